@@ -1,0 +1,32 @@
+# The program's code builds as one shared library from every src/ folder;
+# src/app/main.cpp alone makes the program.
+file(GLOB_RECURSE QV_LIB_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
+     ${CMAKE_SOURCE_DIR}/forms/*.ui ${CMAKE_SOURCE_DIR}/resources/*.qrc)
+list(REMOVE_ITEM QV_LIB_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+
+add_library(quorvastelle_lib SHARED ${QV_LIB_SOURCES})
+target_include_directories(quorvastelle_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
+set(QV_QT_LIBS)
+foreach(c ${QV_QT_COMPONENTS})
+  if(NOT c STREQUAL "Test")
+    list(APPEND QV_QT_LIBS Qt6::${c})
+  endif()
+endforeach()
+target_link_libraries(quorvastelle_lib PUBLIC ${QV_QT_LIBS})
+target_compile_definitions(quorvastelle_lib PUBLIC QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING)
+target_precompile_headers(quorvastelle_lib PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+set_target_properties(quorvastelle_lib PROPERTIES OUTPUT_NAME quorvastelle)
+
+add_executable(quorvastelle ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(quorvastelle PRIVATE quorvastelle_lib)
+set_target_properties(quorvastelle PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+  BUILD_RPATH ${CMAKE_BINARY_DIR})
+set_target_properties(quorvastelle_lib PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The program runs beside its data folder.
+add_custom_target(copy_data ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/data
+  COMMENT "Copying the data folder")
+add_dependencies(quorvastelle copy_data)

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the program builds, runs and tests with.
+# Does nothing when they are all present.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build ccache pkg-config
+  # toolkit
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
+  qt6-l10n-tools qt6-image-formats-plugins qt6-translations-l10n libqt6svg6
+  libgl-dev libqt6opengl6-dev libxkbcommon-dev
+  # libraries
+  libxml2-dev libxslt1-dev libjpeg62-turbo-dev libquazip1-qt6-dev zlib1g-dev
+  libcurl4-openssl-dev
+  # fonts with the metrics generated pages are laid out with
+  fonts-liberation
+  # real servers and interpreters used by the tests
+  python3 python3-pyftpdlib php-cli
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "install-deps: missing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    SUDO=sudo
+  else
+    echo "install-deps: not root; run this first:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+else
+  SUDO=
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

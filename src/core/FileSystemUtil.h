@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+// The program's file and folder operations. Paths use "/" only.
+class FileSystemUtil
+{
+public:
+    FileSystemUtil() = delete;
+
+    static QString formatSize(qint64 size);
+    static bool mkpath(const QString &path);
+    static bool equalFiles(const QString &first, const QString &second);
+    static bool checksum(const QString &path, quint16 *out);
+    static bool copyFile(const QString &source, const QString &destination);
+    static QString uniqueFileName(const QString &folder, const QString &baseName, const QString &extension,
+                                  const QStringList *taken = nullptr);
+    static int removeFiles(const QString &folder, const QString &nameFilter, bool recursive);
+    static bool isEmptyDirectory(const QString &path);
+    static int removeEmptyDirectories(const QString &path, bool recursive);
+    static bool copyDirectory(const QString &source, const QString &destination, const QString &folderPattern);
+    static bool removeDirectory(const QString &path, bool recursive);
+    static int countReadOnlyFiles(const QString &folder, bool recursive, bool makeWritable);
+    static int listFiles(const QString &folder, QStringList &out, bool recursive,
+                         const QRegularExpression *folderFilter, const QString &prefix);
+};

@@ -1,0 +1,763 @@
+#include "core/XmlMapping.h"
+
+#include "core/FileSystemUtil.h"
+#include "core/Utils.h"
+#include "core/XmlMappingStream.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace {
+
+const QString kVal = QStringLiteral("val");
+
+QString valueLine(const QString &name, const QString &value)
+{
+    QString line;
+    line.reserve(name.size() + value.size() + 12);
+    line += QLatin1Char('<');
+    line += name;
+    line += QLatin1String(" val=\"");
+    line += value;
+    line += QLatin1String("\"/>");
+    return line;
+}
+
+// Characters that XML 1.0 refuses even as character references. They travel
+// through the parser as a marker followed by a private-use code and are put back
+// after parsing; a literal marker is doubled.
+constexpr char16_t kMarker = 0xF8E0;
+constexpr char16_t kCodeBase = 0xE000;
+
+bool isForbidden(unsigned char c)
+{
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+void restoreForbidden(QString &text)
+{
+    if (!text.contains(QChar(kMarker)))
+        return;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() == kMarker && i + 1 < text.size()) {
+            const char16_t next = text.at(++i).unicode();
+            out += next == kMarker ? QChar(kMarker) : QChar(char16_t(next - kCodeBase));
+        } else {
+            out += c;
+        }
+    }
+    text = out;
+}
+
+void restoreForbiddenInTree(QDomNode node)
+{
+    for (; !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement()) {
+            QDomElement element = node.toElement();
+            const QDomNamedNodeMap attributes = element.attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                QDomAttr attr = attributes.item(i).toAttr();
+                QString value = attr.value();
+                if (value.contains(QChar(kMarker))) {
+                    restoreForbidden(value);
+                    attr.setValue(value);
+                }
+            }
+        } else if (node.isCharacterData()) {
+            QDomCharacterData data = node.toCharacterData();
+            QString value = data.data();
+            if (value.contains(QChar(kMarker))) {
+                restoreForbidden(value);
+                data.setData(value);
+            }
+        }
+        if (node.hasChildNodes())
+            restoreForbiddenInTree(node.firstChild());
+    }
+}
+
+// Rewrites raw TAB, LF and CR inside attribute values as character references
+// (which the parser keeps) and forbidden control bytes as markers. Works on the
+// bytes of any ASCII-compatible encoding; copies only when something must change.
+class RawCharacterProtector
+{
+public:
+    explicit RawCharacterProtector(const QByteArray &in) : m_in(in) {}
+
+    // Returns false when the text needs no change.
+    bool run()
+    {
+        const char *data = m_in.constData();
+        const qsizetype size = m_in.size();
+        bool inTag = false;
+        char quote = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const unsigned char c = static_cast<unsigned char>(data[i]);
+            if (isForbidden(c)) {
+                m_hasForbidden = true;
+                replace(i, 1, "&#xF8E0;&#x" + QByteArray::number(kCodeBase + c, 16) + ';');
+            } else if (c == 0xEF && i + 2 < size && static_cast<unsigned char>(data[i + 1]) == 0xA3
+                       && static_cast<unsigned char>(data[i + 2]) == 0xA0) {
+                // A literal marker (UTF-8) is doubled so that it survives the restoring pass.
+                replace(i, 3, "&#xF8E0;&#xF8E0;");
+                i += 2;
+            } else if (quote) {
+                if (c == static_cast<unsigned char>(quote))
+                    quote = 0;
+                else if (c == '\t')
+                    replace(i, 1, "&#9;");
+                else if (c == '\n')
+                    replace(i, 1, "&#10;");
+                else if (c == '\r')
+                    replace(i, 1, "&#13;");
+            } else if (inTag) {
+                if (c == '"' || c == '\'')
+                    quote = static_cast<char>(c);
+                else if (c == '>')
+                    inTag = false;
+            } else if (c == '<') {
+                const char *end = nullptr;
+                if (m_in.mid(i, 4) == "<!--")
+                    end = "-->";
+                else if (m_in.mid(i, 9) == "<![CDATA[")
+                    end = "]]>";
+                else if (i + 1 < size && data[i + 1] == '?')
+                    end = "?>";
+                if (!end) {
+                    inTag = true;
+                    continue;
+                }
+                // Comments, CDATA and processing instructions hold no attributes and
+                // expand no references: forbidden characters there are dropped.
+                const qsizetype stop = m_in.indexOf(end, i + 2);
+                const qsizetype last = stop < 0 ? size : stop + qsizetype(qstrlen(end));
+                for (qsizetype k = i; k < last; ++k) {
+                    if (isForbidden(static_cast<unsigned char>(data[k])))
+                        replace(k, 1, QByteArray());
+                }
+                i = last - 1;
+            }
+        }
+        if (m_changed)
+            m_out.append(m_in.constData() + m_copied, m_in.size() - m_copied);
+        return m_changed;
+    }
+
+    const QByteArray &result() const { return m_out; }
+    bool hasForbidden() const { return m_hasForbidden; }
+
+private:
+    void replace(qsizetype at, qsizetype length, const QByteArray &with)
+    {
+        if (!m_changed) {
+            m_changed = true;
+            m_out.reserve(m_in.size() + m_in.size() / 8 + 64);
+        }
+        m_out.append(m_in.constData() + m_copied, at - m_copied);
+        m_out.append(with);
+        m_copied = at + length;
+    }
+
+    const QByteArray &m_in;
+    QByteArray m_out;
+    qsizetype m_copied = 0;
+    bool m_changed = false;
+    bool m_hasForbidden = false;
+};
+
+} // namespace
+
+XmlMapping::~XmlMapping() = default;
+
+QString XmlMapping::tagName() const
+{
+    return QStringLiteral("undefined");
+}
+
+QString XmlMapping::className() const
+{
+    return QStringLiteral("XmlMapping");
+}
+
+XmlMapping *XmlMapping::copyFrom(const XmlMapping *)
+{
+    return nullptr;
+}
+
+void XmlMapping::mapElement(XmlMappingStream &stream, const QString &tag, bool withType)
+{
+    if (stream.isWriting()) {
+        if (withType)
+            stream.writeIndentedLine(QLatin1Char('<') + tag + QLatin1String(" type=\"") + className()
+                                     + QLatin1String("\">"));
+        else
+            stream.writeIndentedLine(QLatin1Char('<') + tag + QLatin1Char('>'));
+        stream.indent();
+        map(stream);
+        stream.unindent();
+        stream.writeIndentedLine(QLatin1String("</") + tag + QLatin1Char('>'));
+    } else {
+        map(stream);
+    }
+}
+
+bool XmlMapping::writesTo(const XmlMappingStream &stream)
+{
+    return stream.isWriting();
+}
+
+QDomElement XmlMapping::childElement(XmlMappingStream &stream, const QString &name, const QDomElement &element)
+{
+    if (!element.isNull())
+        return element;
+    const QDomElement current = stream.currentElement();
+    if (current.isNull())
+        return QDomElement();
+    if (name.isEmpty())
+        return current;
+    return current.firstChildElement(name);
+}
+
+bool XmlMapping::hasChild(XmlMappingStream &stream, const QString &name)
+{
+    if (stream.isWriting())
+        return false;
+    return !childElement(stream, name).isNull();
+}
+
+bool XmlMapping::fromDocument(const QDomDocument &doc, const QString &tag)
+{
+    const QString expected = tag.isEmpty() ? tagName() : tag;
+    const QDomElement root = doc.documentElement();
+    if (root.isNull() || root.tagName() != expected)
+        return false;
+    XmlMappingStream stream(root);
+    mapElement(stream, expected, false);
+    return true;
+}
+
+bool XmlMapping::parseDocument(const QByteArray &data, QDomDocument *doc, QString *errorMessage, int *errorLine,
+                               int *errorColumn)
+{
+    RawCharacterProtector protector(data);
+    const bool changed = protector.run();
+    if (!doc->setContent(changed ? protector.result() : data, errorMessage, errorLine, errorColumn))
+        return false;
+    if (protector.hasForbidden())
+        restoreForbiddenInTree(doc->firstChild());
+    return true;
+}
+
+bool XmlMapping::fromString(const QString &text, const QString &tag)
+{
+    QDomDocument doc;
+    QByteArray utf8 = text.toUtf8();
+    // The text is already decoded: a declared encoding other than UTF-8 must not
+    // make the parser read the UTF-8 bytes otherwise.
+    if (utf8.startsWith("<?xml")) {
+        const qsizetype end = utf8.indexOf("?>");
+        if (end > 0) {
+            const QByteArray declaration = utf8.left(end);
+            const qsizetype enc = declaration.indexOf("encoding");
+            if (enc > 0 && !declaration.mid(enc).toLower().contains("utf-8"))
+                utf8.remove(0, end + 2);
+        }
+    }
+    parseDocument(utf8, &doc);
+    return fromDocument(doc, tag);
+}
+
+QString XmlMapping::toString(const QString &tag, bool withHeader)
+{
+    QString text;
+    XmlMappingStream stream;
+    stream.openString(&text, withHeader);
+    mapElement(stream, tag, false);
+    return text;
+}
+
+bool XmlMapping::equals(const XmlMapping *other) const
+{
+    if (!other)
+        return false;
+    // Writing may trim members in place, so compare copies of the texts only.
+    XmlMapping *self = const_cast<XmlMapping *>(this);
+    XmlMapping *that = const_cast<XmlMapping *>(other);
+    const QString tag = QStringLiteral("dump");
+    return self->toString(tag, false) == that->toString(tag, false);
+}
+
+bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *error)
+{
+    const QString expected = tag.isEmpty() ? tagName() : tag;
+    QFile file(path);
+    if (!file.exists()) {
+        if (error)
+            *error = QStringLiteral("file %1 no exists !").arg(path);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!parseDocument(data, &doc, &message, &line, &column)) {
+        if (error)
+            *error = QStringLiteral("error parsing:\"") + path + QStringLiteral("\"") + QStringLiteral("#") + message
+                     + QStringLiteral("#line ") + QString::number(line) + QStringLiteral("#column ")
+                     + QString::number(column);
+        return false;
+    }
+    if (!fromDocument(doc, expected)) {
+        qDebug().noquote() << QStringLiteral("error reading xml file:\"") + path + QStringLiteral("\"");
+        return false;
+    }
+    return true;
+}
+
+bool XmlMapping::toStream(XmlMappingStream &stream, const QString &tag)
+{
+    mapElement(stream, tag.isEmpty() ? tagName() : tag, false);
+    return true;
+}
+
+bool XmlMapping::saveToFile(const QString &path, const QString &tag, QString *error)
+{
+    if (path.isEmpty())
+        return false;
+    const QString expected = tag.isEmpty() ? tagName() : tag;
+    FileSystemUtil::mkpath(path);
+    XmlMappingStream stream;
+    if (!stream.openFile(path, error))
+        return false;
+    toStream(stream, expected);
+    return stream.close(error);
+}
+
+QString XmlMapping::escape(const QString &text)
+{
+    // One pass; most texts hold nothing to escape and are returned shared.
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    const QChar *data = text.constData();
+    for (; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'')
+            break;
+    }
+    if (i == size)
+        return text;
+    QString out;
+    out.reserve(size + 16);
+    out.append(data, i);
+    for (; i < size; ++i) {
+        switch (data[i].unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
+        default: out += data[i]; break;
+        }
+    }
+    return out;
+}
+
+// ---- class factory ----
+
+XmlMapping::Registry &XmlMapping::classRegistry()
+{
+    static Registry registry;
+    return registry;
+}
+
+QString XmlMapping::registerClass(const QString &name, Creator creator)
+{
+    classRegistry().insert(name, creator);
+    return name;
+}
+
+XmlMapping *XmlMapping::createInstance(const QString &name)
+{
+    const Registry &registry = classRegistry();
+    const auto it = registry.constFind(name);
+    if (it == registry.constEnd() || !it.value())
+        return nullptr;
+    return it.value()();
+}
+
+const QString &XmlMapping::objectTag()
+{
+    static const QString tag = QStringLiteral("OBJECT");
+    return tag;
+}
+
+XmlMapping *XmlMapping::clone() const
+{
+    XmlMapping *copy = createInstance(className());
+    if (copy)
+        copy->copyFrom(this);
+    return copy;
+}
+
+bool XmlMapping::isA(const char *name) const
+{
+    if (!name)
+        return false;
+    return className() == QLatin1String(name);
+}
+
+// ---- typed field mappers ----
+
+bool XmlMapping::mapString(XmlMappingStream &stream, const QString &name, QString *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, escape(*value)));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(kVal);
+    return true;
+}
+
+bool XmlMapping::mapTrimmedString(XmlMappingStream &stream, const QString &name, QString *value,
+                                  const QDomElement &element)
+{
+    if (stream.isWriting())
+        *value = value->trimmed();
+    return mapString(stream, name, value, element);
+}
+
+bool XmlMapping::mapBool(XmlMappingStream &stream, const QString &name, bool *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, *value ? QStringLiteral("true") : QStringLiteral("false")));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    const QString text = e.attribute(kVal);
+    *value = text == QLatin1String("1") || text == QLatin1String("true");
+    return true;
+}
+
+bool XmlMapping::mapInt(XmlMappingStream &stream, const QString &name, int *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, QString::number(*value)));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(kVal).toInt();
+    return true;
+}
+
+bool XmlMapping::mapInt64(XmlMappingStream &stream, const QString &name, quint64 *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, QString::number(*value)));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    // Read unsigned, so that every value written reads back unchanged.
+    *value = e.attribute(kVal).toULongLong();
+    return true;
+}
+
+bool XmlMapping::mapHex16(XmlMappingStream &stream, const QString &name, quint16 *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, QString::number(*value, 16)));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = quint16(e.attribute(kVal).toULongLong(nullptr, 16) & 0xFFFF);
+    return true;
+}
+
+bool XmlMapping::mapHex64(XmlMappingStream &stream, const QString &name, qint64 *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, QString::number(*value, 16)));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(kVal).toLongLong(nullptr, 16);
+    return true;
+}
+
+static QString doubleText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+bool XmlMapping::mapDouble(XmlMappingStream &stream, const QString &name, double *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, doubleText(*value)));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(kVal).toDouble();
+    return true;
+}
+
+bool XmlMapping::mapDateTime(XmlMappingStream &stream, const QString &name, QDateTime *value,
+                             const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, value->isValid() ? value->toString(Qt::ISODate) : QString()));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    const QString text = e.attribute(kVal);
+    if (!text.isEmpty())
+        *value = QDateTime::fromString(text, Qt::ISODate);
+    return true;
+}
+
+bool XmlMapping::mapByteArray(XmlMappingStream &stream, const QString &name, QByteArray *value,
+                              const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, QString::fromLatin1(value->toBase64())));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = QByteArray::fromBase64(e.attribute(kVal).toLatin1());
+    return true;
+}
+
+bool XmlMapping::mapColor(XmlMappingStream &stream, const QString &name, QColor *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        const QString hex = toHexColor(*value, false);
+        if (value->isValid() && value->alpha() < 255)
+            stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" val=\"") + hex
+                                     + QLatin1String("\" alpha=\"") + QString::number(value->alpha())
+                                     + QLatin1String("\" />"));
+        else
+            stream.writeIndentedLine(valueLine(name, hex));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = parseHexColor(e.attribute(kVal));
+    if (e.hasAttribute(QStringLiteral("alpha"))) {
+        const int alpha = e.attribute(QStringLiteral("alpha")).toInt();
+        if (!value->isValid())
+            *value = QColor(0, 0, 0);
+        value->setAlpha(qBound(0, alpha, 255));
+    }
+    return true;
+}
+
+bool XmlMapping::mapSize(XmlMappingStream &stream, const QString &name, QSize *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" width=\"") + QString::number(value->width())
+                                 + QLatin1String("\" height=\"") + QString::number(value->height())
+                                 + QLatin1String("\"/>"));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = QSize(e.attribute(QStringLiteral("width")).toInt(), e.attribute(QStringLiteral("height")).toInt());
+    return true;
+}
+
+bool XmlMapping::mapPoint(XmlMappingStream &stream, const QString &name, QPoint *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" x=\"") + QString::number(value->x())
+                                 + QLatin1String("\" y=\"") + QString::number(value->y()) + QLatin1String("\"/>"));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = QPoint(e.attribute(QStringLiteral("x")).toInt(), e.attribute(QStringLiteral("y")).toInt());
+    return true;
+}
+
+bool XmlMapping::mapPointF(XmlMappingStream &stream, const QString &name, QPointF *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" x=\"") + doubleText(value->x())
+                                 + QLatin1String("\" y=\"") + doubleText(value->y()) + QLatin1String("\"/>"));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = QPointF(e.attribute(QStringLiteral("x")).toDouble(), e.attribute(QStringLiteral("y")).toDouble());
+    return true;
+}
+
+bool XmlMapping::mapRect(XmlMappingStream &stream, const QString &name, QRect *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" x=\"") + QString::number(value->x())
+                                 + QLatin1String("\" y=\"") + QString::number(value->y())
+                                 + QLatin1String("\" width=\"") + QString::number(value->width())
+                                 + QLatin1String("\" height=\"") + QString::number(value->height())
+                                 + QLatin1String("\"/>"));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = QRect(e.attribute(QStringLiteral("x")).toInt(), e.attribute(QStringLiteral("y")).toInt(),
+                   e.attribute(QStringLiteral("width")).toInt(), e.attribute(QStringLiteral("height")).toInt());
+    return true;
+}
+
+bool XmlMapping::mapRectF(XmlMappingStream &stream, const QString &name, QRectF *value, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" x=\"") + doubleText(value->x())
+                                 + QLatin1String("\" y=\"") + doubleText(value->y())
+                                 + QLatin1String("\" width=\"") + doubleText(value->width())
+                                 + QLatin1String("\" height=\"") + doubleText(value->height())
+                                 + QLatin1String("\"/>"));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = QRectF(e.attribute(QStringLiteral("x")).toDouble(), e.attribute(QStringLiteral("y")).toDouble(),
+                    e.attribute(QStringLiteral("width")).toDouble(), e.attribute(QStringLiteral("height")).toDouble());
+    return true;
+}
+
+bool XmlMapping::mapStringList(XmlMappingStream &stream, const QString &name, QStringList *value,
+                               const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(valueLine(name, escape(value->join(QLatin1Char(';')))));
+        return true;
+    }
+    const QDomElement e = childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(kVal).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return true;
+}
+
+bool XmlMapping::mapStringMap(XmlMappingStream &stream, const QString &name, QMap<QString, QString> *value,
+                              const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        if (value->isEmpty())
+            return true;
+        if (!name.isEmpty()) {
+            stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1Char('>'));
+            stream.indent();
+        }
+        for (auto it = value->constBegin(); it != value->constEnd(); ++it)
+            stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" key=\"") + escape(it.key())
+                                     + QLatin1String("\" val=\"") + escape(it.value()) + QLatin1String("\"/>"));
+        if (!name.isEmpty()) {
+            stream.unindent();
+            stream.writeIndentedLine(QLatin1String("</") + name + QLatin1Char('>'));
+        }
+        return true;
+    }
+    value->clear();
+    const QDomElement wrapper = childElement(stream, name, element);
+    if (wrapper.isNull())
+        return true;
+    for (QDomElement entry = wrapper.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
+        value->insert(entry.attribute(QStringLiteral("key")), entry.attribute(kVal));
+    return true;
+}
+
+bool XmlMapping::mapObject(XmlMappingStream &stream, const QString &name, XmlMapping &object,
+                           const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        object.mapElement(stream, name, false);
+        return true;
+    }
+    const QDomElement found = childElement(stream, name, element);
+    const QDomElement previous = stream.currentElement();
+    stream.setCurrentElement(found);
+    object.map(stream);
+    stream.setCurrentElement(previous);
+    return true;
+}
+
+bool XmlMapping::mapObject(XmlMappingStream &stream, const QString &name, XmlMapping *object,
+                           const QDomElement &element)
+{
+    Q_ASSERT(object);
+    return mapObject(stream, name, *object, element);
+}
+
+bool XmlMapping::mapObjectList(XmlMappingStream &stream, const QString &name, QList<XmlMapping *> *list,
+                               const char *onlyClass, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        if (list->isEmpty())
+            return true;
+        if (!name.isEmpty()) {
+            stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1Char('>'));
+            stream.indent();
+        }
+        for (XmlMapping *item : std::as_const(*list))
+            item->mapElement(stream, objectTag(), true);
+        if (!name.isEmpty()) {
+            stream.unindent();
+            stream.writeIndentedLine(QLatin1String("</") + name + QLatin1Char('>'));
+        }
+        return true;
+    }
+    qDeleteAll(*list);
+    list->clear();
+    const QDomElement wrapper = childElement(stream, name, element);
+    if (wrapper.isNull())
+        return true;
+    const QDomElement previous = stream.currentElement();
+    const QString only = onlyClass ? QString::fromLatin1(onlyClass) : QString();
+    for (QDomElement child = wrapper.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString type = child.attribute(QStringLiteral("type"));
+        if (onlyClass && type != only)
+            continue;
+        XmlMapping *item = createInstance(type);
+        if (!item)
+            continue;
+        stream.setCurrentElement(child);
+        item->mapElement(stream, objectTag(), true);
+        list->append(item);
+    }
+    stream.setCurrentElement(previous);
+    return true;
+}

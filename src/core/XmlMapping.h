@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <type_traits>
+
+class XmlMappingStream;
+
+// Base of every record the program keeps on disk or exchanges as text: a record
+// lists its fields once in map(), which reads or writes by the stream's direction.
+class XmlMapping
+{
+public:
+    using Creator = XmlMapping *(*)();
+    using Registry = QMap<QString, Creator>;
+
+    XmlMapping() = default;
+    XmlMapping(const XmlMapping &) = default;
+    XmlMapping &operator=(const XmlMapping &) = default;
+    virtual ~XmlMapping();
+
+    virtual QString tagName() const;
+    virtual QString className() const;
+    virtual XmlMapping *copyFrom(const XmlMapping *other);
+    virtual void map(XmlMappingStream &stream) = 0;
+    virtual void mapElement(XmlMappingStream &stream, const QString &tag, bool withType);
+
+    // Whole-record load and save.
+    bool fromDocument(const QDomDocument &doc, const QString &tag = QString());
+    bool fromString(const QString &text, const QString &tag = QString());
+    QString toString(const QString &tag, bool withHeader = false);
+    bool equals(const XmlMapping *other) const;
+    bool loadFromFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);
+    bool toStream(XmlMappingStream &stream, const QString &tag = QString());
+    bool saveToFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);
+
+    static QString escape(const QString &text);
+
+    // Parses record text into a DOM document so that every attribute value reads
+    // back exactly as it was written: line breaks, tabs and control characters
+    // included, which a plain DOM parse would normalise or refuse.
+    static bool parseDocument(const QByteArray &data, QDomDocument *doc, QString *errorMessage = nullptr,
+                              int *errorLine = nullptr, int *errorColumn = nullptr);
+
+    static QDomElement childElement(XmlMappingStream &stream, const QString &name,
+                                    const QDomElement &element = QDomElement());
+    static bool hasChild(XmlMappingStream &stream, const QString &name);
+
+    // Class factory.
+    static Registry &classRegistry();
+    static QString registerClass(const QString &name, Creator creator);
+    static XmlMapping *createInstance(const QString &name);
+    static const QString &objectTag();
+    XmlMapping *clone() const;
+    bool isA(const char *name) const;
+
+    // Typed field mappers: each writes one field or reads it back.
+    static bool mapString(XmlMappingStream &stream, const QString &name, QString *value,
+                          const QDomElement &element = QDomElement());
+    static bool mapTrimmedString(XmlMappingStream &stream, const QString &name, QString *value,
+                                 const QDomElement &element = QDomElement());
+    static bool mapBool(XmlMappingStream &stream, const QString &name, bool *value,
+                        const QDomElement &element = QDomElement());
+    static bool mapInt(XmlMappingStream &stream, const QString &name, int *value,
+                       const QDomElement &element = QDomElement());
+    static bool mapInt64(XmlMappingStream &stream, const QString &name, quint64 *value,
+                         const QDomElement &element = QDomElement());
+    static bool mapHex16(XmlMappingStream &stream, const QString &name, quint16 *value,
+                         const QDomElement &element = QDomElement());
+    static bool mapHex64(XmlMappingStream &stream, const QString &name, qint64 *value,
+                         const QDomElement &element = QDomElement());
+    static bool mapDouble(XmlMappingStream &stream, const QString &name, double *value,
+                          const QDomElement &element = QDomElement());
+    static bool mapDateTime(XmlMappingStream &stream, const QString &name, QDateTime *value,
+                            const QDomElement &element = QDomElement());
+    static bool mapByteArray(XmlMappingStream &stream, const QString &name, QByteArray *value,
+                             const QDomElement &element = QDomElement());
+    static bool mapColor(XmlMappingStream &stream, const QString &name, QColor *value,
+                         const QDomElement &element = QDomElement());
+    static bool mapSize(XmlMappingStream &stream, const QString &name, QSize *value,
+                        const QDomElement &element = QDomElement());
+    static bool mapPoint(XmlMappingStream &stream, const QString &name, QPoint *value,
+                         const QDomElement &element = QDomElement());
+    static bool mapPointF(XmlMappingStream &stream, const QString &name, QPointF *value,
+                          const QDomElement &element = QDomElement());
+    static bool mapRect(XmlMappingStream &stream, const QString &name, QRect *value,
+                        const QDomElement &element = QDomElement());
+    static bool mapRectF(XmlMappingStream &stream, const QString &name, QRectF *value,
+                         const QDomElement &element = QDomElement());
+    static bool mapStringList(XmlMappingStream &stream, const QString &name, QStringList *value,
+                              const QDomElement &element = QDomElement());
+    static bool mapStringMap(XmlMappingStream &stream, const QString &name, QMap<QString, QString> *value,
+                             const QDomElement &element = QDomElement());
+    static bool mapObject(XmlMappingStream &stream, const QString &name, XmlMapping &object,
+                          const QDomElement &element = QDomElement());
+    static bool mapObject(XmlMappingStream &stream, const QString &name, XmlMapping *object,
+                          const QDomElement &element = QDomElement());
+
+    // Polymorphic list: each item is written with its class name and created
+    // again through the class factory; the list owns its records.
+    static bool mapObjectList(XmlMappingStream &stream, const QString &name, QList<XmlMapping *> *list,
+                              const char *onlyClass = nullptr, const QDomElement &element = QDomElement());
+
+    // The same for a list of a record base class: items read that are not of
+    // that class are dropped.
+    template<class T>
+    static bool mapObjectList(XmlMappingStream &stream, const QString &name, QList<T *> *list,
+                              const char *onlyClass = nullptr, const QDomElement &element = QDomElement())
+    {
+        static_assert(std::is_base_of_v<XmlMapping, T>, "list items must be records");
+        QList<XmlMapping *> items;
+        items.reserve(list->size());
+        for (T *item : std::as_const(*list))
+            items.append(item);
+        const bool isWriting = writesTo(stream);
+        if (isWriting)
+            return mapObjectList(stream, name, &items, onlyClass, element);
+        qDeleteAll(*list);
+        list->clear();
+        items.clear();
+        mapObjectList(stream, name, &items, onlyClass, element);
+        for (XmlMapping *item : std::as_const(items)) {
+            if (T *typed = dynamic_cast<T *>(item))
+                list->append(typed);
+            else
+                delete item;
+        }
+        return true;
+    }
+
+protected:
+    // copyFrom for classes whose members copy by value.
+    template<class T>
+    XmlMapping *copyFromAs(const XmlMapping *other)
+    {
+        const T *source = dynamic_cast<const T *>(other);
+        if (!source)
+            return nullptr;
+        *static_cast<T *>(this) = *source;
+        return this;
+    }
+
+private:
+    static bool writesTo(const XmlMappingStream &stream);
+};
+
+// Registers a record class with the class factory under its own name and
+// defines its className(). Used once, in the class's .cpp file.
+#define XML_MAPPING_REGISTER_CLASS(Class)                                                        \
+    namespace {                                                                                 \
+    const QString &registered##Class##Name()                                                    \
+    {                                                                                           \
+        static const QString name = XmlMapping::registerClass(                                  \
+            QStringLiteral(#Class), []() -> XmlMapping * { return new Class; });                \
+        return name;                                                                            \
+    }                                                                                           \
+    const bool registered##Class = !registered##Class##Name().isEmpty();                        \
+    }                                                                                           \
+    QString Class::className() const { return registered##Class##Name(); }

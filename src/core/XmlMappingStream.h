@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDomElement>
+#include <QString>
+
+class QSaveFile;
+class QTextStream;
+
+// Direction-aware reader/writer handed to every record's field listing:
+// it either reads from a DOM element or writes indented XML lines.
+class XmlMappingStream
+{
+public:
+    enum Mode { NotOpened = 0, Reading = 1, WritingFile = 2, WritingString = 3 };
+
+    XmlMappingStream();
+    explicit XmlMappingStream(const QDomElement &element);
+    virtual ~XmlMappingStream();
+
+    XmlMappingStream(const XmlMappingStream &) = delete;
+    XmlMappingStream &operator=(const XmlMappingStream &) = delete;
+
+    void clear();
+    bool openFile(const QString &path, QString *error = nullptr);
+    bool openString(QString *target, bool withHeader);
+    // Flushes and commits a file opened with openFile. The file replaces the
+    // former one only when everything was written; false with an error text otherwise.
+    bool close(QString *error = nullptr);
+
+    static QString xmlHeader();
+
+    void write(const QString &text);
+    void writeLine(const QString &text);
+    void indent() { ++m_level; }
+    void unindent() { --m_level; }
+    void writeIndentation();
+    void writeIndentedLine(const QString &text);
+    void writeIndented(const QString &text);
+
+    void setCurrentElement(const QDomElement &element) { m_current = element; }
+    QDomElement currentElement() const { return m_current; }
+
+    bool isReading() const { return m_mode == Reading; }
+    bool isWriting() const { return m_mode != Reading; }
+    int mode() const { return m_mode; }
+    int level() const { return m_level; }
+
+    QString escapeIfWriting(const QString &text) const;
+
+private:
+    int m_mode = NotOpened;
+    int m_level = 0;
+    QDomElement m_current;
+    QSaveFile *m_device = nullptr;
+    QTextStream *m_text = nullptr;
+    QString *m_target = nullptr;
+};
