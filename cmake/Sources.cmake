@@ -16,6 +16,7 @@ endforeach()
 target_link_libraries(quorvastelle_lib PUBLIC ${QV_QT_LIBS})
 target_compile_definitions(quorvastelle_lib PUBLIC QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING)
 target_precompile_headers(quorvastelle_lib PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+target_compile_options(quorvastelle_lib PRIVATE -Wall -Wextra)
 set_target_properties(quorvastelle_lib PROPERTIES OUTPUT_NAME quorvastelle)
 
 add_executable(quorvastelle ${CMAKE_SOURCE_DIR}/src/app/main.cpp)

@@ -166,6 +166,6 @@ private:
             QStringLiteral(#Class), []() -> XmlMapping * { return new Class; });                \
         return name;                                                                            \
     }                                                                                           \
-    const bool registered##Class = !registered##Class##Name().isEmpty();                        \
+    [[maybe_unused]] const bool registered##Class = !registered##Class##Name().isEmpty();                        \
     }                                                                                           \
     QString Class::className() const { return registered##Class##Name(); }
