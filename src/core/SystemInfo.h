@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// What the program reads of the operating system, and the optional debug log.
+
+enum StandardFolderKind { DocumentsFolder = 0, PicturesFolder = 1, ApplicationsFolder = 2 };
+
+// Short code of the running Windows version; "win" for every other system.
+QString windowsVersionCode();
+// The user's documents, pictures or applications folder, ending in "/"; empty when unknown.
+QString standardFolder(int kind);
+// Path of the desktop's default web browser program, or empty.
+QString defaultBrowserProgram();
+// The first ".exe" path found in a Windows command line, with "/" separators.
+QString exePathFromCommand(const QString &command);
+// The program a desktop entry's Exec line starts, resolved to a path; empty when none.
+QString programFromDesktopExec(const QString &exec);
+
+void setDebugLogEnabled(bool enabled);
+bool isDebugLogEnabled();
+// Appends the text to the log file (default "log.txt") while the log is on.
+void writeDebugLog(const QString &text, const QString &fileName = QString(), bool reset = false);
