@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <QFileDevice>
 #include <QIODevice>
 
 #include <cstring>
@@ -439,6 +440,9 @@ bool AesCipher::transformDevice(QIODevice *input, QIODevice *output, bool encryp
             break;
         }
     }
+    // A file keeps what it could not write in its buffer until now.
+    if (auto *file = qobject_cast<QFileDevice *>(output))
+        written = file->flush() && written;
     input->close();
     output->close();
     return written;

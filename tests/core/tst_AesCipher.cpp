@@ -500,6 +500,9 @@ void TestAesCipher::dataFiles()
     QVERIFY(!aes.encryptFile(missing, target));
     QVERIFY(!QFile::exists(target));
     QVERIFY(aes.decryptFileToBytes(missing).isEmpty());
+    // A target that cannot take the bytes is a failure, not a short file.
+    if (QFile::exists(QStringLiteral("/dev/full")))
+        QVERIFY(!aes.encryptFile(plainPath, QStringLiteral("/dev/full")));
 }
 
 void TestAesCipher::textForm_data()
