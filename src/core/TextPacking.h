@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Packs a text with back-references to earlier repeats, in the format the
+// generated site unpacks: "v1.0 ", a marker character absent from the text,
+// then literals and four-character references (marker, two distance
+// characters, one length character). A text that holds every possible marker
+// is returned as it is.
+QString compressText(const QString &text);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QChar>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+// Text written into generated HTML, JavaScript, CSS and PHP. User text never
+// goes into a page without passing through one of these.
+
+// True for "&", "<", ">", '"' and every character above "}".
+bool needsHtmlEntity(QChar c);
+// Numeric character references; a line feed becomes "&#10;".
+QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks);
+// For text shown in pages and single-quoted script strings.
+QString textToHtml(const QString &text);
+QString decodeHtmlEntities(const QString &text);
+
+// For a double-quoted JavaScript string.
+QString toJavaScriptString(const QString &text);
+// "#rrggbb", or "rgba(r,g,b,a)" for a colour that is not opaque.
+QString cssColor(const QColor &color);
+
+// One member of a JavaScript object literal each.
+QString jsTextProperty(const QString &name, const QString &text);
+QString jsBoolProperty(const QString &name, bool value);
+QString jsIntProperty(const QString &name, int value);
+QString jsColorProperty(const QString &name, const QColor &color);
+QString jsTextListProperty(const QString &name, const QStringList &texts);
+
+QString boxShadowCss();
+
+// The PHP function is_kx_mail($sender, $to, $title, $content) the site's form
+// scripts send their mail with.
+QString phpMailFunction(const QString &customBody, bool latin1Site);
