@@ -26,8 +26,9 @@ set_target_properties(quorvastelle PROPERTIES
   BUILD_RPATH ${CMAKE_BINARY_DIR})
 set_target_properties(quorvastelle_lib PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# The program runs beside its data folder.
+# The program's folder is its data folder: "datas/..." resolves beside the executable,
+# so the shipped data/ tree is copied there.
 add_custom_target(copy_data ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/data
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}
   COMMENT "Copying the data folder")
 add_dependencies(quorvastelle copy_data)
