@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+
+// Geometry helpers on rectangles and lines.
+
+// When rect sticks out of bounds, adds to offset the shift that brings it back and returns false;
+// true, offset unchanged, when bounds contain rect. Left and top win over right and bottom.
+bool keepInsideBounds(const QRect &bounds, const QRect &rect, QPoint &offset);
+bool keepInsideBounds(const QRectF &bounds, const QRectF &rect, QPointF &offset);
+
+// The two points where the line y = a·x + b crosses the border of the box (0, 0)–(width, height).
+// The slope must be finite and not 0.
+void lineBoxIntersections(double a, double b, double width, double height, QPointF &first, QPointF &second);
