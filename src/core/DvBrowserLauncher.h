@@ -18,6 +18,7 @@ public:
     void map(XmlMappingStream &stream) override;
 
     QString &program() { return m_program; }
+    const QString &program() const { return m_program; }
 
 private:
     QString m_program;
