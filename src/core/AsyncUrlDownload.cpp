@@ -189,16 +189,17 @@ void AsyncUrlDownload::doFinish(bool ok, const QByteArray &data)
     if (!m_downloading)
         return;
     m_downloading = false;
+    // The client that served this download goes, not one a receiver may start from the signal.
+    QNetworkReply *served = m_client;
+    m_client = nullptr;
+    if (served) {
+        disconnect(served, nullptr, this, nullptr);
+        served->deleteLater();
+    }
     QPointer<AsyncUrlDownload> self(this);
     emit downloadFinished(ok, data);
-    if (!self)
-        return;
-    if (m_deleteWhenFinished)
+    if (self && m_deleteWhenFinished)
         deleteLater();
-    if (m_client) {
-        m_client->deleteLater();
-        m_client = nullptr;
-    }
 }
 
 void AsyncUrlDownload::onDataReadProgress(qint64 done, qint64 total)

@@ -254,6 +254,18 @@ void TestAsyncUrlDownload::secondGetReplacesFirst()
     QCOMPARE(finished.at(0).at(1).toByteArray(), QByteArray("hello world"));
     QTest::qWait(300);
     QCOMPARE(finished.count(), 1);
+
+    // A new download started from the report itself runs to its own report.
+    bool restarted = false;
+    connect(&download, &AsyncUrlDownload::downloadFinished, this, [&] {
+        if (!restarted) {
+            restarted = true;
+            download.get(server.url(QStringLiteral("/denied")));
+        }
+    });
+    download.get(server.url(QStringLiteral("/ok")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 15000);
+    QVERIFY(download.isUnauthorized());
 }
 
 void TestAsyncUrlDownload::stopAbandonsWithoutReport()

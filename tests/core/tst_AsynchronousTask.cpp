@@ -78,6 +78,7 @@ private slots:
     void timeOutDisabled();
     void messageKindReencoded();
     void runInCurrentThread();
+    void destroyWhileRunning();
 };
 
 void TestAsynchronousTask::completionReachesOwnerThenDeletes()
@@ -217,6 +218,17 @@ void TestAsynchronousTask::runInCurrentThread()
     QCOMPARE(task->runs.loadRelaxed(), 1);
     QVERIFY(!task.isNull());
     QTRY_VERIFY_WITH_TIMEOUT(task.isNull(), 10000);
+}
+
+void TestAsynchronousTask::destroyWhileRunning()
+{
+    // Destroying a running thread object would abort the program: the task is
+    // asked to stop and waited for.
+    auto *task = new Task(nullptr, nullptr, true);
+    task->setAutoDelete(false);
+    task->startTask();
+    QTRY_COMPARE_WITH_TIMEOUT(task->entered.loadRelaxed(), 1, 10000);
+    delete task;
 }
 
 QTEST_GUILESS_MAIN(TestAsynchronousTask)
