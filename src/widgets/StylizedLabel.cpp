@@ -25,7 +25,7 @@ void StylizedLabel::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), gradient);
 
     painter.setPen(Qt::gray);
-    painter.drawRect(0, 0, w - 2, h - 2);
+    painter.drawRect(QRect(QPoint(0, 0), QPoint(w - 2, h - 2)));
 
     // The text rectangle is moved, not shrunk: wrapping uses the full width.
     const int dx = indent() + margin();
