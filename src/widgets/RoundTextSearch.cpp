@@ -179,8 +179,8 @@ void RoundTextSearch::paintEvent(QPaintEvent *)
         shapePainter.setBrush(Qt::black);
         shapePainter.drawPath(outline);
         shapePainter.end();
-        mask = shape.createHeuristicMask(true);
-        setMask(mask);
+        shapeMask = shape.createHeuristicMask(true);
+        setMask(shapeMask);
 
         QLinearGradient gradient(w / 2, 0, w / 2, h);
         gradient.setColorAt(0, QColor(QStringLiteral("#727272")));

@@ -51,7 +51,7 @@ private:
     QMenu *menu = nullptr;
     QString defaultText;
     QLineEdit *lineEdit = nullptr;
-    QBitmap mask;
+    QBitmap shapeMask;
     QRect shapeRect;
     QPainterPath outline;
 };
