@@ -6,6 +6,17 @@ file(GLOB_RECURSE QV_LIB_SOURCES CONFIGURE_DEPENDS
 list(REMOVE_ITEM QV_LIB_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 
 add_library(quorvastelle_lib SHARED ${QV_LIB_SOURCES})
+# Ninja does not rerun moc when the glob finds a new file (its stamp knows only the
+# files it has seen): when the source list changes, drop the stamp so that it reruns.
+set(QV_SOURCE_LIST_FILE ${CMAKE_BINARY_DIR}/quorvastelle_lib_sources.txt)
+set(QV_OLD_SOURCES "")
+if(EXISTS ${QV_SOURCE_LIST_FILE})
+  file(READ ${QV_SOURCE_LIST_FILE} QV_OLD_SOURCES)
+endif()
+if(NOT QV_OLD_SOURCES STREQUAL "${QV_LIB_SOURCES}")
+  file(WRITE ${QV_SOURCE_LIST_FILE} "${QV_LIB_SOURCES}")
+  file(REMOVE ${CMAKE_BINARY_DIR}/quorvastelle_lib_autogen/timestamp)
+endif()
 target_include_directories(quorvastelle_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
 set(QV_QT_LIBS)
 foreach(c ${QV_QT_COMPONENTS})
