@@ -73,7 +73,9 @@ bool DvBrowserLauncher::openUrl(const QString &address, const QString &program, 
     if (isUsableProgram(effective)) {
         m_process = new QProcess(window);
         const QString kind = m_program.toLower();
-        const bool webAddress = address.toLower().startsWith(QLatin1String("http"));
+        // A mail address is handed on as it stands, never made into a file address.
+        const QString lower = address.toLower();
+        const bool webAddress = lower.startsWith(QLatin1String("http")) || lower.startsWith(QLatin1String("mailto:"));
         QStringList arguments;
         if (webAddress) {
             if (kind.contains(QLatin1String("safari")))

@@ -147,6 +147,7 @@ void TestDvBrowserLauncher::arguments_data()
                                    << QStringList{ "file:///srv/site/index.html" };
     QTest::newRow("file address kept") << "plain" << "file:///srv/site/index.html"
                                        << QStringList{ "file:///srv/site/index.html" };
+    QTest::newRow("mail address") << "plain" << "mailto:someone@site.example" << QStringList{ "mailto:someone@site.example" };
     QTest::newRow("other scheme is a path") << "plain" << "ftp://host/x" << QStringList{ "file:///ftp://host/x" };
     QTest::newRow("path, mirravel") << "Mirravel-browser" << "/srv/a b;$(touch x)&.html"
                                     << QStringList{ "/srv/a b;$(touch x)&.html" };
