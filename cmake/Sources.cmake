@@ -6,6 +6,17 @@ file(GLOB_RECURSE QV_LIB_SOURCES CONFIGURE_DEPENDS
 list(REMOVE_ITEM QV_LIB_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 
 add_library(quorvastelle_lib SHARED ${QV_LIB_SOURCES})
+# Ninja does not rerun moc when the glob finds a new file (its stamp knows only the
+# files it has seen): when the source list changes, drop the stamp so that it reruns.
+set(QV_SOURCE_LIST_FILE ${CMAKE_BINARY_DIR}/quorvastelle_lib_sources.txt)
+set(QV_OLD_SOURCES "")
+if(EXISTS ${QV_SOURCE_LIST_FILE})
+  file(READ ${QV_SOURCE_LIST_FILE} QV_OLD_SOURCES)
+endif()
+if(NOT QV_OLD_SOURCES STREQUAL "${QV_LIB_SOURCES}")
+  file(WRITE ${QV_SOURCE_LIST_FILE} "${QV_LIB_SOURCES}")
+  file(REMOVE ${CMAKE_BINARY_DIR}/quorvastelle_lib_autogen/timestamp)
+endif()
 target_include_directories(quorvastelle_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
 set(QV_QT_LIBS)
 foreach(c ${QV_QT_COMPONENTS})
@@ -14,6 +25,9 @@ foreach(c ${QV_QT_COMPONENTS})
   endif()
 endforeach()
 target_link_libraries(quorvastelle_lib PUBLIC ${QV_QT_LIBS})
+# Scaled JPEG decoding for thumbnails.
+find_package(JPEG REQUIRED)
+target_link_libraries(quorvastelle_lib PRIVATE JPEG::JPEG)
 target_compile_definitions(quorvastelle_lib PUBLIC QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING)
 target_precompile_headers(quorvastelle_lib PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 target_compile_options(quorvastelle_lib PRIVATE -Wall -Wextra)
@@ -26,8 +40,9 @@ set_target_properties(quorvastelle PROPERTIES
   BUILD_RPATH ${CMAKE_BINARY_DIR})
 set_target_properties(quorvastelle_lib PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# The program runs beside its data folder.
+# The program's folder is its data folder: "datas/..." resolves beside the executable,
+# so the shipped data/ tree is copied there.
 add_custom_target(copy_data ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/data
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}
   COMMENT "Copying the data folder")
 add_dependencies(quorvastelle copy_data)

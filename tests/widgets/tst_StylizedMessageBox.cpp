@@ -1,0 +1,247 @@
+#include "widgets/StylizedMessageBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Runs the action on the next message box that becomes modal; closes a forgotten one so that
+// a failing test cannot hang.
+void whenModal(const std::function<void(StylizedMessageBox *)> &action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    auto *elapsed = new QElapsedTimer;
+    elapsed->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, action]() {
+        auto *box = qobject_cast<StylizedMessageBox *>(QApplication::activeModalWidget());
+        if (!box && elapsed->elapsed() < 20000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete elapsed;
+        if (box)
+            action(box);
+    });
+    timer->start();
+}
+
+// The text label with that text (the icon label has a pixmap and no text).
+QLabel *labelWithText(QDialog *box, const QString &text)
+{
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->text() == text && label->pixmap().isNull())
+            return label;
+    }
+    return nullptr;
+}
+
+QImage iconOf(QDialog *box)
+{
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (!label->pixmap().isNull())
+            return label->pixmap().toImage();
+    }
+    return QImage();
+}
+
+using Buttons = QDialogButtonBox::StandardButtons;
+using Button = QDialogButtonBox::StandardButton;
+
+} // namespace
+
+class tst_StylizedMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void returnsClickedButton_data();
+    void returnsClickedButton();
+    void closingWithoutButtonGivesNoButton_data();
+    void closingWithoutButtonGivesNoButton();
+    void defaultButton_data();
+    void defaultButton();
+    void extraTextRowFollowsText();
+    void helpAndOwnButtonsKeepBoxOpen();
+    void builtBoxTextsAndSize();
+};
+
+void tst_StylizedMessageBox::returnsClickedButton_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<Button>("defaultButton");
+    QTest::addColumn<Button>("click");
+
+    QTest::newRow("information ok") << false << Buttons(QDialogButtonBox::Ok) << QDialogButtonBox::NoButton
+                                    << QDialogButtonBox::Ok;
+    QTest::newRow("question yes") << true << (QDialogButtonBox::Yes | QDialogButtonBox::No)
+                                  << QDialogButtonBox::Yes << QDialogButtonBox::Yes;
+    QTest::newRow("question no") << true << (QDialogButtonBox::Yes | QDialogButtonBox::No)
+                                 << QDialogButtonBox::Yes << QDialogButtonBox::No;
+    QTest::newRow("question cancel of three")
+        << true << (QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel)
+        << QDialogButtonBox::Cancel << QDialogButtonBox::Cancel;
+}
+
+void tst_StylizedMessageBox::returnsClickedButton()
+{
+    QFETCH(bool, question);
+    QFETCH(Buttons, buttons);
+    QFETCH(Button, defaultButton);
+    QFETCH(Button, click);
+
+    QString title;
+    QImage icon;
+    whenModal([&](StylizedMessageBox *box) {
+        title = box->windowTitle();
+        icon = iconOf(box);
+        QTest::mouseClick(box->buttonBox()->button(click), Qt::LeftButton);
+    });
+    const int result = question ? StylizedMessageBox::question(nullptr, QStringLiteral("Title"), QStringLiteral("Main"),
+                                                               QStringLiteral("Info"), QString(), buttons, defaultButton)
+                                : StylizedMessageBox::information(nullptr, QStringLiteral("Title"),
+                                                                  QStringLiteral("Main"), QStringLiteral("Info"),
+                                                                  QString(), buttons, defaultButton);
+    QCOMPARE(result, int(click));
+    QCOMPARE(title, QStringLiteral("Title"));
+    // The information sign comes from about.png, the question sign from infos.png.
+    const QString iconPath = question ? QStringLiteral(":/images/infos.png") : QStringLiteral(":/images/about.png");
+    QCOMPARE(icon, QPixmap(iconPath).toImage());
+}
+
+void tst_StylizedMessageBox::closingWithoutButtonGivesNoButton_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("escape") << true;
+    QTest::newRow("window close") << false;
+}
+
+void tst_StylizedMessageBox::closingWithoutButtonGivesNoButton()
+{
+    QFETCH(bool, escape);
+    whenModal([escape](StylizedMessageBox *box) {
+        if (escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    const int result = StylizedMessageBox::question(nullptr, QStringLiteral("Title"), QStringLiteral("Sure?"), QString(),
+                                                    QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
+                                                    QDialogButtonBox::Cancel);
+    QCOMPARE(result, int(QDialogButtonBox::NoButton));
+}
+
+void tst_StylizedMessageBox::defaultButton_data()
+{
+    QTest::addColumn<Button>("defaultButton");
+    QTest::addColumn<Button>("expected");
+    QTest::newRow("no") << QDialogButtonBox::No << QDialogButtonBox::No;
+    QTest::newRow("absent button") << QDialogButtonBox::Cancel << QDialogButtonBox::NoButton;
+    QTest::newRow("none") << QDialogButtonBox::NoButton << QDialogButtonBox::NoButton;
+}
+
+void tst_StylizedMessageBox::defaultButton()
+{
+    QFETCH(Button, defaultButton);
+    QFETCH(Button, expected);
+
+    StylizedMessageBox box(nullptr, QPixmap(), QStringLiteral("Main"), QString(), QString());
+    box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    QPushButton *yes = box.buttonBox()->button(QDialogButtonBox::Yes);
+    QPushButton *no = box.buttonBox()->button(QDialogButtonBox::No);
+    yes->setDefault(true);
+    box.setDefaultButton(defaultButton);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    if (expected == QDialogButtonBox::NoButton) {
+        // Nothing changes: the earlier default stays.
+        QVERIFY(yes->isDefault());
+        QVERIFY(!no->isDefault());
+        return;
+    }
+    QVERIFY(no->isDefault());
+    QVERIFY(!yes->isDefault());
+    QVERIFY(!yes->autoDefault());
+    QCOMPARE(box.focusWidget(), no);
+}
+
+void tst_StylizedMessageBox::extraTextRowFollowsText()
+{
+    bool infoVisible = false;
+    bool emptyVisible = true;
+    whenModal([&](StylizedMessageBox *box) {
+        infoVisible = labelWithText(box, QStringLiteral("Info"))->isVisible();
+        emptyVisible = labelWithText(box, QString())->isVisible();
+        box->close();
+    });
+    StylizedMessageBox::information(nullptr, QStringLiteral("Title"), QStringLiteral("Main"), QStringLiteral("Info"),
+                                    QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    QVERIFY(infoVisible);
+    QVERIFY(!emptyVisible);
+
+    // An empty info text keeps its row.
+    bool extraVisible = false;
+    whenModal([&](StylizedMessageBox *box) {
+        extraVisible = labelWithText(box, QStringLiteral("More"))->isVisible();
+        emptyVisible = labelWithText(box, QString())->isVisible();
+        box->close();
+    });
+    StylizedMessageBox::information(nullptr, QStringLiteral("Title"), QStringLiteral("Main"), QString(),
+                                    QStringLiteral("More"), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    QVERIFY(extraVisible);
+    QVERIFY(emptyVisible);
+}
+
+void tst_StylizedMessageBox::helpAndOwnButtonsKeepBoxOpen()
+{
+    StylizedMessageBox box(nullptr, QPixmap(), QStringLiteral("Main"), QStringLiteral("Info"), QString());
+    box.setStandardButtons(QDialogButtonBox::Help | QDialogButtonBox::Ok);
+    QPushButton *own = box.buttonBox()->addButton(QStringLiteral("Own"), QDialogButtonBox::ActionRole);
+    QSignalSpy help(&box, &StylizedMessageBox::helpRequested);
+    QSignalSpy clicked(&box, &StylizedMessageBox::clicked);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    QTest::mouseClick(box.buttonBox()->button(QDialogButtonBox::Help), Qt::LeftButton);
+    QCOMPARE(help.count(), 1);
+    QVERIFY(box.isVisible());
+    QCOMPARE(box.clickedStandardButton(), QDialogButtonBox::Help);
+
+    QTest::mouseClick(own, Qt::LeftButton);
+    QVERIFY(box.isVisible());
+    QCOMPARE(box.clickedButton(), own);
+    QCOMPARE(box.clickedStandardButton(), QDialogButtonBox::NoButton);
+    QCOMPARE(clicked.count(), 2);
+
+    QTest::mouseClick(box.buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+    QCOMPARE(box.clickedStandardButton(), QDialogButtonBox::Ok);
+}
+
+void tst_StylizedMessageBox::builtBoxTextsAndSize()
+{
+    StylizedMessageBox box(nullptr, QPixmap(), QStringLiteral("Main"), QStringLiteral("Info"), QStringLiteral("Extra"));
+    QCOMPARE(box.mainText(), QStringLiteral("Main"));
+    QCOMPARE(box.infoText(), QStringLiteral("Info"));
+    QCOMPARE(box.extraText(), QStringLiteral("Extra"));
+    QVERIFY(box.windowTitle().isEmpty());
+    QCOMPARE(box.sizeHint(), QSize(400, 100));
+    box.setMainText(QString(200, QLatin1Char('x')));
+    QCOMPARE(box.sizeHint(), QSize(400, 100));
+    QVERIFY(box.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    QCOMPARE(box.clickedButton(), nullptr);
+    QCOMPARE(box.clickedStandardButton(), QDialogButtonBox::NoButton);
+}
+
+QTEST_MAIN(tst_StylizedMessageBox)
+#include "tst_StylizedMessageBox.moc"
