@@ -151,7 +151,7 @@ void TestHarmonyCircleWidget::harmonyRules()
 
 void TestHarmonyCircleWidget::darkeningSkipsBaseAndOverflow()
 {
-    // A base colour with black keeps its own values and spec; with no black it is re-expressed opaque.
+    // A base colour with black keeps its own values and colour model; with no black it is re-expressed opaque.
     const QColor dark(0xb3, 0, 0, 200);
     const ColourPalette shades = harmonyPalette(7, dark, 0);
     QCOMPARE(shades.colors().at(2), dark);
