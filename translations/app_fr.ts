@@ -1684,4 +1684,19 @@
         <translation>Zimbabwe</translation>
     </message>
 </context>
+<context>
+    <name>color_frameClass</name>
+    <message>
+        <source>make_transparency</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>tooltip_make_transparency</source>
+        <translation>Rendre la couleur transparente</translation>
+    </message>
+    <message>
+        <source>tooltip_grab_color</source>
+        <translation>Prendre une couleur à l&apos;écran</translation>
+    </message>
+</context>
 </TS>
