@@ -1,0 +1,71 @@
+# Interface translation catalogues: the program's own .ts sources compiled to .qm, and Qt's
+# own catalogues for the same languages, all in the folder the program reads them from
+# ("datas/languages/" under its working folder, the build folder).
+set(QV_LANGUAGES_DIR ${CMAKE_BINARY_DIR}/datas/languages)
+get_target_property(QV_LRELEASE Qt6::lrelease IMPORTED_LOCATION)
+get_target_property(QV_LCONVERT Qt6::lconvert IMPORTED_LOCATION)
+set(QV_QT_TRANSLATIONS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+
+# Compiles each .ts into out_dir under the same base name; the target builds with ALL.
+function(qv_compile_catalogues target out_dir)
+  set(qms)
+  foreach(ts ${ARGN})
+    get_filename_component(base ${ts} NAME_WE)
+    set(qm ${out_dir}/${base}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${QV_LRELEASE} -silent ${ts} -qm ${qm}
+      DEPENDS ${ts} VERBATIM)
+    list(APPEND qms ${qm})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${qms})
+endfunction()
+
+file(GLOB QV_APP_TS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/*.ts)
+qv_compile_catalogues(qv_translations ${QV_LANGUAGES_DIR} ${QV_APP_TS})
+
+# Qt's catalogues for every language the program offers: qt_<code>.qm made self-contained
+# from Qt's base catalogue (Debian's qt_<code>.qm only points at module catalogues), and qt_help_<code>.qm.
+set(QV_QT_QMS)
+foreach(ts ${QV_APP_TS})
+  get_filename_component(base ${ts} NAME_WE)
+  if(base MATCHES "^app_(.+)$")
+    set(code ${CMAKE_MATCH_1})
+    if(EXISTS ${QV_QT_TRANSLATIONS}/qtbase_${code}.qm)
+      add_custom_command(OUTPUT ${QV_LANGUAGES_DIR}/qt_${code}.qm
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${QV_LANGUAGES_DIR}
+        COMMAND ${QV_LCONVERT} -i ${QV_QT_TRANSLATIONS}/qtbase_${code}.qm -o ${QV_LANGUAGES_DIR}/qt_${code}.qm
+        DEPENDS ${QV_QT_TRANSLATIONS}/qtbase_${code}.qm VERBATIM)
+      list(APPEND QV_QT_QMS ${QV_LANGUAGES_DIR}/qt_${code}.qm)
+    endif()
+    if(EXISTS ${QV_QT_TRANSLATIONS}/qt_help_${code}.qm)
+      add_custom_command(OUTPUT ${QV_LANGUAGES_DIR}/qt_help_${code}.qm
+        COMMAND ${CMAKE_COMMAND} -E copy ${QV_QT_TRANSLATIONS}/qt_help_${code}.qm ${QV_LANGUAGES_DIR}/
+        DEPENDS ${QV_QT_TRANSLATIONS}/qt_help_${code}.qm VERBATIM)
+      list(APPEND QV_QT_QMS ${QV_LANGUAGES_DIR}/qt_help_${code}.qm)
+    endif()
+  endif()
+endforeach()
+add_custom_target(qv_qt_translations ALL DEPENDS ${QV_QT_QMS})
+
+# Catalogues that the tests load, built beside the test programs, also packed as a binary
+# resource file so that loading from Qt resources can be tested.
+file(GLOB QV_TEST_TS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/data/languages/*.ts)
+if(QV_TEST_TS)
+  set(QV_TEST_LANGUAGES_DIR ${CMAKE_BINARY_DIR}/tests/languages)
+  qv_compile_catalogues(qv_test_translations ${QV_TEST_LANGUAGES_DIR} ${QV_TEST_TS})
+  set(QV_TEST_QRC_FILES)
+  set(QV_TEST_QMS)
+  foreach(ts ${QV_TEST_TS})
+    get_filename_component(base ${ts} NAME_WE)
+    string(APPEND QV_TEST_QRC_FILES "<file>languages/${base}.qm</file>")
+    list(APPEND QV_TEST_QMS ${QV_TEST_LANGUAGES_DIR}/${base}.qm)
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tests/languages.qrc
+       CONTENT "<RCC><qresource prefix=\"/\">${QV_TEST_QRC_FILES}</qresource></RCC>\n")
+  get_target_property(QV_RCC Qt6::rcc IMPORTED_LOCATION)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/tests/languages.rcc
+    COMMAND ${QV_RCC} --binary ${CMAKE_BINARY_DIR}/tests/languages.qrc -o ${CMAKE_BINARY_DIR}/tests/languages.rcc
+    DEPENDS ${QV_TEST_QMS} ${CMAKE_BINARY_DIR}/tests/languages.qrc VERBATIM)
+  add_custom_target(qv_test_translations_rcc ALL DEPENDS ${CMAKE_BINARY_DIR}/tests/languages.rcc)
+endif()
