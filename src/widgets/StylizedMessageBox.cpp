@@ -1,0 +1,161 @@
+#include "widgets/StylizedMessageBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+StylizedMessageBox::StylizedMessageBox(QWidget *parent, const QPixmap &icon, const QString &mainText,
+                                       const QString &infoText, const QString &extraText)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    iconLabel = new QLabel(this);
+    iconLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    iconLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    mainLabel = new QLabel(this);
+    mainLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    mainLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mainLabel->setWordWrap(true);
+    mainLabel->setStyleSheet(QStringLiteral("*{font-size:13px;font-weight:bold}"));
+
+    infoLabel = new QLabel(this);
+    infoLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    infoLabel->setWordWrap(true);
+    infoLabel->setStyleSheet(QStringLiteral("*{font-size:11px}"));
+
+    extraLabel = new QLabel(this);
+    extraLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    extraLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    extraLabel->setWordWrap(true);
+    extraLabel->setStyleSheet(QStringLiteral("*{font-size:13px}"));
+
+    m_buttonBox = new QDialogButtonBox(this);
+
+    layout = new QGridLayout(this);
+    layout->addWidget(iconLabel, 0, 0, 2, 1);
+    layout->addWidget(mainLabel, 0, 1, 1, 1);
+    layout->addWidget(infoLabel, 1, 1, 1, 1);
+    layout->addWidget(extraLabel, 2, 0, 1, 2);
+    layout->addWidget(m_buttonBox, 4, 0, 1, 2);
+
+    setIconPixmap(icon);
+    setMainText(mainText);
+    setInfoText(infoText);
+    setExtraText(extraText);
+
+    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttonBox, &QDialogButtonBox::helpRequested, this, &StylizedMessageBox::helpRequested);
+    connect(m_buttonBox, &QDialogButtonBox::clicked, this, &StylizedMessageBox::internal_clicked);
+}
+
+void StylizedMessageBox::setIconPixmap(const QPixmap &pixmap)
+{
+    iconLabel->setPixmap(pixmap);
+}
+
+void StylizedMessageBox::setMainText(const QString &text)
+{
+    mainLabel->setText(text);
+}
+
+void StylizedMessageBox::setInfoText(const QString &text)
+{
+    infoLabel->setText(text);
+}
+
+void StylizedMessageBox::setExtraText(const QString &text)
+{
+    extraLabel->setText(text);
+}
+
+QString StylizedMessageBox::mainText() const
+{
+    return mainLabel->text();
+}
+
+QString StylizedMessageBox::infoText() const
+{
+    return infoLabel->text();
+}
+
+QString StylizedMessageBox::extraText() const
+{
+    return extraLabel->text();
+}
+
+void StylizedMessageBox::setStandardButtons(QDialogButtonBox::StandardButtons buttons)
+{
+    m_buttonBox->setStandardButtons(buttons);
+}
+
+void StylizedMessageBox::setDefaultButton(QPushButton *button)
+{
+    if (!button)
+        return;
+    const QList<QPushButton *> pushButtons = findChildren<QPushButton *>();
+    for (QPushButton *b : pushButtons) {
+        b->setDefault(false);
+        b->setAutoDefault(false);
+    }
+    button->setFocus(Qt::OtherFocusReason);
+    button->setDefault(true);
+}
+
+void StylizedMessageBox::setDefaultButton(QDialogButtonBox::StandardButton button)
+{
+    setDefaultButton(m_buttonBox->button(button));
+}
+
+QSize StylizedMessageBox::sizeHint() const
+{
+    return QSize(400, 100);
+}
+
+int StylizedMessageBox::exec()
+{
+    extraLabel->setVisible(!extraLabel->text().isEmpty());
+    return QDialog::exec();
+}
+
+void StylizedMessageBox::internal_clicked(QAbstractButton *button)
+{
+    m_clickedButton = qobject_cast<QPushButton *>(button);
+    m_clickedStandardButton = m_buttonBox->standardButton(button);
+    emit clicked(button);
+}
+
+int StylizedMessageBox::run(const QString &iconPath, QWidget *parent, const QString &title, const QString &mainText,
+                            const QString &infoText, const QString &extraText,
+                            QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton defaultButton)
+{
+    StylizedMessageBox box(parent, QPixmap(), QString(), QString(), QString());
+    box.setWindowTitle(title);
+    box.setIconPixmap(QPixmap(iconPath));
+    box.setMainText(mainText);
+    box.setInfoText(infoText);
+    box.setExtraText(extraText);
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(defaultButton);
+    box.exec();
+    return box.clickedStandardButton();
+}
+
+int StylizedMessageBox::information(QWidget *parent, const QString &title, const QString &mainText,
+                                    const QString &infoText, const QString &extraText,
+                                    QDialogButtonBox::StandardButtons buttons,
+                                    QDialogButtonBox::StandardButton defaultButton)
+{
+    return run(QStringLiteral(":/images/about.png"), parent, title, mainText, infoText, extraText, buttons,
+               defaultButton);
+}
+
+int StylizedMessageBox::question(QWidget *parent, const QString &title, const QString &mainText,
+                                 const QString &infoText, const QString &extraText,
+                                 QDialogButtonBox::StandardButtons buttons,
+                                 QDialogButtonBox::StandardButton defaultButton)
+{
+    return run(QStringLiteral(":/images/infos.png"), parent, title, mainText, infoText, extraText, buttons,
+               defaultButton);
+}
