@@ -11,7 +11,6 @@
 #include "model/WebProject.h"
 
 #include <QStringList>
-#include <QUrl>
 
 namespace {
 
@@ -22,10 +21,23 @@ const QLatin1String kEmailScheme("email://");
 const QLatin1String kScriptScheme("script_fct://");
 const QLatin1String kShopCart("market_card");
 
-// Characters an address keeps as they are, so that an encoded address is not encoded twice.
+// Percent-encodes the UTF-8 bytes of an address, except the unreserved characters
+// and those of "&=:/?-@#~%": an address already encoded is not encoded twice
+// (QUrl::toPercentEncoding would encode its "%" again).
 QString encodeAddress(const QString &text)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("&=:/?-@#~%")));
+    static const QByteArray kept = QByteArrayLiteral("&=:/?-@#~%._");
+    const QByteArray bytes = text.toUtf8();
+    QString encoded;
+    encoded.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const uchar c = uchar(byte);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || kept.contains(char(c)))
+            encoded += QLatin1Char(char(c));
+        else
+            encoded += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return encoded;
 }
 
 // Older codes of language changes kept the scheme in their url, once or more.
