@@ -31,6 +31,8 @@ public:
     // "@index[-role][:opacity]" for a theme entry, hexadecimal for a plain colour.
     QString toString() const;
     bool fromString(const QString &text);
+    using XmlMapping::fromString;
+    using XmlMapping::toString;
 
     void map(XmlMappingStream &stream) override;
 
