@@ -9,6 +9,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // Equal up to a relative 1e-12; a zero coordinate equals only an exact zero.
@@ -43,11 +45,16 @@ QColor brushColor(const VrenkColor &value, int opacity)
     return color;
 }
 
+// Halves go upwards, so -2.5 gives -2 (Qt 6's qRound would give -3).
+QString rounded(double value)
+{
+    return QString::number(int(std::floor(value + 0.5)));
+}
+
 QString coordinates(const QPointF &start, const QPointF &end)
 {
-    return QString::number(qRound(start.x())) + QLatin1Char(';') + QString::number(qRound(start.y()))
-           + QLatin1Char(';') + QString::number(qRound(end.x())) + QLatin1Char(';')
-           + QString::number(qRound(end.y()));
+    return rounded(start.x()) + QLatin1Char(';') + rounded(start.y()) + QLatin1Char(';') + rounded(end.x())
+           + QLatin1Char(';') + rounded(end.y());
 }
 
 } // namespace
