@@ -42,6 +42,7 @@ void SiteVisitor::reset(int kind)
     m_target = nullptr;
     m_targetLink = nullptr;
     m_renameMap = nullptr;
+    delete m_searchWordCollector;
     m_searchWordCollector = nullptr;
     m_ownerName.clear();
     m_result = false;
