@@ -1,5 +1,7 @@
 #include "app/ApplicationSettings.h"
 
+#include <QImageReader>
+
 QString ApplicationSettings::getLanguagesFolder()
 {
     return QStringLiteral("datas/languages/");
@@ -8,4 +10,30 @@ QString ApplicationSettings::getLanguagesFolder()
 QString ApplicationSettings::getSiteFilesFolderName()
 {
     return QStringLiteral("tessaline_files");
+}
+
+QString ApplicationSettings::getGeneratedFilePrefix()
+{
+    return QStringLiteral("vrenk_");
+}
+
+QStringList ApplicationSettings::getReadableImageFormats()
+{
+    QStringList formats;
+    const QList<QByteArray> supported = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : supported)
+        formats.append(QString::fromLatin1(format).toLower());
+    // JPEG files are also met with these suffixes.
+    if (formats.contains(QLatin1String("jpeg"))) {
+        if (!formats.contains(QLatin1String("jpe")))
+            formats.append(QStringLiteral("jpe"));
+        if (!formats.contains(QLatin1String("jpg")))
+            formats.append(QStringLiteral("jpg"));
+    }
+    return formats;
+}
+
+QString ApplicationSettings::getReadableImageFilter()
+{
+    return QLatin1String("*.") + getReadableImageFormats().join(QLatin1String(";*."));
 }

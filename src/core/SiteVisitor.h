@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/ImageReference.h"
+#include "core/XmlMappingVector.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class HyperLink;
+class SearchWordCollector;
+class SynchroStamp;
+
+// Image references collected by a visitor, each image once.
+class ImageReferenceList : public XmlMappingVector<ImageReference>
+{
+public:
+    ~ImageReferenceList() override = default;
+
+    bool containsRef(const QString &resourcePath) const;
+    void addUnique(const ImageReference &reference);
+};
+
+// One pass over the project data: its kind says what the visited records do
+// with their references, links, page names and texts.
+class SiteVisitor
+{
+public:
+    SiteVisitor();
+    explicit SiteVisitor(int kind);
+    SiteVisitor(QMap<QString, QString> *renameMap, int kind);
+    ~SiteVisitor();
+
+    SiteVisitor(const SiteVisitor &) = delete;
+    SiteVisitor &operator=(const SiteVisitor &) = delete;
+
+    void reset(int kind);
+    void initPageReferenceCollection();
+    void initSearchWordCollection();
+    void initPageLinkRemoval(const QString &pageName);
+    void initLanguageTransfer(const QString &sourceLanguage, const QString &targetLanguage);
+
+    void setTarget(SynchroStamp *target) { m_target = target; }
+    void setTargetLink(HyperLink *link) { m_targetLink = link; }
+    void setOwnerName(const QString &name) { m_ownerName = name; }
+    const QString &ownerName() const { return m_ownerName; }
+    void setResult(bool result) { m_result = result; }
+    bool result() const { return m_result; }
+    void setFinished() { m_finished = true; }
+    bool isFinished() const { return m_finished; }
+
+    int kind() const { return m_kind; }
+    ImageReferenceList &resourceList() { return m_resourceList; }
+    SearchWordCollector *searchWordCollector() const { return m_searchWordCollector; }
+    QString &argument1() { return m_argument1; }
+    const QString &argument1() const { return m_argument1; }
+    const QString &argument2() const { return m_argument2; }
+    QStringList collectedNames() const;
+
+    void visitReference(SynchroStamp &reference, const QString &owner);
+    void visitImageReference(ImageReference &image, const QString &owner);
+    void visitPageName(QString &name, const QString &owner);
+
+private:
+    void recordName(const QString &name) { m_names.insert(name, true); }
+
+    int m_kind = 0;
+    SynchroStamp *m_target = nullptr;
+    HyperLink *m_targetLink = nullptr;
+    ImageReferenceList m_resourceList;
+    QMap<QString, QString> *m_renameMap = nullptr;
+    QString m_ownerName;
+    bool m_result = false;
+    bool m_finished = false;
+    QString m_argument1;
+    QString m_argument2;
+    QMap<QString, bool> m_names;
+    SearchWordCollector *m_searchWordCollector = nullptr;
+};

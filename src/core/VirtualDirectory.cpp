@@ -1,0 +1,18 @@
+#include "core/VirtualDirectory.h"
+
+#include "core/XmlMappingStream.h"
+
+#include <algorithm>
+
+void VirtualDirectory::map(XmlMappingStream &stream)
+{
+    mapObject(stream, QStringLiteral("virtual_files"), m_virtualFiles);
+}
+
+void VirtualDirectory::load(const QString &path)
+{
+    m_path = path;
+    loadFromFile(path, QStringLiteral("VIRTUAL_DIR"));
+    if (!m_virtualFiles.isEmpty())
+        std::stable_sort(m_virtualFiles.begin(), m_virtualFiles.end());
+}

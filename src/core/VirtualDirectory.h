@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/VirtualFileRecord.h"
+#include "core/XmlMapping.h"
+#include "core/XmlMappingVector.h"
+
+#include <QString>
+
+// The stored list of a virtual folder tree, kept in its "$virtual_dir_" file.
+class VirtualDirectory : public XmlMapping
+{
+public:
+    VirtualDirectory() = default;
+
+    void map(XmlMappingStream &stream) override;
+
+    // Reads the list from the file (none when it is missing) and sorts it.
+    void load(const QString &path);
+
+    const XmlMappingVector<VirtualFileRecord> &files() const { return m_virtualFiles; }
+    int count() const { return m_virtualFiles.size(); }
+
+private:
+    QString m_path;
+    XmlMappingVector<VirtualFileRecord> m_virtualFiles;
+};

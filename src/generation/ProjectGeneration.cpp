@@ -1,0 +1,59 @@
+#include "generation/ProjectGeneration.h"
+
+#include "app/PublicationRequest.h"
+#include "generation/GenerationContext.h"
+#include "generation/WebSiteSynchronizationStatus.h"
+
+ProjectGeneration::ProjectGeneration(QObject *parent, PublicationRequest *request,
+                                     WebSiteSynchronizationStatus *status)
+    : QObject(parent)
+    , m_request(request)
+    , m_status(status)
+{
+    const QByteArray root = request ? request->webSpace.getRootInternetAddress().toUtf8() : QByteArray();
+    m_siteKey = QString::number(qChecksum(root), 16);
+}
+
+bool ProjectGeneration::isPreview() const
+{
+    return m_request && m_request->Preview;
+}
+
+WebProject *ProjectGeneration::getProject() const
+{
+    return m_request ? m_request->project : nullptr;
+}
+
+bool ProjectGeneration::registerGeneratedFile(const QString &name)
+{
+    if (!m_generatedFiles.contains(name))
+        m_generatedFiles.append(name);
+    return true;
+}
+
+bool ProjectGeneration::isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName)
+{
+    if (!m_status)
+        return false;
+    if (stamp && stamp->isMultilang() && context)
+        return m_status->checkReference(stamp, getProject(), m_siteKey, context->getDataLanguage(), elementName);
+    return m_status->checkReference(stamp, getProject(), QString(), QString(), elementName);
+}
+
+bool ProjectGeneration::registerImage(GenerationContext *context, ImageReference *reference,
+                                      const ImageGenerationOptions &options)
+{
+    if (!reference || reference->getRef().isEmpty())
+        return false;
+    registerGeneratedFile(reference->publication());
+    if (!isElementUpToDate(context, reference, QString()))
+        m_imageJobs.append(ImageJob{*reference, options});
+    return true;
+}
+
+void ProjectGeneration::substituteVariables(const QString &language, QString &text) const
+{
+    text.replace(QLatin1String("$vrenk.FTP_LOGIN"), m_request ? m_request->webSpace.getLogin() : QString());
+    text.replace(QLatin1String("$vrenk.LANG"), language);
+    text.replace(QLatin1String("$kx_var.LANG"), language);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/ImageReference.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class GenerationContext;
+class SynchroStamp;
+class WebProject;
+class WebSiteSynchronizationStatus;
+struct PublicationRequest;
+
+// Options a writer passes along with an image it registers.
+struct ImageGenerationOptions
+{
+    bool first = false;
+    bool second = false;
+    bool third = true;
+    int value = -1;
+};
+
+// One image to produce at the end of a generation run.
+struct ImageJob
+{
+    ImageReference reference;
+    ImageGenerationOptions options;
+};
+
+// One generation of the open site into a work folder, for one preview or
+// publication request.
+class ProjectGeneration : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProjectGeneration(QObject *parent, PublicationRequest *request, WebSiteSynchronizationStatus *status);
+
+    bool isPreview() const;
+    // The project of the request.
+    WebProject *getProject() const;
+
+    QStringList getGeneratedFiles() const { return m_generatedFiles; }
+    bool registerGeneratedFile(const QString &name);
+    bool isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName);
+    bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
+
+    void substituteVariables(const QString &language, QString &text) const;
+
+private:
+    PublicationRequest *m_request = nullptr;
+    QString m_siteKey;
+    QVector<ImageJob> m_imageJobs;
+    QStringList m_generatedFiles;
+    WebSiteSynchronizationStatus *m_status = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Counts the words of the texts met during one search-word pass over a page,
+// per language code; the empty code is kept as "#".
+class SearchWordCollector
+{
+public:
+    SearchWordCollector() = default;
+    ~SearchWordCollector();
+
+    SearchWordCollector(const SearchWordCollector &) = delete;
+    SearchWordCollector &operator=(const SearchWordCollector &) = delete;
+
+    void addText(const QString &language, const QString &text, const QString &reference, int minimumLength);
+    void addWords(const QString &language, const QStringList &words, int minimumLength);
+
+    QMap<QString, int> *wordCounts(const QString &language, bool create);
+    QStringList languages() const;
+    // "key:count" entries of the language, in key order.
+    QStringList countedWords(const QString &language) const;
+
+private:
+    QMap<QString, QMap<QString, int> *> m_languages;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/XmlMapping.h"
+#include "core/XmlMappingVector.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class SynchroStamp;
+class WebProject;
+
+// One element of a generated site: its name (path from the site root) and the
+// modification identifier it was produced or published with.
+class SynchroElement : public XmlMapping
+{
+public:
+    SynchroElement() = default;
+    SynchroElement(const QString &name, const QString &id);
+
+    QString tagName() const override;
+    void map(XmlMappingStream &stream) override;
+
+    const QString &name() const { return m_name; }
+    const QString &id() const { return m_id; }
+    bool isSeen() const { return m_seen; }
+    void setSeen(bool seen) { m_seen = seen; }
+    bool isUpToDate() const { return m_upToDate; }
+    void setUpToDate(bool upToDate) { m_upToDate = upToDate; }
+
+private:
+    QString m_name;
+    QString m_id;
+    bool m_seen = false;
+    bool m_upToDate = false;
+    int m_size = 0;
+    QString m_sourcePath;
+    QString m_targetPath;
+    QByteArray m_content;
+};
+
+// What was last generated into the work folder, or last published to a target,
+// element by element.
+class WebSiteSynchronizationStatus : public QObject, public XmlMapping
+{
+    Q_OBJECT
+
+public:
+    explicit WebSiteSynchronizationStatus(QObject *parent = nullptr);
+
+    QString tagName() const override;
+    void map(XmlMappingStream &stream) override;
+
+    const QString &projectModificationId() const { return m_projectModificationId; }
+    void setProjectModificationId(const QString &id) { m_projectModificationId = id; }
+
+    void setElement(const QString &name, const SynchroElement &element);
+    // True when the element is recorded with that same identifier.
+    bool checkElement(const QString &name, const QString &id, bool seen);
+    bool checkReference(const SynchroStamp *reference, const WebProject *project, const QString &targetKey,
+                        const QString &language, const QString &name);
+
+    const QMap<QString, SynchroElement> &elements() const { return m_elements; }
+    const QMap<QString, int> &folderCounts() const { return m_folderCounts; }
+
+signals:
+    void message(const QString &text);
+
+private:
+    QMap<QString, SynchroElement> m_elements;
+    QMap<QString, int> m_folderCounts;
+    QString m_projectModificationId;
+    XmlMappingVector<SynchroElement> m_elementList;
+};

@@ -1,0 +1,197 @@
+#include "core/VirtualFolderNode.h"
+#include "model/MultilanguageSettings.h"
+#include "model/WebPageData.h"
+#include "model/WebProject.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestWebProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void renderings_data();
+    void renderings();
+    void multilanguageSettings();
+    void pageFileNames_data();
+    void pageFileNames();
+    void pagesFromCacheAndFiles();
+    void virtualDirectories();
+};
+
+void TestWebProject::renderings_data()
+{
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<bool>("mobile");
+    QTest::addColumn<int>("primary");
+    QTest::addColumn<int>("secondary");
+    QTest::addColumn<QString>("htmlVersion");
+    QTest::addColumn<QString>("flashVersion");
+    QTest::newRow("HTML") << false << false << 1 << 0 << "vrenk_Contact.html" << "";
+    QTest::newRow("HTML, mobile ignored") << false << true << 1 << 0 << "vrenk_Contact.html" << "";
+    QTest::newRow("Flash") << true << false << 2 << 0 << "" << "vrenk_Contact.html";
+    QTest::newRow("Flash with HTML version") << true << true << 2 << 1 << "vrenk_Contact_m.html"
+                                             << "vrenk_Contact.html";
+}
+
+void TestWebProject::renderings()
+{
+    QFETCH(bool, flash);
+    QFETCH(bool, mobile);
+    WebProject project;
+    project.generalSettings().setHasWebRenderingFlash(flash);
+    project.generalSettings().setHasMobileVersion(mobile);
+    QTEST(project.primaryRendering(), "primary");
+    QTEST(project.secondaryRendering(), "secondary");
+    const WebPageData page(&project, QStringLiteral("Contact.wpml"));
+    QTEST(page.getHtmlVersionFileName(QString()), "htmlVersion");
+    QTEST(page.getFlashVersionFileName(QString()), "flashVersion");
+}
+
+void TestWebProject::multilanguageSettings()
+{
+    MultilanguageSettings settings;
+    QVERIFY(!settings.isMultilanguage());
+    QVERIFY(settings.firstLanguage().isEmpty());
+    settings.setLanguages({QStringLiteral("fr"), QString(), QStringLiteral("en"), QStringLiteral("fr")});
+    QCOMPARE(settings.languages(), QStringList({QStringLiteral("fr"), QStringLiteral("en")}));
+    QVERIFY(settings.firstLanguage().isEmpty());
+    settings.setMultilanguage(true);
+    QCOMPARE(settings.firstLanguage(), QStringLiteral("fr"));
+
+    const QString written = settings.toString(QStringLiteral("multilanguage"));
+    QCOMPARE(written, QStringLiteral("<multilanguage>\n  <support_multilanguage val=\"true\"/>\n  <languages>\n"
+                                     "    <OBJECT val=\"fr\"/>\n    <OBJECT val=\"en\"/>\n  </languages>\n"
+                                     "</multilanguage>\n"));
+    MultilanguageSettings read;
+    QVERIFY(read.fromString(QStringLiteral("<multilanguage><languages><OBJECT val=\"fr\"/><x val=\"\"/>"
+                                           "<OBJECT val=\"en\"/><OBJECT val=\"fr\"/></languages></multilanguage>"),
+                            QStringLiteral("multilanguage")));
+    QCOMPARE(read.languages(), QStringList({QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("fr")}));
+    QVERIFY(read.fromString(QStringLiteral("<multilanguage/>"), QStringLiteral("multilanguage")));
+    QCOMPARE(read.languages().size(), 3);
+}
+
+void TestWebProject::pageFileNames_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("custom");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("home, first language") << "Home.wpml" << "" << "en" << "index.html";
+    QTest::newRow("home, placeholder") << "Home.wpml" << "" << "@lng@" << "index@lng@.html";
+    QTest::newRow("home, other language") << "Home.wpml" << "" << "de" << "vrenk_Home_de.html";
+    QTest::newRow("page") << "Contact.wpml" << "" << "en" << "vrenk_Contact.html";
+    QTest::newRow("page, other language") << "Contact.wpml" << "" << "de" << "vrenk_Contact_de.html";
+    QTest::newRow("page, placeholder") << "Contact.wpml" << "" << "@lng@" << "vrenk_Contact@lng@.html";
+    QTest::newRow("custom name") << "Contact.wpml" << "contact-us" << "de" << "contact-us_de.html";
+    QTest::newRow("custom name with a dot") << "Contact.wpml" << "my.page" << "en" << "my.html";
+    QTest::newRow("template") << "Model.wtml" << "" << "en" << "vrenk_Model.wtml.html";
+    QTest::newRow("template, custom name") << "Model.wtml" << "model" << "en" << "Model.wtml.html";
+    QTest::newRow("custom name leaving the folder") << "Contact.wpml" << "../../etc/x" << "en"
+                                                    << "vrenk_Contact.html";
+    QTest::newRow("custom name in a folder") << "Contact.wpml" << "sub/x" << "en" << "vrenk_Contact.html";
+    QTest::newRow("custom name, hidden file") << "Contact.wpml" << ".htaccess" << "en" << "vrenk_Contact.html";
+    QTest::newRow("custom name with accents") << "Contact.wpml" << "été_2" << "en" << "été_2.html";
+}
+
+void TestWebProject::pageFileNames()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, custom);
+    QFETCH(QString, language);
+    WebProject project;
+    project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("de")});
+    project.projectContext().setHomePage(QStringLiteral("Home.wpml"));
+    WebPageData data(&project, page);
+    data.background().custom_page_name = custom;
+    QTEST(project.getPageHtmlFileName(&data, language), "fileName");
+    QTEST(data.getPageFileName(language), "fileName");
+    QCOMPARE(data.getMobileFileName(language), project.getPageHtmlFileName(&data, language).replace(
+                                                   QStringLiteral(".html"), QStringLiteral("_m.html")));
+
+    // Without languages every page keeps its plain name.
+    project.multilanguage().setLanguages({});
+    QVERIFY(!project.getPageHtmlFileName(&data, QStringLiteral("de")).contains(QLatin1String("_de")));
+}
+
+void TestWebProject::pagesFromCacheAndFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WebProject project;
+    project.projectContext().setRootPath(dir.path() + QLatin1Char('/'));
+    QCOMPARE(project.projectContext().pagesPath(), dir.path() + QStringLiteral("/web_pages/"));
+
+    QString error;
+    QVERIFY(!project.getPage(QStringLiteral("Gone.wpml"), true, QString(), &error));
+    QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(dir.path() + QStringLiteral("/web_pages/Gone.wpml")));
+    QCOMPARE(project.pageCache()->size(), 0);
+
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("web_pages")));
+    QFile file(dir.path() + QStringLiteral("/web_pages/News.wpml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<web_page><bk_properties><custom_page_name val=\"latest\"/></bk_properties>"
+               "<multilanguage><multilanguage_support val=\"true\"/></multilanguage></web_page>");
+    file.close();
+    WebPageData *news = project.getPage(QStringLiteral("News.wpml"));
+    QVERIFY(news);
+    QCOMPARE(news->customPageName(), QStringLiteral("latest"));
+    QVERIFY(news->multilanguage().isSupported());
+    QCOMPARE(news->project(), &project);
+    QCOMPARE(project.getPage(QStringLiteral("News.wpml")), news);
+
+    // Without the cache the caller gets a page of its own.
+    WebPageData *own = project.getPage(QStringLiteral("News.wpml"), false);
+    QVERIFY(own && own != news);
+    delete own;
+}
+
+void TestWebProject::virtualDirectories()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("web_pages")));
+    for (const char *name : {"a.wpml", "B.wpml", "a.wtml"}) {
+        QFile page(dir.path() + QStringLiteral("/web_pages/") + QLatin1String(name));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    }
+    QFile list(dir.path() + QStringLiteral("/web_pages/$virtual_dir_vdir_pages.xml"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("<VIRTUAL_DIR><virtual_files>"
+               "<OBJECT><name val=\"b.wpml\"/><v_name val=\"Second\"/><v_path val=\"Menu/\"/></OBJECT>"
+               "<OBJECT><name val=\"gone.wpml\"/><v_name val=\"Gone\"/></OBJECT>"
+               "</virtual_files></VIRTUAL_DIR>");
+    list.close();
+
+    WebProject project;
+    QVERIFY(!project.pagesDirectory());
+    project.projectContext().setRootPath(dir.path() + QLatin1Char('/'));
+    QSignalSpy loaded(&project, &WebProject::sig_project_loaded);
+    project.loadVirtualDirectories(true);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(project.virtualDirectory(QStringLiteral("vdir_pages")), project.pagesDirectory());
+    QCOMPARE(project.virtualDirectory(QStringLiteral("vdir_templates")), project.templatesDirectory());
+    QVERIFY(!project.virtualDirectory(QStringLiteral("VDIR_PAGES")));
+    QVERIFY(project.imagesDirectory() && project.filesDirectory());
+
+    VirtualFolderNode *pages = project.pagesDirectory();
+    // The record matches the file whatever the case of its name, and keeps its own spelling.
+    const VirtualFileRecord second = pages->getFileRecord(QStringLiteral("b.wpml"));
+    QCOMPARE(second.vName(), QStringLiteral("Second"));
+    QCOMPARE(second.vPath(), QStringLiteral("Menu/"));
+    QCOMPARE(pages->getFileRecord(QStringLiteral("a.wpml")).vName(), QStringLiteral("a.wpml"));
+    QVERIFY(pages->getFileRecord(QStringLiteral("a.wpml")).vPath().isEmpty());
+    QVERIFY(pages->getFileRecord(QStringLiteral("gone.wpml")).vName().isEmpty());
+    QVERIFY(pages->getFileRecord(QStringLiteral("a.wtml")).vName().isEmpty());
+    QCOMPARE(project.templatesDirectory()->getFileRecord(QStringLiteral("a.wtml")).vName(), QStringLiteral("a.wtml"));
+
+    VirtualFolderNode *added = pages->addPath(QStringLiteral("x/y/New"), QStringLiteral("new.wpml"), false, 7);
+    QCOMPARE(added->toRecord().vPath(), QStringLiteral("x/y/"));
+    QCOMPARE(added->root(), pages);
+    QCOMPARE(pages->findByKey(QStringLiteral("new.wpml")), added);
+}
+
+QTEST_GUILESS_MAIN(TestWebProject)
+#include "tst_WebProject.moc"
