@@ -104,21 +104,18 @@ bool FileSystemUtil::mkpath(const QString &path)
 
 bool FileSystemUtil::equalFiles(const QString &first, const QString &second)
 {
-    QFile a(first);
-    if (!a.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "FileSystemUtil::equalFiles(error):" << QStringLiteral("\"%1\"").arg(first);
-        return false;
-    }
-    const QByteArray dataA = a.readAll();
-    a.close();
-    QFile b(second);
-    if (!b.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "FileSystemUtil::equalFiles(error):" << QStringLiteral("\"%1\"").arg(second);
-        return false;
-    }
-    const QByteArray dataB = b.readAll();
-    b.close();
-    return dataA == dataB;
+    const auto readWhole = [](const QString &path, QByteArray *data) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qDebug().noquote() << "FileSystemUtil::equalFiles(error):" << QStringLiteral("\"%1\"").arg(path);
+            return false;
+        }
+        *data = file.readAll();
+        return true;
+    };
+    QByteArray a;
+    QByteArray b;
+    return readWhole(first, &a) && readWhole(second, &b) && a == b;
 }
 
 bool FileSystemUtil::checksum(const QString &path, quint16 *out)

@@ -418,17 +418,56 @@ bool XmlMapping::isA(const char *name) const
 
 // ---- typed field mappers ----
 
-bool XmlMapping::mapString(XmlMappingStream &stream, const QString &name, QString *value, const QDomElement &element)
+namespace {
+
+QString doubleText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// One self-closing line whose attributes stand in the order given.
+QString attributeLine(const QString &name, std::initializer_list<std::pair<QLatin1String, QString>> attributes)
+{
+    QString line = QLatin1Char('<') + name;
+    for (const auto &[key, value] : attributes)
+        line += QLatin1Char(' ') + key + QLatin1String("=\"") + value + QLatin1Char('"');
+    return line + QLatin1String("/>");
+}
+
+// The shared shape of the single-value mappers: write one "val" line, or read
+// "val" of the field's element; false with the member unchanged when it is missing.
+template<class T, class ToText, class FromText>
+bool mapValue(XmlMappingStream &stream, const QString &name, T *value, const QDomElement &element, ToText toText,
+              FromText fromText)
 {
     if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, escape(*value)));
+        stream.writeIndentedLine(valueLine(name, toText(*value)));
         return true;
     }
-    const QDomElement e = childElement(stream, name, element);
+    const QDomElement e = XmlMapping::childElement(stream, name, element);
     if (e.isNull())
         return false;
-    *value = e.attribute(kVal);
+    fromText(e.attribute(kVal), *value);
     return true;
+}
+
+int intAttribute(const QDomElement &e, const char *name)
+{
+    return e.attribute(QLatin1String(name)).toInt();
+}
+
+double doubleAttribute(const QDomElement &e, const char *name)
+{
+    return e.attribute(QLatin1String(name)).toDouble();
+}
+
+} // namespace
+
+bool XmlMapping::mapString(XmlMappingStream &stream, const QString &name, QString *value, const QDomElement &element)
+{
+    return mapValue(
+        stream, name, value, element, [](const QString &v) { return escape(v); },
+        [](const QString &text, QString &v) { v = text; });
 }
 
 bool XmlMapping::mapTrimmedString(XmlMappingStream &stream, const QString &name, QString *value,
@@ -441,117 +480,63 @@ bool XmlMapping::mapTrimmedString(XmlMappingStream &stream, const QString &name,
 
 bool XmlMapping::mapBool(XmlMappingStream &stream, const QString &name, bool *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, *value ? QStringLiteral("true") : QStringLiteral("false")));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    const QString text = e.attribute(kVal);
-    *value = text == QLatin1String("1") || text == QLatin1String("true");
-    return true;
+    return mapValue(
+        stream, name, value, element, [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); },
+        [](const QString &text, bool &v) { v = text == QLatin1String("1") || text == QLatin1String("true"); });
 }
 
 bool XmlMapping::mapInt(XmlMappingStream &stream, const QString &name, int *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, QString::number(*value)));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = e.attribute(kVal).toInt();
-    return true;
+    return mapValue(
+        stream, name, value, element, [](int v) { return QString::number(v); },
+        [](const QString &text, int &v) { v = text.toInt(); });
 }
 
 bool XmlMapping::mapInt64(XmlMappingStream &stream, const QString &name, quint64 *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, QString::number(*value)));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
     // Read unsigned, so that every value written reads back unchanged.
-    *value = e.attribute(kVal).toULongLong();
-    return true;
+    return mapValue(
+        stream, name, value, element, [](quint64 v) { return QString::number(v); },
+        [](const QString &text, quint64 &v) { v = text.toULongLong(); });
 }
 
 bool XmlMapping::mapHex16(XmlMappingStream &stream, const QString &name, quint16 *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, QString::number(*value, 16)));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = quint16(e.attribute(kVal).toULongLong(nullptr, 16) & 0xFFFF);
-    return true;
+    return mapValue(
+        stream, name, value, element, [](quint16 v) { return QString::number(v, 16); },
+        [](const QString &text, quint16 &v) { v = quint16(text.toULongLong(nullptr, 16) & 0xFFFF); });
 }
 
 bool XmlMapping::mapHex64(XmlMappingStream &stream, const QString &name, qint64 *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, QString::number(*value, 16)));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = e.attribute(kVal).toLongLong(nullptr, 16);
-    return true;
-}
-
-static QString doubleText(double value)
-{
-    return QString::number(value, 'g', 6);
+    return mapValue(
+        stream, name, value, element, [](qint64 v) { return QString::number(v, 16); },
+        [](const QString &text, qint64 &v) { v = text.toLongLong(nullptr, 16); });
 }
 
 bool XmlMapping::mapDouble(XmlMappingStream &stream, const QString &name, double *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, doubleText(*value)));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = e.attribute(kVal).toDouble();
-    return true;
+    return mapValue(stream, name, value, element, doubleText, [](const QString &text, double &v) { v = text.toDouble(); });
 }
 
 bool XmlMapping::mapDateTime(XmlMappingStream &stream, const QString &name, QDateTime *value,
                              const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, value->isValid() ? value->toString(Qt::ISODate) : QString()));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    const QString text = e.attribute(kVal);
-    if (!text.isEmpty())
-        *value = QDateTime::fromString(text, Qt::ISODate);
-    return true;
+    return mapValue(
+        stream, name, value, element,
+        [](const QDateTime &v) { return v.isValid() ? v.toString(Qt::ISODate) : QString(); },
+        [](const QString &text, QDateTime &v) {
+            if (!text.isEmpty())
+                v = QDateTime::fromString(text, Qt::ISODate);
+        });
 }
 
 bool XmlMapping::mapByteArray(XmlMappingStream &stream, const QString &name, QByteArray *value,
                               const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, QString::fromLatin1(value->toBase64())));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = QByteArray::fromBase64(e.attribute(kVal).toLatin1());
-    return true;
+    return mapValue(
+        stream, name, value, element, [](const QByteArray &v) { return QString::fromLatin1(v.toBase64()); },
+        [](const QString &text, QByteArray &v) { v = QByteArray::fromBase64(text.toLatin1()); });
 }
 
 bool XmlMapping::mapColor(XmlMappingStream &stream, const QString &name, QColor *value, const QDomElement &element)
@@ -582,94 +567,84 @@ bool XmlMapping::mapColor(XmlMappingStream &stream, const QString &name, QColor 
 bool XmlMapping::mapSize(XmlMappingStream &stream, const QString &name, QSize *value, const QDomElement &element)
 {
     if (stream.isWriting()) {
-        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" width=\"") + QString::number(value->width())
-                                 + QLatin1String("\" height=\"") + QString::number(value->height())
-                                 + QLatin1String("\"/>"));
+        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("width"), QString::number(value->width()) },
+                                                       { QLatin1String("height"), QString::number(value->height()) } }));
         return true;
     }
     const QDomElement e = childElement(stream, name, element);
     if (e.isNull())
         return false;
-    *value = QSize(e.attribute(QStringLiteral("width")).toInt(), e.attribute(QStringLiteral("height")).toInt());
+    *value = QSize(intAttribute(e, "width"), intAttribute(e, "height"));
     return true;
 }
 
 bool XmlMapping::mapPoint(XmlMappingStream &stream, const QString &name, QPoint *value, const QDomElement &element)
 {
     if (stream.isWriting()) {
-        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" x=\"") + QString::number(value->x())
-                                 + QLatin1String("\" y=\"") + QString::number(value->y()) + QLatin1String("\"/>"));
+        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("x"), QString::number(value->x()) },
+                                                       { QLatin1String("y"), QString::number(value->y()) } }));
         return true;
     }
     const QDomElement e = childElement(stream, name, element);
     if (e.isNull())
         return false;
-    *value = QPoint(e.attribute(QStringLiteral("x")).toInt(), e.attribute(QStringLiteral("y")).toInt());
+    *value = QPoint(intAttribute(e, "x"), intAttribute(e, "y"));
     return true;
 }
 
 bool XmlMapping::mapPointF(XmlMappingStream &stream, const QString &name, QPointF *value, const QDomElement &element)
 {
     if (stream.isWriting()) {
-        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" x=\"") + doubleText(value->x())
-                                 + QLatin1String("\" y=\"") + doubleText(value->y()) + QLatin1String("\"/>"));
+        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("x"), doubleText(value->x()) },
+                                                       { QLatin1String("y"), doubleText(value->y()) } }));
         return true;
     }
     const QDomElement e = childElement(stream, name, element);
     if (e.isNull())
         return false;
-    *value = QPointF(e.attribute(QStringLiteral("x")).toDouble(), e.attribute(QStringLiteral("y")).toDouble());
+    *value = QPointF(doubleAttribute(e, "x"), doubleAttribute(e, "y"));
     return true;
 }
 
 bool XmlMapping::mapRect(XmlMappingStream &stream, const QString &name, QRect *value, const QDomElement &element)
 {
     if (stream.isWriting()) {
-        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" x=\"") + QString::number(value->x())
-                                 + QLatin1String("\" y=\"") + QString::number(value->y())
-                                 + QLatin1String("\" width=\"") + QString::number(value->width())
-                                 + QLatin1String("\" height=\"") + QString::number(value->height())
-                                 + QLatin1String("\"/>"));
+        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("x"), QString::number(value->x()) },
+                                                       { QLatin1String("y"), QString::number(value->y()) },
+                                                       { QLatin1String("width"), QString::number(value->width()) },
+                                                       { QLatin1String("height"), QString::number(value->height()) } }));
         return true;
     }
     const QDomElement e = childElement(stream, name, element);
     if (e.isNull())
         return false;
-    *value = QRect(e.attribute(QStringLiteral("x")).toInt(), e.attribute(QStringLiteral("y")).toInt(),
-                   e.attribute(QStringLiteral("width")).toInt(), e.attribute(QStringLiteral("height")).toInt());
+    *value = QRect(intAttribute(e, "x"), intAttribute(e, "y"), intAttribute(e, "width"), intAttribute(e, "height"));
     return true;
 }
 
 bool XmlMapping::mapRectF(XmlMappingStream &stream, const QString &name, QRectF *value, const QDomElement &element)
 {
     if (stream.isWriting()) {
-        stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" x=\"") + doubleText(value->x())
-                                 + QLatin1String("\" y=\"") + doubleText(value->y())
-                                 + QLatin1String("\" width=\"") + doubleText(value->width())
-                                 + QLatin1String("\" height=\"") + doubleText(value->height())
-                                 + QLatin1String("\"/>"));
+        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("x"), doubleText(value->x()) },
+                                                       { QLatin1String("y"), doubleText(value->y()) },
+                                                       { QLatin1String("width"), doubleText(value->width()) },
+                                                       { QLatin1String("height"), doubleText(value->height()) } }));
         return true;
     }
     const QDomElement e = childElement(stream, name, element);
     if (e.isNull())
         return false;
-    *value = QRectF(e.attribute(QStringLiteral("x")).toDouble(), e.attribute(QStringLiteral("y")).toDouble(),
-                    e.attribute(QStringLiteral("width")).toDouble(), e.attribute(QStringLiteral("height")).toDouble());
+    *value = QRectF(doubleAttribute(e, "x"), doubleAttribute(e, "y"), doubleAttribute(e, "width"),
+                    doubleAttribute(e, "height"));
     return true;
 }
 
 bool XmlMapping::mapStringList(XmlMappingStream &stream, const QString &name, QStringList *value,
                                const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, escape(value->join(QLatin1Char(';')))));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = e.attribute(kVal).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    return true;
+    return mapValue(
+        stream, name, value, element, [](const QStringList &v) { return escape(v.join(QLatin1Char(';'))); },
+        [](const QString &text, QStringList &v) { v = text.split(QLatin1Char(';'), Qt::SkipEmptyParts); });
 }
 
 bool XmlMapping::mapStringMap(XmlMappingStream &stream, const QString &name, QMap<QString, QString> *value,
