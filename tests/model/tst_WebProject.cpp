@@ -177,8 +177,9 @@ void TestWebProject::virtualDirectories()
     QVERIFY(project.imagesDirectory() && project.filesDirectory());
 
     VirtualFolderNode *pages = project.pagesDirectory();
-    // The record matches the file whatever the case of its name, and keeps its own spelling.
-    const VirtualFileRecord second = pages->getFileRecord(QStringLiteral("b.wpml"));
+    // The record matches the file whatever the case of its name; the key is the name on disk.
+    QVERIFY(!pages->findByKey(QStringLiteral("b.wpml")));
+    const VirtualFileRecord second = pages->getFileRecord(QStringLiteral("B.wpml"));
     QCOMPARE(second.vName(), QStringLiteral("Second"));
     QCOMPARE(second.vPath(), QStringLiteral("Menu/"));
     QCOMPARE(pages->getFileRecord(QStringLiteral("a.wpml")).vName(), QStringLiteral("a.wpml"));
