@@ -23,9 +23,9 @@ private slots:
 namespace {
 
 // "page:ref:form[:format][=published]"; form is plain, crop10, crop20 or size40.
-ImageReference usage(const QString &spec, QString *page)
+ImageReference usage(const QString &code, QString *page)
 {
-    QString text = spec;
+    QString text = code;
     QString published;
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     if (equals >= 0) {
@@ -86,9 +86,9 @@ void TestResourceUsageIndex::sharingRule()
     // Pages saved one after the other: each registers its images, then they get their files.
     QList<ImageReference> images;
     QStringList pages;
-    for (const QString &spec : std::as_const(usages)) {
+    for (const QString &code : std::as_const(usages)) {
         QString page;
-        images.append(usage(spec, &page));
+        images.append(usage(code, &page));
         pages.append(page);
     }
     ResourceUsageIndex index;
