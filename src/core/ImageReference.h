@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class GenerationContext;
+
 // Reference from project data to an image of the project's resources, with the
 // transformation it is published with and the preferred output format.
 class ImageReference : public SynchroStamp
@@ -22,6 +24,18 @@ public:
     const QString &getRef() const { return m_ref; }
     bool isSet() const { return !m_ref.isEmpty(); }
 
+    const ImageTransformation &transformation() const { return m_transformation; }
+    void setTransformation(const ImageTransformation &transformation);
+    // A new display size, committed at once.
+    void setImageSize(const QSize &size);
+    const QString &preferedPubFormat() const { return m_preferedPubFormat; }
+    void setPreferedPubFormat(const QString &format);
+    // The format the image is published in; empty for the source's own.
+    QString outputFormat() const;
+
+    QString imgTag(const GenerationContext *context) const;
+
+    // Same image: the transformation and the format are not compared.
     bool operator==(const ImageReference &other) const;
     bool operator!=(const ImageReference &other) const { return !(*this == other); }
 

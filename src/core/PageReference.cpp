@@ -9,7 +9,7 @@ PageReference::PageReference()
 
 PageReference::PageReference(const QString &pageName)
     : SynchroStamp(2)
-    , m_ref(pageName)
+    , m_ref(safeRelativePath(pageName))
 {
 }
 
@@ -18,6 +18,8 @@ void PageReference::map(XmlMappingStream &stream)
     SynchroStamp::map(stream);
     if (stream.isReading() || !m_ref.isEmpty())
         mapString(stream, QStringLiteral("ref"), &m_ref);
+    if (stream.isReading())
+        m_ref = safeRelativePath(m_ref);
 }
 
 void PageReference::clear()
@@ -25,8 +27,9 @@ void PageReference::clear()
     setRef(QString());
 }
 
-void PageReference::setRef(const QString &ref)
+void PageReference::setRef(const QString &name)
 {
+    const QString ref = safeRelativePath(name);
     if (ref != m_ref)
         m_modified = true;
     m_ref = ref;

@@ -21,6 +21,9 @@ public:
 
     const QString &getRef() const { return m_ref; }
 
+    bool operator==(const PageReference &other) const { return m_type == other.m_type && m_ref == other.m_ref; }
+    bool operator!=(const PageReference &other) const { return !(*this == other); }
+
 private:
     QString m_ref;
 };

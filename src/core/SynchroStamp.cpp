@@ -4,9 +4,42 @@
 #include "core/XmlMappingStream.h"
 #include "generation/GenerationContext.h"
 
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+
 QString makeModificationId(const void *stamp)
 {
-    return QString::number(quintptr(stamp), 36) + generateUniqueName();
+    // Identifiers made within one millisecond would be equal for one stamp: a
+    // counter keeps every renewal distinct, so that a change always reaches the site.
+    static QBasicMutex mutex;
+    static QString lastTime;
+    static int repeats = 0;
+    QString time = generateUniqueName();
+    {
+        const QMutexLocker locker(&mutex);
+        if (time == lastTime) {
+            time += QLatin1Char('.') + QString::number(++repeats, 36);
+        } else {
+            lastTime = time;
+            repeats = 0;
+        }
+    }
+    return QString::number(quintptr(stamp), 36) + time;
+}
+
+QString safeRelativePath(const QString &path)
+{
+    if (path.isEmpty() || path.contains(QLatin1Char('\\')) || path.startsWith(QLatin1Char('/'))
+        || QDir::isAbsolutePath(path))
+        return QString();
+    // A drive letter of a path written on Windows.
+    if (path.size() >= 2 && path.at(1) == QLatin1Char(':'))
+        return QString();
+    const QStringList segments = path.split(QLatin1Char('/'));
+    if (segments.contains(QStringLiteral("..")))
+        return QString();
+    return path;
 }
 
 SynchroStamp::SynchroStamp(int type)
@@ -23,6 +56,8 @@ void SynchroStamp::map(XmlMappingStream &stream)
         mapString(stream, QStringLiteral("synchro_modification"), &m_modification);
     if (reading || !m_publication.isEmpty())
         mapString(stream, QStringLiteral("synchro_publication"), &m_publication);
+    if (reading)
+        m_publication = safeRelativePath(m_publication);
 }
 
 bool SynchroStamp::isMultilang() const
@@ -48,11 +83,9 @@ QString SynchroStamp::getUrl(const GenerationContext *context, bool previewPrefi
     const QByteArray utf8 = m_publication.toUtf8();
     for (const char byte : utf8) {
         const uchar c = uchar(byte);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.')
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '/')
             url += QLatin1Char(char(c));
-        else if (c < 0x80)
-            url += QLatin1Char('%') + QString::number(c, 16);
-        else // bytes of non-ASCII characters, as a browser would ask for them
+        else
             url += QLatin1Char('%') + QString::number(c, 16).rightJustified(2, QLatin1Char('0'));
     }
     if (previewPrefix && context && context->isPreview() && !m_publication.isEmpty())

@@ -10,6 +10,11 @@ class GenerationContext;
 // base 36, then the unique time text.
 QString makeModificationId(const void *stamp);
 
+// The path when it stays inside the folder it is relative to (not absolute, no
+// "..", no backslash), else an empty string: names read from project files
+// never lead out of the project or the generated site.
+QString safeRelativePath(const QString &path);
+
 // Base of the references from project data to project resources: the identifier
 // of the referenced content and the path under which it was published.
 class SynchroStamp : public XmlMapping

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+namespace {
+const QString kRootTag = QStringLiteral("VIRTUAL_DIR");
+}
+
 void VirtualDirectory::map(XmlMappingStream &stream)
 {
     mapObject(stream, QStringLiteral("virtual_files"), m_virtualFiles);
@@ -12,7 +16,12 @@ void VirtualDirectory::map(XmlMappingStream &stream)
 void VirtualDirectory::load(const QString &path)
 {
     m_path = path;
-    loadFromFile(path, QStringLiteral("VIRTUAL_DIR"));
+    loadFromFile(path, kRootTag);
     if (!m_virtualFiles.isEmpty())
         std::stable_sort(m_virtualFiles.begin(), m_virtualFiles.end());
+}
+
+bool VirtualDirectory::save()
+{
+    return saveToFile(m_path, kRootTag);
 }

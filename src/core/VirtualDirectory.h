@@ -16,7 +16,11 @@ public:
 
     // Reads the list from the file (none when it is missing) and sorts it.
     void load(const QString &path);
+    // Writes the list to the file it was loaded from.
+    bool save();
 
+    const QString &path() const { return m_path; }
+    XmlMappingVector<VirtualFileRecord> &files() { return m_virtualFiles; }
     const XmlMappingVector<VirtualFileRecord> &files() const { return m_virtualFiles; }
     int count() const { return m_virtualFiles.size(); }
 

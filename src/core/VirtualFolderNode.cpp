@@ -2,8 +2,6 @@
 
 #include "core/VirtualDirectory.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -51,6 +49,73 @@ void VirtualFolderNode::appendChild(VirtualFolderNode *node)
         m_firstChild = node;
     m_lastChild = node;
     node->m_parent = this;
+    // A moved node keeps the name under which the tree shows it.
+    indexSubtree(node);
+}
+
+void VirtualFolderNode::indexSubtree(VirtualFolderNode *node)
+{
+    if (!node->m_folder) {
+        if (!node->m_key.isEmpty())
+            indexName(node->m_key, node->m_name);
+        return;
+    }
+    for (VirtualFolderNode *child = node->m_firstChild; child; child = child->m_nextSibling)
+        indexSubtree(child);
+}
+
+bool VirtualFolderNode::removeChild(VirtualFolderNode *node)
+{
+    if (!node)
+        return false;
+    VirtualFolderNode *previous = nullptr;
+    VirtualFolderNode *child = m_firstChild;
+    while (child && child != node) {
+        previous = child;
+        child = child->m_nextSibling;
+    }
+    if (!child)
+        return false;
+    if (previous)
+        previous->m_nextSibling = node->m_nextSibling;
+    else
+        m_firstChild = node->m_nextSibling;
+    if (m_lastChild == node)
+        m_lastChild = previous;
+    node->m_nextSibling = nullptr;
+    removeFromIndex(node->m_key);
+    return true;
+}
+
+bool VirtualFolderNode::deleteChild(VirtualFolderNode *node)
+{
+    if (!removeChild(node))
+        return false;
+    delete node;
+    return true;
+}
+
+bool VirtualFolderNode::removeByKey(const QString &key)
+{
+    VirtualFolderNode *node = findByKey(key);
+    if (!node || node == this || !node->m_parent)
+        return false;
+    return node->m_parent->deleteChild(node);
+}
+
+void VirtualFolderNode::clearChildren()
+{
+    delete m_firstChild;
+    m_firstChild = nullptr;
+    m_lastChild = nullptr;
+    if (m_nameIndex)
+        m_nameIndex->clear();
+}
+
+bool VirtualFolderNode::detach()
+{
+    clearChildren();
+    return m_parent && m_parent->removeChild(this);
 }
 
 void VirtualFolderNode::clear()
@@ -123,6 +188,38 @@ VirtualFileRecord VirtualFolderNode::toRecord() const
     return record;
 }
 
+void VirtualFolderNode::findByCrc(QList<VirtualFolderNode *> &nodes, quint16 crc)
+{
+    for (VirtualFolderNode *child = m_firstChild; child; child = child->m_nextSibling) {
+        if (child->m_folder)
+            child->findByCrc(nodes, crc);
+        else if (child->m_crc == crc)
+            nodes.append(child);
+    }
+}
+
+int VirtualFolderNode::countEntries() const
+{
+    if (!m_folder && m_parent)
+        return 1;
+    int count = 0;
+    for (const VirtualFolderNode *child = m_firstChild; child; child = child->m_nextSibling) {
+        const int entries = child->countEntries();
+        count += entries == 0 ? 1 : entries;
+    }
+    return count;
+}
+
+QStringList VirtualFolderNode::fileKeys() const
+{
+    if (!m_folder && m_parent)
+        return {m_key};
+    QStringList keys;
+    for (const VirtualFolderNode *child = m_firstChild; child; child = child->m_nextSibling)
+        keys += child->fileKeys();
+    return keys;
+}
+
 VirtualFolderNode *VirtualFolderNode::folderFor(VirtualFolderNode *start, const QString &path)
 {
     VirtualFolderNode *current = start;
@@ -136,6 +233,24 @@ VirtualFolderNode *VirtualFolderNode::folderFor(VirtualFolderNode *start, const 
         current = match ? match : new VirtualFolderNode(current, segment, QString(), true, 0);
     }
     return current;
+}
+
+VirtualFolderNode *VirtualFolderNode::findFolder(const QString &path)
+{
+    if (isRoot() && path.toLower() == m_key + QLatin1Char('/'))
+        return this;
+    const QStringList segments = folderSegments(path);
+    qsizetype consumed = 0;
+    for (const QString &segment : segments) {
+        consumed += segment.size() + 1;
+        for (VirtualFolderNode *child = m_firstChild; child; child = child->m_nextSibling) {
+            if (!child->m_folder || child->m_name.compare(segment, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString rest = path.mid(consumed);
+            return rest.isEmpty() ? child : child->findFolder(rest);
+        }
+    }
+    return nullptr;
 }
 
 VirtualFolderNode *VirtualFolderNode::addPath(const QString &path, const QString &key, bool folder, quint16 crc)
@@ -156,6 +271,18 @@ void VirtualFolderNode::indexName(const QString &key, const QString &name)
 {
     if (QHash<QString, QString> *index = nameIndex())
         index->insert(key, name == key ? QString() : name);
+}
+
+bool VirtualFolderNode::lookupName(const QString &key, QString &name)
+{
+    const QHash<QString, QString> *index = nameIndex();
+    if (!index)
+        return false;
+    const auto found = index->constFind(key);
+    if (found == index->constEnd())
+        return false;
+    name = found.value().isEmpty() ? key : found.value();
+    return true;
 }
 
 void VirtualFolderNode::removeFromIndex(const QString &key)
@@ -209,7 +336,11 @@ void VirtualFolderNode::mergeWithFolder(const QString &folder, const QString &na
         } else if (recordKey < fileName) {
             ++i; // the file is gone
         } else {
-            merged.append(records.at(i));
+            // File names are case-sensitive here: the key is the name on disk.
+            const VirtualFileRecord &stored = records.at(i);
+            VirtualFileRecord record;
+            record.set(names.at(j), stored.vName(), stored.vPath(), stored.crc());
+            merged.append(record);
             ++i;
             ++j;
         }
@@ -223,4 +354,35 @@ void VirtualFolderNode::mergeWithFolder(const QString &folder, const QString &na
         if (!record.isFolderEntry())
             new VirtualFolderNode(parent, record.vName(), record.name(), false, record.crc());
     }
+}
+
+void VirtualFolderNode::fillDirectory(VirtualDirectory *directory)
+{
+    if (!directory)
+        return;
+    XmlMappingVector<VirtualFileRecord> &files = directory->files();
+    if (isRoot()) {
+        files.clear();
+        files.reserve(countEntries());
+    }
+    if (m_firstChild) {
+        for (VirtualFolderNode *child = m_firstChild; child; child = child->m_nextSibling) {
+            if (child->m_folder)
+                child->fillDirectory(directory);
+            else
+                files.append(child->toRecord());
+        }
+        return;
+    }
+    // An empty folder is kept as a folder entry, so that it survives a reload.
+    if (!isRoot() && (m_folder || !m_key.isEmpty()))
+        files.append(toRecord());
+}
+
+bool VirtualFolderNode::save()
+{
+    if (!isRoot() || !m_directory)
+        return false;
+    fillDirectory(m_directory);
+    return m_directory->save();
 }

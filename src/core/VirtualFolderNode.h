@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class VirtualDirectory;
 
@@ -22,6 +24,11 @@ public:
     VirtualFolderNode &operator=(const VirtualFolderNode &) = delete;
 
     void appendChild(VirtualFolderNode *node);
+    bool removeChild(VirtualFolderNode *node);
+    bool deleteChild(VirtualFolderNode *node);
+    bool removeByKey(const QString &key);
+    void clearChildren();
+    bool detach();
     void clear();
     bool setName(const QString &name);
 
@@ -35,15 +42,21 @@ public:
     VirtualFolderNode *firstChild() const { return m_firstChild; }
     VirtualFolderNode *nextSibling() const { return m_nextSibling; }
     bool hasChildren() const { return m_firstChild != nullptr; }
+    VirtualDirectory *directory() const { return m_directory; }
 
     VirtualFolderNode *findByKey(const QString &key);
     VirtualFileRecord getFileRecord(const QString &key);
     VirtualFileRecord toRecord() const;
+    void findByCrc(QList<VirtualFolderNode *> &nodes, quint16 crc);
+    int countEntries() const;
+    QStringList fileKeys() const;
     VirtualFolderNode *folderFor(VirtualFolderNode *start, const QString &path);
+    VirtualFolderNode *findFolder(const QString &path);
     VirtualFolderNode *addPath(const QString &path, const QString &key, bool folder, quint16 crc);
 
     QHash<QString, QString> *nameIndex();
     void indexName(const QString &key, const QString &name);
+    bool lookupName(const QString &key, QString &name);
     void removeFromIndex(const QString &key);
 
     // Reads the tree's stored list from the real folder and merges it with the
@@ -51,8 +64,12 @@ public:
     void load(const QString &treeName, const QString &folder, const QString &nameFilter, QDir::Filters filters);
     void mergeWithFolder(const QString &folder, const QString &nameFilter, QDir::Filters filters,
                          VirtualDirectory *directory);
+    void fillDirectory(VirtualDirectory *directory);
+    bool save();
 
 private:
+    void indexSubtree(VirtualFolderNode *node);
+
     VirtualDirectory *m_directory = nullptr;
     bool m_folder = false;
     QString m_name;

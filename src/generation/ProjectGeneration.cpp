@@ -1,6 +1,7 @@
 #include "generation/ProjectGeneration.h"
 
 #include "app/PublicationRequest.h"
+#include "core/ModificationStamp.h"
 #include "generation/GenerationContext.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 
@@ -24,11 +25,40 @@ WebProject *ProjectGeneration::getProject() const
     return m_request ? m_request->project : nullptr;
 }
 
+QString ProjectGeneration::getOutputPath(const QString &name) const
+{
+    return (m_request ? m_request->WorkPath : QString()) + name;
+}
+
 bool ProjectGeneration::registerGeneratedFile(const QString &name)
 {
     if (!m_generatedFiles.contains(name))
         m_generatedFiles.append(name);
     return true;
+}
+
+void ProjectGeneration::removeGeneratedFile(const QString &name)
+{
+    m_generatedFiles.removeAll(name);
+}
+
+bool ProjectGeneration::isFileUpToDate(ModificationStamp *stamp)
+{
+    if (!m_status || !stamp)
+        return false;
+    registerGeneratedFile(stamp->elementName());
+    return m_status->checkElement(stamp->elementName(), stamp->modificationId(), true);
+}
+
+void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
+{
+    if (!upToDate) {
+        ++m_rebuiltCount;
+        const QString text = tr("generation_resource %1").arg(name);
+        emit consoleInformations(text);
+        emit progressMessageChanged(text);
+    }
+    registerGeneratedFile(name);
 }
 
 bool ProjectGeneration::isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName)

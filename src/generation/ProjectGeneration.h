@@ -8,6 +8,7 @@
 #include <QVector>
 
 class GenerationContext;
+class ModificationStamp;
 class SynchroStamp;
 class WebProject;
 class WebSiteSynchronizationStatus;
@@ -42,15 +43,26 @@ public:
     // The project of the request.
     WebProject *getProject() const;
 
+    // The path in the work folder of a file of the site.
+    QString getOutputPath(const QString &name) const;
     QStringList getGeneratedFiles() const { return m_generatedFiles; }
     bool registerGeneratedFile(const QString &name);
+    // A file that could not be produced is not part of the site.
+    void removeGeneratedFile(const QString &name);
     bool isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName);
+    bool isFileUpToDate(ModificationStamp *stamp);
+    void notifyFileGenerated(const QString &name, bool upToDate);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
 
     void substituteVariables(const QString &language, QString &text) const;
 
+signals:
+    void consoleInformations(const QString &text);
+    void progressMessageChanged(const QString &text);
+
 private:
     PublicationRequest *m_request = nullptr;
+    int m_rebuiltCount = 0;
     QString m_siteKey;
     QVector<ImageJob> m_imageJobs;
     QStringList m_generatedFiles;

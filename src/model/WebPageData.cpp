@@ -1,5 +1,6 @@
 #include "model/WebPageData.h"
 
+#include "core/SiteVisitor.h"
 #include "core/XmlMappingStream.h"
 #include "model/WebProject.h"
 
@@ -7,6 +8,11 @@ WebPageData::WebPageData(WebProject *project, const QString &fileName)
     : m_fileName(fileName)
     , m_project(project)
 {
+}
+
+WebPageData::~WebPageData()
+{
+    qDeleteAll(m_components);
 }
 
 QString WebPageData::tagName() const
@@ -17,8 +23,12 @@ QString WebPageData::tagName() const
 void WebPageData::map(XmlMappingStream &stream)
 {
     LanguageDependantDataContainer::map(stream);
+    mapObject(stream, QStringLiteral("synchro_page"), synchro_page);
+    mapObject(stream, QStringLiteral("synchro_xml_page"), synchro_xml_page);
+    mapObject(stream, QStringLiteral("synchro_dhtml_page"), synchro_dhtml_page);
     mapObject(stream, QStringLiteral("bk_properties"), bk_properties);
     mapObject(stream, QStringLiteral("multilanguage"), m_multilanguage);
+    mapObjectList(stream, QStringLiteral("components"), &m_components);
 }
 
 const char *WebPageData::languageDataClassName() const
@@ -29,6 +39,85 @@ const char *WebPageData::languageDataClassName() const
 bool WebPageData::load(const QString &path, QString *error)
 {
     return loadFromFile(path.isEmpty() ? filePath() : path, tagName(), error);
+}
+
+bool WebPageData::save(QString *error)
+{
+    if (WebProject *project = m_project.data())
+        project->resourceUsageIndex()->updatePage(this);
+    return saveToFile(filePath(), tagName(), error);
+}
+
+void WebPageData::acceptVisitor(SiteVisitor *visitor)
+{
+    if (!visitor)
+        return;
+    bool cached = false;
+    if (visitor->cachedPageResult(m_fileName, &cached)) {
+        visitor->setResult(cached);
+        return;
+    }
+    if (visitor->isFinished())
+        return;
+    visitor->setResult(false);
+    visitor->setOwnerName(m_fileName);
+    languageDatas().acceptVisitor(visitor);
+    if (hasFlashVersion()) {
+        visitor->visitPageReference(synchro_xml_page, m_fileName);
+        visitor->visitPageReference(synchro_page, m_fileName);
+    }
+    if (hasHtmlVersion())
+        visitor->visitPageReference(synchro_dhtml_page, m_fileName);
+    bk_properties.acceptVisitor(visitor, visitor->ownerName());
+    const QList<XmlMapping *> components = m_components;
+    for (XmlMapping *component : components) {
+        if (auto *visitable = dynamic_cast<SiteVisitable *>(component))
+            visitable->acceptVisitor(visitor);
+    }
+    bool changed = visitor->result();
+    visitor->storePageResult(m_fileName, changed);
+
+    // Templates and footers are walked once per visitor, from the cache after that.
+    for (WebPageData *other : {getTemplatePage(), getFooterPage()}) {
+        if (visitor->isFinished())
+            return;
+        if (!other)
+            continue;
+        other->acceptVisitor(visitor);
+        if (visitor->isFinished())
+            return;
+        changed = changed || visitor->result();
+    }
+    if (changed || visitor->kind() == 6)
+        save();
+}
+
+WebPageData *WebPageData::getTemplatePage() const
+{
+    const QString name = bk_properties.templateName();
+    WebProject *project = m_project.data();
+    if (name.isEmpty() || name == m_fileName || !project)
+        return nullptr;
+    return project->getPage(name);
+}
+
+WebPageData *WebPageData::getFooterPage() const
+{
+    const QString name = bk_properties.pageFooter();
+    WebProject *project = m_project.data();
+    if (name.isEmpty() || name == m_fileName || !project)
+        return nullptr;
+    return project->getPage(name);
+}
+
+bool WebPageData::hasHtmlVersion() const
+{
+    return m_project && m_project->hasHtmlVersion();
+}
+
+bool WebPageData::hasFlashVersion() const
+{
+    return m_project && m_project->hasFlashVersion();
 }
 
 QString WebPageData::filePath() const

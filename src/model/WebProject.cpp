@@ -1,6 +1,7 @@
 #include "model/WebProject.h"
 
 #include "app/ApplicationSettings.h"
+#include "core/SynchroStamp.h"
 #include "core/VirtualFolderNode.h"
 #include "core/XmlMappingStream.h"
 #include "model/WebPageData.h"
@@ -100,8 +101,22 @@ void WebProject::loadVirtualDirectories(bool emitLoaded)
     m_pagesDirectory->load(kPagesTree, m_projectContext.pagesPath(), QStringLiteral("*.wpml"), QDir::Files);
     m_templatesDirectory->load(kTemplatesTree, m_projectContext.pagesPath(), QStringLiteral("*.wtml"), QDir::Files);
     m_filesDirectory->load(kFilesTree, m_projectContext.filesPath(), QStringLiteral("[^$]*"), QDir::Files);
+    m_resourceUsageIndex.rebuild(this, true);
     if (emitLoaded)
         emit sig_project_loaded();
+}
+
+void WebProject::saveVirtualDirectories()
+{
+    for (VirtualFolderNode *tree : {m_imagesDirectory, m_pagesDirectory, m_templatesDirectory, m_filesDirectory}) {
+        if (tree)
+            tree->save();
+    }
+}
+
+void WebProject::updateReferences()
+{
+    m_resourceUsageIndex.rebuild(this, true);
 }
 
 int WebProject::primaryRendering() const
@@ -126,6 +141,12 @@ bool WebProject::hasFlashVersion() const
 
 WebPageData *WebProject::getPage(const QString &name, bool useCache, const QString &loadPath, QString *error)
 {
+    // Page names come from project files: none leads out of the pages folder.
+    if (name.contains(QLatin1Char('/')) || safeRelativePath(name).isEmpty()) {
+        if (error)
+            *error = QStringLiteral("invalid page name %1").arg(name);
+        return nullptr;
+    }
     if (useCache) {
         if (WebPageData *page = m_pageCache->object(name))
             return page;
@@ -140,6 +161,25 @@ WebPageData *WebProject::getPage(const QString &name, bool useCache, const QStri
         m_pageCache->insert(page->fileName(), page, 1);
     }
     return page;
+}
+
+QStringList WebProject::getPagesList(int flags)
+{
+    QStringList pages;
+    const QDir folder(m_projectContext.pagesPath());
+    if (!folder.exists())
+        return pages;
+    QStringList filters;
+    if (flags & PageListPages)
+        filters << QStringLiteral("*.wpml");
+    if (flags & PageListTemplates)
+        filters << QStringLiteral("*.wtml");
+    const QStringList names = folder.entryList(filters, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        if (getPage(name))
+            pages.append(name);
+    }
+    return pages;
 }
 
 QString WebProject::getLangForFilename(const QString &lang) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceUsageIndex.h"
 #include "core/XmlMapping.h"
 #include "model/MultilanguageSettings.h"
 #include "model/ProjectContext.h"
@@ -18,6 +19,9 @@ class WebProject : public QObject, public XmlMapping
     Q_OBJECT
 
 public:
+    // Which files getPagesList lists.
+    enum PageListFlags { PageListPages = 1, PageListTemplates = 2 };
+
     explicit WebProject(QObject *parent = nullptr);
     ~WebProject() override;
 
@@ -41,6 +45,11 @@ public:
     VirtualFolderNode *filesDirectory() const { return m_filesDirectory; }
     VirtualFolderNode *virtualDirectory(const QString &name) const;
     void loadVirtualDirectories(bool emitLoaded);
+    void saveVirtualDirectories();
+
+    ResourceUsageIndex *resourceUsageIndex() { return &m_resourceUsageIndex; }
+    // Fills the usage index from every page and template.
+    void updateReferences();
 
     // Renderings: 1 the HTML version, 2 the Flash version, 0 none.
     int primaryRendering() const;
@@ -51,6 +60,8 @@ public:
     // The page of that file name, from the cache or read from its file; null when it cannot be read.
     WebPageData *getPage(const QString &name, bool useCache = true, const QString &loadPath = QString(),
                          QString *error = nullptr);
+    // The pages and templates of the pages folder that load, by file name.
+    QStringList getPagesList(int flags);
     QString getLangForFilename(const QString &lang) const;
     QString getPageHtmlFileName(const WebPageData *page, const QString &lang) const;
 
@@ -66,4 +77,5 @@ private:
     VirtualFolderNode *m_filesDirectory = nullptr;
     MultilanguageSettings m_multilanguage;
     ProjectGeneralSettings m_generalSettings;
+    ResourceUsageIndex m_resourceUsageIndex;
 };

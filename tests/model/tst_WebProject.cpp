@@ -18,6 +18,7 @@ private slots:
     void pageFileNames();
     void pagesFromCacheAndFiles();
     void virtualDirectories();
+    void pagesListAndTreeSaving();
 };
 
 void TestWebProject::renderings_data()
@@ -177,8 +178,9 @@ void TestWebProject::virtualDirectories()
     QVERIFY(project.imagesDirectory() && project.filesDirectory());
 
     VirtualFolderNode *pages = project.pagesDirectory();
-    // The record matches the file whatever the case of its name, and keeps its own spelling.
-    const VirtualFileRecord second = pages->getFileRecord(QStringLiteral("b.wpml"));
+    // The record matches the file whatever the case of its name; the key is the name on disk.
+    QVERIFY(!pages->findByKey(QStringLiteral("b.wpml")));
+    const VirtualFileRecord second = pages->getFileRecord(QStringLiteral("B.wpml"));
     QCOMPARE(second.vName(), QStringLiteral("Second"));
     QCOMPARE(second.vPath(), QStringLiteral("Menu/"));
     QCOMPARE(pages->getFileRecord(QStringLiteral("a.wpml")).vName(), QStringLiteral("a.wpml"));
@@ -191,6 +193,37 @@ void TestWebProject::virtualDirectories()
     QCOMPARE(added->toRecord().vPath(), QStringLiteral("x/y/"));
     QCOMPARE(added->root(), pages);
     QCOMPARE(pages->findByKey(QStringLiteral("new.wpml")), added);
+}
+
+void TestWebProject::pagesListAndTreeSaving()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WebProject project;
+    project.projectContext().setRootPath(dir.path() + QLatin1Char('/'));
+    QVERIFY(project.getPagesList(WebProject::PageListPages).isEmpty());
+    // Before the first load there is no tree to save.
+    project.saveVirtualDirectories();
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("web_pages"))));
+
+    for (const char *name : {"b.wpml", "a.wpml", "T.wtml"}) {
+        WebPageData page(&project, QLatin1String(name));
+        QVERIFY(page.saveToFile(page.filePath(), page.tagName()));
+    }
+    QFile broken(dir.filePath(QStringLiteral("web_pages/broken.wpml")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.close();
+    QCOMPARE(project.getPagesList(WebProject::PageListPages), QStringList({"a.wpml", "b.wpml"}));
+    QCOMPARE(project.getPagesList(WebProject::PageListTemplates), QStringList{"T.wtml"});
+    QCOMPARE(project.getPagesList(WebProject::PageListPages | WebProject::PageListTemplates),
+             QStringList({"T.wtml", "a.wpml", "b.wpml"}));
+
+    project.loadVirtualDirectories(false);
+    project.saveVirtualDirectories();
+    for (const char *file : {"resources/images/$virtual_dir_vdir_my_images.xml", "web_pages/$virtual_dir_vdir_pages.xml",
+                             "web_pages/$virtual_dir_vdir_templates.xml",
+                             "resources/tessaline_files/$virtual_dir_vdir_my_files.xml"})
+        QVERIFY2(QFileInfo::exists(dir.filePath(QLatin1String(file))), file);
 }
 
 QTEST_GUILESS_MAIN(TestWebProject)

@@ -1,0 +1,12 @@
+#pragma once
+
+class SiteVisitor;
+
+// A record that takes part in the passes of a site visitor: pages and
+// component data, and the code that walks any of them.
+class SiteVisitable
+{
+public:
+    virtual ~SiteVisitable() = default;
+    virtual void acceptVisitor(SiteVisitor *visitor) = 0;
+};
