@@ -39,6 +39,7 @@ public:
         : ComponentDataBase(other)
         , caption(other.caption)
         , fill(other.fill)
+        , unmapped(other.unmapped)
     {
         ++alive;
     }
@@ -61,6 +62,7 @@ public:
 
     QString caption;
     QColor fill{0, 0, 255};
+    int unmapped = 0; // never written
 
     // Data objects currently alive, to check that modules and items free theirs.
     static inline int alive = 0;
