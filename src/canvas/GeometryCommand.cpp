@@ -37,16 +37,17 @@ QString labelOfKind(const QString &kind)
 GeometryCommand::GeometryCommand(WysiwygScene *scene, const QStringList &keys, const QString &kind,
                                  const QList<ComponentGeometry> &newGeometries, QUndoCommand *parent)
     : SceneUndoCommand(scene, parent)
-    , newGeometries(newGeometries)
-    , keys(keys)
     , kind(kind)
 {
     QStringList names;
-    for (const QString &key : keys) {
-        WysiwygComponent *item = scene->componentByKey(key);
+    for (qsizetype i = 0; i < keys.size() && i < newGeometries.size(); ++i) {
+        WysiwygComponent *item = scene->componentByKey(keys.at(i));
         ComponentDataBase *data = item ? item->getComponentData() : nullptr;
+        // Only components that exist take part, so that the three lists stay aligned.
         if (!data)
             continue;
+        this->keys.append(keys.at(i));
+        this->newGeometries.append(newGeometries.at(i));
         names.append(item->getModule()->getComponentName());
         oldGeometries.append(data->geometry);
     }
@@ -61,15 +62,13 @@ GeometryCommand::~GeometryCommand() = default;
 
 void GeometryCommand::undo()
 {
-    const qsizetype count = std::min(keys.size(), oldGeometries.size());
-    for (qsizetype i = 0; i < count; ++i)
+    for (qsizetype i = 0; i < keys.size(); ++i)
         scene->applyComponentGeometry(keys.at(i), oldGeometries.at(i));
 }
 
 void GeometryCommand::redo()
 {
-    const qsizetype count = std::min(keys.size(), newGeometries.size());
-    for (qsizetype i = 0; i < count; ++i)
+    for (qsizetype i = 0; i < keys.size(); ++i)
         scene->applyComponentGeometry(keys.at(i), newGeometries.at(i));
 }
 

@@ -10,15 +10,16 @@
 PropertyChangeCommand::PropertyChangeCommand(WysiwygScene *scene, const QStringList &keys,
                                              const QStringList &newDumps, QUndoCommand *parent)
     : SceneUndoCommand(scene, parent)
-    , keys(keys)
-    , newDumps(newDumps)
 {
     QStringList names;
-    for (const QString &key : keys) {
-        WysiwygComponent *item = scene->componentByKey(key);
+    for (qsizetype i = 0; i < keys.size() && i < newDumps.size(); ++i) {
+        WysiwygComponent *item = scene->componentByKey(keys.at(i));
         ComponentDataBase *data = item ? item->getComponentData() : nullptr;
+        // Only components that exist take part, so that the three lists stay aligned.
         if (!data)
             continue;
+        this->keys.append(keys.at(i));
+        this->newDumps.append(newDumps.at(i));
         names.append(item->getModule()->getComponentName());
         oldDumps.append(data->toString(QStringLiteral("dump"), true));
     }
@@ -34,15 +35,13 @@ PropertyChangeCommand::~PropertyChangeCommand() = default;
 
 void PropertyChangeCommand::undo()
 {
-    const qsizetype count = std::min(keys.size(), oldDumps.size());
-    for (qsizetype i = 0; i < count; ++i)
+    for (qsizetype i = 0; i < keys.size(); ++i)
         scene->reloadComponent(keys.at(i), oldDumps.at(i));
 }
 
 void PropertyChangeCommand::redo()
 {
-    const qsizetype count = std::min(keys.size(), newDumps.size());
-    for (qsizetype i = 0; i < count; ++i)
+    for (qsizetype i = 0; i < keys.size(); ++i)
         scene->reloadComponent(keys.at(i), newDumps.at(i));
 }
 

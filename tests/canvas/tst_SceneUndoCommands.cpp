@@ -2,6 +2,7 @@
 
 #include "canvas/AddElementCommand.h"
 #include "canvas/GeometryCommand.h"
+#include "canvas/PropertyChangeCommand.h"
 #include "canvas/SceneUndoCommand.h"
 #include "canvas/WysiwygScene.h"
 
@@ -283,6 +284,32 @@ void TestSceneUndoCommands::missingComponentsAreSkipped()
     scene->undoStack.redo();
     scene->undoStack.redo();
     QCOMPARE(scene->componentByKey(key), nullptr);
+
+    // A key without component does not shift the states of the others.
+    WysiwygComponent *a = addProbe(QStringLiteral("A"));
+    WysiwygComponent *b = addProbe(QStringLiteral("B"));
+    const QString a0 = dumpOf(a);
+    const QString b0 = dumpOf(b);
+    VrenkDataProbe changed;
+    changed.caption = QStringLiteral("changed a");
+    const QString a1 = changed.toString(kDump, true);
+    changed.caption = QStringLiteral("changed b");
+    const QString b1 = changed.toString(kDump, true);
+    scene->undoStack.push(
+        new PropertyChangeCommand(scene, {a->getKey(), QStringLiteral("Gone"), b->getKey()}, {a1, b0, b1}));
+    QCOMPARE(dumpOf(a), a1);
+    QCOMPARE(dumpOf(b), b1);
+    scene->undoStack.undo();
+    QCOMPARE(dumpOf(a), a0);
+    QCOMPARE(dumpOf(b), b0);
+
+    ComponentGeometry moved = b->geometry;
+    moved.pos = QPoint(300, 300);
+    scene->undoStack.push(new GeometryCommand(scene, {QStringLiteral("Gone"), b->getKey()}, QStringLiteral("move"),
+                                              {a->geometry, moved}));
+    QCOMPARE(b->geometry.pos, QPoint(300, 300));
+    scene->undoStack.undo();
+    QCOMPARE(b->geometry.pos, QPoint(10, 10));
 }
 
 QTEST_MAIN(TestSceneUndoCommands)
