@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/XmlMapping.h"
+
+#include <QString>
+
+// Where copied components come from or are pasted into: the site, its resources folder and the page.
+class ClipboardItem : public XmlMapping
+{
+public:
+    ClipboardItem();
+    ClipboardItem(const QString &key, const QString &pathResources, const QString &keyPage);
+    ~ClipboardItem() override;
+
+    void map(XmlMappingStream &stream) override;
+
+    QString key;
+    QString path_resources;
+    QString key_page;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "canvas/ComponentGeometry.h"
+#include "canvas/LanguageDataList.h"
+#include "core/XmlMapping.h"
+
+#include <QSize>
+#include <QString>
+
+class ClipboardItem;
+class LanguageDataBase;
+class WysiwygModuleGeneric;
+
+// Root of every component kind's data: its geometry, its per-language records and the
+// hooks through which the canvas creates the component's module and pastes copies.
+class ComponentDataBase : public XmlMapping
+{
+public:
+    ComponentDataBase();
+    ComponentDataBase(const ComponentDataBase &other) = default;
+    ComponentDataBase &operator=(const ComponentDataBase &other) = default;
+    ~ComponentDataBase() override;
+
+    void map(XmlMappingStream &stream) override;
+
+    // Makes this object equal to the other as far as the mapping goes, through a text dump.
+    virtual void copyDataFrom(const ComponentDataBase *other);
+    // A new module for this kind; the module takes the data through setData.
+    virtual WysiwygModuleGeneric *createModule();
+    virtual void afterPaste();
+    virtual bool adoptPastedData(const ClipboardItem &source, const ClipboardItem &target);
+    // The kind's own members, mapped after the geometry and the language records.
+    virtual void mapMembers(XmlMappingStream &stream);
+
+    LanguageDataBase *getLanguageData(const QString &lang, bool create, const QString &className);
+    void setSize(const QSize &size);
+
+    static bool lessByZ(const ComponentDataBase *a, const ComponentDataBase *b);
+
+    LanguageDataList lang_datas;
+    ComponentGeometry geometry;
+};

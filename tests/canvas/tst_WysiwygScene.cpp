@@ -1,0 +1,382 @@
+#include "ProbeComponent.h"
+
+#include "canvas/SelectionFrameItem.h"
+#include "canvas/WysiwygScene.h"
+#include "canvas/WysiwygView.h"
+#include "core/DvEventFilter.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+class CanvasView : public WysiwygView
+{
+public:
+    using WysiwygView::WysiwygView;
+
+protected:
+    void registerInspectorSheets() override {}
+};
+
+class TestWysiwygScene : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void construction();
+    void namedActions();
+    void undoRedoTexts();
+    void undoLeftToFocusedEditor();
+    void cursors();
+    void newElementCascade();
+    void newElementBelowScrolledTop();
+    void unknownClass();
+    void uniqueKeys_data();
+    void uniqueKeys();
+    void templateComponents();
+    void removalFreesItemAndHandles();
+    void clearSceneFreesItems();
+
+private:
+    WysiwygScene *scene = nullptr;
+};
+
+void TestWysiwygScene::init()
+{
+    scene = new WysiwygScene;
+}
+
+void TestWysiwygScene::cleanup()
+{
+    delete scene;
+    scene = nullptr;
+    QCOMPARE(ProbeModule::alive, 0);
+    QCOMPARE(VrenkDataProbe::alive, 0);
+}
+
+void TestWysiwygScene::construction()
+{
+    QCOMPARE(scene->gridStep, 20);
+    QCOMPARE(scene->magnetDistance, 4);
+    QVERIFY(scene->gridAttractionEnabled);
+    QVERIFY(scene->interComponentAttractionEnabled);
+    QVERIFY(!scene->selectionUpdatesBlocked);
+    QVERIFY(!scene->rotationMode);
+    QCOMPARE(scene->nextNewPos, QPointF(-1, -1));
+    QCOMPARE(scene->backgroundBrush(), QBrush(Qt::white));
+    QCOMPARE(scene->getView(), nullptr);
+    QCOMPARE(scene->maximumZ(), -1);
+    QCOMPARE(scene->minimumZ(), 999999999);
+    QCOMPARE(scene->actions.keys(), QStringList({QStringLiteral("redo"), QStringLiteral("undo")}));
+    QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo"));
+    QCOMPARE(scene->undoAction->shortcut(), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(scene->redoAction->shortcut(), QKeySequence(QKeySequence::Redo));
+}
+
+void TestWysiwygScene::namedActions()
+{
+    QMenu menu;
+    scene->addAction(&menu, QStringLiteral("nothing"));
+    QVERIFY(menu.actions().isEmpty());
+    scene->addAction(&menu, QStringLiteral("undo"));
+    QCOMPARE(menu.actions(), QList<QAction *>({scene->undoAction.data()}));
+
+    scene->setActionEnabled(QStringLiteral("nothing"), false);
+    scene->setActionEnabled(QStringLiteral("redo"), false);
+    QVERIFY(!scene->redoAction->isEnabled());
+    QVERIFY(scene->undoAction->isEnabled());
+
+    QPointer<QAction> firstUndo = scene->undoAction.data();
+    scene->createActions();
+    QVERIFY(!firstUndo);
+    QVERIFY(scene->undoAction);
+    QCOMPARE(scene->actions.value(QStringLiteral("undo")), scene->undoAction.data());
+
+    // The new actions follow the stack once, not once per creation.
+    QSignalSpy changed(scene->undoAction.data(), &QAction::changed);
+    VrenkDataProbe data;
+    scene->insertComponent(&data, QStringLiteral("add"), nullptr, true);
+    QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo add"));
+    QVERIFY(changed.count() >= 1);
+}
+
+void TestWysiwygScene::undoRedoTexts()
+{
+    scene->refreshUndoRedoTexts();
+    QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo "));
+    QVERIFY(!scene->undoAction->isEnabled());
+    QCOMPARE(scene->redoAction->text(), QStringLiteral("Redo "));
+    QVERIFY(!scene->redoAction->isEnabled());
+
+    VrenkDataProbe data;
+    scene->insertComponent(&data, QStringLiteral("Insert probe@toolbar"), nullptr, true);
+    QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo Insert probe"));
+    QVERIFY(scene->undoAction->isEnabled());
+
+    QSignalSpy modified(scene, &WysiwygScene::sceneModified);
+    scene->undo();
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo "));
+    QVERIFY(!scene->undoAction->isEnabled());
+    QCOMPARE(scene->redoAction->text(), QStringLiteral("Redo Insert probe"));
+    QVERIFY(scene->redoAction->isEnabled());
+    QVERIFY(scene->components.isEmpty());
+
+    scene->undo(); // nothing left to undo
+    QCOMPARE(modified.count(), 1);
+    scene->redo();
+    QCOMPARE(modified.count(), 2);
+    QCOMPARE(scene->components.size(), 1);
+}
+
+void TestWysiwygScene::undoLeftToFocusedEditor()
+{
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    (new QVBoxLayout(&window))->addWidget(edit);
+    DvEventFilter::instance()->registerEditShortcuts(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+
+    VrenkDataProbe data;
+    scene->insertComponent(&data, QStringLiteral("add"), nullptr, true);
+    QSignalSpy modified(scene, &WysiwygScene::sceneModified);
+    scene->undo();
+    QCOMPARE(modified.count(), 0);
+    QCOMPARE(scene->undoStack.index(), 1);
+    QCOMPARE(scene->components.size(), 1);
+
+    edit->clearFocus();
+    QTRY_VERIFY(QApplication::focusWidget() != edit);
+    scene->undo();
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(scene->undoStack.index(), 0);
+}
+
+void TestWysiwygScene::cursors()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cursors")));
+    const QString root = dir.path() + QLatin1Char('/');
+    QPixmap diagonal(20, 10);
+    diagonal.fill(Qt::red);
+    QVERIFY(diagonal.save(root + QStringLiteral("cursors/ResizeDiag.png")));
+    QPixmap horizontal(16, 6);
+    horizontal.fill(Qt::green);
+    QVERIFY(horizontal.save(root + QStringLiteral("cursors/ResizeHorz.png")));
+    QPixmap rotation(10, 10);
+    rotation.fill(Qt::blue);
+    QVERIFY(rotation.save(root + QStringLiteral("cursors/Rotation.png")));
+
+    scene->setResourcesPath(root);
+    QCOMPARE(scene->resourcesPath, root);
+    QCOMPARE(scene->moveCursor.shape(), Qt::SizeAllCursor);
+    const QSize turned[8] = {{20, 10}, {16, 6}, {10, 20}, {6, 16}, {20, 10}, {16, 6}, {10, 20}, {6, 16}};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(scene->resizeCursors[i].size(), turned[i]);
+    QCOMPARE(scene->rotationCursors[0].size(), QSize(10, 10));
+    QCOMPARE(scene->rotationCursors[2].size(), QSize(10, 10));
+    // An eighth of a turn widens the square to its diagonal.
+    QVERIFY(scene->rotationCursors[1].width() > 13);
+
+    // Components show the move cursor, handles the image of their index.
+    VrenkDataProbe data;
+    data.geometry.size = QSize(40, 20);
+    WysiwygComponent *item = scene->insertComponent(&data, QStringLiteral("add"), nullptr, false);
+    QCOMPARE(item->cursor().shape(), Qt::SizeAllCursor);
+    item->setSelected(true);
+    item->updateHandles();
+    int checked = 0;
+    for (QGraphicsItem *other : scene->items()) {
+        if (other->type() != SelectionFrameItem::Type)
+            continue;
+        const int index = static_cast<SelectionFrameItem *>(other)->getIndex();
+        QCOMPARE(other->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(other->cursor().pixmap().size(), turned[index]);
+        ++checked;
+    }
+    QCOMPARE(checked, 8);
+}
+
+void TestWysiwygScene::newElementCascade()
+{
+    const QString probe = QStringLiteral("VrenkDataProbe");
+    QList<WysiwygComponent *> added;
+    for (int i = 0; i < 3; ++i)
+        added.append(scene->addNewElement(probe, QString()));
+    QCOMPARE(added.at(0)->geometry.pos, QPoint(60, 60));
+    QCOMPARE(added.at(1)->geometry.pos, QPoint(70, 70));
+    QCOMPARE(added.at(2)->geometry.pos, QPoint(80, 80));
+    QCOMPARE(added.at(0)->geometry.z, 3);
+    QCOMPARE(added.at(2)->geometry.z, 11);
+    QCOMPARE(scene->maximumZ(), 11);
+    QCOMPARE(scene->minimumZ(), 3);
+    QCOMPARE(added.at(2)->getKey(), QStringLiteral("Probe2"));
+    QCOMPARE(scene->undoStack.text(0), QStringLiteral("add New element"));
+    // New components get their default size and are the selection.
+    QCOMPARE(added.at(0)->geometry.size, QSize(120, 80));
+    QVERIFY(probeModule(added.at(0))->lastIsNew);
+    QCOMPARE(scene->selectedComponents(), QList<WysiwygComponent *>({added.at(2)}));
+    QCOMPARE(scene->countSelectedComponents(), 1);
+
+    scene->resetNewElementPosition();
+    WysiwygComponent *restarted = scene->addNewElement(probe, QStringLiteral("Insert"));
+    QCOMPARE(restarted->geometry.pos, QPoint(60, 60));
+    QCOMPARE(scene->undoStack.text(3), QStringLiteral("Insert"));
+}
+
+void TestWysiwygScene::newElementBelowScrolledTop()
+{
+    CanvasView view;
+    view.setWysiwygScene(scene);
+    QCOMPARE(scene->getView(), &view);
+    QCOMPARE(view.getScene(), scene);
+    scene->setSceneRect(0, 0, 800, 3000);
+    view.resize(300, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.verticalScrollBar()->setValue(500);
+    QCOMPARE(view.verticalScrollBar()->value(), 500);
+
+    WysiwygComponent *item = scene->addNewElement(QStringLiteral("VrenkDataProbe"), QString());
+    QCOMPARE(item->geometry.pos, QPoint(60, 560));
+    // Made visible with its margins.
+    QVERIFY(view.verticalScrollBar()->value() <= 560 - 50);
+}
+
+void TestWysiwygScene::unknownClass()
+{
+    QString title = QStringLiteral("unset");
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool hasParent = true;
+    const auto runner = WysiwygScene::messageBoxRunner;
+    WysiwygScene::messageBoxRunner = [&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->standardButtons();
+        icon = box->icon();
+        hasParent = box->parentWidget() != nullptr;
+        return int(QMessageBox::Ok);
+    };
+    QSignalSpy modified(scene, &WysiwygScene::sceneModified);
+    WysiwygComponent *item = scene->addNewElement(QStringLiteral("VrenkDataNothing"), QString());
+    WysiwygScene::messageBoxRunner = runner;
+
+    QCOMPARE(item, nullptr);
+    QCOMPARE(text, QStringLiteral("VrenkDataNothing doesn't exists !"));
+    QCOMPARE(title, QString());
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(icon, QMessageBox::Information);
+    QVERIFY(!hasParent);
+    QCOMPARE(scene->undoStack.count(), 0);
+    QCOMPARE(modified.count(), 0);
+    QCOMPARE(scene->addElement(QStringLiteral("VrenkDataNothing"), QString(), true, QString(), true), QString());
+    QVERIFY(scene->items().isEmpty());
+}
+
+void TestWysiwygScene::uniqueKeys_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << QStringList() << "Image0";
+    QTest::newRow("gap") << QStringList{"Image0", "Image2"} << "Image1";
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten << QStringLiteral("Image%1").arg(i);
+    QTest::newRow("hexadecimal") << ten << "Imagea";
+    QStringList many = ten;
+    for (const char *digit : {"a", "b", "c", "d", "e", "f"})
+        many << QStringLiteral("Image") + QLatin1String(digit);
+    QTest::newRow("two digits") << many << "Image10";
+    QTest::newRow("other prefix") << QStringList{"Text0"} << "Image0";
+}
+
+void TestWysiwygScene::uniqueKeys()
+{
+    QFETCH(QStringList, taken);
+    for (const QString &key : taken)
+        scene->components.insert(key, nullptr);
+    QTEST(scene->makeUniqueKey(QStringLiteral("Image")), "expected");
+    scene->components.clear();
+}
+
+void TestWysiwygScene::templateComponents()
+{
+    VrenkDataProbe data;
+    data.geometry.size = QSize(30, 30);
+    data.geometry.z = 40;
+    WysiwygComponent *shown = scene->insertComponent(&data, QStringLiteral("template"), nullptr, false);
+    QVERIFY(shown);
+    QVERIFY(!shown->isEditable());
+    QVERIFY(!(shown->flags() & QGraphicsItem::ItemIsSelectable));
+    QCOMPARE(shown->zValue(), 40 - 1000000);
+
+    data.geometry.z = 4;
+    WysiwygComponent *own = scene->insertComponent(&data, QStringLiteral("Template"), nullptr, false);
+    QVERIFY(own->isEditable());
+    QCOMPARE(scene->maximumZ(), 4);
+    QCOMPARE(scene->minimumZ(), 4);
+
+    shown->setSelected(true);
+    own->setSelected(true);
+    QCOMPARE(scene->selectedComponents(), QList<WysiwygComponent *>({own}));
+    QCOMPARE(scene->countSelectedComponents(), 1);
+}
+
+void TestWysiwygScene::removalFreesItemAndHandles()
+{
+    VrenkDataProbe data;
+    data.geometry.size = QSize(100, 50);
+    data.geometry.pos = QPoint(200, 100);
+    WysiwygComponent *item = scene->insertComponent(&data, QStringLiteral("add"), nullptr, false);
+    item->setSelected(true);
+    item->updateHandles();
+    int handles = 0;
+    for (QGraphicsItem *other : scene->items())
+        handles += other->type() == SelectionFrameItem::Type ? 1 : 0;
+    QCOMPARE(handles, 8);
+
+    QSignalSpy destroyed(item->getModule(), &QObject::destroyed);
+    item->getModule()->action_remove();
+    QCOMPARE(scene->undoStack.text(1), QStringLiteral("Remove 'ProbeModule' !"));
+    QVERIFY(scene->items().isEmpty());
+    QVERIFY(scene->components.isEmpty());
+    QTRY_COMPARE(destroyed.count(), 1);
+
+    scene->undoStack.undo();
+    QVERIFY(scene->componentByKey(QStringLiteral("Probe0")));
+    QCOMPARE(scene->items().size(), 1);
+}
+
+void TestWysiwygScene::clearSceneFreesItems()
+{
+    VrenkDataProbe data;
+    data.geometry.size = QSize(10, 10);
+    for (int i = 0; i < 3; ++i)
+        scene->insertComponent(&data, QStringLiteral("add"), nullptr, false)->setSelected(true);
+    scene->selectedComponents().first()->updateHandles();
+    scene->addRect(0, 0, 5, 5);
+    scene->clearScene();
+    QVERIFY(scene->items().isEmpty());
+    QVERIFY(scene->components.isEmpty());
+    QCOMPARE(ProbeModule::alive, 0);
+    QCOMPARE(VrenkDataProbe::alive, 1);
+    QCOMPARE(scene->undoStack.count(), 3);
+}
+
+QTEST_MAIN(TestWysiwygScene)
+#include "tst_WysiwygScene.moc"
+#include "moc_ProbeComponent.cpp"
