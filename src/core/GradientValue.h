@@ -28,7 +28,7 @@ public:
     // The gradient's axis in pixels for a box of that size, such that the lines of
     // equal colour keep their direction in a box that is not square.
     void gradientPoints(const QSizeF &box, QPointF &start, QPointF &end) const;
-    // Drawing specification for the HTML version's drawing calls.
+    // The drawing form used by the HTML version's drawing calls.
     QString toSpec(const QSize &box, double opacityFactor) const;
     QString toQuotedSpec(const QSize &box) const;
     QString toJsObject() const;
