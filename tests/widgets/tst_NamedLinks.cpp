@@ -11,40 +11,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ModalBoxes.h"
+
 #include <functional>
 
 namespace {
 
-// Runs the action on the next message box that becomes modal; closes a forgotten one so that a
-// failing test cannot hang.
-void whenModal(const std::function<void(DvAdvancedMessageBox *)> &action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    auto *elapsed = new QElapsedTimer;
-    elapsed->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, action]() {
-        auto *box = qobject_cast<DvAdvancedMessageBox *>(QApplication::activeModalWidget());
-        if (!box && elapsed->elapsed() < 20000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete elapsed;
-        if (box)
-            action(box);
-    });
-    timer->start();
-}
 
-QPushButton *buttonWithText(QWidget *box, const QString &text)
-{
-    const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 DvAdvancedTextBrowser *browserOf(QWidget *box)
 {
@@ -287,7 +260,7 @@ void tst_NamedLinks::execReturnsClickedButton()
                                  QStringLiteral("Close"), QStringLiteral("Launch anyway"));
     QSignalSpy clicked(box.data(), &DvAdvancedMessageBox::clicked);
     bool enabled = false;
-    whenModal([&](DvAdvancedMessageBox *shown) {
+    whenModal<DvAdvancedMessageBox>([&](DvAdvancedMessageBox *shown) {
         QPushButton *target = buttonWithText(shown, button == 0 ? QStringLiteral("Close") : QStringLiteral("Launch anyway"));
         enabled = target->isEnabled();
         QTest::mouseClick(target, Qt::LeftButton);
@@ -307,7 +280,7 @@ void tst_NamedLinks::windowCloseReturnsMinusOne()
                                                                   QStringLiteral("Text"), QStringLiteral("Close"),
                                                                   QString());
     QSignalSpy clicked(box.data(), &DvAdvancedMessageBox::clicked);
-    whenModal([](DvAdvancedMessageBox *shown) { shown->close(); });
+    whenModal<DvAdvancedMessageBox>([](DvAdvancedMessageBox *shown) { shown->close(); });
     QCOMPARE(box->exec(), -1);
     QCOMPARE(clicked.count(), 0);
     QVERIFY(box.isNull());
@@ -319,7 +292,7 @@ void tst_NamedLinks::escapeAndDoneKeepBoxOpen()
                                                                   QStringLiteral("Text"), QStringLiteral("Close"),
                                                                   QStringLiteral("Go"));
     bool stayedOpen = false;
-    whenModal([&](DvAdvancedMessageBox *shown) {
+    whenModal<DvAdvancedMessageBox>([&](DvAdvancedMessageBox *shown) {
         QTest::keyClick(shown, Qt::Key_Escape);
         shown->reject();
         shown->accept();

@@ -6,30 +6,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ModalBoxes.h"
+
 #include <functional>
 
 namespace {
 
-// Runs the action on the next message box that becomes modal; closes a forgotten one so that
-// a failing test cannot hang.
-void whenModal(const std::function<void(StylizedMessageBox *)> &action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    auto *elapsed = new QElapsedTimer;
-    elapsed->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, action]() {
-        auto *box = qobject_cast<StylizedMessageBox *>(QApplication::activeModalWidget());
-        if (!box && elapsed->elapsed() < 20000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete elapsed;
-        if (box)
-            action(box);
-    });
-    timer->start();
-}
 
 // The text label with that text (the icon label has a pixmap and no text).
 QLabel *labelWithText(QDialog *box, const QString &text)
@@ -100,7 +82,7 @@ void tst_StylizedMessageBox::returnsClickedButton()
 
     QString title;
     QImage icon;
-    whenModal([&](StylizedMessageBox *box) {
+    whenModal<StylizedMessageBox>([&](StylizedMessageBox *box) {
         title = box->windowTitle();
         icon = iconOf(box);
         QTest::mouseClick(box->buttonBox()->button(click), Qt::LeftButton);
@@ -127,7 +109,7 @@ void tst_StylizedMessageBox::closingWithoutButtonGivesNoButton_data()
 void tst_StylizedMessageBox::closingWithoutButtonGivesNoButton()
 {
     QFETCH(bool, escape);
-    whenModal([escape](StylizedMessageBox *box) {
+    whenModal<StylizedMessageBox>([escape](StylizedMessageBox *box) {
         if (escape)
             QTest::keyClick(box, Qt::Key_Escape);
         else
@@ -178,7 +160,7 @@ void tst_StylizedMessageBox::extraTextRowFollowsText()
 {
     bool infoVisible = false;
     bool emptyVisible = true;
-    whenModal([&](StylizedMessageBox *box) {
+    whenModal<StylizedMessageBox>([&](StylizedMessageBox *box) {
         infoVisible = labelWithText(box, QStringLiteral("Info"))->isVisible();
         emptyVisible = labelWithText(box, QString())->isVisible();
         box->close();
@@ -190,7 +172,7 @@ void tst_StylizedMessageBox::extraTextRowFollowsText()
 
     // An empty info text keeps its row.
     bool extraVisible = false;
-    whenModal([&](StylizedMessageBox *box) {
+    whenModal<StylizedMessageBox>([&](StylizedMessageBox *box) {
         extraVisible = labelWithText(box, QStringLiteral("More"))->isVisible();
         emptyVisible = labelWithText(box, QString())->isVisible();
         box->close();
