@@ -31,16 +31,6 @@ public slots:
     }
 };
 
-QByteArray pngBytes(const QSize &size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return bytes;
-}
 
 } // namespace
 
@@ -58,7 +48,6 @@ private slots:
     void loaderDestroyedMidLoad();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &bytes);
     QString gatePath(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
 
     QTemporaryDir dir;
@@ -67,22 +56,13 @@ private:
     QString broken;
 };
 
-QString TestAsyncImage::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.path() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(bytes);
-    return path;
-}
 
 void TestAsyncImage::initTestCase()
 {
     QVERIFY(dir.isValid());
-    red = writeFile(QStringLiteral("red.png"), pngBytes(QSize(30, 20), Qt::red));
-    blue = writeFile(QStringLiteral("blue.png"), pngBytes(QSize(40, 10), Qt::blue));
-    broken = writeFile(QStringLiteral("broken.png"), QByteArray("not a picture"));
+    red = writeTestFile(dir.path(), QStringLiteral("red.png"), pngBytes(QSize(30, 20), Qt::red));
+    blue = writeTestFile(dir.path(), QStringLiteral("blue.png"), pngBytes(QSize(40, 10), Qt::blue));
+    broken = writeTestFile(dir.path(), QStringLiteral("broken.png"), QByteArray("not a picture"));
 }
 
 void TestAsyncImage::cleanup()

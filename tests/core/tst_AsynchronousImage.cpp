@@ -30,16 +30,6 @@ public slots:
     }
 };
 
-QByteArray pngBytes(const QSize &size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return bytes;
-}
 
 ImageLoadRequest requestFor(const QString &path)
 {
@@ -63,7 +53,6 @@ private slots:
     void deleteWhileQueued();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &bytes);
 
     QTemporaryDir dir;
     QString red;  // 30 by 20
@@ -71,22 +60,13 @@ private:
     QString broken;
 };
 
-QString TestAsynchronousImage::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.path() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(bytes);
-    return path;
-}
 
 void TestAsynchronousImage::initTestCase()
 {
     QVERIFY(dir.isValid());
-    red = writeFile(QStringLiteral("red.png"), pngBytes(QSize(30, 20), Qt::red));
-    blue = writeFile(QStringLiteral("blue.png"), pngBytes(QSize(40, 10), Qt::blue));
-    broken = writeFile(QStringLiteral("broken.png"), QByteArray("\x89PNG\r\n\x1a\n not really", 20));
+    red = writeTestFile(dir.path(), QStringLiteral("red.png"), pngBytes(QSize(30, 20), Qt::red));
+    blue = writeTestFile(dir.path(), QStringLiteral("blue.png"), pngBytes(QSize(40, 10), Qt::blue));
+    broken = writeTestFile(dir.path(), QStringLiteral("broken.png"), QByteArray("\x89PNG\r\n\x1a\n not really", 20));
 }
 
 void TestAsynchronousImage::synchronousRoads()
