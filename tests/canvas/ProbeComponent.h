@@ -109,7 +109,7 @@ public:
         const QSize size = probe()->geometry.size;
         painter->fillRect(QRect(QPoint(0, 0), size), probe()->fill);
     }
-    QStringList getInspectorNames() override { return {QStringLiteral("InspectorGeometry")}; }
+    QStringList getInspectorNames() override { return sheetNames; }
     QString getInspectorTitle() const override { return QStringLiteral("Probe"); }
     bool isRotatable() override { return rotatable; }
     bool hasEditMode() override { return editable; }
@@ -133,6 +133,7 @@ public:
     bool lastIsNew = false;
     QStringList previousDumps;
     int resizedCalls = 0;
+    QStringList sheetNames{QStringLiteral("InspectorGeometry")};
     bool rotatable = false;
     bool editable = false; // has an in-place edit mode
     QList<bool> editModeCalls;
