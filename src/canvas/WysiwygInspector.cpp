@@ -155,7 +155,14 @@ void WysiwygInspector::fadeOut(bool immediately)
         setOpacityValue(0);
         return;
     }
-    fadeTimeLine->setFrameRange(int(windowOpacity() * 100), 0);
+    const int from = int(windowOpacity() * 100);
+    if (from == 0) {
+        // Already transparent: no frame would change, and the window would stay shown.
+        fadeTimeLine->stop();
+        setOpacityValue(0);
+        return;
+    }
+    fadeTimeLine->setFrameRange(from, 0);
     if (fadeTimeLine->state() != QTimeLine::Running)
         fadeTimeLine->start();
 }
