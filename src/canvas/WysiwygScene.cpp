@@ -70,9 +70,15 @@ int runMessageBox(QMessageBox *box)
     return box->exec();
 }
 
+void runMenu(QMenu *menu, const QPoint &screenPos)
+{
+    menu->exec(screenPos);
+}
+
 } // namespace
 
 std::function<int(QMessageBox *box)> WysiwygScene::messageBoxRunner = runMessageBox;
+std::function<void(QMenu *menu, const QPoint &screenPos)> WysiwygScene::menuRunner = runMenu;
 
 WysiwygScene::WysiwygScene(QObject *parent)
     : QGraphicsScene(parent)
@@ -728,7 +734,7 @@ void WysiwygScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
     QMenu menu(event->widget());
     populateGeometryMenu(&menu);
-    menu.exec(event->screenPos());
+    menuRunner(&menu, event->screenPos());
 }
 
 void WysiwygScene::action_global_Paste()

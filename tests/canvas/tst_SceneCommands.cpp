@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -464,6 +465,24 @@ void TestSceneCommands::geometryMenu()
     item->setSelected(true);
     align->actions().at(0)->trigger();
     QCOMPARE(item->geometry.pos.x(), 0);
+
+    // A right click on the canvas opens the same entries, whatever the selection.
+    QStringList shown;
+    QWidget *menuParent = nullptr;
+    const auto runner = WysiwygScene::menuRunner;
+    WysiwygScene::menuRunner = [&](QMenu *opened, const QPoint &) {
+        menuParent = opened->parentWidget();
+        for (QAction *action : opened->actions())
+            shown.append(action->text());
+    };
+    scene->clearSelection();
+    const QPoint at = canvas.at(QPointF(400, 400));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas.view->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(canvas.view->viewport(), &event);
+    WysiwygScene::menuRunner = runner;
+    QCOMPARE(shown.size(), 9);
+    QCOMPARE(shown.first(), QStringLiteral("Rotate clockwise"));
+    QCOMPARE(menuParent, canvas.view->viewport());
 }
 
 void TestSceneCommands::pageAreaAndGrid()

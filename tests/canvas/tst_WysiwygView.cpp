@@ -23,6 +23,7 @@ private slots:
     void inspectorHandsKeysToCanvas();
     void undoHistory();
     void refreshAllComponents();
+    void sceneMadeForTheView();
     void selectAllBelongsToView();
 
 private:
@@ -275,6 +276,20 @@ void TestWysiwygView::refreshAllComponents()
     QCOMPARE(probeModule(a)->previousDumps.size(), before + 1);
     QCOMPARE(probeModule(a)->previousDumps.last(), QString());
     QCOMPARE(probeModule(b)->previousDumps.last(), QString());
+}
+
+void TestWysiwygView::sceneMadeForTheView()
+{
+    QWidget window;
+    auto *own = new CanvasView(&window);
+    own->resourcesPath = QStringLiteral("nowhere/");
+    own->setWysiwygScene(nullptr);
+    WysiwygScene *made = own->getScene();
+    QVERIFY(made);
+    QCOMPARE(made->parent(), &window);
+    QCOMPARE(made->getView(), own);
+    QCOMPARE(made->resourcesPath, QStringLiteral("nowhere/"));
+    QCOMPARE(made->moveCursor.shape(), Qt::SizeAllCursor);
 }
 
 void TestWysiwygView::selectAllBelongsToView()
