@@ -847,7 +847,7 @@ void WysiwygScene::populateGeometryMenu(QMenu *menu)
         alignActions->setExclusive(false);
         // The submenu has no parent; the scene keeps it and frees it with the group.
         auto *submenu = new QMenu(tr("Align objects"));
-        connect(alignActions, &QObject::destroyed, submenu, &QObject::deleteLater);
+        connect(alignActions, &QObject::destroyed, submenu, [submenu]() { delete submenu; });
         auto addAlign = [&](const QString &text, const char *keys, void (WysiwygScene::*slot)()) {
             auto *action = submenu->addAction(text);
             action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
