@@ -19,3 +19,10 @@ void ClipboardItem::map(XmlMappingStream &stream)
     mapString(stream, QStringLiteral("path_resources"), &path_resources);
     mapString(stream, QStringLiteral("key_page"), &key_page);
 }
+
+void ClipboardItem::setContext(const QString &newKey, const QString &pathResources, const QString &keyPage)
+{
+    key = newKey;
+    path_resources = pathResources;
+    key_page = keyPage;
+}

@@ -14,6 +14,10 @@ public:
 
     void map(XmlMappingStream &stream) override;
 
+    void setContext(const QString &key, const QString &pathResources, const QString &keyPage);
+    QString getPathResources() const { return path_resources; }
+    QString getKeyPage() const { return key_page; }
+
     QString key;
     QString path_resources;
     QString key_page;

@@ -13,6 +13,9 @@
 #include <QTransform>
 
 class ComponentDataBase;
+class QGraphicsSceneDragDropEvent;
+class QGraphicsSceneHoverEvent;
+class QGraphicsSceneMouseEvent;
 class QMimeData;
 class QPainter;
 class SelectionFrameItem;
@@ -68,10 +71,31 @@ public:
     bool acceptsMimeData(const QMimeData *mime) const;
     void paintComponent(QPainter *painter, bool snapshot);
 
+    // Mouse interaction.
+    void beginMove();
+    void setEditMode(bool on);
+
+    // Magnetic moves: the filter of every position proposed while the component is dragged.
+    QPointF constrainMove(const QPointF &proposed);
+    QList<WysiwygComponent *> attractionCandidates(const QPointF &position) const;
+    int edgeGap(const WysiwygComponent *other, const QPointF &position, int side) const;
+    int attractEdges(const QList<WysiwygComponent *> &candidates, const QPointF &position, QPointF &delta,
+                     const QList<int> &sides) const;
+
     // Selection handles and action buttons.
     void updateHandles();
     void hideHandles();
     void hideActionButtons();
+    void updateHandleModes();
+    int activeHandleIndex() const;
+    // The geometry that restores the aspect ratio with the handle's fixed corner in place;
+    // -1 stands for the handle being dragged.
+    ComponentGeometry keepRatioGeometry(int index) const;
+    void applyKeepRatio(int index);
+    QList<SelectionFrameItem *> getHandles() const { return handles; }
+    // Coordinates of target along and across the direction origin -> axis; the third point is not used.
+    static QPoint edgeCoordinates(const QPointF &origin, const QPointF &axis, const QPointF &unused,
+                                  const QPointF &target);
     // Takes the handles and action buttons out of the scene with the component.
     void removeDecorationsFromScene();
 
@@ -86,7 +110,20 @@ public:
     bool inMultipleSelection = false;
     bool hovered = false;
 
+protected:
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
+    bool isGrabbedComponent() const;
+
     WysiwygModuleGeneric *module = nullptr;
     QTransform rotationMatrix;
     QPolygonF polygon;

@@ -1,10 +1,26 @@
 #pragma once
 
+#include "canvas/WysiwygComponent.h"
+
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 
+class QButtonGroup;
+class QHBoxLayout;
+class QStackedLayout;
+class QTimeLine;
+class QToolButton;
+class WysiwygInspectorSheet;
+class WysiwygModuleGeneric;
 class WysiwygScene;
 
-// The floating properties window of a page scene; invisible (opacity 0) until faded in.
+// The floating properties window of a page scene: one button per registered sheet, one sheet
+// shown at a time, chosen from what the selected components ask for. Starts invisible
+// (opacity 0) and fades in and out.
 class WysiwygInspector : public QWidget
 {
     Q_OBJECT
@@ -15,6 +31,45 @@ public:
 
     WysiwygScene *getScene() const { return scene; }
 
+    // Registers a sheet under its class name; a second sheet of the same class is ignored.
+    void addSheet(WysiwygInspectorSheet *sheet);
+    WysiwygInspectorSheet *getSheet(const QString &className) const;
+    WysiwygInspectorSheet *getCurrentSheet() const;
+    void showSheet(WysiwygInspectorSheet *sheet);
+    void selectSheet(WysiwygInspectorSheet *sheet);
+    void setSheetShown(WysiwygInspectorSheet *sheet, bool shown);
+
+    void fadeIn();
+    void fadeOut(bool immediately);
+    void setShownByUser(bool shown);
+    bool isHiddenByUser() const { return hiddenByUser; }
+    QPoint getLastPosition() const { return lastPosition; }
+
+public slots:
+    void setOpacityValue(int value);
+    void slot_selectionChanged(const QList<WysiwygComponent *> &components, bool initSheets);
+    void slot_selectionChanged(const QList<WysiwygComponent *> &components);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void buttonSheetClicked(WysiwygInspectorSheet *sheet);
+
+    bool hiddenByUser = false;
+    QPoint lastPosition;
+    QList<WysiwygModuleGeneric *> selectedModules;
+    QList<WysiwygInspectorSheet *> sheets;
+    QMap<QString, WysiwygInspectorSheet *> sheetsByName;
+    QButtonGroup *buttonGroup = nullptr;
+    QPointer<QHBoxLayout> buttonRow;
+    QMap<QString, QToolButton *> buttonsByName;
+    QPointer<QStackedLayout> sheetStack;
+    QTimeLine *fadeTimeLine = nullptr;
     WysiwygScene *scene = nullptr;
+    QMap<QString, QString> lastSheetByModuleClass;
 };

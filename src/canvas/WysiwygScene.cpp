@@ -7,18 +7,35 @@
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygView.h"
+#include "canvas/ComponentsClipboard.h"
+#include "canvas/GeometryCommand.h"
+#include "canvas/WysiwygInspector.h"
+#include "canvas/WysiwygInspectorSheet.h"
 #include "core/DvEventFilter.h"
+#include "core/Translations.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QTransform>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,11 +45,19 @@ const QString kTemplateText = QStringLiteral("template");
 // Data class names share the prefix "VrenkData"; keys start after it.
 constexpr int kClassPrefixLength = 9;
 
-bool focusWidgetTakes(QKeySequence::StandardKey key)
+bool focusWidgetTakes(const QKeySequence &sequence)
 {
     return DvEventFilter::instance()->focusWidgetHasShortcut(QEvent::ShortcutOverride,
-                                                             QVariant::fromValue(QKeySequence(key)));
+                                                             QVariant::fromValue(sequence));
 }
+
+bool focusWidgetTakes(QKeySequence::StandardKey key)
+{
+    return focusWidgetTakes(QKeySequence(key));
+}
+
+const QString kUnselectKeys = QStringLiteral("SHIFT+CTRL+A");
+constexpr int kZStep = 4;
 
 QString beforeAt(const QString &text)
 {
@@ -45,21 +70,33 @@ int runMessageBox(QMessageBox *box)
     return box->exec();
 }
 
+void runMenu(QMenu *menu, const QPoint &screenPos)
+{
+    menu->exec(screenPos);
+}
+
 } // namespace
 
 std::function<int(QMessageBox *box)> WysiwygScene::messageBoxRunner = runMessageBox;
+std::function<void(QMenu *menu, const QPoint &screenPos)> WysiwygScene::menuRunner = runMenu;
 
 WysiwygScene::WysiwygScene(QObject *parent)
     : QGraphicsScene(parent)
 {
     resetNewElementPosition();
     setBackgroundBrush(QBrush(Qt::white));
+    connect(this, &QGraphicsScene::selectionChanged, this, [this]() { selectionChange(); });
     rotationMode = false;
     createActions();
+    ensureVisibleTimer.setSingleShot(true);
+    connect(&ensureVisibleTimer, &QTimer::timeout, this, &WysiwygScene::ensureCurrentItemVisible);
 }
 
 WysiwygScene::~WysiwygScene()
 {
+    // Nothing may react to the selection changes that tearing down the items causes.
+    blockSignals(true);
+    ensureVisibleTimer.stop();
     // The stack empties itself when destroyed, after the actions its signals reach are gone.
     disconnect(&undoStack, nullptr, this, nullptr);
     // Components free their handles and buttons, which the base class would free on its own.
@@ -97,26 +134,60 @@ void WysiwygScene::setView(WysiwygView *newView)
     view = newView;
 }
 
+QAction *WysiwygScene::makeAction(const QString &key, const QString &text, QObject *owner,
+                                  void (WysiwygScene::*slot)())
+{
+    auto *action = new QAction(text, owner);
+    connect(action, &QAction::triggered, this, slot);
+    // An action owned by the view may go before the scene does.
+    connect(action, &QObject::destroyed, this, [this, key](QObject *gone) {
+        if (actions.value(key) == gone)
+            actions.remove(key);
+    });
+    actions.insert(key, action);
+    return action;
+}
+
 void WysiwygScene::createActions()
 {
-    qDeleteAll(actions);
+    const QList<QAction *> old = actions.values();
     actions.clear();
+    qDeleteAll(old);
 
-    auto *undo = new QAction(QStringLiteral("Undo"), this);
+    makeAction(QStringLiteral("cut"), Translations::translateText("QLineEdit", "Cu&t"), this,
+               &WysiwygScene::action_cutSelection)
+        ->setShortcut(QKeySequence::Cut);
+    makeAction(QStringLiteral("copy"), Translations::translateText("QLineEdit", "&Copy"), this,
+               &WysiwygScene::action_global_Copy)
+        ->setShortcut(QKeySequence::Copy);
+    makeAction(QStringLiteral("paste"), Translations::translateText("QLineEdit", "&Paste"), this,
+               &WysiwygScene::action_global_Paste)
+        ->setShortcut(QKeySequence::Paste);
+
+    QAction *undo = makeAction(QStringLiteral("undo"), QStringLiteral("Undo"), this, &WysiwygScene::undo);
     undo->setShortcut(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, this, &WysiwygScene::undo);
-    actions.insert(QStringLiteral("undo"), undo);
     undoAction = undo;
     connect(&undoStack, &QUndoStack::undoTextChanged, this, &WysiwygScene::refreshUndoActionMenuText,
             Qt::UniqueConnection);
 
-    auto *redo = new QAction(QStringLiteral("Redo"), this);
+    QAction *redo = makeAction(QStringLiteral("redo"), QStringLiteral("Redo"), this, &WysiwygScene::redo);
     redo->setShortcut(QKeySequence::Redo);
-    connect(redo, &QAction::triggered, this, &WysiwygScene::redo);
-    actions.insert(QStringLiteral("redo"), redo);
     redoAction = redo;
     connect(&undoStack, &QUndoStack::redoTextChanged, this, &WysiwygScene::refreshRedoActionMenuText,
             Qt::UniqueConnection);
+
+    // Select all belongs to the view; before a view is attached the scene keeps it.
+    QObject *selectAllOwner = view ? view.data() : static_cast<QObject *>(this);
+    makeAction(QStringLiteral("select_all"), Translations::translateText("QLineEdit", "Select All"),
+               selectAllOwner, &WysiwygScene::action_global_selectAll)
+        ->setShortcut(QKeySequence::SelectAll);
+    makeAction(QStringLiteral("unselect"), tr("Unselect"), this, &WysiwygScene::action_global_unselectAll)
+        ->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+A")));
+    makeAction(QStringLiteral("delete"), Translations::translateText("QLineEdit", "Delete"), this,
+               &WysiwygScene::action_global_Delete)
+        ->setShortcuts(QList<QKeySequence>{QKeySequence(QKeySequence::Delete)});
+    makeAction(QStringLiteral("duplicate"), tr("Duplicate"), this, &WysiwygScene::action_duplicate)
+        ->setShortcut(QKeySequence(QStringLiteral("CTRL+D")));
 }
 
 void WysiwygScene::addAction(QWidget *widget, const QString &name)
@@ -436,4 +507,859 @@ void WysiwygScene::deleteComponentItems()
     }
     components.clear();
     qDeleteAll(found);
+}
+
+QList<WysiwygComponent *> WysiwygScene::editableComponents() const
+{
+    QList<WysiwygComponent *> list;
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        auto *component = static_cast<WysiwygComponent *>(item);
+        if (component->isEditable())
+            list.append(component);
+    }
+    return list;
+}
+
+QRectF WysiwygScene::selectionBoundingRect() const
+{
+    QRectF bounds;
+    const QList<WysiwygComponent *> selected = selectedComponents();
+    for (const WysiwygComponent *component : selected)
+        bounds = bounds.united(component->mapRectToScene(component->contentRect()));
+    return bounds.normalized();
+}
+
+// Selection, events and keys
+
+void WysiwygScene::selectionChange(bool initSheet)
+{
+    if (selectionUpdatesBlocked)
+        return;
+    selectionRect = selectionBoundingRect();
+    const QList<WysiwygComponent *> list = selectedComponents();
+    const qsizetype n = list.size();
+    updateActionsState();
+    for (WysiwygComponent *component : list)
+        component->selectionOffset = component->mapRectToScene(component->contentRect()).topLeft()
+                                     - selectionRect.topLeft();
+    renumberZValues(false);
+    for (WysiwygComponent *component : list) {
+        component->inMultipleSelection = n > 1;
+        if (n > 1)
+            component->setEditMode(false);
+    }
+    for (WysiwygComponent *component : list) {
+        if (n > 1)
+            component->hideHandles();
+        else
+            component->updateHandles();
+        component->update();
+    }
+    emit selectionChanged(list, initSheet);
+    if (n == 1)
+        emitSingleGeometry(list.first());
+    WysiwygView *currentView = getView();
+    WysiwygInspector *inspector = currentView ? currentView->getInspector() : nullptr;
+    if (inspector && !inspector->isHiddenByUser())
+        emit inspector_required();
+    if (currentView && !(n == 1 && list.first()->isInEditMode()))
+        currentView->setFocus(Qt::OtherFocusReason);
+}
+
+void WysiwygScene::emitSingleGeometry(WysiwygComponent *item)
+{
+    if (!item || !item->isEditable())
+        return;
+    const ComponentGeometry &g = item->geometry;
+    emit geometryOfSingleSelectionChanged(QRect(g.pos.x(), g.pos.y(), g.size.width(), g.size.height()), g.rot,
+                                          g.kp_ratio);
+}
+
+bool WysiwygScene::dispatchKeySequence(const QKeySequence &sequence)
+{
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        auto *component = static_cast<WysiwygComponent *>(item);
+        if (component->isEditable() && component->isInEditMode() && component->getModule()) {
+            component->getModule()->processKeySequence(sequence);
+            return true;
+        }
+    }
+    WysiwygView *currentView = getView();
+    WysiwygInspector *inspector = currentView ? currentView->getInspector() : nullptr;
+    if (WysiwygInspectorSheet *sheet = inspector ? inspector->getCurrentSheet() : nullptr)
+        return sheet->processKeySequence(sequence);
+    return false;
+}
+
+void WysiwygScene::leaveEditMode()
+{
+    const QList<WysiwygComponent *> selected = selectedComponents();
+    for (WysiwygComponent *component : selected) {
+        if (component->isInEditMode())
+            component->setEditMode(false);
+    }
+}
+
+void WysiwygScene::showInspector()
+{
+    emit inspector_required();
+}
+
+QGraphicsItem *WysiwygScene::grabbedItem() const
+{
+    QGraphicsItem *grabber = mouseGrabberItem();
+    if (grabber && grabber->parentItem())
+        return grabber->parentItem();
+    return grabber;
+}
+
+void WysiwygScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mousePressEvent(event);
+    // The many selection changes of one click or rubber band are handled once, at the release.
+    selectionUpdatesBlocked = true;
+}
+
+void WysiwygScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItem *grabbed = grabbedItem();
+    if (grabbed && grabbed->type() == WysiwygComponent::Type)
+        resetNewElementPosition();
+    QGraphicsScene::mouseMoveEvent(event);
+    lastMousePos = event->pos();
+    ensureVisibleTimer.stop();
+    ensureVisibleTimer.setSingleShot(true);
+    ensureVisibleTimer.start(10);
+}
+
+void WysiwygScene::ensureCurrentItemVisible()
+{
+    QGraphicsItem *grabbed = grabbedItem();
+    if (!grabbed || grabbed->type() != WysiwygComponent::Type)
+        return;
+    if (!static_cast<WysiwygComponent *>(grabbed)->isEditable())
+        return;
+    grabbed->ensureVisible(QRectF(qRound(lastMousePos.x()), qRound(lastMousePos.y()), 10, 10), 3, 3);
+}
+
+void WysiwygScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    selectionUpdatesBlocked = false;
+    QGraphicsItem *grabbed = grabbedItem();
+    const bool componentGrabbed = grabbed && grabbed->type() == WysiwygComponent::Type;
+    QGraphicsScene::mouseReleaseEvent(event);
+    if (componentGrabbed) {
+        // The whole drag becomes one undoable move.
+        const QList<WysiwygComponent *> selected = selectedComponents();
+        QList<ComponentGeometry> moved;
+        bool changed = false;
+        for (WysiwygComponent *component : selected) {
+            moved.append(component->geometry);
+            ComponentDataBase *data = component->getComponentData();
+            if (data && !(data->geometry == component->geometry))
+                changed = true;
+        }
+        if (changed)
+            registerMove(selected, moved, false);
+    }
+    lastMousePos = event->pos();
+    selectionChange(false);
+    selectionChange(true);
+}
+
+void WysiwygScene::setRotationMode(bool on)
+{
+    if (rotationMode == on)
+        return;
+    rotationMode = on;
+    const QList<WysiwygComponent *> selected = selectedComponents();
+    for (WysiwygComponent *component : selected)
+        component->updateHandleModes();
+}
+
+void WysiwygScene::keyPressEvent(QKeyEvent *event)
+{
+    QGraphicsScene::keyPressEvent(event);
+    // Ctrl alone switches rotatable components into rotation; any further key switches back.
+    if (rotationMode)
+        setRotationMode(false);
+    else if (event->modifiers() == Qt::ControlModifier)
+        setRotationMode(true);
+}
+
+void WysiwygScene::keyReleaseEvent(QKeyEvent *event)
+{
+    QGraphicsScene::keyReleaseEvent(event);
+    if (rotationMode)
+        setRotationMode(false);
+}
+
+WysiwygComponent *WysiwygScene::dropTarget(QGraphicsSceneDragDropEvent *event) const
+{
+    QTransform deviceTransform;
+    if (auto *graphicsView = qobject_cast<QGraphicsView *>(event->widget() ? event->widget()->parentWidget() : nullptr))
+        deviceTransform = graphicsView->viewportTransform();
+    QGraphicsItem *item = itemAt(event->scenePos(), deviceTransform);
+    if (!item || item->type() != WysiwygComponent::Type)
+        return nullptr;
+    auto *component = static_cast<WysiwygComponent *>(item);
+    if (!component->isEditable() || !component->acceptsMimeData(event->mimeData()))
+        return nullptr;
+    return component;
+}
+
+void WysiwygScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (dropTarget(event))
+        QGraphicsScene::dragMoveEvent(event);
+    else
+        event->acceptProposedAction();
+}
+
+void WysiwygScene::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (dropTarget(event))
+        QGraphicsScene::dropEvent(event);
+    else
+        dropMimeData(event);
+}
+
+void WysiwygScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    QMenu menu(event->widget());
+    populateGeometryMenu(&menu);
+    menuRunner(&menu, event->screenPos());
+}
+
+void WysiwygScene::action_global_Paste()
+{
+    const QKeySequence sequence(QKeySequence::Paste);
+    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
+        return;
+    action_pasteSelection();
+}
+
+void WysiwygScene::action_global_Copy()
+{
+    const QKeySequence sequence(QKeySequence::Copy);
+    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
+        return;
+    action_copySelection();
+}
+
+void WysiwygScene::action_global_unselectAll()
+{
+    const QKeySequence sequence(kUnselectKeys);
+    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
+        return;
+    clearSelection();
+}
+
+void WysiwygScene::action_global_Delete()
+{
+    const QKeySequence sequence(QKeySequence::Delete);
+    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
+        return;
+    action_removeSelectedComponents();
+}
+
+void WysiwygScene::action_global_selectAll()
+{
+    const QKeySequence sequence(QKeySequence::SelectAll);
+    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
+        return;
+    action_selectAllComponents();
+}
+
+// Alignment, stacking, rotation and moves
+
+void WysiwygScene::registerGeometryChange(const QList<WysiwygComponent *> &list, const QString &kind,
+                                          const QList<ComponentGeometry> &geometries, bool refreshHandles)
+{
+    if (list.size() != geometries.size())
+        return;
+    QStringList keys;
+    for (const WysiwygComponent *component : list)
+        keys.append(component->getKey());
+    if (list.size() == 1) {
+        ComponentDataBase *data = list.first()->getComponentData();
+        if (data && data->geometry == geometries.first())
+            return;
+    }
+    undoStack.push(new GeometryCommand(this, keys, kind, geometries));
+    if (!list.isEmpty())
+        emitSingleGeometry(list.first());
+    if (refreshHandles) {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            WysiwygComponent *component = list.at(i);
+            component->updateHandles();
+            if (geometries.at(i).size != component->geometry.size && component->getModule())
+                component->getModule()->onResized();
+        }
+    }
+    emit sceneModified();
+}
+
+void WysiwygScene::registerMove(const QList<WysiwygComponent *> &list, const QList<ComponentGeometry> &geometries,
+                                bool refreshHandles)
+{
+    registerGeometryChange(list, QStringLiteral("move"), geometries, refreshHandles);
+}
+
+void WysiwygScene::registerResize(WysiwygComponent *item, const ComponentGeometry &geometry, bool refreshHandles)
+{
+    if (item)
+        registerGeometryChange({item}, QStringLiteral("resize"), {geometry}, refreshHandles);
+}
+
+void WysiwygScene::populateGeometryMenu(QMenu *menu)
+{
+    if (!menu)
+        return;
+    auto add = [this](QActionGroup *group, const QString &text, const char *keys, void (WysiwygScene::*slot)()) {
+        auto *action = new QAction(text, group);
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    if (!rotationActions) {
+        rotationActions = new QActionGroup(this);
+        rotationActions->setExclusive(false);
+        add(rotationActions, tr("Rotate clockwise"), "CTRL+R", &WysiwygScene::action_rotateClockwise);
+        add(rotationActions, tr("Rotate Anticlockwise"), "ALT+CTRL+R", &WysiwygScene::action_rotateAnticlockwise);
+    }
+    if (!zOrderActions) {
+        zOrderActions = new QActionGroup(this);
+        zOrderActions->setExclusive(false);
+        add(zOrderActions, tr("Set to Back Zindex"), "SHIFT+CTRL+B", &WysiwygScene::action_toBackZindex);
+        add(zOrderActions, tr("Set to Front Zindex"), "SHIFT+CTRL+F", &WysiwygScene::action_toFrontZindex);
+        add(zOrderActions, tr("backward Zindex"), "ALT+SHIFT+CTRL+B", &WysiwygScene::action_backwardZindex);
+        add(zOrderActions, tr("forward Zindex"), "ALT+SHIFT+CTRL+F", &WysiwygScene::action_forwardZindex);
+    }
+    if (!alignActions) {
+        alignActions = new QActionGroup(this);
+        alignActions->setExclusive(false);
+        // The submenu has no parent; the scene keeps it and frees it with the group.
+        auto *submenu = new QMenu(tr("Align objects"));
+        connect(alignActions, &QObject::destroyed, submenu, [submenu]() { delete submenu; });
+        auto addAlign = [&](const QString &text, const char *keys, void (WysiwygScene::*slot)()) {
+            auto *action = submenu->addAction(text);
+            action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+            connect(action, &QAction::triggered, this, slot);
+        };
+        addAlign(tr("Align left"), "META+ALT+L", &WysiwygScene::action_alignLeft);
+        addAlign(tr("Align center"), "META+ALT+C", &WysiwygScene::action_alignCenter);
+        addAlign(tr("Align right"), "META+ALT+R", &WysiwygScene::action_alignRight);
+        submenu->addSeparator();
+        addAlign(tr("Align top"), "META+ALT+T", &WysiwygScene::action_alignTop);
+        addAlign(tr("Align middle"), "META+ALT+M", &WysiwygScene::action_alignMiddle);
+        addAlign(tr("Align bottom"), "META+ALT+B", &WysiwygScene::action_alignBottom);
+        alignActions->addAction(submenu->menuAction());
+    }
+    menu->addActions(rotationActions->actions());
+    menu->addSeparator();
+    menu->addActions(zOrderActions->actions());
+    menu->addSeparator();
+    menu->addActions(alignActions->actions());
+    updateActionsState();
+}
+
+void WysiwygScene::alignObjects(Qt::AlignmentFlag flag)
+{
+    QString kind;
+    switch (flag) {
+    case Qt::AlignLeft:
+        kind = QStringLiteral("align_left");
+        break;
+    case Qt::AlignHCenter:
+        kind = QStringLiteral("align_center");
+        break;
+    case Qt::AlignRight:
+        kind = QStringLiteral("align_right");
+        break;
+    case Qt::AlignTop:
+        kind = QStringLiteral("align_top");
+        break;
+    case Qt::AlignVCenter:
+        kind = QStringLiteral("align_middle");
+        break;
+    case Qt::AlignBottom:
+        kind = QStringLiteral("align_bottom");
+        break;
+    default:
+        return;
+    }
+    QList<WysiwygComponent *> list = selectedComponents();
+    if (list.isEmpty())
+        return;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    if (list.size() > 1) {
+        left = std::numeric_limits<double>::max();
+        top = std::numeric_limits<double>::max();
+        right = std::numeric_limits<double>::lowest();
+        bottom = std::numeric_limits<double>::lowest();
+        for (const WysiwygComponent *component : std::as_const(list)) {
+            const QPointF p = component->pos();
+            const QRectF r = component->contentRect();
+            left = std::min(left, p.x());
+            right = std::max(right, p.x() + r.width());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y() + r.height());
+        }
+    } else {
+        // A single component aligns on the page.
+        right = sceneRect().width() - 20;
+        bottom = sceneRect().height() - 10;
+    }
+    const double cx = left + (right - left) * 0.5;
+    const double cy = top + (bottom - top) * 0.5;
+
+    QList<WysiwygComponent *> moved;
+    QList<ComponentGeometry> geometries;
+    for (WysiwygComponent *component : std::as_const(list)) {
+        ComponentGeometry g = component->geometry;
+        const QRectF r = component->contentRect();
+        QPoint target = g.pos;
+        switch (flag) {
+        case Qt::AlignLeft:
+            target.setX(int(left));
+            break;
+        case Qt::AlignHCenter:
+            target.setX(int(cx - r.width() * 0.5));
+            break;
+        case Qt::AlignRight:
+            target.setX(int(right - r.width()));
+            break;
+        case Qt::AlignTop:
+            target.setY(int(top));
+            break;
+        case Qt::AlignVCenter:
+            target.setY(int(cy - r.height() * 0.5));
+            break;
+        default:
+            target.setY(int(bottom - r.height()));
+            break;
+        }
+        if (target == g.pos)
+            continue;
+        g.pos = target;
+        moved.append(component);
+        geometries.append(g);
+    }
+    if (geometries.isEmpty())
+        return;
+    registerGeometryChange(moved, kind, geometries, true);
+    selectionChange(false);
+}
+
+void WysiwygScene::action_alignLeft()
+{
+    alignObjects(Qt::AlignLeft);
+}
+
+void WysiwygScene::action_alignCenter()
+{
+    alignObjects(Qt::AlignHCenter);
+}
+
+void WysiwygScene::action_alignRight()
+{
+    alignObjects(Qt::AlignRight);
+}
+
+void WysiwygScene::action_alignTop()
+{
+    alignObjects(Qt::AlignTop);
+}
+
+void WysiwygScene::action_alignMiddle()
+{
+    alignObjects(Qt::AlignVCenter);
+}
+
+void WysiwygScene::action_alignBottom()
+{
+    alignObjects(Qt::AlignBottom);
+}
+
+bool WysiwygScene::lessThanByZ(const QGraphicsItem *a, const QGraphicsItem *b)
+{
+    if (!a || !b || a->type() != WysiwygComponent::Type || b->type() != WysiwygComponent::Type)
+        return false;
+    return static_cast<const WysiwygComponent *>(a)->geometry.z < static_cast<const WysiwygComponent *>(b)->geometry.z;
+}
+
+bool WysiwygScene::greaterThanByZ(const QGraphicsItem *a, const QGraphicsItem *b)
+{
+    if (!a || !b || a->type() != WysiwygComponent::Type || b->type() != WysiwygComponent::Type)
+        return false;
+    return static_cast<const WysiwygComponent *>(a)->geometry.z > static_cast<const WysiwygComponent *>(b)->geometry.z;
+}
+
+void WysiwygScene::renumberZValues(bool renumber)
+{
+    QList<WysiwygComponent *> list = editableComponents();
+    if (renumber) {
+        std::sort(list.begin(), list.end(), lessThanByZ);
+        int z = 0;
+        for (WysiwygComponent *component : std::as_const(list)) {
+            component->geometry.z = z;
+            if (ComponentDataBase *data = component->getComponentData())
+                data->geometry.z = z;
+            z += kZStep;
+        }
+    }
+    for (WysiwygComponent *component : std::as_const(list))
+        component->updateZValue();
+}
+
+void WysiwygScene::moveSelectionZ(int delta)
+{
+    QMap<int, bool> occupied;
+    QList<WysiwygComponent *> selected;
+    QList<WysiwygComponent *> others;
+    const QList<WysiwygComponent *> all = editableComponents();
+    for (WysiwygComponent *component : all) {
+        occupied.insert(component->geometry.z, false);
+        (component->isSelected() ? selected : others).append(component);
+    }
+    if (selected.isEmpty() || others.isEmpty() || delta == 0)
+        return;
+    const bool up = delta > 0;
+    std::sort(selected.begin(), selected.end(), lessThanByZ);
+    std::sort(others.begin(), others.end(), up ? lessThanByZ : greaterThanByZ);
+
+    const WysiwygComponent *reference = up ? selected.last() : selected.first();
+    const int target = reference->geometry.z + delta;
+    const WysiwygComponent *found = nullptr;
+    for (const WysiwygComponent *other : std::as_const(others)) {
+        if (up ? other->geometry.z >= target : other->geometry.z <= target) {
+            found = other;
+            break;
+        }
+    }
+    if (!found)
+        return;
+    const int shift = found->geometry.z - reference->geometry.z;
+    std::sort(others.begin(), others.end(), up ? greaterThanByZ : lessThanByZ);
+
+    QList<WysiwygComponent *> recorded;
+    QList<ComponentGeometry> geometries;
+    for (WysiwygComponent *component : std::as_const(selected)) {
+        ComponentGeometry g = component->geometry;
+        g.z += shift;
+        occupied.insert(g.z, true);
+        recorded.append(component);
+        geometries.append(g);
+    }
+    for (WysiwygComponent *component : std::as_const(others)) {
+        const int z = component->geometry.z;
+        if (!occupied.value(z)) {
+            occupied.insert(z, true);
+            continue;
+        }
+        // A moved component took this value: the first free one towards the other end.
+        int freeZ = 0;
+        const QList<int> values = occupied.keys();
+        if (up) {
+            for (auto it = values.crbegin(); it != values.crend(); ++it) {
+                if (!occupied.value(*it)) {
+                    freeZ = *it;
+                    break;
+                }
+            }
+        } else {
+            for (int value : values) {
+                if (!occupied.value(value)) {
+                    freeZ = value;
+                    break;
+                }
+            }
+        }
+        occupied.insert(freeZ, true);
+        ComponentGeometry g = component->geometry;
+        g.z = freeZ;
+        recorded.append(component);
+        geometries.append(g);
+    }
+    if (!recorded.isEmpty())
+        registerGeometryChange(recorded, QStringLiteral("z_index"), geometries, false);
+}
+
+void WysiwygScene::action_forwardZindex()
+{
+    moveSelectionZ(kZStep);
+}
+
+void WysiwygScene::action_backwardZindex()
+{
+    moveSelectionZ(-kZStep);
+}
+
+void WysiwygScene::action_toFrontZindex()
+{
+    QList<WysiwygComponent *> selected = selectedComponents();
+    if (selected.isEmpty())
+        return;
+    std::sort(selected.begin(), selected.end(), lessThanByZ);
+    moveSelectionZ(maximumZ() - selected.last()->geometry.z);
+}
+
+void WysiwygScene::action_toBackZindex()
+{
+    QList<WysiwygComponent *> selected = selectedComponents();
+    if (selected.isEmpty())
+        return;
+    std::sort(selected.begin(), selected.end(), lessThanByZ);
+    moveSelectionZ(minimumZ() - selected.first()->geometry.z);
+}
+
+void WysiwygScene::changeSelectionRotation(int step)
+{
+    if (step == 0)
+        return;
+    const QList<WysiwygComponent *> selected = selectedComponents();
+    QList<ComponentGeometry> geometries;
+    for (WysiwygComponent *component : selected) {
+        WysiwygModuleGeneric *module = component->getModule();
+        if (!module || !module->isRotatable())
+            continue;
+        ComponentGeometry g = component->geometry;
+        // Back to a multiple of the step, then one step further.
+        g.rotateKeepingCentre(step + step * (g.rot / step));
+        geometries.append(g);
+    }
+    registerGeometryChange(selected, QStringLiteral("rotation"), geometries, true);
+    selectionChange(false);
+}
+
+void WysiwygScene::action_rotateClockwise()
+{
+    changeSelectionRotation(45);
+}
+
+void WysiwygScene::action_rotateAnticlockwise()
+{
+    changeSelectionRotation(-45);
+}
+
+void WysiwygScene::moveSelectionTo(double x, double y)
+{
+    resetNewElementPosition();
+    const QRectF page = pageRect();
+    const QRectF selection = selectionBoundingRect();
+    double tx = x >= 0 ? x : selection.x();
+    double ty = y >= 0 ? y : selection.y();
+    tx = std::min(std::max(tx, page.x()), page.x() + page.width() - selection.width());
+    ty = std::min(std::max(ty, page.y()), page.y() + page.height() - selection.height());
+    const double dx = tx - selection.x();
+    const double dy = ty - selection.y();
+    if (dx == 0 && dy == 0)
+        return;
+    const QList<WysiwygComponent *> selected = selectedComponents();
+    QList<ComponentGeometry> geometries;
+    for (WysiwygComponent *component : selected) {
+        ComponentGeometry g = component->geometry;
+        g.pos = QPoint(qRound(component->pos().x() + dx), qRound(component->pos().y() + dy));
+        geometries.append(g);
+    }
+    registerMove(selected, geometries, true);
+    selectionChange(false);
+}
+
+void WysiwygScene::moveSelectionBy(const QPointF &delta)
+{
+    const QRectF selection = selectionBoundingRect();
+    moveSelectionTo(selection.x() + delta.x(), selection.y() + delta.y());
+}
+
+// Page area, grid and snapshot
+
+QRectF WysiwygScene::pageRect() const
+{
+    const QRectF r = sceneRect();
+    return QRectF(r.x() + 10, r.y(), r.width() - 20, r.height() - 10);
+}
+
+void WysiwygScene::enableGridAttraction(bool on, int step, int distance)
+{
+    gridAttractionEnabled = on;
+    if (step != -1)
+        gridStep = step;
+    if (distance != -1)
+        magnetDistance = distance;
+    // Setting the brush again repaints the background, with or without the grid.
+    setBackgroundBrush(backgroundBrush());
+}
+
+void WysiwygScene::enableAttractionInterComponents(bool on)
+{
+    interComponentAttractionEnabled = on;
+}
+
+void WysiwygScene::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    const QRectF page = pageRect();
+    QGraphicsScene::drawBackground(painter, rect);
+    if (gridAttractionEnabled && gridStep > 0) {
+        painter->setPen(QColor(0, 0, 0, 150));
+        const int left = int(page.x());
+        const int top = int(page.y());
+        // Only the dots of the exposed part are drawn; they sit where the page's grid puts them.
+        const double fromX = std::max(double(left), rect.left() - 1);
+        const double fromY = std::max(double(top), rect.top() - 1);
+        const int firstX = left + int(std::ceil((fromX - left) / gridStep)) * gridStep;
+        const int firstY = top + int(std::ceil((fromY - top) / gridStep)) * gridStep;
+        const double endX = std::min(page.x() + page.width(), rect.right() + 1);
+        const double endY = std::min(page.y() + page.height(), rect.bottom() + 1);
+        QList<QPoint> dots;
+        for (int x = firstX; x < endX; x += gridStep) {
+            for (int y = firstY; y < endY; y += gridStep)
+                dots.append(QPoint(x, y));
+        }
+        if (!dots.isEmpty())
+            painter->drawPoints(dots.constData(), int(dots.size()));
+    }
+    if (page.width() > 0 && page.height() > 0) {
+        painter->setPen(Qt::black);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(page);
+    }
+}
+
+QPixmap WysiwygScene::renderSnapshot(const QSize &size, bool paintBackground)
+{
+    QSize side(800, 800);
+    side.scale(size, Qt::KeepAspectRatio);
+    QPixmap pixmap(side);
+    if (!paintBackground)
+        pixmap.fill(QColor(255, 255, 254, 0));
+    QPainter painter(&pixmap);
+    const double scale = size.width() / 800.0;
+    painter.scale(scale, scale);
+    QList<WysiwygComponent *> list = editableComponents();
+    std::sort(list.begin(), list.end(), lessThanByZ);
+    if (paintBackground) {
+        const QRect page(0, 0, 800, 800);
+        painter.fillRect(page, QBrush(backgroundBrush().color()));
+        painter.fillRect(page, backgroundBrush());
+    }
+    for (WysiwygComponent *component : std::as_const(list)) {
+        painter.save();
+        painter.setTransform(component->sceneTransform(), true);
+        component->paintComponent(&painter, true);
+        painter.restore();
+    }
+    return pixmap;
+}
+
+QRectF WysiwygScene::boundingRectOfData(const QList<ComponentDataBase *> &list)
+{
+    QRectF bounds;
+    bool first = true;
+    for (const ComponentDataBase *data : list) {
+        if (!data)
+            continue;
+        QRectF r = WysiwygComponent::rotatedBoundingRect(QSizeF(data->geometry.size), data->geometry.rot);
+        r.moveTopLeft(QPointF(data->geometry.pos));
+        bounds = first ? r : bounds.united(r);
+        first = false;
+    }
+    return bounds;
+}
+
+// Clipboard, removal and select all
+
+void WysiwygScene::action_copySelection()
+{
+    ComponentsClipboard::copyToClipboard(selectedComponents(), QString(), QString(), QString());
+}
+
+void WysiwygScene::action_pasteSelection()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    const QString text = action ? action->text() : QString();
+    pasteComponents(text, QApplication::clipboard()->mimeData(QClipboard::Clipboard), QString(), QString(),
+                    QString());
+}
+
+void WysiwygScene::action_duplicate()
+{
+    action_copySelection();
+    auto *action = qobject_cast<QAction *>(sender());
+    const QString text = action ? action->text() : QString();
+    pasteComponents(text, QApplication::clipboard()->mimeData(QClipboard::Clipboard), QString(), QString(),
+                    QString());
+}
+
+void WysiwygScene::pasteComponents(const QString &undoTextBase, const QMimeData *mime, const QString &key,
+                                   const QString &pathResources, const QString &keyPage)
+{
+    const QList<ComponentDataBase *> list = ComponentsClipboard::pasteFromMimeData(mime, key, pathResources, keyPage);
+    if (list.isEmpty())
+        return;
+    clearSelection();
+    undoStack.beginMacro(undoTextBase + QStringLiteral("(%1)").arg(list.size()));
+    QList<WysiwygComponent *> pasted;
+    const QRectF page = pageRect();
+    for (ComponentDataBase *data : list) {
+        data->geometry.z = maximumZ() + kZStep;
+        if (data->geometry.pos.y() > page.y() + page.height())
+            data->geometry.pos.setY(int(std::max(page.y() + page.height() - data->geometry.size.height(), 0.0)));
+        if (WysiwygComponent *item = insertComponent(data, QString(), nullptr, false))
+            pasted.append(item);
+    }
+    undoStack.endMacro();
+    qDeleteAll(list);
+    for (WysiwygComponent *item : std::as_const(pasted))
+        item->setSelected(true);
+}
+
+void WysiwygScene::action_cutSelection()
+{
+    const QKeySequence sequence(QKeySequence::Cut);
+    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
+        return;
+    const int n = countSelectedComponents();
+    if (n > 1)
+        undoStack.beginMacro(tr("Cut (%1) elements").arg(n));
+    action_copySelection();
+    action_removeSelectedComponents();
+    if (n > 1)
+        undoStack.endMacro();
+}
+
+void WysiwygScene::action_removeSelectedComponents()
+{
+    const QList<WysiwygComponent *> selected = selectedComponents();
+    if (selected.isEmpty())
+        return;
+    QStringList keys;
+    for (const WysiwygComponent *component : selected)
+        keys.append(component->getKey());
+    pushRemoveCommand(keys);
+}
+
+void WysiwygScene::action_selectAllComponents()
+{
+    selectionUpdatesBlocked = true;
+    const QList<WysiwygComponent *> all = editableComponents();
+    for (WysiwygComponent *component : all)
+        component->setSelected(true);
+    selectionUpdatesBlocked = false;
+    selectionChange(true);
+}
+
+void WysiwygScene::action_unselectAllComponents()
+{
+    clearSelection();
 }

@@ -23,6 +23,10 @@
 
 class ComponentDataBase;
 class QAction;
+class QKeySequence;
+class QMenu;
+class QMimeData;
+class QPainter;
 class QActionGroup;
 class QGraphicsSceneDragDropEvent;
 class QMessageBox;
@@ -54,9 +58,45 @@ public:
     // Editable component items that are selected, in the scene's selection order.
     QList<WysiwygComponent *> selectedComponents() const;
     int countSelectedComponents() const;
+    // Union of the selected components' outlines in scene coordinates; null when none.
+    QRectF selectionBoundingRect() const;
     // Over the editable components: 999999999, resp. -1, when there is none.
     int minimumZ() const;
     int maximumZ() const;
+
+    // Selection, events and keys.
+    void emitSingleGeometry(WysiwygComponent *item);
+    // Offers a global edit key to a component edited in place, then to the inspector's sheet.
+    bool dispatchKeySequence(const QKeySequence &sequence);
+    void leaveEditMode();
+    // The mouse grabber, or its parent item when it has one.
+    QGraphicsItem *grabbedItem() const;
+
+    // Geometry commands on the selection.
+    void registerGeometryChange(const QList<WysiwygComponent *> &components, const QString &kind,
+                                const QList<ComponentGeometry> &geometries, bool refreshHandles);
+    void registerMove(const QList<WysiwygComponent *> &components, const QList<ComponentGeometry> &geometries,
+                      bool refreshHandles);
+    void registerResize(WysiwygComponent *item, const ComponentGeometry &geometry, bool refreshHandles);
+    void populateGeometryMenu(QMenu *menu);
+    void moveSelectionZ(int delta);
+    // With renumber, spaces the editable components' z values by 4 from 0; always refreshes
+    // their stacking values.
+    void renumberZValues(bool renumber);
+    static bool lessThanByZ(const QGraphicsItem *a, const QGraphicsItem *b);
+    static bool greaterThanByZ(const QGraphicsItem *a, const QGraphicsItem *b);
+    // A negative coordinate keeps the selection's own.
+    void moveSelectionTo(double x, double y);
+    void moveSelectionBy(const QPointF &delta);
+
+    // Page area, grid and snapshot.
+    QRectF pageRect() const;
+    QPixmap renderSnapshot(const QSize &size, bool paintBackground);
+    static QRectF boundingRectOfData(const QList<ComponentDataBase *> &list);
+
+    // Clipboard.
+    void pasteComponents(const QString &undoTextBase, const QMimeData *mime, const QString &key,
+                         const QString &pathResources, const QString &keyPage);
 
     // Component registry.
     WysiwygComponent *insertComponent(ComponentDataBase *data, const QString &undoText, const QPoint *pos,
@@ -79,6 +119,8 @@ public:
 
     // Runs the scene's message boxes; replaceable so that no test blocks on one.
     static std::function<int(QMessageBox *box)> messageBoxRunner;
+    // Runs the canvas context menu at a screen position; replaceable for the same reason.
+    static std::function<void(QMenu *menu, const QPoint &screenPos)> menuRunner;
 
     QUndoStack undoStack;
     QPointF lastMousePos;
@@ -112,16 +154,65 @@ signals:
     void inspector_required();
 
 public slots:
+    virtual void action_copySelection();
+    virtual void action_pasteSelection();
+    virtual void action_duplicate();
+
+    void enableGridAttraction(bool on, int step = -1, int distance = -1);
+    void enableAttractionInterComponents(bool on);
     void undo();
     void redo();
+    void ensureCurrentItemVisible();
     void indexUndoChanged(const QModelIndex &index);
+    void action_rotateClockwise();
+    void action_rotateAnticlockwise();
+    void action_toBackZindex();
+    void action_toFrontZindex();
+    void action_forwardZindex();
+    void action_backwardZindex();
+    void alignObjects(Qt::AlignmentFlag flag);
+    void action_alignLeft();
+    void action_alignCenter();
+    void action_alignRight();
+    void action_alignTop();
+    void action_alignMiddle();
+    void action_alignBottom();
+    void action_global_selectAll();
+    void action_global_unselectAll();
+    void action_global_Delete();
+    void action_global_Paste();
+    void action_global_Copy();
+    void action_cutSelection();
+    void action_selectAllComponents();
+    void action_removeSelectedComponents();
+    void action_unselectAllComponents();
+    void selectionChange(bool initSheet = true);
+    void showInspector();
 
 protected slots:
     void refreshUndoActionMenuText(const QString &text = QString());
     void refreshRedoActionMenuText(const QString &text = QString());
     void refreshUndoActionMenu();
+    void changeSelectionRotation(int step);
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    QAction *makeAction(const QString &key, const QString &text, QObject *owner, void (WysiwygScene::*slot)());
+    // The editable component under a drag that accepts its data, or null.
+    WysiwygComponent *dropTarget(QGraphicsSceneDragDropEvent *event) const;
+    void setRotationMode(bool on);
+    QList<WysiwygComponent *> editableComponents() const;
+
     void deleteRemovedItems();
     void deleteComponentItems();
 

@@ -1,9 +1,16 @@
 #include "canvas/WysiwygView.h"
 
+#include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygInspector.h"
+#include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygScene.h"
+#include "canvas/WysiwygUndoHistoryDialog.h"
+#include "canvas/WysiwygUndoView.h"
 
+#include <QKeyEvent>
 #include <QTransform>
+
+#include <algorithm>
 
 WysiwygView::WysiwygView(QWidget *parent)
     : QGraphicsView(parent)
@@ -11,7 +18,7 @@ WysiwygView::WysiwygView(QWidget *parent)
     setCacheMode(QGraphicsView::CacheBackground);
     setRenderHints(QPainter::SmoothPixmapTransform);
     setDragMode(QGraphicsView::RubberBandDrag);
-    setTransform(QTransform::fromScale(zoom, zoom), false);
+    applyZoom();
 }
 
 WysiwygView::~WysiwygView() = default;
@@ -26,6 +33,16 @@ WysiwygInspector *WysiwygView::getInspector() const
     return inspector.data();
 }
 
+void WysiwygView::setInspectorParent(QWidget *parent)
+{
+    inspectorParent = parent;
+}
+
+void WysiwygView::setUndoHistoryEmptyLabel(const QString &label)
+{
+    undoHistoryEmptyLabel = label;
+}
+
 void WysiwygView::setWysiwygScene(WysiwygScene *newScene)
 {
     if (!newScene)
@@ -33,11 +50,170 @@ void WysiwygView::setWysiwygScene(WysiwygScene *newScene)
     newScene->setResourcesPath(resourcesPath);
     newScene->setView(this);
     setScene(newScene);
+    connect(newScene, &QGraphicsScene::selectionChanged, this, &WysiwygView::selectionChange, Qt::UniqueConnection);
+    connect(newScene, &WysiwygScene::inspector_required, this, &WysiwygView::showInspector, Qt::UniqueConnection);
+}
+
+void WysiwygView::initializeView()
+{
+    hideInspector();
+    initializeWysiwygView();
+    if (WysiwygScene *current = getScene())
+        current->refreshUndoRedoTexts();
 }
 
 void WysiwygView::initializeWysiwygView()
 {
     delete inspector.data();
-    inspector = new WysiwygInspector(this, getScene());
+    WysiwygScene *current = getScene();
+    inspector = new WysiwygInspector(inspectorParent ? inspectorParent : this, current);
+    if (current) {
+        connect(current,
+                qOverload<const QList<WysiwygComponent *> &, bool>(&WysiwygScene::selectionChanged),
+                inspector.data(),
+                qOverload<const QList<WysiwygComponent *> &, bool>(&WysiwygInspector::slot_selectionChanged));
+    }
     registerInspectorSheets();
+}
+
+void WysiwygView::setModified(bool on)
+{
+    setWindowModified(on);
+    emit modified(on);
+}
+
+void WysiwygView::setModified()
+{
+    setModified(true);
+}
+
+bool WysiwygView::isModified() const
+{
+    return isWindowModified();
+}
+
+void WysiwygView::applyZoom()
+{
+    zoom = std::clamp(zoom, 0.2, 4.0);
+    setTransform(QTransform::fromScale(zoom, zoom), false);
+}
+
+void WysiwygView::zoomIn()
+{
+    zoom += 0.2;
+    applyZoom();
+}
+
+void WysiwygView::zoomOut()
+{
+    zoom -= 0.2;
+    applyZoom();
+}
+
+void WysiwygView::resetZoom()
+{
+    zoom = 1.0;
+    applyZoom();
+}
+
+bool WysiwygView::handleKeyPress(QKeyEvent *event)
+{
+    WysiwygScene *current = getScene();
+    if (!event || !current)
+        return false;
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        current->action_global_Delete();
+        return true;
+    }
+    QPointF step;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step = QPointF(0, -1);
+        break;
+    case Qt::Key_Down:
+        step = QPointF(0, 1);
+        break;
+    case Qt::Key_Left:
+        step = QPointF(-1, 0);
+        break;
+    case Qt::Key_Right:
+        step = QPointF(1, 0);
+        break;
+    default:
+        return false;
+    }
+    if (current->countSelectedComponents() < 1)
+        return false;
+    current->moveSelectionBy(step);
+    return true;
+}
+
+void WysiwygView::keyPressEvent(QKeyEvent *event)
+{
+    if (!handleKeyPress(event))
+        QGraphicsView::keyPressEvent(event);
+}
+
+void WysiwygView::keyReleaseEvent(QKeyEvent *event)
+{
+    QGraphicsView::keyReleaseEvent(event);
+}
+
+void WysiwygView::refreshAllComponents()
+{
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        if (WysiwygModuleGeneric *module = static_cast<WysiwygComponent *>(item)->getModule()) {
+            module->refreshPixmaps();
+            module->reloadBackground();
+            module->updateFromData(QString());
+        }
+        item->update();
+    }
+}
+
+void WysiwygView::hideInspector()
+{
+    if (!inspector)
+        return;
+    if (WysiwygScene *current = getScene())
+        current->leaveEditMode();
+    inspector->fadeOut(false);
+}
+
+void WysiwygView::showInspector()
+{
+    if (!inspector)
+        return;
+    inspector->setShownByUser(true);
+    selectionChange();
+}
+
+void WysiwygView::selectionChange()
+{
+    WysiwygScene *current = getScene();
+    const bool nothingSelected = !current || current->countSelectedComponents() == 0;
+    if (!inspector)
+        return;
+    if (nothingSelected)
+        inspector->fadeOut(false);
+    else if (!current->selectionUpdatesBlocked)
+        inspector->fadeIn();
+}
+
+void WysiwygView::action_unselectAllComponents()
+{
+    if (WysiwygScene *current = getScene())
+        current->action_unselectAllComponents();
+}
+
+void WysiwygView::showUndoHistory()
+{
+    if (!undoHistory) {
+        undoHistory = new WysiwygUndoHistoryDialog(this, getScene());
+        undoHistory->undoView()->setEmptyLabel(undoHistoryEmptyLabel);
+    }
+    undoHistory->setVisible(true);
 }

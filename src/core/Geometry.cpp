@@ -1,5 +1,10 @@
 #include "core/Geometry.h"
 
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Shared by the integer and floating-point forms, which differ in what right and bottom are.
@@ -70,4 +75,22 @@ void lineBoxIntersections(double a, double b, double width, double height, QPoin
         second = left;
     else
         second = top;
+}
+
+double angleBetweenLines(const QLineF &a, const QLineF &b)
+{
+    const double la = a.length();
+    const double lb = b.length();
+    if (la == 0 || lb == 0)
+        return 0;
+    const double dot = (a.dx() * b.dx() + a.dy() * b.dy()) / (la * lb);
+    return qRadiansToDegrees(std::acos(std::clamp(dot, -1.0, 1.0)));
+}
+
+int truncateNearlyExact(double value)
+{
+    const double nearest = std::round(value);
+    if (std::abs(value - nearest) < 1e-9)
+        return int(nearest);
+    return int(std::trunc(value));
 }

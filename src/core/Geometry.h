@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -15,3 +16,9 @@ bool keepInsideBounds(const QRectF &bounds, const QRectF &rect, QPointF &offset)
 // The two points where the line y = a·x + b crosses the border of the box (0, 0)–(width, height).
 // The slope must be finite and not 0.
 void lineBoxIntersections(double a, double b, double width, double height, QPointF &first, QPointF &second);
+
+// The unsigned angle in degrees (0 to 180) between the directions of two lines; 0 when either is null.
+double angleBetweenLines(const QLineF &a, const QLineF &b);
+
+// Truncates toward zero, forgiving the last bits of rounding noise so that 119.99999999999999 gives 120.
+int truncateNearlyExact(double value);

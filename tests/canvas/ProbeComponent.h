@@ -5,6 +5,7 @@
 // "ProbeLanguageData". Include it in one source file per test executable, followed at
 // the end of that file by #include "moc_ProbeComponent.cpp".
 
+#include "canvas/ComponentActionButton.h"
 #include "canvas/ComponentDataBase.h"
 #include "canvas/LanguageDataBase.h"
 #include "canvas/WysiwygComponent.h"
@@ -12,6 +13,8 @@
 #include "core/XmlMappingStream.h"
 
 #include <QColor>
+#include <QGraphicsSceneDragDropEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QPainter>
 #include <QStringList>
@@ -106,15 +109,42 @@ public:
         const QSize size = probe()->geometry.size;
         painter->fillRect(QRect(QPoint(0, 0), size), probe()->fill);
     }
-    QStringList getInspectorNames() override { return {QStringLiteral("InspectorGeometry")}; }
+    QStringList getInspectorNames() override { return sheetNames; }
     QString getInspectorTitle() const override { return QStringLiteral("Probe"); }
+    bool isRotatable() override { return rotatable; }
+    bool hasEditMode() override { return editable; }
+    void setEditMode(bool on) override { editModeCalls.append(on); }
+    void processKeySequence(const QKeySequence &keys) override { keySequences.append(keys); }
+    void dropEvent(QGraphicsSceneDragDropEvent *) override { ++drops; }
+    QList<QGraphicsItem *> getActionButtons() override
+    {
+        QList<QGraphicsItem *> buttons;
+        for (int i = 0; i < buttonCount; ++i)
+            buttons.append(new ComponentActionButton(this, i == 0 ? "action_remove" : "action_show_inspector"));
+        return buttons;
+    }
+    QSize getAspectRatioSize(ComponentDataBase *data) override
+    {
+        return aspectRatio.isValid() ? aspectRatio : WysiwygModuleGeneric::getAspectRatioSize(data);
+    }
+    int getBorderSize(ComponentDataBase *) override { return border; }
 
     int initializeCalls = 0;
     bool lastIsNew = false;
     QStringList previousDumps;
     int resizedCalls = 0;
+    QStringList sheetNames{QStringLiteral("InspectorGeometry")};
+    bool rotatable = false;
+    bool editable = false; // has an in-place edit mode
+    QList<bool> editModeCalls;
+    QList<QKeySequence> keySequences;
+    int drops = 0;
+    QSize aspectRatio;
+    int border = 0;
 
     static inline int alive = 0;
+    // Action buttons that modules made from now on give their components.
+    static inline int buttonCount = 0;
 };
 
 inline WysiwygModuleGeneric *VrenkDataProbe::createModule()

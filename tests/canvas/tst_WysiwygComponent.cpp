@@ -71,6 +71,10 @@ void TestWysiwygComponent::init()
 {
     scene = new WysiwygScene;
     scene->setSceneRect(0, 0, 400, 400);
+    // Painting is checked on the items alone: no grid behind them, and no handles
+    // shown by the scene's reaction to a selection.
+    scene->enableGridAttraction(false);
+    scene->selectionUpdatesBlocked = true;
 }
 
 void TestWysiwygComponent::cleanup()

@@ -74,7 +74,8 @@ void TestWysiwygScene::construction()
     QCOMPARE(scene->getView(), nullptr);
     QCOMPARE(scene->maximumZ(), -1);
     QCOMPARE(scene->minimumZ(), 999999999);
-    QCOMPARE(scene->actions.keys(), QStringList({QStringLiteral("redo"), QStringLiteral("undo")}));
+    QCOMPARE(scene->actions.keys(),
+             QStringList({"copy", "cut", "delete", "duplicate", "paste", "redo", "select_all", "undo", "unselect"}));
     QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo"));
     QCOMPARE(scene->undoAction->shortcut(), QKeySequence(QKeySequence::Undo));
     QCOMPARE(scene->redoAction->shortcut(), QKeySequence(QKeySequence::Redo));

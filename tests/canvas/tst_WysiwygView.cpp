@@ -1,0 +1,311 @@
+#include "CanvasFixture.h"
+
+#include "canvas/WysiwygUndoHistoryDialog.h"
+#include "canvas/WysiwygUndoView.h"
+
+// The canvas view: zoom, keys, the modified flag, the inspector's visibility, the undo
+// history and the refresh of all components.
+class TestWysiwygView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void zoomLimits();
+    void backspaceDeletes();
+    void arrowsMoveSelection_data();
+    void arrowsMoveSelection();
+    void arrowsScrollWithoutSelection();
+    void modifiedFlag();
+    void inspectorFollowsSelection();
+    void inspectorClosedByUser();
+    void inspectorHandsKeysToCanvas();
+    void undoHistory();
+    void refreshAllComponents();
+    void sceneMadeForTheView();
+    void selectAllBelongsToView();
+
+private:
+    double zoom() const { return canvas.view->transform().m11(); }
+
+    CanvasFixture canvas;
+    WysiwygScene *scene = nullptr;
+    CanvasView *view = nullptr;
+};
+
+void TestWysiwygView::init()
+{
+    canvas.setUp();
+    scene = canvas.scene;
+    view = canvas.view;
+}
+
+void TestWysiwygView::cleanup()
+{
+    canvas.tearDown();
+    QCOMPARE(ProbeModule::alive, 0);
+    QCOMPARE(VrenkDataProbe::alive, 0);
+}
+
+void TestWysiwygView::zoomLimits()
+{
+    QCOMPARE(zoom(), 1.0);
+    QCOMPARE(view->transform().m22(), 1.0);
+    for (int i = 0; i < 15; ++i)
+        view->zoomIn();
+    QCOMPARE(zoom(), 4.0);
+    view->zoomIn();
+    QCOMPARE(zoom(), 4.0);
+    QCOMPARE(view->transform().m22(), 4.0);
+    view->resetZoom();
+    QCOMPARE(zoom(), 1.0);
+    for (int i = 0; i < 10; ++i)
+        view->zoomOut();
+    QCOMPARE(zoom(), 0.2);
+    view->zoomIn();
+    QCOMPARE(zoom(), 0.4);
+    view->resetZoom();
+    QVERIFY(view->transform() == QTransform());
+}
+
+void TestWysiwygView::backspaceDeletes()
+{
+    WysiwygComponent *item = canvas.add(QRect(100, 100, 40, 40));
+    item->setSelected(true);
+    QTest::keyClick(view, Qt::Key_Backspace, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Backspace, Qt::ShiftModifier);
+    QCOMPARE(scene->components.size(), 1);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QVERIFY(scene->components.isEmpty());
+    QCOMPARE(scene->undoStack.count(), 2);
+
+    // Used with nothing selected too.
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QVERIFY(view->handleKeyPress(&backspace));
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QVERIFY(!view->handleKeyPress(&other));
+}
+
+void TestWysiwygView::arrowsMoveSelection_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("up") << int(Qt::Key_Up) << int(Qt::NoModifier) << QPoint(100, 99);
+    QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier) << QPoint(100, 101);
+    QTest::newRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier) << QPoint(99, 100);
+    QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier) << QPoint(101, 100);
+    QTest::newRow("shift right") << int(Qt::Key_Right) << int(Qt::ShiftModifier) << QPoint(101, 100);
+}
+
+void TestWysiwygView::arrowsMoveSelection()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QPoint, expected);
+    WysiwygComponent *item = canvas.add(QRect(100, 100, 40, 40));
+    WysiwygComponent *atEdge = canvas.add(QRect(10, 300, 40, 40));
+    item->setSelected(true);
+    QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(item->geometry.pos, expected);
+    QCOMPARE(scene->undoStack.count(), 3);
+    QCOMPARE(scene->undoStack.text(2), QStringLiteral("Move ProbeModule"));
+
+    // At the left edge of the page area: nothing moves, and the key is still used.
+    scene->clearSelection();
+    atEdge->setSelected(true);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QVERIFY(view->handleKeyPress(&left));
+    QCOMPARE(atEdge->geometry.pos, QPoint(10, 300));
+}
+
+void TestWysiwygView::arrowsScrollWithoutSelection()
+{
+    WysiwygComponent *item = canvas.add(QRect(100, 100, 40, 40));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QVERIFY(!view->handleKeyPress(&down));
+    QTest::keyClick(view, Qt::Key_Down);
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+    QCOMPARE(item->geometry.pos, QPoint(100, 100));
+    QCOMPARE(scene->undoStack.count(), 1);
+}
+
+void TestWysiwygView::modifiedFlag()
+{
+    QSignalSpy modified(view, &WysiwygView::modified);
+    view->setModified(false);
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(modified.last().at(0).toBool(), false);
+    QVERIFY(!view->isModified());
+    view->setModified();
+    QVERIFY(view->isModified());
+    QCOMPARE(modified.last().at(0).toBool(), true);
+    view->setModified(true);
+    QCOMPARE(modified.count(), 3);
+
+    // The way the site view wires it: every recorded change marks the page.
+    view->setModified(false);
+    connect(scene, &WysiwygScene::sceneModified, view, qOverload<>(&WysiwygView::setModified));
+    canvas.add(QRect(0, 0, 10, 10));
+    QVERIFY(view->isModified());
+}
+
+void TestWysiwygView::inspectorFollowsSelection()
+{
+    // Nothing to show or hide before the inspector exists.
+    view->hideInspector();
+    view->showInspector();
+    view->selectionChange();
+    QVERIFY(!view->getInspector());
+
+    QWidget holder;
+    view->setInspectorParent(&holder);
+    view->initializeView();
+    QPointer<WysiwygInspector> inspector = view->getInspector();
+    QVERIFY(inspector);
+    QCOMPARE(inspector->parentWidget(), &holder);
+    QCOMPARE(inspector->windowOpacity(), 0.0);
+    inspector->fadeOut(false); // already transparent: stays hidden
+    QVERIFY(!inspector->isVisible());
+
+    WysiwygComponent *item = canvas.add(QRect(100, 100, 40, 40));
+    probeModule(item)->editable = true;
+    item->setSelected(true);
+    QTRY_COMPARE(inspector->windowOpacity(), 1.0);
+    QVERIFY(inspector->isVisible());
+
+    scene->clearSelection();
+    QTRY_VERIFY(!inspector->isVisible());
+    QCOMPARE(inspector->windowOpacity(), 0.0);
+
+    // Hidden at the main window's request: in-place editing ends.
+    item->setSelected(true);
+    QTRY_COMPARE(inspector->windowOpacity(), 1.0);
+    item->setEditMode(true);
+    view->hideInspector();
+    QVERIFY(!item->isInEditMode());
+    QTRY_VERIFY(!inspector->isVisible());
+
+    // No fading in between a press and its release.
+    scene->selectionUpdatesBlocked = true;
+    view->selectionChange();
+    QVERIFY(!inspector->isVisible()); // a fade-in shows the window at once
+    scene->selectionUpdatesBlocked = false;
+
+    // A new inspector replaces the old one.
+    view->initializeWysiwygView();
+    QVERIFY(!inspector);
+    QVERIFY(view->getInspector());
+}
+
+void TestWysiwygView::inspectorClosedByUser()
+{
+    view->initializeView();
+    WysiwygInspector *inspector = view->getInspector();
+    WysiwygComponent *item = canvas.add(QRect(100, 100, 40, 40));
+    item->setSelected(true);
+    QTRY_COMPARE(inspector->windowOpacity(), 1.0);
+    QSignalSpy required(scene, &WysiwygScene::inspector_required);
+
+    inspector->close();
+    QVERIFY(inspector->isHiddenByUser());
+    QTRY_VERIFY(!inspector->isVisible());
+    scene->clearSelection();
+    item->setSelected(true);
+    QCOMPARE(required.count(), 0);
+    // The fade-out still running ends hidden; the new selection does not bring it back.
+    QTRY_VERIFY(!inspector->isVisible());
+    QCOMPARE(inspector->windowOpacity(), 0.0);
+
+    // The module's button or a double-click asks for it again.
+    item->getModule()->action_show_inspector();
+    QVERIFY(!inspector->isHiddenByUser());
+    QTRY_COMPARE(inspector->windowOpacity(), 1.0);
+}
+
+void TestWysiwygView::inspectorHandsKeysToCanvas()
+{
+    view->initializeView();
+    WysiwygComponent *item = canvas.add(QRect(100, 100, 40, 40));
+    item->setSelected(true);
+    QTest::keyClick(view->getInspector(), Qt::Key_Right);
+    QCOMPARE(item->geometry.pos, QPoint(101, 100));
+    QTest::keyClick(view->getInspector(), Qt::Key_Backspace);
+    QVERIFY(scene->components.isEmpty());
+}
+
+void TestWysiwygView::undoHistory()
+{
+    canvas.add(QRect(0, 0, 10, 10));
+    view->setUndoHistoryEmptyLabel(QStringLiteral("<Begin page>"));
+    view->showUndoHistory();
+    auto dialogs = [this]() { return view->findChildren<WysiwygUndoHistoryDialog *>(); };
+    QCOMPARE(dialogs().size(), 1);
+    QPointer<WysiwygUndoHistoryDialog> dialog = dialogs().first();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Undo Redo history"));
+    QCOMPARE(dialog->undoView()->emptyLabel(), QStringLiteral("<Begin page>"));
+    QCOMPARE(dialog->undoView()->stack(), &scene->undoStack);
+    view->showUndoHistory();
+    QCOMPARE(dialogs().size(), 1);
+
+    // The list taking the focus clears the canvas selection.
+    WysiwygComponent *item = scene->componentByKey(QStringLiteral("Probe0"));
+    item->setSelected(true);
+    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(dialog->undoView(), &focus);
+    QVERIFY(!item->isSelected());
+
+    dialog->close();
+    QTRY_VERIFY(!dialog);
+    view->showUndoHistory();
+    QCOMPARE(dialogs().size(), 1);
+    QVERIFY(dialogs().first()->isVisible());
+}
+
+void TestWysiwygView::refreshAllComponents()
+{
+    view->refreshAllComponents(); // nothing on the page
+    ProbeModule::buttonCount = 1;
+    WysiwygComponent *a = canvas.add(QRect(0, 0, 10, 10));
+    WysiwygComponent *b = canvas.add(QRect(20, 0, 10, 10), 4, 0, QStringLiteral("template"));
+    a->setSelected(true); // handles and a button join the items
+    const qsizetype before = probeModule(a)->previousDumps.size();
+    view->refreshAllComponents();
+    QCOMPARE(probeModule(a)->previousDumps.size(), before + 1);
+    QCOMPARE(probeModule(a)->previousDumps.last(), QString());
+    QCOMPARE(probeModule(b)->previousDumps.last(), QString());
+}
+
+void TestWysiwygView::sceneMadeForTheView()
+{
+    QWidget window;
+    auto *own = new CanvasView(&window);
+    own->resourcesPath = QStringLiteral("nowhere/");
+    own->setWysiwygScene(nullptr);
+    WysiwygScene *made = own->getScene();
+    QVERIFY(made);
+    QCOMPARE(made->parent(), &window);
+    QCOMPARE(made->getView(), own);
+    QCOMPARE(made->resourcesPath, QStringLiteral("nowhere/"));
+    QCOMPARE(made->moveCursor.shape(), Qt::SizeAllCursor);
+}
+
+void TestWysiwygView::selectAllBelongsToView()
+{
+    QCOMPARE(scene->actions.value(QStringLiteral("select_all"))->parent(), scene);
+    scene->createActions();
+    QAction *selectAll = scene->actions.value(QStringLiteral("select_all"));
+    QCOMPARE(selectAll->parent(), view);
+    QCOMPARE(selectAll->shortcut(), QKeySequence(QKeySequence::SelectAll));
+    delete view;
+    canvas.view = nullptr;
+    QVERIFY(!scene->actions.contains(QStringLiteral("select_all")));
+    scene->createActions(); // no stale action to free
+    QCOMPARE(scene->actions.size(), 9);
+}
+
+QTEST_MAIN(TestWysiwygView)
+#include "tst_WysiwygView.moc"
+#include "moc_ProbeComponent.cpp"
