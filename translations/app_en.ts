@@ -1699,4 +1699,11 @@
         <translation>Pick a colour on the screen</translation>
     </message>
 </context>
+<context>
+    <name>ProjectGeneration</name>
+    <message>
+        <source>generation_resource %1</source>
+        <translation>Generating %1</translation>
+    </message>
+</context>
 </TS>

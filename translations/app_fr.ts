@@ -1699,4 +1699,120 @@
         <translation>Prendre une couleur à l&apos;écran</translation>
     </message>
 </context>
+<context>
+    <name>ProjectGeneration</name>
+    <message>
+        <source>generation_resource %1</source>
+        <translation>Génération de %1</translation>
+    </message>
+</context>
+<context>
+    <name>WysiwygInspector</name>
+    <message>
+        <source>Properties inspector (%1 elements)</source>
+        <translation>Inspecteur de propriétés (%1 éléments)</translation>
+    </message>
+</context>
+<context>
+    <name>WysiwygModuleGeneric</name>
+    <message>
+        <source>Properties Inspector is already visible !</source>
+        <translation>L&apos;inspecteur de propriétés est déjà visible !</translation>
+    </message>
+</context>
+<context>
+    <name>WysiwygScene</name>
+    <message>
+        <source>%1 elements (%2)</source>
+        <translation>%1 éléments (%2)</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Aligner en bas</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align middle</source>
+        <translation>Centrer verticalement</translation>
+    </message>
+    <message>
+        <source>Align objects</source>
+        <translation>Aligner les objets</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Aligner en haut</translation>
+    </message>
+    <message>
+        <source>Change z index</source>
+        <translation>Changer la profondeur</translation>
+    </message>
+    <message>
+        <source>Cut (%1) elements</source>
+        <translation>Couper (%1) éléments</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Property changed on &apos;%1&apos; !</source>
+        <translation>Propriété modifiée sur &apos;%1&apos; !</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos; !</source>
+        <translation>Supprimer &apos;%1&apos; !</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Rotate Anticlockwise</source>
+        <translation>Rotation anti-horaire</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Rotation horaire</translation>
+    </message>
+    <message>
+        <source>Set to Back Zindex</source>
+        <translation>Mettre à l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Set to Front Zindex</source>
+        <translation>Mettre au premier plan</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>backward Zindex</source>
+        <translation>Reculer d&apos;un plan</translation>
+    </message>
+    <message>
+        <source>forward Zindex</source>
+        <translation>Avancer d&apos;un plan</translation>
+    </message>
+    <message>
+        <source>w : %1 px  h : %2 px</source>
+        <translation>l : %1 px  h : %2 px</translation>
+    </message>
+</context>
 </TS>
