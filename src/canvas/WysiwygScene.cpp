@@ -265,11 +265,13 @@ void WysiwygScene::refreshUndoActionMenu()
         redoAction->setEnabled(undoStack.canRedo());
 }
 
-QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
+namespace {
+
+// The editable components among the items, in their order.
+QList<WysiwygComponent *> editableAmong(const QList<QGraphicsItem *> &items)
 {
     QList<WysiwygComponent *> list;
-    const QList<QGraphicsItem *> selected = selectedItems();
-    for (QGraphicsItem *item : selected) {
+    for (QGraphicsItem *item : items) {
         if (item->type() != WysiwygComponent::Type)
             continue;
         auto *component = static_cast<WysiwygComponent *>(item);
@@ -279,16 +281,16 @@ QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
     return list;
 }
 
+} // namespace
+
+QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
+{
+    return editableAmong(selectedItems());
+}
+
 int WysiwygScene::countSelectedComponents() const
 {
-    int count = 0;
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (item->type() == WysiwygComponent::Type && item->isSelected()
-            && static_cast<WysiwygComponent *>(item)->isEditable())
-            ++count;
-    }
-    return count;
+    return int(editableAmong(selectedItems()).size());
 }
 
 int WysiwygScene::minimumZ() const
@@ -511,16 +513,7 @@ void WysiwygScene::deleteComponentItems()
 
 QList<WysiwygComponent *> WysiwygScene::editableComponents() const
 {
-    QList<WysiwygComponent *> list;
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (item->type() != WysiwygComponent::Type)
-            continue;
-        auto *component = static_cast<WysiwygComponent *>(item);
-        if (component->isEditable())
-            list.append(component);
-    }
-    return list;
+    return editableAmong(items());
 }
 
 QRectF WysiwygScene::selectionBoundingRect() const

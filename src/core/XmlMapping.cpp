@@ -434,21 +434,31 @@ QString attributeLine(const QString &name, std::initializer_list<std::pair<QLati
     return line + QLatin1String("/>");
 }
 
-// The shared shape of the single-value mappers: write one "val" line, or read
-// "val" of the field's element; false with the member unchanged when it is missing.
-template<class T, class ToText, class FromText>
-bool mapValue(XmlMappingStream &stream, const QString &name, T *value, const QDomElement &element, ToText toText,
-              FromText fromText)
+// The shared shape of the field mappers: write the field's one line, or read the
+// field's element; false with the member unchanged when the element is missing.
+template<class T, class Line, class Read>
+bool mapField(XmlMappingStream &stream, const QString &name, T *value, const QDomElement &element, Line line,
+              Read read)
 {
     if (stream.isWriting()) {
-        stream.writeIndentedLine(valueLine(name, toText(*value)));
+        stream.writeIndentedLine(line(*value));
         return true;
     }
     const QDomElement e = XmlMapping::childElement(stream, name, element);
     if (e.isNull())
         return false;
-    fromText(e.attribute(kVal), *value);
+    read(e, *value);
     return true;
+}
+
+// A field written as one "val" attribute.
+template<class T, class ToText, class FromText>
+bool mapValue(XmlMappingStream &stream, const QString &name, T *value, const QDomElement &element, ToText toText,
+              FromText fromText)
+{
+    return mapField(
+        stream, name, value, element, [&](const T &v) { return valueLine(name, toText(v)); },
+        [&](const QDomElement &e, T &v) { fromText(e.attribute(kVal), v); });
 }
 
 int intAttribute(const QDomElement &e, const char *name)
@@ -541,102 +551,88 @@ bool XmlMapping::mapByteArray(XmlMappingStream &stream, const QString &name, QBy
 
 bool XmlMapping::mapColor(XmlMappingStream &stream, const QString &name, QColor *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        const QString hex = toHexColor(*value, false);
-        if (value->isValid() && value->alpha() < 255)
-            stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" val=\"") + hex
-                                     + QLatin1String("\" alpha=\"") + QString::number(value->alpha())
-                                     + QLatin1String("\" />"));
-        else
-            stream.writeIndentedLine(valueLine(name, hex));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = parseHexColor(e.attribute(kVal));
-    if (e.hasAttribute(QStringLiteral("alpha"))) {
-        const int alpha = e.attribute(QStringLiteral("alpha")).toInt();
-        if (!value->isValid())
-            *value = QColor(0, 0, 0);
-        value->setAlpha(qBound(0, alpha, 255));
-    }
-    return true;
+    return mapField(
+        stream, name, value, element,
+        [&](const QColor &v) {
+            const QString hex = toHexColor(v, false);
+            if (v.isValid() && v.alpha() < 255)
+                return QLatin1Char('<') + name + QLatin1String(" val=\"") + hex + QLatin1String("\" alpha=\"")
+                       + QString::number(v.alpha()) + QLatin1String("\" />");
+            return valueLine(name, hex);
+        },
+        [](const QDomElement &e, QColor &v) {
+            v = parseHexColor(e.attribute(kVal));
+            if (e.hasAttribute(QStringLiteral("alpha"))) {
+                const int alpha = e.attribute(QStringLiteral("alpha")).toInt();
+                if (!v.isValid())
+                    v = QColor(0, 0, 0);
+                v.setAlpha(qBound(0, alpha, 255));
+            }
+        });
 }
 
 bool XmlMapping::mapSize(XmlMappingStream &stream, const QString &name, QSize *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("width"), QString::number(value->width()) },
-                                                       { QLatin1String("height"), QString::number(value->height()) } }));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = QSize(intAttribute(e, "width"), intAttribute(e, "height"));
-    return true;
+    return mapField(
+        stream, name, value, element,
+        [&](const QSize &v) {
+            return attributeLine(name, { { QLatin1String("width"), QString::number(v.width()) },
+                                         { QLatin1String("height"), QString::number(v.height()) } });
+        },
+        [](const QDomElement &e, QSize &v) { v = QSize(intAttribute(e, "width"), intAttribute(e, "height")); });
 }
 
 bool XmlMapping::mapPoint(XmlMappingStream &stream, const QString &name, QPoint *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("x"), QString::number(value->x()) },
-                                                       { QLatin1String("y"), QString::number(value->y()) } }));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = QPoint(intAttribute(e, "x"), intAttribute(e, "y"));
-    return true;
+    return mapField(
+        stream, name, value, element,
+        [&](const QPoint &v) {
+            return attributeLine(name, { { QLatin1String("x"), QString::number(v.x()) },
+                                         { QLatin1String("y"), QString::number(v.y()) } });
+        },
+        [](const QDomElement &e, QPoint &v) { v = QPoint(intAttribute(e, "x"), intAttribute(e, "y")); });
 }
 
 bool XmlMapping::mapPointF(XmlMappingStream &stream, const QString &name, QPointF *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("x"), doubleText(value->x()) },
-                                                       { QLatin1String("y"), doubleText(value->y()) } }));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = QPointF(doubleAttribute(e, "x"), doubleAttribute(e, "y"));
-    return true;
+    return mapField(
+        stream, name, value, element,
+        [&](const QPointF &v) {
+            return attributeLine(name, { { QLatin1String("x"), doubleText(v.x()) },
+                                         { QLatin1String("y"), doubleText(v.y()) } });
+        },
+        [](const QDomElement &e, QPointF &v) { v = QPointF(doubleAttribute(e, "x"), doubleAttribute(e, "y")); });
 }
 
 bool XmlMapping::mapRect(XmlMappingStream &stream, const QString &name, QRect *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("x"), QString::number(value->x()) },
-                                                       { QLatin1String("y"), QString::number(value->y()) },
-                                                       { QLatin1String("width"), QString::number(value->width()) },
-                                                       { QLatin1String("height"), QString::number(value->height()) } }));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = QRect(intAttribute(e, "x"), intAttribute(e, "y"), intAttribute(e, "width"), intAttribute(e, "height"));
-    return true;
+    return mapField(
+        stream, name, value, element,
+        [&](const QRect &v) {
+            return attributeLine(name, { { QLatin1String("x"), QString::number(v.x()) },
+                                         { QLatin1String("y"), QString::number(v.y()) },
+                                         { QLatin1String("width"), QString::number(v.width()) },
+                                         { QLatin1String("height"), QString::number(v.height()) } });
+        },
+        [](const QDomElement &e, QRect &v) {
+            v = QRect(intAttribute(e, "x"), intAttribute(e, "y"), intAttribute(e, "width"), intAttribute(e, "height"));
+        });
 }
 
 bool XmlMapping::mapRectF(XmlMappingStream &stream, const QString &name, QRectF *value, const QDomElement &element)
 {
-    if (stream.isWriting()) {
-        stream.writeIndentedLine(attributeLine(name, { { QLatin1String("x"), doubleText(value->x()) },
-                                                       { QLatin1String("y"), doubleText(value->y()) },
-                                                       { QLatin1String("width"), doubleText(value->width()) },
-                                                       { QLatin1String("height"), doubleText(value->height()) } }));
-        return true;
-    }
-    const QDomElement e = childElement(stream, name, element);
-    if (e.isNull())
-        return false;
-    *value = QRectF(doubleAttribute(e, "x"), doubleAttribute(e, "y"), doubleAttribute(e, "width"),
-                    doubleAttribute(e, "height"));
-    return true;
+    return mapField(
+        stream, name, value, element,
+        [&](const QRectF &v) {
+            return attributeLine(name, { { QLatin1String("x"), doubleText(v.x()) },
+                                         { QLatin1String("y"), doubleText(v.y()) },
+                                         { QLatin1String("width"), doubleText(v.width()) },
+                                         { QLatin1String("height"), doubleText(v.height()) } });
+        },
+        [](const QDomElement &e, QRectF &v) {
+            v = QRectF(doubleAttribute(e, "x"), doubleAttribute(e, "y"), doubleAttribute(e, "width"),
+                       doubleAttribute(e, "height"));
+        });
 }
 
 bool XmlMapping::mapStringList(XmlMappingStream &stream, const QString &name, QStringList *value,
