@@ -571,6 +571,12 @@ void WysiwygScene::emitSingleGeometry(WysiwygComponent *item)
                                           g.kp_ratio);
 }
 
+bool WysiwygScene::keyTakenElsewhere(const QKeySequence &sequence)
+{
+    // An edited component, an inspector sheet or a focused editor acts on the key first.
+    return dispatchKeySequence(sequence) || focusWidgetTakes(sequence);
+}
+
 bool WysiwygScene::dispatchKeySequence(const QKeySequence &sequence)
 {
     const QList<QGraphicsItem *> all = items();
@@ -732,42 +738,32 @@ void WysiwygScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 
 void WysiwygScene::action_global_Paste()
 {
-    const QKeySequence sequence(QKeySequence::Paste);
-    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
-        return;
-    action_pasteSelection();
+    if (!keyTakenElsewhere(QKeySequence(QKeySequence::Paste)))
+        action_pasteSelection();
 }
 
 void WysiwygScene::action_global_Copy()
 {
-    const QKeySequence sequence(QKeySequence::Copy);
-    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
-        return;
-    action_copySelection();
+    if (!keyTakenElsewhere(QKeySequence(QKeySequence::Copy)))
+        action_copySelection();
 }
 
 void WysiwygScene::action_global_unselectAll()
 {
-    const QKeySequence sequence(kUnselectKeys);
-    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
-        return;
-    clearSelection();
+    if (!keyTakenElsewhere(QKeySequence(kUnselectKeys)))
+        clearSelection();
 }
 
 void WysiwygScene::action_global_Delete()
 {
-    const QKeySequence sequence(QKeySequence::Delete);
-    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
-        return;
-    action_removeSelectedComponents();
+    if (!keyTakenElsewhere(QKeySequence(QKeySequence::Delete)))
+        action_removeSelectedComponents();
 }
 
 void WysiwygScene::action_global_selectAll()
 {
-    const QKeySequence sequence(QKeySequence::SelectAll);
-    if (dispatchKeySequence(sequence) || focusWidgetTakes(sequence))
-        return;
-    action_selectAllComponents();
+    if (!keyTakenElsewhere(QKeySequence(QKeySequence::SelectAll)))
+        action_selectAllComponents();
 }
 
 // Alignment, stacking, rotation and moves

@@ -68,6 +68,7 @@ public:
     void emitSingleGeometry(WysiwygComponent *item);
     // Offers a global edit key to a component edited in place, then to the inspector's sheet.
     bool dispatchKeySequence(const QKeySequence &sequence);
+    bool keyTakenElsewhere(const QKeySequence &sequence);
     void leaveEditMode();
     // The mouse grabber, or its parent item when it has one.
     QGraphicsItem *grabbedItem() const;
