@@ -1,8 +1,8 @@
 // Save and load of a record tree of 10,000 nested records, measured next to a
 // bare DOM parse of the same text in the same run.
-#include "core/XmlMapping.h"
-#include "core/XmlMappingStream.h"
-#include "core/XmlMappingVector.h"
+#include "records/XmlMapping.h"
+#include "records/XmlMappingStream.h"
+#include "records/XmlMappingVector.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "canvas/ComponentDataBase.h"
 
-#include "canvas/ClipboardItem.h"
+#include "inspector/ClipboardItem.h"
 #include "canvas/LanguageDataBase.h"
-#include "core/XmlMappingStream.h"
+#include "records/XmlMappingStream.h"
 
 namespace {
 const QString kDumpTag = QStringLiteral("dump");

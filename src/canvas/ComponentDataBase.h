@@ -2,7 +2,7 @@
 
 #include "canvas/ComponentGeometry.h"
 #include "canvas/LanguageDataList.h"
-#include "core/XmlMapping.h"
+#include "records/XmlMapping.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "canvas/ComponentGeometry.h"
 
-#include "core/XmlMappingStream.h"
+#include "records/XmlMappingStream.h"
 
 #include <QRectF>
 #include <QTransform>

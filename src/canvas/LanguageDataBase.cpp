@@ -1,6 +1,6 @@
 #include "canvas/LanguageDataBase.h"
 
-#include "core/XmlMappingStream.h"
+#include "records/XmlMappingStream.h"
 
 LanguageDataBase::LanguageDataBase() = default;
 

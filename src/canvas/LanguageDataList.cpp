@@ -1,7 +1,7 @@
 #include "canvas/LanguageDataList.h"
 
 #include "canvas/LanguageDataBase.h"
-#include "core/XmlMappingStream.h"
+#include "records/XmlMappingStream.h"
 
 LanguageDataList::LanguageDataList() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/XmlMapping.h"
+#include "records/XmlMapping.h"
 
 #include <QList>
 #include <QString>

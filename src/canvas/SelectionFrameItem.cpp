@@ -3,8 +3,8 @@
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygScene.h"
-#include "core/Geometry.h"
-#include "core/ImagePainting.h"
+#include "util/Geometry.h"
+#include "util/ImagePainting.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -4,8 +4,8 @@
 #include "canvas/SelectionFrameItem.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygScene.h"
-#include "core/Geometry.h"
-#include "core/ImagePainting.h"
+#include "util/Geometry.h"
+#include "util/ImagePainting.h"
 
 #include <QFont>
 #include <QGraphicsSceneDragDropEvent>

@@ -2,7 +2,7 @@
 
 #include "canvas/ComponentDataBase.h"
 #include "canvas/WysiwygComponent.h"
-#include "canvas/WysiwygInspector.h"
+#include "inspector/WysiwygInspector.h"
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygView.h"
 

@@ -7,12 +7,12 @@
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygView.h"
-#include "canvas/ComponentsClipboard.h"
+#include "inspector/ComponentsClipboard.h"
 #include "canvas/GeometryCommand.h"
-#include "canvas/WysiwygInspector.h"
-#include "canvas/WysiwygInspectorSheet.h"
-#include "core/DvEventFilter.h"
-#include "core/Translations.h"
+#include "inspector/WysiwygInspector.h"
+#include "inspector/WysiwygInspectorSheet.h"
+#include "widgets/DvEventFilter.h"
+#include "util/Translations.h"
 
 #include <QAction>
 #include <QActionGroup>

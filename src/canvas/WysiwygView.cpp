@@ -1,11 +1,11 @@
 #include "canvas/WysiwygView.h"
 
 #include "canvas/WysiwygComponent.h"
-#include "canvas/WysiwygInspector.h"
+#include "inspector/WysiwygInspector.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygScene.h"
-#include "canvas/WysiwygUndoHistoryDialog.h"
-#include "canvas/WysiwygUndoView.h"
+#include "inspector/WysiwygUndoHistoryDialog.h"
+#include "inspector/WysiwygUndoView.h"
 
 #include <QKeyEvent>
 #include <QTransform>

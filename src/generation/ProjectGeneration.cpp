@@ -1,7 +1,7 @@
 #include "generation/ProjectGeneration.h"
 
-#include "app/PublicationRequest.h"
-#include "core/ModificationStamp.h"
+#include "publishing/PublicationRequest.h"
+#include "references/ModificationStamp.h"
 #include "generation/GenerationContext.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 

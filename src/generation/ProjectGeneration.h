@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ImageReference.h"
+#include "references/ImageReference.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 
-#include "core/SynchroStamp.h"
-#include "core/XmlMappingStream.h"
+#include "references/SynchroStamp.h"
+#include "records/XmlMappingStream.h"
 #include "model/WebProject.h"
 
 #include <QFileInfo>

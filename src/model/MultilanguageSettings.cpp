@@ -1,6 +1,6 @@
 #include "model/MultilanguageSettings.h"
 
-#include "core/XmlMappingStream.h"
+#include "records/XmlMappingStream.h"
 
 void MultilanguageSettings::map(XmlMappingStream &stream)
 {

@@ -1,6 +1,6 @@
 #include "model/ProjectContext.h"
 
-#include "core/XmlMappingStream.h"
+#include "records/XmlMappingStream.h"
 
 QString ProjectContext::tagName() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PageReference.h"
-#include "core/XmlMapping.h"
+#include "references/PageReference.h"
+#include "records/XmlMapping.h"
 
 #include <QString>
 

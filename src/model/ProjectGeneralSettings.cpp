@@ -1,6 +1,6 @@
 #include "model/ProjectGeneralSettings.h"
 
-#include "core/XmlMappingStream.h"
+#include "records/XmlMappingStream.h"
 
 void ProjectGeneralSettings::map(XmlMappingStream &stream)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LanguageDependantDataContainer.h"
+#include "values/LanguageDependantDataContainer.h"
 
 // The site-wide settings of a project, with the site's title, description and
 // keywords per language.

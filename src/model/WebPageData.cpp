@@ -1,7 +1,7 @@
 #include "model/WebPageData.h"
 
-#include "core/SiteVisitor.h"
-#include "core/XmlMappingStream.h"
+#include "references/SiteVisitor.h"
+#include "records/XmlMappingStream.h"
 #include "model/WebProject.h"
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)

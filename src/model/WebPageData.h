@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/LanguageDependantDataContainer.h"
-#include "core/PageBackground.h"
-#include "core/PageMultilanguageSettings.h"
-#include "core/PageReference.h"
-#include "core/SiteVisitable.h"
+#include "values/LanguageDependantDataContainer.h"
+#include "values/PageBackground.h"
+#include "values/PageMultilanguageSettings.h"
+#include "references/PageReference.h"
+#include "references/SiteVisitable.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "model/WebProject.h"
 
 #include "app/ApplicationSettings.h"
-#include "core/SynchroStamp.h"
-#include "core/VirtualFolderNode.h"
-#include "core/XmlMappingStream.h"
+#include "references/SynchroStamp.h"
+#include "references/VirtualFolderNode.h"
+#include "records/XmlMappingStream.h"
 #include "model/WebPageData.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ResourceUsageIndex.h"
-#include "core/XmlMapping.h"
+#include "references/ResourceUsageIndex.h"
+#include "records/XmlMapping.h"
 #include "model/MultilanguageSettings.h"
 #include "model/ProjectContext.h"
 #include "model/ProjectGeneralSettings.h"

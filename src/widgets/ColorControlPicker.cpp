@@ -1,6 +1,6 @@
 #include "widgets/ColorControlPicker.h"
 
-#include "core/Translations.h"
+#include "util/Translations.h"
 #include "widgets/ColorCtrlFrame.h"
 #include "widgets/ColourPalette.h"
 

@@ -1,8 +1,8 @@
 #include "widgets/ColorCtrlFrame.h"
 
-#include "core/DvEventFilter.h"
-#include "core/Translations.h"
-#include "core/Utils.h"
+#include "widgets/DvEventFilter.h"
+#include "util/Translations.h"
+#include "util/Utils.h"
 #include "ui_ColorCtrlFrame.h"
 #include "widgets/ColorControlPicker.h"
 #include "widgets/ThemeColorDialog.h"

@@ -1,7 +1,7 @@
 #include "widgets/ColourPalette.h"
 
-#include "core/Utils.h"
-#include "core/XmlMappingStream.h"
+#include "util/Utils.h"
+#include "records/XmlMappingStream.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/XmlMapping.h"
-#include "core/XmlMappingVector.h"
+#include "records/XmlMapping.h"
+#include "records/XmlMappingVector.h"
 
 #include <QColor>
 #include <QHash>

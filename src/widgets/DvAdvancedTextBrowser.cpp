@@ -1,6 +1,6 @@
 #include "widgets/DvAdvancedTextBrowser.h"
 
-#include "core/DvBrowserLauncher.h"
+#include "util/DvBrowserLauncher.h"
 #include "widgets/NamedLinkRegistry.h"
 
 #include <QUrl>

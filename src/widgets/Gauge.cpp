@@ -1,6 +1,6 @@
 #include "widgets/Gauge.h"
 
-#include "core/FileSystemUtil.h"
+#include "util/FileSystemUtil.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

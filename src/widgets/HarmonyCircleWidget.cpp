@@ -1,6 +1,6 @@
 #include "widgets/HarmonyCircleWidget.h"
 
-#include "core/ImagePainting.h"
+#include "util/ImagePainting.h"
 
 #include <QLineF>
 #include <QMouseEvent>

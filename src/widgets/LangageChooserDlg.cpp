@@ -1,6 +1,6 @@
 #include "widgets/LangageChooserDlg.h"
 
-#include "core/CountryMessages.h"
+#include "util/CountryMessages.h"
 #include "ui_LangageChooserDlg.h"
 
 #include <QListWidget>

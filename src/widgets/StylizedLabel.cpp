@@ -1,6 +1,6 @@
 #include "widgets/StylizedLabel.h"
 
-#include "core/Utils.h"
+#include "util/Utils.h"
 
 #include <QLinearGradient>
 #include <QPainter>

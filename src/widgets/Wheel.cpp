@@ -1,6 +1,6 @@
 #include "widgets/Wheel.h"
 
-#include "core/ImagePainting.h"
+#include "util/ImagePainting.h"
 
 #include <QImage>
 #include <QLineF>

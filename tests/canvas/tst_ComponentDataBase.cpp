@@ -1,6 +1,6 @@
-#include "ProbeComponent.h"
+#include "support/ProbeComponent.h"
 
-#include "canvas/ClipboardItem.h"
+#include "inspector/ClipboardItem.h"
 #include "canvas/ComponentDataBase.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "CanvasFixture.h"
+#include "support/CanvasFixture.h"
 
-#include "canvas/ComponentsClipboard.h"
+#include "inspector/ComponentsClipboard.h"
 
 #include <QApplication>
 #include <QClipboard>

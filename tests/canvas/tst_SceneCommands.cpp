@@ -1,9 +1,9 @@
-#include "CanvasFixture.h"
+#include "support/CanvasFixture.h"
 
-#include "canvas/ComponentsClipboard.h"
+#include "inspector/ComponentsClipboard.h"
 #include "canvas/SelectionFrameItem.h"
-#include "canvas/WysiwygInspectorSheet.h"
-#include "core/DvEventFilter.h"
+#include "inspector/WysiwygInspectorSheet.h"
+#include "widgets/DvEventFilter.h"
 
 #include <QApplication>
 #include <QClipboard>

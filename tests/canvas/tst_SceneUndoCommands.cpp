@@ -1,4 +1,4 @@
-#include "ProbeComponent.h"
+#include "support/ProbeComponent.h"
 
 #include "canvas/AddElementCommand.h"
 #include "canvas/GeometryCommand.h"

@@ -1,4 +1,4 @@
-#include "CanvasFixture.h"
+#include "support/CanvasFixture.h"
 
 #include "canvas/SelectionFrameItem.h"
 

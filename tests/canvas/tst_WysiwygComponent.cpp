@@ -1,4 +1,4 @@
-#include "ProbeComponent.h"
+#include "support/ProbeComponent.h"
 
 #include "canvas/SelectionFrameItem.h"
 #include "canvas/WysiwygScene.h"

@@ -1,6 +1,6 @@
-#include "ProbeComponent.h"
+#include "support/ProbeComponent.h"
 
-#include "canvas/WysiwygInspector.h"
+#include "inspector/WysiwygInspector.h"
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygView.h"
 

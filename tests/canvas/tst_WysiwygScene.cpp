@@ -1,9 +1,9 @@
-#include "ProbeComponent.h"
+#include "support/ProbeComponent.h"
 
 #include "canvas/SelectionFrameItem.h"
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygView.h"
-#include "core/DvEventFilter.h"
+#include "widgets/DvEventFilter.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "CanvasFixture.h"
+#include "support/CanvasFixture.h"
 
-#include "canvas/WysiwygUndoHistoryDialog.h"
-#include "canvas/WysiwygUndoView.h"
+#include "inspector/WysiwygUndoHistoryDialog.h"
+#include "inspector/WysiwygUndoView.h"
 
 // The canvas view: zoom, keys, the modified flag, the inspector's visibility, the undo
 // history and the refresh of all components.

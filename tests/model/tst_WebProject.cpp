@@ -1,4 +1,4 @@
-#include "core/VirtualFolderNode.h"
+#include "references/VirtualFolderNode.h"
 #include "model/MultilanguageSettings.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"

@@ -1,4 +1,4 @@
-#include "core/FileSystemUtil.h"
+#include "util/FileSystemUtil.h"
 #include "widgets/Gauge.h"
 
 #include <QLabel>

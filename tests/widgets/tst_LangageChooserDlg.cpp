@@ -1,5 +1,5 @@
 #include "app/ApplicationSettings.h"
-#include "core/Translations.h"
+#include "util/Translations.h"
 #include "widgets/LangageChooserDlg.h"
 
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "core/DvBrowserLauncher.h"
+#include "util/DvBrowserLauncher.h"
 #include "widgets/DvAdvancedMessageBox.h"
 #include "widgets/DvAdvancedTextBrowser.h"
 #include "widgets/NamedLinkRegistry.h"

@@ -1,9 +1,0 @@
-#include "core/PageSize.h"
-
-#include "core/XmlMappingStream.h"
-
-void PageSize::map(XmlMappingStream &stream)
-{
-    mapSize(stream, QStringLiteral("size"), &m_size);
-    mapBool(stream, QStringLiteral("centered"), &m_centered);
-}

@@ -1,0 +1,734 @@
+#include "records/XmlMapping.h"
+
+#include "util/FileSystemUtil.h"
+#include "util/Utils.h"
+#include "records/XmlMappingStream.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace {
+
+const QString kVal = QStringLiteral("val");
+
+QString valueLine(const QString &name, const QString &value)
+{
+    QString line;
+    line.reserve(name.size() + value.size() + 12);
+    line += QLatin1Char('<');
+    line += name;
+    line += QLatin1String(" val=\"");
+    line += value;
+    line += QLatin1String("\"/>");
+    return line;
+}
+
+// Characters that XML 1.0 refuses even as character references. They travel
+// through the parser as a marker followed by a private-use code and are put back
+// after parsing; a literal marker is doubled.
+constexpr char16_t kMarker = 0xF8E0;
+constexpr char16_t kCodeBase = 0xE000;
+
+bool isForbidden(unsigned char c)
+{
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+void restoreForbidden(QString &text)
+{
+    if (!text.contains(QChar(kMarker)))
+        return;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() == kMarker && i + 1 < text.size()) {
+            const char16_t next = text.at(++i).unicode();
+            out += next == kMarker ? QChar(kMarker) : QChar(char16_t(next - kCodeBase));
+        } else {
+            out += c;
+        }
+    }
+    text = out;
+}
+
+void restoreForbiddenInTree(QDomNode node)
+{
+    for (; !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement()) {
+            QDomElement element = node.toElement();
+            const QDomNamedNodeMap attributes = element.attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                QDomAttr attr = attributes.item(i).toAttr();
+                QString value = attr.value();
+                if (value.contains(QChar(kMarker))) {
+                    restoreForbidden(value);
+                    attr.setValue(value);
+                }
+            }
+        } else if (node.isCharacterData()) {
+            QDomCharacterData data = node.toCharacterData();
+            QString value = data.data();
+            if (value.contains(QChar(kMarker))) {
+                restoreForbidden(value);
+                data.setData(value);
+            }
+        }
+        if (node.hasChildNodes())
+            restoreForbiddenInTree(node.firstChild());
+    }
+}
+
+// Rewrites raw TAB, LF and CR inside attribute values as character references
+// (which the parser keeps) and forbidden control bytes as markers. Works on the
+// bytes of any ASCII-compatible encoding; copies only when something must change.
+class RawCharacterProtector
+{
+public:
+    explicit RawCharacterProtector(const QByteArray &in) : m_in(in) {}
+
+    // Returns false when the text needs no change.
+    bool run()
+    {
+        const char *data = m_in.constData();
+        const qsizetype size = m_in.size();
+        bool inTag = false;
+        char quote = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const unsigned char c = static_cast<unsigned char>(data[i]);
+            if (isForbidden(c)) {
+                m_hasForbidden = true;
+                replace(i, 1, "&#xF8E0;&#x" + QByteArray::number(kCodeBase + c, 16) + ';');
+            } else if (c == 0xEF && i + 2 < size && static_cast<unsigned char>(data[i + 1]) == 0xA3
+                       && static_cast<unsigned char>(data[i + 2]) == 0xA0) {
+                // A literal marker (UTF-8) is doubled so that it survives the restoring pass.
+                replace(i, 3, "&#xF8E0;&#xF8E0;");
+                i += 2;
+            } else if (quote) {
+                if (c == static_cast<unsigned char>(quote))
+                    quote = 0;
+                else if (c == '\t')
+                    replace(i, 1, "&#9;");
+                else if (c == '\n')
+                    replace(i, 1, "&#10;");
+                else if (c == '\r')
+                    replace(i, 1, "&#13;");
+            } else if (inTag) {
+                if (c == '"' || c == '\'')
+                    quote = static_cast<char>(c);
+                else if (c == '>')
+                    inTag = false;
+            } else if (c == '<') {
+                const char *end = nullptr;
+                if (m_in.mid(i, 4) == "<!--")
+                    end = "-->";
+                else if (m_in.mid(i, 9) == "<![CDATA[")
+                    end = "]]>";
+                else if (i + 1 < size && data[i + 1] == '?')
+                    end = "?>";
+                if (!end) {
+                    inTag = true;
+                    continue;
+                }
+                // Comments, CDATA and processing instructions hold no attributes and
+                // expand no references: forbidden characters there are dropped.
+                const qsizetype stop = m_in.indexOf(end, i + 2);
+                const qsizetype last = stop < 0 ? size : stop + qsizetype(qstrlen(end));
+                for (qsizetype k = i; k < last; ++k) {
+                    if (isForbidden(static_cast<unsigned char>(data[k])))
+                        replace(k, 1, QByteArray());
+                }
+                i = last - 1;
+            }
+        }
+        if (m_changed)
+            m_out.append(m_in.constData() + m_copied, m_in.size() - m_copied);
+        return m_changed;
+    }
+
+    const QByteArray &result() const { return m_out; }
+    bool hasForbidden() const { return m_hasForbidden; }
+
+private:
+    void replace(qsizetype at, qsizetype length, const QByteArray &with)
+    {
+        if (!m_changed) {
+            m_changed = true;
+            m_out.reserve(m_in.size() + m_in.size() / 8 + 64);
+        }
+        m_out.append(m_in.constData() + m_copied, at - m_copied);
+        m_out.append(with);
+        m_copied = at + length;
+    }
+
+    const QByteArray &m_in;
+    QByteArray m_out;
+    qsizetype m_copied = 0;
+    bool m_changed = false;
+    bool m_hasForbidden = false;
+};
+
+} // namespace
+
+XmlMapping::~XmlMapping() = default;
+
+QString XmlMapping::tagName() const
+{
+    return QStringLiteral("undefined");
+}
+
+QString XmlMapping::className() const
+{
+    return QStringLiteral("XmlMapping");
+}
+
+XmlMapping *XmlMapping::copyFrom(const XmlMapping *)
+{
+    return nullptr;
+}
+
+void XmlMapping::mapElement(XmlMappingStream &stream, const QString &tag, bool withType)
+{
+    if (stream.isWriting()) {
+        if (withType)
+            stream.writeIndentedLine(QLatin1Char('<') + tag + QLatin1String(" type=\"") + className()
+                                     + QLatin1String("\">"));
+        else
+            stream.writeIndentedLine(QLatin1Char('<') + tag + QLatin1Char('>'));
+        stream.indent();
+        map(stream);
+        stream.unindent();
+        stream.writeIndentedLine(QLatin1String("</") + tag + QLatin1Char('>'));
+    } else {
+        map(stream);
+    }
+}
+
+bool XmlMapping::writesTo(const XmlMappingStream &stream)
+{
+    return stream.isWriting();
+}
+
+QDomElement XmlMapping::childElement(XmlMappingStream &stream, const QString &name, const QDomElement &element)
+{
+    if (!element.isNull())
+        return element;
+    const QDomElement current = stream.currentElement();
+    if (current.isNull())
+        return QDomElement();
+    if (name.isEmpty())
+        return current;
+    return current.firstChildElement(name);
+}
+
+bool XmlMapping::hasChild(XmlMappingStream &stream, const QString &name)
+{
+    if (stream.isWriting())
+        return false;
+    return !childElement(stream, name).isNull();
+}
+
+bool XmlMapping::fromDocument(const QDomDocument &doc, const QString &tag)
+{
+    const QString expected = tag.isEmpty() ? tagName() : tag;
+    const QDomElement root = doc.documentElement();
+    if (root.isNull() || root.tagName() != expected)
+        return false;
+    XmlMappingStream stream(root);
+    mapElement(stream, expected, false);
+    return true;
+}
+
+bool XmlMapping::parseDocument(const QByteArray &data, QDomDocument *doc, QString *errorMessage, int *errorLine,
+                               int *errorColumn)
+{
+    RawCharacterProtector protector(data);
+    const bool changed = protector.run();
+    if (!doc->setContent(changed ? protector.result() : data, errorMessage, errorLine, errorColumn))
+        return false;
+    if (protector.hasForbidden())
+        restoreForbiddenInTree(doc->firstChild());
+    return true;
+}
+
+bool XmlMapping::fromString(const QString &text, const QString &tag)
+{
+    QDomDocument doc;
+    QByteArray utf8 = text.toUtf8();
+    // The text is already decoded: a declared encoding other than UTF-8 must not
+    // make the parser read the UTF-8 bytes otherwise.
+    if (utf8.startsWith("<?xml")) {
+        const qsizetype end = utf8.indexOf("?>");
+        if (end > 0) {
+            const QByteArray declaration = utf8.left(end);
+            const qsizetype enc = declaration.indexOf("encoding");
+            if (enc > 0 && !declaration.mid(enc).toLower().contains("utf-8"))
+                utf8.remove(0, end + 2);
+        }
+    }
+    parseDocument(utf8, &doc);
+    return fromDocument(doc, tag);
+}
+
+QString XmlMapping::toString(const QString &tag, bool withHeader)
+{
+    QString text;
+    XmlMappingStream stream;
+    stream.openString(&text, withHeader);
+    mapElement(stream, tag, false);
+    return text;
+}
+
+bool XmlMapping::equals(const XmlMapping *other) const
+{
+    if (!other)
+        return false;
+    // Writing may trim members in place, so compare copies of the texts only.
+    XmlMapping *self = const_cast<XmlMapping *>(this);
+    XmlMapping *that = const_cast<XmlMapping *>(other);
+    const QString tag = QStringLiteral("dump");
+    return self->toString(tag, false) == that->toString(tag, false);
+}
+
+bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *error)
+{
+    const QString expected = tag.isEmpty() ? tagName() : tag;
+    QFile file(path);
+    if (!file.exists()) {
+        if (error)
+            *error = QStringLiteral("file %1 no exists !").arg(path);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!parseDocument(data, &doc, &message, &line, &column)) {
+        if (error)
+            *error = QStringLiteral("error parsing:\"") + path + QStringLiteral("\"") + QStringLiteral("#") + message
+                     + QStringLiteral("#line ") + QString::number(line) + QStringLiteral("#column ")
+                     + QString::number(column);
+        return false;
+    }
+    if (!fromDocument(doc, expected)) {
+        qDebug().noquote() << QStringLiteral("error reading xml file:\"") + path + QStringLiteral("\"");
+        return false;
+    }
+    return true;
+}
+
+bool XmlMapping::toStream(XmlMappingStream &stream, const QString &tag)
+{
+    mapElement(stream, tag.isEmpty() ? tagName() : tag, false);
+    return true;
+}
+
+bool XmlMapping::saveToFile(const QString &path, const QString &tag, QString *error)
+{
+    if (path.isEmpty())
+        return false;
+    const QString expected = tag.isEmpty() ? tagName() : tag;
+    FileSystemUtil::mkpath(path);
+    XmlMappingStream stream;
+    if (!stream.openFile(path, error))
+        return false;
+    toStream(stream, expected);
+    return stream.close(error);
+}
+
+QString XmlMapping::escape(const QString &text)
+{
+    // One pass; most texts hold nothing to escape and are returned shared.
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    const QChar *data = text.constData();
+    for (; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'')
+            break;
+    }
+    if (i == size)
+        return text;
+    QString out;
+    out.reserve(size + 16);
+    out.append(data, i);
+    for (; i < size; ++i) {
+        switch (data[i].unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
+        default: out += data[i]; break;
+        }
+    }
+    return out;
+}
+
+// ---- class factory ----
+
+XmlMapping::Registry &XmlMapping::classRegistry()
+{
+    static Registry registry;
+    return registry;
+}
+
+QString XmlMapping::registerClass(const QString &name, Creator creator)
+{
+    classRegistry().insert(name, creator);
+    return name;
+}
+
+XmlMapping *XmlMapping::createInstance(const QString &name)
+{
+    const Registry &registry = classRegistry();
+    const auto it = registry.constFind(name);
+    if (it == registry.constEnd() || !it.value())
+        return nullptr;
+    return it.value()();
+}
+
+const QString &XmlMapping::objectTag()
+{
+    static const QString tag = QStringLiteral("OBJECT");
+    return tag;
+}
+
+XmlMapping *XmlMapping::clone() const
+{
+    XmlMapping *copy = createInstance(className());
+    if (copy)
+        copy->copyFrom(this);
+    return copy;
+}
+
+bool XmlMapping::isA(const char *name) const
+{
+    if (!name)
+        return false;
+    return className() == QLatin1String(name);
+}
+
+// ---- typed field mappers ----
+
+namespace {
+
+QString doubleText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// One self-closing line whose attributes stand in the order given.
+QString attributeLine(const QString &name, std::initializer_list<std::pair<QLatin1String, QString>> attributes)
+{
+    QString line = QLatin1Char('<') + name;
+    for (const auto &[key, value] : attributes)
+        line += QLatin1Char(' ') + key + QLatin1String("=\"") + value + QLatin1Char('"');
+    return line + QLatin1String("/>");
+}
+
+// The shared shape of the field mappers: write the field's one line, or read the
+// field's element; false with the member unchanged when the element is missing.
+template<class T, class Line, class Read>
+bool mapField(XmlMappingStream &stream, const QString &name, T *value, const QDomElement &element, Line line,
+              Read read)
+{
+    if (stream.isWriting()) {
+        stream.writeIndentedLine(line(*value));
+        return true;
+    }
+    const QDomElement e = XmlMapping::childElement(stream, name, element);
+    if (e.isNull())
+        return false;
+    read(e, *value);
+    return true;
+}
+
+// A field written as one "val" attribute.
+template<class T, class ToText, class FromText>
+bool mapValue(XmlMappingStream &stream, const QString &name, T *value, const QDomElement &element, ToText toText,
+              FromText fromText)
+{
+    return mapField(
+        stream, name, value, element, [&](const T &v) { return valueLine(name, toText(v)); },
+        [&](const QDomElement &e, T &v) { fromText(e.attribute(kVal), v); });
+}
+
+int intAttribute(const QDomElement &e, const char *name)
+{
+    return e.attribute(QLatin1String(name)).toInt();
+}
+
+double doubleAttribute(const QDomElement &e, const char *name)
+{
+    return e.attribute(QLatin1String(name)).toDouble();
+}
+
+} // namespace
+
+bool XmlMapping::mapString(XmlMappingStream &stream, const QString &name, QString *value, const QDomElement &element)
+{
+    return mapValue(
+        stream, name, value, element, [](const QString &v) { return escape(v); },
+        [](const QString &text, QString &v) { v = text; });
+}
+
+bool XmlMapping::mapTrimmedString(XmlMappingStream &stream, const QString &name, QString *value,
+                                  const QDomElement &element)
+{
+    if (stream.isWriting())
+        *value = value->trimmed();
+    return mapString(stream, name, value, element);
+}
+
+bool XmlMapping::mapBool(XmlMappingStream &stream, const QString &name, bool *value, const QDomElement &element)
+{
+    return mapValue(
+        stream, name, value, element, [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); },
+        [](const QString &text, bool &v) { v = text == QLatin1String("1") || text == QLatin1String("true"); });
+}
+
+bool XmlMapping::mapInt(XmlMappingStream &stream, const QString &name, int *value, const QDomElement &element)
+{
+    return mapValue(
+        stream, name, value, element, [](int v) { return QString::number(v); },
+        [](const QString &text, int &v) { v = text.toInt(); });
+}
+
+bool XmlMapping::mapInt64(XmlMappingStream &stream, const QString &name, quint64 *value, const QDomElement &element)
+{
+    // Read unsigned, so that every value written reads back unchanged.
+    return mapValue(
+        stream, name, value, element, [](quint64 v) { return QString::number(v); },
+        [](const QString &text, quint64 &v) { v = text.toULongLong(); });
+}
+
+bool XmlMapping::mapHex16(XmlMappingStream &stream, const QString &name, quint16 *value, const QDomElement &element)
+{
+    return mapValue(
+        stream, name, value, element, [](quint16 v) { return QString::number(v, 16); },
+        [](const QString &text, quint16 &v) { v = quint16(text.toULongLong(nullptr, 16) & 0xFFFF); });
+}
+
+bool XmlMapping::mapHex64(XmlMappingStream &stream, const QString &name, qint64 *value, const QDomElement &element)
+{
+    return mapValue(
+        stream, name, value, element, [](qint64 v) { return QString::number(v, 16); },
+        [](const QString &text, qint64 &v) { v = text.toLongLong(nullptr, 16); });
+}
+
+bool XmlMapping::mapDouble(XmlMappingStream &stream, const QString &name, double *value, const QDomElement &element)
+{
+    return mapValue(stream, name, value, element, doubleText, [](const QString &text, double &v) { v = text.toDouble(); });
+}
+
+bool XmlMapping::mapDateTime(XmlMappingStream &stream, const QString &name, QDateTime *value,
+                             const QDomElement &element)
+{
+    return mapValue(
+        stream, name, value, element,
+        [](const QDateTime &v) { return v.isValid() ? v.toString(Qt::ISODate) : QString(); },
+        [](const QString &text, QDateTime &v) {
+            if (!text.isEmpty())
+                v = QDateTime::fromString(text, Qt::ISODate);
+        });
+}
+
+bool XmlMapping::mapByteArray(XmlMappingStream &stream, const QString &name, QByteArray *value,
+                              const QDomElement &element)
+{
+    return mapValue(
+        stream, name, value, element, [](const QByteArray &v) { return QString::fromLatin1(v.toBase64()); },
+        [](const QString &text, QByteArray &v) { v = QByteArray::fromBase64(text.toLatin1()); });
+}
+
+bool XmlMapping::mapColor(XmlMappingStream &stream, const QString &name, QColor *value, const QDomElement &element)
+{
+    return mapField(
+        stream, name, value, element,
+        [&](const QColor &v) {
+            const QString hex = toHexColor(v, false);
+            if (v.isValid() && v.alpha() < 255)
+                return QLatin1Char('<') + name + QLatin1String(" val=\"") + hex + QLatin1String("\" alpha=\"")
+                       + QString::number(v.alpha()) + QLatin1String("\" />");
+            return valueLine(name, hex);
+        },
+        [](const QDomElement &e, QColor &v) {
+            v = parseHexColor(e.attribute(kVal));
+            if (e.hasAttribute(QStringLiteral("alpha"))) {
+                const int alpha = e.attribute(QStringLiteral("alpha")).toInt();
+                if (!v.isValid())
+                    v = QColor(0, 0, 0);
+                v.setAlpha(qBound(0, alpha, 255));
+            }
+        });
+}
+
+bool XmlMapping::mapSize(XmlMappingStream &stream, const QString &name, QSize *value, const QDomElement &element)
+{
+    return mapField(
+        stream, name, value, element,
+        [&](const QSize &v) {
+            return attributeLine(name, { { QLatin1String("width"), QString::number(v.width()) },
+                                         { QLatin1String("height"), QString::number(v.height()) } });
+        },
+        [](const QDomElement &e, QSize &v) { v = QSize(intAttribute(e, "width"), intAttribute(e, "height")); });
+}
+
+bool XmlMapping::mapPoint(XmlMappingStream &stream, const QString &name, QPoint *value, const QDomElement &element)
+{
+    return mapField(
+        stream, name, value, element,
+        [&](const QPoint &v) {
+            return attributeLine(name, { { QLatin1String("x"), QString::number(v.x()) },
+                                         { QLatin1String("y"), QString::number(v.y()) } });
+        },
+        [](const QDomElement &e, QPoint &v) { v = QPoint(intAttribute(e, "x"), intAttribute(e, "y")); });
+}
+
+bool XmlMapping::mapPointF(XmlMappingStream &stream, const QString &name, QPointF *value, const QDomElement &element)
+{
+    return mapField(
+        stream, name, value, element,
+        [&](const QPointF &v) {
+            return attributeLine(name, { { QLatin1String("x"), doubleText(v.x()) },
+                                         { QLatin1String("y"), doubleText(v.y()) } });
+        },
+        [](const QDomElement &e, QPointF &v) { v = QPointF(doubleAttribute(e, "x"), doubleAttribute(e, "y")); });
+}
+
+bool XmlMapping::mapRect(XmlMappingStream &stream, const QString &name, QRect *value, const QDomElement &element)
+{
+    return mapField(
+        stream, name, value, element,
+        [&](const QRect &v) {
+            return attributeLine(name, { { QLatin1String("x"), QString::number(v.x()) },
+                                         { QLatin1String("y"), QString::number(v.y()) },
+                                         { QLatin1String("width"), QString::number(v.width()) },
+                                         { QLatin1String("height"), QString::number(v.height()) } });
+        },
+        [](const QDomElement &e, QRect &v) {
+            v = QRect(intAttribute(e, "x"), intAttribute(e, "y"), intAttribute(e, "width"), intAttribute(e, "height"));
+        });
+}
+
+bool XmlMapping::mapRectF(XmlMappingStream &stream, const QString &name, QRectF *value, const QDomElement &element)
+{
+    return mapField(
+        stream, name, value, element,
+        [&](const QRectF &v) {
+            return attributeLine(name, { { QLatin1String("x"), doubleText(v.x()) },
+                                         { QLatin1String("y"), doubleText(v.y()) },
+                                         { QLatin1String("width"), doubleText(v.width()) },
+                                         { QLatin1String("height"), doubleText(v.height()) } });
+        },
+        [](const QDomElement &e, QRectF &v) {
+            v = QRectF(doubleAttribute(e, "x"), doubleAttribute(e, "y"), doubleAttribute(e, "width"),
+                       doubleAttribute(e, "height"));
+        });
+}
+
+bool XmlMapping::mapStringList(XmlMappingStream &stream, const QString &name, QStringList *value,
+                               const QDomElement &element)
+{
+    return mapValue(
+        stream, name, value, element, [](const QStringList &v) { return escape(v.join(QLatin1Char(';'))); },
+        [](const QString &text, QStringList &v) { v = text.split(QLatin1Char(';'), Qt::SkipEmptyParts); });
+}
+
+bool XmlMapping::mapStringMap(XmlMappingStream &stream, const QString &name, QMap<QString, QString> *value,
+                              const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        if (value->isEmpty())
+            return true;
+        if (!name.isEmpty()) {
+            stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1Char('>'));
+            stream.indent();
+        }
+        for (auto it = value->constBegin(); it != value->constEnd(); ++it)
+            stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1String(" key=\"") + escape(it.key())
+                                     + QLatin1String("\" val=\"") + escape(it.value()) + QLatin1String("\"/>"));
+        if (!name.isEmpty()) {
+            stream.unindent();
+            stream.writeIndentedLine(QLatin1String("</") + name + QLatin1Char('>'));
+        }
+        return true;
+    }
+    value->clear();
+    const QDomElement wrapper = childElement(stream, name, element);
+    if (wrapper.isNull())
+        return true;
+    for (QDomElement entry = wrapper.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
+        value->insert(entry.attribute(QStringLiteral("key")), entry.attribute(kVal));
+    return true;
+}
+
+bool XmlMapping::mapObject(XmlMappingStream &stream, const QString &name, XmlMapping &object,
+                           const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        object.mapElement(stream, name, false);
+        return true;
+    }
+    const QDomElement found = childElement(stream, name, element);
+    const QDomElement previous = stream.currentElement();
+    stream.setCurrentElement(found);
+    object.map(stream);
+    stream.setCurrentElement(previous);
+    return true;
+}
+
+bool XmlMapping::mapObject(XmlMappingStream &stream, const QString &name, XmlMapping *object,
+                           const QDomElement &element)
+{
+    Q_ASSERT(object);
+    return mapObject(stream, name, *object, element);
+}
+
+bool XmlMapping::mapObjectList(XmlMappingStream &stream, const QString &name, QList<XmlMapping *> *list,
+                               const char *onlyClass, const QDomElement &element)
+{
+    if (stream.isWriting()) {
+        if (list->isEmpty())
+            return true;
+        if (!name.isEmpty()) {
+            stream.writeIndentedLine(QLatin1Char('<') + name + QLatin1Char('>'));
+            stream.indent();
+        }
+        for (XmlMapping *item : std::as_const(*list))
+            item->mapElement(stream, objectTag(), true);
+        if (!name.isEmpty()) {
+            stream.unindent();
+            stream.writeIndentedLine(QLatin1String("</") + name + QLatin1Char('>'));
+        }
+        return true;
+    }
+    qDeleteAll(*list);
+    list->clear();
+    const QDomElement wrapper = childElement(stream, name, element);
+    if (wrapper.isNull())
+        return true;
+    const QDomElement previous = stream.currentElement();
+    const QString only = onlyClass ? QString::fromLatin1(onlyClass) : QString();
+    for (QDomElement child = wrapper.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString type = child.attribute(QStringLiteral("type"));
+        if (onlyClass && type != only)
+            continue;
+        XmlMapping *item = createInstance(type);
+        if (!item)
+            continue;
+        stream.setCurrentElement(child);
+        item->mapElement(stream, objectTag(), true);
+        list->append(item);
+    }
+    stream.setCurrentElement(previous);
+    return true;
+}

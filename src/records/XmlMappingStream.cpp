@@ -1,0 +1,149 @@
+#include "records/XmlMappingStream.h"
+
+#include "records/XmlMapping.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+XmlMappingStream::XmlMappingStream() = default;
+
+XmlMappingStream::XmlMappingStream(const QDomElement &element)
+    : m_mode(Reading), m_current(element)
+{
+}
+
+XmlMappingStream::~XmlMappingStream()
+{
+    // A stream destroyed without close() still leaves a complete file.
+    if (m_device)
+        close();
+}
+
+void XmlMappingStream::clear()
+{
+    m_mode = NotOpened;
+    m_level = 0;
+    m_device = nullptr;
+    m_text = nullptr;
+    m_target = nullptr;
+}
+
+bool XmlMappingStream::openFile(const QString &path, QString *error)
+{
+    clear();
+    m_mode = WritingFile;
+    const QFileInfo info(path);
+    const QString fileName = info.fileName();
+    // A file without the owner's write permission is read-only, whoever runs us.
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) {
+        if (error)
+            *error = QStringLiteral("no write access on %1").arg(fileName);
+        return false;
+    }
+    m_device = new QSaveFile(path);
+    if (!m_device->open(QIODevice::WriteOnly)) {
+        if (error) {
+            if (info.exists())
+                *error = m_device->errorString() + QStringLiteral(" (") + fileName + QStringLiteral(")");
+            else
+                *error = QStringLiteral("can't create %1!!").arg(fileName);
+        }
+        delete m_device;
+        m_device = nullptr;
+        return false;
+    }
+    m_text = new QTextStream(m_device);
+    m_text->setEncoding(QStringConverter::Utf8);
+    m_text->setGenerateByteOrderMark(false);
+    writeLine(xmlHeader());
+    return true;
+}
+
+bool XmlMappingStream::openString(QString *target, bool withHeader)
+{
+    clear();
+    m_mode = WritingString;
+    m_target = target;
+    if (withHeader)
+        writeLine(xmlHeader());
+    return true;
+}
+
+bool XmlMappingStream::close(QString *error)
+{
+    if (!m_device)
+        return true;
+    bool ok = true;
+    m_text->flush();
+    if (m_text->status() != QTextStream::Ok)
+        ok = false;
+    delete m_text;
+    m_text = nullptr;
+    QString failure;
+    if (!ok) {
+        failure = m_device->errorString();
+        m_device->cancelWriting();
+        m_device->commit();
+    } else if (!m_device->commit()) {
+        ok = false;
+        failure = m_device->errorString();
+    }
+    if (!ok && error)
+        *error = QStringLiteral("can't write %1: %2").arg(QFileInfo(m_device->fileName()).fileName(), failure);
+    delete m_device;
+    m_device = nullptr;
+    return ok;
+}
+
+QString XmlMappingStream::xmlHeader()
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
+}
+
+void XmlMappingStream::write(const QString &text)
+{
+    if (m_text)
+        *m_text << text;
+    if (m_target)
+        m_target->append(text);
+}
+
+void XmlMappingStream::writeLine(const QString &text)
+{
+    write(text);
+    write(QStringLiteral("\n"));
+}
+
+void XmlMappingStream::writeIndentation()
+{
+    if (m_level <= 0)
+        return;
+    static const QString blanks = QStringLiteral("  ");
+    if (m_target) {
+        m_target->reserve(m_target->size() + 2 * m_level);
+        for (int i = 0; i < m_level; ++i)
+            m_target->append(blanks);
+    }
+    if (m_text) {
+        for (int i = 0; i < m_level; ++i)
+            *m_text << blanks;
+    }
+}
+
+void XmlMappingStream::writeIndentedLine(const QString &text)
+{
+    writeIndentation();
+    writeLine(text);
+}
+
+void XmlMappingStream::writeIndented(const QString &text)
+{
+    writeIndentation();
+    write(text);
+}
+
+QString XmlMappingStream::escapeIfWriting(const QString &text) const
+{
+    return isWriting() ? XmlMapping::escape(text) : text;
+}

@@ -1,0 +1,135 @@
+#include "util/DvBrowserLauncher.h"
+
+#include "util/SystemInfo.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+#include <QWidget>
+
+QString DvBrowserLauncher::browserProgram;
+
+BrowserSettings::BrowserSettings(const QString &program)
+    : m_program(program)
+{
+}
+
+void BrowserSettings::map(XmlMappingStream &stream)
+{
+    mapString(stream, QStringLiteral("program"), &m_program);
+}
+
+DvBrowserLauncher::DvBrowserLauncher(QObject *parent)
+    : QObject(parent)
+{
+}
+
+// A browser started attached belongs to the window it was started from, not to
+// the launcher, so it stays open here.
+DvBrowserLauncher::~DvBrowserLauncher() = default;
+
+namespace {
+
+bool isUsableProgram(const QString &program)
+{
+    if (program.isEmpty())
+        return false;
+    const QFileInfo info(program);
+    return info.exists() && info.isFile() && info.isExecutable();
+}
+
+QWidget *activeWindow()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
+}
+
+} // namespace
+
+QString DvBrowserLauncher::fileAddress(const QString &path)
+{
+    const QString prefix = QStringLiteral("file:///");
+    if (path.startsWith(prefix))
+        return path;
+    // An absolute path of this system brings its own leading "/".
+    if (path.startsWith(QLatin1Char('/')))
+        return QStringLiteral("file://") + path;
+    return prefix + path;
+}
+
+bool DvBrowserLauncher::openUrl(const QString &address, const QString &program, bool detached)
+{
+    m_detached = detached;
+    QWidget *window = activeWindow();
+    const QString chosen = program.isEmpty() ? browserSettings().program() : program;
+    stopProcess();
+    m_program = chosen;
+
+    QString effective = chosen;
+    if (!isUsableProgram(effective))
+        effective = defaultBrowserProgram();
+
+    if (isUsableProgram(effective)) {
+        m_process = new QProcess(window);
+        const QString kind = m_program.toLower();
+        // A mail address is handed on as it stands, never made into a file address.
+        const QString lower = address.toLower();
+        const bool webAddress = lower.startsWith(QLatin1String("http")) || lower.startsWith(QLatin1String("mailto:"));
+        QStringList arguments;
+        if (webAddress) {
+            if (kind.contains(QLatin1String("safari")))
+                arguments << QStringLiteral("-url");
+            arguments << address;
+        } else if (kind.contains(QLatin1String("mirravel"))) {
+            arguments << address;
+        } else if (kind.contains(QLatin1String("safari"))) {
+            arguments << QStringLiteral("-url") << fileAddress(QUrl::fromLocalFile(address).toLocalFile());
+        } else {
+            arguments << fileAddress(address);
+        }
+
+        if (!m_detached) {
+            m_process->start(effective, arguments, QIODevice::ReadWrite);
+            return true;
+        }
+        if (QProcess::startDetached(effective, arguments))
+            return true;
+    }
+
+    QUrl url(address);
+    if (url.scheme().isEmpty())
+        url = QUrl::fromLocalFile(address);
+    return QDesktopServices::openUrl(url);
+}
+
+void DvBrowserLauncher::stopProcess()
+{
+    if (!m_process)
+        return;
+    if (m_terminateOnStop)
+        m_process->terminate();
+    if (m_process) {
+        m_process->close();
+        m_process->deleteLater();
+    }
+}
+
+void DvBrowserLauncher::launch(const QString &address, bool detached)
+{
+    auto *launcher = new DvBrowserLauncher(nullptr);
+    launcher->openUrl(address, QString(), detached);
+    launcher->deleteLater();
+}
+
+void DvBrowserLauncher::setBrowserProgram(const QString &program)
+{
+    browserProgram = program.trimmed();
+}
+
+BrowserSettings DvBrowserLauncher::browserSettings()
+{
+    if (!browserProgram.isEmpty())
+        return BrowserSettings(browserProgram);
+    return BrowserSettings(defaultBrowserProgram());
+}

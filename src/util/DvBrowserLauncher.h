@@ -1,0 +1,53 @@
+#pragma once
+
+#include "records/XmlMapping.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QProcess;
+
+// The browser program the user chose; empty for the system's default browser.
+class BrowserSettings : public XmlMapping
+{
+public:
+    BrowserSettings() = default;
+    explicit BrowserSettings(const QString &program);
+
+    void map(XmlMappingStream &stream) override;
+
+    QString &program() { return m_program; }
+    const QString &program() const { return m_program; }
+
+private:
+    QString m_program;
+};
+
+// Opens web addresses and local pages in the chosen browser, else in the
+// system's default browser, else through the desktop services.
+class DvBrowserLauncher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DvBrowserLauncher(QObject *parent = nullptr);
+    ~DvBrowserLauncher() override;
+
+    bool openUrl(const QString &address, const QString &program, bool detached);
+    void stopProcess();
+
+    static void launch(const QString &address, bool detached);
+    static void setBrowserProgram(const QString &program);
+    static BrowserSettings browserSettings();
+
+private:
+    static QString fileAddress(const QString &path);
+
+    QPointer<QProcess> m_process;
+    QString m_program;
+    bool m_terminateOnStop = true;
+    bool m_detached = false;
+
+    static QString browserProgram;
+};

@@ -1,0 +1,221 @@
+#include "util/ImageTransformParams.h"
+
+#include "util/FileSystemUtil.h"
+#include "util/Utils.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+ImageTransformParams::ImageTransformParams()
+    : crop(0, 0, 0, 0)
+{
+    reset();
+}
+
+void ImageTransformParams::reset()
+{
+    sourcePath.clear();
+    targetSize = QSize(-1, -1);
+    outputPath.clear();
+    outputFormat.clear();
+    quality = 100;
+    limitToOriginal = true;
+    copyGif = true;
+    keepRatio = true;
+    referenceSize = QSize(-1, -1);
+    rotation = 0;
+}
+
+void ImageTransformParams::setOutput(const QString &path, const QByteArray &format, int quality)
+{
+    outputPath = path;
+    outputFormat = QString::fromLatin1(format);
+    this->quality = quality;
+}
+
+namespace {
+
+bool isSet(const QSize &size)
+{
+    return size.width() >= 0 && size.height() >= 0;
+}
+
+bool exceeds(const QSize &initial, const QSize &size)
+{
+    return initial.width() < size.width() || initial.height() < size.height();
+}
+
+bool sameFile(const QString &first, const QString &second)
+{
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return a.absoluteFilePath() == b.absoluteFilePath();
+}
+
+// A failed output must not leave an older file behind that would pass for the new one,
+// but the source itself is never removed.
+void removeStaleOutput(const ImageTransformParams &params)
+{
+    if (!sameFile(params.sourcePath, params.outputPath) && QFile::exists(params.outputPath))
+        QFile::remove(params.outputPath);
+}
+
+bool saveImage(const QImage &image, const QString &path, const QString &format, int quality)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "Cannot open" << path << "for writing:" << file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, format.toUtf8());
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        qDebug() << "Cannot write" << path << ":" << writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qDebug() << "Cannot write" << path << ":" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool applyImageTransform(QImage &image, const ImageTransformParams &params)
+{
+    if (image.isNull())
+        return false;
+
+    const QSize initial = image.size();
+
+    if (isSet(params.referenceSize)) {
+        // 64-bit products: pictures of more than 2^31 pixels must not wrap around.
+        const qint64 reference = qint64(params.referenceSize.width()) * params.referenceSize.height();
+        const qint64 pixels = qint64(initial.width()) * initial.height();
+        const double r = std::sqrt(double(reference) / double(pixels));
+        QSize size = params.referenceSize;
+        if (params.keepRatio)
+            size = QSize(int(initial.width() * r), int(initial.height() * r));
+        if (params.limitToOriginal && exceeds(initial, size))
+            size = initial;
+        resizeRotateCrop(initial, size, image, params);
+    }
+
+    if (isSet(params.targetSize)) {
+        QSize size = params.targetSize;
+        if (params.keepRatio) {
+            size = initial;
+            fitSizeKeepingRatio(size, params.targetSize);
+        }
+        if (params.limitToOriginal && exceeds(initial, size))
+            size = initial;
+        resizeRotateCrop(initial, size, image, params);
+    }
+
+    if (params.outputPath.isEmpty())
+        return true;
+
+    QString sourceFormat;
+    if (!params.sourcePath.isEmpty()) {
+        QImageReader reader(params.sourcePath);
+        reader.setDecideFormatFromContent(true);
+        sourceFormat = QString::fromLatin1(reader.format()).toLower();
+    }
+    const QString outputFormat = params.outputFormat.isEmpty() ? sourceFormat : params.outputFormat.toLower();
+
+    const bool copy = (outputFormat == QLatin1String("gif") && params.copyGif)
+                      || !QImageWriter::supportedImageFormats().contains(outputFormat.toUtf8());
+    if (copy) {
+        if (!FileSystemUtil::copyFile(params.sourcePath, params.outputPath)) {
+            qDebug() << "Cannot copy" << params.sourcePath << "to" << params.outputPath;
+            removeStaleOutput(params);
+            return false;
+        }
+        return true;
+    }
+
+    const int writerQuality = outputFormat == QLatin1String("jpeg") ? params.quality : -1;
+
+    if (outputFormat != QLatin1String("ico") && sourceFormat == QLatin1String("png") && outputFormat != sourceFormat) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(qRgb(0, 0, 2));
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        image = flat;
+    }
+
+    if (!saveImage(image, params.outputPath, outputFormat, writerQuality)) {
+        removeStaleOutput(params);
+        return false;
+    }
+    return true;
+}
+
+bool resizeRotateCrop(const QSize &current, const QSize &requested, QImage &image, const ImageTransformParams &params)
+{
+    const QRectF &crop = params.crop;
+    const bool cropping = crop.width() > 0 && crop.height() > 0;
+
+    QSize size = requested;
+    if (cropping) {
+        // Enlarge the whole picture so that the cropped part keeps about the requested size.
+        const double f = 100.0 / std::min(crop.width(), crop.height());
+        size = QSize(int(requested.width() * f), int(requested.height() * f));
+    }
+
+    if (size != current)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    if (params.rotation != 0) {
+        QTransform rotation;
+        rotation.rotate(params.rotation);
+        image = image.transformed(rotation, Qt::SmoothTransformation);
+    }
+
+    if (cropping) {
+        const double W = image.width();
+        const double H = image.height();
+        double x = W * crop.x() / 100.0;
+        double y = H * crop.y() / 100.0;
+        const double w = std::min(W - x, W * crop.width() / 100.0);
+        const double h = std::min(H - y, H * crop.height() / 100.0);
+        x = std::max(x, 0.0);
+        y = std::max(y, 0.0);
+        image = image.copy(int(x), int(y), int(w), int(h));
+    }
+    return true;
+}
+
+QString normalizeImageFormat(const QString &format)
+{
+    const QString lower = format.toLower();
+    return lower == QLatin1String("jpeg") ? QStringLiteral("jpg") : lower;
+}
+
+QString writerImageFormat(const QString &format)
+{
+    const QString lower = format.toLower();
+    return lower == QLatin1String("jpg") ? QStringLiteral("jpeg") : lower;
+}
+
+QString storableImageFormat(const QString &format)
+{
+    const QString lower = format.toLower();
+    if (lower == QLatin1String("gif") || lower == QLatin1String("jpeg") || lower == QLatin1String("png"))
+        return lower;
+    return QStringLiteral("png");
+}

@@ -1,0 +1,184 @@
+#include "util/WebText.h"
+
+#include "util/Utils.h"
+
+bool needsHtmlEntity(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code > u'}' || code == u'&' || code == u'<' || code == u'>' || code == u'"';
+}
+
+QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            out += QLatin1String("&#10;");
+        else if (nonBreakingBlanks && c == QLatin1Char(' '))
+            out += QLatin1String("&nbsp;");
+        else if (needsHtmlEntity(c))
+            out += QLatin1String("&#") + QString::number(c.unicode()) + QLatin1Char(';');
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString textToHtml(const QString &text)
+{
+    QString out = encodeHtmlEntities(text, false);
+    out.replace(QLatin1Char('\''), QLatin1String("&lsquo;"));
+    out.replace(QLatin1String("&#10;"), QLatin1String("<br>"));
+    out.replace(QLatin1String("  "), QLatin1String(" &nbsp;"));
+    return out;
+}
+
+QString decodeHtmlEntities(const QString &text)
+{
+    static const char16_t nbspTail[] = {u'b', u's', u'p', u';'};
+    const qsizetype n = text.size();
+    QString out;
+    out.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('&') || i >= n - 3) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const QChar next = text.at(i + 1);
+        if (next == QLatin1Char('#')) {
+            qsizetype j = i + 2;
+            while (j < n && text.at(j) >= QLatin1Char('0') && text.at(j) <= QLatin1Char('9'))
+                ++j;
+            bool ok = false;
+            int value = QStringView(text).mid(i + 2, j - (i + 2)).toInt(&ok);
+            if (!ok)
+                value = 0;
+            out += QChar(char16_t(unsigned(value) & 0xffff));
+            if (j < n && text.at(j) != QLatin1Char(';'))
+                out += text.at(j);
+            i = j + 1;
+        } else if (next == QLatin1Char('n')) {
+            qsizetype j = i + 2;
+            int matched = 0;
+            while (matched < 4 && j < n && text.at(j).unicode() == nbspTail[matched]) {
+                ++matched;
+                ++j;
+            }
+            if (matched == 4) {
+                out += QLatin1Char(' ');
+                i = j;
+            } else {
+                // The whole broken reference is dropped, the differing character too.
+                i = j + 1;
+            }
+        } else {
+            out += c;
+            out += next;
+            i += 2;
+        }
+    }
+    return out;
+}
+
+QString toJavaScriptString(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u'\n')
+            out += QLatin1String("\\n");
+        else if (code < 128 && code != u'"')
+            out += c;
+        else
+            out += QString::asprintf("\\u%04x", unsigned(code));
+    }
+    return out;
+}
+
+QString cssColor(const QColor &color)
+{
+    if (color.alphaF() < 1.0)
+        return QStringLiteral("rgba(%1,%2,%3,%4)")
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue())
+            .arg(QString::number(color.alphaF(), 'g', 2));
+    return QLatin1Char('#') + toHexColor(color, false);
+}
+
+QString jsTextProperty(const QString &name, const QString &text)
+{
+    return name + QLatin1String(":'") + textToHtml(text) + QLatin1Char('\'');
+}
+
+QString jsBoolProperty(const QString &name, bool value)
+{
+    return name + QLatin1Char(':') + (value ? QLatin1String("true") : QLatin1String("false"));
+}
+
+QString jsIntProperty(const QString &name, int value)
+{
+    return name + QLatin1Char(':') + QString::number(value);
+}
+
+QString jsColorProperty(const QString &name, const QColor &color)
+{
+    return name + QLatin1String(":'") + cssColor(color) + QLatin1Char('\'');
+}
+
+QString jsTextListProperty(const QString &name, const QStringList &texts)
+{
+    QStringList items;
+    items.reserve(texts.size());
+    for (const QString &text : texts)
+        items.append(textToHtml(text));
+    QString joined = items.join(QLatin1String("','"));
+    if (!joined.isEmpty())
+        joined = QLatin1Char('\'') + joined + QLatin1Char('\'');
+    return name + QLatin1String(":[") + joined + QLatin1Char(']');
+}
+
+QString boxShadowCss()
+{
+    return QStringLiteral("-webkit-box-shadow:2px 2px 3px rgba(0,0,0,0.7);"
+                          "-moz-box-shadow:2px 2px 3px rgba(0,0,0,0.7);");
+}
+
+QString phpMailFunction(const QString &customBody, bool latin1Site)
+{
+    const QString lf = QStringLiteral("\n");
+    const QString crlf = QStringLiteral("\r\n");
+    const QString contentType = latin1Site ? QStringLiteral("Content-Type: text/plain;")
+                                           : QStringLiteral("Content-Type: text/plain;charset=UTF-8;");
+    QString php;
+    php += QLatin1String("function is_kx_mail($sender, $to, $title, $content)") + lf;
+    php += QLatin1String("{") + lf;
+    // Line breaks would let a caller add headers; the sender also becomes a
+    // sendmail argument, so it must be a plain address.
+    php += QLatin1String("if (strpbrk($sender.$to.$title, \"\\r\\n\") !== false) return false;") + lf;
+    php += QLatin1String("if (filter_var($sender, FILTER_VALIDATE_EMAIL) === false) return false;") + lf;
+    if (!customBody.isEmpty()) {
+        php += customBody + lf;
+    } else {
+        if (latin1Site)
+            php += QLatin1String("$content=utf8_decode($content);") + lf;
+        php += QLatin1String("$headers='';") + lf;
+        php += QLatin1String("$headers.='From:'.$sender.'") + crlf + QLatin1String("';") + lf;
+        php += QLatin1String("$headers.='") + contentType + crlf + QLatin1String("';") + lf;
+        php += QLatin1String("$headers.='Return-Path:'.$sender.'") + crlf + QLatin1String("';") + lf;
+        php += QLatin1String("$supplementaire='-f'.$sender;") + lf;
+        php += QLatin1String("if (@mail($to,$title,$content,$headers,$supplementaire)) return true;") + lf;
+        php += QLatin1String("if (@mail($to,$title,$content,$headers)) return true;") + lf;
+        php += QLatin1String("$headers='';") + lf;
+        php += QLatin1String("$headers.='") + contentType + crlf + QLatin1String("';") + lf;
+        php += QLatin1String("if (@mail($to,$title,$content,$headers)) return true;") + lf;
+    }
+    php += QLatin1String("return false;") + lf;
+    php += QLatin1String("}") + lf;
+    return php;
+}

@@ -1,0 +1,591 @@
+#include "util/FileSystemUtil.h"
+#include "records/XmlMapping.h"
+#include "records/XmlMappingStream.h"
+#include "records/XmlMappingVector.h"
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <QtTest>
+
+namespace {
+
+// A nested record of two fields.
+class Inner : public XmlMapping
+{
+public:
+    QString name;
+    int count = 0;
+
+    QString tagName() const override { return QStringLiteral("inner"); }
+    void map(XmlMappingStream &stream) override
+    {
+        mapString(stream, QStringLiteral("name"), &name);
+        mapInt(stream, QStringLiteral("count"), &count);
+    }
+    bool operator==(const Inner &o) const { return name == o.name && count == o.count; }
+};
+
+// Two registered classes for polymorphic lists.
+class Shape : public XmlMapping
+{
+public:
+    QString label;
+    void map(XmlMappingStream &stream) override { mapString(stream, QStringLiteral("label"), &label); }
+};
+
+class Circle : public Shape
+{
+public:
+    int radius = 0;
+    QString className() const override;
+    XmlMapping *copyFrom(const XmlMapping *other) override { return copyFromAs<Circle>(other); }
+    void map(XmlMappingStream &stream) override
+    {
+        Shape::map(stream);
+        mapInt(stream, QStringLiteral("radius"), &radius);
+    }
+};
+
+class Square : public Shape
+{
+public:
+    double side = 0;
+    QString className() const override;
+    void map(XmlMappingStream &stream) override
+    {
+        Shape::map(stream);
+        mapDouble(stream, QStringLiteral("side"), &side);
+    }
+};
+
+} // namespace
+
+XML_MAPPING_REGISTER_CLASS(Circle)
+XML_MAPPING_REGISTER_CLASS(Square)
+
+namespace {
+
+// One record with every field kind.
+class Everything : public XmlMapping
+{
+public:
+    QString text;
+    QString trimmed;
+    bool flag = false;
+    int number = 0;
+    quint64 big = 0;
+    quint16 hex16 = 0;
+    qint64 hex64 = 0;
+    double real = 0;
+    QDateTime when;
+    QByteArray bytes;
+    QColor opaque;
+    QColor translucent;
+    QColor invalid;
+    QSize size;
+    QPoint point;
+    QPointF pointF;
+    QRect rect;
+    QRectF rectF;
+    QStringList list;
+    QMap<QString, QString> table;
+    Inner inner;
+    QList<XmlMapping *> shapes;
+    XmlMappingVector<Inner> items;
+    XmlMappingVector<QString> words;
+    XmlMappingVector<Inner> none;
+
+    ~Everything() override { qDeleteAll(shapes); }
+    QString tagName() const override { return QStringLiteral("everything"); }
+    void map(XmlMappingStream &stream) override
+    {
+        mapString(stream, QStringLiteral("text"), &text);
+        mapTrimmedString(stream, QStringLiteral("trimmed"), &trimmed);
+        mapBool(stream, QStringLiteral("flag"), &flag);
+        mapInt(stream, QStringLiteral("number"), &number);
+        mapInt64(stream, QStringLiteral("big"), &big);
+        mapHex16(stream, QStringLiteral("hex16"), &hex16);
+        mapHex64(stream, QStringLiteral("hex64"), &hex64);
+        mapDouble(stream, QStringLiteral("real"), &real);
+        mapDateTime(stream, QStringLiteral("when"), &when);
+        mapByteArray(stream, QStringLiteral("bytes"), &bytes);
+        mapColor(stream, QStringLiteral("opaque"), &opaque);
+        mapColor(stream, QStringLiteral("translucent"), &translucent);
+        mapColor(stream, QStringLiteral("invalid"), &invalid);
+        mapSize(stream, QStringLiteral("size"), &size);
+        mapPoint(stream, QStringLiteral("point"), &point);
+        mapPointF(stream, QStringLiteral("point_f"), &pointF);
+        mapRect(stream, QStringLiteral("rect"), &rect);
+        mapRectF(stream, QStringLiteral("rect_f"), &rectF);
+        mapStringList(stream, QStringLiteral("list"), &list);
+        mapStringMap(stream, QStringLiteral("table"), &table);
+        mapObject(stream, QStringLiteral("inner"), inner);
+        mapObjectList(stream, QStringLiteral("shapes"), &shapes);
+        mapObject(stream, QStringLiteral("items"), items);
+        mapObject(stream, QStringLiteral("words"), words);
+        mapObject(stream, QStringLiteral("none"), none);
+    }
+
+    void fill()
+    {
+        text = QStringLiteral("Tom & Jerry's <home> \"é\"");
+        trimmed = QStringLiteral("  padded  ");
+        flag = true;
+        number = -42;
+        big = Q_UINT64_C(18446744073709551615);
+        hex16 = 65535;
+        hex64 = Q_INT64_C(0x123456789a);
+        real = 3.14159265;
+        when = QDateTime(QDate(2009, 12, 25), QTime(14, 3, 7));
+        bytes = QByteArray::fromHex("000162696e617279ff");
+        opaque = QColor(255, 128, 0);
+        translucent = QColor(16, 32, 48, 128);
+        size = QSize(640, 480);
+        point = QPoint(-3, 7);
+        pointF = QPointF(1.5, -0.25);
+        rect = QRect(10, 20, 30, 40);
+        rectF = QRectF(0.5, 1.5, 100.25, 1e-7);
+        list = QStringList{ QStringLiteral("one"), QStringLiteral("two<") };
+        table.insert(QStringLiteral("b"), QStringLiteral("2"));
+        table.insert(QStringLiteral("B"), QStringLiteral("upper"));
+        table.insert(QStringLiteral("a"), QStringLiteral("1 & 1"));
+        inner.name = QStringLiteral("nested");
+        inner.count = 3;
+        auto *circle = new Circle;
+        circle->label = QStringLiteral("round");
+        circle->radius = 5;
+        auto *square = new Square;
+        square->label = QStringLiteral("box");
+        square->side = 2.5;
+        shapes = { circle, square };
+        Inner first;
+        first.name = QStringLiteral("first");
+        first.count = 1;
+        Inner second;
+        second.name = QStringLiteral("second");
+        second.count = 2;
+        items.append(first);
+        items.append(second);
+        words.append(QStringLiteral("a<b"));
+        words.append(QStringLiteral("c"));
+    }
+};
+
+class Settings : public XmlMapping
+{
+public:
+    QString value;
+    int number = 0;
+    QString tagName() const override { return QStringLiteral("settings"); }
+    void map(XmlMappingStream &stream) override
+    {
+        mapString(stream, QStringLiteral("value"), &value);
+        mapInt(stream, QStringLiteral("number"), &number);
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+} // namespace
+
+class TestXmlMapping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void goldenFile();
+    void readingRules();
+    void readingRules_data();
+    void polymorphicList();
+    void vectorReading();
+    void rawCharactersSurvive_data();
+    void rawCharactersSurvive();
+    void loadErrors();
+    void saveErrors();
+    void saveKeepsOldFileOnFailure();
+    void streamBasics();
+    void fieldReadingDefaults();
+    void cloneAndClassTest();
+    void equalsIgnoresUnmappedMembers();
+};
+
+void TestXmlMapping::goldenFile()
+{
+    Everything record;
+    record.fill();
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/sub/folder/everything.xml");
+    QString error;
+    QVERIFY2(record.saveToFile(path, QString(), &error), qPrintable(error));
+    QCOMPARE(record.trimmed, QStringLiteral("padded"));
+
+    const QByteArray written = readAll(path);
+    const QByteArray expected = readAll(QStringLiteral(QV_TEST_DATA "/everything.xml"));
+    QVERIFY(!expected.isEmpty());
+    if (written != expected) {
+        const QList<QByteArray> a = written.split('\n');
+        const QList<QByteArray> b = expected.split('\n');
+        for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
+            const QByteArray la = a.value(i);
+            const QByteArray lb = b.value(i);
+            if (la != lb)
+                QFAIL(qPrintable(QStringLiteral("line %1 differs:\n written: %2\nexpected: %3")
+                                     .arg(i + 1)
+                                     .arg(QString::fromUtf8(la), QString::fromUtf8(lb))));
+        }
+    }
+
+    Everything loaded;
+    QVERIFY2(loaded.loadFromFile(path, QString(), &error), qPrintable(error));
+    QVERIFY(loaded.equals(&record));
+    QCOMPARE(loaded.text, record.text);
+    QCOMPARE(loaded.big, record.big);
+    QCOMPARE(loaded.hex64, record.hex64);
+    QCOMPARE(loaded.bytes, record.bytes);
+    QCOMPARE(loaded.translucent, record.translucent);
+    QVERIFY(!loaded.invalid.isValid());
+    QCOMPARE(loaded.rect, record.rect);
+    QCOMPARE(loaded.when, record.when);
+    QCOMPARE(loaded.shapes.size(), 2);
+    QVERIFY(loaded.shapes.at(0)->isA("Circle"));
+    QVERIFY(loaded.shapes.at(1)->isA("Square"));
+    QCOMPARE(static_cast<Circle *>(loaded.shapes.at(0))->radius, 5);
+    QCOMPARE(loaded.items.size(), 2);
+    QCOMPARE(loaded.items.at(1).name, QStringLiteral("second"));
+    QCOMPARE(QStringList(loaded.words.begin(), loaded.words.end()),
+             (QStringList{ QStringLiteral("a<b"), QStringLiteral("c") }));
+    QCOMPARE(loaded.none.size(), 0);
+}
+
+void TestXmlMapping::readingRules_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("plain") << "<settings><value val=\"x\"/><number val=\"4\"/></settings>" << QString() << true
+                           << "x" << 4;
+    QTest::newRow("other root") << "<other><value val=\"x\"/></other>" << QString() << false << "keep" << 9;
+    QTest::newRow("root letter case") << "<Settings><value val=\"x\"/></Settings>" << QString() << false << "keep"
+                                      << 9;
+    QTest::newRow("explicit tag") << "<dump><value val=\"y\"/></dump>" << "dump" << true << "y" << 9;
+    QTest::newRow("first of two wins") << "<settings><value val=\"a\"/><value val=\"b\"/></settings>" << QString()
+                                       << true << "a" << 9;
+    QTest::newRow("any order, unknown ignored")
+        << "<settings><zzz/><number val=\"5\"/><value val=\"v\"/></settings>" << QString() << true << "v" << 5;
+    QTest::newRow("deeper not searched") << "<settings><x><value val=\"deep\"/></x></settings>" << QString() << true
+                                         << "keep" << 9;
+    QTest::newRow("own type ignored") << "<settings type=\"Foo\"><value val=\"t\"/></settings>" << QString() << true
+                                      << "t" << 9;
+    QTest::newRow("entities") << "<settings><value val=\"&lt;&amp;amp;&apos;&quot;\"/></settings>" << QString()
+                              << true << "<&amp;'\"" << 9;
+    QTest::newRow("missing attribute") << "<settings><value/><number/></settings>" << QString() << true << "" << 0;
+    QTest::newRow("bad number") << "<settings><number val=\"12x\"/></settings>" << QString() << true << "keep" << 0;
+    QTest::newRow("no root") << "not xml at all" << QString() << false << "keep" << 9;
+    // What the parser made of a cut text is read, as far as it goes.
+    QTest::newRow("cut text") << "<settings><number val=\"3\"/><value" << QString() << true << "keep" << 3;
+}
+
+void TestXmlMapping::readingRules()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tag);
+    QFETCH(bool, read);
+    QFETCH(QString, value);
+    QFETCH(int, number);
+    Settings s;
+    s.value = QStringLiteral("keep");
+    s.number = 9;
+    QCOMPARE(s.fromString(text, tag), read);
+    QCOMPARE(s.value, value);
+    QCOMPARE(s.number, number);
+}
+
+void TestXmlMapping::polymorphicList()
+{
+    Everything record;
+    record.fromString(QStringLiteral("<everything><shapes>"
+                                     "<OBJECT type=\"Circle\"><radius val=\"1\"/></OBJECT>"
+                                     "<OBJECT type=\"Unknown\"><radius val=\"2\"/></OBJECT>"
+                                     "<OBJECT><radius val=\"3\"/></OBJECT>"
+                                     "<other type=\"Square\"><side val=\"4\"/></other>"
+                                     "</shapes></everything>"));
+    QCOMPARE(record.shapes.size(), 2);
+    QVERIFY(record.shapes.at(0)->isA("Circle"));
+    QVERIFY(record.shapes.at(1)->isA("Square"));
+
+    // onlyClass leaves out the other classes.
+    XmlMappingStream stream;
+    QDomDocument doc;
+    doc.setContent(QByteArray("<l><OBJECT type=\"Circle\"/><OBJECT type=\"Square\"/></l>"));
+    XmlMappingStream reader(doc.documentElement());
+    QList<XmlMapping *> list;
+    XmlMapping::mapObjectList(reader, QString(), &list, "Square");
+    QCOMPARE(list.size(), 1);
+    QVERIFY(list.at(0)->isA("Square"));
+    qDeleteAll(list);
+
+    // Typed lists drop items of other classes.
+    QList<Circle *> circles;
+    XmlMappingStream reader2(doc.documentElement());
+    XmlMapping::mapObjectList(reader2, QString(), &circles);
+    QCOMPARE(circles.size(), 1);
+    qDeleteAll(circles);
+
+    // A missing wrapper empties the list; an empty list writes nothing.
+    record.fromString(QStringLiteral("<everything/>"));
+    QVERIFY(record.shapes.isEmpty());
+    QVERIFY(!record.toString(QStringLiteral("everything")).contains(QStringLiteral("shapes")));
+}
+
+void TestXmlMapping::vectorReading()
+{
+    Everything record;
+    record.fill();
+    XmlMappingVector<Inner> copy = record.items;
+    // Reading replaces; names other than OBJECT, typed children, text and comments.
+    const QString text = QStringLiteral(
+        "<everything><items>text<!-- c --><OBJECT><name val=\"x\"/></OBJECT>"
+        "<item type=\"Circle\"><count val=\"7\"/></item><OBJECT/></items>"
+        "<words><OBJECT/><OBJECT val=\"w\"/></words></everything>");
+    QVERIFY(record.fromString(text));
+    QVERIFY(record.fromString(text));
+    QCOMPARE(record.items.size(), 3);
+    QCOMPARE(record.items.at(0).name, QStringLiteral("x"));
+    QCOMPARE(record.items.at(0).count, 0);
+    QCOMPARE(record.items.at(1).count, 7);
+    QCOMPARE(record.words.size(), 2);
+    QCOMPARE(record.words.at(0), QString());
+    QCOMPARE(copy.size(), 2); // the copy kept its own elements
+
+    // No element: empty, even when it held elements.
+    QVERIFY(record.fromString(QStringLiteral("<everything/>")));
+    QCOMPARE(record.items.size(), 0);
+
+    // An empty vector writes its two lines.
+    QVERIFY(record.toString(QStringLiteral("r")).contains(QStringLiteral("  <none>\n  </none>\n")));
+}
+
+void TestXmlMapping::rawCharactersSurvive_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line break and tab") << QStringLiteral("a\nb\tc");
+    QTest::newRow("carriage returns") << QStringLiteral("x\r\ny\rz\n");
+    QTest::newRow("control character") << QStringLiteral("bell\x07 and \x01\x1f end");
+    QTest::newRow("marker lookalike") << (QStringLiteral("p") + QChar(0xF8E0) + QStringLiteral("\x02") + QChar(0xE001));
+    QTest::newRow("leading and trailing blanks") << QStringLiteral("  both  ");
+}
+
+void TestXmlMapping::rawCharactersSurvive()
+{
+    QFETCH(QString, value);
+    Settings s;
+    s.value = value;
+    const QString text = s.toString(QStringLiteral("settings"), true);
+    // Written raw, as the format says.
+    QVERIFY(text.contains(QStringLiteral("<value val=\"") + value + QStringLiteral("\"/>")));
+
+    Settings fromText;
+    QVERIFY(fromText.fromString(text));
+    QCOMPARE(fromText.value, value);
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/s.xml");
+    QVERIFY(s.saveToFile(path));
+    Settings fromFile;
+    QString error;
+    QVERIFY2(fromFile.loadFromFile(path, QString(), &error), qPrintable(error));
+    QCOMPARE(fromFile.value, value);
+}
+
+void TestXmlMapping::loadErrors()
+{
+    QTemporaryDir dir;
+    Settings s;
+    s.value = QStringLiteral("keep");
+    const QString missing = dir.path() + QStringLiteral("/missing.xml");
+    QString error;
+    QVERIFY(!s.loadFromFile(missing, QString(), &error));
+    QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(missing));
+
+    const QString empty = dir.path() + QStringLiteral("/empty.xml");
+    QFile f(empty);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    error.clear();
+    QVERIFY(!s.loadFromFile(empty, QString(), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("error parsing:\"") + empty + QStringLiteral("\"#")), qPrintable(error));
+    QVERIFY(error.contains(QStringLiteral("#line ")));
+    QVERIFY(error.contains(QStringLiteral("#column ")));
+
+    // Another root: nothing is read and no error text is given.
+    const QString other = dir.path() + QStringLiteral("/other.xml");
+    QFile o(other);
+    QVERIFY(o.open(QIODevice::WriteOnly));
+    o.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Settings>\n  <value val=\"x\"/>\n</Settings>\n");
+    o.close();
+    error.clear();
+    QVERIFY(!s.loadFromFile(other, QString(), &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(s.value, QStringLiteral("keep"));
+}
+
+void TestXmlMapping::saveErrors()
+{
+    QTemporaryDir dir;
+    Settings s;
+    QString error = QStringLiteral("untouched");
+    QVERIFY(!s.saveToFile(QString(), QString(), &error));
+    QCOMPARE(error, QStringLiteral("untouched"));
+
+    const QString readOnly = dir.path() + QStringLiteral("/ro.xml");
+    QVERIFY(s.saveToFile(readOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QVERIFY(!s.saveToFile(readOnly, QString(), &error));
+    QCOMPARE(error, QStringLiteral("no write access on ro.xml"));
+
+    // A path whose folder is a file cannot be created.
+    const QString blocked = readOnly + QStringLiteral("/inside/new.xml");
+    QVERIFY(!s.saveToFile(blocked, QString(), &error));
+    QCOMPARE(error, QStringLiteral("can't create new.xml!!"));
+
+    // Tag: empty means tagName, which the file starts with after its header.
+    const QString path = dir.path() + QStringLiteral("/a/b/c.xml");
+    QVERIFY(s.saveToFile(path));
+    QVERIFY(readAll(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<settings>\n"));
+}
+
+void TestXmlMapping::saveKeepsOldFileOnFailure()
+{
+    // A write that fails midway (here: a file size limit, which binds whoever
+    // runs the test) is reported and leaves the former file whole.
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/keep.xml");
+    Settings s;
+    s.value = QStringLiteral("first");
+    QVERIFY(s.saveToFile(path));
+    const QByteArray before = readAll(path);
+
+    s.value = QString(200000, QLatin1Char('x'));
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool saved = s.saveToFile(path, QString(), &error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    QVERIFY(!saved);
+    QVERIFY(error.startsWith(QStringLiteral("can't write keep.xml")));
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(QStringLiteral("keep.xml")));
+}
+
+void TestXmlMapping::streamBasics()
+{
+    QString target = QStringLiteral("before");
+    XmlMappingStream stream;
+    stream.openString(&target, true);
+    stream.indent();
+    stream.indent();
+    stream.indent();
+    stream.writeIndentedLine(QStringLiteral("<x/>"));
+    QCOMPARE(target, QStringLiteral("before<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n      <x/>\n"));
+
+    XmlMappingStream never;
+    never.writeIndentedLine(QStringLiteral("lost"));
+    QVERIFY(never.isWriting());
+    QVERIFY(!never.isReading());
+    QCOMPARE(never.escapeIfWriting(QStringLiteral("<")), QStringLiteral("&lt;"));
+
+    Settings s;
+    s.value = QStringLiteral("v");
+    QCOMPARE(s.toString(QStringLiteral("settings")),
+             QStringLiteral("<settings>\n  <value val=\"v\"/>\n  <number val=\"0\"/>\n</settings>\n"));
+    QCOMPARE(XmlMapping::escape(QStringLiteral("&amp;<>\"'")), QStringLiteral("&amp;amp;&lt;&gt;&quot;&apos;"));
+}
+
+void TestXmlMapping::fieldReadingDefaults()
+{
+    Everything r;
+    r.number = 5;
+    r.flag = true;
+    r.opaque = Qt::red;
+    r.when = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    r.table.insert(QStringLiteral("k"), QStringLiteral("v"));
+    r.inner.name = QStringLiteral("kept");
+    const QDateTime when = r.when;
+    QVERIFY(r.fromString(QStringLiteral(
+        "<everything><flag val=\"TRUE\"/><when val=\"\"/><list val=\";a;;b;c;\"/>"
+        "<hex16 val=\"1ABCD\"/><table><x key=\"k\" val=\"1\"/><x key=\"k\" val=\"2\"/><x val=\"n\"/></table>"
+        "<translucent val=\"\" alpha=\"40\"/><rect/><inner/></everything>")));
+    QCOMPARE(r.number, 5);
+    QCOMPARE(r.flag, false);
+    QCOMPARE(r.opaque, QColor(Qt::red));
+    QCOMPARE(r.when, when);
+    QCOMPARE(r.list, (QStringList{ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }));
+    QCOMPARE(r.hex16, quint16(0xABCD));
+    QCOMPARE(r.table.value(QStringLiteral("k")), QStringLiteral("2"));
+    QCOMPARE(r.table.value(QString()), QStringLiteral("n"));
+    QCOMPARE(r.translucent, QColor(0, 0, 0, 40));
+    QVERIFY(r.rect.isNull());
+    QCOMPARE(r.inner.name, QStringLiteral("kept"));
+
+    // "1" reads true; "yes" and "0" false.
+    for (const auto &[text, expected] : { std::pair{ "1", true }, { "true", true }, { "yes", false }, { "0", false } }) {
+        r.flag = !expected;
+        QVERIFY(r.fromString(QStringLiteral("<everything><flag val=\"%1\"/></everything>").arg(QLatin1String(text))));
+        QCOMPARE(r.flag, expected);
+    }
+}
+
+void TestXmlMapping::cloneAndClassTest()
+{
+    Circle circle;
+    circle.label = QStringLiteral("c");
+    circle.radius = 9;
+    XmlMapping *copy = circle.clone();
+    QVERIFY(copy);
+    QVERIFY(copy->isA("Circle"));
+    QVERIFY(!copy->isA("circle"));
+    QVERIFY(!copy->isA(nullptr));
+    QVERIFY(copy->equals(&circle));
+    delete copy;
+
+    Square square;
+    square.side = 3;
+    XmlMapping *fresh = square.clone(); // no copyFrom: a new object with default values
+    QVERIFY(fresh);
+    QCOMPARE(static_cast<Square *>(fresh)->side, 0.0);
+    delete fresh;
+
+    Settings unregistered;
+    QCOMPARE(unregistered.className(), QStringLiteral("XmlMapping"));
+    QVERIFY(!unregistered.clone());
+    QVERIFY(!XmlMapping::createInstance(QStringLiteral("circle")));
+}
+
+void TestXmlMapping::equalsIgnoresUnmappedMembers()
+{
+    Everything a;
+    Everything b;
+    a.fill();
+    b.fill();
+    QVERIFY(a.equals(&b));
+    b.number = 1;
+    QVERIFY(!a.equals(&b));
+}
+
+QTEST_GUILESS_MAIN(TestXmlMapping)
+#include "tst_XmlMapping.moc"

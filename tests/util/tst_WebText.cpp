@@ -1,0 +1,318 @@
+#include "util/WebText.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+const QString CustomBody = QStringLiteral("$ok = mail($to, $title, $content, \"From: \".$sender);\n"
+                                          "if ($ok) return true;");
+
+} // namespace
+
+class TestWebText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void needsEntity_data();
+    void needsEntity();
+    void texts_data();
+    void texts();
+    void decodeUndoesEncode();
+    void cssColor_data();
+    void cssColor();
+    void properties_data();
+    void properties();
+    void mailFunctionText_data();
+    void mailFunctionText();
+    void mailFunctionRuns_data();
+    void mailFunctionRuns();
+};
+
+void TestWebText::needsEntity_data()
+{
+    QTest::addColumn<QChar>("c");
+    QTest::addColumn<bool>("needed");
+    QTest::newRow("&") << QChar(u'&') << true;
+    QTest::newRow("<") << QChar(u'<') << true;
+    QTest::newRow(">") << QChar(u'>') << true;
+    QTest::newRow("\"") << QChar(u'"') << true;
+    QTest::newRow("~") << QChar(u'~') << true;
+    QTest::newRow("DEL") << QChar(char16_t(127)) << true;
+    QTest::newRow("é") << QChar(u'é') << true;
+    QTest::newRow("}") << QChar(u'}') << false;
+    QTest::newRow("'") << QChar(u'\'') << false;
+    QTest::newRow("blank") << QChar(u' ') << false;
+    QTest::newRow("CR") << QChar(u'\r') << false;
+    QTest::newRow("tab") << QChar(u'\t') << false;
+    QTest::newRow("z") << QChar(u'z') << false;
+}
+
+void TestWebText::needsEntity()
+{
+    QFETCH(QChar, c);
+    QFETCH(bool, needed);
+    QCOMPARE(needsHtmlEntity(c), needed);
+}
+
+// One table for every text conversion: the function, its input and its output.
+void TestWebText::texts_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const QString encode = QStringLiteral("encode");
+    const QString encodeNbsp = QStringLiteral("encodeNbsp");
+    const QString html = QStringLiteral("textToHtml");
+    const QString decode = QStringLiteral("decode");
+    const QString js = QStringLiteral("javaScript");
+
+    QTest::newRow("encode markup") << encode << QStringLiteral("<a&\"b\">\n") << QStringLiteral("&#60;a&#38;&#34;b&#34;&#62;&#10;");
+    QTest::newRow("encode blanks kept") << encode << QStringLiteral("a b") << QStringLiteral("a b");
+    QTest::newRow("encode blanks nbsp") << encodeNbsp << QStringLiteral("a b\n") << QStringLiteral("a&nbsp;b&#10;");
+    QTest::newRow("encode tilde, brace, apostrophe") << encode << QStringLiteral("~}'") << QStringLiteral("&#126;}'");
+    QTest::newRow("encode accents") << encode << QStringLiteral("été") << QStringLiteral("&#233;t&#233;");
+    QTest::newRow("encode outside BMP") << encode << QStringLiteral("😀") << QStringLiteral("&#55357;&#56832;");
+    QTest::newRow("encode CR and tab") << encode << QStringLiteral("\r\t") << QStringLiteral("\r\t");
+
+    QTest::newRow("html apostrophe") << html << QStringLiteral("l'été") << QStringLiteral("l&lsquo;&#233;t&#233;");
+    QTest::newRow("html line feed") << html << QStringLiteral("a\nb") << QStringLiteral("a<br>b");
+    QTest::newRow("html two blanks") << html << QStringLiteral("a  b") << QStringLiteral("a &nbsp;b");
+    QTest::newRow("html three blanks") << html << QStringLiteral("a   b") << QStringLiteral("a &nbsp; b");
+    QTest::newRow("html four blanks") << html << QStringLiteral("a    b") << QStringLiteral("a &nbsp; &nbsp;b");
+    QTest::newRow("html single blank") << html << QStringLiteral("a b") << QStringLiteral("a b");
+
+    QTest::newRow("decode number") << decode << QStringLiteral("&#65;") << QStringLiteral("A");
+    QTest::newRow("decode no semicolon") << decode << QStringLiteral("&#65x") << QStringLiteral("Ax");
+    QTest::newRow("decode at end") << decode << QStringLiteral("x&#65") << QStringLiteral("xA");
+    QTest::newRow("decode no digits") << decode << QStringLiteral("&#;x") << QString(QChar(u'\0')) + QLatin1Char('x');
+    QTest::newRow("decode low 16 bits") << decode << QStringLiteral("&#70000;") << QString(QChar(char16_t(4464)));
+    QTest::newRow("decode too large") << decode << QStringLiteral("&#99999999999;") << QString(QChar(u'\0'));
+    QTest::newRow("decode nbsp") << decode << QStringLiteral("a&nbsp;b") << QStringLiteral("a b");
+    QTest::newRow("decode broken nbsp") << decode << QStringLiteral("&nope;") << QStringLiteral("pe;");
+    QTest::newRow("decode nbsp without semicolon at end") << decode << QStringLiteral("x&nbsp") << QStringLiteral("x");
+    QTest::newRow("decode named entity stays") << decode << QStringLiteral("&amp;") << QStringLiteral("&amp;");
+    QTest::newRow("decode short tail") << decode << QStringLiteral("a&#9") << QStringLiteral("a&#9");
+    QTest::newRow("decode short tail semicolon") << decode << QStringLiteral("&#;") << QStringLiteral("&#;");
+    QTest::newRow("decode surrogates") << decode << QStringLiteral("&#55357;&#56832;") << QStringLiteral("😀");
+
+    QTest::newRow("js quote and line feed") << js << QStringLiteral("say \"hi\"\n") << QStringLiteral("say \\u0022hi\\u0022\\n");
+    QTest::newRow("js kept as they are") << js << QStringLiteral("\\'\r<") << QStringLiteral("\\'\r<");
+    QTest::newRow("js accents") << js << QStringLiteral("é€") << QStringLiteral("\\u00e9\\u20ac");
+    QTest::newRow("js outside BMP") << js << QStringLiteral("😀") << QStringLiteral("\\ud83d\\ude00");
+    QTest::newRow("js DEL is copied") << js << QString(QChar(char16_t(127))) << QString(QChar(char16_t(127)));
+}
+
+void TestWebText::texts()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QString actual;
+    if (function == QLatin1String("encode"))
+        actual = encodeHtmlEntities(input, false);
+    else if (function == QLatin1String("encodeNbsp"))
+        actual = encodeHtmlEntities(input, true);
+    else if (function == QLatin1String("textToHtml"))
+        actual = textToHtml(input);
+    else if (function == QLatin1String("decode"))
+        actual = decodeHtmlEntities(input);
+    else
+        actual = toJavaScriptString(input);
+    QCOMPARE(actual, expected);
+}
+
+void TestWebText::decodeUndoesEncode()
+{
+    // Characters that matter to the codec, drawn at random.
+    const QString alphabet = QStringLiteral("ab &#;n<>\"'\n\r\t~}é€0123456789") + QStringLiteral("😀");
+    QRandomGenerator random(103);
+    for (int round = 0; round < 500; ++round) {
+        QString text;
+        const int length = random.bounded(30);
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(random.bounded(int(alphabet.size())));
+        QCOMPARE(decodeHtmlEntities(encodeHtmlEntities(text, false)), text);
+        QCOMPARE(decodeHtmlEntities(encodeHtmlEntities(text, true)), text);
+    }
+}
+
+void TestWebText::cssColor_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("css");
+    QTest::newRow("opaque red") << QColor(255, 0, 0) << QStringLiteral("#ff0000");
+    QTest::newRow("opaque mixed") << QColor(0x12, 0xab, 0xef) << QStringLiteral("#12abef");
+    QTest::newRow("half") << QColor(255, 0, 0, 128) << QStringLiteral("rgba(255,0,0,0.5)");
+    QTest::newRow("a third") << QColor(1, 2, 3, 85) << QStringLiteral("rgba(1,2,3,0.33)");
+    QTest::newRow("transparent") << QColor(10, 20, 30, 0) << QStringLiteral("rgba(10,20,30,0)");
+    QTest::newRow("almost opaque") << QColor(0, 0, 0, 254) << QStringLiteral("rgba(0,0,0,1)");
+    QTest::newRow("invalid") << QColor() << QStringLiteral("#");
+}
+
+void TestWebText::cssColor()
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, css);
+    QCOMPARE(::cssColor(color), css);
+}
+
+void TestWebText::properties_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("text") << jsTextProperty(QStringLiteral("title"), QStringLiteral("l'été\n<b>"))
+                          << QStringLiteral("title:'l&lsquo;&#233;t&#233;<br>&#60;b&#62;'");
+    QTest::newRow("empty text") << jsTextProperty(QStringLiteral("t"), QString()) << QStringLiteral("t:''");
+    QTest::newRow("true") << jsBoolProperty(QStringLiteral("visible"), true) << QStringLiteral("visible:true");
+    QTest::newRow("false") << jsBoolProperty(QStringLiteral("visible"), false) << QStringLiteral("visible:false");
+    QTest::newRow("int") << jsIntProperty(QStringLiteral("width"), -42) << QStringLiteral("width:-42");
+    QTest::newRow("colour") << jsColorProperty(QStringLiteral("bg"), QColor(0, 128, 255)) << QStringLiteral("bg:'#0080ff'");
+    QTest::newRow("colour with alpha") << jsColorProperty(QStringLiteral("bg"), QColor(0, 128, 255, 128))
+                                       << QStringLiteral("bg:'rgba(0,128,255,0.5)'");
+    QTest::newRow("list") << jsTextListProperty(QStringLiteral("names"), {QStringLiteral("a"), QStringLiteral("b")})
+                          << QStringLiteral("names:['a','b']");
+    QTest::newRow("list escaped") << jsTextListProperty(QStringLiteral("n"), {QStringLiteral("it's"), QStringLiteral("x  y")})
+                                  << QStringLiteral("n:['it&lsquo;s','x &nbsp;y']");
+    QTest::newRow("empty list") << jsTextListProperty(QStringLiteral("names"), {}) << QStringLiteral("names:[]");
+    QTest::newRow("one empty text") << jsTextListProperty(QStringLiteral("names"), {QString()})
+                                    << QStringLiteral("names:[]");
+    QTest::newRow("two empty texts") << jsTextListProperty(QStringLiteral("names"), {QString(), QString()})
+                                     << QStringLiteral("names:['','']");
+    QTest::newRow("box shadow") << boxShadowCss()
+                                << QStringLiteral("-webkit-box-shadow:2px 2px 3px rgba(0,0,0,0.7);"
+                                                  "-moz-box-shadow:2px 2px 3px rgba(0,0,0,0.7);");
+}
+
+void TestWebText::properties()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, expected);
+    QCOMPARE(actual, expected);
+}
+
+void TestWebText::mailFunctionText_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("latin1");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("utf8") << QString() << false << QStringLiteral("php_mail_utf8.txt");
+    QTest::newRow("latin1") << QString() << true << QStringLiteral("php_mail_latin1.txt");
+    QTest::newRow("custom, utf8") << CustomBody << false << QStringLiteral("php_mail_custom.txt");
+    QTest::newRow("custom, latin1") << CustomBody << true << QStringLiteral("php_mail_custom.txt");
+}
+
+void TestWebText::mailFunctionText()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, latin1);
+    QFETCH(QString, golden);
+    const QString expected = readText(QStringLiteral(QV_TEST_DATA "/") + golden);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(phpMailFunction(body, latin1), expected);
+}
+
+void TestWebText::mailFunctionRuns_data()
+{
+    QTest::addColumn<bool>("latin1");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<bool>("sent");
+    const QString sender = QStringLiteral("webmaster@example.com");
+    const QString to = QStringLiteral("visitor@example.org");
+    const QString subject = QStringLiteral("Order 12");
+    QTest::newRow("good, utf8") << false << sender << to << subject << true;
+    QTest::newRow("good, latin1") << true << sender << to << subject << true;
+    QTest::newRow("CRLF in sender") << false << sender + QStringLiteral("\r\nBcc: victim@example.net") << to << subject << false;
+    QTest::newRow("LF in sender") << false << sender + QStringLiteral("\nBcc: victim@example.net") << to << subject << false;
+    QTest::newRow("sender not an address") << false << QStringLiteral("a@example.com -X/tmp/log") << to << subject << false;
+    QTest::newRow("LF in recipient") << false << sender << to + QStringLiteral("\nBcc: victim@example.net") << subject << false;
+    QTest::newRow("CRLF in subject") << false << sender << to << subject + QStringLiteral("\r\nBcc: victim@example.net") << false;
+    QTest::newRow("CR in subject") << true << sender << to << subject + QStringLiteral("\rBcc: victim@example.net") << false;
+}
+
+void TestWebText::mailFunctionRuns()
+{
+    QFETCH(bool, latin1);
+    QFETCH(QString, sender);
+    QFETCH(QString, to);
+    QFETCH(QString, subject);
+    QFETCH(bool, sent);
+    const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+    QVERIFY2(!php.isEmpty(), "php-cli is needed (scripts/install-deps.sh installs it)");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Stands in for sendmail: keeps its arguments and the message it is given.
+    const QString capture = dir.filePath(QStringLiteral("sendmail.sh"));
+    {
+        QFile file(capture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n"
+                   "dir=$(dirname \"$0\")\n"
+                   "n=$(ls \"$dir\" | grep -c '^mail-')\n"
+                   "printf '%s\\n' \"$@\" > \"$dir/args-$n.txt\"\n"
+                   "cat > \"$dir/mail-$n.txt\"\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+    const QString script = dir.filePath(QStringLiteral("send.php"));
+    {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?php\n");
+        file.write(phpMailFunction(QString(), latin1).toUtf8());
+        file.write("echo is_kx_mail($argv[1], $argv[2], $argv[3], \"Body \\u{e9}t\\u{e9}\") ? 'SENT' : 'REFUSED';\n");
+    }
+
+    QProcess process;
+    process.start(php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture,
+                        QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), script, sender, to, subject});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray output = process.readAllStandardOutput();
+    QCOMPARE(output, sent ? QByteArray("SENT") : QByteArray("REFUSED"));
+
+    const QString mailPath = dir.filePath(QStringLiteral("mail-0.txt"));
+    if (!sent) {
+        QVERIFY(!QFile::exists(mailPath));
+        return;
+    }
+    QFile mail(mailPath);
+    QVERIFY(mail.open(QIODevice::ReadOnly));
+    const QByteArray message = mail.readAll();
+    QVERIFY2(message.contains("To: visitor@example.org"), message.constData());
+    QVERIFY(message.contains("Subject: Order 12"));
+    QVERIFY(message.contains("From:webmaster@example.com\r\n"));
+    QVERIFY(message.contains("Return-Path:webmaster@example.com"));
+    QVERIFY(!message.contains("Bcc"));
+    if (latin1) {
+        QVERIFY(message.contains("Content-Type: text/plain;\r\n") || message.contains("Content-Type: text/plain;\n"));
+        QVERIFY(message.contains("Body \xe9t\xe9"));
+        QVERIFY(!message.contains("\xc3\xa9"));
+    } else {
+        QVERIFY(message.contains("Content-Type: text/plain;charset=UTF-8;"));
+        QVERIFY(message.contains("Body \xc3\xa9t\xc3\xa9"));
+    }
+    // The envelope sender reaches sendmail as one checked argument.
+    QFile args(dir.filePath(QStringLiteral("args-0.txt")));
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QVERIFY2(args.readAll().split('\n').contains("-fwebmaster@example.com"), "no -f argument");
+}
+
+QTEST_GUILESS_MAIN(TestWebText)
+#include "tst_WebText.moc"

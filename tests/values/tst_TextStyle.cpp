@@ -1,0 +1,237 @@
+#include "values/HyperlinkStyle.h"
+#include "values/TextStyle.h"
+#include "widgets/ColourPalette.h"
+
+#include "support/SiteFixture.h"
+
+#include <QtTest>
+
+class TestTextStyle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase();
+    void newStyle();
+    void xmlForm();
+    void size_data();
+    void size();
+    void readingAlignment_data();
+    void readingAlignment();
+    void alignment_data();
+    void alignment();
+    void withLinkStyle();
+    void linkStyleXml();
+    void linkStyleCss_data();
+    void linkStyleCss();
+};
+
+void TestTextStyle::cleanupTestCase()
+{
+    setThemePalette(ColourPalette());
+}
+
+void TestTextStyle::newStyle()
+{
+    TextStyle style;
+    QCOMPARE(style.family(), QStringLiteral("Arial"));
+    QCOMPARE(style.size(), 12.0);
+    QCOMPARE(style.color().color(), QColor(0, 0, 0));
+    QVERIFY(!style.backgroundColor().isValid());
+    QVERIFY(!style.isBold() && !style.isItalic() && !style.isUnderline());
+    QCOMPARE(style.alignment(), -1);
+    QCOMPARE(TextStyle::minimumFontSize(), 8);
+
+    // Unset, the style is shown and generated as left-aligned, and it reads back so.
+    QCOMPARE(style.alignmentName(), QStringLiteral("left"));
+    TextStyle read;
+    QVERIFY(read.fromString(style.toString(QStringLiteral("style")), QStringLiteral("style")));
+    QCOMPARE(read.alignment(), 1);
+    QCOMPARE(read.alignmentName(), style.alignmentName());
+}
+
+void TestTextStyle::xmlForm()
+{
+    TextStyle style;
+    style.setColor(VrenkColor(2, 17, 50));
+    style.setBackgroundColor(VrenkColor(QColor(255, 255, 0)));
+    style.setBold(true);
+    style.setUnderline(true);
+    style.setSize(18.7);
+    style.setAlignment(2);
+    const QString written = style.toString(QStringLiteral("style"));
+    QV_COMPARE_TEXT(written, readTextFile(QStringLiteral(QV_TEST_DATA "/text_style.xml")));
+    TextStyle read;
+    QVERIFY(read.fromString(written, QStringLiteral("style")));
+    QCOMPARE(read.toString(QStringLiteral("style")), written);
+    QCOMPARE(read.size(), 18.0);
+    QCOMPARE(read.color().toString(), QStringLiteral("@2:50"));
+
+    // Elements missing keep their values, except the alignment, which becomes left.
+    TextStyle partial;
+    partial.setAlignment(4);
+    QVERIFY(partial.fromString(QStringLiteral("<style><bold val=\"true\"/></style>"), QStringLiteral("style")));
+    QVERIFY(partial.isBold());
+    QCOMPARE(partial.family(), QStringLiteral("Arial"));
+    QCOMPARE(partial.alignment(), 1);
+}
+
+void TestTextStyle::size_data()
+{
+    QTest::addColumn<double>("set");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("fraction dropped") << 12.9 << 12.0;
+    QTest::newRow("below the minimum") << 7.5 << 8.0;
+    QTest::newRow("negative") << -3.0 << 8.0;
+    QTest::newRow("no upper bound") << 500.0 << 500.0;
+    QTest::newRow("not a number") << qQNaN() << 8.0;
+}
+
+void TestTextStyle::size()
+{
+    QFETCH(double, set);
+    TextStyle style;
+    style.setSize(set);
+    QTEST(style.size(), "stored");
+}
+
+void TestTextStyle::readingAlignment_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("center") << "center" << 4;
+    QTest::newRow("68") << "68" << 4;
+    QTest::newRow("4") << "4" << 4;
+    QTest::newRow("right") << "right" << 2;
+    QTest::newRow("2") << "2" << 2;
+    QTest::newRow("justify") << "justify" << 8;
+    QTest::newRow("8") << "8" << 8;
+    QTest::newRow("LEFT") << "LEFT" << 1;
+    QTest::newRow("Left") << "Left" << 1;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("Center is not center") << "Center" << 1;
+    QTest::newRow("empty") << "" << 1;
+}
+
+void TestTextStyle::readingAlignment()
+{
+    QFETCH(QString, text);
+    TextStyle style;
+    QVERIFY(style.fromString(QStringLiteral("<style><align val=\"%1\"/></style>").arg(text), QStringLiteral("style")));
+    QTEST(style.alignment(), "alignment");
+}
+
+void TestTextStyle::alignment_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("div");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("unset") << -1 << "left" << "<div>" << "left";
+    QTest::newRow("left") << 1 << "left" << "<div align=\"left\">" << "left";
+    QTest::newRow("right") << 2 << "right" << "<div align=\"right\">" << "right";
+    QTest::newRow("center") << 4 << "center" << "<div align=\"center\">" << "center";
+    QTest::newRow("justify") << 8 << "justify" << "<div align=\"justify\">" << "justify";
+    QTest::newRow("centred both ways") << 132 << "center" << "<div align=\"center\">" << "center";
+    QTest::newRow("none") << 0 << "" << "" << "left";
+    QTest::newRow("right and top") << 34 << "" << "" << "right";
+    QTest::newRow("justify and top") << 40 << "" << "" << "justify";
+}
+
+void TestTextStyle::alignment()
+{
+    QFETCH(int, flags);
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    QCOMPARE(TextStyle::alignmentToName(flags), name);
+    QTEST(TextStyle::divOpening(flags), "div");
+    TextStyle style;
+    style.setAlignment(flags);
+    QCOMPARE(style.alignment(), flags);
+    QCOMPARE(style.alignmentName(), name);
+    QCOMPARE(style.textAlignCss(), QStringLiteral("text-align:%1;").arg(name));
+    QVERIFY(style.toString(QStringLiteral("s")).contains(QStringLiteral("<align val=\"%1\"/>").arg(written)));
+}
+
+void TestTextStyle::withLinkStyle()
+{
+    TextStyle style;
+    style.setBold(true);
+    style.setSize(20);
+    HyperlinkStyle link; // not enabled: applied all the same
+    link.setTextColor(VrenkColor(QColor(0, 0, 255)));
+    link.setBackgroundColor(VrenkColor(1, 17, 100));
+    link.setUnderlined(true);
+    const TextStyle linked = style.withLinkStyle(link);
+    QCOMPARE(linked.color().color(), QColor(0, 0, 255));
+    QCOMPARE(linked.backgroundColor().toString(), QStringLiteral("@1"));
+    QVERIFY(linked.isUnderline());
+    QVERIFY(linked.isBold());
+    QCOMPARE(linked.size(), 20.0);
+    QVERIFY(!style.isUnderline());
+}
+
+void TestTextStyle::linkStyleXml()
+{
+    HyperlinkStyle style;
+    QVERIFY(!style.isEnabled());
+    QVERIFY(!style.isUnderlined());
+    QCOMPARE(style.textColor().color(), QColor(0, 0, 0));
+    QCOMPARE(style.backgroundColor().color(), QColor(0, 0, 0, 0));
+    style.setEnabled(true);
+    style.textColor().setDynamicColor(0, 14, 100);
+    const QString written = style.toString(QStringLiteral("link_style"));
+    QCOMPARE(written, QStringLiteral("<link_style>\n  <color_text>\n    <col val=\"@0-14\"/>\n  </color_text>\n"
+                                     "  <color_bg>\n    <col val=\"00000000\"/>\n  </color_bg>\n"
+                                     "  <underline val=\"false\"/>\n  <enabled val=\"true\"/>\n</link_style>\n"));
+    HyperlinkStyle read;
+    QVERIFY(read.fromString(written, QStringLiteral("link_style")));
+    QCOMPARE(read.toString(QStringLiteral("link_style")), written);
+    QVERIFY(read.fromString(QStringLiteral("<link_style><underline val=\"1\"/></link_style>"),
+                            QStringLiteral("link_style")));
+    QVERIFY(read.isUnderlined());
+    QVERIFY(read.isEnabled());
+}
+
+void TestTextStyle::linkStyleCss_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("validColours");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("css");
+    QTest::newRow("not enabled") << false << true << true << QString();
+    QTest::newRow("new, enabled") << true << true << false
+                                  << "color:#000000;background-color:rgba(0,0,0,0);text-decoration:none;";
+    QTest::newRow("no colours, underlined") << true << false << true << "text-decoration:underline;";
+    QTest::newRow("no colours") << true << false << false << "text-decoration:none;";
+}
+
+void TestTextStyle::linkStyleCss()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, validColours);
+    QFETCH(bool, underline);
+    QFETCH(QString, css);
+    HyperlinkStyle style;
+    style.setEnabled(enabled);
+    style.setUnderlined(underline);
+    if (!validColours) {
+        style.setTextColor(VrenkColor());
+        style.setBackgroundColor(VrenkColor());
+    }
+    QCOMPARE(style.toCss(), css);
+    QCOMPARE(style.toCss().isNull(), css.isNull());
+
+    SiteFixture site;
+    GenerationContext context(&site.state, QStringLiteral("Home.wpml"));
+    context.setDirectWrite(false);
+    context.write(QStringLiteral("a{"));
+    style.writeCss(context);
+    QCOMPARE(context.getPageBuffer(), QStringLiteral("a{") + css);
+    context.setOutputEnabled(false);
+    style.writeCss(context);
+    QCOMPARE(context.getPageBuffer(), QStringLiteral("a{") + css);
+}
+
+QTEST_GUILESS_MAIN(TestTextStyle)
+#include "tst_TextStyle.moc"
