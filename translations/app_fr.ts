@@ -1705,6 +1705,10 @@
         <source>generation_resource %1</source>
         <translation>Génération de %1</translation>
     </message>
+    <message>
+        <source>error building %1</source>
+        <translation>erreur de construction de %1</translation>
+    </message>
 </context>
 <context>
     <name>WysiwygInspector</name>

@@ -52,6 +52,9 @@ public:
     bool isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName);
     bool isFileUpToDate(ModificationStamp *stamp);
     void notifyFileGenerated(const QString &name, bool upToDate);
+    // A file that could not be written: not part of this run, and not recorded
+    // as up to date, so that the next run tries again.
+    void notifyFileFailed(const QString &name);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
 
     void substituteVariables(const QString &language, QString &text) const;

@@ -60,6 +60,16 @@ void WebSiteSynchronizationStatus::setElement(const QString &name, const Synchro
         ++m_folderCounts[key];
 }
 
+void WebSiteSynchronizationStatus::removeElement(const QString &name)
+{
+    if (m_elements.remove(name) == 0)
+        return;
+    const QString key = folderKey(name);
+    auto count = m_folderCounts.find(key);
+    if (count != m_folderCounts.end() && --count.value() <= 0)
+        m_folderCounts.erase(count);
+}
+
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool seen)
 {
     const auto found = m_elements.find(name);
