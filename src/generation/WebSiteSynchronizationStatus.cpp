@@ -60,6 +60,19 @@ void WebSiteSynchronizationStatus::setElement(const QString &name, const Synchro
         ++m_folderCounts[key];
 }
 
+void WebSiteSynchronizationStatus::removeElement(const QString &name)
+{
+    const QString key = folderKey(name);
+    if (!key.isEmpty()) {
+        const auto count = m_folderCounts.find(key);
+        if (count == m_folderCounts.end())
+            m_folderCounts.insert(key, 0);
+        else
+            --count.value();
+    }
+    m_elements.remove(name);
+}
+
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool seen)
 {
     const auto found = m_elements.find(name);

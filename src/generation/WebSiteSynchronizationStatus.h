@@ -56,6 +56,7 @@ public:
     void setProjectModificationId(const QString &id) { m_projectModificationId = id; }
 
     void setElement(const QString &name, const SynchroElement &element);
+    void removeElement(const QString &name);
     // True when the element is recorded with that same identifier.
     bool checkElement(const QString &name, const QString &id, bool seen);
     bool checkReference(const SynchroStamp *reference, const WebProject *project, const QString &targetKey,

@@ -22,6 +22,7 @@ private slots:
     void variables();
     void imageRegistration();
     void pageReferenceIdentity();
+    void failedFile();
     void searchWords();
 };
 
@@ -145,6 +146,22 @@ void TestGenerationContext::pageReferenceIdentity()
     QCOMPARE(status.elements().value(QStringLiteral("index.html")).id(), QStringLiteral("en#1a2b#1#m1"));
     QVERIFY(!status.checkReference(nullptr, &project, QString(), QString(), QStringLiteral("y.html")));
     QVERIFY(!status.elements().contains(QStringLiteral("y.html")));
+}
+
+void TestGenerationContext::failedFile()
+{
+    PublicationRequest request;
+    WebSiteSynchronizationStatus status;
+    ProjectGeneration generation(nullptr, &request, &status);
+    QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
+    QVERIFY(!generation.isFileUpToDate(nullptr));
+    QVERIFY(!status.checkElement(QStringLiteral("a/b.html"), QStringLiteral("1"), true));
+    generation.registerGeneratedFile(QStringLiteral("a/b.html"));
+    generation.registerGeneratedFile(QStringLiteral("c.html"));
+    generation.notifyFileFailed(QStringLiteral("a/b.html"));
+    QCOMPARE(generation.getGeneratedFiles(), QStringList{QStringLiteral("c.html")});
+    QVERIFY(!status.elements().contains(QStringLiteral("a/b.html")));
+    QCOMPARE(console.count(), 0);
 }
 
 void TestGenerationContext::searchWords()
