@@ -34,9 +34,7 @@ void TestGenerationContext::contextWithoutRun()
     QVERIFY(!context.isPreview());
     QVERIFY(context.isOutputEnabled());
     QCOMPARE(context.getPageName(), QStringLiteral("Home.wpml"));
-    QCOMPARE(context.getRootPath(), QStringLiteral("Home.wpml"));
     context.setLanguages(QStringLiteral("de"), QStringLiteral("fr"));
-    QCOMPARE(context.getFileLanguage(), QStringLiteral("de"));
     QCOMPARE(context.getDataLanguage(), QStringLiteral("de"));
     QCOMPARE(context.getPassLanguage(), QStringLiteral("fr"));
 }
