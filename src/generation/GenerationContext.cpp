@@ -337,8 +337,13 @@ void GenerationContext::writeTranslatedString(const QString &name, const QString
         return;
     const QByteArray contextBytes = context.toUtf8();
     const QByteArray sourceBytes = sourceText.toUtf8();
-    writeString(name,
-                Translations::translateInLanguage(contextBytes.constData(), sourceBytes.constData(), m_contentLanguage));
+    QString text =
+        Translations::translateInLanguage(contextBytes.constData(), sourceBytes.constData(), m_contentLanguage);
+    // The lookup hands an untranslated text back byte for byte; the source
+    // text itself keeps its accents.
+    if (text == QString::fromLatin1(sourceBytes))
+        text = sourceText;
+    writeString(name, text);
 }
 
 void GenerationContext::requireFeature(const QString &key)
