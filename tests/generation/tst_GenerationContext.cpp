@@ -17,6 +17,7 @@
 #include <functional>
 
 #include <signal.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 using Emit = std::function<void(GenerationContext &)>;
@@ -339,6 +340,16 @@ void TestGenerationContext::failedOpen()
     QVERIFY(!context.openHtmlVersion(run.path(QStringLiteral("a_datas.xml"))));
     QVERIFY(QFileInfo(run.path(QStringLiteral("a_datas.xml"))).isDir());
     QVERIFY(context.close());
+
+    // A folder without write access (which binds every user but root).
+    if (geteuid() != 0) {
+        const QString locked = run.path(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(!context.open(locked + QStringLiteral("/a.html"), true));
+        QVERIFY(QDir(locked).isEmpty());
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }
 
 void TestGenerationContext::failedClose()
