@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -32,6 +33,7 @@ private slots:
     void texts_data();
     void texts();
     void decodeUndoesEncode();
+    void referencesAreWellFormedXml();
     void cssColor_data();
     void cssColor();
     void properties_data();
@@ -85,7 +87,9 @@ void TestWebText::texts_data()
     QTest::newRow("encode blanks nbsp") << encodeNbsp << QStringLiteral("a b\n") << QStringLiteral("a&nbsp;b&#10;");
     QTest::newRow("encode tilde, brace, apostrophe") << encode << QStringLiteral("~}'") << QStringLiteral("&#126;}'");
     QTest::newRow("encode accents") << encode << QStringLiteral("été") << QStringLiteral("&#233;t&#233;");
-    QTest::newRow("encode outside BMP") << encode << QStringLiteral("😀") << QStringLiteral("&#55357;&#56832;");
+    QTest::newRow("encode outside BMP") << encode << QStringLiteral("😀") << QStringLiteral("&#128512;");
+    QTest::newRow("encode mixed planes") << encode << QStringLiteral("a😀é𝄞b") << QStringLiteral("a&#128512;&#233;&#119070;b");
+    QTest::newRow("encode lone surrogate") << encode << QString(QChar(char16_t(0xd83d))) + QLatin1Char('x') << QStringLiteral("&#55357;x");
     QTest::newRow("encode CR and tab") << encode << QStringLiteral("\r\t") << QStringLiteral("\r\t");
 
     QTest::newRow("html apostrophe") << html << QStringLiteral("l'été") << QStringLiteral("l&lsquo;&#233;t&#233;");
@@ -99,7 +103,8 @@ void TestWebText::texts_data()
     QTest::newRow("decode no semicolon") << decode << QStringLiteral("&#65x") << QStringLiteral("Ax");
     QTest::newRow("decode at end") << decode << QStringLiteral("x&#65") << QStringLiteral("xA");
     QTest::newRow("decode no digits") << decode << QStringLiteral("&#;x") << QString(QChar(u'\0')) + QLatin1Char('x');
-    QTest::newRow("decode low 16 bits") << decode << QStringLiteral("&#70000;") << QString(QChar(char16_t(4464)));
+    QTest::newRow("decode outside BMP") << decode << QStringLiteral("&#70000;&#128512;") << QStringLiteral("\U00011170😀");
+    QTest::newRow("decode beyond Unicode, low 16 bits") << decode << QStringLiteral("&#1114177;") << QStringLiteral("A");
     QTest::newRow("decode too large") << decode << QStringLiteral("&#99999999999;") << QString(QChar(u'\0'));
     QTest::newRow("decode nbsp") << decode << QStringLiteral("a&nbsp;b") << QStringLiteral("a b");
     QTest::newRow("decode broken nbsp") << decode << QStringLiteral("&nope;") << QStringLiteral("pe;");
@@ -138,7 +143,7 @@ void TestWebText::texts()
 void TestWebText::decodeUndoesEncode()
 {
     // Characters that matter to the codec, drawn at random.
-    const QString alphabet = QStringLiteral("ab &#;n<>\"'\n\r\t~}é€0123456789") + QStringLiteral("😀");
+    const QString alphabet = QStringLiteral("ab &#;n<>\"'\n\r\t~}é€0123456789") + QStringLiteral("😀𝄞");
     QRandomGenerator random(103);
     for (int round = 0; round < 500; ++round) {
         QString text;
@@ -148,6 +153,18 @@ void TestWebText::decodeUndoesEncode()
         QCOMPARE(decodeHtmlEntities(encodeHtmlEntities(text, false)), text);
         QCOMPARE(decodeHtmlEntities(encodeHtmlEntities(text, true)), text);
     }
+}
+
+void TestWebText::referencesAreWellFormedXml()
+{
+    const QString text = QStringLiteral("Smile 😀, clef 𝄞, café & <b>");
+    const QString xml = QStringLiteral("<p title=\"%1\">%2</p>")
+                            .arg(encodeHtmlEntities(text, false), textToHtml(text));
+    QXmlStreamReader reader(xml);
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.attributes().value(QLatin1String("title")).toString(), text);
+    QCOMPARE(reader.readElementText(), QStringLiteral("Smile 😀, clef 𝄞, café & <b>"));
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
 }
 
 void TestWebText::cssColor_data()
