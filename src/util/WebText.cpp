@@ -179,8 +179,17 @@ QString phpMailFunction(const QString &customBody, bool latin1Site)
     if (!customBody.isEmpty()) {
         php += customBody + lf;
     } else {
-        if (latin1Site)
-            php += QLatin1String("$content=utf8_decode($content);") + lf;
+        if (latin1Site) {
+            // utf8_decode is deprecated since PHP 8.2; both forms give its bytes
+            // (a character beyond Latin-1 becomes "?").
+            php += QLatin1String("if (function_exists('mb_convert_encoding')) "
+                                 "$content=mb_convert_encoding($content,'ISO-8859-1','UTF-8');") + lf;
+            php += QLatin1String("else {") + lf;
+            php += QLatin1String("$latin=preg_replace('/[^\\x{0}-\\x{FF}]/u','?',$content);") + lf;
+            php += QLatin1String("$content=($latin===null)?preg_replace('/[\\x80-\\xFF]/','?',$content)"
+                                 ":iconv('UTF-8','ISO-8859-1',$latin);") + lf;
+            php += QLatin1String("}") + lf;
+        }
         php += QLatin1String("$headers='';") + lf;
         php += QLatin1String("$headers.='From:'.$sender.'") + crlf + QLatin1String("';") + lf;
         php += QLatin1String("$headers.='") + contentType + crlf + QLatin1String("';") + lf;

@@ -245,6 +245,7 @@ void TestWebText::mailFunctionText()
 void TestWebText::mailFunctionRuns_data()
 {
     QTest::addColumn<bool>("latin1");
+    QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("sender");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("subject");
@@ -252,19 +253,23 @@ void TestWebText::mailFunctionRuns_data()
     const QString sender = QStringLiteral("webmaster@example.com");
     const QString to = QStringLiteral("visitor@example.org");
     const QString subject = QStringLiteral("Order 12");
-    QTest::newRow("good, utf8") << false << sender << to << subject << true;
-    QTest::newRow("good, latin1") << true << sender << to << subject << true;
-    QTest::newRow("CRLF in sender") << false << sender + QStringLiteral("\r\nBcc: victim@example.net") << to << subject << false;
-    QTest::newRow("LF in sender") << false << sender + QStringLiteral("\nBcc: victim@example.net") << to << subject << false;
-    QTest::newRow("sender not an address") << false << QStringLiteral("a@example.com -X/tmp/log") << to << subject << false;
-    QTest::newRow("LF in recipient") << false << sender << to + QStringLiteral("\nBcc: victim@example.net") << subject << false;
-    QTest::newRow("CRLF in subject") << false << sender << to << subject + QStringLiteral("\r\nBcc: victim@example.net") << false;
-    QTest::newRow("CR in subject") << true << sender << to << subject + QStringLiteral("\rBcc: victim@example.net") << false;
+    const QString mbstring = QStringLiteral("mbstring");
+    const QString iconv = QStringLiteral("iconv");
+    QTest::newRow("good, utf8") << false << mbstring << sender << to << subject << true;
+    QTest::newRow("good, latin1, mbstring") << true << mbstring << sender << to << subject << true;
+    QTest::newRow("good, latin1, iconv") << true << iconv << sender << to << subject << true;
+    QTest::newRow("CRLF in sender") << false << mbstring << sender + QStringLiteral("\r\nBcc: victim@example.net") << to << subject << false;
+    QTest::newRow("LF in sender") << false << iconv << sender + QStringLiteral("\nBcc: victim@example.net") << to << subject << false;
+    QTest::newRow("sender not an address") << false << iconv << QStringLiteral("a@example.com -X/tmp/log") << to << subject << false;
+    QTest::newRow("LF in recipient") << false << iconv << sender << to + QStringLiteral("\nBcc: victim@example.net") << subject << false;
+    QTest::newRow("CRLF in subject") << false << iconv << sender << to << subject + QStringLiteral("\r\nBcc: victim@example.net") << false;
+    QTest::newRow("CR in subject") << true << mbstring << sender << to << subject + QStringLiteral("\rBcc: victim@example.net") << false;
 }
 
 void TestWebText::mailFunctionRuns()
 {
     QFETCH(bool, latin1);
+    QFETCH(QString, extension);
     QFETCH(QString, sender);
     QFETCH(QString, to);
     QFETCH(QString, subject);
@@ -293,14 +298,20 @@ void TestWebText::mailFunctionRuns()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<?php\n");
         file.write(phpMailFunction(QString(), latin1).toUtf8());
-        file.write("echo is_kx_mail($argv[1], $argv[2], $argv[3], \"Body \\u{e9}t\\u{e9}\") ? 'SENT' : 'REFUSED';\n");
+        file.write("echo is_kx_mail($argv[1], $argv[2], $argv[3], \"Body \\u{e9}t\\u{e9} \\u{20ac}\\u{1F600}\") ? 'SENT' : 'REFUSED';\n");
     }
 
+    // Only the one conversion extension is loaded, every notice shown: the
+    // script must print nothing but its answer.
     QProcess process;
-    process.start(php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture,
-                        QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), script, sender, to, subject});
+    process.start(php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("extension=") + extension,
+                        QStringLiteral("-d"), QStringLiteral("error_reporting=") + QString::number(32767),
+                        QStringLiteral("-d"), QStringLiteral("display_errors=1"),
+                        QStringLiteral("-d"), QStringLiteral("display_startup_errors=1"),
+                        QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, script, sender, to, subject});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
     const QByteArray output = process.readAllStandardOutput();
     QCOMPARE(output, sent ? QByteArray("SENT") : QByteArray("REFUSED"));
 
@@ -319,11 +330,11 @@ void TestWebText::mailFunctionRuns()
     QVERIFY(!message.contains("Bcc"));
     if (latin1) {
         QVERIFY(message.contains("Content-Type: text/plain;\r\n") || message.contains("Content-Type: text/plain;\n"));
-        QVERIFY(message.contains("Body \xe9t\xe9"));
+        QVERIFY2(message.contains("Body \xe9t\xe9 ??"), message.constData());
         QVERIFY(!message.contains("\xc3\xa9"));
     } else {
         QVERIFY(message.contains("Content-Type: text/plain;charset=UTF-8;"));
-        QVERIFY(message.contains("Body \xc3\xa9t\xc3\xa9"));
+        QVERIFY(message.contains("Body \xc3\xa9t\xc3\xa9 \xe2\x82\xac\xf0\x9f\x98\x80"));
     }
     // The envelope sender reaches sendmail as one checked argument.
     QFile args(dir.filePath(QStringLiteral("args-0.txt")));
