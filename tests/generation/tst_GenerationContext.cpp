@@ -7,7 +7,6 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/WebProject.h"
 #include "support/SiteFixture.h"
-#include "util/WebText.h"
 #include "values/GradientValue.h"
 #include "values/HyperLink.h"
 #include "values/VrenkColor.h"
@@ -454,9 +453,6 @@ void TestGenerationContext::emitters()
 {
     QFETCH(Emit, writer);
     QFETCH(QString, lines);
-    if (QByteArray(QTest::currentDataTag()) == "beyond the basic plane"
-        && encodeHtmlEntities(QStringLiteral("\U0001F600"), false) != QLatin1String("&#128512;"))
-        QSKIP("the shared entity writer does not write code points yet");
     Run run(true);
     GenerationContext context(&run.state, QStringLiteral("a.wpml"));
     writer(context);
