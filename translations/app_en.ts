@@ -1707,7 +1707,7 @@
     </message>
     <message>
         <source>error building %1</source>
-        <translation>error building %1</translation>
+        <translation>Error building %1</translation>
     </message>
 </context>
 </TS>

@@ -1707,7 +1707,7 @@
     </message>
     <message>
         <source>error building %1</source>
-        <translation>erreur de construction de %1</translation>
+        <translation>Erreur lors de la génération de %1</translation>
     </message>
 </context>
 <context>

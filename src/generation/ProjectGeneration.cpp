@@ -63,7 +63,7 @@ void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
 
 void ProjectGeneration::notifyFileFailed(const QString &name)
 {
-    removeGeneratedFile(name);
+    m_generatedFiles.removeAll(name);
     if (m_status)
         m_status->removeElement(name);
 }

@@ -52,8 +52,8 @@ public:
     bool isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName);
     bool isFileUpToDate(ModificationStamp *stamp);
     void notifyFileGenerated(const QString &name, bool upToDate);
-    // A file that could not be written: not part of this run, and not recorded
-    // as up to date, so that the next run tries again.
+    // A file that could not be written: it leaves the run's files and the status,
+    // so that the next run rebuilds it and no publication uploads it missing.
     void notifyFileFailed(const QString &name);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
 
