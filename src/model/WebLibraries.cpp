@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QMap>
 
-#include <algorithm>
-
 const QString WebLibraries::specialIdentifierPlaceholder = QStringLiteral("$TESSALINE-SPECIAL_IDENTIFIER");
 
 namespace {
