@@ -102,6 +102,7 @@ public:
                       {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                        QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
                        QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                       QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
                        QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--dump-dom"),
                        url.toString()});
         if (!process.waitForStarted(timeoutMs))
