@@ -1705,5 +1705,9 @@
         <source>generation_resource %1</source>
         <translation>Generating %1</translation>
     </message>
+    <message>
+        <source>error building %1</source>
+        <translation>Error building %1</translation>
+    </message>
 </context>
 </TS>
