@@ -17,6 +17,8 @@ packages=(
   fonts-liberation
   # real servers and interpreters used by the tests
   python3 python3-pyftpdlib php-cli php-mbstring
+  # generated pages checked in a real browser
+  chromium-headless-shell
 )
 
 missing=()
