@@ -114,6 +114,15 @@ private slots:
     void templatesAndFooters();
     void multilingualComponents();
     void footerCycles();
+    void fileNames();
+    void snapshots();
+    void removingAPage();
+    void visitsOfSharedTemplate();
+    void finishedVisit();
+    void favicon();
+    void stampsPerRendering_data();
+    void stampsPerRendering();
+    void usageIndexesOnSave();
 };
 
 void TestWebPageData::goldenPageFile()
@@ -445,6 +454,232 @@ void TestWebPageData::footerCycles()
     one->acceptVisitor(&visitor);
     QCOMPARE(first->visits, 1);
     QCOMPARE(second->visits, 1);
+}
+
+void TestWebPageData::fileNames()
+{
+    PageFixture site;
+    site.project.projectContext().setHomePage(QStringLiteral("Home.wpml"));
+    site.project.generalSettings().setHasWebRenderingFlash(true);
+    site.project.generalSettings().setHasMobileVersion(true);
+    WebPageData home(&site.project, QStringLiteral("Home.wpml"));
+    QCOMPARE(home.getFlashVersionFileName(QString()), QStringLiteral("index.html"));
+    QCOMPARE(home.getHtmlVersionFileName(QString()), QStringLiteral("index_m.html"));
+    QCOMPARE(WebPageData::dataFileName(QStringLiteral("index.html")), QStringLiteral("index_datas.xml"));
+    QCOMPARE(WebPageData::snapshotFileName(QStringLiteral("index.wpml")), QStringLiteral("index_wpml_snap.png"));
+    QCOMPARE(WebPageData::snapshotFileName(QStringLiteral("my.old.page.wtml")),
+             QStringLiteral("my_old_page_wtml_snap.png"));
+}
+
+namespace {
+
+void saveImage(const QString &path, const QColor &fill, const QRect &square = QRect(), const QColor &squareColor = {})
+{
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(fill);
+    if (square.isValid()) {
+        for (int y = square.top(); y <= square.bottom(); ++y)
+            for (int x = square.left(); x <= square.right(); ++x)
+                image.setPixelColor(x, y, squareColor);
+    }
+    QVERIFY(image.save(path, "PNG"));
+}
+
+} // namespace
+
+void TestWebPageData::snapshots()
+{
+    PageFixture site;
+    const QString snaps = site.snapsPath();
+    WebPageData *base = site.newPage(QStringLiteral("Base.wtml"));
+    WebPageData *page = site.newPage(QStringLiteral("Page.wpml"));
+    QCOMPARE(page->getSnapshotPath(), snaps + QStringLiteral("Page_wpml_snap.png"));
+
+    page->background().setTemplateName(QStringLiteral("Missing.wtml"));
+    QCOMPARE(page->getSnapshotPath(), QString());
+
+    page->background().setTemplateName(QStringLiteral("Base.wtml"));
+    page->markModified();
+    base->markModified();
+    saveImage(snaps + QStringLiteral("Base_wtml_snap.png"), Qt::blue);
+    // Without the page's own snapshot there is nothing to compose.
+    const QString composite = page->getSnapshotPath();
+    QCOMPARE(composite, snaps + QStringLiteral("Page_wpml_snap.png_%1-%2").arg(page->modificationId(),
+                                                                               base->modificationId()));
+    QVERIFY(!QFile::exists(composite));
+
+    saveImage(snaps + QStringLiteral("Page_wpml_snap.png"), Qt::transparent, QRect(0, 0, 5, 5), Qt::red);
+    writeFile(snaps + QStringLiteral("Page_wpml_snap.png_old-older"), QStringLiteral("old"));
+    writeFile(snaps + QStringLiteral("Other_wpml_snap.png_a-b"), QStringLiteral("other"));
+    QCOMPARE(page->getSnapshotPath(), composite);
+    QImage built(composite);
+    QCOMPARE(built.pixelColor(1, 1), QColor(Qt::red));
+    QCOMPARE(built.pixelColor(10, 10), QColor(Qt::blue));
+    QVERIFY(!QFile::exists(snaps + QStringLiteral("Page_wpml_snap.png_old-older")));
+    QVERIFY(QFile::exists(snaps + QStringLiteral("Other_wpml_snap.png_a-b")));
+
+    // Kept without force, built again with force.
+    writeFile(composite, QStringLiteral("stale"));
+    writeFile(snaps + QStringLiteral("Page_wpml_snap.png_old-older"), QStringLiteral("old"));
+    page->getSnapshotPath();
+    QCOMPARE(readTextFile(composite), QStringLiteral("stale"));
+    page->refreshTemplateSnapshot(true);
+    QCOMPARE(QImage(composite).pixelColor(10, 10), QColor(Qt::blue));
+    QVERIFY(!QFile::exists(snaps + QStringLiteral("Page_wpml_snap.png_old-older")));
+
+    // Marking the page or the template modified names a new composite.
+    for (WebPageData *marked : {page, base}) {
+        const QString before = page->getSnapshotPath();
+        marked->markModified();
+        const QString after = page->getSnapshotPath();
+        QVERIFY(after != before);
+        QVERIFY(QFile::exists(after));
+        QVERIFY(!QFile::exists(before));
+    }
+}
+
+void TestWebPageData::removingAPage()
+{
+    PageFixture site;
+    const QString snaps = site.snapsPath();
+    WebPageData *page = site.newPage(QStringLiteral("Page.wpml"));
+    QVERIFY(page->save());
+    const QStringList own = {QStringLiteral("Page_wpml_snap.png"), QStringLiteral("Page_wpml_snap.png_1-2")};
+    const QStringList others = {QStringLiteral("Page2_wpml_snap.png"), QStringLiteral("page_wpml_snap.png"),
+                                QStringLiteral("Other_wpml_snap.png_1-2")};
+    for (const QString &name : own + others)
+        writeFile(snaps + name, name);
+    page->removeFiles();
+    QVERIFY(!QFile::exists(site.pagePath(QStringLiteral("Page.wpml"))));
+    for (const QString &name : own)
+        QVERIFY2(!QFile::exists(snaps + name), qPrintable(name));
+    for (const QString &name : others)
+        QVERIFY2(QFile::exists(snaps + name), qPrintable(name));
+}
+
+void TestWebPageData::visitsOfSharedTemplate()
+{
+    PageFixture site;
+    WebPageData *base = site.newPage(QStringLiteral("Base.wtml"));
+    TestComponentData *shared = PageFixture::addComponent(base);
+    QList<WebPageData *> pages;
+    for (int i = 0; i < 10; ++i) {
+        pages.append(site.newPage(QStringLiteral("Page%1.wpml").arg(i)));
+        pages.last()->background().setTemplateName(QStringLiteral("Base.wtml"));
+        PageFixture::addComponent(pages.last());
+    }
+
+    SiteVisitor names(9);
+    for (WebPageData *page : pages)
+        page->acceptVisitor(&names);
+    QCOMPARE(shared->visits, 1);
+    for (WebPageData *page : pages)
+        QVERIFY(!QFile::exists(page->filePath()));
+    QVERIFY(!QFile::exists(base->filePath()));
+
+    SiteVisitor reset(6);
+    for (WebPageData *page : pages)
+        page->acceptVisitor(&reset);
+    for (WebPageData *page : pages)
+        QVERIFY(QFile::exists(page->filePath()));
+    QVERIFY(QFile::exists(base->filePath()));
+}
+
+void TestWebPageData::finishedVisit()
+{
+    PageFixture site;
+    WebPageData *base = site.newPage(QStringLiteral("Base.wtml"));
+    WebPageData *footer = site.newPage(QStringLiteral("Footer.wpml"));
+    WebPageData *page = site.newPage(QStringLiteral("Page.wpml"));
+    page->background().setTemplateName(QStringLiteral("Base.wtml"));
+    page->background().setPageFooter(QStringLiteral("Footer.wpml"));
+    TestComponentData *inBase = PageFixture::addComponent(base);
+    TestComponentData *inFooter = PageFixture::addComponent(footer);
+    PageFixture::addComponent(page)->finishes = true;
+    TestComponentData *rest = PageFixture::addComponent(page);
+
+    SiteVisitor reset(6);
+    page->acceptVisitor(&reset);
+    QCOMPARE(rest->visits, 1);
+    QCOMPARE(inBase->visits, 0);
+    QCOMPARE(inFooter->visits, 0);
+    bool stored = false;
+    QVERIFY(reset.cachedPageResult(QStringLiteral("Page.wpml"), &stored));
+    QVERIFY(stored);
+    QVERIFY(!QFile::exists(page->filePath()));
+}
+
+void TestWebPageData::favicon()
+{
+    PageFixture site;
+    site.project.projectContext().setHomePage(QStringLiteral("Home.wpml"));
+    site.project.generalSettings().favicon() = ImageReference(QStringLiteral("icon.png"));
+    WebPageData *other = site.newPage(QStringLiteral("Other.wpml"));
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"));
+
+    SiteVisitor images(1);
+    other->acceptVisitor(&images);
+    QVERIFY(!images.resourceList().containsRef(QStringLiteral("icon.png")));
+    QVERIFY(site.project.generalSettings().favicon().publication().isEmpty());
+    home->acceptVisitor(&images);
+    QVERIFY(images.resourceList().containsRef(QStringLiteral("icon.png")));
+    QCOMPARE(site.project.generalSettings().favicon().publication(), QStringLiteral("favicon.ico"));
+}
+
+void TestWebPageData::stampsPerRendering_data()
+{
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<bool>("mobile");
+    QTest::addColumn<bool>("flashStamps");
+    QTest::addColumn<bool>("htmlStamp");
+    QTest::newRow("HTML") << false << false << false << true;
+    QTest::newRow("Flash") << true << false << true << false;
+    QTest::newRow("Flash and mobile") << true << true << true << true;
+}
+
+void TestWebPageData::stampsPerRendering()
+{
+    QFETCH(bool, flash);
+    QFETCH(bool, mobile);
+    PageFixture site;
+    site.project.generalSettings().setHasWebRenderingFlash(flash);
+    site.project.generalSettings().setHasMobileVersion(mobile);
+    WebPageData *page = site.newPage(QStringLiteral("Page.wpml"));
+    for (PageReference *stamp : {&page->synchroPage(), &page->synchroXmlPage(), &page->synchroDhtmlPage()})
+        stamp->setModification(QStringLiteral("old"));
+    SiteVisitor reset(6);
+    page->acceptVisitor(&reset);
+    QTEST(page->synchroPage().modification() != QStringLiteral("old"), "flashStamps");
+    QTEST(page->synchroXmlPage().modification() != QStringLiteral("old"), "flashStamps");
+    QTEST(page->synchroDhtmlPage().modification() != QStringLiteral("old"), "htmlStamp");
+}
+
+void TestWebPageData::usageIndexesOnSave()
+{
+    PageFixture site;
+    WebPageData *page = site.newPage(QStringLiteral("Page.wpml"));
+    TestComponentData *text = PageFixture::addComponent(page, QStringLiteral("Hello"));
+    page->fontsGlyphs().touch();
+    page->searchIndex().touch();
+    page->searchIndex().setWords(QStringLiteral("fr"), {QStringLiteral("bonjour:1")});
+    const QString fontsId = page->fontsGlyphs().modificationId();
+    const QString wordsId = page->searchIndex().modificationId();
+
+    text->caption = QStringLiteral("Hello world, hello");
+    QVERIFY(page->save());
+    QCOMPARE(page->fontsGlyphs().modificationId(), fontsId);
+    const QList<FontUsage> fonts = page->fontsGlyphs().toList();
+    QCOMPARE(fonts.size(), 1);
+    QCOMPARE(fonts.first().key(), QStringLiteral("arial_0_0"));
+    QCOMPARE(fonts.first().glyphs(), QStringLiteral(" ,Hdehlorw"));
+    QVERIFY(page->searchIndex().modificationId() != wordsId);
+    QCOMPARE(page->searchIndex().words(QString()), QStringList({QStringLiteral("hello:2"), QStringLiteral("world:1")}));
+    QVERIFY(page->searchIndex().words(QStringLiteral("fr")).isEmpty());
+
+    WebPageData reread(&site.project, QStringLiteral("Page.wpml"));
+    QVERIFY(reread.load(QString()));
+    QVERIFY(reread.fontsGlyphs().equals(page->fontsGlyphs()));
+    QCOMPARE(reread.searchIndex().words(QString()), page->searchIndex().words(QString()));
 }
 
 QTEST_MAIN(TestWebPageData)
