@@ -1710,4 +1710,36 @@
         <translation>Error building %1</translation>
     </message>
 </context>
+<context>
+    <name>ResourcesManagerDialog</name>
+    <message>
+        <source>title</source>
+        <translation>Resources manager</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesManagerDialogClass</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>PickerGradientWidget</name>
+    <message>
+        <source>Has gradient</source>
+        <translation>Gradient</translation>
+    </message>
+</context>
+<context>
+    <name>PickerImageWidget</name>
+    <message>
+        <source>clic here to select an image</source>
+        <translation>Click here to select an image</translation>
+    </message>
+    <message>
+        <source>clic here to remove img</source>
+        <translation>Click here to remove the image</translation>
+    </message>
+</context>
 </TS>

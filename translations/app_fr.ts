@@ -1819,4 +1819,36 @@
         <translation>l : %1 px  h : %2 px</translation>
     </message>
 </context>
+<context>
+    <name>ResourcesManagerDialog</name>
+    <message>
+        <source>title</source>
+        <translation>Gestionnaire de ressources</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesManagerDialogClass</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>PickerGradientWidget</name>
+    <message>
+        <source>Has gradient</source>
+        <translation>Dégradé</translation>
+    </message>
+</context>
+<context>
+    <name>PickerImageWidget</name>
+    <message>
+        <source>clic here to select an image</source>
+        <translation>Cliquez ici pour choisir une image</translation>
+    </message>
+    <message>
+        <source>clic here to remove img</source>
+        <translation>Cliquez ici pour retirer l&apos;image</translation>
+    </message>
+</context>
 </TS>

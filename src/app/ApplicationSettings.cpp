@@ -7,6 +7,11 @@ QString ApplicationSettings::getLanguagesFolder()
     return QStringLiteral("datas/languages/");
 }
 
+QString ApplicationSettings::getSkinImagesFolder()
+{
+    return QStringLiteral("datas/skins/default/images/");
+}
+
 QString ApplicationSettings::getSiteFilesFolderName()
 {
     return QStringLiteral("tessaline_files");

@@ -9,6 +9,8 @@ class ApplicationSettings
 public:
     // Folder of the interface translation catalogues, relative to the working folder.
     static QString getLanguagesFolder();
+    // Folder of the program's own interface images, relative to the working folder.
+    static QString getSkinImagesFolder();
     // Folder of the project's own files, in the project and in the generated site.
     static QString getSiteFilesFolderName();
     // Prefix of the file names generated for pages without a name of their own.
