@@ -1742,4 +1742,11 @@
         <translation>Click here to remove the image</translation>
     </message>
 </context>
+<context>
+    <name>TaggedTextScanner</name>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+</context>
 </TS>

@@ -1851,4 +1851,11 @@
         <translation>Cliquez ici pour retirer l&apos;image</translation>
     </message>
 </context>
+<context>
+    <name>TaggedTextScanner</name>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+</context>
 </TS>
