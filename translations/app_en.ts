@@ -1743,6 +1743,86 @@
     </message>
 </context>
 <context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+</context>
+<context>
+    <name>Q3FileDialog</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualFileSystem</name>
+    <message>
+        <source>Invalid Account</source>
+        <translation>Invalid Account</translation>
+    </message>
+    <message>
+        <source>Bad Credentials</source>
+        <translation>Bad Credentials</translation>
+    </message>
+</context>
+<context>
+    <name>VFSLocal</name>
+    <message>
+        <source>Folder don&apos;t exists: %1</source>
+        <translation>Folder don&apos;t exists: %1</translation>
+    </message>
+    <message>
+        <source>Target exists, and want not to force: %1</source>
+        <translation>Target exists, and want not to force: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target: %1</source>
+        <translation>Can&apos;t delete target: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target folder for file: %1</source>
+        <translation>Can&apos;t create target folder for file: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target: %1</source>
+        <translation>Can&apos;t create target: %1</translation>
+    </message>
+    <message>
+        <source>An error occur while writing datas for %1</source>
+        <translation>An error occur while writing datas for %1</translation>
+    </message>
+    <message>
+        <source>Source %1 not exists</source>
+        <translation>Source %1 not exists</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy file: %1</source>
+        <translation>Can&apos;t copy file: %1</translation>
+    </message>
+    <message>
+        <source>An error occur while copying file: %1</source>
+        <translation>An error occur while copying file: %1</translation>
+    </message>
+    <message>
+        <source>Resource not exists: %1</source>
+        <translation>Resource not exists: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove resource: %1</source>
+        <translation>Can&apos;t remove resource: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create folder: %1</source>
+        <translation>Can&apos;t create folder: %1</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Abort by user</translation>
+    </message>
+</context>
+<context>
     <name>TaggedTextScanner</name>
     <message>
         <source>error %1</source>

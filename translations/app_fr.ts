@@ -1852,6 +1852,86 @@
     </message>
 </context>
 <context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>Q3FileDialog</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualFileSystem</name>
+    <message>
+        <source>Invalid Account</source>
+        <translation>Compte invalide</translation>
+    </message>
+    <message>
+        <source>Bad Credentials</source>
+        <translation>Identifiants incorrects</translation>
+    </message>
+</context>
+<context>
+    <name>VFSLocal</name>
+    <message>
+        <source>Folder don&apos;t exists: %1</source>
+        <translation>Le dossier n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>Target exists, and want not to force: %1</source>
+        <translation>La cible existe et ne doit pas être remplacée : %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target: %1</source>
+        <translation>Impossible de supprimer la cible : %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target folder for file: %1</source>
+        <translation>Impossible de créer le dossier cible du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target: %1</source>
+        <translation>Impossible de créer la cible : %1</translation>
+    </message>
+    <message>
+        <source>An error occur while writing datas for %1</source>
+        <translation>Une erreur est survenue lors de l&apos;écriture des données de %1</translation>
+    </message>
+    <message>
+        <source>Source %1 not exists</source>
+        <translation>La source %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy file: %1</source>
+        <translation>Impossible de copier le fichier : %1</translation>
+    </message>
+    <message>
+        <source>An error occur while copying file: %1</source>
+        <translation>Une erreur est survenue lors de la copie du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Resource not exists: %1</source>
+        <translation>La ressource n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove resource: %1</source>
+        <translation>Impossible de supprimer la ressource : %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create folder: %1</source>
+        <translation>Impossible de créer le dossier : %1</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Interrompu par l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
     <name>TaggedTextScanner</name>
     <message>
         <source>error %1</source>

@@ -42,3 +42,8 @@ QString ApplicationSettings::getReadableImageFilter()
 {
     return QLatin1String("*.") + getReadableImageFormats().join(QLatin1String(";*."));
 }
+
+QString ApplicationSettings::getResourcesProjectFolder()
+{
+    return QStringLiteral("datas/resources_project/");
+}

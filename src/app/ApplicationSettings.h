@@ -19,4 +19,6 @@ public:
     static QStringList getReadableImageFormats();
     // Name filter matching every readable image.
     static QString getReadableImageFilter();
+    // Folder of the resources copied into projects and generated sites.
+    static QString getResourcesProjectFolder();
 };

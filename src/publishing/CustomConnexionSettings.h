@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The parameters with which a publication back-end connects.
+class CustomConnexionSettings
+{
+public:
+    CustomConnexionSettings(const QString &login, const QString &password);
+
+    void setLogin(const QString &value) { login = value; }
+    void setPassword(const QString &value) { password = value; }
+    void setHost(const QString &hostName, quint16 portNumber)
+    {
+        host = hostName;
+        port = portNumber;
+    }
+    void setRootPath(const QString &value) { rootPath = value; }
+    void setPassive(bool value) { passive = value; }
+
+    bool operator==(const CustomConnexionSettings &other) const;
+    bool operator!=(const CustomConnexionSettings &other) const { return !operator==(other); }
+
+    QString login;
+    // Held in clear in memory only; it arrives decrypted from the site's settings.
+    QString password;
+    QString host;
+    quint16 port = 0;
+    QString rootPath;
+    bool passive = true;
+};

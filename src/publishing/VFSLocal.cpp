@@ -1,0 +1,260 @@
+#include "publishing/VFSLocal.h"
+
+#include "publishing/WaitProcessingEvents.h"
+#include "util/FileSystemUtil.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Files up to this size are copied directly; larger ones through the copier, with progress.
+constexpr qint64 kDirectCopyLimit = 102400;
+
+int urlInfoPermissions(QFile::Permissions p)
+{
+    int result = 0;
+    if (p & QFile::ReadOwner) result |= UrlInfo::ReadOwner;
+    if (p & QFile::WriteOwner) result |= UrlInfo::WriteOwner;
+    if (p & QFile::ExeOwner) result |= UrlInfo::ExeOwner;
+    if (p & QFile::ReadGroup) result |= UrlInfo::ReadGroup;
+    if (p & QFile::WriteGroup) result |= UrlInfo::WriteGroup;
+    if (p & QFile::ExeGroup) result |= UrlInfo::ExeGroup;
+    if (p & QFile::ReadOther) result |= UrlInfo::ReadOther;
+    if (p & QFile::WriteOther) result |= UrlInfo::WriteOther;
+    if (p & QFile::ExeOther) result |= UrlInfo::ExeOther;
+    return result;
+}
+
+bool existsAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+VFSLocal::VFSLocal(QObject *parent) : VirtualFileSystem(parent)
+{
+    type = 0;
+    copier.setProgressInterval(125);
+    QObject::connect(&copier, &QtFileCopier::dataTransferProgress, this, &VFSLocal::internal_dataTransferProgress);
+    QObject::connect(&copier, &QtFileCopier::done, this, &VFSLocal::internal_done);
+}
+
+VFSLocal::~VFSLocal() = default;
+
+void VFSLocal::fail(const char *text, const QString &argument)
+{
+    setError(Error, tr(text).arg(argument));
+}
+
+bool VFSLocal::connect(const CustomConnexionSettings &settings)
+{
+    setConnectionSettings(settings);
+    connected = true;
+    return true;
+}
+
+void VFSLocal::closeConnection()
+{
+}
+
+bool VFSLocal::reconnect()
+{
+    return true;
+}
+
+VFSInformations VFSLocal::getInformations()
+{
+    markInformationsHosting();
+    return VirtualFileSystem::getInformations();
+}
+
+VirtualFileList VFSLocal::list(const QString &path)
+{
+    clearError();
+    VirtualFileList result;
+    if (!QFileInfo(path).isDir()) {
+        fail(QT_TR_NOOP("Folder don't exists: %1"), path);
+        return result;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &info : entries) {
+        QString name = info.absoluteFilePath();
+        if (info.isDir())
+            name += QLatin1Char('/');
+        result.append(VirtualFile(name, urlInfoPermissions(info.permissions()), info.owner(), info.group(),
+                                  info.size(), info.lastModified(), now, info.isDir(), info.isFile(),
+                                  info.isSymLink(), info.isWritable(), info.isReadable(), info.isExecutable()));
+    }
+    return result;
+}
+
+VirtualFileList VFSLocal::listRemote(const QString &path)
+{
+    return list(path);
+}
+
+bool VFSLocal::resourceExists(const QString &path)
+{
+    clearError();
+    return existsAt(path);
+}
+
+bool VFSLocal::prepareTarget(const QString &destination, bool overwrite)
+{
+    if (existsAt(destination)) {
+        if (!overwrite) {
+            fail(QT_TR_NOOP("Target exists, and want not to force: %1"), destination);
+            return false;
+        }
+        if (!QFile::remove(destination)) {
+            fail(QT_TR_NOOP("Can't delete target: %1"), destination);
+            return false;
+        }
+    }
+    if (!QDir().mkpath(QFileInfo(destination).absolutePath())) {
+        fail(QT_TR_NOOP("Can't create target folder for file: %1"), destination);
+        return false;
+    }
+    return true;
+}
+
+bool VFSLocal::putData(const QByteArray &data, const QString &destination, bool overwrite)
+{
+    clearError();
+    if (!prepareTarget(destination, overwrite))
+        return false;
+    // Unbuffered, so that a write the disk refuses shows in the write's own result.
+    QFile file(destination);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        fail(QT_TR_NOOP("Can't create target: %1"), destination);
+        return false;
+    }
+    const qint64 written = data.isEmpty() ? 0 : file.write(data);
+    file.close();
+    // A short write or a failed close leaves the file incomplete: that is never a success.
+    if (written != data.size() || file.error() != QFileDevice::NoError) {
+        fail(QT_TR_NOOP("An error occur while writing datas for %1"), QFileInfo(destination).fileName());
+        return false;
+    }
+    emit progressUpload(destination, written, data.size());
+    return true;
+}
+
+bool VFSLocal::putFile(const QString &localFile, const QString &destination, bool overwrite)
+{
+    clearError();
+    if (!QFileInfo::exists(localFile)) {
+        setError(Error, tr("Source %1 not exists").arg(localFile));
+        return false;
+    }
+    if (!prepareTarget(destination, overwrite))
+        return false;
+    copySize = QFileInfo(localFile).size();
+
+    if (copySize > kDirectCopyLimit) {
+        {
+            QMutexLocker locker(&copyLock);
+            copyFailed = false;
+            copyFinished = false;
+        }
+        if (copier.copy(localFile, destination, QtFileCopier::NeverAsk) < 0) {
+            // Refused (an earlier copy still winding down): its finish is not ours to wait for.
+            fail(QT_TR_NOOP("An error occur while copying file: %1"), QFileInfo(destination).fileName());
+            return false;
+        }
+        while (!copyFinished)
+            waitProcessingEvents(copier.progressInterval());
+        // The late finish of a canceled copy may report no error: only a target that holds the
+        // whole source counts as copied.
+        const QFileInfo target(destination);
+        if (copyFailed || !target.isFile() || target.size() != copySize) {
+            fail(QT_TR_NOOP("An error occur while copying file: %1"), QFileInfo(destination).fileName());
+            return false;
+        }
+        return true;
+    }
+
+    if (!QFile::copy(localFile, destination)) {
+        fail(QT_TR_NOOP("Can't copy file: %1"), localFile);
+        return false;
+    }
+    emit progressUpload(destination, copySize, copySize);
+    return true;
+}
+
+QByteArray VFSLocal::getData(const QString &path)
+{
+    clearError();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(Error, file.errorString());
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+bool VFSLocal::removeResource(const QString &path)
+{
+    clearError();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        fail(QT_TR_NOOP("Resource not exists: %1"), path);
+        return false;
+    }
+    if (info.isDir() && !info.isSymLink()) {
+        const bool removed = FileSystemUtil::removeDirectory(path, true);
+        if (!removed)
+            fail(QT_TR_NOOP("Can't remove resource: %1"), path);
+        return removed;
+    }
+    QFile file(path);
+    if (!file.remove()) {
+        setError(Error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool VFSLocal::createDirectory(const QString &path)
+{
+    clearError();
+    if (!QDir().mkpath(path)) {
+        fail(QT_TR_NOOP("Can't create folder: %1"), path);
+        return false;
+    }
+    return true;
+}
+
+void VFSLocal::abort()
+{
+    setError(Aborted, tr("Abort by user"));
+    aborted = true;
+    {
+        QMutexLocker locker(&copyLock);
+        copyFailed = true;
+        copyFinished = true;
+    }
+    copier.cancelAll();
+}
+
+void VFSLocal::internal_dataTransferProgress(int id, qint64 progress)
+{
+    emit progressUpload(copier.destinationFilePath(id), progress, copySize);
+}
+
+void VFSLocal::internal_done(bool error)
+{
+    // Once abort has marked the copy failed, a late finish of the canceled copy changes nothing.
+    QMutexLocker locker(&copyLock);
+    if (copyFinished)
+        return;
+    copyFailed = error;
+    copyFinished = true;
+}

@@ -1,0 +1,128 @@
+#include "publishing/VirtualFileSystem.h"
+
+#include <QCoreApplication>
+
+VirtualFileSystem::VirtualFileSystem(QObject *parent) : QObject(parent)
+{
+    VirtualFileSystem::reset();
+}
+
+VirtualFileSystem::~VirtualFileSystem() = default;
+
+int VirtualFileSystem::getType()
+{
+    return type;
+}
+
+QString VirtualFileSystem::getAccountLogin()
+{
+    return QString();
+}
+
+QString VirtualFileSystem::getAccountStatusText()
+{
+    return QString();
+}
+
+CustomConnexionSettings VirtualFileSystem::getConnectionSettings()
+{
+    QMutexLocker locker(&stateLock);
+    return settings;
+}
+
+bool VirtualFileSystem::getStateFlag()
+{
+    return stateFlag;
+}
+
+bool VirtualFileSystem::isConnected()
+{
+    return connected && !aborted;
+}
+
+bool VirtualFileSystem::isAborted()
+{
+    return aborted;
+}
+
+QString VirtualFileSystem::getLastErrorText()
+{
+    QMutexLocker locker(&stateLock);
+    return lastErrorText;
+}
+
+int VirtualFileSystem::getLastErrorKind()
+{
+    QMutexLocker locker(&stateLock);
+    return lastErrorKind;
+}
+
+VFSInformations VirtualFileSystem::getInformations()
+{
+    QMutexLocker locker(&stateLock);
+    return informations;
+}
+
+void VirtualFileSystem::abort()
+{
+    aborted = true;
+}
+
+void VirtualFileSystem::reset()
+{
+    type = -1;
+    connected = false;
+    stateFlag = false;
+    aborted = false;
+    {
+        QMutexLocker locker(&stateLock);
+        informations = VFSInformations();
+        settings = CustomConnexionSettings(QString(), QString());
+    }
+    clearError();
+}
+
+void VirtualFileSystem::setError(int kind, const QString &text)
+{
+    QString stored = text;
+    if (stored.isEmpty()) {
+        switch (kind) {
+        case Aborted:
+            stored = QCoreApplication::translate("QDialogButtonBox", "Abort");
+            break;
+        case Error:
+            stored = QCoreApplication::translate("Q3FileDialog", "Error");
+            break;
+        case InvalidAccount:
+            stored = tr("Invalid Account");
+            break;
+        case BadCredentials:
+            stored = tr("Bad Credentials");
+            break;
+        default:
+            break;
+        }
+    }
+    QMutexLocker locker(&stateLock);
+    lastErrorKind = kind;
+    lastErrorText = stored;
+}
+
+void VirtualFileSystem::clearError()
+{
+    setError(NoError, QString());
+}
+
+void VirtualFileSystem::markInformationsHosting()
+{
+    QMutexLocker locker(&stateLock);
+    informations.valid = true;
+    informations.haveDisk = true;
+    informations.haveWebHosting = true;
+}
+
+void VirtualFileSystem::setConnectionSettings(const CustomConnexionSettings &value)
+{
+    QMutexLocker locker(&stateLock);
+    settings = value;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "publishing/CustomConnexionSettings.h"
+#include "publishing/VFSInformations.h"
+#include "publishing/VirtualFile.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+// The one synchronous interface through which the program works on a publication target.
+// A back-end is driven by one thread; abort and the getters may come from another one.
+class VirtualFileSystem : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ErrorKind { NoError = -1, Aborted = 0, Error = 1, InvalidAccount = 2, BadCredentials = 3 };
+
+    explicit VirtualFileSystem(QObject *parent = nullptr);
+    ~VirtualFileSystem() override;
+
+    virtual int getType();
+    virtual QString getAccountLogin();
+    virtual QString getAccountStatusText();
+    virtual CustomConnexionSettings getConnectionSettings();
+    virtual bool getStateFlag();
+    virtual bool connect(const CustomConnexionSettings &settings) = 0;
+    virtual void closeConnection() = 0;
+    virtual bool isConnected();
+    virtual bool isAborted();
+    virtual bool reconnect() = 0;
+    virtual QString getLastErrorText();
+    virtual int getLastErrorKind();
+    virtual VFSInformations getInformations();
+    virtual VirtualFileList list(const QString &path) = 0;
+    virtual VirtualFileList listRemote(const QString &path) = 0;
+    virtual bool resourceExists(const QString &path) = 0;
+    virtual bool putData(const QByteArray &data, const QString &destination, bool overwrite) = 0;
+    virtual bool putFile(const QString &localFile, const QString &destination, bool overwrite) = 0;
+    virtual QByteArray getData(const QString &path) = 0;
+    virtual bool removeResource(const QString &path) = 0;
+    virtual void abort();
+    virtual void reset();
+    virtual void setError(int kind, const QString &text);
+    virtual void clearError();
+
+signals:
+    void progressUpload(const QString &file, qint64 done, qint64 total);
+
+protected:
+    // Marks the stored information as that of a target with disk and web hosting, the case of
+    // every back-end that publishes files.
+    void markInformationsHosting();
+    void setConnectionSettings(const CustomConnexionSettings &settings);
+
+    int type = -1;
+    std::atomic<bool> connected{false};
+    std::atomic<bool> stateFlag{false};
+    std::atomic<bool> aborted{false};
+
+private:
+    // Guards what another thread may read while an operation writes it; never held during work.
+    mutable QMutex stateLock;
+    CustomConnexionSettings settings{QString(), QString()};
+    QString lastErrorText;
+    VFSInformations informations;
+    int lastErrorKind = NoError;
+};

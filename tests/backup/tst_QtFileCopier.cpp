@@ -1,0 +1,160 @@
+#include "backup/QtFileCopier.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray pattern(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char('0' + i % 10);
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestQtFileCopier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void progressInterval();
+    void copiesInWorker();
+    void refusesFolderAndBusy();
+    void failureReportsError();
+    void cancelAll();
+
+private:
+    QScopedPointer<QTemporaryDir> dir;
+    QString path(const QString &name) const { return dir->filePath(name); }
+};
+
+void TestQtFileCopier::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+}
+
+void TestQtFileCopier::progressInterval()
+{
+    QtFileCopier copier;
+    QCOMPARE(copier.progressInterval(), 200);
+    QCOMPARE(copier.property("progressInterval").toInt(), 200);
+    copier.setProgressInterval(125);
+    QCOMPARE(copier.progressInterval(), 125);
+}
+
+void TestQtFileCopier::copiesInWorker()
+{
+    const QByteArray bytes = pattern(1024 * 1024 + 17);
+    QVERIFY(writeFile(path(QStringLiteral("a.bin")), bytes));
+    QVERIFY(writeFile(path(QStringLiteral("b.bin")), "short"));
+    QVERIFY(writeFile(path(QStringLiteral("b-copy.bin")), "an older and longer content"));
+
+    QtFileCopier copier;
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    QSignalSpy progress(&copier, &QtFileCopier::dataTransferProgress);
+    // Ids from 0; queued calls before the event loop runs are all accepted.
+    QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("a-copy.bin")), QtFileCopier::NeverAsk), 0);
+    QCOMPARE(copier.copy(path(QStringLiteral("b.bin")), path(QStringLiteral("b-copy.bin")), QtFileCopier::NeverAsk), 1);
+    QCOMPARE(copier.destinationFilePath(0), path(QStringLiteral("a-copy.bin")));
+    QCOMPARE(copier.destinationFilePath(7), QString());
+
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(readFile(path(QStringLiteral("a-copy.bin"))), bytes);
+    QCOMPARE(readFile(path(QStringLiteral("b-copy.bin"))), QByteArray("short"));
+    // Each file reports its full size once it is copied.
+    QVERIFY(progress.contains(QVariantList({0, qint64(bytes.size())})));
+    QVERIFY(progress.contains(QVariantList({1, qint64(5)})));
+    // Finished requests are forgotten; a copy into a folder lands under the source's name.
+    QCOMPARE(copier.destinationFilePath(0), QString());
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("into")));
+    QCOMPARE(copier.copy(path(QStringLiteral("b.bin")), path(QStringLiteral("into")), QtFileCopier::NeverAsk), 2);
+    QCOMPARE(copier.destinationFilePath(2), path(QStringLiteral("into/b.bin")));
+    QTRY_COMPARE(done.size(), 2);
+    QCOMPARE(readFile(path(QStringLiteral("into/b.bin"))), QByteArray("short"));
+}
+
+void TestQtFileCopier::refusesFolderAndBusy()
+{
+    QVERIFY(writeFile(path(QStringLiteral("a.bin")), pattern(300000)));
+    QtFileCopier copier;
+    QCOMPARE(copier.copy(dir->path(), path(QStringLiteral("elsewhere")), QtFileCopier::NeverAsk), -1);
+
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    int whileBusy = 0;
+    bool asked = false;
+    // Progress reaches us after the start of the copy and before its end: the copier is busy.
+    connect(&copier, &QtFileCopier::dataTransferProgress, this, [&]() {
+        if (!asked) {
+            asked = true;
+            whileBusy = copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("c.bin")),
+                                    QtFileCopier::NeverAsk);
+        }
+    });
+    QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("b.bin")), QtFileCopier::NeverAsk), 0);
+    QTRY_COMPARE(done.size(), 1);
+    QVERIFY(asked);
+    QCOMPARE(whileBusy, -1);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("c.bin"))));
+    // Idle again: the next copy is accepted.
+    QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);
+    QTRY_COMPARE(done.size(), 2);
+}
+
+void TestQtFileCopier::failureReportsError()
+{
+    QtFileCopier copier;
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    QCOMPARE(copier.copy(path(QStringLiteral("missing.bin")), path(QStringLiteral("x.bin")), QtFileCopier::NeverAsk), 0);
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toBool(), true);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("x.bin"))));
+}
+
+void TestQtFileCopier::cancelAll()
+{
+    QVERIFY(writeFile(path(QStringLiteral("a.bin")), pattern(300000)));
+    QtFileCopier copier;
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    QSignalSpy canceled(&copier, &QtFileCopier::canceled);
+
+    // Nothing queued: the cancel is dropped and the next copy goes through.
+    copier.cancelAll();
+    QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("b.bin")), QtFileCopier::NeverAsk), 0);
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(canceled.size(), 0);
+    QCOMPARE(readFile(path(QStringLiteral("b.bin"))), pattern(300000));
+
+    // Queued requests are dropped: canceled, then done without error.
+    QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);
+    QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("d.bin")), QtFileCopier::NeverAsk), 2);
+    copier.cancelAll();
+    QTRY_COMPARE(done.size(), 2);
+    QCOMPARE(canceled.size(), 1);
+    QCOMPARE(done.at(1).at(0).toBool(), false);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("c.bin"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("d.bin"))));
+    QCOMPARE(copier.destinationFilePath(1), QString());
+}
+
+QTEST_GUILESS_MAIN(TestQtFileCopier)
+#include "tst_QtFileCopier.moc"

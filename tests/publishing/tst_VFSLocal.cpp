@@ -1,0 +1,349 @@
+#include "publishing/VFSLocal.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <csignal>
+#include <sys/resource.h>
+#include <thread>
+
+namespace {
+
+QByteArray pattern(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 23);
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Lowers this process's file-size limit for one test; writes beyond it fail instead of signalling.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        ok = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    bool ok = false;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestVFSLocal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void putFileBySize_data();
+    void putFileBySize();
+    void overwrite_data();
+    void overwrite();
+    void putDataCreatesFolders();
+    void listing();
+    void removeCreateAndRead();
+    void abortDuringLargeCopy();
+    void largeCopyAfterIdleAbort();
+    void writeCutShort_data();
+    void writeCutShort();
+
+private:
+    QScopedPointer<QTemporaryDir> dir;
+    QString path(const QString &name) const { return dir->filePath(name); }
+};
+
+void TestVFSLocal::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+}
+
+void TestVFSLocal::putFileBySize_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("throughCopier");
+    QTest::newRow("102400 bytes: direct") << qint64(102400) << false;
+    QTest::newRow("102401 bytes: copier") << qint64(102401) << true;
+    QTest::newRow("3 MB: copier") << qint64(3 * 1024 * 1024) << true;
+}
+
+void TestVFSLocal::putFileBySize()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, throughCopier);
+    const QByteArray bytes = pattern(size);
+    QVERIFY(writeFile(path(QStringLiteral("source.bin")), bytes));
+    const QString target = path(QStringLiteral("out/target.bin"));
+
+    VFSLocal vfs;
+    QVERIFY(vfs.connect(CustomConnexionSettings(QString(), QString())));
+    QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
+    // Only the copier's wait processes events: the direct copy never lets this timer run.
+    bool eventsProcessed = false;
+    QTimer::singleShot(0, this, [&eventsProcessed]() { eventsProcessed = true; });
+
+    QVERIFY(vfs.putFile(path(QStringLiteral("source.bin")), target, false));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    QCOMPARE(readFile(target), bytes);
+    QCOMPARE(eventsProcessed, throughCopier);
+    QVERIFY(!progress.isEmpty());
+    if (!throughCopier)
+        QCOMPARE(progress.size(), 1);
+    for (const QList<QVariant> &tick : std::as_const(progress)) {
+        QCOMPARE(tick.at(0).toString(), target);
+        QCOMPARE(tick.at(2).toLongLong(), size);
+    }
+    QCOMPARE(progress.last().at(1).toLongLong(), size);
+}
+
+void TestVFSLocal::overwrite_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("force");
+    QTest::newRow("putData, no force") << false << qint64(10) << false;
+    QTest::newRow("putData, force") << false << qint64(10) << true;
+    QTest::newRow("putFile small, no force") << true << qint64(10) << false;
+    QTest::newRow("putFile small, force") << true << qint64(10) << true;
+    QTest::newRow("putFile large, no force") << true << qint64(200000) << false;
+    QTest::newRow("putFile large, force") << true << qint64(200000) << true;
+}
+
+void TestVFSLocal::overwrite()
+{
+    QFETCH(bool, file);
+    QFETCH(qint64, size);
+    QFETCH(bool, force);
+    const QByteArray bytes = pattern(size);
+    const QString source = path(QStringLiteral("source.bin"));
+    const QString target = path(QStringLiteral("target.bin"));
+    QVERIFY(writeFile(source, bytes));
+    QVERIFY(writeFile(target, "old content"));
+
+    VFSLocal vfs;
+    const bool ok = file ? vfs.putFile(source, target, force) : vfs.putData(bytes, target, force);
+    QCOMPARE(ok, force);
+    if (force) {
+        QCOMPARE(vfs.getLastErrorText(), QString());
+        QCOMPARE(readFile(target), bytes);
+    } else {
+        QCOMPARE(vfs.getLastErrorKind(), 1);
+        QCOMPARE(vfs.getLastErrorText(), QStringLiteral("Target exists, and want not to force: ") + target);
+        QCOMPARE(readFile(target), QByteArray("old content"));
+    }
+}
+
+void TestVFSLocal::putDataCreatesFolders()
+{
+    VFSLocal vfs;
+    QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
+    const QString deep = path(QStringLiteral("a/b/c/page.html"));
+    QVERIFY(vfs.putData("<html/>", deep, false));
+    QCOMPARE(readFile(deep), QByteArray("<html/>"));
+
+    const QString empty = path(QStringLiteral("x/y/empty.txt"));
+    QVERIFY(vfs.putData(QByteArray(), empty, false));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    QVERIFY(QFileInfo(empty).isFile());
+    QCOMPARE(QFileInfo(empty).size(), qint64(0));
+    QCOMPARE(progress.size(), 2);
+    QCOMPARE(progress.at(0), QVariantList({deep, qint64(7), qint64(7)}));
+    QCOMPARE(progress.at(1), QVariantList({empty, qint64(0), qint64(0)}));
+
+    QVERIFY(!vfs.putFile(path(QStringLiteral("missing.bin")), path(QStringLiteral("t.bin")), true));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("Source %1 not exists").arg(path(QStringLiteral("missing.bin"))));
+}
+
+void TestVFSLocal::listing()
+{
+    const QString root = dir->path();
+    QVERIFY(writeFile(path(QStringLiteral("a.txt")), "12345"));
+    QVERIFY(writeFile(path(QStringLiteral(".hidden")), "h"));
+    QVERIFY(QDir(root).mkpath(QStringLiteral("sub/inner")));
+    QVERIFY(QDir(root).mkpath(QStringLiteral("empty")));
+
+    VFSLocal vfs;
+    const VirtualFileList entries = vfs.list(root);
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    QStringList names;
+    for (const VirtualFile &entry : entries) {
+        names << entry.name();
+        QCOMPARE(entry.isDir(), entry.name().endsWith(QLatin1Char('/')));
+        if (entry.name().endsWith(QLatin1String("a.txt"))) {
+            QVERIFY(entry.isFile());
+            QCOMPARE(entry.size(), qint64(5));
+            QVERIFY(entry.permissions() & UrlInfo::ReadOwner);
+        }
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({root + QStringLiteral("/.hidden"), root + QStringLiteral("/a.txt"),
+                                 root + QStringLiteral("/empty/"), root + QStringLiteral("/sub/")}));
+    QCOMPARE(vfs.listRemote(root).size(), 4);
+
+    QVERIFY(vfs.list(path(QStringLiteral("empty"))).isEmpty());
+    QCOMPARE(vfs.getLastErrorText(), QString());
+
+    const QString missing = path(QStringLiteral("missing"));
+    QVERIFY(vfs.list(missing).isEmpty());
+    QCOMPARE(vfs.getLastErrorKind(), 1);
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("Folder don't exists: ") + missing);
+    // A file is no folder to list.
+    QVERIFY(vfs.list(path(QStringLiteral("a.txt"))).isEmpty());
+    QVERIFY(!vfs.getLastErrorText().isEmpty());
+}
+
+void TestVFSLocal::removeCreateAndRead()
+{
+    VFSLocal vfs;
+    const QString missing = path(QStringLiteral("nothing"));
+    QVERIFY(!vfs.removeResource(missing));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("Resource not exists: ") + missing);
+    QVERIFY(!vfs.resourceExists(missing));
+
+    // A tree with a link to a folder outside it: the link goes, never what it points to.
+    QVERIFY(vfs.createDirectory(path(QStringLiteral("site/pages"))));
+    QVERIFY(vfs.createDirectory(path(QStringLiteral("site/pages"))));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    QVERIFY(vfs.createDirectory(path(QStringLiteral("outside"))));
+    QVERIFY(writeFile(path(QStringLiteral("outside/keep.txt")), "keep"));
+    QVERIFY(writeFile(path(QStringLiteral("site/pages/index.html")), "page"));
+    QVERIFY(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("site/link"))));
+    QVERIFY(vfs.resourceExists(path(QStringLiteral("site"))));
+    QVERIFY(vfs.resourceExists(path(QStringLiteral("site/pages/index.html"))));
+
+    QCOMPARE(vfs.getData(path(QStringLiteral("site/pages/index.html"))), QByteArray("page"));
+    QVERIFY(vfs.getData(missing).isEmpty());
+    QCOMPARE(vfs.getLastErrorKind(), 1);
+    QVERIFY(!vfs.getLastErrorText().isEmpty());
+
+    QVERIFY(vfs.removeResource(path(QStringLiteral("site"))));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("site"))));
+    QCOMPARE(readFile(path(QStringLiteral("outside/keep.txt"))), QByteArray("keep"));
+
+    QVERIFY(vfs.removeResource(path(QStringLiteral("outside/keep.txt"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("outside/keep.txt"))));
+}
+
+void TestVFSLocal::abortDuringLargeCopy()
+{
+    const QString source = path(QStringLiteral("big.bin"));
+    const QString target = path(QStringLiteral("out/big.bin"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(256LL * 1024 * 1024));
+    }
+    VFSLocal vfs;
+    QVERIFY(vfs.connect(CustomConnexionSettings(QString(), QString())));
+
+    // Aborts from another thread as soon as the copier has begun to write.
+    std::atomic<bool> giveUp{false};
+    std::thread aborter([&]() {
+        while (!giveUp && !QFileInfo::exists(target))
+            std::this_thread::yield();
+        vfs.abort();
+    });
+    const bool ok = vfs.putFile(source, target, false);
+    giveUp = true;
+    aborter.join();
+
+    QVERIFY(!ok);
+    QVERIFY(vfs.isAborted());
+    QVERIFY(!vfs.isConnected());
+    QCOMPARE(vfs.getLastErrorKind(), 1);
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while copying file: big.bin"));
+
+    // The copier may still be winding down: the next large copy either fails at once or is complete.
+    QVERIFY(writeFile(path(QStringLiteral("second.bin")), pattern(150000)));
+    const QString second = path(QStringLiteral("second-out.bin"));
+    if (vfs.putFile(path(QStringLiteral("second.bin")), second, false)) {
+        QCOMPARE(readFile(second), pattern(150000));
+    } else {
+        QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while copying file: second-out.bin"));
+    }
+}
+
+void TestVFSLocal::largeCopyAfterIdleAbort()
+{
+    // An abort with no copy under way must not swallow the next one.
+    VFSLocal vfs;
+    vfs.abort();
+    const QByteArray bytes = pattern(150000);
+    QVERIFY(writeFile(path(QStringLiteral("source.bin")), bytes));
+    QVERIFY(vfs.putFile(path(QStringLiteral("source.bin")), path(QStringLiteral("target.bin")), false));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    QCOMPARE(readFile(path(QStringLiteral("target.bin"))), bytes);
+}
+
+void TestVFSLocal::writeCutShort_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("putData") << 0 << qint64(5000) << QStringLiteral("An error occur while writing datas for out.bin");
+    QTest::newRow("putFile direct") << 1 << qint64(50000) << QStringLiteral("Can't copy file: %1");
+    QTest::newRow("putFile copier") << 1 << qint64(300000)
+                                    << QStringLiteral("An error occur while copying file: out.bin");
+}
+
+void TestVFSLocal::writeCutShort()
+{
+    QFETCH(int, method);
+    QFETCH(qint64, size);
+    QFETCH(QString, expected);
+    const QString source = path(QStringLiteral("source.bin"));
+    const QString target = path(QStringLiteral("out.bin"));
+    const QByteArray bytes = pattern(size);
+    QVERIFY(writeFile(source, bytes));
+
+    VFSLocal vfs;
+    QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
+    bool ok = true;
+    {
+        FileSizeLimit limit(size / 2);
+        QVERIFY(limit.ok);
+        ok = method == 0 ? vfs.putData(bytes, target, false) : vfs.putFile(source, target, false);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(vfs.getLastErrorKind(), 1);
+    if (expected.contains(QLatin1String("%1")))
+        expected = expected.arg(source);
+    QCOMPARE(vfs.getLastErrorText(), expected);
+    for (const QList<QVariant> &tick : std::as_const(progress))
+        QVERIFY(tick.at(1).toLongLong() < size);
+    // A copy cut short leaves no partial target behind.
+    if (method == 1)
+        QVERIFY(!QFileInfo::exists(target));
+}
+
+QTEST_GUILESS_MAIN(TestVFSLocal)
+#include "tst_VFSLocal.moc"
