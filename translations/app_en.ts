@@ -1822,4 +1822,11 @@
         <translation>Abort by user</translation>
     </message>
 </context>
+<context>
+    <name>TaggedTextScanner</name>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+</context>
 </TS>

@@ -1931,4 +1931,11 @@
         <translation>Interrompu par l&apos;utilisateur</translation>
     </message>
 </context>
+<context>
+    <name>TaggedTextScanner</name>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+</context>
 </TS>
