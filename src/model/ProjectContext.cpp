@@ -50,3 +50,18 @@ QString ProjectContext::snapsPath() const
 {
     return pagesPath() + QLatin1String("snaps/");
 }
+
+QString ProjectContext::previewPath() const
+{
+    return m_rootPath + QLatin1String("$preview/");
+}
+
+QString ProjectContext::distantPath() const
+{
+    return m_rootPath + QLatin1String("$distant/");
+}
+
+QString ProjectContext::synchroPath() const
+{
+    return m_rootPath + QLatin1String("$synchro/");
+}

@@ -26,6 +26,9 @@ public:
     QString filesPath() const;
     QString pagesPath() const;
     QString snapsPath() const;
+    QString previewPath() const;
+    QString distantPath() const;
+    QString synchroPath() const;
 
 private:
     PageReference home_page;
