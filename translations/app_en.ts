@@ -1822,4 +1822,11 @@
         <translation>Abort by user</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>application already started</source>
+        <translation>The application is already running.</translation>
+    </message>
+</context>
 </TS>

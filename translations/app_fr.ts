@@ -1931,4 +1931,11 @@
         <translation>Interrompu par l&apos;utilisateur</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>application already started</source>
+        <translation>L&apos;application est déjà lancée.</translation>
+    </message>
+</context>
 </TS>

@@ -96,7 +96,7 @@ void WebProject::loadVirtualDirectories(bool emitLoaded)
         if (!*tree)
             *tree = new VirtualFolderNode;
     }
-    m_imagesDirectory->load(kImagesTree, m_projectContext.imagesPath(), ApplicationSettings::getReadableImageFilter(),
+    m_imagesDirectory->load(kImagesTree, m_projectContext.imagesPath(), ApplicationSettings::getImageFileFilter(),
                             QDir::Files);
     m_pagesDirectory->load(kPagesTree, m_projectContext.pagesPath(), QStringLiteral("*.wpml"), QDir::Files);
     m_templatesDirectory->load(kTemplatesTree, m_projectContext.pagesPath(), QStringLiteral("*.wtml"), QDir::Files);
