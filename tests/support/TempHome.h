@@ -71,7 +71,9 @@ inline QByteArray readFileBytes(const QString &path)
 
 inline void writeFileBytes(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0)
+        QDir().mkpath(path.left(slash));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
