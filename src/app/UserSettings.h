@@ -42,8 +42,6 @@ public:
     // Passwords typed for protected addresses: for this run only, never written.
     CredentialStore &getCredentialStore() { return m_credentials; }
 
-    QDateTime getLastSuccessfulPublication() const { return m_lastSuccessfulPublication; }
-
 private:
     QString m_name;
     int m_recentWebsiteIndex = -1;
