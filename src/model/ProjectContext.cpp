@@ -45,3 +45,8 @@ QString ProjectContext::pagesPath() const
 {
     return m_rootPath + QLatin1String("web_pages/");
 }
+
+QString ProjectContext::snapsPath() const
+{
+    return pagesPath() + QLatin1String("snaps/");
+}

@@ -25,6 +25,7 @@ public:
     QString imagesPath() const;
     QString filesPath() const;
     QString pagesPath() const;
+    QString snapsPath() const;
 
 private:
     PageReference home_page;

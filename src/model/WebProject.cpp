@@ -192,6 +192,17 @@ QString WebProject::getLangForFilename(const QString &lang) const
     return lang;
 }
 
+QString WebProject::getDefaultLangCode() const
+{
+    QString code = m_multilanguage.firstLanguage();
+    const QString messages = m_generalSettings.defaultMessageLanguage();
+    if (m_multilanguage.languages().contains(messages) || code.isEmpty())
+        code = messages;
+    if (code.isEmpty())
+        code = QStringLiteral("en");
+    return code;
+}
+
 QString WebProject::getPageHtmlFileName(const WebPageData *page, const QString &lang) const
 {
     const QString languagePart = getLangForFilename(lang);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "references/ModificationStamp.h"
 #include "references/ResourceUsageIndex.h"
 #include "records/XmlMapping.h"
 #include "model/MultilanguageSettings.h"
@@ -63,6 +64,10 @@ public:
     // The pages and templates of the pages folder that load, by file name.
     QStringList getPagesList(int flags);
     QString getLangForFilename(const QString &lang) const;
+    // The site's default language code, never empty.
+    QString getDefaultLangCode() const;
+    // Stamp of the site screenshot (synchro_screenshot_ascreen).
+    ModificationStamp &screenshotStamp() { return m_screenshotStamp; }
     QString getPageHtmlFileName(const WebPageData *page, const QString &lang) const;
 
 signals:
@@ -78,4 +83,5 @@ private:
     MultilanguageSettings m_multilanguage;
     ProjectGeneralSettings m_generalSettings;
     ResourceUsageIndex m_resourceUsageIndex;
+    ModificationStamp m_screenshotStamp{QStringLiteral("ascreen.jpg")};
 };
