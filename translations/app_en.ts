@@ -1829,4 +1829,11 @@
         <translation>error %1</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>application already started</source>
+        <translation>The application is already running.</translation>
+    </message>
+</context>
 </TS>

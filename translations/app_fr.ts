@@ -1938,4 +1938,11 @@
         <translation>erreur %1</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>application already started</source>
+        <translation>L&apos;application est déjà lancée.</translation>
+    </message>
+</context>
 </TS>

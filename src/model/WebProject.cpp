@@ -240,7 +240,7 @@ void WebProject::loadVirtualDirectories(bool emitLoaded)
         if (!*tree)
             *tree = new VirtualFolderNode;
     }
-    m_imagesDirectory->load(imagesTreeName, m_projectContext.imagesPath(), ApplicationSettings::getReadableImageFilter(),
+    m_imagesDirectory->load(imagesTreeName, m_projectContext.imagesPath(), ApplicationSettings::getImageFileFilter(),
                             QDir::Files);
     m_pagesDirectory->load(pagesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wpml"), QDir::Files);
     m_templatesDirectory->load(templatesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wtml"), QDir::Files);
