@@ -53,8 +53,12 @@ void WysiwygInspectorSheet::clear()
 {
     propertiesManager->clear();
     boundData = nullptr;
-    for (auto it = snapshotsOfModules.cbegin(); it != snapshotsOfModules.cend(); ++it)
+    // Unbound snapshots may be deleted without notice from now on.
+    for (auto it = snapshotsOfModules.cbegin(); it != snapshotsOfModules.cend(); ++it) {
         disconnect(it.key(), &QObject::destroyed, this, &WysiwygInspectorSheet::moduleDestroyed);
+        if (it.value())
+            forgetSnapshot(it.value());
+    }
     snapshotsOfModules.clear();
 }
 

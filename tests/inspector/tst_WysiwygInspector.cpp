@@ -2,6 +2,8 @@
 #include "support/CanvasFixture.h"
 
 #include "canvas/InspectorGeometry.h"
+#include "inspector/PickerColorWidget.h"
+#include "inspector/PickerImageWidget.h"
 #include "inspector/WysiwygInspector.h"
 #include "inspector/WysiwygInspectorSheet.h"
 #include "inspector/WysiwygPropertiesManager.h"
@@ -67,7 +69,9 @@ private slots:
     void closingEndsEditing();
     void windowStateRefused();
     void draggingShowsGeometryWithoutCommand();
+    void deletedComponentReceivesNothing_data();
     void deletedComponentReceivesNothing();
+    void pickersOpenOverTheView();
 
 private:
     QStringList visibleButtons() const;
@@ -304,13 +308,26 @@ void TestWysiwygInspector::draggingShowsGeometryWithoutCommand()
     QCOMPARE(canvas.scene->undoStack.count(), before + 1); // the move itself, nothing more
 }
 
+void TestWysiwygInspector::deletedComponentReceivesNothing_data()
+{
+    QTest::addColumn<bool>("deselectFirst");
+    QTest::newRow("deleted while selected") << false;
+    QTest::newRow("deleted after deselection") << true;
+}
+
 void TestWysiwygInspector::deletedComponentReceivesNothing()
 {
+    QFETCH(bool, deselectFirst);
     const QList<WysiwygComponent *> items = addProbes(2, {"InspectorGeometry", "InspectorHyperlink"});
     WysiwygComponent *survivor = items.at(1);
     items.first()->setSelected(true);
     QCOMPARE(inspector->getSelectedModules().size(), 1);
-    canvas.scene->action_global_Delete();
+    if (deselectFirst) {
+        canvas.scene->clearSelection();
+        canvas.scene->pushRemoveCommand({items.first()->getKey()});
+    } else {
+        canvas.scene->action_global_Delete();
+    }
     QTRY_COMPARE(ProbeModule::alive, 1);
     const int before = canvas.scene->undoStack.count();
 
@@ -324,6 +341,17 @@ void TestWysiwygInspector::deletedComponentReceivesNothing()
     QCOMPARE(canvas.scene->undoStack.count(), before);
     QCOMPARE(survivor->geometry.pos, QPoint(80, 20));
     QCOMPARE(probeModule(survivor)->probe()->caption, QString());
+}
+
+void TestWysiwygInspector::pickersOpenOverTheView()
+{
+    auto *image = new PickerImageWidget(extra);
+    auto *colour = new PickerColorWidget(extra);
+    const QList<WysiwygComponent *> items = addProbes(1, {"InspectorExtra"});
+    items.first()->setSelected(true);
+    QCOMPARE(extra->bound, 1);
+    QCOMPARE(image->dialogParent(), canvas.view);
+    QCOMPARE(colour->popupParent(), canvas.view);
 }
 
 QTEST_MAIN(TestWysiwygInspector)
