@@ -1883,4 +1883,11 @@
         <translation>Undo Redo history</translation>
     </message>
 </context>
+<context>
+    <name>TaggedTextScanner</name>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+</context>
 </TS>

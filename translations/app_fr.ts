@@ -1985,4 +1985,11 @@
         <translation>Historique des annulations</translation>
     </message>
 </context>
+<context>
+    <name>TaggedTextScanner</name>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+</context>
 </TS>

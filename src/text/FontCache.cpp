@@ -25,6 +25,16 @@ FontCache::FontCache()
 
 std::shared_ptr<const QFont> FontCache::sharedFont(const QString &description)
 {
+    return lookUpOrInsert(description, nullptr);
+}
+
+std::shared_ptr<const QFont> FontCache::sharedFont(const QFont &font)
+{
+    return lookUpOrInsert(font.toString(), &font);
+}
+
+std::shared_ptr<const QFont> FontCache::lookUpOrInsert(const QString &description, const QFont *font)
+{
     QMutexLocker locker(&m_mutex);
     if (!m_cleanupRegistered) {
         m_cleanupRegistered = true;
@@ -32,9 +42,14 @@ std::shared_ptr<const QFont> FontCache::sharedFont(const QString &description)
     }
     if (std::shared_ptr<const QFont> *cached = m_fonts.object(description))
         return *cached;
-    auto font = std::make_shared<QFont>();
-    font->fromString(description);
-    std::shared_ptr<const QFont> shared = font;
+    std::shared_ptr<const QFont> shared;
+    if (font) {
+        shared = std::make_shared<const QFont>(*font);
+    } else {
+        auto made = std::make_shared<QFont>();
+        made->fromString(description);
+        shared = made;
+    }
     m_fonts.insert(description, new std::shared_ptr<const QFont>(shared), 1);
     return shared;
 }

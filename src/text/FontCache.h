@@ -16,6 +16,9 @@ public:
 
     // A dropped entry only loses the cache's reference: run styles keep theirs.
     std::shared_ptr<const QFont> sharedFont(const QString &description);
+    // Keyed by the font's description, but a new entry keeps the font itself: Qt 6 cannot
+    // read back a description whose family is empty or holds a comma (size and weight lost).
+    std::shared_ptr<const QFont> sharedFont(const QFont &font);
     void clear();
 
     int count() const;
@@ -24,6 +27,7 @@ public:
 
 private:
     FontCache();
+    std::shared_ptr<const QFont> lookUpOrInsert(const QString &description, const QFont *font);
 
     mutable QMutex m_mutex;
     QCache<QString, std::shared_ptr<const QFont>> m_fonts;

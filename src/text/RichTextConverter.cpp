@@ -2,7 +2,10 @@
 
 #include "records/XmlMappingStream.h"
 #include "text/StyledTextBuffer.h"
+#include "text/TaggedTextScanner.h"
 #include "text/TextBlockLayout.h"
+#include "text/TextRunStyle.h"
+#include "util/Utils.h"
 #include "util/WebText.h"
 #include "values/TextStyle.h"
 
@@ -28,6 +31,60 @@ void appendCode(QString &out, qint64 value)
         return;
     }
     out += QChar(char16_t(quint64(value) & 0xffff));
+}
+
+// The scanner reads bytes: characters it cannot hold become "?", and a NUL ends the text.
+QString scannerSource(const QString &text)
+{
+    QString source;
+    source.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isNull())
+            break;
+        source += c.unicode() > 0xff ? QChar(QLatin1Char('?')) : c;
+    }
+    return source;
+}
+
+QString latin1UpToNul(const QByteArray &bytes)
+{
+    const int nul = int(bytes.indexOf('\0'));
+    return QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
+}
+
+// The declarations of a font opening; whatever they do not name is inherited from the run.
+void applyStyleAttribute(TextRunStyle &style, const QString &value)
+{
+    QFont font = style.font();
+    const QStringList parts = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        const int colon = int(part.indexOf(QLatin1Char(':')));
+        if (colon < 0)
+            continue;
+        const QString key = part.left(colon);
+        QString property = part.mid(colon + 1);
+        if (key == QLatin1String("font-size")) {
+            property.remove(QLatin1String("px"));
+            bool ok = false;
+            const int size = property.toInt(&ok, 10);
+            if (ok && size > 0)
+                font.setPixelSize(size);
+        } else if (key == QLatin1String("color")) {
+            style.setColor(parseHexColor(property));
+        } else if (key == QLatin1String("font-family")) {
+            font.setFamily(property);
+        } else if (key == QLatin1String("font-weight")) {
+            if (property == QLatin1String("bold"))
+                font.setWeight(QFont::Bold);
+        } else if (key == QLatin1String("font-style")) {
+            if (property == QLatin1String("italic"))
+                font.setStyle(QFont::StyleItalic);
+        } else if (key == QLatin1String("text-decoration")) {
+            if (property == QLatin1String("underline"))
+                font.setUnderline(true);
+        }
+    }
+    style.setFont(font);
 }
 
 } // namespace
@@ -142,4 +199,100 @@ QString RichTextConverter::decodeEntities(const QByteArray &bytes)
         }
     }
     return out;
+}
+
+void RichTextConverter::toStyledText(StyledTextBuffer &buffer, XmlMappingVector<HyperLink> *links) const
+{
+    const QString text = m_text;
+    buffer.clear();
+    if (links)
+        *links = m_links;
+    buffer.reserve(int(text.size()));
+    TextRunStyle style;
+    int alignment = Qt::AlignLeft;
+    TaggedTextScanner scanner(scannerSource(text));
+    for (;;) {
+        switch (scanner.nextToken()) {
+        case TOKEN_EOF:
+            return;
+        case TOKEN_TEXT:
+            buffer.appendText(decodeEntities(scanner.tokenText()), style, alignment);
+            break;
+        case TOKEN_HIDDEN_SPACE:
+            buffer.appendText(QStringLiteral(" "), style, alignment);
+            break;
+        case TOKEN_BR:
+            buffer.append(StyledTextElement(StyledTextElement::LineBreak, style, alignment));
+            break;
+        case TOKEN_DIV:
+        case TOKEN_DIV_LEFT:
+        case TOKEN_DIV_END:
+            alignment = Qt::AlignLeft;
+            break;
+        case TOKEN_DIV_RIGHT:
+            alignment = Qt::AlignRight;
+            break;
+        case TOKEN_DIV_CENTER:
+            alignment = Qt::AlignCenter;
+            break;
+        case TOKEN_DIV_JUSTIFY:
+            alignment = Qt::AlignJustify;
+            break;
+        case TOKEN_FONT_END: {
+            // Only what an opening leaves out when it is off; the rest is named by every opening.
+            QFont font = style.font();
+            font.setWeight(QFont::Normal);
+            font.setStyle(QFont::StyleNormal);
+            font.setUnderline(false);
+            style.setFont(font);
+            break;
+        }
+        case TOKEN_LINK_END:
+            style.setLinkIndex(-1);
+            break;
+        case TOKEN_FONT: {
+            const int value = scanner.nextToken();
+            if (value == TOKEN_EOF)
+                return;
+            if (value == TOKEN_STRING)
+                applyStyleAttribute(style, latin1UpToNul(scanner.tokenText()));
+            // The token that stands where the closing ">" belongs.
+            if (scanner.nextToken() == TOKEN_EOF)
+                return;
+            break;
+        }
+        case TOKEN_LINK: {
+            const int value = scanner.nextToken();
+            if (value == TOKEN_EOF)
+                return;
+            if (value == TOKEN_STRING) {
+                bool ok = false;
+                int n = latin1UpToNul(scanner.tokenText()).toInt(&ok, 10);
+                if (!ok)
+                    n = 0;
+                if (links && n >= 0 && n < links->size())
+                    style.setLinkIndex(links->at(n).isDefined() ? n : -1);
+            }
+            if (scanner.nextToken() == TOKEN_EOF)
+                return;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void RichTextConverter::plainTextToStyledText(const QString &text, StyledTextBuffer &buffer,
+                                              const TextRunStyle *style)
+{
+    const TextRunStyle runStyle = style ? *style : TextRunStyle();
+    const QString trimmed = text.trimmed();
+    buffer.reserve(buffer.count() + int(trimmed.size()));
+    for (const QChar c : trimmed) {
+        if (c == QLatin1Char('\n'))
+            buffer.append(StyledTextElement(StyledTextElement::LineBreak, runStyle, -1));
+        else if (c.isPrint())
+            buffer.append(StyledTextElement(c, runStyle, -1));
+    }
 }

@@ -46,7 +46,7 @@ TextRunStyle::TextRunStyle()
             QFont font;
             font.setFamily(families.isEmpty() ? QString() : families.first());
             font.setPixelSize(12);
-            shared = FontCache::instance().sharedFont(font.toString());
+            shared = FontCache::instance().sharedFont(font);
             static bool registered = false;
             if (!registered) {
                 registered = true;
@@ -60,7 +60,7 @@ TextRunStyle::TextRunStyle()
 
 void TextRunStyle::setFont(const QFont &font)
 {
-    m_font = FontCache::instance().sharedFont(font.toString());
+    m_font = FontCache::instance().sharedFont(font);
 }
 
 void TextRunStyle::setFromTextStyle(const TextStyle &style)

@@ -19,6 +19,8 @@ private slots:
     void taggedText_data();
     void taggedText();
     void droppedFontsStayValid();
+    void fontsWithUnreadableDescriptions_data();
+    void fontsWithUnreadableDescriptions();
 };
 
 namespace {
@@ -210,6 +212,30 @@ void TestTextRunStyle::droppedFontsStayValid()
     QCOMPARE(cache.count(), 0);
     QCOMPARE(styles[0].font().pixelSize(), 8);
     QCOMPARE(TextRunStyle().font().pixelSize(), 12);
+}
+
+void TestTextRunStyle::fontsWithUnreadableDescriptions_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("empty family") << QString();
+    QTest::newRow("comma in family") << QStringLiteral("Liberation Sans, Arial");
+}
+
+// Tagged text may name such families; the run keeps its size and weight all the same.
+void TestTextRunStyle::fontsWithUnreadableDescriptions()
+{
+    QFETCH(QString, family);
+    QFont font;
+    font.setFamily(family);
+    font.setPixelSize(23);
+    font.setBold(true);
+    TextRunStyle style;
+    style.setFont(font);
+    QCOMPARE(style.font().pixelSize(), 23);
+    QVERIFY(style.font().bold());
+    TextRunStyle again;
+    again.setFont(font);
+    QCOMPARE(again.sharedFont().get(), style.sharedFont().get());
 }
 
 QTEST_MAIN(TestTextRunStyle)
