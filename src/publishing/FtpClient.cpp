@@ -26,6 +26,7 @@ QSet<QString> tlsServers;
 // A connection kept this long without use is still worth trying: the server decides when it ends.
 const long keepConnectionSeconds = 24 * 3600;
 const qint64 progressIntervalMs = 100;
+const long pollIntervalMs = 20;
 
 void initCurlOnce()
 {
@@ -46,47 +47,6 @@ bool hasControlCharacter(const QString &text)
 // libcurl's C callbacks, with the exact types it calls them with.
 struct FtpCurlGlue
 {
-    static int socket(CURL *, curl_socket_t fd, int what, void *userp, void *)
-    {
-        auto *self = static_cast<FtpClient *>(userp);
-        auto drop = [](QHash<int, QSocketNotifier *> &map, int fd) {
-            if (QSocketNotifier *n = map.take(fd)) {
-                n->setEnabled(false);
-                n->deleteLater();
-            }
-        };
-        if (what == CURL_POLL_REMOVE) {
-            drop(self->m_readNotifiers, fd);
-            drop(self->m_writeNotifiers, fd);
-            return 0;
-        }
-        auto ensure = [self, fd](QHash<int, QSocketNotifier *> &map, QSocketNotifier::Type type, bool wanted,
-                                 int action) {
-            QSocketNotifier *n = map.value(fd);
-            if (!n && wanted) {
-                n = new QSocketNotifier(fd, type, self);
-                QObject::connect(n, &QSocketNotifier::activated, self,
-                                 [self, fd, action] { self->onSocketActivated(fd, action); });
-                map.insert(fd, n);
-            }
-            if (n)
-                n->setEnabled(wanted);
-        };
-        ensure(self->m_readNotifiers, QSocketNotifier::Read, what & CURL_POLL_IN, CURL_CSELECT_IN);
-        ensure(self->m_writeNotifiers, QSocketNotifier::Write, what & CURL_POLL_OUT, CURL_CSELECT_OUT);
-        return 0;
-    }
-
-    static int timer(CURLM *, long timeoutMs, void *userp)
-    {
-        auto *self = static_cast<FtpClient *>(userp);
-        if (timeoutMs < 0)
-            self->m_curlTimer->stop();
-        else
-            self->m_curlTimer->start(int(timeoutMs));
-        return 0;
-    }
-
     // Every reply of the server on the control connection arrives here, line by line.
     static size_t header(char *data, size_t size, size_t count, void *userp)
     {
@@ -173,7 +133,9 @@ struct FtpCurlGlue
 
     static int closeSocket(void *userp, curl_socket_t fd)
     {
-        static_cast<FtpClient *>(userp)->m_sockets.remove(fd);
+        auto *self = static_cast<FtpClient *>(userp);
+        self->m_sockets.remove(fd);
+        self->dropNotifiers(fd);
         return ::close(fd);
     }
 };
@@ -186,7 +148,8 @@ FtpClient::FtpClient(QObject *parent)
     m_errorBuffer[0] = 0;
     m_curlTimer = new QTimer(this);
     m_curlTimer->setSingleShot(true);
-    connect(m_curlTimer, &QTimer::timeout, this, &FtpClient::onCurlTimeout);
+    m_curlTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_curlTimer, &QTimer::timeout, this, &FtpClient::driveCurl);
     createHandles();
 }
 
@@ -201,10 +164,6 @@ FtpClient::~FtpClient()
 void FtpClient::createHandles()
 {
     CURLM *multi = curl_multi_init();
-    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &FtpCurlGlue::socket);
-    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &FtpCurlGlue::timer);
-    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
     m_multi = multi;
     m_easy = curl_easy_init();
 }
@@ -217,10 +176,9 @@ void FtpClient::teardown()
         ::shutdown(fd, SHUT_RDWR);
     curl_multi_cleanup(static_cast<CURLM *>(m_multi));
     curl_easy_cleanup(static_cast<CURL *>(m_easy));
-    qDeleteAll(m_readNotifiers);
-    qDeleteAll(m_writeNotifiers);
-    m_readNotifiers.clear();
-    m_writeNotifiers.clear();
+    const QList<int> watched = m_readNotifiers.keys() + m_writeNotifiers.keys();
+    for (int fd : watched)
+        dropNotifiers(fd);
     m_sockets.clear();
     m_curlTimer->stop();
     createHandles();
@@ -625,6 +583,7 @@ bool FtpClient::startTransfer(const PendingCommand &c)
         return false;
     }
     m_transferActive = true;
+    m_curlTimer->start(0);
     return true;
 }
 
@@ -636,18 +595,56 @@ void FtpClient::removeTransfer()
     curl_multi_remove_handle(static_cast<CURLM *>(m_multi), static_cast<CURL *>(m_easy));
 }
 
-void FtpClient::onSocketActivated(int fd, int action)
+void FtpClient::dropNotifiers(int fd)
 {
+    for (QHash<int, QSocketNotifier *> *map : {&m_readNotifiers, &m_writeNotifiers}) {
+        if (QSocketNotifier *n = map->take(fd)) {
+            n->setEnabled(false);
+            n->deleteLater();
+        }
+    }
+}
+
+// libcurl runs whenever one of the sockets it waits on is ready, and besides at short intervals:
+// some of its steps follow a reply that arrived in the same pass without waiting on any socket.
+void FtpClient::driveCurl()
+{
+    if (!m_transferActive)
+        return;
     int running = 0;
-    curl_multi_socket_action(static_cast<CURLM *>(m_multi), fd, action, &running);
+    curl_multi_perform(static_cast<CURLM *>(m_multi), &running);
+    watchSockets();
     afterCurl();
 }
 
-void FtpClient::onCurlTimeout()
+void FtpClient::watchSockets()
 {
-    int running = 0;
-    curl_multi_socket_action(static_cast<CURLM *>(m_multi), CURL_SOCKET_TIMEOUT, 0, &running);
-    afterCurl();
+    if (!m_transferActive) {
+        m_curlTimer->stop();
+        return;
+    }
+    fd_set readSet, writeSet, errorSet;
+    FD_ZERO(&readSet);
+    FD_ZERO(&writeSet);
+    FD_ZERO(&errorSet);
+    int maxFd = -1;
+    curl_multi_fdset(static_cast<CURLM *>(m_multi), &readSet, &writeSet, &errorSet, &maxFd);
+    auto update = [this](QHash<int, QSocketNotifier *> &map, QSocketNotifier::Type type, const fd_set &set, int maxFd) {
+        for (auto it = map.begin(); it != map.end(); ++it)
+            it.value()->setEnabled(it.key() <= maxFd && FD_ISSET(it.key(), &set));
+        for (int fd = 0; fd <= maxFd; ++fd) {
+            if (!FD_ISSET(fd, &set) || map.contains(fd))
+                continue;
+            auto *n = new QSocketNotifier(fd, type, this);
+            connect(n, &QSocketNotifier::activated, this, &FtpClient::driveCurl);
+            map.insert(fd, n);
+        }
+    };
+    update(m_readNotifiers, QSocketNotifier::Read, readSet, maxFd);
+    update(m_writeNotifiers, QSocketNotifier::Write, writeSet, maxFd);
+    long ms = -1;
+    curl_multi_timeout(static_cast<CURLM *>(m_multi), &ms);
+    m_curlTimer->start(int(ms < 0 || ms > pollIntervalMs ? pollIntervalMs : ms));
 }
 
 // Signals go out here, after libcurl has returned, so that their receivers may queue or abort.

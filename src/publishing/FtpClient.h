@@ -109,8 +109,9 @@ private:
     QString withoutPassword(const QString &text) const;
     QByteArray urlFor(const QString &path) const;
     QString serverKey() const;
-    void onSocketActivated(int fd, int action);
-    void onCurlTimeout();
+    void driveCurl();
+    void watchSockets();
+    void dropNotifiers(int fd);
 
     friend struct FtpCurlGlue;
 

@@ -185,6 +185,7 @@ void tst_FtpClient::uploadsDownloadsAndLists()
         getId = ftp.get(QStringLiteral("a #1;type=a.bin"));
     });
     QVERIFY2(outcome.failedIds.isEmpty(), qPrintable(ftp.errorString()));
+    QVERIFY2(outcome.finishedIds.size() == 6, qPrintable(server.log().join(QLatin1Char('|')) + ftp.errorString() + QString::number(ftp.currentCommand())));
     QFile stored(server.rootPath() + QStringLiteral("/dé jà/a #1;type=a.bin"));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), payload);

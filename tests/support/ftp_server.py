@@ -55,6 +55,8 @@ class DroppingDTP(DTPHandler):
             self.close()
             channel.close()
 
+    handle_read_event = handle_read
+
 
 base = FTPHandler
 if args.mode == "tls":
@@ -115,6 +117,7 @@ authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
 Handler.authorizer = authorizer
 Handler.passive_ports = None
 Handler.banner = "test server ready"
+Handler.auth_failed_timeout = 0.05
 
 config_logging(level=logging.WARNING)
 server = FTPServer(("127.0.0.1", args.port), Handler)
