@@ -126,8 +126,11 @@ struct FtpCurlGlue
             return CURL_SOCKET_BAD;
         }
         const curl_socket_t fd = ::socket(address->family, address->socktype, address->protocol);
-        if (fd != CURL_SOCKET_BAD)
+        if (fd != CURL_SOCKET_BAD) {
             self->m_sockets.insert(fd);
+            if (!self->m_sawReply)
+                self->m_controlSocket = fd;
+        }
         return fd;
     }
 
@@ -136,6 +139,10 @@ struct FtpCurlGlue
         auto *self = static_cast<FtpClient *>(userp);
         self->m_sockets.remove(fd);
         self->dropNotifiers(fd);
+        if (fd == self->m_controlSocket) {
+            self->m_controlSocket = -1;
+            self->m_controlClosed = true;
+        }
         return ::close(fd);
     }
 };
@@ -514,6 +521,7 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     m_sawReply = false;
     m_sawTlsAccepted = false;
     m_refusedConnection = false;
+    m_controlClosed = false;
     curl_slist_free_all(m_quote);
     m_quote = nullptr;
 
@@ -776,6 +784,11 @@ void FtpClient::handleTransferResult(int code)
         return;
     }
 
+    // libcurl closed the control connection (the server went away, or an error left it unusable):
+    // the client is unconnected once the command has finished.
+    if (m_controlClosed && m_state == LoggedIn)
+        m_dropAfterFinish = true;
+
     if (code == CURLE_OK) {
         if (command == RawCommand) {
             emit rawCommandReply(m_replyCode, m_replyText);
@@ -875,6 +888,7 @@ void FtpClient::finishCurrent(bool error)
     m_finishing = false;
     if (m_dropAfterFinish) {
         m_dropAfterFinish = false;
+        teardown();
         setState(Unconnected);
         QMutexLocker lock(&m_queueMutex);
         empty = m_pending.isEmpty();

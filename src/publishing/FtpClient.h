@@ -163,4 +163,6 @@ private:
     bool m_sawReply = false;
     bool m_sawTlsAccepted = false;
     bool m_refusedConnection = false;
+    int m_controlSocket = -1;
+    bool m_controlClosed = false;
 };

@@ -376,6 +376,7 @@ void tst_FtpCommander::droppedUpload()
     QVERIFY(!dropped.success);
     QVERIFY2(dropped.error.startsWith(QStringLiteral("Uploading file failed:")), qPrintable(dropped.error));
     QCOMPARE(commander.getFtp()->errorString(), dropped.error);
+    QCOMPARE(commander.getFtp()->state(), FtpClient::Unconnected);
 
     const RunResult next = run(commander, {putData(QStringLiteral("small.html"), "s")});
     QVERIFY2(next.success, qPrintable(next.error));
