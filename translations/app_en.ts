@@ -1705,6 +1705,10 @@
         <source>generation_resource %1</source>
         <translation>Generating %1</translation>
     </message>
+    <message>
+        <source>error building %1</source>
+        <translation>Error building %1</translation>
+    </message>
 </context>
 <context>
     <name>QDialogButtonBox</name>

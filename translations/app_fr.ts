@@ -1705,6 +1705,10 @@
         <source>generation_resource %1</source>
         <translation>Génération de %1</translation>
     </message>
+    <message>
+        <source>error building %1</source>
+        <translation>Erreur lors de la génération de %1</translation>
+    </message>
 </context>
 <context>
     <name>WysiwygInspector</name>

@@ -1,16 +1,161 @@
 #include "generation/GenerationContext.h"
 
 #include "generation/ProjectGeneration.h"
+#include "model/WebProject.h"
+#include "references/ImageReference.h"
+#include "references/VersionedData.h"
+#include "util/FileSystemUtil.h"
+#include "util/TextPacking.h"
+#include "util/Translations.h"
+#include "util/WebText.h"
+#include "values/GradientValue.h"
+#include "values/HyperLink.h"
+#include "values/VrenkColor.h"
+
+#include <QCoreApplication>
+#include <QtMath>
+
+namespace {
+
+const QByteArray kCrLf("\r\n");
+
+} // namespace
 
 GenerationState::GenerationState(ProjectGeneration *generation)
     : m_generation(generation)
 {
 }
 
+GenerationState::~GenerationState()
+{
+    qDeleteAll(m_objects);
+}
+
+void GenerationState::registerObject(NamedObject *object)
+{
+    if (!object)
+        return;
+    NamedObject *previous = m_objects.take(object->name());
+    if (previous != object)
+        delete previous;
+    m_objects.insert(object->name(), object);
+}
+
+NamedObject *GenerationState::findObject(const QString &name) const
+{
+    return m_objects.value(name);
+}
+
+QStringList GenerationState::objectNames() const
+{
+    return m_objects.keys();
+}
+
 GenerationContext::GenerationContext(GenerationState *state, const QString &pageName)
     : m_pageName(pageName)
     , m_state(state)
 {
+}
+
+bool GenerationContext::open(const QString &pagePath, bool withData)
+{
+    m_pageFile.setFileName(pagePath);
+    m_dataFile.setFileName(QString(pagePath).replace(QLatin1String(".html"), QLatin1String("_datas.xml")));
+    if (!m_outputEnabled)
+        return false;
+    FileSystemUtil::mkpath(pagePath);
+    m_pageWriteFailed = false;
+    if (!m_pageFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        discardFiles({}, {&m_pageFile});
+        return false;
+    }
+    if (!withData)
+        return true;
+    if (!m_dataFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // A page without its data file is no page: neither stays in the site.
+        discardFiles({&m_pageFile}, {&m_dataFile});
+        return false;
+    }
+    m_dataText = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
+    return true;
+}
+
+bool GenerationContext::openHtmlVersion(const QString &path)
+{
+    m_htmlVersionFile.setFileName(path);
+    if (!m_outputEnabled)
+        return false;
+    FileSystemUtil::mkpath(path);
+    if (!m_htmlVersionFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        discardFiles({}, {&m_htmlVersionFile});
+        return false;
+    }
+    m_htmlVersionText.clear();
+    return true;
+}
+
+bool GenerationContext::close()
+{
+    QList<QFile *> opened;
+    QList<QFile *> failed;
+    const auto finish = [&](QFile &file, const QByteArray &bytes, bool earlierFailure) {
+        if (!file.isOpen())
+            return;
+        opened.append(&file);
+        bool ok = !earlierFailure;
+        if (ok && !bytes.isEmpty())
+            ok = file.write(bytes) == bytes.size();
+        ok = file.flush() && ok;
+        if (ok) {
+            file.close();
+            ok = file.error() == QFileDevice::NoError;
+        }
+        if (!ok)
+            failed.append(&file);
+    };
+
+    finish(m_pageFile, QByteArray(), m_pageWriteFailed);
+    finish(m_dataFile, m_dataText.toUtf8(), false);
+    QByteArray html = m_htmlVersionText.toUtf8();
+    html.replace('\n', kCrLf);
+    finish(m_htmlVersionFile, html, false);
+    m_pageWriteFailed = false;
+    if (failed.isEmpty())
+        return true;
+
+    if (ProjectGeneration *generation = getProjectGeneration()) {
+        for (QFile *file : std::as_const(failed))
+            emit generation->consoleInformations(
+                QCoreApplication::translate("ProjectGeneration", "error building %1").arg(siteName(file->fileName())));
+    }
+    // The page's files stand together: a page whose data file or HTML version
+    // is cut must be made again whole.
+    discardFiles(opened, {});
+    return false;
+}
+
+void GenerationContext::discardFiles(const QList<QFile *> &created, const QList<QFile *> &notOpened)
+{
+    ProjectGeneration *generation = getProjectGeneration();
+    for (QFile *file : created) {
+        file->close();
+        QFile::remove(file->fileName());
+        if (generation)
+            generation->notifyFileFailed(siteName(file->fileName()));
+    }
+    for (const QFile *file : notOpened) {
+        if (generation)
+            generation->notifyFileFailed(siteName(file->fileName()));
+    }
+}
+
+QString GenerationContext::siteName(const QString &path) const
+{
+    const ProjectGeneration *generation = getProjectGeneration();
+    const QString root = generation ? generation->getOutputPath(QString()) : QString();
+    if (!root.isEmpty() && path.startsWith(root))
+        return path.mid(root.size());
+    return path;
 }
 
 void GenerationContext::setDirectWrite(bool direct)
@@ -22,6 +167,27 @@ void GenerationContext::setDirectWrite(bool direct)
     }
 }
 
+void GenerationContext::writePageBytes(const QByteArray &bytes)
+{
+    // Page text of a site without a Flash-version page is dropped.
+    if (!m_pageFile.isOpen())
+        return;
+    if (m_pageFile.write(bytes) != bytes.size())
+        m_pageWriteFailed = true;
+}
+
+void GenerationContext::writeLine(const QString &line)
+{
+    if (!m_outputEnabled)
+        return;
+    if (!m_directWrite) {
+        m_pageBuffer += line;
+        m_pageBuffer += QLatin1String("\r\n");
+        return;
+    }
+    writePageBytes(line.toUtf8() + kCrLf);
+}
+
 void GenerationContext::write(const QString &text)
 {
     if (!m_outputEnabled)
@@ -30,9 +196,160 @@ void GenerationContext::write(const QString &text)
         m_pageBuffer += text;
         return;
     }
-    // Page text of a site without a Flash-version page is dropped.
-    if (m_pageFile.isOpen())
-        m_pageFile.write(text.toLocal8Bit());
+    writePageBytes(text.toUtf8());
+}
+
+void GenerationContext::writeChar(char c)
+{
+    if (!m_outputEnabled)
+        return;
+    const QChar character = QLatin1Char(c);
+    if (!m_directWrite) {
+        m_pageBuffer += character;
+        return;
+    }
+    writePageBytes(QString(character).toUtf8());
+}
+
+void GenerationContext::writeComment(const QString &text)
+{
+    writeLine(QLatin1String("<!-- ") + text + QLatin1String(" -->"));
+}
+
+void GenerationContext::writeDataLine(const QString &line)
+{
+    if (!m_outputEnabled)
+        return;
+    m_dataText += line;
+    m_dataText += QLatin1Char('\n');
+}
+
+void GenerationContext::compressData()
+{
+    m_dataText = compressText(m_dataText);
+}
+
+void GenerationContext::writeHtmlVersion(const QString &text)
+{
+    if (m_outputEnabled)
+        m_htmlVersionText += text;
+}
+
+void GenerationContext::replaceInHtmlVersion(const QString &before, const QString &after)
+{
+    if (m_outputEnabled)
+        m_htmlVersionText.replace(before, after, Qt::CaseSensitive);
+}
+
+void GenerationContext::writeString(const QString &name, const QString &value)
+{
+    writeDataLine(VersionedData::valueLine(name, encodeHtmlEntities(value, false)));
+}
+
+void GenerationContext::writeInt(const QString &name, int value)
+{
+    writeDataLine(VersionedData::valueLine(name, QString::number(value)));
+}
+
+void GenerationContext::writeBool(const QString &name, bool value)
+{
+    writeDataLine(VersionedData::valueLine(name, value ? QStringLiteral("1") : QStringLiteral("0")));
+}
+
+void GenerationContext::writeReal(const QString &name, double value)
+{
+    writeDataLine(VersionedData::valueLine(name, QString::asprintf("%g", value)));
+}
+
+void GenerationContext::writeColor(const QString &name, const VrenkColor &color)
+{
+    writeDataLine(VersionedData::colorLine(name, color));
+}
+
+void GenerationContext::writeImage(const QString &name, const ImageReference &image)
+{
+    if (m_outputEnabled)
+        writeString(name, image.getUrl(this, true, false));
+}
+
+void GenerationContext::writeHyperLink(const QString &name, const HyperLink *link)
+{
+    if (m_outputEnabled && link && link->isDefined())
+        writeDataLine(link->toFlashXml(this, name, getProject()));
+}
+
+void GenerationContext::writePoint(const QString &name, const QPointF &point)
+{
+    if (!m_outputEnabled)
+        return;
+    // Halves go upwards, negative ones included.
+    writeDataLine(QLatin1Char('<') + name + QLatin1String(" class='DvPoint'>"));
+    writeInt(QStringLiteral("x"), qFloor(point.x() + 0.5));
+    writeInt(QStringLiteral("y"), qFloor(point.y() + 0.5));
+    writeDataLine(QLatin1String("</") + name + QLatin1Char('>'));
+}
+
+void GenerationContext::writeRect(const QString &name, const QRect &rect)
+{
+    if (!m_outputEnabled)
+        return;
+    writeDataLine(QLatin1Char('<') + name + QLatin1String(" class='DvRectangle'>"));
+    writeInt(QStringLiteral("x"), rect.left());
+    writeInt(QStringLiteral("y"), rect.top());
+    writeInt(QStringLiteral("lx"), rect.width());
+    writeInt(QStringLiteral("ly"), rect.height());
+    writeDataLine(QLatin1String("</") + name + QLatin1Char('>'));
+}
+
+void GenerationContext::writeGradient(const QString &name, const GradientValue &gradient)
+{
+    if (!m_outputEnabled)
+        return;
+    writeDataLine(QLatin1Char('<') + name + QLatin1String(" class='DvGradient'>"));
+    writePoint(QStringLiteral("pt1"), gradient.pt1);
+    writePoint(QStringLiteral("pt2"), gradient.pt2);
+    writeColor(QStringLiteral("col1"), gradient.col1);
+    writeColor(QStringLiteral("col2"), gradient.col2);
+    writeBool(QStringLiteral("has_gradient"), gradient.has_gradient);
+    writeDataLine(QLatin1String("</") + name + QLatin1Char('>'));
+}
+
+void GenerationContext::writeStringList(const QString &name, const QStringList &list)
+{
+    if (!m_outputEnabled || list.isEmpty())
+        return;
+    QStringList items = list;
+    for (QString &item : items)
+        item.replace(QLatin1Char(','), QLatin1Char('_'));
+    writeDataLine(VersionedData::valueLine(name, items.join(QLatin1Char(','))));
+}
+
+void GenerationContext::writeAsciiValue(const QString &name, const char *value)
+{
+    if (m_outputEnabled)
+        writeDataLine(VersionedData::valueLine(name, QString::fromLatin1(value)));
+}
+
+void GenerationContext::writeTranslatedString(const QString &name, const QString &context,
+                                              const QString &sourceText)
+{
+    if (!m_outputEnabled)
+        return;
+    const QByteArray contextBytes = context.toUtf8();
+    const QByteArray sourceBytes = sourceText.toUtf8();
+    QString text =
+        Translations::translateInLanguage(contextBytes.constData(), sourceBytes.constData(), m_contentLanguage);
+    // The lookup hands an untranslated text back byte for byte; the source
+    // text itself keeps its accents.
+    if (text == QString::fromLatin1(sourceBytes))
+        text = sourceText;
+    writeString(name, text);
+}
+
+void GenerationContext::requireFeature(const QString &key)
+{
+    if (!m_features.contains(key))
+        m_features.insert(key, true);
 }
 
 void GenerationContext::setLanguages(const QString &dataLanguage, const QString &passLanguage)
@@ -56,6 +373,39 @@ WebProject *GenerationContext::getProject() const
 {
     const ProjectGeneration *generation = getProjectGeneration();
     return generation ? generation->getProject() : nullptr;
+}
+
+MultilanguageSettings *GenerationContext::getMultilanguageSettings() const
+{
+    WebProject *project = getProject();
+    return project ? &project->multilanguage() : nullptr;
+}
+
+ProjectContext *GenerationContext::getProjectContext() const
+{
+    WebProject *project = getProject();
+    return project ? &project->projectContext() : nullptr;
+}
+
+void GenerationContext::addUniqueString(const QString &text)
+{
+    if (!m_stringList.contains(text, Qt::CaseSensitive))
+        m_stringList.append(text);
+}
+
+ComponentPlacement::ComponentPlacement(ComponentDataBase *component, const QRect &placedRect, int z)
+    : rect(placedRect)
+    , m_valid(true)
+    , m_component(component)
+    , m_z(z)
+{
+}
+
+QString getCssPositionStyle(const QRect &rect)
+{
+    return QLatin1String("left:") + QString::number(rect.left()) + QLatin1String("px;top:")
+           + QString::number(rect.top()) + QLatin1String("px;width:") + QString::number(rect.width())
+           + QLatin1String("px;height:") + QString::number(rect.height()) + QLatin1String("px;");
 }
 
 QString getCssOpacityStyle(int percent)

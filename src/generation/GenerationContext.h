@@ -1,30 +1,70 @@
 #pragma once
 
 #include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
+class ComponentDataBase;
+class GradientValue;
+class HyperLink;
+class ImageReference;
+class MultilanguageSettings;
+class ProjectContext;
 class ProjectGeneration;
+class VrenkColor;
 class WebProject;
+
+// An object that a generation run keeps under its name until the run ends.
+class NamedObject
+{
+public:
+    explicit NamedObject(const QString &name)
+        : m_name(name)
+    {
+    }
+    virtual ~NamedObject() = default;
+
+    NamedObject(const NamedObject &) = delete;
+    NamedObject &operator=(const NamedObject &) = delete;
+
+    const QString &name() const { return m_name; }
+
+private:
+    QString m_name;
+};
 
 // Records shared by every page context of one generation run.
 class GenerationState
 {
 public:
     explicit GenerationState(ProjectGeneration *generation);
+    ~GenerationState();
 
     GenerationState(const GenerationState &) = delete;
     GenerationState &operator=(const GenerationState &) = delete;
 
     ProjectGeneration *getProjectGeneration() const { return m_generation; }
 
+    // Takes ownership; an object already registered under the same name is deleted.
+    void registerObject(NamedObject *object);
+    NamedObject *findObject(const QString &name) const;
+    QStringList objectNames() const;
+
     // Set by the site search field whenever it writes itself.
     bool searchIndexUsed = false;
 
 private:
+    QHash<QString, NamedObject *> m_objects;
     ProjectGeneration *m_generation = nullptr;
 };
 
-// The writer through which one page is generated in one language.
+// The writer through which one page is generated in one language: the page of
+// the Flash version, its data file and the HTML version, all UTF-8.
 class GenerationContext
 {
 public:
@@ -33,41 +73,136 @@ public:
     GenerationContext(const GenerationContext &) = delete;
     GenerationContext &operator=(const GenerationContext &) = delete;
 
+    bool open(const QString &pagePath, bool withData);
+    bool openHtmlVersion(const QString &path);
+    // Writes the data file and the HTML version and closes the three files. A
+    // file that could not be written whole is reported, and the page's files
+    // are deleted and taken out of the run, so that the next run makes them again.
+    bool close();
+
     bool isOutputEnabled() const { return m_outputEnabled; }
     void setOutputEnabled(bool enabled) { m_outputEnabled = enabled; }
 
     // Buffered mode collects the page text until the page generator writes it.
     void setDirectWrite(bool direct);
     QString &getPageBuffer() { return m_pageBuffer; }
+    void writeLine(const QString &line);
     void write(const QString &text);
+    void writeChar(char c);
+    void writeComment(const QString &text);
+
+    void writeDataLine(const QString &line);
+    void compressData();
+    QString &getDataText() { return m_dataText; }
+
+    void writeHtmlVersion(const QString &text);
+    void replaceInHtmlVersion(const QString &before, const QString &after);
+
+    // Value lines of the data file.
+    void writeString(const QString &name, const QString &value);
+    void writeInt(const QString &name, int value);
+    void writeBool(const QString &name, bool value);
+    void writeReal(const QString &name, double value);
+    void writeColor(const QString &name, const VrenkColor &color);
+    void writeImage(const QString &name, const ImageReference &image);
+    void writeHyperLink(const QString &name, const HyperLink *link);
+    void writePoint(const QString &name, const QPointF &point);
+    void writeRect(const QString &name, const QRect &rect);
+    void writeGradient(const QString &name, const GradientValue &gradient);
+    void writeStringList(const QString &name, const QStringList &list);
+    void writeAsciiValue(const QString &name, const char *value);
+    void writeTranslatedString(const QString &name, const QString &context, const QString &sourceText);
+
+    // The page's hidden text block; kept also while output is disabled.
+    void addHiddenText(const QString &text) { m_hiddenText += text; }
+    QString &getHiddenText() { return m_hiddenText; }
+    QString &getHtmlVersionOnload() { return m_htmlVersionOnload; }
+    QString &getHtmlVersionStyles() { return m_htmlVersionStyles; }
+
+    void requireFeature(const QString &key);
+    bool hasFeature(const QString &key) const { return m_features.contains(key); }
+    QStringList getFeatures() const { return m_features.keys(); }
+
+    void setPasswordProtected(bool passwordProtected) { m_passwordProtected = passwordProtected; }
+    bool isPasswordProtected() const { return m_passwordProtected; }
+
+    void setOrigin(const QPoint &origin) { m_origin = origin; }
+    QPoint &getOrigin() { return m_origin; }
 
     void setLanguages(const QString &dataLanguage, const QString &passLanguage);
     QString getDataLanguage() const { return m_dataLanguage; }
-    // The language in the page's file names: the data language.
-    QString getFileLanguage() const { return m_dataLanguage; }
     QString getPassLanguage() const { return m_passLanguage; }
     QString getContentLanguage() const { return m_contentLanguage; }
     void setContentLanguage(const QString &language) { m_contentLanguage = language; }
 
     const QString &getPageName() const { return m_pageName; }
-    const QString &getRootPath() const { return m_pageName; }
 
     GenerationState *getState() const { return m_state; }
     ProjectGeneration *getProjectGeneration() const;
     bool isPreview() const;
     WebProject *getProject() const;
+    MultilanguageSettings *getMultilanguageSettings() const;
+    ProjectContext *getProjectContext() const;
+
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    void addUniqueString(const QString &text);
+    QStringList &getStringList() { return m_stringList; }
 
 private:
+    void writePageBytes(const QByteArray &bytes);
+    // Closes and deletes the files created, and takes them and those that did
+    // not open out of the run.
+    void discardFiles(const QList<QFile *> &created, const QList<QFile *> &notOpened);
+    QString siteName(const QString &path) const;
+
+    int m_tag = 0;
     QString m_pageName;
     QString m_dataLanguage;
     QString m_passLanguage;
     QString m_contentLanguage;
     bool m_outputEnabled = true;
+    QPoint m_origin;
     QFile m_pageFile;
+    QFile m_dataFile;
+    QFile m_htmlVersionFile;
     GenerationState *m_state = nullptr;
+    QStringList m_stringList;
     bool m_directWrite = true;
+    QString m_hiddenText;
     QString m_pageBuffer;
+    QString m_dataText;
+    QString m_htmlVersionText;
+    QString m_htmlVersionOnload;
+    bool m_passwordProtected = false;
+    QMap<QString, bool> m_features;
+    QString m_htmlVersionStyles;
+    bool m_pageWriteFailed = false;
 };
 
+// Where the page generator places one component and at which depth it stacks it.
+class ComponentPlacement
+{
+public:
+    ComponentPlacement() = default;
+    ComponentPlacement(ComponentDataBase *component, const QRect &rect, int z);
+
+    QRect rect;
+
+    ComponentDataBase *getComponent() const { return m_component; }
+    void setComponent(ComponentDataBase *component) { m_component = component; }
+    int getZ() const { return m_z; }
+    void setZ(int z) { m_z = z; }
+    bool isValid() const { return m_valid; }
+    void invalidate() { m_valid = false; }
+
+private:
+    bool m_valid = false;
+    ComponentDataBase *m_component = nullptr;
+    int m_z = 0;
+};
+
+// "left:…px;top:…px;width:…px;height:…px;" of a rectangle.
+QString getCssPositionStyle(const QRect &rect);
 // Cross-browser opacity declarations; null for 100 percent and above.
 QString getCssOpacityStyle(int percent);

@@ -61,6 +61,13 @@ void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
     registerGeneratedFile(name);
 }
 
+void ProjectGeneration::notifyFileFailed(const QString &name)
+{
+    m_generatedFiles.removeAll(name);
+    if (m_status)
+        m_status->removeElement(name);
+}
+
 bool ProjectGeneration::isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName)
 {
     if (!m_status)

@@ -52,6 +52,9 @@ public:
     bool isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName);
     bool isFileUpToDate(ModificationStamp *stamp);
     void notifyFileGenerated(const QString &name, bool upToDate);
+    // A file that could not be written: it leaves the run's files and the status,
+    // so that the next run rebuilds it and no publication uploads it missing.
+    void notifyFileFailed(const QString &name);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
 
     void substituteVariables(const QString &language, QString &text) const;

@@ -5,6 +5,7 @@
 #include "model/WebProject.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -60,6 +61,19 @@ void WebSiteSynchronizationStatus::setElement(const QString &name, const Synchro
         ++m_folderCounts[key];
 }
 
+void WebSiteSynchronizationStatus::removeElement(const QString &name)
+{
+    const QString key = folderKey(name);
+    if (!key.isEmpty()) {
+        const auto count = m_folderCounts.find(key);
+        if (count == m_folderCounts.end())
+            m_folderCounts.insert(key, 0);
+        else
+            --count.value();
+    }
+    m_elements.remove(name);
+}
+
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool seen)
 {
     const auto found = m_elements.find(name);
@@ -90,4 +104,109 @@ bool WebSiteSynchronizationStatus::checkReference(const SynchroStamp *reference,
              + QLatin1Char('#') + id;
     }
     return checkElement(elementName, id, true);
+}
+
+void WebSiteSynchronizationStatus::recordPublished(const QString &name, const QString &id, bool seen)
+{
+    SynchroElement element(name, id);
+    element.setSeen(seen);
+    setElement(name, element);
+}
+
+void WebSiteSynchronizationStatus::setAllSeen(bool seen)
+{
+    for (SynchroElement &element : m_elements)
+        element.setSeen(seen);
+}
+
+bool WebSiteSynchronizationStatus::collectChanges(QStringList &stale, QStringList &changed) const
+{
+    stale.clear();
+    changed.clear();
+    for (const SynchroElement &element : m_elements) {
+        if (!element.isSeen())
+            stale.append(element.name());
+        else if (!element.isUpToDate())
+            changed.append(element.name());
+    }
+    return !stale.isEmpty() || !changed.isEmpty();
+}
+
+SynchroDifference WebSiteSynchronizationStatus::compareWith(const WebSiteSynchronizationStatus &remote) const
+{
+    SynchroDifference difference;
+    const bool forceAll = m_projectModificationId != remote.m_projectModificationId;
+    for (auto it = m_elements.cbegin(); it != m_elements.cend(); ++it) {
+        if (!it->isSeen() || it.key().isEmpty())
+            continue;
+        const auto published = remote.m_elements.constFind(it.key());
+        if (forceAll || published == remote.m_elements.cend() || published->id() != it->id())
+            difference.toUpload.append(*it);
+    }
+    for (auto it = remote.m_elements.cbegin(); it != remote.m_elements.cend(); ++it) {
+        if (it.key().isEmpty())
+            continue;
+        const auto local = m_elements.constFind(it.key());
+        if (local == m_elements.cend() || !local->isSeen())
+            difference.toRemove.append(it.key());
+    }
+    return difference;
+}
+
+bool WebSiteSynchronizationStatus::loadStatus(const QByteArray &bytes)
+{
+    QDomDocument document;
+    if (!bytes.isEmpty() && !parseDocument(bytes, &document))
+        document = QDomDocument();
+    return loadStatusDocument(document);
+}
+
+bool WebSiteSynchronizationStatus::loadStatusDocument(const QDomDocument &document)
+{
+    m_elements.clear();
+    m_folderCounts.clear();
+    m_elementList.clear();
+    if (fromDocument(document, tagName())) {
+        for (const SynchroElement &element : std::as_const(m_elementList)) {
+            // Names lead to remote removals and local deletions: only paths
+            // that stay inside the site are taken.
+            if (safeRelativePath(element.name()).isEmpty())
+                continue;
+            setElement(element.name(), SynchroElement(element.name(), element.id()));
+        }
+    }
+    m_elementList.clear();
+    return true;
+}
+
+bool WebSiteSynchronizationStatus::saveStatus(const QString &path)
+{
+    m_elementList.clear();
+    for (const SynchroElement &element : std::as_const(m_elements)) {
+        if (element.isSeen())
+            m_elementList.append(element);
+    }
+    const QByteArray bytes = toString(tagName(), true).toUtf8();
+    m_elementList.clear();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool synchroElementLessThan(const SynchroElement &a, const SynchroElement &b)
+{
+    const QString suffixA = QFileInfo(a.targetPath()).completeSuffix();
+    const QString suffixB = QFileInfo(b.targetPath()).completeSuffix();
+    if (suffixA != suffixB) {
+        if (suffixA == QLatin1String("swf"))
+            return true;
+        if (suffixB == QLatin1String("swf"))
+            return false;
+    }
+    return a.size() < b.size();
 }

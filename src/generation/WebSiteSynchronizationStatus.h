@@ -4,9 +4,12 @@
 #include "records/XmlMappingVector.h"
 
 #include <QByteArray>
+#include <QDomDocument>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 class SynchroStamp;
 class WebProject;
@@ -28,6 +31,14 @@ public:
     void setSeen(bool seen) { m_seen = seen; }
     bool isUpToDate() const { return m_upToDate; }
     void setUpToDate(bool upToDate) { m_upToDate = upToDate; }
+    int size() const { return m_size; }
+    void setSize(int size) { m_size = size; }
+    const QString &sourcePath() const { return m_sourcePath; }
+    void setSourcePath(const QString &path) { m_sourcePath = path; }
+    const QString &targetPath() const { return m_targetPath; }
+    void setTargetPath(const QString &path) { m_targetPath = path; }
+    const QByteArray &content() const { return m_content; }
+    void setContent(const QByteArray &content) { m_content = content; }
 
 private:
     QString m_name;
@@ -38,6 +49,36 @@ private:
     QString m_sourcePath;
     QString m_targetPath;
     QByteArray m_content;
+};
+
+// The order of the upload queue: "swf" files first, then smaller files first.
+bool synchroElementLessThan(const SynchroElement &a, const SynchroElement &b);
+
+// What a target lacks: names to remove from it and elements to upload to it.
+struct SynchroDifference
+{
+    QStringList toRemove;
+    QVector<SynchroElement> toUpload;
+};
+
+// One queued operation of a publication: an upload or a removal.
+class PublishedElementInfo
+{
+public:
+    PublishedElementInfo() = default;
+
+    bool isUpload() const { return kind == 1; }
+    bool isRemoval() const { return kind == 2; }
+    void setKind(int value) { kind = value; }
+
+    QString sourcePath;
+    QString targetPath;
+    QString name;
+    QString id;
+    QByteArray content;
+    int size = 0;
+    bool done = false;
+    int kind = 0;
 };
 
 // What was last generated into the work folder, or last published to a target,
@@ -56,10 +97,21 @@ public:
     void setProjectModificationId(const QString &id) { m_projectModificationId = id; }
 
     void setElement(const QString &name, const SynchroElement &element);
+    void removeElement(const QString &name);
     // True when the element is recorded with that same identifier.
     bool checkElement(const QString &name, const QString &id, bool seen);
     bool checkReference(const SynchroStamp *reference, const WebProject *project, const QString &targetKey,
                         const QString &language, const QString &name);
+    void recordPublished(const QString &name, const QString &id, bool seen);
+    void setAllSeen(bool seen);
+    // Elements not seen in this run, and seen ones whose identifier changed.
+    bool collectChanges(QStringList &stale, QStringList &changed) const;
+    SynchroDifference compareWith(const WebSiteSynchronizationStatus &remote) const;
+
+    bool loadStatus(const QByteArray &bytes);
+    bool loadStatusDocument(const QDomDocument &document);
+    // Writes the seen elements; false when the file could not be replaced.
+    bool saveStatus(const QString &path);
 
     const QMap<QString, SynchroElement> &elements() const { return m_elements; }
     const QMap<QString, int> &folderCounts() const { return m_folderCounts; }

@@ -83,7 +83,7 @@ VirtualFileList VFSLocal::list(const QString &path)
     }
     const QDateTime now = QDateTime::currentDateTime();
     const QFileInfoList entries = QDir(path).entryInfoList(
-        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo &info : entries) {
         QString name = info.absoluteFilePath();
         if (info.isDir())
@@ -150,7 +150,7 @@ bool VFSLocal::putData(const QByteArray &data, const QString &destination, bool 
 bool VFSLocal::putFile(const QString &localFile, const QString &destination, bool overwrite)
 {
     clearError();
-    if (!existsAt(localFile)) {
+    if (!QFileInfo::exists(localFile)) {
         setError(Error, tr("Source %1 not exists").arg(localFile));
         return false;
     }

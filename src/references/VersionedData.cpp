@@ -53,10 +53,14 @@ bool VersionedData::updateVersion()
     return true;
 }
 
+QString VersionedData::valueLine(const QString &name, const QString &valueText)
+{
+    return QLatin1Char('<') + name + QLatin1String(" v=\"") + valueText + QLatin1String("\"/>");
+}
+
 QString VersionedData::stringLine(const QString &name, const QString &text)
 {
-    return QLatin1Char('<') + name + QLatin1String(" v=\"") + encodeHtmlEntities(text, false)
-           + QLatin1String("\"/>\n");
+    return valueLine(name, encodeHtmlEntities(text, false)) + QLatin1Char('\n');
 }
 
 QString VersionedData::intLine(const QString &name, int value)
@@ -71,6 +75,5 @@ QString VersionedData::boolLine(const QString &name, bool value)
 
 QString VersionedData::colorLine(const QString &name, const VrenkColor &color)
 {
-    const QString value = color.isValid() ? color.toString() : QString();
-    return QLatin1Char('<') + name + QLatin1String(" v=\"") + value + QLatin1String("\"/>");
+    return valueLine(name, color.isValid() ? color.toString() : QString());
 }

@@ -32,7 +32,9 @@ public:
     // Brings the stored version to the content version; true when it changed.
     bool updateVersion();
 
-    // Elements of the data files read by the Flash version: <name v="value"/>.
+    // Elements of the data files read by the Flash version: <name v="value"/>,
+    // the value text taken as it stands.
+    static QString valueLine(const QString &name, const QString &valueText);
     static QString stringLine(const QString &name, const QString &text);
     static QString intLine(const QString &name, int value);
     static QString boolLine(const QString &name, bool value);

@@ -128,9 +128,17 @@ void VirtualFolderNode::clear()
     } else {
         removeFromIndex(m_key);
     }
-    delete m_nextSibling;
-    delete m_firstChild;
+    // The siblings after this node go one by one: deleting them through each
+    // other would recurse once per sibling, too deep for a folder of many files.
+    VirtualFolderNode *next = m_nextSibling;
     m_nextSibling = nullptr;
+    while (next) {
+        VirtualFolderNode *after = next->m_nextSibling;
+        next->m_nextSibling = nullptr;
+        delete next;
+        next = after;
+    }
+    delete m_firstChild;
     m_firstChild = nullptr;
     m_lastChild = nullptr;
     m_parent = nullptr;
@@ -315,8 +323,11 @@ void VirtualFolderNode::mergeWithFolder(const QString &folder, const QString &na
     QStringList names = dir.entryList(nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts), filters);
     names.removeAll(QStringLiteral("."));
     names.removeAll(QStringLiteral(".."));
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
+    // Names that differ only in letter case keep one fixed order, whatever order the disk lists them in.
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.toLower().compare(b.toLower());
+        return folded != 0 ? folded < 0 : a < b;
+    });
 
     const XmlMappingVector<VirtualFileRecord> &records = directory->files();
     QVector<VirtualFileRecord> merged;
@@ -336,13 +347,47 @@ void VirtualFolderNode::mergeWithFolder(const QString &folder, const QString &na
         } else if (recordKey < fileName) {
             ++i; // the file is gone
         } else {
-            // File names are case-sensitive here: the key is the name on disk.
-            const VirtualFileRecord &stored = records.at(i);
-            VirtualFileRecord record;
-            record.set(names.at(j), stored.vName(), stored.vPath(), stored.crc());
-            merged.append(record);
-            ++i;
-            ++j;
+            // Records and files whose names are equal ignoring case. One file takes the
+            // first record. Several files (names are case-sensitive here) first take the
+            // records that name them exactly, then the others pair in order. The key is
+            // the name on disk.
+            int recordsEnd = i;
+            while (recordsEnd < records.size() && records.at(recordsEnd).name().toLower() == fileName)
+                ++recordsEnd;
+            int namesEnd = j;
+            while (namesEnd < names.size() && names.at(namesEnd).toLower() == fileName)
+                ++namesEnd;
+            QVector<int> pairedRecord(namesEnd - j, -1);
+            QVector<bool> used(recordsEnd - i, false);
+            for (int k = j; k < namesEnd && namesEnd - j > 1; ++k) {
+                for (int r = i; r < recordsEnd; ++r) {
+                    if (!used.at(r - i) && records.at(r).name() == names.at(k)) {
+                        used[r - i] = true;
+                        pairedRecord[k - j] = r;
+                        break;
+                    }
+                }
+            }
+            for (int k = j; k < namesEnd; ++k) {
+                for (int r = i; r < recordsEnd && pairedRecord.at(k - j) < 0; ++r) {
+                    if (!used.at(r - i)) {
+                        used[r - i] = true;
+                        pairedRecord[k - j] = r;
+                    }
+                }
+            }
+            for (int k = j; k < namesEnd; ++k) {
+                VirtualFileRecord record;
+                const int r = pairedRecord.at(k - j);
+                if (r >= 0)
+                    record.set(names.at(k), records.at(r).vName(), records.at(r).vPath(), records.at(r).crc());
+                else
+                    record.set(names.at(k), names.at(k), QString(), 0);
+                merged.append(record);
+            }
+            // Records left over in the run name files that are gone.
+            i = recordsEnd;
+            j = namesEnd;
         }
     }
     for (; i < records.size(); ++i) {

@@ -72,6 +72,15 @@ bool DvBrowserLauncher::openUrl(const QString &address, const QString &program, 
 
     if (isUsableProgram(effective)) {
         m_process = new QProcess(window);
+        if (!window) {
+            // Nobody owns it: it goes once the browser has ended or could not start.
+            QProcess *process = m_process;
+            connect(process, &QProcess::finished, process, &QObject::deleteLater);
+            connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart)
+                    process->deleteLater();
+            });
+        }
         const QString kind = m_program.toLower();
         // A mail address is handed on as it stands, never made into a file address.
         const QString lower = address.toLower();
@@ -93,6 +102,9 @@ bool DvBrowserLauncher::openUrl(const QString &address, const QString &program, 
             m_process->start(effective, arguments, QIODevice::ReadWrite);
             return true;
         }
+        // A detached start never runs the process object; without an owner it would stay forever.
+        if (!window)
+            m_process->deleteLater();
         if (QProcess::startDetached(effective, arguments))
             return true;
     }
@@ -101,6 +113,11 @@ bool DvBrowserLauncher::openUrl(const QString &address, const QString &program, 
     if (url.scheme().isEmpty())
         url = QUrl::fromLocalFile(address);
     return QDesktopServices::openUrl(url);
+}
+
+QProcess *DvBrowserLauncher::process() const
+{
+    return m_process;
 }
 
 void DvBrowserLauncher::stopProcess()

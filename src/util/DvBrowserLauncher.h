@@ -36,6 +36,8 @@ public:
 
     bool openUrl(const QString &address, const QString &program, bool detached);
     void stopProcess();
+    // The process object of the last start; null once it has been released.
+    QProcess *process() const;
 
     static void launch(const QString &address, bool detached);
     static void setBrowserProgram(const QString &program);

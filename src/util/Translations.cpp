@@ -84,7 +84,10 @@ bool loadTranslations(const QString &filePrefix, const QStringList &codes)
     const QString folder = fromResources ? QString() : QStringLiteral(".");
     for (const QString &code : list) {
         const QString fileName = filePrefix + code + QStringLiteral(".qm");
-        const QString path = folder.isEmpty() ? fileName : folder + QLatin1Char('/') + fileName;
+        // The translator ignores its folder for an absolute name; so does this test.
+        const QString path = folder.isEmpty() || QDir::isAbsolutePath(fileName)
+                                 ? fileName
+                                 : folder + QLatin1Char('/') + fileName;
         auto *translator = new QTranslator(app);
         translator->setObjectName(fileName);
         if (QFile::exists(path) && translator->load(fileName, folder))

@@ -12,15 +12,24 @@ QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks)
 {
     QString out;
     out.reserve(text.size() + text.size() / 4);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n')) {
             out += QLatin1String("&#10;");
-        else if (nonBreakingBlanks && c == QLatin1Char(' '))
+        } else if (nonBreakingBlanks && c == QLatin1Char(' ')) {
             out += QLatin1String("&nbsp;");
-        else if (needsHtmlEntity(c))
+        } else if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            // One reference per code point: a reference to a lone surrogate is
+            // not well-formed XML and browsers show it as a replacement character.
+            out += QLatin1String("&#") + QString::number(QChar::surrogateToUcs4(c, text.at(i + 1)))
+                + QLatin1Char(';');
+            ++i;
+        } else if (needsHtmlEntity(c)) {
             out += QLatin1String("&#") + QString::number(c.unicode()) + QLatin1Char(';');
-        else
+        } else {
             out += c;
+        }
     }
     return out;
 }
@@ -57,7 +66,12 @@ QString decodeHtmlEntities(const QString &text)
             int value = QStringView(text).mid(i + 2, j - (i + 2)).toInt(&ok);
             if (!ok)
                 value = 0;
-            out += QChar(char16_t(unsigned(value) & 0xffff));
+            if (value > 0xffff && value <= 0x10ffff) {
+                const char32_t codePoint = char32_t(value);
+                out += QString::fromUcs4(&codePoint, 1);
+            } else {
+                out += QChar(char16_t(unsigned(value) & 0xffff));
+            }
             if (j < n && text.at(j) != QLatin1Char(';'))
                 out += text.at(j);
             i = j + 1;
@@ -165,8 +179,17 @@ QString phpMailFunction(const QString &customBody, bool latin1Site)
     if (!customBody.isEmpty()) {
         php += customBody + lf;
     } else {
-        if (latin1Site)
-            php += QLatin1String("$content=utf8_decode($content);") + lf;
+        if (latin1Site) {
+            // utf8_decode is deprecated since PHP 8.2; both forms give its bytes
+            // (a character beyond Latin-1 becomes "?").
+            php += QLatin1String("if (function_exists('mb_convert_encoding')) "
+                                 "$content=mb_convert_encoding($content,'ISO-8859-1','UTF-8');") + lf;
+            php += QLatin1String("else {") + lf;
+            php += QLatin1String("$latin=preg_replace('/[^\\x{0}-\\x{FF}]/u','?',$content);") + lf;
+            php += QLatin1String("$content=($latin===null)?preg_replace('/[\\x80-\\xFF]/','?',$content)"
+                                 ":iconv('UTF-8','ISO-8859-1',$latin);") + lf;
+            php += QLatin1String("}") + lf;
+        }
         php += QLatin1String("$headers='';") + lf;
         php += QLatin1String("$headers.='From:'.$sender.'") + crlf + QLatin1String("';") + lf;
         php += QLatin1String("$headers.='") + contentType + crlf + QLatin1String("';") + lf;

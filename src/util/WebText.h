@@ -10,7 +10,7 @@
 
 // True for "&", "<", ">", '"' and every character above "}".
 bool needsHtmlEntity(QChar c);
-// Numeric character references; a line feed becomes "&#10;".
+// Numeric character references, one per code point; a line feed becomes "&#10;".
 QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks);
 // For text shown in pages and single-quoted script strings.
 QString textToHtml(const QString &text);

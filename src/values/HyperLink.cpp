@@ -388,7 +388,7 @@ bool HyperLink::isCurrentPageLink(const GenerationContext &context) const
 {
     if (m_type != 1 || url() != context.getPageName())
         return false;
-    const QString fileLanguage = context.getFileLanguage();
+    const QString fileLanguage = context.getDataLanguage();
     const QString language = targetLanguageFor(context.getProject());
     return fileLanguage.isEmpty() || language.isEmpty() || fileLanguage == language;
 }

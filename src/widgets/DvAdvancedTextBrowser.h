@@ -44,5 +44,6 @@ private:
     QString m_rawText;
     int textAlignment = 0;
     bool openLinks = true;
-    bool launchAttached = true;
+    // Detached: a browser the user opened from a link outlives the window that showed it.
+    bool launchAttached = false;
 };

@@ -57,8 +57,9 @@ void Gauge::update()
     // No maximum, or no track, means nothing to fill.
     if (maximum > 0 && track->width() > 0) {
         const double exact = (double(track->width()) / double(maximum)) * double(value);
-        // A value far above the maximum is clipped by the track anyway; keep the width a valid int.
-        fillWidth = exact >= double(QWIDGETSIZE_MAX) ? QWIDGETSIZE_MAX : int(exact);
+        // The track clips the fill, so anything wider only costs: the stretched
+        // image of a value far above the maximum would be millions of pixels wide.
+        fillWidth = exact >= double(track->width()) ? track->width() : int(exact);
     }
     fill->resize(fillWidth, track->height());
 }

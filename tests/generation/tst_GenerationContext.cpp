@@ -6,8 +6,71 @@
 #include "generation/SearchWordCollector.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/WebProject.h"
+#include "support/SiteFixture.h"
+#include "values/GradientValue.h"
+#include "values/HyperLink.h"
+#include "values/VrenkColor.h"
 
 #include <QtTest>
+
+#include <functional>
+
+#include <signal.h>
+#include <unistd.h>
+#include <sys/resource.h>
+
+using Emit = std::function<void(GenerationContext &)>;
+Q_DECLARE_METATYPE(Emit)
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const QByteArray kDeclaration("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
+
+// A publication run into a temporary work folder.
+struct Run
+{
+    QTemporaryDir dir;
+    WebProject project;
+    PublicationRequest request;
+    WebSiteSynchronizationStatus status;
+    ProjectGeneration generation{nullptr, &request, &status};
+    GenerationState state{&generation};
+
+    explicit Run(bool preview = false)
+    {
+        request.Preview = preview;
+        request.project = &project;
+        request.WorkPath = dir.path() + QLatin1Char('/');
+    }
+    QString path(const QString &name) const { return request.WorkPath + name; }
+    // Registers a file as the page generator does, recorded in the status.
+    void registerFile(const QString &name)
+    {
+        generation.registerGeneratedFile(name);
+        status.checkElement(name, QStringLiteral("id"), true);
+    }
+};
+
+class Counted : public NamedObject
+{
+public:
+    explicit Counted(const QString &name)
+        : NamedObject(name)
+    {
+        ++live;
+    }
+    ~Counted() override { --live; }
+    static int live;
+};
+int Counted::live = 0;
+
+} // namespace
 
 class TestGenerationContext : public QObject
 {
@@ -22,7 +85,20 @@ private slots:
     void variables();
     void imageRegistration();
     void pageReferenceIdentity();
+    void failedFile();
     void searchWords();
+    void pageFiles();
+    void emptyFiles();
+    void outputDisabled();
+    void failedOpen();
+    void failedClose();
+    void emitters_data();
+    void emitters();
+    void gradientLines();
+    void featuresAndPlacement();
+    void positionStyle_data();
+    void positionStyle();
+    void stateObjects();
 };
 
 void TestGenerationContext::contextWithoutRun()
@@ -33,9 +109,7 @@ void TestGenerationContext::contextWithoutRun()
     QVERIFY(!context.isPreview());
     QVERIFY(context.isOutputEnabled());
     QCOMPARE(context.getPageName(), QStringLiteral("Home.wpml"));
-    QCOMPARE(context.getRootPath(), QStringLiteral("Home.wpml"));
     context.setLanguages(QStringLiteral("de"), QStringLiteral("fr"));
-    QCOMPARE(context.getFileLanguage(), QStringLiteral("de"));
     QCOMPARE(context.getDataLanguage(), QStringLiteral("de"));
     QCOMPARE(context.getPassLanguage(), QStringLiteral("fr"));
 }
@@ -147,6 +221,22 @@ void TestGenerationContext::pageReferenceIdentity()
     QVERIFY(!status.elements().contains(QStringLiteral("y.html")));
 }
 
+void TestGenerationContext::failedFile()
+{
+    PublicationRequest request;
+    WebSiteSynchronizationStatus status;
+    ProjectGeneration generation(nullptr, &request, &status);
+    QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
+    QVERIFY(!generation.isFileUpToDate(nullptr));
+    QVERIFY(!status.checkElement(QStringLiteral("a/b.html"), QStringLiteral("1"), true));
+    generation.registerGeneratedFile(QStringLiteral("a/b.html"));
+    generation.registerGeneratedFile(QStringLiteral("c.html"));
+    generation.notifyFileFailed(QStringLiteral("a/b.html"));
+    QCOMPARE(generation.getGeneratedFiles(), QStringList{QStringLiteral("c.html")});
+    QVERIFY(!status.elements().contains(QStringLiteral("a/b.html")));
+    QCOMPARE(console.count(), 0);
+}
+
 void TestGenerationContext::searchWords()
 {
     SearchWordCollector words;
@@ -159,6 +249,295 @@ void TestGenerationContext::searchWords()
     QCOMPARE(words.countedWords(QString()), QStringList({QStringLiteral("item_2009:1"), QStringLiteral("été:1")}));
     QVERIFY(words.countedWords(QStringLiteral("de")).isEmpty());
     QVERIFY(!words.wordCounts(QStringLiteral("fr"), false));
+}
+
+void TestGenerationContext::pageFiles()
+{
+    Run run;
+    GenerationContext context(&run.state, QStringLiteral("a.wpml"));
+    QVERIFY(context.openHtmlVersion(run.path(QStringLiteral("m/a_m.html"))));
+    QVERIFY(context.open(run.path(QStringLiteral("x/y/a.html")), true));
+    const QString accents = QStringLiteral("Été €");
+
+    context.writeLine(accents);
+    context.writeChar('<');
+    context.writeComment(QStringLiteral("c"));
+    context.setDirectWrite(false);
+    context.writeLine(QStringLiteral("body"));
+    context.write(accents);
+    QCOMPARE(context.getPageBuffer(), QStringLiteral("body\r\n") + accents);
+    context.setDirectWrite(true);
+    context.writeLine(QStringLiteral("tail"));
+    context.write(context.getPageBuffer());
+
+    context.writeDataLine(QStringLiteral("<a>"));
+    context.writeDataLine(accents);
+
+    context.writeHtmlVersion(QStringLiteral("<p>") + accents + QStringLiteral("</p>\n$CSS_DECLARATION$\nend\n"));
+    context.replaceInHtmlVersion(QStringLiteral("$CSS_DECLARATION$"), QStringLiteral("<style>\n</style>"));
+    QVERIFY(context.close());
+
+    const QByteArray utf8 = accents.toUtf8();
+    QCOMPARE(readAll(run.path(QStringLiteral("x/y/a.html"))),
+             utf8 + "\r\n<<!-- c -->\r\ntail\r\nbody\r\n" + utf8);
+    QCOMPARE(readAll(run.path(QStringLiteral("x/y/a_datas.xml"))), kDeclaration + "<a>\n" + utf8 + "\n");
+    QCOMPARE(readAll(run.path(QStringLiteral("m/a_m.html"))),
+             "<p>" + utf8 + "</p>\r\n<style>\r\n</style>\r\nend\r\n");
+}
+
+void TestGenerationContext::emptyFiles()
+{
+    Run run;
+    {
+        GenerationContext context(&run.state, QStringLiteral("a.wpml"));
+        QVERIFY(context.openHtmlVersion(run.path(QStringLiteral("a_m.html"))));
+        QVERIFY(context.open(run.path(QStringLiteral("a.html")), true));
+        context.setDirectWrite(false);
+        context.writeLine(QStringLiteral("never flushed"));
+        QVERIFY(context.close());
+    }
+    QCOMPARE(readAll(run.path(QStringLiteral("a_datas.xml"))), kDeclaration);
+    QCOMPARE(readAll(run.path(QStringLiteral("a_m.html"))), QByteArray());
+    QCOMPARE(readAll(run.path(QStringLiteral("a.html"))), QByteArray());
+}
+
+void TestGenerationContext::outputDisabled()
+{
+    Run run;
+    GenerationContext context(&run.state, QStringLiteral("a.wpml"));
+    context.setOutputEnabled(false);
+    QVERIFY(!context.open(run.path(QStringLiteral("x/a.html")), true));
+    QVERIFY(!context.openHtmlVersion(run.path(QStringLiteral("y/a_m.html"))));
+    context.writeLine(QStringLiteral("l"));
+    context.writeDataLine(QStringLiteral("d"));
+    context.writeString(QStringLiteral("s"), QStringLiteral("v"));
+    context.writePoint(QStringLiteral("p"), QPointF(1, 2));
+    context.writeGradient(QStringLiteral("g"), GradientValue());
+    context.writeStringList(QStringLiteral("l"), {QStringLiteral("a")});
+    context.writeHtmlVersion(QStringLiteral("h"));
+    context.addHiddenText(QStringLiteral("hidden"));
+    QVERIFY(context.getDataText().isEmpty());
+    QCOMPARE(context.getHiddenText(), QStringLiteral("hidden"));
+    QVERIFY(context.close());
+    QVERIFY(QDir(run.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestGenerationContext::failedOpen()
+{
+    // The data file's place is taken by a folder: the page file opened
+    // before it must not stay behind, nor count as part of the site.
+    Run run;
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("a_datas.xml"))));
+    run.registerFile(QStringLiteral("a.html"));
+    run.registerFile(QStringLiteral("b.html"));
+    GenerationContext context(&run.state, QStringLiteral("a.wpml"));
+    QVERIFY(!context.open(run.path(QStringLiteral("a.html")), true));
+    QVERIFY(!QFile::exists(run.path(QStringLiteral("a.html"))));
+    QCOMPARE(run.generation.getGeneratedFiles(), QStringList{QStringLiteral("b.html")});
+    QVERIFY(!run.status.elements().contains(QStringLiteral("a.html")));
+
+    QVERIFY(!context.openHtmlVersion(run.path(QStringLiteral("a_datas.xml"))));
+    QVERIFY(QFileInfo(run.path(QStringLiteral("a_datas.xml"))).isDir());
+    QVERIFY(context.close());
+
+    // A folder without write access (which binds every user but root).
+    if (geteuid() != 0) {
+        const QString locked = run.path(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(!context.open(locked + QStringLiteral("/a.html"), true));
+        QVERIFY(QDir(locked).isEmpty());
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+void TestGenerationContext::failedClose()
+{
+    Run run;
+    const QStringList names = {QStringLiteral("p/a.html"), QStringLiteral("p/a_datas.xml"),
+                               QStringLiteral("p/a_m.html")};
+    for (const QString &name : names)
+        run.registerFile(name);
+    run.registerFile(QStringLiteral("other.html"));
+    QSignalSpy console(&run.generation, &ProjectGeneration::consoleInformations);
+
+    GenerationContext context(&run.state, QStringLiteral("a.wpml"));
+    QVERIFY(context.openHtmlVersion(run.path(names.at(2))));
+    QVERIFY(context.open(run.path(names.at(0)), true));
+    context.writeLine(QStringLiteral("page"));
+    context.writeDataLine(QString(20000, QLatin1Char('d')));
+
+    struct rlimit old;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool closed = context.close();
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    QVERIFY(!closed);
+    for (const QString &name : names) {
+        QVERIFY2(!QFile::exists(run.path(name)), qPrintable(name));
+        QVERIFY(!run.status.elements().contains(name));
+    }
+    QCOMPARE(run.generation.getGeneratedFiles(), QStringList{QStringLiteral("other.html")});
+    QVERIFY(run.status.elements().contains(QStringLiteral("other.html")));
+    QCOMPARE(console.count(), 1);
+    QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("error building p/a_datas.xml"));
+}
+
+void TestGenerationContext::emitters_data()
+{
+    QTest::addColumn<Emit>("writer");
+    QTest::addColumn<QString>("lines");
+
+    const auto row = [](const char *name, Emit writer, const char *lines) {
+        QTest::newRow(name) << writer << QString::fromUtf8(lines);
+    };
+    row("escaped", [](GenerationContext &c) { c.writeString("s", QStringLiteral("<&\"\n\u00e9~}'\t")); },
+        "<s v=\"&#60;&#38;&#34;&#10;&#233;&#126;}'\t\"/>\n");
+    row("beyond the basic plane", [](GenerationContext &c) { c.writeString("s", QStringLiteral("a\U0001F600b")); },
+        "<s v=\"a&#128512;b\"/>\n");
+    row("int", [](GenerationContext &c) { c.writeInt("i", -5); }, "<i v=\"-5\"/>\n");
+    row("bool", [](GenerationContext &c) { c.writeBool("t", true); c.writeBool("f", false); },
+        "<t v=\"1\"/>\n<f v=\"0\"/>\n");
+    row("real", [](GenerationContext &c) { c.writeReal("a", 0.5); c.writeReal("b", 1234567.0); c.writeReal("c", 1e-7); },
+        "<a v=\"0.5\"/>\n<b v=\"1.23457e+06\"/>\n<c v=\"1e-07\"/>\n");
+    row("invalid colour", [](GenerationContext &c) { c.writeColor("c", VrenkColor()); }, "<c v=\"\"/>\n");
+    row("image in preview", [](GenerationContext &c) {
+            ImageReference image(QStringLiteral("photos/a.jpg"));
+            image.setPublication(QStringLiteral("images/a b.jpg"));
+            image.setModification(QStringLiteral("m1"));
+            c.writeImage("img", image);
+            c.writeImage("none", ImageReference());
+        },
+        "<img v=\"../$preview/images/a%20b.jpg\"/>\n<none v=\"\"/>\n");
+    row("unset link", [](GenerationContext &c) {
+            HyperLink link;
+            c.writeHyperLink("l", &link);
+            c.writeHyperLink("l", nullptr);
+        },
+        "");
+    row("link", [](GenerationContext &c) {
+            HyperLink link;
+            link.setExternalUrl(QStringLiteral("http://example.com/"));
+            c.writeHyperLink("l", &link);
+        },
+        "<l class='HyperLink'>\n<url v=\"http://example.com/\" />\n<is_external v=\"1\" />\n</l>\n");
+    row("points", [](GenerationContext &c) {
+            c.writePoint("p", QPointF(10.5, -0.5));
+            c.writePoint("q", QPointF(-1.5, 2.49));
+        },
+        "<p class='DvPoint'>\n<x v=\"11\"/>\n<y v=\"0\"/>\n</p>\n"
+        "<q class='DvPoint'>\n<x v=\"-1\"/>\n<y v=\"2\"/>\n</q>\n");
+    row("null rectangle", [](GenerationContext &c) { c.writeRect("r", QRect()); },
+        "<r class='DvRectangle'>\n<x v=\"0\"/>\n<y v=\"0\"/>\n<lx v=\"0\"/>\n<ly v=\"0\"/>\n</r>\n");
+    row("rectangle", [](GenerationContext &c) { c.writeRect("r", QRect(3, -4, 10, 20)); },
+        "<r class='DvRectangle'>\n<x v=\"3\"/>\n<y v=\"-4\"/>\n<lx v=\"10\"/>\n<ly v=\"20\"/>\n</r>\n");
+    row("string list", [](GenerationContext &c) {
+            const QStringList items = {QStringLiteral("a,b"), QStringLiteral("c&")};
+            c.writeStringList("l", items);
+            c.writeStringList("e", QStringList());
+        },
+        "<l v=\"a_b,c&\"/>\n");
+    row("ascii", [](GenerationContext &c) { c.writeAsciiValue("a", "x<y"); }, "<a v=\"x<y\"/>\n");
+    row("untranslated", [](GenerationContext &c) {
+            c.setContentLanguage(QStringLiteral("fr"));
+            c.writeTranslatedString("t", QStringLiteral("NoSuchContext"), QStringLiteral("Été"));
+        },
+        "<t v=\"&#201;t&#233;\"/>\n");
+}
+
+void TestGenerationContext::emitters()
+{
+    QFETCH(Emit, writer);
+    QFETCH(QString, lines);
+    Run run(true);
+    GenerationContext context(&run.state, QStringLiteral("a.wpml"));
+    writer(context);
+    QCOMPARE(context.getDataText(), lines);
+}
+
+void TestGenerationContext::gradientLines()
+{
+    GenerationContext context(nullptr, QStringLiteral("a.wpml"));
+    GradientValue gradient;
+    gradient.pt1 = QPointF(0.5, 99.5);
+    gradient.pt2 = QPointF(100, 0);
+    gradient.col1 = VrenkColor(QColor(255, 0, 0));
+    gradient.col2 = VrenkColor();
+    gradient.has_gradient = true;
+    context.writeGradient(QStringLiteral("prod_global_gradient"), gradient);
+    QFile golden(QStringLiteral(QV_TEST_DATA "/gradient-lines.txt"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    const QString expected = QString::fromUtf8(golden.readAll());
+    QV_COMPARE_TEXT(context.getDataText(), expected);
+    QCOMPARE(context.getDataText(), expected);
+    QCOMPARE(context.getDataText().count(QLatin1Char('\n')), 13);
+}
+
+void TestGenerationContext::featuresAndPlacement()
+{
+    GenerationContext context(nullptr, QStringLiteral("a.wpml"));
+    context.requireFeature(QStringLiteral("VrenkDataSearchEngine"));
+    context.requireFeature(QStringLiteral("BLOG"));
+    context.requireFeature(QStringLiteral("BLOG"));
+    QCOMPARE(context.getFeatures(), QStringList({QStringLiteral("BLOG"), QStringLiteral("VrenkDataSearchEngine")}));
+    QVERIFY(context.hasFeature(QStringLiteral("BLOG")));
+    QVERIFY(!context.hasFeature(QStringLiteral("EMARKET")));
+
+    context.addUniqueString(QStringLiteral("a"));
+    context.addUniqueString(QStringLiteral("A"));
+    context.addUniqueString(QStringLiteral("a"));
+    QCOMPARE(context.getStringList(), QStringList({QStringLiteral("a"), QStringLiteral("A")}));
+    QVERIFY(!context.getMultilanguageSettings());
+    QVERIFY(!context.getProjectContext());
+
+    ComponentPlacement none;
+    QVERIFY(!none.isValid());
+    QVERIFY(none.rect.isNull());
+    QVERIFY(!none.getComponent());
+    const ComponentPlacement placed(nullptr, QRect(1, 2, 3, 4), 10005);
+    QVERIFY(placed.isValid());
+    QCOMPARE(placed.getZ(), 10005);
+}
+
+void TestGenerationContext::positionStyle_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("css");
+    QTest::newRow("null") << QRect() << "left:0px;top:0px;width:0px;height:0px;";
+    QTest::newRow("placed") << QRect(10, 20, 100, 50) << "left:10px;top:20px;width:100px;height:50px;";
+    QTest::newRow("negative") << QRect(-5, -6, 1, 2) << "left:-5px;top:-6px;width:1px;height:2px;";
+}
+
+void TestGenerationContext::positionStyle()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QString, css);
+    QCOMPARE(getCssPositionStyle(rect), css);
+}
+
+void TestGenerationContext::stateObjects()
+{
+    {
+        GenerationState state(nullptr);
+        auto *first = new Counted(QStringLiteral("fonts"));
+        state.registerObject(first);
+        state.registerObject(new Counted(QStringLiteral("other")));
+        auto *second = new Counted(QStringLiteral("fonts"));
+        state.registerObject(second);
+        QCOMPARE(Counted::live, 2);
+        QCOMPARE(state.findObject(QStringLiteral("fonts")), second);
+        QVERIFY(!state.findObject(QStringLiteral("none")));
+        QStringList names = state.objectNames();
+        names.sort();
+        QCOMPARE(names, QStringList({QStringLiteral("fonts"), QStringLiteral("other")}));
+        state.registerObject(second);
+        QCOMPARE(Counted::live, 2);
+    }
+    QCOMPARE(Counted::live, 0);
 }
 
 QTEST_GUILESS_MAIN(TestGenerationContext)

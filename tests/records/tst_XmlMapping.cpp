@@ -384,6 +384,7 @@ void TestXmlMapping::rawCharactersSurvive_data()
     QTest::newRow("control character") << QStringLiteral("bell\x07 and \x01\x1f end");
     QTest::newRow("marker lookalike") << (QStringLiteral("p") + QChar(0xF8E0) + QStringLiteral("\x02") + QChar(0xE001));
     QTest::newRow("leading and trailing blanks") << QStringLiteral("  both  ");
+    QTest::newRow("outside the basic plane") << QStringLiteral("😀 𝄞 café <&>");
 }
 
 void TestXmlMapping::rawCharactersSurvive()
@@ -393,7 +394,7 @@ void TestXmlMapping::rawCharactersSurvive()
     s.value = value;
     const QString text = s.toString(QStringLiteral("settings"), true);
     // Written raw, as the format says.
-    QVERIFY(text.contains(QStringLiteral("<value val=\"") + value + QStringLiteral("\"/>")));
+    QVERIFY(text.contains(QStringLiteral("<value val=\"") + XmlMapping::escape(value) + QStringLiteral("\"/>")));
 
     Settings fromText;
     QVERIFY(fromText.fromString(text));

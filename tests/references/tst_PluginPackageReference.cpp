@@ -230,6 +230,8 @@ void TestPluginPackageReference::unwritableFileIsNotProduced()
     QVERIFY(site.generation.getGeneratedFiles().isEmpty());
     QCOMPARE(console.count(), 2);
     QCOMPARE(console.at(1).at(0).toString(), QStringLiteral("error building photo-album-definition.js"));
+    // Forgotten by the status too, so the next run builds it again.
+    QVERIFY(!site.status.elements().contains(QStringLiteral("photo-album-definition.js")));
 }
 
 void TestPluginPackageReference::craftedNamesStayInside()

@@ -4,6 +4,7 @@
 #include "support/SiteFixture.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -46,6 +47,9 @@ private slots:
     void lookups();
     void movingKeepsTheName();
     void removal();
+    void namesDifferingInCase_data();
+    void namesDifferingInCase();
+    void manyFiles();
 };
 
 void TestVirtualFolderNode::recordOrder()
@@ -304,6 +308,80 @@ void TestVirtualFolderNode::removal()
     root.clear();
     QVERIFY(!root.nameIndex() && !root.directory());
     QVERIFY(root.name().isEmpty() && !root.isFolder());
+}
+
+void TestVirtualFolderNode::namesDifferingInCase_data()
+{
+    // Stored records as "key|display name|path", and the tree made with the files a.jpg and A.jpg.
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("tree");
+    const QStringList both = {QStringLiteral("U/|||0"), QStringLiteral("U/|A.jpg|upper|0"), QStringLiteral("L/|||0"),
+                              QStringLiteral("L/|a.jpg|lower|0")};
+    QTest::newRow("lower case stored first")
+        << QStringList{QStringLiteral("a.jpg|lower|L/"), QStringLiteral("A.jpg|upper|U/")} << both;
+    QTest::newRow("upper case stored first")
+        << QStringList{QStringLiteral("A.jpg|upper|U/"), QStringLiteral("a.jpg|lower|L/")} << both;
+    QTest::newRow("one record, exact name")
+        << QStringList{QStringLiteral("a.jpg|lower|L/")}
+        << QStringList{QStringLiteral("|A.jpg|A.jpg|0"), QStringLiteral("L/|||0"), QStringLiteral("L/|a.jpg|lower|0")};
+    QTest::newRow("one record, neither name")
+        << QStringList{QStringLiteral("A.JPG|caps|C/")}
+        << QStringList{QStringLiteral("C/|||0"), QStringLiteral("C/|A.jpg|caps|0"), QStringLiteral("|a.jpg|a.jpg|0")};
+}
+
+void TestVirtualFolderNode::namesDifferingInCase()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, tree);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    touchFile(folder + QStringLiteral("a.jpg"));
+    touchFile(folder + QStringLiteral("A.jpg"));
+    VirtualDirectory list;
+    list.load(folder + QStringLiteral("$virtual_dir_") + kTree + QStringLiteral(".xml"));
+    for (const QString &line : stored) {
+        const QStringList parts = line.split(QLatin1Char('|'));
+        VirtualFileRecord record;
+        record.set(parts.at(0), parts.at(1), parts.at(2), 0);
+        list.files().append(record);
+    }
+    QVERIFY(list.save());
+
+    VirtualFolderNode root;
+    root.load(kTree, folder, QStringLiteral("*.jpg"), QDir::Files);
+    QCOMPARE(describe(&root), tree);
+    // Saved and loaded again, every file keeps its place and name.
+    QVERIFY(root.save());
+    VirtualFolderNode again;
+    again.load(kTree, folder, QStringLiteral("*.jpg"), QDir::Files);
+    QCOMPARE(describe(&again), tree);
+}
+
+void TestVirtualFolderNode::manyFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto *root = new VirtualFolderNode;
+    root->load(kTree, dir.path() + QLatin1Char('/'), QStringLiteral("*.png"), QDir::Files);
+    VirtualFolderNode *folder = root->addPath(QStringLiteral("all/"), QString(), true, 0);
+    const int count = 100000;
+    for (int i = 0; i < count; ++i)
+        new VirtualFolderNode(folder, QStringLiteral("f%1.png").arg(i), QStringLiteral("k%1.png").arg(i), false, 0);
+    QCOMPARE(root->countEntries(), count);
+    QCOMPARE(root->nameIndex()->size(), count);
+    // Freed on a stack of 1 MB, as the main thread has on some systems: a folder,
+    // and a whole tree, walk their siblings without recursing once per sibling.
+    VirtualFolderNode *loose = new VirtualFolderNode(nullptr, QStringLiteral("loose"), QString(), true, 0);
+    for (int i = 0; i < count; ++i)
+        new VirtualFolderNode(loose, QStringLiteral("g%1.png").arg(i), QStringLiteral("g%1.png").arg(i), false, 0);
+    QScopedPointer<QThread> freeing(QThread::create([root, loose]() {
+        delete loose;
+        delete root;
+    }));
+    freeing->setStackSize(1024 * 1024);
+    freeing->start();
+    QVERIFY(freeing->wait(60000));
 }
 
 QTEST_GUILESS_MAIN(TestVirtualFolderNode)

@@ -1,7 +1,10 @@
 #include "util/DvBrowserLauncher.h"
 #include "util/SystemInfo.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -38,6 +41,7 @@ private slots:
     void settingsAndFallBacks();
     void desktopServicesWhenNoBrowser();
     void secondStartEndsFirst();
+    void processWithoutOwnerIsReleased();
 
 private:
     // A browser stand-in that writes its arguments, one a line, to <itself>.args
@@ -241,6 +245,26 @@ void TestDvBrowserLauncher::secondStartEndsFirst()
     QCOMPARE(::kill(pid_t(secondPid), 0), 0);
     ::kill(pid_t(secondPid), SIGTERM);
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(secondPid), 0) != 0, 15000);
+}
+
+void TestDvBrowserLauncher::processWithoutOwnerIsReleased()
+{
+    // No window is active: the process object has no parent.
+    QVERIFY(!QApplication::activeWindow());
+    const QString browser = makeBrowser(QStringLiteral("brief"));
+    DvBrowserLauncher launcher;
+    QVERIFY(launcher.openUrl(QStringLiteral("http://a.example/"), browser, false));
+    QPointer<QProcess> attached = launcher.process();
+    QVERIFY(attached);
+    QVERIFY(!attached->parent());
+    QTRY_VERIFY_WITH_TIMEOUT(attached.isNull(), 15000);
+    QCOMPARE(recordedArguments(browser), QStringList{QStringLiteral("http://a.example/")});
+
+    QVERIFY(launcher.openUrl(QStringLiteral("http://b.example/"), browser, true));
+    QPointer<QProcess> detached = launcher.process();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(detached.isNull());
+    QTRY_COMPARE(recordedArguments(browser), QStringList{QStringLiteral("http://b.example/")});
 }
 
 QTEST_MAIN(TestDvBrowserLauncher)

@@ -31,6 +31,7 @@ private slots:
     void switchingLanguage();
     void missingCatalogueIsSkipped();
     void resourcePrefix();
+    void absolutePrefix();
     void shippedCatalogues();
 
 private:
@@ -254,6 +255,19 @@ void TestTranslations::resourcePrefix()
              QStringLiteral("only in app_en"));
     // The resource stays registered: the forgotten translators still map it.
     Translations::reloadTranslations({});
+}
+
+void TestTranslations::absolutePrefix()
+{
+    Translations::setLanguages({"fr", "en"});
+    Translations::setDefaultLanguage(QStringLiteral("en"));
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("languages/"));
+    QVERIFY(QDir::isAbsolutePath(folder));
+    Translations::reloadTranslations({folder + QStringLiteral("app_")});
+    QCOMPARE(Translations::translateInLanguage("Test", "hello", QStringLiteral("fr")),
+             QStringLiteral("Bonjour de app_fr"));
+    QCOMPARE(Translations::translateInLanguage("Test", "en_only", QStringLiteral("fr")),
+             QStringLiteral("only in app_en"));
 }
 
 // The program's own catalogues and Qt's, where the build puts them.

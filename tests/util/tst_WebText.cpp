@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -32,6 +33,7 @@ private slots:
     void texts_data();
     void texts();
     void decodeUndoesEncode();
+    void referencesAreWellFormedXml();
     void cssColor_data();
     void cssColor();
     void properties_data();
@@ -85,7 +87,9 @@ void TestWebText::texts_data()
     QTest::newRow("encode blanks nbsp") << encodeNbsp << QStringLiteral("a b\n") << QStringLiteral("a&nbsp;b&#10;");
     QTest::newRow("encode tilde, brace, apostrophe") << encode << QStringLiteral("~}'") << QStringLiteral("&#126;}'");
     QTest::newRow("encode accents") << encode << QStringLiteral("été") << QStringLiteral("&#233;t&#233;");
-    QTest::newRow("encode outside BMP") << encode << QStringLiteral("😀") << QStringLiteral("&#55357;&#56832;");
+    QTest::newRow("encode outside BMP") << encode << QStringLiteral("😀") << QStringLiteral("&#128512;");
+    QTest::newRow("encode mixed planes") << encode << QStringLiteral("a😀é𝄞b") << QStringLiteral("a&#128512;&#233;&#119070;b");
+    QTest::newRow("encode lone surrogate") << encode << QString(QChar(char16_t(0xd83d))) + QLatin1Char('x') << QStringLiteral("&#55357;x");
     QTest::newRow("encode CR and tab") << encode << QStringLiteral("\r\t") << QStringLiteral("\r\t");
 
     QTest::newRow("html apostrophe") << html << QStringLiteral("l'été") << QStringLiteral("l&lsquo;&#233;t&#233;");
@@ -99,7 +103,8 @@ void TestWebText::texts_data()
     QTest::newRow("decode no semicolon") << decode << QStringLiteral("&#65x") << QStringLiteral("Ax");
     QTest::newRow("decode at end") << decode << QStringLiteral("x&#65") << QStringLiteral("xA");
     QTest::newRow("decode no digits") << decode << QStringLiteral("&#;x") << QString(QChar(u'\0')) + QLatin1Char('x');
-    QTest::newRow("decode low 16 bits") << decode << QStringLiteral("&#70000;") << QString(QChar(char16_t(4464)));
+    QTest::newRow("decode outside BMP") << decode << QStringLiteral("&#70000;&#128512;") << QStringLiteral("\U00011170😀");
+    QTest::newRow("decode beyond Unicode, low 16 bits") << decode << QStringLiteral("&#1114177;") << QStringLiteral("A");
     QTest::newRow("decode too large") << decode << QStringLiteral("&#99999999999;") << QString(QChar(u'\0'));
     QTest::newRow("decode nbsp") << decode << QStringLiteral("a&nbsp;b") << QStringLiteral("a b");
     QTest::newRow("decode broken nbsp") << decode << QStringLiteral("&nope;") << QStringLiteral("pe;");
@@ -138,7 +143,7 @@ void TestWebText::texts()
 void TestWebText::decodeUndoesEncode()
 {
     // Characters that matter to the codec, drawn at random.
-    const QString alphabet = QStringLiteral("ab &#;n<>\"'\n\r\t~}é€0123456789") + QStringLiteral("😀");
+    const QString alphabet = QStringLiteral("ab &#;n<>\"'\n\r\t~}é€0123456789") + QStringLiteral("😀𝄞");
     QRandomGenerator random(103);
     for (int round = 0; round < 500; ++round) {
         QString text;
@@ -148,6 +153,18 @@ void TestWebText::decodeUndoesEncode()
         QCOMPARE(decodeHtmlEntities(encodeHtmlEntities(text, false)), text);
         QCOMPARE(decodeHtmlEntities(encodeHtmlEntities(text, true)), text);
     }
+}
+
+void TestWebText::referencesAreWellFormedXml()
+{
+    const QString text = QStringLiteral("Smile 😀, clef 𝄞, café & <b>");
+    const QString xml = QStringLiteral("<p title=\"%1\">%2</p>")
+                            .arg(encodeHtmlEntities(text, false), textToHtml(text));
+    QXmlStreamReader reader(xml);
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.attributes().value(QLatin1String("title")).toString(), text);
+    QCOMPARE(reader.readElementText(), QStringLiteral("Smile 😀, clef 𝄞, café & <b>"));
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
 }
 
 void TestWebText::cssColor_data()
@@ -228,6 +245,7 @@ void TestWebText::mailFunctionText()
 void TestWebText::mailFunctionRuns_data()
 {
     QTest::addColumn<bool>("latin1");
+    QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("sender");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("subject");
@@ -235,19 +253,23 @@ void TestWebText::mailFunctionRuns_data()
     const QString sender = QStringLiteral("webmaster@example.com");
     const QString to = QStringLiteral("visitor@example.org");
     const QString subject = QStringLiteral("Order 12");
-    QTest::newRow("good, utf8") << false << sender << to << subject << true;
-    QTest::newRow("good, latin1") << true << sender << to << subject << true;
-    QTest::newRow("CRLF in sender") << false << sender + QStringLiteral("\r\nBcc: victim@example.net") << to << subject << false;
-    QTest::newRow("LF in sender") << false << sender + QStringLiteral("\nBcc: victim@example.net") << to << subject << false;
-    QTest::newRow("sender not an address") << false << QStringLiteral("a@example.com -X/tmp/log") << to << subject << false;
-    QTest::newRow("LF in recipient") << false << sender << to + QStringLiteral("\nBcc: victim@example.net") << subject << false;
-    QTest::newRow("CRLF in subject") << false << sender << to << subject + QStringLiteral("\r\nBcc: victim@example.net") << false;
-    QTest::newRow("CR in subject") << true << sender << to << subject + QStringLiteral("\rBcc: victim@example.net") << false;
+    const QString mbstring = QStringLiteral("mbstring");
+    const QString iconv = QStringLiteral("iconv");
+    QTest::newRow("good, utf8") << false << mbstring << sender << to << subject << true;
+    QTest::newRow("good, latin1, mbstring") << true << mbstring << sender << to << subject << true;
+    QTest::newRow("good, latin1, iconv") << true << iconv << sender << to << subject << true;
+    QTest::newRow("CRLF in sender") << false << mbstring << sender + QStringLiteral("\r\nBcc: victim@example.net") << to << subject << false;
+    QTest::newRow("LF in sender") << false << iconv << sender + QStringLiteral("\nBcc: victim@example.net") << to << subject << false;
+    QTest::newRow("sender not an address") << false << iconv << QStringLiteral("a@example.com -X/tmp/log") << to << subject << false;
+    QTest::newRow("LF in recipient") << false << iconv << sender << to + QStringLiteral("\nBcc: victim@example.net") << subject << false;
+    QTest::newRow("CRLF in subject") << false << iconv << sender << to << subject + QStringLiteral("\r\nBcc: victim@example.net") << false;
+    QTest::newRow("CR in subject") << true << mbstring << sender << to << subject + QStringLiteral("\rBcc: victim@example.net") << false;
 }
 
 void TestWebText::mailFunctionRuns()
 {
     QFETCH(bool, latin1);
+    QFETCH(QString, extension);
     QFETCH(QString, sender);
     QFETCH(QString, to);
     QFETCH(QString, subject);
@@ -276,14 +298,20 @@ void TestWebText::mailFunctionRuns()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<?php\n");
         file.write(phpMailFunction(QString(), latin1).toUtf8());
-        file.write("echo is_kx_mail($argv[1], $argv[2], $argv[3], \"Body \\u{e9}t\\u{e9}\") ? 'SENT' : 'REFUSED';\n");
+        file.write("echo is_kx_mail($argv[1], $argv[2], $argv[3], \"Body \\u{e9}t\\u{e9} \\u{20ac}\\u{1F600}\") ? 'SENT' : 'REFUSED';\n");
     }
 
+    // Only the one conversion extension is loaded, every notice shown: the
+    // script must print nothing but its answer.
     QProcess process;
-    process.start(php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture,
-                        QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), script, sender, to, subject});
+    process.start(php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("extension=") + extension,
+                        QStringLiteral("-d"), QStringLiteral("error_reporting=") + QString::number(32767),
+                        QStringLiteral("-d"), QStringLiteral("display_errors=1"),
+                        QStringLiteral("-d"), QStringLiteral("display_startup_errors=1"),
+                        QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, script, sender, to, subject});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
     const QByteArray output = process.readAllStandardOutput();
     QCOMPARE(output, sent ? QByteArray("SENT") : QByteArray("REFUSED"));
 
@@ -302,11 +330,11 @@ void TestWebText::mailFunctionRuns()
     QVERIFY(!message.contains("Bcc"));
     if (latin1) {
         QVERIFY(message.contains("Content-Type: text/plain;\r\n") || message.contains("Content-Type: text/plain;\n"));
-        QVERIFY(message.contains("Body \xe9t\xe9"));
+        QVERIFY2(message.contains("Body \xe9t\xe9 ??"), message.constData());
         QVERIFY(!message.contains("\xc3\xa9"));
     } else {
         QVERIFY(message.contains("Content-Type: text/plain;charset=UTF-8;"));
-        QVERIFY(message.contains("Body \xc3\xa9t\xc3\xa9"));
+        QVERIFY(message.contains("Body \xc3\xa9t\xc3\xa9 \xe2\x82\xac\xf0\x9f\x98\x80"));
     }
     // The envelope sender reaches sendmail as one checked argument.
     QFile args(dir.filePath(QStringLiteral("args-0.txt")));

@@ -90,6 +90,7 @@ void tst_Gauge::fillWidth_data()
     QTest::newRow("no maximum") << quint64(0) << quint64(500) << 0;
     QTest::newRow("above the maximum shows full") << quint64(1000) << quint64(5000) << 200;
     QTest::newRow("huge value") << quint64(1) << std::numeric_limits<quint64>::max() << 200;
+    QTest::newRow("2^40 times the maximum") << quint64(1) << (quint64(1) << 40) << 200;
     QTest::newRow("beyond 32 bits") << (quint64(1) << 40) << (quint64(1) << 38) << 50;
 }
 
@@ -109,6 +110,10 @@ void tst_Gauge::fillWidth()
     gauge.setMax(maximum);
     QCOMPARE(trackOf(gauge)->width(), 200);
     QCOMPARE(greenColumns(gauge), expected);
+    // Never wider than the track it is drawn in: painting stretches its image to that size.
+    QLabel *fill = trackOf(gauge)->findChild<QLabel *>();
+    QVERIFY(fill);
+    QCOMPARE(fill->width(), expected);
 }
 
 void tst_Gauge::scaleLabelsFollowMaximum()

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include "ModalBoxes.h"
 
 #include <functional>
@@ -52,6 +55,7 @@ private slots:
     void geometry_data();
     void geometry();
     void linkClickedRelaysResolvedUrl();
+    void browserOutlivesTheBox();
 
 private:
     QString launchedArguments() const;
@@ -388,6 +392,45 @@ void tst_NamedLinks::linkClickedRelaysResolvedUrl()
     emit browserOf(box)->linkActivated(QStringLiteral("corporate_site"));
     QCOMPARE(links.at(1).at(0).toString(), siteHome);
     delete box;
+}
+
+void tst_NamedLinks::browserOutlivesTheBox()
+{
+    // A browser that stays up, as real ones do, and says who it is.
+    const QString program = dir.filePath(QStringLiteral("staying.sh"));
+    const QString pidFile = program + QStringLiteral(".pid");
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho $$ > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.pid\"\nexec sleep 60\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString previous = DvBrowserLauncher::browserSettings().program();
+    DvBrowserLauncher::setBrowserProgram(program);
+
+    QPointer<DvAdvancedMessageBox> box =
+        new DvAdvancedMessageBox(nullptr, QStringLiteral("Title"), QStringLiteral("Read the <a href='faq'>FAQ</a>"),
+                                 QStringLiteral("Close"), QString());
+    qint64 pid = 0;
+    whenModal<DvAdvancedMessageBox>([&](DvAdvancedMessageBox *shown) {
+        // The box is the window the user clicks in.
+        QApplication::setActiveWindow(shown);
+        emit browserOf(shown)->linkActivated(QStringLiteral("faq"));
+        QTRY_VERIFY(QFile::exists(pidFile));
+        QFile file(pidFile);
+        if (file.open(QIODevice::ReadOnly))
+            pid = file.readAll().trimmed().toLongLong();
+        QTest::mouseClick(buttonWithText(shown, QStringLiteral("Close")), Qt::LeftButton);
+    });
+    QCOMPARE(box->exec(), 0);
+    QVERIFY(box.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DvBrowserLauncher::setBrowserProgram(previous);
+
+    QVERIFY(pid > 0);
+    // A process object released with the box kills its browser before it goes.
+    const bool running = ::kill(pid_t(pid), 0) == 0;
+    ::kill(pid_t(pid), SIGTERM);
+    QVERIFY2(running, "the browser ended with the box");
 }
 
 QTEST_MAIN(tst_NamedLinks)
