@@ -18,6 +18,22 @@ if(NOT QV_OLD_SOURCES STREQUAL "${QV_LIB_SOURCES}")
   file(REMOVE ${CMAKE_BINARY_DIR}/quorvastelle_lib_autogen/timestamp)
 endif()
 target_include_directories(quorvastelle_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
+# Scanners are generated from their rule files (src/**/*.re) at build time, into the build tree.
+find_program(RE2C_EXECUTABLE re2c REQUIRED)
+file(GLOB_RECURSE QV_SCANNER_RULES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.re)
+foreach(rules ${QV_SCANNER_RULES})
+  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/src ${rules})
+  string(REGEX REPLACE "\\.re$" ".cpp" generated ${CMAKE_BINARY_DIR}/generated/${relative})
+  get_filename_component(generated_dir ${generated} DIRECTORY)
+  add_custom_command(OUTPUT ${generated}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_dir}
+    COMMAND ${RE2C_EXECUTABLE} -W --no-generation-date -o ${generated} ${rules}
+    DEPENDS ${rules}
+    COMMENT "Generating scanner ${relative}"
+    VERBATIM)
+  set_source_files_properties(${generated} PROPERTIES GENERATED TRUE SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+  target_sources(quorvastelle_lib PRIVATE ${generated})
+endforeach()
 set(QV_QT_LIBS)
 foreach(c ${QV_QT_COMPONENTS})
   if(NOT c STREQUAL "Test")

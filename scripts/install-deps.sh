@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config re2c
   # toolkit
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
   qt6-l10n-tools qt6-image-formats-plugins qt6-translations-l10n libqt6svg6
@@ -17,6 +17,8 @@ packages=(
   fonts-liberation
   # real servers and interpreters used by the tests
   python3 python3-pyftpdlib python3-openssl php-cli php-mbstring
+  # generated pages checked in a real browser
+  chromium-headless-shell
 )
 
 missing=()

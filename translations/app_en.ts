@@ -1711,6 +1711,38 @@
     </message>
 </context>
 <context>
+    <name>ResourcesManagerDialog</name>
+    <message>
+        <source>title</source>
+        <translation>Resources manager</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesManagerDialogClass</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>PickerGradientWidget</name>
+    <message>
+        <source>Has gradient</source>
+        <translation>Gradient</translation>
+    </message>
+</context>
+<context>
+    <name>PickerImageWidget</name>
+    <message>
+        <source>clic here to select an image</source>
+        <translation>Click here to select an image</translation>
+    </message>
+    <message>
+        <source>clic here to remove img</source>
+        <translation>Click here to remove the image</translation>
+    </message>
+</context>
+<context>
     <name>QDialogButtonBox</name>
     <message>
         <source>Abort</source>
@@ -1884,6 +1916,13 @@
     <message>
         <source>Login or Password incorrect.</source>
         <translation>Login or Password incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>TaggedTextScanner</name>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
     </message>
 </context>
 </TS>

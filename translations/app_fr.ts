@@ -1820,6 +1820,38 @@
     </message>
 </context>
 <context>
+    <name>ResourcesManagerDialog</name>
+    <message>
+        <source>title</source>
+        <translation>Gestionnaire de ressources</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesManagerDialogClass</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>PickerGradientWidget</name>
+    <message>
+        <source>Has gradient</source>
+        <translation>Dégradé</translation>
+    </message>
+</context>
+<context>
+    <name>PickerImageWidget</name>
+    <message>
+        <source>clic here to select an image</source>
+        <translation>Cliquez ici pour choisir une image</translation>
+    </message>
+    <message>
+        <source>clic here to remove img</source>
+        <translation>Cliquez ici pour retirer l&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>QDialogButtonBox</name>
     <message>
         <source>Abort</source>
@@ -1993,6 +2025,13 @@
     <message>
         <source>Login or Password incorrect.</source>
         <translation>Identifiant ou mot de passe incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>TaggedTextScanner</name>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,11 @@ QString ApplicationSettings::getLanguagesFolder()
     return QStringLiteral("datas/languages/");
 }
 
+QString ApplicationSettings::getSkinImagesFolder()
+{
+    return QStringLiteral("datas/skins/default/images/");
+}
+
 QString ApplicationSettings::getSiteFilesFolderName()
 {
     return QStringLiteral("tessaline_files");
@@ -36,4 +41,9 @@ QStringList ApplicationSettings::getReadableImageFormats()
 QString ApplicationSettings::getReadableImageFilter()
 {
     return QLatin1String("*.") + getReadableImageFormats().join(QLatin1String(";*."));
+}
+
+QString ApplicationSettings::getResourcesProjectFolder()
+{
+    return QStringLiteral("datas/resources_project/");
 }

@@ -1,5 +1,7 @@
 #include "canvas/WysiwygScene.h"
 
+#include "widgets/ModalRunner.h"
+
 #include "canvas/AddElementCommand.h"
 #include "canvas/ComponentDataBase.h"
 #include "canvas/PropertyChangeCommand.h"
@@ -65,20 +67,7 @@ QString beforeAt(const QString &text)
     return at < 0 ? text : text.left(at);
 }
 
-int runMessageBox(QMessageBox *box)
-{
-    return box->exec();
-}
-
-void runMenu(QMenu *menu, const QPoint &screenPos)
-{
-    menu->exec(screenPos);
-}
-
 } // namespace
-
-std::function<int(QMessageBox *box)> WysiwygScene::messageBoxRunner = runMessageBox;
-std::function<void(QMenu *menu, const QPoint &screenPos)> WysiwygScene::menuRunner = runMenu;
 
 WysiwygScene::WysiwygScene(QObject *parent)
     : QGraphicsScene(parent)
@@ -340,7 +329,7 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
         delete object;
         QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("%1 doesn't exists !").arg(className),
                         QMessageBox::Ok);
-        messageBoxRunner(&box);
+        ModalRunner::exec(&box);
         return nullptr;
     }
     data->geometry.z = z;
@@ -733,7 +722,7 @@ void WysiwygScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
     QMenu menu(event->widget());
     populateGeometryMenu(&menu);
-    menuRunner(&menu, event->screenPos());
+    ModalRunner::exec(&menu, event->screenPos());
 }
 
 void WysiwygScene::action_global_Paste()

@@ -118,11 +118,6 @@ public:
     virtual void initNewComponentData(ComponentDataBase *data);
     virtual void dropMimeData(QGraphicsSceneDragDropEvent *event);
 
-    // Runs the scene's message boxes; replaceable so that no test blocks on one.
-    static std::function<int(QMessageBox *box)> messageBoxRunner;
-    // Runs the canvas context menu at a screen position; replaceable for the same reason.
-    static std::function<void(QMenu *menu, const QPoint &screenPos)> menuRunner;
-
     QUndoStack undoStack;
     QPointF lastMousePos;
     QPointF nextNewPos;

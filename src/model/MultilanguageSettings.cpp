@@ -2,6 +2,25 @@
 
 #include "records/XmlMappingStream.h"
 
+namespace {
+
+// Codes become part of generated file names: only letters, digits, "-" and "_".
+bool isUsableCode(const QString &code)
+{
+    if (code.isEmpty())
+        return false;
+    for (const QChar c : code) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-'
+                           || u == '_';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void MultilanguageSettings::map(XmlMappingStream &stream)
 {
     mapBool(stream, QStringLiteral("support_multilanguage"), &m_supportMultilanguage);
@@ -9,7 +28,7 @@ void MultilanguageSettings::map(XmlMappingStream &stream)
     if (stream.isWriting() || hasChild(stream, QStringLiteral("languages"))) {
         mapObject(stream, QStringLiteral("languages"), m_languages);
         if (stream.isReading())
-            m_languages.removeAll(QString());
+            m_languages.removeIf([](const QString &code) { return !isUsableCode(code); });
     }
 }
 
@@ -29,7 +48,7 @@ void MultilanguageSettings::setLanguages(const QStringList &codes)
 {
     m_languages.clear();
     for (const QString &code : codes) {
-        if (!code.isEmpty() && !m_languages.contains(code))
+        if (isUsableCode(code) && !m_languages.contains(code))
             m_languages.append(code);
     }
 }

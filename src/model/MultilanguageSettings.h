@@ -19,7 +19,7 @@ public:
     // The first language of a multilingual site; empty otherwise.
     QString firstLanguage() const;
     QStringList languages() const;
-    // Keeps every non-empty code once, in the order of its first occurrence.
+    // Keeps every usable code once, in the order of its first occurrence.
     void setLanguages(const QStringList &codes);
 
 private:

@@ -33,6 +33,7 @@ public:
     void setScaledJpegDecoding(bool scaled) { m_scaledJpegDecoding = scaled; }
     void setMakePixmap(int makePixmap) { m_makePixmap = makePixmap; }
     void setKeepAspectRatio(bool keep);
+    void setRotation(int degrees) { m_transform.rotation = degrees; }
     void setReferenceSize(const QSize &size);
     void setLimitToOriginal(bool limit);
     void setCopyGif(bool copy);

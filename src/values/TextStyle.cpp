@@ -2,13 +2,64 @@
 
 #include "values/HyperlinkStyle.h"
 #include "records/XmlMappingStream.h"
+#include "util/Utils.h"
+#include "util/WebText.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QUrl>
 
 #include <climits>
 #include <cmath>
 
+namespace {
+
+// Pages are read in the loader thread while the canvas measures labels.
+QMutex &familiesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QStringList &familyList()
+{
+    static QStringList families;
+    return families;
+}
+
+// The family goes into CSS and into a quoted attribute: nothing that could end either.
+QString cssSafeFamily(const QString &family)
+{
+    QString safe;
+    safe.reserve(family.size());
+    for (const QChar c : family) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char(';')
+            || c == QLatin1Char('{') || c == QLatin1Char('}') || c.category() == QChar::Other_Control)
+            continue;
+        safe += c;
+    }
+    return safe;
+}
+
+void removeSuffix(QString &text, const QString &suffix, bool *flag)
+{
+    if (!text.contains(suffix))
+        return;
+    if (flag)
+        *flag = true;
+    text.remove(suffix);
+}
+
+} // namespace
+
 TextStyle::TextStyle()
     : m_family(QStringLiteral("Arial"))
 {
+    availableFamilies();
     setSize(12.0);
     m_color.setColor(QColor(0, 0, 0));
 }
@@ -104,4 +155,109 @@ TextStyle TextStyle::withLinkStyle(const HyperlinkStyle &linkStyle) const
     style.m_backgroundColor = linkStyle.backgroundColor();
     style.m_underline = linkStyle.isUnderlined();
     return style;
+}
+
+QString TextStyle::toFlashFormat() const
+{
+    QString out;
+    out += QLatin1String("font-family=") + QString::fromLatin1(QUrl::toPercentEncoding(m_family)) + QLatin1Char(',');
+    out += QLatin1String("font-size=") + QString::number(size(), 'g', 6) + QLatin1Char(',');
+    out += QLatin1String("font-bold=") + QLatin1Char(m_bold ? '1' : '0') + QLatin1Char(',');
+    out += QLatin1String("font-italic=") + QLatin1Char(m_italic ? '1' : '0') + QLatin1Char(',');
+    out += QLatin1String("font-underlined=") + QLatin1Char(m_underline ? '1' : '0') + QLatin1Char(',');
+    out += QLatin1String("text-align=") + alignmentName() + QLatin1Char(',');
+    out += QLatin1String("font-color=") + m_color.toString() + QLatin1Char(',');
+    if (m_backgroundColor.isValid())
+        out += QLatin1String("bg-color=") + m_backgroundColor.toString() + QLatin1Char(',');
+    return out;
+}
+
+QString TextStyle::toCss() const
+{
+    bool bold = m_bold;
+    bool italic = m_italic;
+    const QString families = normalizeFamily(m_family, &bold, &italic);
+    QString out;
+    if (bold)
+        out += QLatin1String("font-weight:bold;");
+    if (italic)
+        out += QLatin1String("font-style:italic;");
+    if (m_underline)
+        out += QLatin1String("text-decoration:underline;");
+    out += QLatin1String("font-size:") + QString::number(m_size) + QLatin1String("px;");
+    out += QLatin1String("color:") + cssColor(m_color.color()) + QLatin1Char(';');
+    out += QLatin1String("font-family:") + cssSafeFamily(families) + QLatin1Char(';');
+    return out;
+}
+
+QString TextStyle::toTaggedCss() const
+{
+    QString out;
+    if (m_bold)
+        out += QLatin1String("font-weight:bold;");
+    if (m_italic)
+        out += QLatin1String("font-style:italic;");
+    if (m_underline)
+        out += QLatin1String("text-decoration:underline;");
+    out += QLatin1String("font-size:") + QString::number(m_size) + QLatin1String("px;");
+    out += QLatin1String("color:") + cssColor(m_color.color()) + QLatin1Char(';');
+    if (m_backgroundColor.isValid())
+        out += QLatin1String("background-color:") + cssColor(m_backgroundColor.color()) + QLatin1Char(';');
+    out += QLatin1String("font-family:") + cssSafeFamily(m_family) + QLatin1Char(';');
+    return out;
+}
+
+void TextStyle::applyToFont(QFont &font) const
+{
+    font.setFamily(m_family);
+    font.setPixelSize(m_size);
+    font.setWeight(m_bold ? QFont::Bold : QFont::Normal);
+    font.setStyle(m_italic ? QFont::StyleItalic : QFont::StyleNormal);
+    font.setUnderline(m_underline);
+}
+
+QString TextStyle::decodeFamily(const QString &name, bool *bold, bool *italic)
+{
+    QString text = QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8(), '%'));
+    removeSuffix(text, QStringLiteral(" Bold"), bold);
+    removeSuffix(text, QStringLiteral(" Italic"), italic);
+    return text;
+}
+
+QString TextStyle::normalizeFamily(const QString &name, bool *bold, bool *italic)
+{
+    const QString family = decodeFamily(name, bold, italic);
+    if (!family.contains(QLatin1Char(' ')))
+        return family;
+    return family + QLatin1Char(',') + QString(family).remove(QLatin1Char(' '));
+}
+
+void TextStyle::fillFontSizeCombo(QComboBox *combo)
+{
+    QList<int> sizes;
+    for (int size = 8; size <= 28; ++size)
+        sizes << size;
+    sizes << 36 << 48 << 60 << 72 << 84 << 96;
+    for (const int size : std::as_const(sizes))
+        combo->insertItem(combo->count(), QString::number(size), QVariant(double(size)));
+}
+
+QStringList TextStyle::availableFamilies()
+{
+    QMutexLocker locker(&familiesMutex());
+    QStringList &families = familyList();
+    if (!families.isEmpty())
+        return families;
+    // The font database needs the GUI application; before it exists there is nothing to offer yet.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return families;
+    const QStringList names = QFontDatabase::families();
+    QStringList working = names;
+    for (const QString &family : names) {
+        const QStringList styles = QFontDatabase::styles(family);
+        for (const QString &style : styles)
+            working.removeOne(family + QLatin1Char(' ') + style);
+    }
+    families += working;
+    return families;
 }

@@ -4,8 +4,11 @@
 #include "records/XmlMapping.h"
 
 #include <QString>
+#include <QStringList>
 
 class HyperlinkStyle;
+class QComboBox;
+class QFont;
 
 // Character and paragraph style of a label or a plain text run.
 class TextStyle : public XmlMapping
@@ -16,6 +19,7 @@ public:
     void map(XmlMappingStream &stream) override;
 
     const QString &family() const { return m_family; }
+    void setFamily(const QString &family) { m_family = family; }
     VrenkColor &color() { return m_color; }
     const VrenkColor &color() const { return m_color; }
     void setColor(const VrenkColor &color) { m_color = color; }
@@ -41,6 +45,23 @@ public:
     static QString divOpening(int flags);
     TextStyle withLinkStyle(const HyperlinkStyle &linkStyle) const;
     static int minimumFontSize() { return 8; }
+
+    // Key list of the Flash-version data.
+    QString toFlashFormat() const;
+    // Declarations for generated pages; a style suffix in the family switches bold or italic on.
+    QString toCss() const;
+    // STYLE value of a tagged-text font element holding a whole text in this style.
+    QString toTaggedCss() const;
+    void applyToFont(QFont &font) const;
+
+    // Percent escapes decoded, " Bold" and " Italic" taken out of the name and reported.
+    static QString decodeFamily(const QString &name, bool *bold = nullptr, bool *italic = nullptr);
+    // CSS family list: the decoded name, then the same without blanks when it has any.
+    static QString normalizeFamily(const QString &name, bool *bold = nullptr, bool *italic = nullptr);
+    static void fillFontSizeCombo(QComboBox *combo);
+    // Installed families, without those that are another family plus one of its styles.
+    // Computed once (the first time any are found) and kept until the program ends.
+    static QStringList availableFamilies();
 
 private:
     VrenkColor m_backgroundColor;

@@ -5,6 +5,7 @@
 #include "util/Utils.h"
 #include "ui_ColorCtrlFrame.h"
 #include "widgets/ColorControlPicker.h"
+#include "widgets/ModalRunner.h"
 #include "widgets/ThemeColorDialog.h"
 
 #include <QApplication>
@@ -19,17 +20,6 @@
 #include <QToolTip>
 
 namespace {
-
-QColor runStandardColorDialog(const QColor &initial, QWidget *parent, bool withAlpha)
-{
-    return QColorDialog::getColor(initial, parent, QString(),
-                                  withAlpha ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
-}
-
-int runDialogModally(QDialog *dialog)
-{
-    return dialog->exec();
-}
 
 QImage grabScreenPixel(const QPoint &position)
 {
@@ -51,8 +41,6 @@ QColor opaque(QColor color)
 
 } // namespace
 
-std::function<QColor(const QColor &, QWidget *, bool)> ColorCtrlFrame::customColorFunction = runStandardColorDialog;
-std::function<int(QDialog *)> ColorCtrlFrame::dialogRunner = runDialogModally;
 std::function<QImage(const QPoint &)> ColorCtrlFrame::screenSampler = grabScreenPixel;
 
 ColorCtrlFrame::ColorCtrlFrame(ColorControlPicker *owner, const QColor &color, bool transparentChoice,
@@ -331,7 +319,9 @@ void ColorCtrlFrame::getCustomColor()
     ++runningDialogs;
     closeColorFrame();
     const QColor start = (picker && picker->isTransparent) ? QColor(Qt::white) : currentColor;
-    const QColor chosen = customColorFunction(start, this, hasTransparentChoice);
+    const QColor chosen = ModalRunner::getColor(
+        start, this, QString(),
+        hasTransparentChoice ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
     --runningDialogs;
     if (chosen.isValid()) {
         if (picker)
@@ -346,7 +336,7 @@ void ColorCtrlFrame::onChooseTheme()
     ++runningDialogs;
     {
         ThemeColorDialog dialog(popupParent(), picker);
-        dialogRunner(&dialog);
+        ModalRunner::exec(&dialog);
     }
     --runningDialogs;
     disposeWhenIdle();

@@ -37,12 +37,7 @@ public:
     QColor colorAtIndex(int index) const;
     int indexOfColor(const QColor &color) const;
 
-    // Replaceable so that no test blocks on a modal dialog or depends on the real screen.
-    // The standard colour dialog: the colour chosen, invalid when cancelled.
-    static std::function<QColor(const QColor &initial, QWidget *parent, bool withAlpha)> customColorFunction;
-    // Runs a dialog modally.
-    static std::function<int(QDialog *dialog)> dialogRunner;
-    // One pixel of the screen at a global position; a null image when it cannot be read.
+    // Replaceable so that no test depends on the real screen: one pixel of the screen at a global position; a null image when it cannot be read.
     static std::function<QImage(const QPoint &globalPosition)> screenSampler;
 
 signals:

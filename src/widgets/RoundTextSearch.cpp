@@ -1,5 +1,7 @@
 #include "widgets/RoundTextSearch.h"
 
+#include "widgets/ModalRunner.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -145,7 +147,7 @@ void RoundTextSearch::mousePressEvent(QMouseEvent *event)
     if (onMagnifier || clearArea().contains(pos))
         lineEdit->selectAll();
     if (onMagnifier && menu)
-        menu->exec(mapToGlobal(QPoint(0, height() - 1)));
+        ModalRunner::exec(menu, mapToGlobal(QPoint(0, height() - 1)));
 }
 
 void RoundTextSearch::mouseReleaseEvent(QMouseEvent *event)

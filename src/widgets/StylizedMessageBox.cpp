@@ -1,5 +1,7 @@
 #include "widgets/StylizedMessageBox.h"
 
+#include "widgets/ModalRunner.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -138,7 +140,7 @@ int StylizedMessageBox::run(const QString &iconPath, QWidget *parent, const QStr
     box.setExtraText(extraText);
     box.setStandardButtons(buttons);
     box.setDefaultButton(defaultButton);
-    box.exec();
+    ModalRunner::exec(&box);
     return box.clickedStandardButton();
 }
 

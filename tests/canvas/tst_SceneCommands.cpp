@@ -4,6 +4,7 @@
 #include "canvas/SelectionFrameItem.h"
 #include "inspector/WysiwygInspectorSheet.h"
 #include "widgets/DvEventFilter.h"
+#include "support/ModalAnswers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -469,17 +470,18 @@ void TestSceneCommands::geometryMenu()
     // A right click on the canvas opens the same entries, whatever the selection.
     QStringList shown;
     QWidget *menuParent = nullptr;
-    const auto runner = WysiwygScene::menuRunner;
-    WysiwygScene::menuRunner = [&](QMenu *opened, const QPoint &) {
-        menuParent = opened->parentWidget();
-        for (QAction *action : opened->actions())
-            shown.append(action->text());
-    };
-    scene->clearSelection();
-    const QPoint at = canvas.at(QPointF(400, 400));
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas.view->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(canvas.view->viewport(), &event);
-    WysiwygScene::menuRunner = runner;
+    {
+        ModalAnswers answers(rejectEveryDialog, [&](QMenu *opened, const QPoint &) -> QAction * {
+            menuParent = opened->parentWidget();
+            for (QAction *action : opened->actions())
+                shown.append(action->text());
+            return nullptr;
+        });
+        scene->clearSelection();
+        const QPoint at = canvas.at(QPointF(400, 400));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas.view->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(canvas.view->viewport(), &event);
+    }
     QCOMPARE(shown.size(), 9);
     QCOMPARE(shown.first(), QStringLiteral("Rotate clockwise"));
     QCOMPARE(menuParent, canvas.view->viewport());

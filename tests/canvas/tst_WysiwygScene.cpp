@@ -4,6 +4,7 @@
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygView.h"
 #include "widgets/DvEventFilter.h"
+#include "support/ModalAnswers.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -263,18 +264,17 @@ void TestWysiwygScene::unknownClass()
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool hasParent = true;
-    const auto runner = WysiwygScene::messageBoxRunner;
-    WysiwygScene::messageBoxRunner = [&](QMessageBox *box) {
+    ModalAnswers answers([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
         title = box->windowTitle();
         text = box->text();
         buttons = box->standardButtons();
         icon = box->icon();
         hasParent = box->parentWidget() != nullptr;
         return int(QMessageBox::Ok);
-    };
+    });
     QSignalSpy modified(scene, &WysiwygScene::sceneModified);
     WysiwygComponent *item = scene->addNewElement(QStringLiteral("VrenkDataNothing"), QString());
-    WysiwygScene::messageBoxRunner = runner;
 
     QCOMPARE(item, nullptr);
     QCOMPARE(text, QStringLiteral("VrenkDataNothing doesn't exists !"));

@@ -4,6 +4,9 @@
 
 #include "support/SiteFixture.h"
 
+#include <QComboBox>
+#include <QFont>
+#include <QFontDatabase>
 #include <QtTest>
 
 class TestTextStyle : public QObject
@@ -24,6 +27,14 @@ private slots:
     void linkStyleXml();
     void linkStyleCss_data();
     void linkStyleCss();
+    void flashFormat_data();
+    void flashFormat();
+    void familyDecoding_data();
+    void familyDecoding();
+    void cssForms();
+    void unsafeFamilyInCss();
+    void fontSizeCombo();
+    void availableFamilies();
 };
 
 void TestTextStyle::cleanupTestCase()
@@ -233,5 +244,151 @@ void TestTextStyle::linkStyleCss()
     QCOMPARE(context.getPageBuffer(), QStringLiteral("a{") + css);
 }
 
-QTEST_GUILESS_MAIN(TestTextStyle)
+void TestTextStyle::flashFormat_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QString>("expected");
+    const QString tail = QStringLiteral("font-size=12,font-bold=0,font-italic=0,font-underlined=0,text-align=left,"
+                                        "font-color=000000,");
+    QTest::newRow("default") << QStringLiteral("Arial") << QColor() << QStringLiteral("font-family=Arial,") + tail;
+    QTest::newRow("blanks") << QStringLiteral("Times New Roman") << QColor()
+                            << QStringLiteral("font-family=Times%20New%20Roman,") + tail;
+    QTest::newRow("accent") << QStringLiteral("Caf\u00e9") << QColor()
+                            << QStringLiteral("font-family=Caf%C3%A9,") + tail;
+    QTest::newRow("background") << QStringLiteral("Arial") << QColor(255, 0, 16)
+                                << QStringLiteral("font-family=Arial,") + tail + QStringLiteral("bg-color=ff0010,");
+}
+
+void TestTextStyle::flashFormat()
+{
+    QFETCH(QString, family);
+    QFETCH(QColor, background);
+    QFETCH(QString, expected);
+    TextStyle style;
+    style.setFamily(family);
+    if (background.isValid())
+        style.setBackgroundColor(VrenkColor(background));
+    QCOMPARE(style.toFlashFormat(), expected);
+}
+
+void TestTextStyle::familyDecoding_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("decoded");
+    QTest::addColumn<QString>("cssList");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("plain") << "Arial" << "Arial" << "Arial" << false << false;
+    QTest::newRow("two words") << "Arial Black" << "Arial Black" << "Arial Black,ArialBlack" << false << false;
+    QTest::newRow("both suffixes") << "Arial Bold Italic" << "Arial" << "Arial" << true << true;
+    // A plain substring test, case included.
+    QTest::newRow("inside a word") << "Foo Boldface" << "Fooface" << "Fooface" << true << false;
+    QTest::newRow("lower case") << "arial bold" << "arial bold" << "arial bold,arialbold" << false << false;
+    QTest::newRow("percent escapes") << "Times%20New%20Roman%20Bold" << "Times New Roman"
+                                     << "Times New Roman,TimesNewRoman" << true << false;
+    QTest::newRow("accent kept") << QStringLiteral("Caf\u00e9") << QStringLiteral("Caf\u00e9")
+                                 << QStringLiteral("Caf\u00e9") << false << false;
+}
+
+void TestTextStyle::familyDecoding()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, decoded);
+    QFETCH(QString, cssList);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    bool b = false;
+    bool i = false;
+    QCOMPARE(TextStyle::decodeFamily(name, &b, &i), decoded);
+    QCOMPARE(b, bold);
+    QCOMPARE(i, italic);
+    b = i = false;
+    QCOMPARE(TextStyle::normalizeFamily(name, &b, &i), cssList);
+    QCOMPARE(b, bold);
+    QCOMPARE(i, italic);
+    QCOMPARE(TextStyle::normalizeFamily(name), cssList);
+
+    // Flags already set are never cleared.
+    b = i = true;
+    TextStyle::decodeFamily(name, &b, &i);
+    QVERIFY(b && i);
+}
+
+void TestTextStyle::cssForms()
+{
+    TextStyle style;
+    style.setFamily(QStringLiteral("Verdana Bold"));
+    QCOMPARE(style.toCss(), QStringLiteral("font-weight:bold;font-size:12px;color:#000000;font-family:Verdana;"));
+    QVERIFY(!style.isBold());
+
+    style.setFamily(QStringLiteral("Times New Roman"));
+    style.setItalic(true);
+    style.setUnderline(true);
+    style.setSize(16);
+    style.setColor(VrenkColor(QColor(0, 0, 255, 128)));
+    QCOMPARE(style.toCss(), QStringLiteral("font-style:italic;text-decoration:underline;font-size:16px;"
+                                           "color:rgba(0,0,255,0.5);font-family:Times New Roman,TimesNewRoman;"));
+
+    // The tagged form keeps the family as stored; the background sits between colour and family.
+    style.setFamily(QStringLiteral("Verdana Bold"));
+    style.setColor(VrenkColor(QColor(16, 32, 48)));
+    style.setBackgroundColor(VrenkColor(QColor(255, 255, 0)));
+    QCOMPARE(style.toTaggedCss(), QStringLiteral("font-style:italic;text-decoration:underline;font-size:16px;"
+                                                 "color:#102030;background-color:#ffff00;font-family:Verdana Bold;"));
+
+    QFont font;
+    style.setBold(true);
+    style.applyToFont(font);
+    QCOMPARE(font.family(), QStringLiteral("Verdana Bold"));
+    QCOMPARE(font.pixelSize(), 16);
+    QCOMPARE(font.weight(), QFont::Bold);
+    QVERIFY(font.italic() && font.underline());
+    style.setBold(false);
+    style.setItalic(false);
+    style.setUnderline(false);
+    style.applyToFont(font);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic() && !font.underline());
+}
+
+void TestTextStyle::unsafeFamilyInCss()
+{
+    TextStyle style;
+    const QString stored = QStringLiteral("Ar\"ial;}{<b>\n\x01x");
+    style.setFamily(stored);
+    QVERIFY(style.toCss().endsWith(QStringLiteral("font-family:Arialbx;")));
+    QVERIFY(style.toTaggedCss().endsWith(QStringLiteral("font-family:Arialbx;")));
+    QCOMPARE(style.family(), stored);
+}
+
+void TestTextStyle::fontSizeCombo()
+{
+    QComboBox combo;
+    combo.addItem(QStringLiteral("kept"));
+    TextStyle::fillFontSizeCombo(&combo);
+    QCOMPARE(combo.count(), 28);
+    QCOMPARE(combo.itemText(0), QStringLiteral("kept"));
+    QCOMPARE(combo.itemText(1), QStringLiteral("8"));
+    QCOMPARE(combo.itemData(1).typeId(), QMetaType::Double);
+    QCOMPARE(combo.itemData(1).toDouble(), 8.0);
+    QCOMPARE(combo.itemText(21), QStringLiteral("28"));
+    QCOMPARE(combo.itemText(22), QStringLiteral("36"));
+    QCOMPARE(combo.itemText(27), QStringLiteral("96"));
+    QCOMPARE(combo.itemData(27).toDouble(), 96.0);
+    QVERIFY(combo.itemIcon(1).isNull());
+}
+
+void TestTextStyle::availableFamilies()
+{
+    const QStringList families = TextStyle::availableFamilies();
+    QVERIFY(families.contains(QStringLiteral("Liberation Sans")));
+    QCOMPARE(TextStyle::availableFamilies(), families);
+    for (const QString &family : families) {
+        for (const QString &style : QFontDatabase::styles(family))
+            QVERIFY2(!families.contains(family + QLatin1Char(' ') + style), qPrintable(family + " " + style));
+    }
+}
+
+QTEST_MAIN(TestTextStyle)
 #include "tst_TextStyle.moc"

@@ -3,6 +3,9 @@
 #include "widgets/ColourPalette.h"
 #include "widgets/ThemeColorDialog.h"
 #include "widgets/TransparencySlider.h"
+#include "support/ModalAnswers.h"
+
+#include <QColorDialog>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -90,8 +93,7 @@ void TestColorCtrlFrame::initTestCase()
             return QImage();
         return samplePixel(samples.takeFirst());
     };
-    ColorCtrlFrame::customColorFunction = [](const QColor &, QWidget *, bool) { return QColor(); };
-    ColorCtrlFrame::dialogRunner = [](QDialog *) { return 0; };
+    ModalRunner::setDialogHandler(rejectEveryDialog);
 }
 
 void TestColorCtrlFrame::init()
@@ -351,7 +353,8 @@ void TestColorCtrlFrame::customColor_data()
                              << QColor(10, 20, 30);
     QTest::newRow("from white") << true << true << QColor(Qt::green) << QColor(Qt::white) << 100
                                 << QColor(Qt::green);
-    QTest::newRow("no alpha") << false << false << QColor(10, 20, 30) << QColor(1, 2, 3, 200) << 100
+    // Without its alpha channel the dialog starts from the opaque colour.
+    QTest::newRow("no alpha") << false << false << QColor(10, 20, 30) << QColor(1, 2, 3) << 100
                               << QColor(10, 20, 30);
     QTest::newRow("cancelled") << true << false << QColor() << QColor(1, 2, 3, 200) << 77 << QColor();
 }
@@ -372,15 +375,22 @@ void TestColorCtrlFrame::customColor()
     QColor start;
     bool withAlpha = false;
     bool closedFirst = false;
-    ColorCtrlFrame::customColorFunction = [&](const QColor &initial, QWidget *parent, bool alpha) {
-        start = initial;
-        withAlpha = alpha;
-        closedFirst = parent == popup && !popup->isVisible();
-        return result;
-    };
     QSignalSpy spy(popup, &ColorCtrlFrame::colorChanged);
-    QTest::mouseClick(popup->findChild<QToolButton *>(QStringLiteral("butCustom")), Qt::LeftButton);
-    ColorCtrlFrame::customColorFunction = [](const QColor &, QWidget *, bool) { return QColor(); };
+    {
+        ModalAnswers answers([&](QDialog *dialog) {
+            auto *colors = qobject_cast<QColorDialog *>(dialog);
+            if (!colors)
+                return int(QDialog::Rejected);
+            start = colors->currentColor();
+            withAlpha = colors->testOption(QColorDialog::ShowAlphaChannel);
+            closedFirst = dialog->parentWidget() == popup && !popup->isVisible();
+            if (!result.isValid())
+                return int(QDialog::Rejected);
+            colors->setCurrentColor(result);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(popup->findChild<QToolButton *>(QStringLiteral("butCustom")), Qt::LeftButton);
+    }
 
     QVERIFY(closedFirst);
     QCOMPARE(start, expectedStart);
@@ -405,13 +415,14 @@ void TestColorCtrlFrame::themeButton()
 
     QWidget *dialogParent = nullptr;
     bool pickerKnown = false;
-    ColorCtrlFrame::dialogRunner = [&](QDialog *dialog) {
-        dialogParent = dialog->parentWidget();
-        pickerKnown = qobject_cast<ThemeColorDialog *>(dialog) != nullptr;
-        return 0;
-    };
-    QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("bt_theme")), Qt::LeftButton);
-    ColorCtrlFrame::dialogRunner = [](QDialog *) { return 0; };
+    {
+        ModalAnswers answers([&](QDialog *dialog) {
+            dialogParent = dialog->parentWidget();
+            pickerKnown = qobject_cast<ThemeColorDialog *>(dialog) != nullptr;
+            return 0;
+        });
+        QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("bt_theme")), Qt::LeftButton);
+    }
     QVERIFY(pickerKnown);
     QCOMPARE(dialogParent, &view);
     QVERIFY(popup->isVisible());

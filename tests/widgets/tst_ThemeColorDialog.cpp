@@ -2,6 +2,7 @@
 #include "widgets/ColorCtrlFrame.h"
 #include "widgets/ColourPalette.h"
 #include "widgets/ThemeColorDialog.h"
+#include "support/ModalAnswers.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -63,7 +64,7 @@ private:
 void TestThemeColorDialog::init()
 {
     setThemePalette(ColourPalette());
-    ColorCtrlFrame::dialogRunner = [](QDialog *) { return 0; };
+    ModalRunner::setDialogHandler(rejectEveryDialog);
     window = new QWidget;
     window->setGeometry(100, 100, 200, 100);
     picker = new ColorControlPicker(window, QColor(Qt::red));

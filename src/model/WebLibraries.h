@@ -1,0 +1,55 @@
+#pragma once
+
+#include "references/MultilangReference.h"
+#include "records/XmlMapping.h"
+#include "records/XmlMappingVector.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class ProjectGeneration;
+class WebProject;
+
+// The program's own library files that the project's generated site needs:
+// where each comes from, its name in the site, and the numbered copy of the
+// installation it was last taken from.
+class WebLibraries : public XmlMapping
+{
+public:
+    WebLibraries() = default;
+
+    void map(XmlMappingStream &stream) override;
+
+    WebProject *owner() const { return m_owner; }
+    void setOwner(WebProject *owner) { m_owner = owner; }
+    const XmlMappingVector<MultilangReference> &libraries() const { return web_libraries; }
+
+    // Brings the entries in line with what the site's renderings and host need.
+    void update();
+    // Follows newer numbered copies of the installation; fills the list with the
+    // site names of the entries that changed.
+    bool collectUpdatedLibraries(QStringList &updated);
+    // Every library file is copied again at the next generation.
+    void renewModificationIds();
+    // Copies every library file that the run does not hold up to date.
+    void generateLibraries(ProjectGeneration *generation);
+    QString getLibraryVersion(const QString &name) const;
+    QString scriptInclude(const QString &name) const;
+
+    // Points the entry at the newest numbered copy of its file in the library folder.
+    static bool scanLatestVersion(const QString &libraryFolder, MultilangReference &entry, bool *changed = nullptr,
+                                  bool *unpublished = nullptr);
+    // The installation's folder of library files.
+    static QString libraryFolder();
+
+    static const QString specialIdentifierPlaceholder;
+
+private:
+    void addLibrary(QSet<QString> &wanted, const QString &ref, const QString &prefix);
+    void writeLibraryFile(ProjectGeneration *generation, MultilangReference &entry, const QString &folder);
+    bool fillSpecialIdentifier(const QString &path);
+
+    WebProject *m_owner = nullptr;
+    XmlMappingVector<MultilangReference> web_libraries;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QStringList>
+
+class QDialogButtonBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+class VirtualFolderNode;
+
+// The project's resources in their virtual folders, from which the user chooses.
+class ResourcesManagerDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ResourcesManagerDialog(QWidget *parent = nullptr);
+    ~ResourcesManagerDialog() override;
+
+    // 1: choosing images.
+    void setMode(int mode);
+    void setSelectionMode(QAbstractItemView::SelectionMode mode);
+    // Preselects the resource of that key; an empty key selects nothing.
+    void setCurrentKey(const QString &key);
+    void applyDefaultTitle();
+    QStringList selectedKeys() const;
+
+    QTreeWidget *imagesTree() const { return treeWidget_images; }
+    QDialogButtonBox *buttons() const { return buttonBox; }
+
+    // The key of the image chosen, a null string when cancelled or nothing was chosen.
+    static QString chooseImage(QWidget *parent, const QString &title, const QString &currentKey,
+                               const QString &browseFolder);
+
+public slots:
+    void acceptDoubleClic();
+    void doAccept();
+
+private:
+    void fillTree(QTreeWidgetItem *parentItem, VirtualFolderNode *folder);
+
+    QTreeWidget *treeWidget_images = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+    QStringList chosenKeys;
+    int mode = 0;
+};

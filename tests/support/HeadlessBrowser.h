@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// Pages checked in a real browser: a static HTTP server on 127.0.0.1 for one
+// folder, and the headless Chromium shell run on a page, bounded in time, with
+// a throwaway profile and no network beyond the local host.
+
+class LocalHttpServer
+{
+public:
+    explicit LocalHttpServer(const QString &folder)
+        : m_folder(folder)
+    {
+    }
+    ~LocalHttpServer() { stop(); }
+
+    // Starts python3's http.server on a free port and waits until it serves.
+    bool start(int timeoutMs = 15000)
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return false;
+        m_port = probe.serverPort();
+        probe.close();
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral("python3"),
+                        {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                         QString::number(m_port), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                         QStringLiteral("--directory"), m_folder});
+        if (!m_process.waitForStarted(timeoutMs))
+            return false;
+        const QDeadlineTimer deadline(timeoutMs);
+        QByteArray output;
+        while (!output.contains("Serving HTTP")) {
+            if (deadline.hasExpired() || m_process.state() != QProcess::Running)
+                return false;
+            m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+            output += m_process.readAll();
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QUrl url(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path));
+    }
+
+private:
+    QString m_folder;
+    quint16 m_port = 0;
+    QProcess m_process;
+};
+
+class HeadlessBrowser
+{
+public:
+    static QString program()
+    {
+        for (const QString &name : {QStringLiteral("chromium-headless-shell"), QStringLiteral("chromium")}) {
+            const QString path = QStandardPaths::findExecutable(name);
+            if (!path.isEmpty())
+                return path;
+        }
+        return QString();
+    }
+
+    // The page's DOM once its scripts have run; empty on failure, with the reason in error.
+    static QString dumpDom(const QUrl &url, int timeoutMs = 60000, QString *error = nullptr)
+    {
+        const auto fail = [error](const QString &reason) {
+            if (error)
+                *error = reason;
+            return QString();
+        };
+        const QString browser = program();
+        if (browser.isEmpty())
+            return fail(QStringLiteral("no headless Chromium installed"));
+        QTemporaryDir profile;
+        if (!profile.isValid())
+            return fail(QStringLiteral("no temporary profile folder"));
+        QProcess process;
+        process.start(browser,
+                      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                       QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                       QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                       QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                       QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--dump-dom"),
+                       url.toString()});
+        if (!process.waitForStarted(timeoutMs))
+            return fail(QStringLiteral("the browser did not start"));
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished(5000);
+            return fail(QStringLiteral("the browser did not finish in time"));
+        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return fail(QStringLiteral("the browser failed: ") + QString::fromLocal8Bit(process.readAllStandardError()));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
