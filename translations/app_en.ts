@@ -1902,6 +1902,10 @@
         <source>%1 protected the login with TLS before and now refuses it; the password was not sent.</source>
         <translation>%1 protected the login with TLS before and now refuses it; the password was not sent.</translation>
     </message>
+    <message>
+        <source>Invalid password</source>
+        <translation>Invalid password</translation>
+    </message>
 </context>
 <context>
     <name>FtpCommander</name>

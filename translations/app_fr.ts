@@ -2011,6 +2011,10 @@
         <source>%1 protected the login with TLS before and now refuses it; the password was not sent.</source>
         <translation>%1 protégeait l&apos;identification par TLS et le refuse maintenant ; le mot de passe n&apos;a pas été envoyé.</translation>
     </message>
+    <message>
+        <source>Invalid password</source>
+        <translation>Mot de passe non valide</translation>
+    </message>
 </context>
 <context>
     <name>FtpCommander</name>

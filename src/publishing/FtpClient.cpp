@@ -415,6 +415,11 @@ void FtpClient::startNextCommand()
         failCurrent(UnknownError, tr("Invalid name: %1").arg(c.arg.simplified()));
         return;
     }
+    if (c.command == Login && hasControlCharacter(c.arg2)) {
+        // Said without the password itself.
+        failCurrent(UnknownError, tr("Login failed:\n%1").arg(tr("Invalid password")));
+        return;
+    }
 
     switch (c.command) {
     case ConnectToHost:

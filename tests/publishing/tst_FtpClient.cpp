@@ -215,6 +215,16 @@ void tst_FtpClient::controlCharactersNeverReachTheServer()
     });
     QCOMPARE(outcome.failedIds, QList<int>{bad});
     QVERIFY(QFile::exists(server.rootPath() + QStringLiteral("/keep.html")));
+
+    FtpClient other;
+    const QString password = QStringLiteral("pw\r\nDELE keep.html");
+    const Outcome login = runCommands(other, [&] {
+        other.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+        other.login(server.user, password);
+    });
+    QCOMPARE(login.failedIds.size(), 1);
+    QVERIFY(!other.errorString().contains(password));
+    QVERIFY(QFile::exists(server.rootPath() + QStringLiteral("/keep.html")));
     for (const QString &line : server.log())
         QVERIFY2(!line.startsWith(QStringLiteral("DELE")) && !line.startsWith(QStringLiteral("MKD")), qPrintable(line));
 }
