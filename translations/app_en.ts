@@ -1923,10 +1923,78 @@
     </message>
 </context>
 <context>
+    <name>WysiwygInspector</name>
+    <message>
+        <source>Properties inspector (%1 elements)</source>
+        <translation>Properties inspector (%1 elements)</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_geometryClass</name>
+    <message>
+        <source>inspect_geometryClass</source>
+        <translation>Position and size</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>W:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Keep proportion</source>
+        <translation>Keep proportion</translation>
+    </message>
+    <message>
+        <source>Set original size</source>
+        <translation>Set original size</translation>
+    </message>
+</context>
+<context>
+    <name>WysiwygUndoHistoryDialogClass</name>
+    <message>
+        <source>Undo Redo history</source>
+        <translation>Undo Redo history</translation>
+    </message>
+</context>
+<context>
     <name>TaggedTextScanner</name>
     <message>
         <source>error %1</source>
         <translation>error %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>application already started</source>
+        <translation>The application is already running.</translation>
     </message>
 </context>
 </TS>

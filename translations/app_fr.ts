@@ -2032,10 +2032,71 @@
     </message>
 </context>
 <context>
+    <name>inspect_geometryClass</name>
+    <message>
+        <source>inspect_geometryClass</source>
+        <translation>Position et taille</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Keep proportion</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Set original size</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>WysiwygUndoHistoryDialogClass</name>
+    <message>
+        <source>Undo Redo history</source>
+        <translation>Historique des annulations</translation>
+    </message>
+</context>
+<context>
     <name>TaggedTextScanner</name>
     <message>
         <source>error %1</source>
         <translation>erreur %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>application already started</source>
+        <translation>L&apos;application est déjà lancée.</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,32 @@
-#include <QApplication>
+#include "app/Application.h"
+#include "app/ApplicationSettings.h"
+#include "app/ProgramStartup.h"
+#include "widgets/ModalRunner.h"
+
+#include <QIcon>
 #include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvastelle"));
+    setApplicationIdentity();
+    prepareApplicationSettings();
+    const QString storedStyle = ApplicationSettings::instance()->getApplicationStyle();
+
+    Application app(QStringLiteral("/application.") + QCoreApplication::applicationName(), argc, argv);
+    initApplicationPaths();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quorva_app.png")));
+
+    if (app.sendMessage(Application::launchMessage(), 5000)) {
+        ModalRunner::message(QMessageBox::Information, nullptr, QString(),
+                             QCoreApplication::translate("MainWindow", "application already started"));
+        return 0;
+    }
+    app.listen();
+    installInterfaceLanguage();
+    chooseWidgetStyle(storedStyle);
+
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorvastelle"));
+    window.setWindowTitle(getApplicationName());
     window.resize(1024, 768);
     window.show();
     return app.exec();

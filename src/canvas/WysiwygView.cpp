@@ -72,6 +72,8 @@ void WysiwygView::initializeWysiwygView()
                 qOverload<const QList<WysiwygComponent *> &, bool>(&WysiwygScene::selectionChanged),
                 inspector.data(),
                 qOverload<const QList<WysiwygComponent *> &, bool>(&WysiwygInspector::slot_selectionChanged));
+        connect(current, &WysiwygScene::geometryOfSingleSelectionChanged, inspector.data(),
+                &WysiwygInspector::geometryChanged);
     }
     registerInspectorSheets();
 }

@@ -1,5 +1,7 @@
 #include "generation/SearchWordCollector.h"
 
+#include "generation/PageSearchWords.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -74,4 +76,12 @@ QStringList SearchWordCollector::countedWords(const QString &language) const
     for (auto it = counts->constBegin(); it != counts->constEnd(); ++it)
         entries.append(it.key() + QLatin1Char(':') + QString::number(it.value()));
     return entries;
+}
+
+PageSearchWords *SearchWordCollector::toPageSearchWords() const
+{
+    auto *words = new PageSearchWords;
+    for (const QString &language : languages())
+        words->setWords(language, countedWords(language));
+    return words;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class PageSearchWords;
+
 // Counts the words of the texts met during one search-word pass over a page,
 // per language code; the empty code is kept as "#".
 class SearchWordCollector
@@ -22,6 +24,8 @@ public:
     QStringList languages() const;
     // "key:count" entries of the language, in key order.
     QStringList countedWords(const QString &language) const;
+    // A new record the caller owns, one entry list per collected language.
+    PageSearchWords *toPageSearchWords() const;
 
 private:
     QMap<QString, QMap<QString, int> *> m_languages;

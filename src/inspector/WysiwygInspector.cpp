@@ -2,6 +2,7 @@
 
 #include "canvas/ComponentDataBase.h"
 #include "canvas/WysiwygComponent.h"
+#include "inspector/WysiwygInspectorGeometry.h"
 #include "inspector/WysiwygInspectorSheet.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygScene.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QSet>
 #include <QStackedLayout>
@@ -79,6 +81,8 @@ void WysiwygInspector::addSheet(WysiwygInspectorSheet *sheet)
 
     auto *button = new QToolButton(this);
     button->setIconSize(QSize(30, 30));
+    const QString folder = scene ? scene->resourcesPath : QString();
+    button->setIcon(QIcon(folder + sheet->getIconName()));
     button->setCheckable(true);
     button->setToolTip(sheet->windowTitle());
     sheet->button = button;
@@ -93,6 +97,11 @@ void WysiwygInspector::addSheet(WysiwygInspectorSheet *sheet)
 WysiwygInspectorSheet *WysiwygInspector::getSheet(const QString &className) const
 {
     return sheetsByName.value(className, nullptr);
+}
+
+WysiwygInspectorGeometry *WysiwygInspector::getGeometrySheet() const
+{
+    return qobject_cast<WysiwygInspectorGeometry *>(getSheet(QStringLiteral("InspectorGeometry")));
 }
 
 WysiwygInspectorSheet *WysiwygInspector::getCurrentSheet() const
@@ -130,8 +139,11 @@ void WysiwygInspector::setSheetShown(WysiwygInspectorSheet *sheet, bool shown)
         sheet->button->setVisible(shown);
 }
 
-void WysiwygInspector::buttonSheetClicked(WysiwygInspectorSheet *sheet)
+void WysiwygInspector::buttonSheetClicked(QWidget *widget)
 {
+    auto *sheet = qobject_cast<WysiwygInspectorSheet *>(widget);
+    if (!sheet)
+        return;
     selectSheet(sheet);
     for (WysiwygModuleGeneric *module : std::as_const(selectedModules))
         module->inspectorSheetSelected(sheet);
@@ -196,14 +208,24 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &co
 {
     for (WysiwygInspectorSheet *sheet : std::as_const(sheets))
         sheet->shown = false;
-    if (components.isEmpty())
+    if (components.isEmpty()) {
+        // Nothing may stay bound to components that can now be deleted; buttons, title and
+        // current sheet stay as they were while the window fades out.
+        for (WysiwygInspectorSheet *sheet : std::as_const(sheets))
+            sheet->clear();
+        for (WysiwygModuleGeneric *module : std::as_const(selectedModules))
+            disconnect(module, &QObject::destroyed, this, &WysiwygInspector::forgetModule);
+        selectedModules.clear();
         return;
+    }
 
     QList<WysiwygModuleGeneric *> modules;
     for (WysiwygComponent *component : components) {
         if (component && component->getModule())
             modules.append(component->getModule());
     }
+    for (WysiwygModuleGeneric *module : std::as_const(selectedModules))
+        disconnect(module, &QObject::destroyed, this, &WysiwygInspector::forgetModule);
     selectedModules.clear();
     QList<WysiwygModuleGeneric *> matched;
     const bool multi = modules.size() > 1;
@@ -243,6 +265,8 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &co
     // Kept in address order, as the set they are gathered in.
     std::sort(matched.begin(), matched.end());
     selectedModules = matched;
+    for (WysiwygModuleGeneric *module : std::as_const(selectedModules))
+        connect(module, &QObject::destroyed, this, &WysiwygInspector::forgetModule, Qt::UniqueConnection);
 
     QList<WysiwygInspectorSheet *> shownSheets;
     bool found = false;
@@ -274,23 +298,49 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &co
             snapshot->copyDataFrom(data);
     }
     if (initSheets) {
-        for (WysiwygInspectorSheet *sheet : std::as_const(shownSheets)) {
-            sheet->setScene(scene);
-            sheet->clear();
-            for (WysiwygModuleGeneric *module : std::as_const(selectedModules)) {
-                ComponentDataBase *snapshot = module->getDataSnapshot();
-                if (!snapshot)
-                    continue;
-                if (!sheet->acceptsMultipleSelection())
-                    sheet->boundData = snapshot;
-                sheet->setModule(snapshot, module);
-            }
-        }
+        for (WysiwygInspectorSheet *sheet : std::as_const(shownSheets))
+            bindSheet(sheet);
     }
+    if (WysiwygInspectorGeometry *geometrySheet = getGeometrySheet())
+        geometrySheet->enableSingleSelectionFields(components.size() == 1);
     for (WysiwygInspectorSheet *sheet : std::as_const(shownSheets)) {
         if (sheetStack && sheetStack->currentWidget() == sheet)
             showSheet(sheet);
     }
+}
+
+void WysiwygInspector::bindSheet(WysiwygInspectorSheet *sheet)
+{
+    sheet->setScene(scene);
+    sheet->clear();
+    for (WysiwygModuleGeneric *module : std::as_const(selectedModules)) {
+        sheet->bindModule(module);
+        ComponentDataBase *snapshot = module->getDataSnapshot();
+        if (!snapshot)
+            continue;
+        if (!sheet->acceptsMultipleSelection())
+            sheet->boundData = snapshot;
+        sheet->setModule(snapshot, module);
+    }
+}
+
+void WysiwygInspector::refreshVisibleSheets()
+{
+    for (WysiwygInspectorSheet *sheet : std::as_const(sheets)) {
+        if (sheet->shown)
+            bindSheet(sheet);
+    }
+}
+
+void WysiwygInspector::forgetModule(QObject *module)
+{
+    selectedModules.removeIf([module](WysiwygModuleGeneric *m) { return static_cast<QObject *>(m) == module; });
+}
+
+void WysiwygInspector::geometryChanged(const QRect &rect, int rotation, bool)
+{
+    if (WysiwygInspectorGeometry *geometrySheet = getGeometrySheet())
+        geometrySheet->showGeometry(rect, rotation);
 }
 
 void WysiwygInspector::keyPressEvent(QKeyEvent *event)
@@ -318,6 +368,17 @@ void WysiwygInspector::closeEvent(QCloseEvent *event)
     hiddenByUser = true;
     fadeOut(false);
     QWidget::closeEvent(event);
+}
+
+void WysiwygInspector::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::WindowStateChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    // Neither minimised, maximised nor full screen: a floating tool window only.
+    setWindowState(windowState() & Qt::WindowActive);
+    event->ignore();
 }
 
 bool WysiwygInspector::eventFilter(QObject *, QEvent *event)

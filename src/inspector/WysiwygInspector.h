@@ -14,6 +14,7 @@ class QHBoxLayout;
 class QStackedLayout;
 class QTimeLine;
 class QToolButton;
+class WysiwygInspectorGeometry;
 class WysiwygInspectorSheet;
 class WysiwygModuleGeneric;
 class WysiwygScene;
@@ -34,31 +35,39 @@ public:
     // Registers a sheet under its class name; a second sheet of the same class is ignored.
     void addSheet(WysiwygInspectorSheet *sheet);
     WysiwygInspectorSheet *getSheet(const QString &className) const;
+    WysiwygInspectorGeometry *getGeometrySheet() const;
     WysiwygInspectorSheet *getCurrentSheet() const;
     void showSheet(WysiwygInspectorSheet *sheet);
     void selectSheet(WysiwygInspectorSheet *sheet);
     void setSheetShown(WysiwygInspectorSheet *sheet, bool shown);
+    // Binds every shown sheet again to the selected modules.
+    void refreshVisibleSheets();
 
     void fadeIn();
     void fadeOut(bool immediately);
     void setShownByUser(bool shown);
     bool isHiddenByUser() const { return hiddenByUser; }
     QPoint getLastPosition() const { return lastPosition; }
+    const QList<WysiwygModuleGeneric *> &getSelectedModules() const { return selectedModules; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void setOpacityValue(int value);
     void slot_selectionChanged(const QList<WysiwygComponent *> &components, bool initSheets);
     void slot_selectionChanged(const QList<WysiwygComponent *> &components);
-
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void geometryChanged(const QRect &rect, int rotation, bool keepRatio);
+    void buttonSheetClicked(QWidget *sheet);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void buttonSheetClicked(WysiwygInspectorSheet *sheet);
+    void bindSheet(WysiwygInspectorSheet *sheet);
+    void forgetModule(QObject *module);
 
     bool hiddenByUser = false;
     QPoint lastPosition;

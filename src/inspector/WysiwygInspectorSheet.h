@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
 class ComponentDataBase;
 class QKeySequence;
+class QSpinBox;
 class QToolButton;
 class WysiwygInspector;
 class WysiwygModuleGeneric;
@@ -24,8 +26,10 @@ public:
 
     // True when the sheet handled a global edit key itself.
     virtual bool processKeySequence(const QKeySequence &sequence);
+    // File name of the button's icon in the canvas image folder.
     virtual QString getIconName() const;
     virtual bool acceptsMultipleSelection() const = 0;
+    // Binds the widgets to this module's snapshot; called once per selected module.
     virtual void setModule(ComponentDataBase *snapshot, WysiwygModuleGeneric *module) = 0;
     virtual int getPreferredHeight() const;
 
@@ -33,10 +37,24 @@ public:
     WysiwygView *getView() const;
     void setScene(WysiwygScene *scene);
     void clear();
+    void bindModule(WysiwygModuleGeneric *module);
 
     WysiwygPropertiesManager *propertiesManager = nullptr;
     QToolButton *button = nullptr;
     bool shown = false;
     WysiwygScene *scene = nullptr;
     ComponentDataBase *boundData = nullptr;
+
+protected slots:
+    void enableSpinBox(QSpinBox *spinBox, bool enabled);
+    void changeSpinBoxValue(QSpinBox *spinBox, int value);
+
+protected:
+    // The snapshot of a bound module that is being destroyed: the sheet must keep no pointer to it.
+    virtual void forgetSnapshot(ComponentDataBase *snapshot);
+
+private:
+    void moduleDestroyed(QObject *module);
+
+    QMap<QObject *, ComponentDataBase *> snapshotsOfModules;
 };

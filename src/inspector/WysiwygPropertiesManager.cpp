@@ -1,12 +1,24 @@
 #include "inspector/WysiwygPropertiesManager.h"
 
-#include "values/VrenkColor.h"
+#include "canvas/ComponentDataBase.h"
+#include "canvas/WysiwygComponent.h"
+#include "canvas/WysiwygModuleGeneric.h"
+#include "canvas/WysiwygScene.h"
 #include "records/XmlMapping.h"
+#include "values/VrenkColor.h"
 
-#include <QColor>
-#include <QString>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
+
+const QString kDumpTag = QStringLiteral("dump");
 
 // Both missing count as equal; one missing does not.
 template<class T, class Compare>
@@ -17,6 +29,30 @@ bool compareValues(const T *a, const T *b, Compare equal)
     return equal(*a, *b);
 }
 
+// Shows a value while the widget's own change signals are blocked; they end up unblocked.
+template<class Show>
+void showBlocked(QWidget *widget, Show show)
+{
+    widget->blockSignals(true);
+    show();
+    widget->blockSignals(false);
+}
+
+void callInt(QObject *target, const char *method, int value)
+{
+    QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_ARG(int, value));
+}
+
+void callColor(QObject *target, const QColor &color)
+{
+    QMetaObject::invokeMethod(target, "setColor", Qt::DirectConnection, Q_ARG(QColor, color));
+}
+
+void callDynamicManagement(QObject *target, bool on)
+{
+    QMetaObject::invokeMethod(target, "enableDynamicColorManagement", Qt::DirectConnection, Q_ARG(bool, on));
+}
+
 } // namespace
 
 WysiwygPropertiesManager::WysiwygPropertiesManager(QObject *parent)
@@ -25,6 +61,467 @@ WysiwygPropertiesManager::WysiwygPropertiesManager(QObject *parent)
 }
 
 WysiwygPropertiesManager::~WysiwygPropertiesManager() = default;
+
+void WysiwygPropertiesManager::setScene(WysiwygScene *newScene)
+{
+    scene = newScene;
+}
+
+void WysiwygPropertiesManager::clear()
+{
+    for (auto it = boundFields.cbegin(); it != boundFields.cend(); ++it)
+        QObject::disconnect(it.key(), nullptr, this, nullptr);
+    for (WysiwygModuleGeneric *module : std::as_const(modules))
+        disconnect(module, &QObject::destroyed, this, &WysiwygPropertiesManager::forgetModule);
+    boundFields.clear();
+    modules.clear();
+    singleSelectionWidgets.clear();
+    fieldsByModule.clear();
+}
+
+void WysiwygPropertiesManager::addModule(WysiwygModuleGeneric *module)
+{
+    modules.append(module);
+    if (module)
+        connect(module, &QObject::destroyed, this, &WysiwygPropertiesManager::forgetModule, Qt::UniqueConnection);
+}
+
+void WysiwygPropertiesManager::forgetModule(QObject *module)
+{
+    // The module's data and snapshot are gone with it: nothing may be written into them later.
+    const QList<QPair<QObject *, void *>> entries = fieldsByModule.take(module);
+    for (const auto &entry : entries)
+        boundFields.remove(entry.first, entry.second);
+    modules.removeIf([module](WysiwygModuleGeneric *m) { return static_cast<QObject *>(m) == module; });
+}
+
+template<class T, class Equal>
+bool WysiwygPropertiesManager::record(QWidget *widget, T *field, Equal equal, const char *signal, const char *slot,
+                                      const char *signal2, const char *slot2)
+{
+    bool mixed = false;
+    if (!boundFields.contains(widget)) {
+        connect(widget, signal, this, slot, Qt::AutoConnection);
+        if (signal2)
+            connect(widget, signal2, this, slot2, Qt::AutoConnection);
+    } else {
+        for (auto it = boundFields.constFind(widget); it != boundFields.cend() && it.key() == widget; ++it) {
+            if (!equal(static_cast<const T *>(it.value()), field)) {
+                mixed = true;
+                break;
+            }
+        }
+    }
+    boundFields.insert(widget, static_cast<void *>(field));
+    if (!modules.isEmpty() && modules.last())
+        fieldsByModule[modules.last()].append({widget, static_cast<void *>(field)});
+    return mixed;
+}
+
+void WysiwygPropertiesManager::bindIntValue(QWidget *widget, int *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualInt, SIGNAL(valueChanged(int)), SLOT(onCustomValueChanged(int)));
+    showBlocked(widget, [&]() { callInt(widget, "setValue", mixed ? -1 : *field); });
+}
+
+void WysiwygPropertiesManager::bindXmlValue(QWidget *widget, XmlMapping *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualXml, SIGNAL(valueXmlChanged(QString)),
+                              SLOT(onXmlMappingValueChanged(QString)));
+    const QString xml = mixed ? QString() : field->toString(kDumpTag, true);
+    showBlocked(widget, [&]() {
+        QMetaObject::invokeMethod(widget, "setXmlValue", Qt::DirectConnection, Q_ARG(QString, xml));
+    });
+}
+
+void WysiwygPropertiesManager::bindColor(QWidget *widget, VrenkColor *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualVrenkColor, SIGNAL(colorChanged(QColor)),
+                              SLOT(onCustomValueChanged2(QColor)), SIGNAL(colorChanged(int,QPalette::ColorRole,int)),
+                              SLOT(onCustomValueChanged2(int,QPalette::ColorRole,int)));
+    showBlocked(widget, [&]() {
+        if (mixed) {
+            callDynamicManagement(widget, false);
+            callColor(widget, QColor());
+            return;
+        }
+        callDynamicManagement(widget, true);
+        if (field->isDynamic()) {
+            QMetaObject::invokeMethod(widget, "setDynamicColor", Qt::DirectConnection,
+                                      Q_ARG(int, field->paletteIndex()),
+                                      Q_ARG(QPalette::ColorRole, QPalette::ColorRole(field->role())),
+                                      Q_ARG(int, field->opacity()));
+            widget->update();
+        } else {
+            callColor(widget, field->color());
+        }
+    });
+}
+
+void WysiwygPropertiesManager::bindColor(QWidget *widget, QColor *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualColor, SIGNAL(colorChanged(QColor)),
+                              SLOT(onCustomValueChanged(QColor)));
+    showBlocked(widget, [&]() {
+        callDynamicManagement(widget, false);
+        callColor(widget, mixed ? QColor() : *field);
+    });
+}
+
+void WysiwygPropertiesManager::bindPlainTextEdit(QPlainTextEdit *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualString, SIGNAL(textChanged()), SLOT(onPlainTextEditChanged()));
+    showBlocked(widget, [&]() { widget->setPlainText(mixed ? QString() : *field); });
+}
+
+void WysiwygPropertiesManager::bindTextEdit(QTextEdit *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualString, SIGNAL(textChanged()), SLOT(onTextEditChanged()));
+    showBlocked(widget, [&]() {
+        if (mixed) {
+            widget->setPlainText(QString());
+        } else if (field->contains(QLatin1String("<meta name=\"qrichtext"))) {
+            // Rich text is edited as its plain text.
+            widget->setHtml(*field);
+            widget->setPlainText(widget->toPlainText());
+        } else {
+            widget->setPlainText(*field);
+        }
+    });
+}
+
+void WysiwygPropertiesManager::bindLineEdit(QLineEdit *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualString, SIGNAL(textChanged(QString)),
+                              SLOT(onLineEditChanged(QString)));
+    showBlocked(widget, [&]() { widget->setText(mixed ? QString() : *field); });
+}
+
+void WysiwygPropertiesManager::bindFontComboBox(QFontComboBox *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualString, SIGNAL(currentFontChanged(QFont)),
+                              SLOT(onFontComboChanged(QFont)));
+    showBlocked(widget, [&]() {
+        if (!mixed)
+            widget->setCurrentFont(QFont(*field, -1, -1, false));
+    });
+}
+
+void WysiwygPropertiesManager::bindComboBoxText(QComboBox *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualString, SIGNAL(activated(int)),
+                              SLOT(onComboActivatedString(int)));
+    showBlocked(widget, [&]() {
+        if (mixed) {
+            widget->setCurrentIndex(-1);
+            return;
+        }
+        const int row = widget->findData(QVariant(*field), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (row >= 0)
+            widget->setCurrentIndex(row);
+    });
+}
+
+void WysiwygPropertiesManager::bindComboBoxIndex(QComboBox *widget, int *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualInt, SIGNAL(activated(int)), SLOT(onComboActivated(int)));
+    showBlocked(widget, [&]() {
+        if (mixed) {
+            widget->setCurrentIndex(-1);
+            return;
+        }
+        const int row = widget->findData(QVariant(*field), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (row >= 0)
+            widget->setCurrentIndex(row);
+    });
+}
+
+void WysiwygPropertiesManager::bindCheckButton(QAbstractButton *widget, bool *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualBool, SIGNAL(toggled(bool)),
+                              SLOT(onCheckButtonStateChanged(bool)));
+    showBlocked(widget, [&]() { widget->setChecked(mixed ? false : *field); });
+}
+
+void WysiwygPropertiesManager::bindGroupBox(QGroupBox *widget, bool *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualBool, SIGNAL(toggled(bool)),
+                              SLOT(onCheckQGroupBoxStateChanged(bool)));
+    showBlocked(widget, [&]() { widget->setChecked(mixed ? false : *field); });
+}
+
+void WysiwygPropertiesManager::bindCheckBox(QCheckBox *widget, bool *field)
+{
+    if (!widget || !field)
+        return;
+    const bool mixed = record(widget, field, &isEqualBool, SIGNAL(stateChanged(int)), SLOT(onCheckStateChanged(int)));
+    showBlocked(widget, [&]() {
+        if (mixed) {
+            widget->setTristate(true);
+            widget->setCheckState(Qt::PartiallyChecked);
+        } else {
+            widget->setTristate(false);
+            widget->setCheckState(*field ? Qt::Checked : Qt::Unchecked);
+        }
+    });
+}
+
+void WysiwygPropertiesManager::bindSingleSelectionWidget(QWidget *widget)
+{
+    if (!widget)
+        return;
+    if (singleSelectionWidgets.contains(widget)) {
+        widget->setEnabled(false);
+        return;
+    }
+    widget->setEnabled(true);
+    singleSelectionWidgets.insert(widget, true);
+}
+
+QList<void *> WysiwygPropertiesManager::fieldsOfSender() const
+{
+    QObject *origin = sender();
+    if (!origin || !origin->isWidgetType())
+        return {};
+    return boundFields.values(origin);
+}
+
+// Widget changes
+
+void WysiwygPropertiesManager::onCustomValueChanged(int value)
+{
+    QObject *origin = sender();
+    if (!origin || !origin->isWidgetType())
+        return;
+    for (void *field : fieldsOfSender())
+        *static_cast<int *>(field) = value;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onXmlMappingValueChanged(const QString &xml)
+{
+    QObject *origin = sender();
+    if (!origin || !origin->isWidgetType())
+        return;
+    // A text that does not parse, or has another root, leaves the record as it was.
+    for (void *field : fieldsOfSender())
+        static_cast<XmlMapping *>(field)->fromString(xml, kDumpTag);
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCustomValueChanged2(const QColor &color)
+{
+    QObject *origin = sender();
+    if (!origin || !origin->isWidgetType())
+        return;
+    for (void *field : fieldsOfSender())
+        static_cast<VrenkColor *>(field)->setColor(color);
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCustomValueChanged2(int paletteIndex, QPalette::ColorRole role, int alphaPercent)
+{
+    QObject *origin = sender();
+    if (!origin || !origin->isWidgetType())
+        return;
+    for (void *field : fieldsOfSender())
+        static_cast<VrenkColor *>(field)->setDynamicColor(paletteIndex, int(role), alphaPercent);
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCustomValueChanged(const QColor &color)
+{
+    QObject *origin = sender();
+    if (!origin || !origin->isWidgetType())
+        return;
+    for (void *field : fieldsOfSender())
+        *static_cast<QColor *>(field) = color;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onPlainTextEditChanged()
+{
+    auto *edit = qobject_cast<QPlainTextEdit *>(sender());
+    if (!edit)
+        return;
+    const QString text = edit->toPlainText();
+    for (void *field : fieldsOfSender())
+        *static_cast<QString *>(field) = text;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onTextEditChanged()
+{
+    auto *edit = qobject_cast<QTextEdit *>(sender());
+    if (!edit)
+        return;
+    const QString text = edit->toPlainText();
+    for (void *field : fieldsOfSender())
+        *static_cast<QString *>(field) = text;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onLineEditChanged(const QString &text)
+{
+    if (!qobject_cast<QLineEdit *>(sender()))
+        return;
+    for (void *field : fieldsOfSender())
+        *static_cast<QString *>(field) = text;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onFontComboChanged(const QFont &font)
+{
+    if (!qobject_cast<QFontComboBox *>(sender()))
+        return;
+    const QString family = font.family();
+    for (void *field : fieldsOfSender())
+        *static_cast<QString *>(field) = family;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onComboActivatedString(int index)
+{
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    if (!combo)
+        return;
+    const QString value = combo->itemData(index, Qt::UserRole).toString();
+    for (void *field : fieldsOfSender())
+        *static_cast<QString *>(field) = value;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onComboActivated(int index)
+{
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    if (!combo)
+        return;
+    const int value = combo->itemData(index, Qt::UserRole).toInt();
+    for (void *field : fieldsOfSender())
+        *static_cast<int *>(field) = value;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCheckButtonStateChanged(bool on)
+{
+    if (!qobject_cast<QAbstractButton *>(sender()))
+        return;
+    for (void *field : fieldsOfSender())
+        *static_cast<bool *>(field) = on;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCheckQGroupBoxStateChanged(bool on)
+{
+    if (!qobject_cast<QGroupBox *>(sender()))
+        return;
+    for (void *field : fieldsOfSender())
+        *static_cast<bool *>(field) = on;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCheckStateChanged(int state)
+{
+    // Landing on the mixed state is no choice of a value.
+    if (!qobject_cast<QCheckBox *>(sender()) || state == Qt::PartiallyChecked)
+        return;
+    for (void *field : fieldsOfSender())
+        *static_cast<bool *>(field) = state != Qt::Unchecked;
+    notifyPropertyChanged();
+}
+
+// Registration of the change
+
+void WysiwygPropertiesManager::notifyPropertyChanged()
+{
+    QObject *origin = sender();
+    QString name;
+    QList<QGraphicsItem *> propertyItems;
+    QStringList dumps;
+    QList<WysiwygComponent *> geometryItems;
+    QList<ComponentGeometry> geometries;
+
+    const QList<WysiwygModuleGeneric *> current = modules;
+    for (WysiwygModuleGeneric *module : current) {
+        ComponentDataBase *data = module ? module->getComponentData() : nullptr;
+        ComponentDataBase *snapshot = module ? module->getDataSnapshot() : nullptr;
+        if (!data || !snapshot)
+            continue;
+        const ComponentGeometry &before = data->geometry;
+        ComponentGeometry &after = snapshot->geometry;
+        if (before == after) {
+            module->onPropertyChanged(origin, data, snapshot);
+            propertyItems.append(module->getComponent());
+            dumps.append(snapshot->toString(kDumpTag, true));
+            continue;
+        }
+        if (before.rot != after.rot) {
+            // Turned about its centre, as the canvas turns it.
+            const int angle = after.rot;
+            after.rot = before.rot;
+            after.rotateKeepingCentre(angle);
+            name = QStringLiteral("rotation");
+        } else if (before.size != after.size) {
+            name = QStringLiteral("resize");
+        } else if (before.pos != after.pos) {
+            name = QStringLiteral("move");
+        } else if (before.kp_ratio != after.kp_ratio) {
+            name = QStringLiteral("keep_ratio");
+            const bool handled = module->onPropertyChanged(origin, data, snapshot);
+            if (!handled && after.kp_ratio)
+                after.size_kp_ratio = after.size;
+        }
+        geometryItems.append(module->getComponent());
+        geometries.append(after);
+    }
+
+    // With no module left to change (all deleted meanwhile) there is nothing to undo.
+    if (scene && !(geometryItems.isEmpty() && propertyItems.isEmpty())) {
+        if (!geometryItems.isEmpty()) {
+            if (name.isEmpty())
+                name = QStringLiteral("**geometry changed**");
+            scene->registerGeometryChange(geometryItems, name, geometries, true);
+        } else {
+            scene->registerPropertyChange(propertyItems, dumps);
+        }
+    }
+    emit propertiesChanged();
+    repaintModules();
+}
+
+void WysiwygPropertiesManager::repaintModules()
+{
+    for (WysiwygModuleGeneric *module : std::as_const(modules)) {
+        if (module)
+            module->repaintComponent();
+    }
+}
+
+// Equality of bound values
 
 bool WysiwygPropertiesManager::isEqualBool(const bool *a, const bool *b)
 {
@@ -55,7 +552,7 @@ bool WysiwygPropertiesManager::isEqualXml(const XmlMapping *a, const XmlMapping 
 {
     // Writing goes through the records' non-const mapping.
     return compareValues(a, b, [](const XmlMapping &x, const XmlMapping &y) {
-        const QString tag = QStringLiteral("dump");
-        return const_cast<XmlMapping &>(x).toString(tag, true) == const_cast<XmlMapping &>(y).toString(tag, true);
+        return const_cast<XmlMapping &>(x).toString(kDumpTag, true)
+               == const_cast<XmlMapping &>(y).toString(kDumpTag, true);
     });
 }

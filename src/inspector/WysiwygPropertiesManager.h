@@ -1,10 +1,26 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QMultiMap>
 #include <QObject>
+#include <QPalette>
+#include <QString>
 
-class QColor;
-class QString;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+class QWidget;
 class VrenkColor;
+class WysiwygModuleGeneric;
+class WysiwygScene;
 class XmlMapping;
 
 // Binds inspector widgets to the fields of the selected components' snapshots and turns
@@ -17,6 +33,30 @@ public:
     explicit WysiwygPropertiesManager(QObject *parent = nullptr);
     ~WysiwygPropertiesManager() override;
 
+    void setScene(WysiwygScene *scene);
+    WysiwygScene *getScene() const { return scene; }
+    void clear();
+    void addModule(WysiwygModuleGeneric *module);
+    const QList<WysiwygModuleGeneric *> &getModules() const { return modules; }
+
+    // Each takes one widget and the address of one field of one module's snapshot; a sheet
+    // calls it once per selected module.
+    void bindIntValue(QWidget *widget, int *field);
+    void bindXmlValue(QWidget *widget, XmlMapping *field);
+    void bindColor(QWidget *widget, VrenkColor *field);
+    void bindColor(QWidget *widget, QColor *field);
+    void bindPlainTextEdit(QPlainTextEdit *widget, QString *field);
+    void bindTextEdit(QTextEdit *widget, QString *field);
+    void bindLineEdit(QLineEdit *widget, QString *field);
+    void bindFontComboBox(QFontComboBox *widget, QString *field);
+    void bindComboBoxText(QComboBox *widget, QString *field);
+    void bindComboBoxIndex(QComboBox *widget, int *field);
+    void bindCheckButton(QAbstractButton *widget, bool *field);
+    void bindGroupBox(QGroupBox *widget, bool *field);
+    void bindCheckBox(QCheckBox *widget, bool *field);
+    // A widget that makes sense for one component only: enabled while one module is bound.
+    void bindSingleSelectionWidget(QWidget *widget);
+
     static bool isEqualBool(const bool *a, const bool *b);
     static bool isEqualString(const QString *a, const QString *b);
     static bool isEqualInt(const int *a, const int *b);
@@ -25,4 +65,43 @@ public:
     static bool isEqualVrenkColor(const VrenkColor *a, const VrenkColor *b);
     // Compares the records' dumps.
     static bool isEqualXml(const XmlMapping *a, const XmlMapping *b);
+
+signals:
+    void propertiesChanged();
+
+public slots:
+    void notifyPropertyChanged();
+
+protected slots:
+    void onLineEditChanged(const QString &text);
+    void onTextEditChanged();
+    void onPlainTextEditChanged();
+    void onCheckStateChanged(int state);
+    void onComboActivated(int index);
+    void onCustomValueChanged(int value);
+    void onCustomValueChanged(const QColor &color);
+    void onCustomValueChanged2(const QColor &color);
+    void onCustomValueChanged2(int paletteIndex, QPalette::ColorRole role, int alphaPercent);
+    void onXmlMappingValueChanged(const QString &xml);
+    void onCheckQGroupBoxStateChanged(bool on);
+    void onComboActivatedString(int index);
+    void onCheckButtonStateChanged(bool on);
+    void onFontComboChanged(const QFont &font);
+
+private:
+    // Records the entry; true when the widget was bound before and its values differ from the new one.
+    template<class T, class Equal>
+    bool record(QWidget *widget, T *field, Equal equal, const char *signal, const char *slot,
+                const char *signal2 = nullptr, const char *slot2 = nullptr);
+    QList<void *> fieldsOfSender() const;
+    void repaintModules();
+    void forgetModule(QObject *module);
+
+    QMap<QWidget *, bool> singleSelectionWidgets;
+    QMultiMap<QObject *, void *> boundFields;
+    QList<WysiwygModuleGeneric *> modules;
+    WysiwygScene *scene = nullptr;
+    // Which entries each module's snapshot holds, so that a module destroyed while bound
+    // takes its fields with it.
+    QMap<QObject *, QList<QPair<QObject *, void *>>> fieldsByModule;
 };

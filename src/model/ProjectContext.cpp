@@ -45,3 +45,23 @@ QString ProjectContext::pagesPath() const
 {
     return m_rootPath + QLatin1String("web_pages/");
 }
+
+QString ProjectContext::snapsPath() const
+{
+    return pagesPath() + QLatin1String("snaps/");
+}
+
+QString ProjectContext::previewPath() const
+{
+    return m_rootPath + QLatin1String("$preview/");
+}
+
+QString ProjectContext::distantPath() const
+{
+    return m_rootPath + QLatin1String("$distant/");
+}
+
+QString ProjectContext::synchroPath() const
+{
+    return m_rootPath + QLatin1String("$synchro/");
+}

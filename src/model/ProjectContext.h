@@ -25,6 +25,10 @@ public:
     QString imagesPath() const;
     QString filesPath() const;
     QString pagesPath() const;
+    QString snapsPath() const;
+    QString previewPath() const;
+    QString distantPath() const;
+    QString synchroPath() const;
 
 private:
     PageReference home_page;

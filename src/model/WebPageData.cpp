@@ -1,8 +1,64 @@
 #include "model/WebPageData.h"
 
-#include "references/SiteVisitor.h"
-#include "records/XmlMappingStream.h"
+#include "components/common/VrenkDataGeneric.h"
+#include "generation/GenerationContext.h"
+#include "generation/GlyphCollector.h"
+#include "generation/ProjectGeneration.h"
+#include "generation/SearchWordCollector.h"
+#include "legacy/WebCompData.h"
 #include "model/WebProject.h"
+#include "references/SiteVisitor.h"
+#include "references/VirtualFolderNode.h"
+#include "records/XmlMappingStream.h"
+#include "util/ImagePainting.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+// Component classes of older page files, converted when a page is read.
+const QSet<QString> &legacyClassNames()
+{
+    static const QSet<QString> names = {
+        QStringLiteral("WebCompTextData"),        QStringLiteral("WebCompImageData"),
+        QStringLiteral("WebCompPhotoAlbumData"),  QStringLiteral("WebCompColorizedZoneData"),
+        QStringLiteral("WebCompDynamicMenuData"), QStringLiteral("WebCompFrameData"),
+        QStringLiteral("WebCompCounterData"),     QStringLiteral("WebCompHTMLData"),
+        QStringLiteral("WebCompBlogData"),        QStringLiteral("WebCompFormData"),
+        QStringLiteral("WebCompAnchorData"),      QStringLiteral("WebCompFlashData"),
+        QStringLiteral("WebCompFlashVideoData"),  QStringLiteral("WebCompFlashSoundData"),
+        QStringLiteral("WebCompAdvButtonData"),   QStringLiteral("WebCompRichTextData"),
+        QStringLiteral("WebCompSoundData"),       QStringLiteral("WebCompVideoData"),
+        QStringLiteral("WebCompSlideshowData"),   QStringLiteral("WebCompGalleryData"),
+        QStringLiteral("WebCompButtonData"),
+    };
+    return names;
+}
+
+// Snapshot file names are matched as Linux spells them: case-sensitively.
+void removeMatchingFiles(const QString &folder, const QString &pattern)
+{
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QStringList(pattern), QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QString &name : names)
+        QFile::remove(dir.filePath(name));
+}
+
+QList<VrenkDataGeneric *> componentData(const QList<XmlMapping *> &components)
+{
+    QList<VrenkDataGeneric *> list;
+    for (XmlMapping *component : components) {
+        if (auto *data = dynamic_cast<VrenkDataGeneric *>(component))
+            list.append(data);
+    }
+    return list;
+}
+
+} // namespace
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
     : m_fileName(fileName)
@@ -22,13 +78,64 @@ QString WebPageData::tagName() const
 
 void WebPageData::map(XmlMappingStream &stream)
 {
+    const bool reading = stream.isReading();
+    if (!reading)
+        collectLibraryFiles();
     LanguageDependantDataContainer::map(stream);
     mapObject(stream, QStringLiteral("synchro_page"), synchro_page);
     mapObject(stream, QStringLiteral("synchro_xml_page"), synchro_xml_page);
     mapObject(stream, QStringLiteral("synchro_dhtml_page"), synchro_dhtml_page);
     mapObject(stream, QStringLiteral("bk_properties"), bk_properties);
     mapObject(stream, QStringLiteral("multilanguage"), m_multilanguage);
+    mapBool(stream, QStringLiteral("protected_page"), &protected_page);
+    mapObject(stream, QStringLiteral("fonts_glyphs"), fonts_glyphs);
+    mapObject(stream, QStringLiteral("search_index"), search_index);
+    mapDateTime(stream, QStringLiteral("time_modification"), &time_modification);
+    if (reading && !time_modification.isValid())
+        time_modification = QDateTime::currentDateTime();
+    mapBool(stream, QStringLiteral("under_construction"), &under_construction);
+    if (reading) {
+        // Every version reads alike.
+        double readVersion = 1;
+        mapDouble(stream, QStringLiteral("version"), &readVersion);
+    } else {
+        version = 2;
+        mapDouble(stream, QStringLiteral("version"), &version);
+    }
     mapObjectList(stream, QStringLiteral("components"), &m_components);
+    if (reading) {
+        convertLegacyComponents();
+        collectLibraryFiles();
+    }
+}
+
+void WebPageData::convertLegacyComponents()
+{
+    const QSet<QString> &legacy = legacyClassNames();
+    const QList<XmlMapping *> read = m_components;
+    for (XmlMapping *component : read) {
+        if (!legacy.contains(component->className()))
+            continue;
+        XmlMapping *current = nullptr;
+        if (auto *old = dynamic_cast<WebCompData *>(component)) {
+            old->setParentPage(this);
+            current = old->convertToCurrent(2.5);
+            old->setParentPage(nullptr);
+        }
+        replaceComponent(component, current);
+    }
+    // A page file may name any registered class: only component data stays on the page.
+    for (qsizetype i = m_components.size() - 1; i >= 0; --i) {
+        if (!dynamic_cast<ComponentDataBase *>(m_components.at(i)))
+            replaceComponent(m_components.at(i), nullptr);
+    }
+}
+
+void WebPageData::collectLibraryFiles()
+{
+    // The library files themselves are collected by the generation's own step.
+    for (VrenkDataGeneric *data : componentData(m_components))
+        data->setPageKey(this);
 }
 
 const char *WebPageData::languageDataClassName() const
@@ -45,51 +152,90 @@ bool WebPageData::save(QString *error)
 {
     if (WebProject *project = m_project.data())
         project->resourceUsageIndex()->updatePage(this);
+    updateFontUsage();
+    updateSearchWords();
     return saveToFile(filePath(), tagName(), error);
 }
 
-void WebPageData::acceptVisitor(SiteVisitor *visitor)
+QString WebPageData::filePath() const
 {
-    if (!visitor)
-        return;
-    bool cached = false;
-    if (visitor->cachedPageResult(m_fileName, &cached)) {
-        visitor->setResult(cached);
-        return;
-    }
-    if (visitor->isFinished())
-        return;
-    visitor->setResult(false);
-    visitor->setOwnerName(m_fileName);
-    languageDatas().acceptVisitor(visitor);
-    if (hasFlashVersion()) {
-        visitor->visitPageReference(synchro_xml_page, m_fileName);
-        visitor->visitPageReference(synchro_page, m_fileName);
-    }
-    if (hasHtmlVersion())
-        visitor->visitPageReference(synchro_dhtml_page, m_fileName);
-    bk_properties.acceptVisitor(visitor, visitor->ownerName());
-    const QList<XmlMapping *> components = m_components;
-    for (XmlMapping *component : components) {
-        if (auto *visitable = dynamic_cast<SiteVisitable *>(component))
-            visitable->acceptVisitor(visitor);
-    }
-    bool changed = visitor->result();
-    visitor->storePageResult(m_fileName, changed);
+    return m_project ? m_project->projectContext().pagesPath() + m_fileName : m_fileName;
+}
 
-    // Templates and footers are walked once per visitor, from the cache after that.
-    for (WebPageData *other : {getTemplatePage(), getFooterPage()}) {
-        if (visitor->isFinished())
-            return;
-        if (!other)
-            continue;
-        other->acceptVisitor(visitor);
-        if (visitor->isFinished())
-            return;
-        changed = changed || visitor->result();
+void WebPageData::removeFiles()
+{
+    removeSnapshotFiles();
+    QFile::remove(filePath());
+}
+
+VirtualFileRecord WebPageData::getVirtualFileRecord() const
+{
+    WebProject *project = m_project.data();
+    if (!project)
+        return VirtualFileRecord();
+    VirtualFolderNode *folder = isTemplate() ? project->templatesDirectory() : project->pagesDirectory();
+    return folder ? folder->getFileRecord(m_fileName) : VirtualFileRecord();
+}
+
+ProjectContext *WebPageData::projectContext() const
+{
+    return m_project ? &m_project->projectContext() : nullptr;
+}
+
+void WebPageData::markModified()
+{
+    for (PageReference *stamp : {&synchro_page, &synchro_xml_page, &synchro_dhtml_page}) {
+        stamp->setModified(true);
+        stamp->commitModification();
     }
-    if (changed || visitor->kind() == 6)
-        save();
+    if (WebProject *project = m_project.data()) {
+        if (m_fileName == project->projectContext().homePage()) {
+            project->projectContext().touchHomePage();
+            const ProjectGeneralSettings &settings = project->generalSettings();
+            if (settings.isScreenshotEnabled() && settings.isScreenshotAuto())
+                project->screenshotStamp().touch();
+        }
+    }
+    time_modification = QDateTime::currentDateTime();
+}
+
+void WebPageData::setMultilanguage(const PageMultilanguageSettings &settings)
+{
+    m_multilanguage.setSupported(settings.isSupported());
+}
+
+bool WebPageData::isUnderConstruction(const GenerationContext *context) const
+{
+    if (!under_construction || !context)
+        return under_construction;
+    // A context without a run writes as a publication does.
+    const ProjectGeneration *run = context->getProjectGeneration();
+    return !run || !run->isPreview();
+}
+
+bool WebPageData::isPasswordProtected() const
+{
+    return protected_page && m_project && !m_project->generalSettings().accessPassword().isEmpty();
+}
+
+bool WebPageData::isMultilanguage() const
+{
+    return m_project && m_project->multilanguage().isMultilanguage() && m_multilanguage.isSupported();
+}
+
+bool WebPageData::hasHtmlVersion() const
+{
+    return m_project && m_project->hasHtmlVersion();
+}
+
+bool WebPageData::hasFlashVersion() const
+{
+    return m_project && m_project->hasFlashVersion();
+}
+
+bool WebPageData::isTemplateFileName(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".wtml"));
 }
 
 WebPageData *WebPageData::getTemplatePage() const
@@ -110,34 +256,178 @@ WebPageData *WebPageData::getFooterPage() const
     return project->getPage(name);
 }
 
-bool WebPageData::hasHtmlVersion() const
+const PageBackground *WebPageData::effectiveBackground(const GenerationContext *context) const
 {
-    return m_project && m_project->hasHtmlVersion();
+    const QString name = bk_properties.templateName();
+    if (!name.isEmpty() && name != m_fileName && context) {
+        if (WebProject *project = context->getProject()) {
+            if (WebPageData *templatePage = project->getPage(name))
+                return &templatePage->bk_properties;
+        }
+    }
+    return &bk_properties;
 }
 
-bool WebPageData::hasFlashVersion() const
+WebPageData *WebPageData::generationFooterPage(WebPageData *templatePage) const
 {
-    return m_project && m_project->hasFlashVersion();
+    WebProject *project = m_project.data();
+    const QString name = (templatePage ? templatePage->bk_properties : bk_properties).pageFooter();
+    if (name.isEmpty() || !project)
+        return nullptr;
+    WebPageData *footer = project->getPage(name);
+    return footer == this ? nullptr : footer;
 }
 
-QString WebPageData::filePath() const
+bool WebPageData::isComponentShown(const VrenkDataGeneric *component, const WebPageData *page,
+                                   const GenerationContext *context)
 {
-    return m_project ? m_project->projectContext().pagesPath() + m_fileName : m_fileName;
+    if (!page || !page->isMultilanguage())
+        return true;
+    return component->isShownInLanguage(page, context ? context->getPassLanguage() : QString());
 }
 
-void WebPageData::setMultilanguage(const PageMultilanguageSettings &settings)
+void WebPageData::markInheritedComponents()
 {
-    m_multilanguage.setSupported(settings.isSupported());
+    for (VrenkDataGeneric *data : componentData(m_components))
+        data->fromTemplate = false;
+    WebPageData *templatePage = getTemplatePage();
+    for (WebPageData *other : {templatePage, generationFooterPage(templatePage)}) {
+        if (!other)
+            continue;
+        for (VrenkDataGeneric *data : componentData(other->m_components))
+            data->fromTemplate = true;
+    }
 }
 
-bool WebPageData::isTemplateFileName(const QString &fileName)
+bool WebPageData::hasHtmlOverlay(const GenerationContext *context) const
 {
-    return fileName.endsWith(QLatin1String(".wtml"));
+    QSet<const WebPageData *> visited;
+    return hasHtmlOverlay(context, visited);
 }
 
-bool WebPageData::isMultilanguage() const
+bool WebPageData::hasHtmlOverlay(const GenerationContext *context, QSet<const WebPageData *> &visited) const
 {
-    return m_project && m_project->multilanguage().isMultilanguage() && m_multilanguage.isSupported();
+    // Pages reached again through templates and footers count as absent.
+    if (visited.contains(this))
+        return false;
+    visited.insert(this);
+    for (VrenkDataGeneric *data : componentData(m_components)) {
+        if (isComponentShown(data, this, context) && data->isHtmlOverlay())
+            return true;
+    }
+    WebPageData *templatePage = getTemplatePage();
+    if (templatePage && templatePage->hasHtmlOverlay(context, visited))
+        return true;
+    WebPageData *footer = generationFooterPage(templatePage);
+    return footer && footer->hasHtmlOverlay(context, visited);
+}
+
+void WebPageData::replaceComponent(XmlMapping *old, XmlMapping *replacement)
+{
+    const qsizetype index = m_components.indexOf(old);
+    if (index < 0)
+        return;
+    qsizetype from = index;
+    if (replacement) {
+        m_components[index] = replacement;
+        from = index + 1;
+    }
+    for (qsizetype i = m_components.size() - 1; i >= from; --i) {
+        if (m_components.at(i) == old)
+            m_components.removeAt(i);
+    }
+    delete old;
+}
+
+VrenkDataGeneric *WebPageData::findComponent(const QString &unid) const
+{
+    for (VrenkDataGeneric *data : componentData(m_components)) {
+        if (data->unid == unid)
+            return data;
+    }
+    return nullptr;
+}
+
+void WebPageData::notifySiteSettingsChanged()
+{
+    for (VrenkDataGeneric *data : componentData(m_components))
+        data->siteSettingsChanged();
+}
+
+void WebPageData::acceptVisitor(SiteVisitor *visitor)
+{
+    if (!visitor)
+        return;
+    bool cached = false;
+    if (visitor->cachedPageResult(m_fileName, &cached)) {
+        visitor->setResult(cached);
+        return;
+    }
+    if (visitor->isFinished())
+        return;
+    visitor->setResult(false);
+    visitor->setOwnerName(m_fileName);
+    WebProject *project = m_project.data();
+    if (project && m_fileName == project->projectContext().homePage()) {
+        ImageReference &favicon = project->generalSettings().favicon();
+        visitor->visitImageReference(favicon, m_fileName);
+        favicon.setPublication(QStringLiteral("favicon.ico"));
+    }
+    languageDatas().acceptVisitor(visitor);
+    if (hasFlashVersion()) {
+        visitor->visitPageReference(synchro_xml_page, m_fileName);
+        visitor->visitPageReference(synchro_page, m_fileName);
+    }
+    if (hasHtmlVersion())
+        visitor->visitPageReference(synchro_dhtml_page, m_fileName);
+    bk_properties.acceptVisitor(visitor, visitor->ownerName());
+    const QList<XmlMapping *> components = m_components;
+    for (XmlMapping *component : components) {
+        if (auto *visitable = dynamic_cast<SiteVisitable *>(component))
+            visitable->acceptVisitor(visitor);
+    }
+    bool changed = visitor->result();
+    visitor->storePageResult(m_fileName, changed);
+    if (visitor->isFinished())
+        return;
+
+    // Templates and footers are walked once per visitor, from the cache after that.
+    if (WebPageData *templatePage = getTemplatePage()) {
+        templatePage->acceptVisitor(visitor);
+        if (visitor->isFinished())
+            return;
+        changed = changed || visitor->result();
+    }
+    if (WebPageData *footer = getFooterPage()) {
+        footer->acceptVisitor(visitor);
+        if (visitor->isFinished())
+            return;
+        changed = changed || visitor->result();
+    }
+    if (changed || visitor->kind() == 6)
+        save();
+}
+
+void WebPageData::updateFontUsage()
+{
+    SiteVisitor visitor(0);
+    visitor.initGlyphCollection();
+    acceptVisitor(&visitor);
+    if (GlyphCollector *collector = visitor.glyphCollector()) {
+        const std::unique_ptr<FontUsageList> list(collector->toFontUsageList());
+        fonts_glyphs.setItems(*list);
+    }
+}
+
+void WebPageData::updateSearchWords()
+{
+    SiteVisitor visitor(0);
+    visitor.initSearchWordCollection();
+    acceptVisitor(&visitor);
+    if (SearchWordCollector *collector = visitor.searchWordCollector()) {
+        const std::unique_ptr<PageSearchWords> words(collector->toPageSearchWords());
+        search_index = *words;
+    }
 }
 
 QString WebPageData::getPageFileName(const QString &language) const
@@ -170,4 +460,62 @@ QString WebPageData::getFlashVersionFileName(const QString &language) const
     if (m_project->secondaryRendering() == 2)
         return getMobileFileName(language);
     return QString();
+}
+
+QString WebPageData::dataFileName(const QString &htmlFileName)
+{
+    return QString(htmlFileName).replace(QLatin1String(".html"), QLatin1String("_datas.xml"));
+}
+
+QString WebPageData::snapshotFileName(const QString &fileName)
+{
+    return QString(fileName).replace(QLatin1Char('.'), QLatin1Char('_')) + QLatin1String("_snap.png");
+}
+
+QString WebPageData::snapshotBase() const
+{
+    return QString(m_fileName).replace(QLatin1Char('.'), QLatin1Char('_'));
+}
+
+QString WebPageData::compositeSnapshotFileName(const WebPageData *templatePage) const
+{
+    return snapshotFileName(m_fileName) + QLatin1Char('_') + modificationId() + QLatin1Char('-')
+        + templatePage->modificationId();
+}
+
+QString WebPageData::getSnapshotPath()
+{
+    const QString folder = m_project ? m_project->projectContext().snapsPath() : QString();
+    if (!usesTemplate())
+        return folder + snapshotFileName(m_fileName);
+    WebPageData *templatePage = getTemplatePage();
+    if (!templatePage)
+        return QString();
+    refreshTemplateSnapshot(false);
+    return folder + compositeSnapshotFileName(templatePage);
+}
+
+void WebPageData::refreshTemplateSnapshot(bool force)
+{
+    if (!usesTemplate() || !m_project)
+        return;
+    WebPageData *templatePage = getTemplatePage();
+    if (!templatePage)
+        return;
+    const QString folder = m_project->projectContext().snapsPath();
+    const QString composite = compositeSnapshotFileName(templatePage);
+    if (!force && QFile::exists(folder + composite))
+        return;
+    const QString templateSnapshot = snapshotFileName(templatePage->fileName());
+    const QString ownSnapshot = snapshotFileName(m_fileName);
+    if (!QFile::exists(folder + templateSnapshot) || !QFile::exists(folder + ownSnapshot))
+        return;
+    removeMatchingFiles(folder, snapshotBase() + QLatin1String("_snap.*_*"));
+    overlayImageFiles(folder, templateSnapshot, ownSnapshot, composite);
+}
+
+void WebPageData::removeSnapshotFiles()
+{
+    if (m_project)
+        removeMatchingFiles(m_project->projectContext().snapsPath(), snapshotBase() + QLatin1String("_snap.*"));
 }

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "generation/FontUsageList.h"
+#include "generation/PageSearchWords.h"
+#include "references/PageReference.h"
+#include "references/SiteVisitable.h"
+#include "references/VirtualFileRecord.h"
 #include "values/LanguageDependantDataContainer.h"
 #include "values/PageBackground.h"
 #include "values/PageMultilanguageSettings.h"
-#include "references/PageReference.h"
-#include "references/SiteVisitable.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
+class GenerationContext;
 class ProjectContext;
+class VrenkDataGeneric;
 class WebProject;
 
 // One page or page template of the site, saved as its page file.
@@ -30,12 +38,20 @@ public:
 
     // Reads the page file, or the file at the path when one is given.
     bool load(const QString &path, QString *error = nullptr);
-    // Refreshes the page's entry in the resource usage index, then writes the page file.
+    // Refreshes the usage index, the glyphs and the search words, then writes the page file.
     bool save(QString *error = nullptr);
     QString filePath() const;
+    // Deletes the snapshots and the page file.
+    void removeFiles();
+    VirtualFileRecord getVirtualFileRecord() const;
+
+    // New ids for the three stamps (and the home page's), and the modification time.
+    void markModified();
+    QString modificationId() const { return synchro_page.modification(); }
 
     const QString &fileName() const { return m_fileName; }
     WebProject *project() const { return m_project.data(); }
+    ProjectContext *projectContext() const;
     // The component data of the page, in list order; the page owns them.
     QList<XmlMapping *> &components() { return m_components; }
     PageBackground &background() { return bk_properties; }
@@ -46,22 +62,68 @@ public:
     QString customPageName() const { return bk_properties.custom_page_name; }
     QString headCode() const { return bk_properties.head_code; }
 
-    static bool isTemplateFileName(const QString &fileName);
-    bool isTemplate() const { return isTemplateFileName(m_fileName); }
-    bool usesTemplate() const { return bk_properties.usesTemplate(); }
+    PageReference &synchroPage() { return synchro_page; }
+    PageReference &synchroXmlPage() { return synchro_xml_page; }
+    PageReference &synchroDhtmlPage() { return synchro_dhtml_page; }
+    FontUsageList &fontsGlyphs() { return fonts_glyphs; }
+    PageSearchWords &searchIndex() { return search_index; }
+    const QDateTime &timeModification() const { return time_modification; }
+    const QStringList &libraryFiles() const { return m_libraryFiles; }
+    bool usesLibraryFile(const QString &name) const { return m_libraryFiles.contains(name); }
+
+    // Under construction, except in a preview run.
+    bool isUnderConstruction(const GenerationContext *context = nullptr) const;
+    void setUnderConstruction(bool value) { under_construction = value; }
+    bool isProtected() const { return protected_page; }
+    void setProtected(bool value) { protected_page = value; }
+    // Protected and the site has an access password.
+    bool isPasswordProtected() const;
     // The site is multilingual and the page takes part in it.
     bool isMultilanguage() const;
     bool hasHtmlVersion() const;
     bool hasFlashVersion() const;
+
+    static bool isTemplateFileName(const QString &fileName);
+    bool isTemplate() const { return isTemplateFileName(m_fileName); }
+    bool usesTemplate() const { return bk_properties.usesTemplate(); }
     WebPageData *getTemplatePage() const;
     WebPageData *getFooterPage() const;
+    const PageBackground *effectiveBackground(const GenerationContext *context) const;
+
+    static bool isComponentShown(const VrenkDataGeneric *component, const WebPageData *page,
+                                 const GenerationContext *context);
+    void markInheritedComponents();
+    bool hasHtmlOverlay(const GenerationContext *context) const;
+    // Puts the replacement (may be null) in place of the old component and deletes the old one.
+    void replaceComponent(XmlMapping *old, XmlMapping *replacement);
+    // The first component with that identifier, or null.
+    VrenkDataGeneric *findComponent(const QString &unid) const;
+    void notifySiteSettingsChanged();
+
+    void updateFontUsage();
+    void updateSearchWords();
 
     QString getPageFileName(const QString &language) const;
     QString getMobileFileName(const QString &language) const;
     QString getHtmlVersionFileName(const QString &language) const;
     QString getFlashVersionFileName(const QString &language) const;
+    static QString dataFileName(const QString &htmlFileName);
+
+    static QString snapshotFileName(const QString &fileName);
+    // The image to show for the page; builds the composite of a templated page when needed.
+    QString getSnapshotPath();
+    void refreshTemplateSnapshot(bool force);
+    void removeSnapshotFiles();
 
 private:
+    void convertLegacyComponents();
+    void collectLibraryFiles();
+    // The footer as generation sees it: named by the template page's background when there is one.
+    WebPageData *generationFooterPage(WebPageData *templatePage) const;
+    bool hasHtmlOverlay(const GenerationContext *context, QSet<const WebPageData *> &visited) const;
+    QString snapshotBase() const;
+    QString compositeSnapshotFileName(const WebPageData *templatePage) const;
+
     PageBackground bk_properties;
     QList<XmlMapping *> m_components;
     PageMultilanguageSettings m_multilanguage;
@@ -70,4 +132,11 @@ private:
     PageReference synchro_page;
     PageReference synchro_xml_page;
     PageReference synchro_dhtml_page;
+    bool under_construction = false;
+    QStringList m_libraryFiles;
+    bool protected_page = false;
+    double version = 2;
+    FontUsageList fonts_glyphs;
+    PageSearchWords search_index;
+    QDateTime time_modification;
 };

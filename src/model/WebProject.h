@@ -1,19 +1,59 @@
 #pragma once
 
+#include "references/ModificationStamp.h"
 #include "references/ResourceUsageIndex.h"
 #include "records/XmlMapping.h"
 #include "model/MultilanguageSettings.h"
 #include "model/ProjectContext.h"
 #include "model/ProjectGeneralSettings.h"
+#include "model/WebPageHistory.h"
 
-#include <QCache>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+class FontUsageList;
+class HyperLink;
+class ProjectFileRegistry;
+class SearchIndex;
+class SiteVisitor;
+class SitemapIndex;
+class SynchroStamp;
+class VersionedData;
 class VirtualFolderNode;
+class WebLibraries;
 class WebPageData;
+class WebSiteGlobalSettings;
 
-// The site being edited: its settings, its folders and its loaded pages.
+// The loaded pages of a project by file name. It owns them and never drops one
+// by itself, so a page stays valid for whoever holds it until it is removed.
+class PageCache
+{
+public:
+    PageCache() = default;
+    ~PageCache() { clear(); }
+    PageCache(const PageCache &) = delete;
+    PageCache &operator=(const PageCache &) = delete;
+
+    WebPageData *object(const QString &name) const { return m_pages.value(name); }
+    bool contains(const QString &name) const { return m_pages.contains(name); }
+    // Takes the page, deleting any other page held under that name.
+    void insert(const QString &name, WebPageData *page);
+    // Deletes the page held under that name.
+    bool remove(const QString &name);
+    // Hands the page over to the caller.
+    WebPageData *take(const QString &name) { return m_pages.take(name); }
+    void clear();
+    int size() const { return int(m_pages.size()); }
+    QStringList keys() const { return m_pages.keys(); }
+
+private:
+    QMap<QString, WebPageData *> m_pages;
+};
+
+// The site being edited: its settings, its folders, its loaded pages and the
+// records of the files generated for the whole site.
 class WebProject : public QObject, public XmlMapping
 {
     Q_OBJECT
@@ -21,6 +61,11 @@ class WebProject : public QObject, public XmlMapping
 public:
     // Which files getPagesList lists.
     enum PageListFlags { PageListPages = 1, PageListTemplates = 2 };
+
+    static const QString imagesTreeName;
+    static const QString pagesTreeName;
+    static const QString templatesTreeName;
+    static const QString filesTreeName;
 
     explicit WebProject(QObject *parent = nullptr);
     ~WebProject() override;
@@ -35,17 +80,52 @@ public:
     const MultilanguageSettings &multilanguage() const { return m_multilanguage; }
     ProjectGeneralSettings &generalSettings() { return m_generalSettings; }
     const ProjectGeneralSettings &generalSettings() const { return m_generalSettings; }
+    // Copies every field, like an assignment.
+    void setGeneralSettings(const ProjectGeneralSettings &settings);
     ProjectContext &projectContext() { return m_projectContext; }
     const ProjectContext &projectContext() const { return m_projectContext; }
-    QCache<QString, WebPageData> *pageCache() const { return m_pageCache; }
+    WebPageHistory &pageHistory() { return m_pageHistory; }
+    PageCache *pageCache() { return &m_pageCache; }
+    ProjectFileRegistry *fileRegistry() const { return m_fileRegistry; }
+    WebLibraries *webLibraries() const { return m_webLibraries; }
+
+    QString projectName() const { return m_projectName; }
+    QString &projectFileName() { return m_projectFileName; }
+    bool isOpen() const { return !m_projectName.isEmpty(); }
+    QString currentPageName() const { return m_currentPageName; }
+    void setCurrentPageName(const QString &name) { m_currentPageName = name; }
+    QString &modificationId() { return m_modificationId; }
+    void renewModificationId();
+    const QString &versionUsed() const { return m_versionUsed; }
+    void setVersionUsed(const QString &version) { m_versionUsed = version; }
+    int webEngineVersion() const { return m_webEngineVersion; }
+    void setWebEngineVersion(int version) { m_webEngineVersion = version; }
+
+    // Records of the files generated for the whole site; null until createGeneratedFiles.
+    void createGeneratedFiles();
+    void deleteGeneratedFiles();
+    WebSiteGlobalSettings *siteGlobalSettings() const { return m_siteGlobalSettings; }
+    FontUsageList *fontsGlyphs() const { return m_fontsGlyphs; }
+    SearchIndex *searchIndex() const { return m_searchIndex; }
+    SitemapIndex *sitemapIndex() const { return m_sitemapIndex; }
+    ModificationStamp &screenshotStamp() { return m_screenshotStamp; }
+    // The further generated file under that key; null when there is none or when
+    // a class name is given and the record is of another class.
+    VersionedData *findGeneratedFile(const QString &key, const QString &className = QString()) const;
+    // Has the file generated and published again; false for an unknown key.
+    bool touchGeneratedFile(const QString &key);
+    QStringList generatedFileKeys() const { return m_generatedFiles.keys(); }
 
     VirtualFolderNode *imagesDirectory() const { return m_imagesDirectory; }
     VirtualFolderNode *pagesDirectory() const { return m_pagesDirectory; }
     VirtualFolderNode *templatesDirectory() const { return m_templatesDirectory; }
     VirtualFolderNode *filesDirectory() const { return m_filesDirectory; }
     VirtualFolderNode *virtualDirectory(const QString &name) const;
+    // Builds the four trees from their lists and folders, then the usage index and the file registry.
     void loadVirtualDirectories(bool emitLoaded);
     void saveVirtualDirectories();
+    // Empties the folders of a site's content before other content is copied into it.
+    static void removeProjectFolders(const QString &siteFolder);
 
     ResourceUsageIndex *resourceUsageIndex() { return &m_resourceUsageIndex; }
     // Fills the usage index from every page and template.
@@ -62,20 +142,82 @@ public:
                          QString *error = nullptr);
     // The pages and templates of the pages folder that load, by file name.
     QStringList getPagesList(int flags);
+    // The open page, after the editor wrote its state into it.
+    WebPageData *currentPage();
     QString getLangForFilename(const QString &lang) const;
+    // The site's default language code, never empty.
+    QString getDefaultLangCode() const;
     QString getPageHtmlFileName(const WebPageData *page, const QString &lang) const;
+    // Takes the flag and the languages of the settings; the other members stay.
+    void setMultilanguage(const MultilanguageSettings &settings);
+    // Saves every page again, marked modified, so that the next generation rebuilds them all.
+    void markAllPagesModified(bool includeCurrent);
+    // Saves again the pages that the site's access password protects.
+    void resaveProtectedPages();
+    // Lets go of the project's content when the program ends.
+    void release();
+
+    // Recomputes the data derived from all pages and touches what changed.
+    void updateSiteData();
+    // Renews every stamp of the project, so that everything is generated and published again.
+    void refreshWebSite();
+    void visitSiteAndPages(SiteVisitor *visitor, const QStringList &pageNames);
+    void visitAllPages(SiteVisitor *visitor);
+    bool isLinkUsed(HyperLink *link);
+    bool isReferenceUsed(SynchroStamp *reference);
+    QStringList getLinkingPages(HyperLink *link);
+    QStringList getReferencingPages(SynchroStamp *reference);
+    // True when another page or template refers to that page.
+    bool isPageReferenced(const QString &pageName);
+
+    void emitProjectLoaded();
 
 signals:
+    void sig_ConfirmationClosingCurrentPage(bool &accept, bool &save);
+    void sig_ConfirmationDeletePage(QString pageName, bool &accept);
+    void sig_sendWarning(QString title, QString message);
+    void sig_saving_page(WebPageData *page, bool refreshSnapshot);
+    void sig_reading_page(WebPageData *page);
+    void sig_error_reading_page(QString message);
+    void sig_error_occured(QString message);
+    void sig_create_new_page(WebPageData *page, bool duplicate, bool &accept);
+    void sig_project_saved();
+    void sig_page_saved(QString pageName);
+    void sig_project_closed();
     void sig_project_loaded();
+    void sig_page_loaded(QString pageName);
+    void sig_new_page(QString pageName);
+    void sig_delete_page(QString pageName, QString homePage);
+
+protected slots:
+    void protected_slot_dummy();
 
 private:
+    void deleteDirectories();
+
+    QString m_projectName;
+    QString m_projectFileName;
     ProjectContext m_projectContext;
-    QCache<QString, WebPageData> *m_pageCache = nullptr;
+    WebPageHistory m_pageHistory;
+    QString m_currentPageName;
+    PageCache m_pageCache;
     VirtualFolderNode *m_imagesDirectory = nullptr;
     VirtualFolderNode *m_pagesDirectory = nullptr;
     VirtualFolderNode *m_templatesDirectory = nullptr;
     VirtualFolderNode *m_filesDirectory = nullptr;
-    MultilanguageSettings m_multilanguage;
-    ProjectGeneralSettings m_generalSettings;
+    ProjectFileRegistry *m_fileRegistry = nullptr;
     ResourceUsageIndex m_resourceUsageIndex;
+    MultilanguageSettings m_multilanguage;
+    WebSiteGlobalSettings *m_siteGlobalSettings = nullptr;
+    FontUsageList *m_fontsGlyphs = nullptr;
+    SearchIndex *m_searchIndex = nullptr;
+    ModificationStamp m_screenshotStamp{QStringLiteral("ascreen.jpg")};
+    SitemapIndex *m_sitemapIndex = nullptr;
+    // Keys in a fixed order, which is the order of the project file.
+    QMap<QString, VersionedData *> m_generatedFiles;
+    WebLibraries *m_webLibraries = nullptr;
+    QString m_modificationId;
+    QString m_versionUsed;
+    int m_webEngineVersion = 0;
+    ProjectGeneralSettings m_generalSettings;
 };

@@ -29,6 +29,8 @@ public:
     void setElementName(const QString &name);
     QString modificationId() const { return synchro.modificationId(); }
     void touch() { synchro.touch(); }
+    ModificationStamp &modificationStamp() { return synchro; }
+    int storedVersion() const { return version; }
     // Brings the stored version to the content version; true when it changed.
     bool updateVersion();
 

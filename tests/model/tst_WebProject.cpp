@@ -1,3 +1,4 @@
+#include "references/VersionedData.h"
 #include "references/VirtualFolderNode.h"
 #include "model/MultilanguageSettings.h"
 #include "model/WebPageData.h"
@@ -19,6 +20,11 @@ private slots:
     void pagesFromCacheAndFiles();
     void virtualDirectories();
     void pagesListAndTreeSaving();
+    void defaultLanguage_data();
+    void defaultLanguage();
+    void writingRepairsTheRecord();
+    void generatedFiles();
+    void currentProjectAndRelease();
 };
 
 void TestWebProject::renderings_data()
@@ -206,17 +212,20 @@ void TestWebProject::pagesListAndTreeSaving()
     project.saveVirtualDirectories();
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("web_pages"))));
 
-    for (const char *name : {"b.wpml", "a.wpml", "T.wtml"}) {
+    for (const char *name : {"b.wpml", "A.wpml", "c.wtml"}) {
         WebPageData page(&project, QLatin1String(name));
         QVERIFY(page.saveToFile(page.filePath(), page.tagName()));
     }
-    QFile broken(dir.filePath(QStringLiteral("web_pages/broken.wpml")));
+    QFile broken(dir.filePath(QStringLiteral("web_pages/d.wpml")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("<web_page>");
     broken.close();
-    QCOMPARE(project.getPagesList(WebProject::PageListPages), QStringList({"a.wpml", "b.wpml"}));
-    QCOMPARE(project.getPagesList(WebProject::PageListTemplates), QStringList{"T.wtml"});
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("web_pages/x.wpml")));
+    QCOMPARE(project.getPagesList(WebProject::PageListPages), QStringList({"A.wpml", "b.wpml"}));
+    QCOMPARE(project.getPagesList(WebProject::PageListTemplates), QStringList{"c.wtml"});
     QCOMPARE(project.getPagesList(WebProject::PageListPages | WebProject::PageListTemplates),
-             QStringList({"T.wtml", "a.wpml", "b.wpml"}));
+             QStringList({"A.wpml", "b.wpml", "c.wtml"}));
+    QCOMPARE(project.pageCache()->keys(), QStringList({"A.wpml", "b.wpml", "c.wtml"}));
 
     project.loadVirtualDirectories(false);
     project.saveVirtualDirectories();
@@ -224,6 +233,111 @@ void TestWebProject::pagesListAndTreeSaving()
                              "web_pages/$virtual_dir_vdir_templates.xml",
                              "resources/tessaline_files/$virtual_dir_vdir_my_files.xml"})
         QVERIFY2(QFileInfo::exists(dir.filePath(QLatin1String(file))), file);
+}
+
+void TestWebProject::defaultLanguage_data()
+{
+    QTest::addColumn<bool>("multilingual");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("message language among the site's") << true << QStringList({"de", "fr"}) << "fr" << "fr";
+    QTest::newRow("message language not among them") << true << QStringList({"de", "fr"}) << "es" << "de";
+    QTest::newRow("one language") << false << QStringList({"de", "fr"}) << "es" << "es";
+}
+
+void TestWebProject::defaultLanguage()
+{
+    QFETCH(bool, multilingual);
+    QFETCH(QStringList, languages);
+    QFETCH(QString, messages);
+    WebProject project;
+    project.multilanguage().setMultilanguage(multilingual);
+    project.multilanguage().setLanguages(languages);
+    project.generalSettings().setDefaultMessageLanguage(messages);
+    QTEST(project.getDefaultLangCode(), "code");
+
+    // Nothing known at all gives English.
+    WebProject bare;
+    if (bare.generalSettings().defaultMessageLanguage().isEmpty())
+        QCOMPARE(bare.getDefaultLangCode(), QStringLiteral("en"));
+}
+
+void TestWebProject::writingRepairsTheRecord()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WebProject project;
+    project.createGeneratedFiles();
+    project.projectContext().setRootPath(dir.path() + QLatin1Char('/'));
+    project.projectContext().setHomePage(QStringLiteral("Gone.wpml"));
+    project.projectContext().homePageReference()->setPublication(QStringLiteral("index.html"));
+    project.modificationId().clear();
+
+    // Without pages the home page stays as it is.
+    QString written = project.toString(project.tagName());
+    QCOMPARE(project.projectContext().homePage(), QStringLiteral("Gone.wpml"));
+    QVERIFY(!written.contains(QLatin1String("synchro_publication")));
+    QVERIFY(project.projectContext().homePageReference()->publication().isEmpty());
+    QVERIFY(!project.modificationId().isEmpty());
+    QVERIFY(written.contains(QStringLiteral("<id_modification val=\"%1\"/>").arg(project.modificationId())));
+
+    for (const char *name : {"Zoo.wpml", "Contact.wpml", "About.wtml"}) {
+        WebPageData page(&project, QLatin1String(name));
+        QVERIFY(page.saveToFile(page.filePath(), page.tagName()));
+    }
+    const QString id = project.modificationId();
+    written = project.toString(project.tagName());
+    QCOMPARE(project.projectContext().homePage(), QStringLiteral("Contact.wpml"));
+    QCOMPARE(project.modificationId(), id);
+    QVERIFY(written.contains(QLatin1String("<ref val=\"Contact.wpml\"/>")));
+}
+
+void TestWebProject::generatedFiles()
+{
+    WebProject project;
+    QVERIFY(!project.findGeneratedFile(QStringLiteral("common_message_container")));
+    project.createGeneratedFiles();
+    QCOMPARE(project.generatedFileKeys(), QStringList({"common_message_container", "market_print_form_php"}));
+    VersionedData *messages = project.findGeneratedFile(QStringLiteral("common_message_container"));
+    QVERIFY(messages);
+    QCOMPARE(project.findGeneratedFile(QStringLiteral("common_message_container"), messages->className()), messages);
+    QVERIFY(!project.findGeneratedFile(QStringLiteral("common_message_container"), QStringLiteral("SearchIndex")));
+
+    const QString id = messages->modificationId();
+    QVERIFY(project.touchGeneratedFile(QStringLiteral("common_message_container")));
+    QVERIFY(messages->modificationId() != id);
+    QVERIFY(!project.touchGeneratedFile(QStringLiteral("unknown")));
+}
+
+void TestWebProject::currentProjectAndRelease()
+{
+    auto *gone = new WebProject;
+    WebProject::setCurrentProject(gone);
+    QCOMPARE(WebProject::currentProject(), gone);
+    delete gone;
+    QVERIFY(!WebProject::currentProject());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WebProject project;
+    project.projectContext().setRootPath(dir.path() + QLatin1Char('/'));
+    WebProject::setCurrentProject(&project);
+    project.pageCache()->insert(QStringLiteral("a.wpml"), new WebPageData(&project, QStringLiteral("a.wpml")));
+    project.loadVirtualDirectories(false);
+    QSignalSpy loaded(&project, &WebProject::sig_project_loaded);
+    int received = 0;
+    connect(&project, &WebProject::sig_project_loaded, this, [&received] { ++received; });
+
+    project.release();
+    QVERIFY(!project.fileRegistry());
+    QVERIFY(!project.webLibraries());
+    QCOMPARE(project.pageCache()->size(), 0);
+    QVERIFY(!project.pagesDirectory() && !project.imagesDirectory());
+    QVERIFY(!WebProject::currentProject());
+    project.emitProjectLoaded();
+    QCOMPARE(received, 0);
+    QCOMPARE(loaded.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestWebProject)

@@ -3,9 +3,10 @@
 // A small site on disk for the tests of the references, the site visitor and
 // the resource usage index: HTML only, languages en (first) and de, a template
 // Model.wtml, the home page Home.wpml (built on the template) and Contact.wpml.
-// Components are stood in for by FakeComponent, a record that takes the
-// visitor the way component data do.
+// Components are stood in for by FakeComponent, a component record that takes
+// the visitor the way component data do.
 
+#include "canvas/ComponentDataBase.h"
 #include "values/ComponentBackground.h"
 #include "values/HyperLink.h"
 #include "values/LanguageDependantData.h"
@@ -45,7 +46,7 @@ public:
 XML_MAPPING_REGISTER_CLASS(FakeComponentText)
 
 // A component with a background, a picture, a link and a text per language.
-class FakeComponent : public XmlMapping, public SiteVisitable
+class FakeComponent : public ComponentDataBase, public SiteVisitable
 {
 public:
     QString className() const override;
@@ -114,6 +115,8 @@ struct ProjectFixture
         project.generalSettings().setHasWebRenderingFlash(false);
         project.multilanguage().setMultilanguage(true);
         project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("de")});
+        // The home page hands the favicon to every visitor.
+        project.generalSettings().favicon() = ImageReference(QStringLiteral("icon.png"));
         QDir(folder.path()).mkpath(QStringLiteral("web_pages"));
         QDir(folder.path()).mkpath(QStringLiteral("resources/images"));
     }

@@ -211,7 +211,8 @@ void TestResourceUsageIndex::rebuild()
     ResourceUsageIndex *loaded = site.project.resourceUsageIndex();
     for (const char *ref : {"photo.jpg", "back.png", "logo.png"})
         QVERIFY2(loaded->isUsed(QLatin1String(ref)), ref);
-    QCOMPARE(loaded->pageImages().value(QStringLiteral("Home.wpml")), QStringList{QStringLiteral("photo.jpg")});
+    QCOMPARE(loaded->pageImages().value(QStringLiteral("Home.wpml")),
+             QStringList({QStringLiteral("icon.png"), QStringLiteral("photo.jpg")}));
     QCOMPARE(loaded->pageImages().value(QStringLiteral("Model.wtml")),
              QStringList({QStringLiteral("back.png"), QStringLiteral("logo.png")}));
     for (const QVector<ImageUsageEntry> &entries : loaded->imageEntries()) {

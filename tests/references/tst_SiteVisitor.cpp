@@ -338,11 +338,11 @@ void TestSiteVisitor::collectImages()
     site.buildSite();
     SiteVisitor images(1);
     site.page(QStringLiteral("Home.wpml"))->acceptVisitor(&images);
-    // The page's own images, then its template's (the template's picture, not the page's).
+    // The favicon of the home page, its own images, then its template's (the template's picture, not the page's).
     QStringList refs;
     for (const ImageReference &image : std::as_const(images.resourceList()))
         refs.append(image.getRef());
-    QCOMPARE(refs, QStringList({QStringLiteral("photo.jpg"), QStringLiteral("back.png"), QStringLiteral("logo.png")}));
+    QCOMPARE(refs, QStringList({QStringLiteral("icon.png"), QStringLiteral("photo.jpg"), QStringLiteral("back.png"), QStringLiteral("logo.png")}));
     QVERIFY(images.resourceList().containsRef(QStringLiteral("logo.png")));
     QVERIFY(!images.resourceList().containsRef(QStringLiteral("other.png")));
     QVERIFY(!images.result());

@@ -110,6 +110,7 @@ public:
         painter->fillRect(QRect(QPoint(0, 0), size), probe()->fill);
     }
     QStringList getInspectorNames() override { return sheetNames; }
+    QStringList getEditModeInspectorNames() const override { return editSheetNames; }
     QString getInspectorTitle() const override { return QStringLiteral("Probe"); }
     bool isRotatable() override { return rotatable; }
     bool hasEditMode() override { return editable; }
@@ -134,6 +135,7 @@ public:
     QStringList previousDumps;
     int resizedCalls = 0;
     QStringList sheetNames{QStringLiteral("InspectorGeometry")};
+    QStringList editSheetNames;
     bool rotatable = false;
     bool editable = false; // has an in-place edit mode
     QList<bool> editModeCalls;

@@ -1,0 +1,119 @@
+#include "app/ProgramStartup.h"
+
+#include "app/ApplicationSettings.h"
+#include "util/FileSystemUtil.h"
+#include "util/SystemInfo.h"
+#include "util/Translations.h"
+#include "widgets/NamedLinkRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStyle>
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Dalvorinthe"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvastelle"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("http://www.quorvastelle.example"));
+}
+
+void prepareApplicationSettings()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString path = settings->getSettingsFilePath();
+    const QString documentsCopy = standardFolder(DocumentsFolder) + QStringLiteral("settings.xml");
+    if (!QFile::exists(path) && QFile::exists(documentsCopy)) {
+        // The data folder may not exist yet on a first start; the copy needs it.
+        FileSystemUtil::mkpath(path);
+        QFile::copy(documentsCopy, path);
+    }
+    settings->load();
+}
+
+void initApplicationPaths()
+{
+    QDir::setCurrent(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    QString current = QDir::currentPath();
+    if (!current.endsWith(QLatin1Char('/')))
+        current += QLatin1Char('/');
+    QCoreApplication::addLibraryPath(current + QStringLiteral("bin"));
+}
+
+namespace {
+
+void registerNamedLinks(const QString &language)
+{
+    const QString base = QCoreApplication::organizationDomain() + QLatin1Char('/');
+    const QString suffix = language == QLatin1String("fr") ? QStringLiteral(".html") : QStringLiteral("_en.html");
+    NamedLinkRegistry::registerLink(QStringLiteral("corporate_site"), base);
+    NamedLinkRegistry::registerLink(QStringLiteral("faq"), base + QStringLiteral("vrenk_12") + suffix);
+    NamedLinkRegistry::registerLink(QStringLiteral("terme_of_use"), base + QStringLiteral("vrenk_11") + suffix);
+    NamedLinkRegistry::registerLink(QStringLiteral("how_referencing"), base + QStringLiteral("vrenk_16") + suffix);
+    NamedLinkRegistry::registerLink(QStringLiteral("version_changes"), base + QStringLiteral("vrenk_27") + suffix);
+    NamedLinkRegistry::registerLink(QStringLiteral("version_changes_update"),
+                                    base + QStringLiteral("resources/tessaline3-changes") + suffix);
+    NamedLinkRegistry::registerLink(QStringLiteral("download_page"), base + QStringLiteral("vrenk_1") + suffix);
+    NamedLinkRegistry::registerLink(QStringLiteral("download_url"),
+                                    NamedLinkRegistry::url(QStringLiteral("download_page")));
+}
+
+} // namespace
+
+void installInterfaceLanguage()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString folder = ApplicationSettings::getLanguagesFolder();
+    QStringList offered = Translations::languagesInFolder(folder, QStringLiteral("app_"));
+    Translations::setLanguages(offered);
+
+    QString language = settings->getApplicationLanguage();
+    if (language.isEmpty())
+        language = systemLanguageCode();
+
+    // An installer may leave the language the user picked; it counts for the first start only.
+    QFile initial(QStringLiteral("initial_language"));
+    if (initial.open(QIODevice::ReadOnly)) {
+        QByteArray line = initial.readLine(10);
+        const int zero = line.indexOf('\0');
+        if (zero >= 0)
+            line.truncate(zero);
+        const QString text = QString::fromLatin1(line);
+        if (!text.isEmpty())
+            language = text;
+        initial.close();
+        initial.remove();
+    }
+
+    if (!Translations::languages().contains(language))
+        language = QStringLiteral("en");
+    settings->setApplicationLanguage(language);
+
+    if (offered.contains(language)) {
+        offered.removeAll(language);
+        offered.prepend(language);
+    }
+    Translations::setLanguages(offered);
+
+    registerNamedLinks(language);
+
+    Translations::setDefaultLanguage(QStringLiteral("en"));
+    Translations::reloadTranslations({ folder + QStringLiteral("app_"), folder + QStringLiteral("qt_"),
+                                       folder + QStringLiteral("qt_help_"), folder + QStringLiteral("dalvorinthe_") });
+    const QStringList webLanguages = Translations::languagesInFolder(folder, QStringLiteral("web_"));
+    if (!webLanguages.isEmpty())
+        Translations::loadTranslations(folder + QStringLiteral("web_"), webLanguages);
+    Translations::setCurrentLanguage(language);
+}
+
+QString chooseWidgetStyle(const QString &storedName)
+{
+    QString name = storedName;
+    if (name.isEmpty() && QApplication::style())
+        name = QApplication::style()->name();
+    // An unknown name leaves the style as it is.
+    if (!name.isEmpty())
+        QApplication::setStyle(name);
+    ApplicationSettings::instance()->setApplicationStyle(name);
+    return name;
+}

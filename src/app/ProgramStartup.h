@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The steps with which the program entry brings the editor up, in the order it calls them.
+
+// Organisation, application and the organisation's web address (base of the named links).
+void setApplicationIdentity();
+// Brings a settings.xml over from the documents folder when the data folder has none, then loads.
+void prepareApplicationSettings();
+// The program's own folder becomes the working folder; its "bin" folder joins the plug-in path.
+void initApplicationPaths();
+// Chooses, stores and installs the interface language and registers the named web links.
+void installInterfaceLanguage();
+// Applies the stored widget style, else keeps the current one; the name is stored back.
+QString chooseWidgetStyle(const QString &storedName);

@@ -1,0 +1,170 @@
+#include "shop/MarketOptions.h"
+
+#include "references/SiteVisitor.h"
+#include "records/XmlMappingStream.h"
+#include "model/WebProject.h"
+
+namespace {
+
+const QString kRootTag = QStringLiteral("MarketOptions");
+
+MarketOptions &sharedOptions()
+{
+    static MarketOptions options;
+    return options;
+}
+
+// Older files kept one flat amount per country: it becomes a one-row table from 0.
+QStringList convertShippingCountries(const QStringList &entries)
+{
+    QStringList converted;
+    for (const QString &entry : entries) {
+        const qsizetype equal = entry.indexOf(QLatin1Char('='));
+        if (equal < 0)
+            continue;
+        bool ok = false;
+        int amount = entry.mid(equal + 1).toInt(&ok, 10);
+        if (!ok)
+            amount = 0;
+        if (amount <= 0)
+            continue;
+        converted.append(entry.left(equal) + QLatin1String("=0=") + QString::number(double(amount), 'g', 6));
+    }
+    return converted;
+}
+
+// Older promotional codes were percentages.
+QStringList convertPromoCodes(const QStringList &entries)
+{
+    QStringList converted;
+    for (const QString &entry : entries) {
+        if (entry.split(QLatin1Char('=')).size() == 2)
+            converted.append(entry + QLatin1Char('%'));
+        else
+            converted.append(QString());
+    }
+    return converted;
+}
+
+} // namespace
+
+MarketOptions::MarketOptions()
+    : list_form_fields({QStringLiteral("address"), QStringLiteral("email")})
+    , list_mandatory_form_fields({QStringLiteral("firstname"), QStringLiteral("lastname"), QStringLiteral("address"),
+                                  QStringLiteral("email")})
+    , priority_countries(defaultPriorityCountries())
+{
+}
+
+MarketOptions::~MarketOptions() = default;
+
+QStringList MarketOptions::defaultPriorityCountries()
+{
+    return {QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("CA")};
+}
+
+void MarketOptions::map(XmlMappingStream &stream)
+{
+    const bool reading = stream.isReading();
+    mapStringList(stream, QStringLiteral("tva_type"), &tva_type);
+    mapStringList(stream, QStringLiteral("tva"), &tva);
+    mapInt(stream, QStringLiteral("global_tva_type"), &global_tva_type);
+    if (reading) {
+        QStringList oldShipping;
+        mapStringList(stream, QStringLiteral("shipping_countries"), &oldShipping);
+        if (!oldShipping.isEmpty())
+            shipping_extra_countries = convertShippingCountries(oldShipping);
+    }
+    mapStringList(stream, QStringLiteral("shipping_extra_countries"), &shipping_extra_countries);
+    mapStringList(stream, QStringLiteral("shipping_extra_weight_countries"), &shipping_extra_weight_countries);
+    mapStringList(stream, QStringLiteral("shipping_price"), &shipping_price);
+    mapStringList(stream, QStringLiteral("shipping_weight"), &shipping_weight);
+    mapInt(stream, QStringLiteral("shipping_mode"), &shipping_mode);
+    mapStringList(stream, QStringLiteral("priority_countries"), &priority_countries);
+    mapStringList(stream, QStringLiteral("preferred_countries"), &preferred_countries);
+    mapString(stream, QStringLiteral("currency_code"), &currency_code);
+    mapStringList(stream, QStringLiteral("list_type_payment"), &list_type_payment);
+    mapObject(stream, QStringLiteral("link_sale_condition"), link_sale_condition);
+    mapInt(stream, QStringLiteral("weight_type"), &weight_type);
+    mapBool(stream, QStringLiteral("use_progressive_shipping"), &use_progressive_shipping);
+    mapBool(stream, QStringLiteral("use_extra_shipping"), &use_extra_shipping);
+    mapTrimmedString(stream, QStringLiteral("email_paypal_account"), &email_paypal_account);
+    mapBool(stream, QStringLiteral("use_native_paypal_cart"), &use_native_paypal_cart);
+    mapTrimmedString(stream, QStringLiteral("email_market_notification"), &email_market_notification);
+    mapString(stream, QStringLiteral("seller_address"), &seller_address);
+    mapString(stream, QStringLiteral("bank_account_informations"), &bank_account_informations);
+    mapString(stream, QStringLiteral("default_selected_country"), &default_selected_country);
+    mapStringList(stream, QStringLiteral("list_form_fields"), &list_form_fields);
+    mapStringList(stream, QStringLiteral("list_mandatory_form_fields"), &list_mandatory_form_fields);
+    mapBool(stream, QStringLiteral("use_promo_codes"), &use_promo_codes);
+    if (reading) {
+        // Files from before the progressive tables computed shipping from them whenever a mode was chosen.
+        if (shipping_mode != 0 && !hasChild(stream, QStringLiteral("use_progressive_shipping")))
+            use_progressive_shipping = true;
+        QStringList oldPromoCodes;
+        mapStringList(stream, QStringLiteral("list_promo_codes"), &oldPromoCodes);
+        list_promotional_codes = convertPromoCodes(oldPromoCodes);
+    }
+    mapStringList(stream, QStringLiteral("list_promotional_codes"), &list_promotional_codes);
+    mapString(stream, QStringLiteral("bank_script"), &bank_script);
+    mapBool(stream, QStringLiteral("send_copy_email_to_buyer"), &send_copy_email_to_buyer);
+    for (int slot = 0; slot < attachedFileSlots; ++slot)
+        mapObject(stream, QStringLiteral("bank_script_attached_files_%1").arg(slot), bank_script_attached_files[slot]);
+    mapBool(stream, QStringLiteral("use_custom_payment_form_script"), &use_custom_payment_form_script);
+    mapString(stream, QStringLiteral("custom_ayment_form_script"), &custom_ayment_form_script);
+    for (int slot = 0; slot < attachedFileSlots; ++slot)
+        mapObject(stream, QStringLiteral("custom_payment_form_script_attached_files_%1").arg(slot),
+                  custom_payment_form_script_attached_files[slot]);
+}
+
+MarketOptions *MarketOptions::instance(WebProject *project)
+{
+    MarketOptions &options = sharedOptions();
+    if (!project)
+        project = WebProject::currentProject();
+    if (!project)
+        return &options;
+    if (options.m_loadedPath.isEmpty() || options.m_loadedPath != filePath(project))
+        load(project);
+    return &options;
+}
+
+bool MarketOptions::load(WebProject *project)
+{
+    MarketOptions &options = sharedOptions();
+    options = MarketOptions();
+    options.m_loadedPath = filePath(project);
+    if (options.m_loadedPath.isEmpty())
+        return false;
+    return options.loadFromFile(options.m_loadedPath, kRootTag);
+}
+
+bool MarketOptions::save()
+{
+    MarketOptions &options = sharedOptions();
+    if (options.m_loadedPath.isEmpty())
+        return false;
+    return options.saveToFile(options.m_loadedPath, kRootTag);
+}
+
+QString MarketOptions::filePath(WebProject *project)
+{
+    if (!project)
+        return QString();
+    return project->projectContext().rootPath() + QLatin1String("market_settings.xml");
+}
+
+void MarketOptions::acceptVisitor(SiteVisitor *visitor)
+{
+    if (!visitor)
+        return;
+    const QString owner = visitor->ownerName();
+    for (HyperLink &link : bank_script_attached_files)
+        visitor->visitHyperLink(link, owner);
+    for (HyperLink &link : custom_payment_form_script_attached_files)
+        visitor->visitHyperLink(link, owner);
+    visitor->visitHyperLink(link_sale_condition, owner);
+    // Links to a removed resource file must not come back from the file.
+    if (visitor->kind() == 15 && visitor->result())
+        save();
+}

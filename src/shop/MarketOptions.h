@@ -1,0 +1,79 @@
+#pragma once
+
+#include "values/HyperLink.h"
+#include "records/XmlMapping.h"
+
+#include <QString>
+#include <QStringList>
+
+class SiteVisitor;
+class WebProject;
+
+// The shop settings of one site, kept in "market_settings.xml" in the project
+// folder. The program keeps one shared object that holds the settings of the
+// project that last asked for them.
+class MarketOptions : public XmlMapping
+{
+public:
+    MarketOptions();
+    MarketOptions(const MarketOptions &) = default;
+    MarketOptions &operator=(const MarketOptions &) = default;
+    ~MarketOptions() override;
+
+    void map(XmlMappingStream &stream) override;
+
+    // The shared object, loaded for that project (the open one when null) when it holds another's.
+    static MarketOptions *instance(WebProject *project = nullptr);
+    // Resets the shared object and reads the project's settings file into it.
+    static bool load(WebProject *project);
+    static bool save();
+    static QString filePath(WebProject *project);
+    static QStringList defaultPriorityCountries();
+
+    // Hands the record's links to the visitor.
+    void acceptVisitor(SiteVisitor *visitor);
+
+    QStringList preferredCountries() const { return preferred_countries; }
+    void setPreferredCountries(const QStringList &countries) { preferred_countries = countries; }
+    QStringList priorityCountries() const { return priority_countries; }
+    void setPriorityCountries(const QStringList &countries) { priority_countries = countries; }
+    const QString &loadedPath() const { return m_loadedPath; }
+
+    static constexpr int attachedFileSlots = 5;
+
+    QStringList tva_type;
+    QStringList tva;
+    int global_tva_type = 0;
+    QStringList shipping_extra_countries;
+    QStringList shipping_extra_weight_countries;
+    QStringList shipping_price;
+    QStringList shipping_weight;
+    int shipping_mode = 0;
+    HyperLink link_sale_condition;
+    int weight_type = 0;
+    bool use_progressive_shipping = false;
+    bool use_extra_shipping = false;
+    QString email_paypal_account;
+    bool use_native_paypal_cart = true;
+    QString email_market_notification;
+    QString seller_address;
+    QString bank_account_informations;
+    QStringList list_type_payment;
+    QString default_selected_country;
+    QStringList list_form_fields;
+    QStringList list_mandatory_form_fields;
+    bool use_promo_codes = false;
+    QStringList list_promotional_codes;
+    QString bank_script;
+    bool send_copy_email_to_buyer = false;
+    bool use_custom_payment_form_script = false;
+    QString custom_ayment_form_script;
+    HyperLink custom_payment_form_script_attached_files[attachedFileSlots];
+    HyperLink bank_script_attached_files[attachedFileSlots];
+    QString currency_code;
+    QStringList priority_countries;
+    QStringList preferred_countries;
+
+private:
+    QString m_loadedPath;
+};

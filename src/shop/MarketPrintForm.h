@@ -1,0 +1,19 @@
+#pragma once
+
+#include "references/VersionedData.h"
+
+// The shop's printable order form of the generated site.
+class MarketPrintForm : public VersionedData
+{
+public:
+    // The kind "php" names the PHP page; any other kind an HTML page of the same content.
+    explicit MarketPrintForm(const QString &kind);
+
+    int contentVersion() const override;
+    bool writeFile(WebProject *project, const QString &path) override;
+
+    const QString &kind() const { return m_kind; }
+
+private:
+    QString m_kind;
+};

@@ -1,0 +1,231 @@
+#include "app/ApplicationSettings.h"
+#include "app/ProgramStartup.h"
+#include "app/UserSettings.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+// The users' records live in the process-wide cache, so each test works with names of its own.
+class TestUserSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void writesGoldenFiles_data();
+    void writesGoldenFiles();
+    void hostCodeElement_data();
+    void hostCodeElement();
+    void missingElementsKeepDefaults();
+    void cacheLoadsOrCreates();
+    void namesAreCaseSensitive();
+    void leastRecentlyUsedIsEvicted();
+    void renameWritesNewFolder();
+    void renameOntoCachedName();
+    void currentUserIsNeverCreated();
+
+private:
+    QString userFile(const QString &name) const
+    {
+        return ApplicationSettings::instance()->getUserFolder(name) + QStringLiteral("user.xml");
+    }
+
+    std::unique_ptr<TempHome> home;
+};
+
+void TestUserSettings::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    setApplicationIdentity();
+    QSettings().clear();
+}
+
+void TestUserSettings::cleanupTestCase()
+{
+    QSettings().clear();
+    home.reset();
+}
+
+void TestUserSettings::writesGoldenFiles_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("defaults") << false << "user_defaults.xml";
+    QTest::newRow("every field set") << true << "user_full.xml";
+}
+
+void TestUserSettings::writesGoldenFiles()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, file);
+    const QString name = QStringLiteral("golden ") + QTest::currentDataTag();
+    UserSettings settings(name);
+    if (full) {
+        settings.setRecentWebsiteIndex(3);
+        QVERIFY(settings.fromString(QStringLiteral("<user_settings><last_successfull_publication "
+                                                   "val=\"2025-11-12T13:14:15\"/></user_settings>")));
+        settings.setLastImageFolder(QStringLiteral("/pictures/<new> & \"old\""));
+        settings.setLastFileFolder(QStringLiteral("/files"));
+        settings.setSiteBackupFolder(QStringLiteral("site1"), QStringLiteral("/backups/one"));
+        settings.setSiteBackupFolder(QStringLiteral("site0"), QStringLiteral("/backups/zero"));
+        SitePublicationSettings connection;
+        connection.host_code = QStringLiteral("custom");
+        connection.internet_adress = QStringLiteral("http://www.example.org");
+        connection.ftp_settings.host = QStringLiteral("ftp.example.org");
+        settings.setCustomConnectionSettings(connection);
+        settings.getCredentialStore().store(QUrl(QStringLiteral("http://a.example/x")), UrlCredentials());
+    }
+    QVERIFY(settings.save());
+    const QString path = userFile(name);
+    QCOMPARE(UserSettings::getSettingsFilePath(name), path);
+    QCOMPARE(QString::fromUtf8(readFileBytes(path)), QString::fromUtf8(readFileBytes(QStringLiteral(QV_TEST_DATA "/") + file)));
+    QCOMPARE(readFileBytes(path), readFileBytes(QStringLiteral(QV_TEST_DATA "/") + file));
+
+    UserSettings *cached = ApplicationSettings::instance()->getUserSettings(name, false);
+    QVERIFY(cached);
+    QVERIFY(cached->equals(&settings));
+    QCOMPARE(cached->getName(), name);
+    QCOMPARE(cached->getSiteBackupFolder(QStringLiteral("site0")), full ? QStringLiteral("/backups/zero") : QString());
+    QCOMPARE(cached->getSiteBackupFolder(QStringLiteral("site9")), QString());
+}
+
+void TestUserSettings::hostCodeElement_data()
+{
+    QTest::addColumn<QString>("outer");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty keeps nested") << "<host_code val=\"\"/>" << "nested";
+    QTest::newRow("missing keeps nested") << "" << "nested";
+    QTest::newRow("non-empty wins") << "<host_code val=\"outer\"/>" << "outer";
+}
+
+void TestUserSettings::hostCodeElement()
+{
+    QFETCH(QString, outer);
+    QFETCH(QString, expected);
+    UserSettings settings(QStringLiteral("host"));
+    QVERIFY(settings.fromString(QStringLiteral("<user_settings><custom_connexion_settings>"
+                                               "<host_code val=\"nested\"/></custom_connexion_settings>%1"
+                                               "</user_settings>")
+                                    .arg(outer)));
+    QCOMPARE(settings.getCustomConnectionSettings().host_code, expected);
+}
+
+void TestUserSettings::missingElementsKeepDefaults()
+{
+    const QString name = QStringLiteral("partial");
+    writeFileBytes(userFile(name), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<user_settings>\n"
+                                   "  <last_fs_file_folder val=\"/f\"/>\n  <unknown val=\"x\"/>\n</user_settings>\n");
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, false);
+    QVERIFY(settings);
+    QCOMPARE(settings->getLastFileFolder(), QStringLiteral("/f"));
+    QCOMPARE(settings->getRecentWebsiteIndex(), -1);
+    QCOMPARE(settings->getCustomConnectionSettings().extended_site_path, QStringLiteral("quorvastelle"));
+    QCOMPARE(settings->getFolder(), ApplicationSettings::instance()->getDataFolder() + name + QLatin1Char('/'));
+    QCOMPARE(settings->getBackupFolder(), settings->getFolder() + QStringLiteral("projects_backup/"));
+
+    // An unreadable file is as good as none.
+    writeFileBytes(userFile(QStringLiteral("broken")), "<user_settings><oops></user_settings>");
+    QVERIFY(!ApplicationSettings::instance()->getUserSettings(QStringLiteral("broken"), false));
+}
+
+void TestUserSettings::cacheLoadsOrCreates()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    const QString name = QStringLiteral("fresh");
+    QVERIFY(QDir().mkpath(app->getUserFolder(name)));
+    QVERIFY(!app->getUserSettings(name, false));
+    UserSettings *created = app->getUserSettings(name, true);
+    QVERIFY(created);
+    QCOMPARE(created->getRecentWebsiteIndex(), -1);
+    QVERIFY(!QFile::exists(userFile(name)));
+    // Now on disk, but the cached record answers.
+    writeFileBytes(userFile(name), "<user_settings><recent_website_index val=\"5\"/></user_settings>");
+    UserSettings *again = app->getUserSettings(name, false);
+    QCOMPARE(again, created);
+    QCOMPARE(again->getRecentWebsiteIndex(), -1);
+}
+
+void TestUserSettings::namesAreCaseSensitive()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    UserSettings *lower = app->getUserSettings(QStringLiteral("case"), true);
+    UserSettings *upper = app->getUserSettings(QStringLiteral("CASE"), true);
+    QVERIFY(lower && upper);
+    QVERIFY(lower != upper);
+    QCOMPARE(upper->getName(), QStringLiteral("CASE"));
+}
+
+void TestUserSettings::leastRecentlyUsedIsEvicted()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    // Records without user.xml exist only in the cache: a null answer means evicted.
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(app->getUserSettings(QStringLiteral("lru%1").arg(i), true));
+    QVERIFY(app->getUserSettings(QStringLiteral("lru0"), false));
+    QVERIFY(app->getUserSettings(QStringLiteral("lru100"), true));
+    QVERIFY(app->getUserSettings(QStringLiteral("lru0"), false));
+    QVERIFY(!app->getUserSettings(QStringLiteral("lru1"), false));
+    QVERIFY(app->getUserSettings(QStringLiteral("lru2"), false));
+}
+
+void TestUserSettings::renameWritesNewFolder()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    UserSettings *settings = app->getUserSettings(QStringLiteral("before"), true);
+    settings->setRecentWebsiteIndex(2);
+    QVERIFY(settings->save());
+    const QByteArray old = readFileBytes(userFile(QStringLiteral("before")));
+    settings->setName(QStringLiteral("after"));
+    settings->setRecentWebsiteIndex(4);
+    QVERIFY(settings->save());
+    QCOMPARE(readFileBytes(userFile(QStringLiteral("before"))), old);
+    QVERIFY(readFileBytes(userFile(QStringLiteral("after"))).contains("<recent_website_index val=\"4\"/>"));
+    QCOMPARE(app->getUserSettings(QStringLiteral("after"), false), settings);
+    // The old name reads its own file again, as a new record.
+    UserSettings *reloaded = app->getUserSettings(QStringLiteral("before"), false);
+    QVERIFY(reloaded && reloaded != settings);
+    QCOMPARE(reloaded->getRecentWebsiteIndex(), 2);
+}
+
+void TestUserSettings::renameOntoCachedName()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    UserSettings *first = app->getUserSettings(QStringLiteral("first"), true);
+    UserSettings *second = app->getUserSettings(QStringLiteral("second"), true);
+    QStringList shown;
+    {
+        ModalAnswers answers([&shown](QDialog *dialog) {
+            if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+                shown.append(box->mainText());
+            return int(QDialogButtonBox::Ok);
+        });
+        first->setName(QStringLiteral("second"));
+    }
+    QCOMPARE(shown, QStringList{ QStringLiteral("error ApplicationSettings::changeNameInCache") });
+    QCOMPARE(first->getName(), QStringLiteral("second"));
+    QCOMPARE(app->getUserSettings(QStringLiteral("first"), false), first);
+    QCOMPARE(app->getUserSettings(QStringLiteral("second"), false), second);
+}
+
+void TestUserSettings::currentUserIsNeverCreated()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    app->setRecentUser(QStringLiteral("nobody yet"));
+    QVERIFY(!app->getCurrentUserSettings());
+    writeFileBytes(userFile(QStringLiteral("nobody yet")), "<user_settings><recent_website_index val=\"1\"/></user_settings>");
+    UserSettings *current = app->getCurrentUserSettings();
+    QVERIFY(current);
+    QCOMPARE(current->getRecentWebsiteIndex(), 1);
+}
+
+QTEST_MAIN(TestUserSettings)
+#include "tst_UserSettings.moc"
