@@ -2118,4 +2118,15 @@
         <translation>Page name</translation>
     </message>
 </context>
+<context>
+    <name>WebProject</name>
+    <message>
+        <source>Error opening page %1&lt;br&gt;%2</source>
+        <translation>Error opening page %1&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>page_referenced_in_site</source>
+        <translation>This page is used by other pages or templates of the site: remove those links before deleting it.</translation>
+    </message>
+</context>
 </TS>

@@ -2220,4 +2220,15 @@
         <translation>Nom de la page</translation>
     </message>
 </context>
+<context>
+    <name>WebProject</name>
+    <message>
+        <source>Error opening page %1&lt;br&gt;%2</source>
+        <translation>Erreur à l&apos;ouverture de la page %1&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>page_referenced_in_site</source>
+        <translation>Cette page est utilisée par d&apos;autres pages ou modèles du site : supprimez ces liens avant de la supprimer.</translation>
+    </message>
+</context>
 </TS>
