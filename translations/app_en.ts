@@ -2119,6 +2119,29 @@
     </message>
 </context>
 <context>
+    <name>UISearchSettings</name>
+    <message>
+        <source>UISearchSettings</source>
+        <translation>Search settings</translation>
+    </message>
+    <message>
+        <source>You have to refresh your website to correctly apply following indexation options</source>
+        <translation>You have to refresh your website to correctly apply following indexation options</translation>
+    </message>
+    <message>
+        <source>Enable photo album indexation</source>
+        <translation>Enable photo album indexation</translation>
+    </message>
+    <message>
+        <source>Index images filename</source>
+        <translation>Index images filename</translation>
+    </message>
+    <message>
+        <source>No indexing  pages no linked by other pages</source>
+        <translation>No indexing  pages no linked by other pages</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>Error opening page %1&lt;br&gt;%2</source>

@@ -2221,6 +2221,29 @@
     </message>
 </context>
 <context>
+    <name>UISearchSettings</name>
+    <message>
+        <source>UISearchSettings</source>
+        <translation>Paramètres de recherche</translation>
+    </message>
+    <message>
+        <source>You have to refresh your website to correctly apply following indexation options</source>
+        <translation>Vous devez actualiser votre site pour appliquer correctement les options d&apos;indexation suivantes</translation>
+    </message>
+    <message>
+        <source>Enable photo album indexation</source>
+        <translation>Activer l&apos;indexation des albums photo</translation>
+    </message>
+    <message>
+        <source>Index images filename</source>
+        <translation>Indexer le nom des fichiers images</translation>
+    </message>
+    <message>
+        <source>No indexing  pages no linked by other pages</source>
+        <translation>Ne pas indexer les pages qu&apos;aucune autre page ne lie</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>Error opening page %1&lt;br&gt;%2</source>
