@@ -1997,4 +1997,47 @@
         <translation>The application is already running.</translation>
     </message>
 </context>
+<context>
+    <name>VFSFTP</name>
+    <message>
+        <source>An error occur while listing: %1.
+%2</source>
+        <translation>An error occur while listing: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while checking resource exists: %1.
+%2</source>
+        <translation>An error occur while checking resource exists: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting file %1.
+%2</source>
+        <translation>An error occur while putting file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting data to %1.
+%2</source>
+        <translation>An error occur while putting data to %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while getting data file %1.
+</source>
+        <translation>An error occur while getting data file %1.
+</translation>
+    </message>
+    <message>
+        <source>An error occur while removing resource %1.
+%2</source>
+        <translation>An error occur while removing resource %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Resource is empty</source>
+        <translation>Resource is empty</translation>
+    </message>
+</context>
 </TS>
