@@ -1998,6 +1998,49 @@
     </message>
 </context>
 <context>
+    <name>VFSFTP</name>
+    <message>
+        <source>An error occur while listing: %1.
+%2</source>
+        <translation>An error occur while listing: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while checking resource exists: %1.
+%2</source>
+        <translation>An error occur while checking resource exists: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting file %1.
+%2</source>
+        <translation>An error occur while putting file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting data to %1.
+%2</source>
+        <translation>An error occur while putting data to %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while getting data file %1.
+</source>
+        <translation>An error occur while getting data file %1.
+</translation>
+    </message>
+    <message>
+        <source>An error occur while removing resource %1.
+%2</source>
+        <translation>An error occur while removing resource %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Resource is empty</source>
+        <translation>Resource is empty</translation>
+    </message>
+</context>
+<context>
     <name>vrenk_link_widgetClass</name>
     <message>
         <source>Choose a link type

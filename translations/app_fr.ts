@@ -2100,6 +2100,49 @@
     </message>
 </context>
 <context>
+    <name>VFSFTP</name>
+    <message>
+        <source>An error occur while listing: %1.
+%2</source>
+        <translation>Une erreur est survenue lors du listage de : %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while checking resource exists: %1.
+%2</source>
+        <translation>Une erreur est survenue lors de la vérification de l&apos;existence de la ressource : %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting file %1.
+%2</source>
+        <translation>Une erreur est survenue lors de l&apos;envoi du fichier %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting data to %1.
+%2</source>
+        <translation>Une erreur est survenue lors de l&apos;envoi des données vers %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while getting data file %1.
+</source>
+        <translation>Une erreur est survenue lors de la récupération du fichier %1.
+</translation>
+    </message>
+    <message>
+        <source>An error occur while removing resource %1.
+%2</source>
+        <translation>Une erreur est survenue lors de la suppression de la ressource %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Resource is empty</source>
+        <translation>La ressource est vide</translation>
+    </message>
+</context>
+<context>
     <name>vrenk_link_widgetClass</name>
     <message>
         <source>Choose a link type
