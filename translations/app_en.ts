@@ -1897,4 +1897,15 @@
         <translation>The application is already running.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleGeneric</name>
+    <message>
+        <source>Show component in &apos;%1&apos;</source>
+        <translation>Show component in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Mask component in &apos;%1&apos;</source>
+        <translation>Mask component in &apos;%1&apos;</translation>
+    </message>
+</context>
 </TS>

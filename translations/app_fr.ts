@@ -1999,4 +1999,15 @@
         <translation>L&apos;application est déjà lancée.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleGeneric</name>
+    <message>
+        <source>Show component in &apos;%1&apos;</source>
+        <translation>Afficher le composant en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Mask component in &apos;%1&apos;</source>
+        <translation>Masquer le composant en &apos;%1&apos;</translation>
+    </message>
+</context>
 </TS>
