@@ -44,6 +44,9 @@ target_link_libraries(quorvastelle_lib PUBLIC ${QV_QT_LIBS})
 # Scaled JPEG decoding for thumbnails.
 find_package(JPEG REQUIRED)
 target_link_libraries(quorvastelle_lib PRIVATE JPEG::JPEG)
+# The FTP client of publishing.
+find_package(CURL REQUIRED)
+target_link_libraries(quorvastelle_lib PRIVATE CURL::libcurl)
 target_compile_definitions(quorvastelle_lib PUBLIC QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING)
 target_precompile_headers(quorvastelle_lib PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 target_compile_options(quorvastelle_lib PRIVATE -Wall -Wextra)

@@ -16,7 +16,7 @@ packages=(
   # fonts with the metrics generated pages are laid out with
   fonts-liberation
   # real servers and interpreters used by the tests
-  python3 python3-pyftpdlib php-cli php-mbstring
+  python3 python3-pyftpdlib python3-openssl php-cli php-mbstring
   # generated pages checked in a real browser
   chromium-headless-shell
 )

@@ -1823,6 +1823,106 @@
     </message>
 </context>
 <context>
+    <name>FtpClient</name>
+    <message>
+        <source>Aborted</source>
+        <translation>Aborted</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Invalid name: %1</source>
+        <translation>Invalid name: %1</translation>
+    </message>
+    <message>
+        <source>Invalid host name</source>
+        <translation>Invalid host name</translation>
+    </message>
+    <message>
+        <source>Connecting to host failed:
+%1</source>
+        <translation>Connecting to host failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Login failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Listing directory failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Changing directory failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Downloading file failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Uploading file failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>Removing file failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Creating directory failed:
+%1</source>
+        <translation>Creating directory failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing directory failed:
+%1</source>
+        <translation>Removing directory failed:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 protected the login with TLS before and now refuses it; the password was not sent.</source>
+        <translation>%1 protected the login with TLS before and now refuses it; the password was not sent.</translation>
+    </message>
+    <message>
+        <source>Invalid password</source>
+        <translation>Invalid password</translation>
+    </message>
+</context>
+<context>
+    <name>FtpCommander</name>
+    <message>
+        <source>Operation timeout</source>
+        <translation>Operation timeout</translation>
+    </message>
+    <message>
+        <source>Operation aborted by user</source>
+        <translation>Operation aborted by user</translation>
+    </message>
+    <message>
+        <source>Login or Password incorrect.</source>
+        <translation>Login or Password incorrect.</translation>
+    </message>
+</context>
+<context>
     <name>WysiwygInspector</name>
     <message>
         <source>Properties inspector (%1 elements)</source>
@@ -1906,6 +2006,17 @@
     <message>
         <source>Mask component in &apos;%1&apos;</source>
         <translation>Mask component in &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>WebProject</name>
+    <message>
+        <source>Error opening page %1&lt;br&gt;%2</source>
+        <translation>Error opening page %1&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>page_referenced_in_site</source>
+        <translation>This page is used by other pages or templates of the site: remove those links before deleting it.</translation>
     </message>
 </context>
 </TS>

@@ -1932,6 +1932,106 @@
     </message>
 </context>
 <context>
+    <name>FtpClient</name>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Invalid name: %1</source>
+        <translation>Nom non valide : %1</translation>
+    </message>
+    <message>
+        <source>Invalid host name</source>
+        <translation>Nom d&apos;hôte non valide</translation>
+    </message>
+    <message>
+        <source>Connecting to host failed:
+%1</source>
+        <translation>La connexion à l&apos;hôte a échoué :
+%1</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>L&apos;identification a échoué :
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Le listage du dossier a échoué :
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Le changement de dossier a échoué :
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Le téléchargement du fichier a échoué :
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>L&apos;envoi du fichier a échoué :
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>La suppression du fichier a échoué :
+%1</translation>
+    </message>
+    <message>
+        <source>Creating directory failed:
+%1</source>
+        <translation>La création du dossier a échoué :
+%1</translation>
+    </message>
+    <message>
+        <source>Removing directory failed:
+%1</source>
+        <translation>La suppression du dossier a échoué :
+%1</translation>
+    </message>
+    <message>
+        <source>%1 protected the login with TLS before and now refuses it; the password was not sent.</source>
+        <translation>%1 protégeait l&apos;identification par TLS et le refuse maintenant ; le mot de passe n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>Invalid password</source>
+        <translation>Mot de passe non valide</translation>
+    </message>
+</context>
+<context>
+    <name>FtpCommander</name>
+    <message>
+        <source>Operation timeout</source>
+        <translation>Délai d&apos;attente dépassé</translation>
+    </message>
+    <message>
+        <source>Operation aborted by user</source>
+        <translation>Opération interrompue par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Login or Password incorrect.</source>
+        <translation>Identifiant ou mot de passe incorrect.</translation>
+    </message>
+</context>
+<context>
     <name>inspect_geometryClass</name>
     <message>
         <source>inspect_geometryClass</source>
@@ -2008,6 +2108,17 @@
     <message>
         <source>Mask component in &apos;%1&apos;</source>
         <translation>Masquer le composant en &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>WebProject</name>
+    <message>
+        <source>Error opening page %1&lt;br&gt;%2</source>
+        <translation>Erreur à l&apos;ouverture de la page %1&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>page_referenced_in_site</source>
+        <translation>Cette page est utilisée par d&apos;autres pages ou modèles du site : supprimez ces liens avant de la supprimer.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "model/WebProject.h"
 
 #include "app/ApplicationSettings.h"
+#include "app/VersionEntry.h"
 #include "references/PageReference.h"
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
@@ -16,14 +17,22 @@
 #include "generation/WebCommonMessages.h"
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
+#include "resources/InfoInsertion.h"
 #include "resources/ProjectFileRegistry.h"
 #include "shop/MarketOptions.h"
 #include "shop/MarketPrintForm.h"
 #include "theme/WebSiteGlobalSettings.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPointer>
+#include <QSet>
+
+#include <memory>
 
 namespace {
 
@@ -610,4 +619,449 @@ bool WebProject::isPageReferenced(const QString &pageName)
     QStringList names = getReferencingPages(&reference);
     names.removeAll(pageName);
     return !names.isEmpty();
+}
+
+bool WebProject::open(const QString &path, bool acceptMissingFile)
+{
+    bool proceed = true;
+    closeProject(2, &proceed);
+    if (!proceed)
+        return false;
+
+    const QFileInfo info(path);
+    QString folder;
+    if (info.isDir()) {
+        folder = path;
+        m_projectFileName = QStringLiteral("web_project.xml");
+    } else {
+        folder = info.path();
+        m_projectFileName = info.fileName();
+    }
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+
+    // A reused object keeps nothing of the site opened before: what the project
+    // file does not hold stays as on a new project.
+    m_projectContext = ProjectContext();
+    m_projectContext.setRootPath(folder);
+    m_versionUsed.clear();
+    m_webEngineVersion = 0;
+    m_screenshotStamp = ModificationStamp(QStringLiteral("ascreen.jpg"));
+    m_modificationId.clear();
+    if (m_webLibraries) {
+        delete m_webLibraries;
+        m_webLibraries = new WebLibraries;
+        m_webLibraries->setOwner(this);
+    }
+
+    QString name;
+    const qsizetype slash = folder.size() >= 2 ? folder.lastIndexOf(QLatin1Char('/'), folder.size() - 2) : -1;
+    if (slash >= 0)
+        name = folder.mid(slash + 1).remove(QLatin1Char('/'));
+
+    m_multilanguage = MultilanguageSettings();
+    m_generalSettings = ProjectGeneralSettings();
+    deleteGeneratedFiles();
+    createGeneratedFiles();
+
+    const bool read = loadFromFile(folder + m_projectFileName, tagName());
+    if (read || acceptMissingFile) {
+        m_projectName = name;
+        return true;
+    }
+    return false;
+}
+
+bool WebProject::closeProject(int mode, bool *proceed)
+{
+    if (!isOpen())
+        return false;
+    bool ok = true;
+    closeCurrentPage(mode, ok);
+    if (proceed)
+        *proceed = ok;
+    if (!ok)
+        return false;
+    m_pageHistory.clear();
+    m_resourceUsageIndex.rebuild(this, false);
+    if (mode != 0) {
+        QString error;
+        if (!saveProject(&error))
+            emit sig_error_occured(error);
+    }
+    emit sig_project_closed();
+    saveVirtualDirectories();
+    m_projectName.clear();
+    m_pageCache.clear();
+    return true;
+}
+
+bool WebProject::closeProject(int mode)
+{
+    bool proceed = true;
+    return closeProject(mode, &proceed);
+}
+
+void WebProject::updateScreenshot()
+{
+    if (!m_generalSettings.isScreenshotEnabled() || !m_generalSettings.isScreenshotAuto())
+        return;
+    const QString home = m_projectContext.homePage();
+    WebPageData *page = home.isEmpty() ? nullptr : getPage(home);
+    if (!page)
+        return;
+    const QString snapshot = page->getSnapshotPath();
+    if (snapshot.isEmpty())
+        return;
+    const QString root = m_projectContext.rootPath();
+    FileSystemUtil::mkpath(root + QLatin1String("screenshot/"));
+    QImage image(snapshot);
+    if (image.isNull())
+        return;
+    const QImage scaled = image.scaled(120, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!scaled.isNull())
+        scaled.save(root + QLatin1String("screenshot/ascreen.jpg"), "JPEG", 100);
+}
+
+bool WebProject::saveProject(QString *error)
+{
+    updateScreenshot();
+    updateToCurrentVersion();
+    emit sig_project_saved();
+    if (m_projectFileName.isEmpty() || m_projectContext.rootPath().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no project file");
+        return false;
+    }
+    const bool written = saveToFile(m_projectContext.rootPath() + m_projectFileName, tagName(), error);
+    saveVirtualDirectories();
+    if (m_fileRegistry)
+        m_fileRegistry->save();
+    return written;
+}
+
+bool WebProject::updateToCurrentVersion()
+{
+    bool changed = false;
+    if (m_versionUsed.isEmpty()) {
+        refreshWebSite();
+        changed = true;
+    }
+    if (m_webEngineVersion < 1) {
+        m_webEngineVersion = 1;
+        currentPage();
+        markAllPagesModified(true);
+        touchGeneratedFile(kCommonMessagesKey);
+        changed = true;
+    }
+    if (m_webLibraries) {
+        QStringList updated;
+        if (m_webLibraries->collectUpdatedLibraries(updated))
+            changed = true;
+    }
+    for (VersionedData *file : std::as_const(m_generatedFiles)) {
+        if (file->updateVersion())
+            changed = true;
+    }
+    if (m_siteGlobalSettings && m_siteGlobalSettings->updateVersion())
+        changed = true;
+    const QString running = installedVersionNumber();
+    if (m_versionUsed != running) {
+        m_versionUsed = running;
+        touchGeneratedFile(kCommonMessagesKey);
+        changed = true;
+    }
+    return changed;
+}
+
+bool WebProject::openPage(const QString &name, bool addToHistory)
+{
+    if (name.isEmpty() || name == m_currentPageName)
+        return false;
+    bool ok = true;
+    closeCurrentPage(2, ok);
+    if (!ok)
+        return false;
+    QString error;
+    WebPageData *page = getPage(name, true, QString(), &error);
+    m_currentPageName = name;
+    if (page) {
+        if (addToHistory)
+            m_pageHistory.add(name);
+        emit sig_reading_page(page);
+        emit sig_page_loaded(name);
+        return true;
+    }
+    emit sig_error_reading_page(name);
+    emit sig_error_occured(tr("Error opening page %1<br>%2").arg(name, error));
+    return false;
+}
+
+void WebProject::closeCurrentPage(int mode, bool &ok)
+{
+    ok = true;
+    if (m_currentPageName.isEmpty())
+        return;
+    bool goOn = true;
+    bool save = mode == 1;
+    if (mode == 2) {
+        emit sig_ConfirmationClosingCurrentPage(goOn, save);
+        if (!goOn) {
+            ok = false;
+            emit sig_page_loaded(m_currentPageName);
+            return;
+        }
+    }
+    if (save) {
+        QString name;
+        savePage(name);
+    }
+    m_currentPageName.clear();
+}
+
+bool WebProject::savePage(QString &name)
+{
+    if (name.isEmpty())
+        name = m_currentPageName;
+    WebPageData *page = name.isEmpty() ? nullptr : getPage(name);
+    if (!page)
+        return false;
+    emit sig_saving_page(page, true);
+    QString error;
+    if (!page->save(&error)) {
+        emit sig_error_occured(error);
+        return false;
+    }
+    emit sig_page_saved(name);
+    if (page->isTemplate()) {
+        PageReference reference(name);
+        QStringList users = getReferencingPages(&reference);
+        users.removeAll(name);
+        const QStringList direct = users;
+        for (const QString &user : direct) {
+            WebPageData *userPage = getPage(user);
+            if (!userPage || !userPage->isTemplate())
+                continue;
+            PageReference nested(user);
+            const QStringList further = getReferencingPages(&nested);
+            for (const QString &other : further) {
+                if (other != name && !users.contains(other))
+                    users.append(other);
+            }
+        }
+        for (const QString &user : std::as_const(users)) {
+            if (WebPageData *userPage = getPage(user)) {
+                userPage->markModified();
+                userPage->save();
+            }
+        }
+    }
+    updateSiteData();
+    return true;
+}
+
+QString WebProject::createCachedPage(const QString &extension)
+{
+    const QString name = FileSystemUtil::uniqueFileName(m_projectContext.pagesPath(), QString(), extension);
+    m_pageCache.insert(name, new WebPageData(this, name));
+    return name;
+}
+
+QString WebProject::acceptOrAbandonNewPage(const QString &name, bool accepted, const QString &previousPage)
+{
+    if (!accepted) {
+        m_pageCache.remove(name);
+        m_currentPageName = previousPage;
+        return QString();
+    }
+    if (WebPageData *page = m_pageCache.object(name))
+        page->save();
+    saveProject();
+    updateSiteData();
+    emit sig_new_page(name);
+    return name;
+}
+
+QString WebProject::newPage(bool isTemplate, bool fresh)
+{
+    const QString extension = isTemplate ? QStringLiteral("wtml") : QStringLiteral("wpml");
+    const QString previous = m_currentPageName;
+    bool ok = true;
+    closeCurrentPage(2, ok);
+    if (!ok)
+        return QString();
+    const QString name = createCachedPage(extension);
+    bool accept = true;
+    emit sig_create_new_page(m_pageCache.object(name), fresh, accept);
+    return acceptOrAbandonNewPage(name, accept, previous);
+}
+
+QString WebProject::duplicatePage(const QString &name)
+{
+    WebPageData *source = name.isEmpty() ? nullptr : getPage(name);
+    if (!source)
+        return QString();
+    const QString extension = source->isTemplate() ? QStringLiteral("wtml") : QStringLiteral("wpml");
+    const QString previous = m_currentPageName;
+    bool ok = true;
+    closeCurrentPage(2, ok);
+    if (!ok)
+        return QString();
+    // Closing may have saved and so touched the source: take it again from the cache.
+    source = getPage(name);
+    const QString copyName = createCachedPage(extension);
+    WebPageData *copy = m_pageCache.object(copyName);
+    bool accept = true;
+    emit sig_create_new_page(copy, false, accept);
+    if (source && copy) {
+        copy->fromString(source->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+        copy->background().custom_page_name.clear();
+    }
+    return acceptOrAbandonNewPage(copyName, accept, previous);
+}
+
+QString WebProject::deletePage(const QString &name, bool noConfirm)
+{
+    if (name.isEmpty())
+        return QString();
+    if (name == m_currentPageName)
+        currentPage();
+    WebPageData *page = getPage(name);
+    if (!page)
+        return QString();
+    const QString warning = tr("page_referenced_in_site");
+    if (page->isTemplate()) {
+        if (isPageReferenced(name)) {
+            emit sig_sendWarning(QString(), warning);
+            return name;
+        }
+        return erasePage(page, noConfirm);
+    }
+    if (name == m_projectContext.homePage())
+        return name;
+    if (getPagesList(PageListPages).size() <= 1)
+        return name;
+    if (isPageReferenced(name)) {
+        emit sig_sendWarning(QString(), warning);
+        return name;
+    }
+    return erasePage(page, noConfirm);
+}
+
+QString WebProject::erasePage(WebPageData *page, bool noConfirm)
+{
+    if (!page)
+        return QString();
+    const QString name = page->fileName();
+    if (!noConfirm) {
+        bool accept = true;
+        emit sig_ConfirmationDeletePage(name, accept);
+        if (!accept)
+            return name;
+    }
+    QString next = m_pageHistory.delete_page(name);
+    if (next.isEmpty()) {
+        const QStringList pages = getPagesList(PageListPages);
+        for (const QString &candidate : pages) {
+            if (candidate != name) {
+                next = candidate;
+                break;
+            }
+        }
+    }
+    saveProject();
+    emit sig_delete_page(name, next);
+    m_resourceUsageIndex.removePage(name);
+    // The signal's receivers may have dropped the page: take it again by name.
+    if (WebPageData *erased = m_pageCache.object(name))
+        erased->removeFiles();
+    m_pageCache.remove(name);
+    updateSiteData();
+    if (next == m_currentPageName || name == m_currentPageName)
+        m_currentPageName.clear();
+    return next;
+}
+
+bool WebProject::importComponentImages(SiteVisitable *data, const QString &sourceResourcesPath)
+{
+    if (!data)
+        return true;
+    const QString sourceFolder = sourceResourcesPath + QLatin1String("images/");
+    const QString destinationFolder = m_projectContext.imagesPath();
+    FileSystemUtil::mkpath(destinationFolder);
+
+    SiteVisitor reset(6);
+    data->acceptVisitor(&reset);
+    SiteVisitor collector(1);
+    data->acceptVisitor(&collector);
+
+    auto sourceTree = std::make_unique<VirtualFolderNode>();
+    sourceTree->load(imagesTreeName, sourceFolder, ApplicationSettings::getImageFileFilter(), QDir::Files);
+    const QString realSourceFolder = QFileInfo(sourceFolder).canonicalFilePath();
+
+    bool result = true;
+    QMap<QString, QString> renames;
+    QSet<QString> handled;
+    for (const ImageReference &reference : std::as_const(collector.resourceList())) {
+        if (reference.type() != 1)
+            continue;
+        const QString old = reference.getRef();
+        if (handled.contains(old))
+            continue;
+        handled.insert(old);
+        const QString source = sourceFolder + old;
+        const QFileInfo sourceInfo(source);
+        if (sourceInfo.suffix().isEmpty())
+            continue;
+        // Only files of the other site's images folder are read: a name with a
+        // folder part, or a link that leads out of that folder, loses its image.
+        const QString realSource = sourceInfo.canonicalFilePath();
+        if (old.contains(QLatin1Char('/')) || old.contains(QLatin1Char('\\')) || realSourceFolder.isEmpty()
+            || realSource.isEmpty() || !realSource.startsWith(realSourceFolder + QLatin1Char('/'))) {
+            renames.insert(old, QString());
+            continue;
+        }
+
+        const VirtualFileRecord record = sourceTree->getFileRecord(old);
+        const QString location = record.vPath() + record.vName();
+
+        InfoInsertion info;
+        info.sourcePath = source;
+        info.destinationPath = source;
+        info.destinationFolder = destinationFolder;
+        quint16 crc = 0;
+        if (!FileSystemUtil::checksum(source, &crc)) {
+            qDebug() << "computeCRC error";
+            renames.insert(old, QString());
+            continue;
+        }
+        const QString identical = findIdenticalResource(m_imagesDirectory, info, crc, false);
+        if (!identical.isEmpty()) {
+            renames.insert(old, identical);
+            continue;
+        }
+
+        const QString fresh =
+            FileSystemUtil::uniqueFileName(destinationFolder, sourceInfo.completeBaseName(), sourceInfo.suffix());
+        const QString destination = destinationFolder + fresh;
+        if (!FileSystemUtil::copyFile(source, destination)) {
+            renames.insert(old, QString());
+            result = false;
+            continue;
+        }
+        info.destinationPath = destination;
+        if (m_imagesDirectory && !registerInsertedFile(m_imagesDirectory, info, location, false)) {
+            QFile::remove(destination);
+            renames.insert(old, info.reused ? info.key : QString());
+            continue;
+        }
+        if (fresh != old)
+            renames.insert(old, fresh);
+    }
+
+    SiteVisitor renamer(&renames, 2);
+    data->acceptVisitor(&renamer);
+    SiteVisitor unlinker(&renames, 13);
+    data->acceptVisitor(&unlinker);
+    return result;
 }

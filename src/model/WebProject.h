@@ -17,6 +17,7 @@ class FontUsageList;
 class HyperLink;
 class ProjectFileRegistry;
 class SearchIndex;
+class SiteVisitable;
 class SiteVisitor;
 class SitemapIndex;
 class SynchroStamp;
@@ -172,6 +173,33 @@ public:
 
     void emitProjectLoaded();
 
+    // Makes the site of that folder, or of that project file, the open one; true when it is open.
+    bool open(const QString &path, bool acceptMissingFile);
+    // Close modes: 0 drop the open page's changes, 1 save it, 2 ask. True when an
+    // open project was closed; proceed turns false only when the user cancelled.
+    bool closeProject(int mode, bool *proceed);
+    bool closeProject(int mode);
+    // Writes the project file with the screenshot, the virtual directories and
+    // the file registry; true when the project file was written.
+    bool saveProject(QString *error = nullptr);
+    // The small picture of the home page that shows the site, when the settings ask for it.
+    void updateScreenshot();
+    // Brings a site made by an earlier version up to this one; true when anything changed.
+    bool updateToCurrentVersion();
+
+    // Page operations of the editor, talking to it through the signals.
+    bool openPage(const QString &name, bool addToHistory);
+    void closeCurrentPage(int mode, bool &ok);
+    bool savePage(QString &name);
+    QString newPage(bool isTemplate, bool fresh);
+    QString duplicatePage(const QString &name);
+    QString deletePage(const QString &name, bool noConfirm);
+    QString erasePage(WebPageData *page, bool noConfirm);
+
+    // Copies the images of components pasted from another site into this one;
+    // false when a copy failed.
+    bool importComponentImages(SiteVisitable *data, const QString &sourceResourcesPath);
+
 signals:
     void sig_ConfirmationClosingCurrentPage(bool &accept, bool &save);
     void sig_ConfirmationDeletePage(QString pageName, bool &accept);
@@ -194,6 +222,8 @@ protected slots:
 
 private:
     void deleteDirectories();
+    QString createCachedPage(const QString &extension);
+    QString acceptOrAbandonNewPage(const QString &name, bool accepted, const QString &previousPage);
 
     QString m_projectName;
     QString m_projectFileName;

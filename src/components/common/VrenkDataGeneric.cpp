@@ -105,7 +105,7 @@ bool VrenkDataGeneric::adoptPastedData(const ClipboardItem &source, const Clipbo
         return false;
     setPageKey(project->getPage(target.key_page));
     if (!sameSite) {
-        //TEMPN3 project->importComponentImages(this, source.path_resources);
+        project->importComponentImages(this, source.path_resources);
         // Page names of another site mean nothing here.
         SiteVisitor clearLinks(11);
         acceptVisitor(&clearLinks);

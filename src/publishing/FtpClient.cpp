@@ -1,0 +1,1001 @@
+#include "publishing/FtpClient.h"
+
+#include <QIODevice>
+#include <QLocale>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <cctype>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Servers reached over TLS during this run: a later login to them without TLS is refused,
+// so that a downgrade cannot make the password travel in clear.
+QMutex tlsServersMutex;
+QSet<QString> tlsServers;
+
+// A connection kept this long without use is still worth trying: the server decides when it ends.
+const long keepConnectionSeconds = 24 * 3600;
+const qint64 progressIntervalMs = 100;
+const long pollIntervalMs = 20;
+
+void initCurlOnce()
+{
+    static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    Q_UNUSED(initialised);
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// libcurl's C callbacks, with the exact types it calls them with.
+struct FtpCurlGlue
+{
+    // Every reply of the server on the control connection arrives here, line by line.
+    static size_t header(char *data, size_t size, size_t count, void *userp)
+    {
+        auto *self = static_cast<FtpClient *>(userp);
+        const size_t n = size * count;
+        self->m_headerLine.append(data, qsizetype(n));
+        while (true) {
+            const qsizetype eol = self->m_headerLine.indexOf('\n');
+            if (eol < 0)
+                break;
+            const QByteArray line = self->m_headerLine.left(eol).trimmed();
+            self->m_headerLine.remove(0, eol + 1);
+            if (line.size() >= 3 && std::isdigit(uchar(line[0])) && std::isdigit(uchar(line[1]))
+                && std::isdigit(uchar(line[2])) && (line.size() == 3 || line[3] == ' ')) {
+                self->m_sawReply = true;
+                self->m_replyCode = line.left(3).toInt();
+                self->m_replyText = QString::fromUtf8(line.mid(4));
+                if (self->m_replyCode == 234)
+                    self->m_sawTlsAccepted = true;
+            }
+        }
+        return n;
+    }
+
+    static size_t write(char *data, size_t size, size_t count, void *userp)
+    {
+        auto *self = static_cast<FtpClient *>(userp);
+        const size_t n = size * count;
+        if (self->currentCommand() == FtpClient::List) {
+            self->m_listBuffer.append(data, qsizetype(n));
+        } else if (self->m_downloadDevice) {
+            if (self->m_downloadDevice->write(data, qint64(n)) != qint64(n))
+                return 0;
+        } else {
+            self->m_buffer.append(data, qsizetype(n));
+            self->m_newData = true;
+        }
+        return n;
+    }
+
+    static size_t read(char *data, size_t size, size_t count, void *userp)
+    {
+        auto *self = static_cast<FtpClient *>(userp);
+        const qint64 room = qint64(size * count);
+        if (self->m_uploadDevice) {
+            const qint64 got = self->m_uploadDevice->read(data, room);
+            return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
+        }
+        const qint64 left = self->m_uploadData.size() - self->m_uploadOffset;
+        const qint64 take = qMin(left, room);
+        memcpy(data, self->m_uploadData.constData() + self->m_uploadOffset, size_t(take));
+        self->m_uploadOffset += take;
+        return size_t(take);
+    }
+
+    static int progress(void *userp, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
+    {
+        auto *self = static_cast<FtpClient *>(userp);
+        if (self->currentCommand() == FtpClient::Put) {
+            self->m_now = ulNow;
+            self->m_total = ulTotal;
+        } else if (self->currentCommand() == FtpClient::Get) {
+            self->m_now = dlNow;
+            self->m_total = dlTotal;
+        }
+        return 0;
+    }
+
+    static curl_socket_t openSocket(void *userp, curlsocktype, struct curl_sockaddr *address)
+    {
+        auto *self = static_cast<FtpClient *>(userp);
+        // A socket wanted before the server said anything in this transfer is a new control
+        // connection: after login that means the kept one is gone, and a silent reconnection
+        // would lose the server's folder, so the command fails as not connected instead.
+        if (self->m_state == FtpClient::LoggedIn && self->currentCommand() != FtpClient::Login && !self->m_sawReply) {
+            self->m_refusedConnection = true;
+            return CURL_SOCKET_BAD;
+        }
+        const curl_socket_t fd = ::socket(address->family, address->socktype, address->protocol);
+        if (fd != CURL_SOCKET_BAD) {
+            self->m_sockets.insert(fd);
+            if (!self->m_sawReply)
+                self->m_controlSocket = fd;
+        }
+        return fd;
+    }
+
+    static int closeSocket(void *userp, curl_socket_t fd)
+    {
+        auto *self = static_cast<FtpClient *>(userp);
+        self->m_sockets.remove(fd);
+        self->dropNotifiers(fd);
+        if (fd == self->m_controlSocket) {
+            self->m_controlSocket = -1;
+            self->m_controlClosed = true;
+        }
+        return ::close(fd);
+    }
+};
+
+FtpClient::FtpClient(QObject *parent)
+    : QObject(parent)
+{
+    initCurlOnce();
+    m_errorBuffer = new char[CURL_ERROR_SIZE];
+    m_errorBuffer[0] = 0;
+    m_curlTimer = new QTimer(this);
+    m_curlTimer->setSingleShot(true);
+    m_curlTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_curlTimer, &QTimer::timeout, this, &FtpClient::driveCurl);
+    createHandles();
+}
+
+FtpClient::~FtpClient()
+{
+    teardown();
+    curl_multi_cleanup(static_cast<CURLM *>(m_multi));
+    curl_easy_cleanup(static_cast<CURL *>(m_easy));
+    delete[] m_errorBuffer;
+}
+
+void FtpClient::createHandles()
+{
+    CURLM *multi = curl_multi_init();
+    m_multi = multi;
+    m_easy = curl_easy_init();
+}
+
+// Drops the connection at once, without waiting for the server.
+void FtpClient::teardown()
+{
+    removeTransfer();
+    for (int fd : std::as_const(m_sockets))
+        ::shutdown(fd, SHUT_RDWR);
+    curl_multi_cleanup(static_cast<CURLM *>(m_multi));
+    curl_easy_cleanup(static_cast<CURL *>(m_easy));
+    const QList<int> watched = m_readNotifiers.keys() + m_writeNotifiers.keys();
+    for (int fd : watched)
+        dropNotifiers(fd);
+    m_sockets.clear();
+    m_curlTimer->stop();
+    createHandles();
+}
+
+int FtpClient::connectToHost(const QString &host, quint16 port)
+{
+    PendingCommand c;
+    c.command = ConnectToHost;
+    c.arg = host;
+    c.port = port;
+    return addCommand(c);
+}
+
+int FtpClient::login(const QString &user, const QString &password)
+{
+    PendingCommand c;
+    c.command = Login;
+    c.arg = user.isEmpty() ? QStringLiteral("anonymous") : user;
+    c.arg2 = user.isEmpty() && password.isEmpty() ? QStringLiteral("anonymous@") : password;
+    return addCommand(c);
+}
+
+int FtpClient::close()
+{
+    PendingCommand c;
+    c.command = Close;
+    return addCommand(c);
+}
+
+int FtpClient::list(const QString &dir)
+{
+    PendingCommand c;
+    c.command = List;
+    c.arg = dir;
+    return addCommand(c);
+}
+
+int FtpClient::cd(const QString &dir)
+{
+    PendingCommand c;
+    c.command = Cd;
+    c.arg = dir;
+    return addCommand(c);
+}
+
+int FtpClient::get(const QString &file, QIODevice *dev, TransferType type)
+{
+    PendingCommand c;
+    c.command = Get;
+    c.arg = file;
+    c.device = dev;
+    c.type = type;
+    return addCommand(c);
+}
+
+int FtpClient::put(const QByteArray &data, const QString &file, TransferType type)
+{
+    PendingCommand c;
+    c.command = Put;
+    c.arg = file;
+    c.data = data;
+    c.type = type;
+    return addCommand(c);
+}
+
+int FtpClient::put(QIODevice *dev, const QString &file, TransferType type)
+{
+    PendingCommand c;
+    c.command = Put;
+    c.arg = file;
+    c.device = dev;
+    c.type = type;
+    return addCommand(c);
+}
+
+int FtpClient::remove(const QString &file)
+{
+    PendingCommand c;
+    c.command = Remove;
+    c.arg = file;
+    return addCommand(c);
+}
+
+int FtpClient::mkdir(const QString &dir)
+{
+    PendingCommand c;
+    c.command = Mkdir;
+    c.arg = dir;
+    return addCommand(c);
+}
+
+int FtpClient::rmdir(const QString &dir)
+{
+    PendingCommand c;
+    c.command = Rmdir;
+    c.arg = dir;
+    return addCommand(c);
+}
+
+int FtpClient::rawCommand(const QString &command)
+{
+    PendingCommand c;
+    c.command = RawCommand;
+    c.arg = command;
+    return addCommand(c);
+}
+
+int FtpClient::addCommand(PendingCommand command)
+{
+    QMutexLocker lock(&m_queueMutex);
+    command.id = ++m_lastId;
+    m_pending.append(command);
+    const bool first = m_pending.size() == 1;
+    lock.unlock();
+    // Like a queue that starts on the next turn of the event loop; later commands follow the
+    // previous one's end, also when they are queued from inside its signals.
+    if (first)
+        scheduleStart();
+    return command.id;
+}
+
+void FtpClient::scheduleStart()
+{
+    QMetaObject::invokeMethod(this, [this] { startNextCommand(); }, Qt::QueuedConnection);
+}
+
+int FtpClient::currentId() const
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_pending.isEmpty() ? 0 : m_pending.first().id;
+}
+
+FtpClient::Command FtpClient::currentCommand() const
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_pending.isEmpty() ? None : m_pending.first().command;
+}
+
+bool FtpClient::hasPendingCommands() const
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_pending.size() > 1;
+}
+
+FtpClient::State FtpClient::state() const { return m_state; }
+FtpClient::Error FtpClient::error() const { return m_error; }
+QString FtpClient::errorString() const { return m_errorString; }
+qint64 FtpClient::bytesAvailable() const { return m_buffer.size(); }
+
+QByteArray FtpClient::readAll()
+{
+    QByteArray all;
+    all.swap(m_buffer);
+    return all;
+}
+
+void FtpClient::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(int(state));
+}
+
+void FtpClient::abort()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { abort(); }, Qt::QueuedConnection);
+        return;
+    }
+    QMutexLocker lock(&m_queueMutex);
+    if (m_pending.isEmpty())
+        return;
+    m_pending.erase(m_pending.begin() + 1, m_pending.end());
+    lock.unlock();
+    if (!m_running) {
+        // Queued but not started yet: it fails as it starts.
+        m_abortAtStart = true;
+        return;
+    }
+    if (m_finishing)
+        return;
+    if (m_transferActive) {
+        // libcurl closes a connection whose transfer ended early: the client is then unconnected.
+        teardown();
+        m_dropAfterFinish = true;
+    }
+    m_error = UnknownError;
+    m_errorString = tr("Aborted");
+    scheduleFinish(true);
+}
+
+void FtpClient::startNextCommand()
+{
+    if (m_running)
+        return;
+    PendingCommand c;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (m_pending.isEmpty())
+            return;
+        c = m_pending.first();
+    }
+    m_running = true;
+    m_finishScheduled = false;
+    m_error = NoError;
+    m_errorString = tr("Unknown error");
+    m_buffer.clear();
+    emit commandStarted(c.id);
+    if (!m_running || currentId() != c.id || m_finishScheduled)
+        return;
+    if (m_abortAtStart) {
+        m_abortAtStart = false;
+        failCurrent(UnknownError, tr("Aborted"));
+        return;
+    }
+
+    const bool needsLogin = c.command != ConnectToHost && c.command != Close && c.command != Login;
+    if ((needsLogin && m_state != LoggedIn) || (c.command == Login && m_state == Unconnected)) {
+        failCurrent(NotConnected, tr("Not connected"));
+        return;
+    }
+    if ((c.command != ConnectToHost && hasControlCharacter(c.arg))
+        || (c.command == ConnectToHost && (c.arg.isEmpty() || hasControlCharacter(c.arg)))) {
+        // A line break in a name would end the command early and start another one.
+        failCurrent(UnknownError, tr("Invalid name: %1").arg(c.arg.simplified()));
+        return;
+    }
+    if (c.command == Login && hasControlCharacter(c.arg2)) {
+        // Said without the password itself.
+        failCurrent(UnknownError, tr("Login failed:\n%1").arg(tr("Invalid password")));
+        return;
+    }
+
+    switch (c.command) {
+    case ConnectToHost:
+        if (m_state != Unconnected) {
+            teardown();
+            setState(Unconnected);
+        }
+        m_host = c.arg;
+        m_port = c.port;
+        setState(HostLookup);
+        setState(Connecting);
+        setState(Connected);
+        scheduleFinish(false);
+        return;
+    case Close:
+        if (m_state != Unconnected) {
+            setState(Closing);
+            teardown();
+            setState(Unconnected);
+        }
+        scheduleFinish(false);
+        return;
+    default:
+        break;
+    }
+    if (!startTransfer(c))
+        failCurrent(UnknownError, m_errorString);
+}
+
+QString FtpClient::serverKey() const
+{
+    return m_host.toLower() + QLatin1Char(':') + QString::number(m_port);
+}
+
+QByteArray FtpClient::urlFor(const QString &path) const
+{
+    QString host = QString::fromLatin1(QUrl::toAce(m_host));
+    if (host.isEmpty())
+        return QByteArray();
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    // Every reserved character is escaped, so that nothing in a name reads as part of the address
+    // (";type=" included); libcurl decodes the path back before it names it to the server.
+    return "ftp://" + host.toLatin1() + ':' + QByteArray::number(m_port) + '/' + QUrl::toPercentEncoding(path);
+}
+
+void FtpClient::prepareEasy()
+{
+    CURL *easy = static_cast<CURL *>(m_easy);
+    curl_easy_reset(easy);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_VERBOSE, 0L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_errorBuffer);
+    // Credentials travel in options, never inside the address.
+    curl_easy_setopt(easy, CURLOPT_USERNAME, m_user.toUtf8().constData());
+    curl_easy_setopt(easy, CURLOPT_PASSWORD, m_password.toUtf8().constData());
+    curl_easy_setopt(easy, CURLOPT_USE_SSL, m_useSsl);
+    curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    // Hosts commonly present certificates for another name; TLS here keeps the password off
+    // the wire, and refusing such servers would refuse publishing that works in clear.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
+    // The server's own working folder is the client's: names go as given, without changes of folder.
+    curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, keepConnectionSeconds);
+    curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &FtpCurlGlue::header);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &FtpCurlGlue::write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, &FtpCurlGlue::read);
+    curl_easy_setopt(easy, CURLOPT_READDATA, this);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &FtpCurlGlue::progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &FtpCurlGlue::openSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &FtpCurlGlue::closeSocket);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
+}
+
+bool FtpClient::startTransfer(const PendingCommand &c)
+{
+    CURL *easy = static_cast<CURL *>(m_easy);
+    if (c.command == Login) {
+        m_user = c.arg;
+        m_password = c.arg2;
+        QMutexLocker lock(&tlsServersMutex);
+        m_useSsl = tlsServers.contains(serverKey()) ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY);
+    }
+    prepareEasy();
+    m_errorBuffer[0] = 0;
+    m_listBuffer.clear();
+    m_downloadDevice = nullptr;
+    m_uploadDevice = nullptr;
+    m_uploadData.clear();
+    m_uploadOffset = 0;
+    m_now = m_total = 0;
+    m_emittedNow = -1;
+    m_newData = false;
+    m_headerLine.clear();
+    m_replyCode = 0;
+    m_replyText.clear();
+    m_sawReply = false;
+    m_sawTlsAccepted = false;
+    m_refusedConnection = false;
+    m_controlClosed = false;
+    curl_slist_free_all(m_quote);
+    m_quote = nullptr;
+
+    // Commands without data run as a transfer of nothing, with the command sent as a quote
+    // whose failure libcurl leaves to us: a failed change of folder keeps the connection.
+    QString quote;
+    QString path;
+    switch (c.command) {
+    case Login: quote = QStringLiteral("*OPTS UTF8 ON"); break;
+    case Cd: quote = QStringLiteral("*CWD ") + c.arg; break;
+    case Remove: quote = QStringLiteral("*DELE ") + c.arg; break;
+    case Mkdir: quote = QStringLiteral("*MKD ") + c.arg; break;
+    case Rmdir: quote = QStringLiteral("*RMD ") + c.arg; break;
+    case RawCommand: quote = QLatin1Char('*') + c.arg; break;
+    case List:
+        path = c.arg;
+        if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+            path += QLatin1Char('/');
+        break;
+    case Get:
+    case Put:
+        if (c.arg.isEmpty() || c.arg.endsWith(QLatin1Char('/'))) {
+            m_errorString = tr("Invalid name: %1").arg(c.arg);
+            return false;
+        }
+        path = c.arg;
+        break;
+    default:
+        m_errorString = tr("Unknown error");
+        return false;
+    }
+    const QByteArray url = urlFor(path);
+    if (url.isEmpty()) {
+        m_error = HostNotFound;
+        m_errorString = tr("Connecting to host failed:\n%1").arg(tr("Invalid host name"));
+        return false;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+    if (!quote.isEmpty()) {
+        m_quote = curl_slist_append(nullptr, quote.toUtf8().constData());
+        curl_easy_setopt(easy, CURLOPT_QUOTE, m_quote);
+    }
+    if (c.command != List && c.command != Get && c.command != Put)
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (c.type == Ascii)
+        curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 1L);
+    if (c.command == Get)
+        m_downloadDevice = c.device;
+    if (c.command == Put) {
+        curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+        if (c.device) {
+            if (!c.device->isOpen() && !c.device->open(QIODevice::ReadOnly)) {
+                m_errorString = tr("Uploading file failed:\n%1").arg(c.device->errorString());
+                return false;
+            }
+            m_uploadDevice = c.device;
+            if (!c.device->isSequential())
+                curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(c.device->size() - c.device->pos()));
+        } else {
+            m_uploadData = c.data;
+            curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(c.data.size()));
+        }
+    }
+    m_progressClock.start();
+    if (curl_multi_add_handle(static_cast<CURLM *>(m_multi), easy) != CURLM_OK) {
+        m_errorString = tr("Unknown error");
+        return false;
+    }
+    m_transferActive = true;
+    m_curlTimer->start(0);
+    return true;
+}
+
+void FtpClient::removeTransfer()
+{
+    if (!m_transferActive)
+        return;
+    m_transferActive = false;
+    curl_multi_remove_handle(static_cast<CURLM *>(m_multi), static_cast<CURL *>(m_easy));
+}
+
+void FtpClient::dropNotifiers(int fd)
+{
+    for (QHash<int, QSocketNotifier *> *map : {&m_readNotifiers, &m_writeNotifiers}) {
+        if (QSocketNotifier *n = map->take(fd)) {
+            n->setEnabled(false);
+            n->deleteLater();
+        }
+    }
+}
+
+// libcurl runs whenever one of the sockets it waits on is ready, and besides at short intervals:
+// some of its steps follow a reply that arrived in the same pass without waiting on any socket.
+void FtpClient::driveCurl()
+{
+    if (!m_transferActive)
+        return;
+    int running = 0;
+    curl_multi_perform(static_cast<CURLM *>(m_multi), &running);
+    watchSockets();
+    afterCurl();
+}
+
+void FtpClient::watchSockets()
+{
+    if (!m_transferActive) {
+        m_curlTimer->stop();
+        return;
+    }
+    fd_set readSet, writeSet, errorSet;
+    FD_ZERO(&readSet);
+    FD_ZERO(&writeSet);
+    FD_ZERO(&errorSet);
+    int maxFd = -1;
+    curl_multi_fdset(static_cast<CURLM *>(m_multi), &readSet, &writeSet, &errorSet, &maxFd);
+    auto update = [this](QHash<int, QSocketNotifier *> &map, QSocketNotifier::Type type, const fd_set &set, int maxFd) {
+        for (auto it = map.begin(); it != map.end(); ++it)
+            it.value()->setEnabled(it.key() <= maxFd && FD_ISSET(it.key(), &set));
+        for (int fd = 0; fd <= maxFd; ++fd) {
+            if (!FD_ISSET(fd, &set) || map.contains(fd))
+                continue;
+            auto *n = new QSocketNotifier(fd, type, this);
+            connect(n, &QSocketNotifier::activated, this, &FtpClient::driveCurl);
+            map.insert(fd, n);
+        }
+    };
+    update(m_readNotifiers, QSocketNotifier::Read, readSet, maxFd);
+    update(m_writeNotifiers, QSocketNotifier::Write, writeSet, maxFd);
+    long ms = -1;
+    curl_multi_timeout(static_cast<CURLM *>(m_multi), &ms);
+    m_curlTimer->start(int(ms < 0 || ms > pollIntervalMs ? pollIntervalMs : ms));
+}
+
+// Signals go out here, after libcurl has returned, so that their receivers may queue or abort.
+void FtpClient::afterCurl()
+{
+    if (!m_transferActive)
+        return;
+    emitProgress(false);
+    if (!m_transferActive)
+        return;
+    emitListLines(false);
+    if (!m_transferActive)
+        return;
+    if (m_newData) {
+        m_newData = false;
+        emit readyRead();
+        if (!m_transferActive)
+            return;
+    }
+    int left = 0;
+    while (CURLMsg *msg = curl_multi_info_read(static_cast<CURLM *>(m_multi), &left)) {
+        if (msg->msg == CURLMSG_DONE && msg->easy_handle == m_easy) {
+            const int code = msg->data.result;
+            removeTransfer();
+            handleTransferResult(code);
+            return;
+        }
+    }
+}
+
+void FtpClient::emitProgress(bool force)
+{
+    const Command command = currentCommand();
+    if (command != Put && command != Get)
+        return;
+    if (m_now == m_emittedNow)
+        return;
+    if (!force && m_emittedNow >= 0 && m_progressClock.elapsed() < progressIntervalMs)
+        return;
+    m_emittedNow = m_now;
+    m_progressClock.restart();
+    emit dataTransferProgress(m_now, m_total);
+}
+
+void FtpClient::emitListLines(bool all)
+{
+    if (currentCommand() != List)
+        return;
+    while (!m_listBuffer.isEmpty()) {
+        qsizetype eol = m_listBuffer.indexOf('\n');
+        if (eol < 0) {
+            if (!all)
+                return;
+            eol = m_listBuffer.size();
+        }
+        QByteArray line = m_listBuffer.left(eol);
+        m_listBuffer.remove(0, eol + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        UrlInfo info;
+        if (parseListLine(QString::fromUtf8(line), &info, m_user)) {
+            emit listInfo(info);
+            if (!m_running || m_finishScheduled)
+                return;
+        }
+    }
+}
+
+QString FtpClient::withoutPassword(const QString &text) const
+{
+    if (m_password.isEmpty())
+        return text;
+    QString clean = text;
+    clean.replace(m_password, QStringLiteral("******"));
+    return clean;
+}
+
+QString FtpClient::failureText(int code) const
+{
+    if (m_replyCode >= 400)
+        return withoutPassword(QString::number(m_replyCode) + QLatin1Char(' ') + m_replyText);
+    const QString detail = m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer)
+                                            : QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+    return withoutPassword(detail);
+}
+
+void FtpClient::handleTransferResult(int code)
+{
+    const Command command = currentCommand();
+    emitProgress(true);
+    emitListLines(true);
+    if (!m_running || m_finishScheduled)
+        return;
+
+    if (command == Login) {
+        if (code == CURLE_OK) {
+            if (m_sawTlsAccepted) {
+                QMutexLocker lock(&tlsServersMutex);
+                tlsServers.insert(serverKey());
+            }
+            setState(LoggedIn);
+            finishCurrent(false);
+            return;
+        }
+        if (code == CURLE_USE_SSL_FAILED && m_useSsl == long(CURLUSESSL_ALL)) {
+            m_error = UnknownError;
+            m_errorString = tr("Login failed:\n%1")
+                                .arg(tr("%1 protected the login with TLS before and now refuses it; "
+                                        "the password was not sent.")
+                                         .arg(m_host));
+        } else if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT) {
+            m_error = code == CURLE_COULDNT_RESOLVE_HOST ? HostNotFound : ConnectionRefused;
+            m_errorString = tr("Connecting to host failed:\n%1").arg(failureText(code));
+        } else {
+            m_error = UnknownError;
+            m_errorString = tr("Login failed:\n%1").arg(failureText(code));
+        }
+        // A server that ends the connection while it is greeted or given the login is seen
+        // going away during the login, as it happens; a refusal comes first as the login's result.
+        const bool dropped = m_sawReply && code != CURLE_LOGIN_DENIED && code != CURLE_USE_SSL_FAILED
+                             && code != CURLE_OPERATION_TIMEDOUT && code != CURLE_ABORTED_BY_CALLBACK;
+        const int id = currentId();
+        teardown();
+        if (dropped)
+            setState(Unconnected);
+        if (m_running && currentId() == id)
+            finishCurrent(true);
+        setState(Unconnected);
+        return;
+    }
+
+    // libcurl closed the control connection (the server went away, or an error left it unusable):
+    // the client is unconnected once the command has finished.
+    if (m_controlClosed && m_state == LoggedIn)
+        m_dropAfterFinish = true;
+
+    if (code == CURLE_OK) {
+        if (command == RawCommand) {
+            emit rawCommandReply(m_replyCode, m_replyText);
+            if (!m_running || m_finishScheduled)
+                return;
+            finishCurrent(false);
+            return;
+        }
+        if (m_replyCode >= 400) {
+            failCurrent(UnknownError, failureText(code));
+            return;
+        }
+        finishCurrent(false);
+        return;
+    }
+
+    // A kept connection that turns out to be gone before the server answered anything.
+    const bool lost = m_refusedConnection
+                      || (!m_sawReply
+                          && (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING));
+    if (lost) {
+        teardown();
+        setState(Unconnected);
+        if (m_running)
+            failCurrent(NotConnected, tr("Not connected"));
+        return;
+    }
+    failCurrent(UnknownError, failureText(code));
+}
+
+void FtpClient::failCurrent(Error error, const QString &text)
+{
+    m_error = error;
+    const Command command = currentCommand();
+    QString format;
+    switch (command) {
+    case ConnectToHost: format = tr("Connecting to host failed:\n%1"); break;
+    case Login: format = tr("Login failed:\n%1"); break;
+    case List: format = tr("Listing directory failed:\n%1"); break;
+    case Cd: format = tr("Changing directory failed:\n%1"); break;
+    case Get: format = tr("Downloading file failed:\n%1"); break;
+    case Put: format = tr("Uploading file failed:\n%1"); break;
+    case Remove: format = tr("Removing file failed:\n%1"); break;
+    case Mkdir: format = tr("Creating directory failed:\n%1"); break;
+    case Rmdir: format = tr("Removing directory failed:\n%1"); break;
+    default: break;
+    }
+    m_errorString = format.isEmpty() || text.contains(QLatin1Char('\n')) ? text : format.arg(text);
+    finishCurrent(true);
+}
+
+void FtpClient::scheduleFinish(bool error)
+{
+    m_finishError = m_finishError || error;
+    if (m_finishScheduled)
+        return;
+    m_finishScheduled = true;
+    m_finishError = error;
+    const int id = currentId();
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            if (!m_running || currentId() != id || !m_finishScheduled)
+                return;
+            finishCurrent(m_finishError);
+        },
+        Qt::QueuedConnection);
+}
+
+void FtpClient::finishCurrent(bool error)
+{
+    m_finishScheduled = false;
+    m_finishing = true;
+    int id = 0;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (m_pending.isEmpty()) {
+            m_finishing = false;
+            m_running = false;
+            return;
+        }
+        id = m_pending.first().id;
+        // An error drops what was queued behind the failed command; what the receivers queue
+        // in answer to it runs next.
+        if (error)
+            m_pending.erase(m_pending.begin() + 1, m_pending.end());
+    }
+    emit commandFinished(id, error);
+    bool empty = false;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (!m_pending.isEmpty() && m_pending.first().id == id)
+            m_pending.removeFirst();
+        empty = m_pending.isEmpty();
+    }
+    m_running = false;
+    m_finishing = false;
+    if (m_dropAfterFinish) {
+        m_dropAfterFinish = false;
+        teardown();
+        setState(Unconnected);
+        QMutexLocker lock(&m_queueMutex);
+        empty = m_pending.isEmpty();
+    }
+    if (empty)
+        emit done(error);
+    else
+        startNextCommand();
+}
+
+namespace {
+
+int monthNumber(const QString &name)
+{
+    static const char *const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                         "jul", "aug", "sep", "oct", "nov", "dec"};
+    const QString lower = name.toLower();
+    for (int i = 0; i < 12; ++i)
+        if (lower == QLatin1String(months[i]))
+            return i + 1;
+    return 0;
+}
+
+} // namespace
+
+bool FtpClient::parseListLine(const QString &line, UrlInfo *info, const QString &userName, const QDate &today)
+{
+    static const QRegularExpression unixForm(QStringLiteral(
+        "^([-dlbcps])([-rwxsStT]{9})[+.@]?\\s+\\d+\\s+(\\S+)\\s+(?:(\\S+)\\s+)?(\\d+)\\s+"
+        "([A-Za-z]{3})\\s+(\\d{1,2})\\s+(\\d{1,2}:\\d{2}|\\d{4}) (.+)$"));
+    static const QRegularExpression dosForm(QStringLiteral(
+        "^(\\d{2})-(\\d{2})-(\\d{2}|\\d{4})\\s+(\\d{1,2}):(\\d{2})\\s*([AaPp][Mm])?\\s+(<DIR>|\\d+)\\s+(.+)$"));
+    const QDate now = today.isValid() ? today : QDate::currentDate();
+
+    UrlInfo entry;
+    QString name;
+    if (const QRegularExpressionMatch m = unixForm.match(line); m.hasMatch()) {
+        const QChar kind = m.captured(1).at(0);
+        const QString perms = m.captured(2);
+        name = m.captured(9);
+        if (kind == QLatin1Char('l')) {
+            const qsizetype arrow = name.indexOf(QLatin1String(" -> "));
+            if (arrow >= 0)
+                name = name.left(arrow);
+        }
+        int permissions = 0;
+        static const int bits[9] = {UrlInfo::ReadOwner, UrlInfo::WriteOwner, UrlInfo::ExeOwner,
+                                    UrlInfo::ReadGroup, UrlInfo::WriteGroup, UrlInfo::ExeGroup,
+                                    UrlInfo::ReadOther, UrlInfo::WriteOther, UrlInfo::ExeOther};
+        for (int i = 0; i < 9; ++i) {
+            const QChar c = perms.at(i);
+            if (c != QLatin1Char('-') && c != QLatin1Char('S') && c != QLatin1Char('T'))
+                permissions |= bits[i];
+        }
+        const QString owner = m.captured(3);
+        const int month = monthNumber(m.captured(6));
+        const int day = m.captured(7).toInt();
+        const QString yearOrTime = m.captured(8);
+        QDateTime modified;
+        if (month > 0) {
+            if (yearOrTime.contains(QLatin1Char(':'))) {
+                const QTime time = QTime::fromString(yearOrTime.rightJustified(5, QLatin1Char('0')), QStringLiteral("hh:mm"));
+                QDate date(now.year(), month, day);
+                // Without a year the date is within the last twelve months.
+                if (date.isValid() && date > now.addDays(1))
+                    date = QDate(now.year() - 1, month, day);
+                modified = QDateTime(date, time);
+            } else {
+                modified = QDateTime(QDate(yearOrTime.toInt(), month, day), QTime(0, 0));
+            }
+        }
+        const bool mine = !userName.isEmpty() && owner == userName;
+        entry = UrlInfo(name, permissions, owner, m.captured(4), m.captured(5).toLongLong(), modified, QDateTime(),
+                        kind == QLatin1Char('d'), kind == QLatin1Char('-'), kind == QLatin1Char('l'),
+                        permissions & (mine ? UrlInfo::WriteOwner : UrlInfo::WriteOther),
+                        permissions & (mine ? UrlInfo::ReadOwner : UrlInfo::ReadOther),
+                        permissions & (mine ? UrlInfo::ExeOwner : UrlInfo::ExeOther));
+    } else if (const QRegularExpressionMatch d = dosForm.match(line); d.hasMatch()) {
+        name = d.captured(8);
+        int year = d.captured(3).toInt();
+        if (d.captured(3).size() == 2)
+            year += year < 70 ? 2000 : 1900;
+        int hour = d.captured(4).toInt();
+        const QString ampm = d.captured(6).toUpper();
+        if (ampm == QLatin1String("PM") && hour < 12)
+            hour += 12;
+        else if (ampm == QLatin1String("AM") && hour == 12)
+            hour = 0;
+        const bool dir = d.captured(7) == QLatin1String("<DIR>");
+        int permissions = UrlInfo::ReadOwner | UrlInfo::WriteOwner | UrlInfo::ReadGroup | UrlInfo::ReadOther;
+        if (dir)
+            permissions |= UrlInfo::ExeOwner | UrlInfo::ExeGroup | UrlInfo::ExeOther;
+        entry = UrlInfo(name, permissions, QString(), QString(), dir ? 0 : d.captured(7).toLongLong(),
+                        QDateTime(QDate(year, d.captured(1).toInt(), d.captured(2).toInt()),
+                                  QTime(hour, d.captured(5).toInt())),
+                        QDateTime(), dir, !dir, false, true, true, dir);
+    } else {
+        return false;
+    }
+    // A name with a "/" would reach outside the folder that was listed.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return false;
+    *info = entry;
+    return true;
+}

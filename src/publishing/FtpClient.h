@@ -1,0 +1,168 @@
+#pragma once
+
+#include "publishing/UrlInfo.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <cstddef>
+
+class QIODevice;
+class QSocketNotifier;
+class QTimer;
+struct curl_slist;
+
+// FTP client over libcurl: commands are queued with ids and run one at a time on one kept
+// control connection, in binary and passive mode, with UTF-8 names and TLS whenever the
+// server offers it. Driven by the event loop of the thread it belongs to.
+class FtpClient : public QObject
+{
+    Q_OBJECT
+public:
+    enum State { Unconnected, HostLookup, Connecting, Connected, LoggedIn, Closing };
+    enum Error { NoError, UnknownError, HostNotFound, ConnectionRefused, NotConnected };
+    enum Command {
+        None, SetTransferMode, SetProxy, ConnectToHost, Login, Close, List, Cd, Get, Put, Remove, Mkdir, Rmdir,
+        Rename, RawCommand
+    };
+    enum TransferMode { Active, Passive };
+    enum TransferType { Binary, Ascii };
+
+    explicit FtpClient(QObject *parent = nullptr);
+    ~FtpClient() override;
+
+    // The queueing calls may come from any thread; the commands run in the client's thread.
+    int connectToHost(const QString &host, quint16 port = 21);
+    int login(const QString &user = QString(), const QString &password = QString());
+    int close();
+    int list(const QString &dir = QString());
+    int cd(const QString &dir);
+    int get(const QString &file, QIODevice *dev = nullptr, TransferType type = Binary);
+    int put(const QByteArray &data, const QString &file, TransferType type = Binary);
+    int put(QIODevice *dev, const QString &file, TransferType type = Binary);
+    int remove(const QString &file);
+    int mkdir(const QString &dir);
+    int rmdir(const QString &dir);
+    int rawCommand(const QString &command);
+    // Fails the current command and drops the pending ones.
+    void abort();
+
+    int currentId() const;
+    Command currentCommand() const;
+    bool hasPendingCommands() const;
+    State state() const;
+    Error error() const;
+    QString errorString() const;
+    qint64 bytesAvailable() const;
+    QByteArray readAll();
+
+    // One line of a LIST reply, Unix or DOS form; false for lines that describe no usable entry.
+    static bool parseListLine(const QString &line, UrlInfo *info, const QString &userName = QString(),
+                              const QDate &today = QDate());
+
+signals:
+    void stateChanged(int state);
+    void listInfo(const UrlInfo &info);
+    void readyRead();
+    void dataTransferProgress(qint64 done, qint64 total);
+    void rawCommandReply(int replyCode, const QString &detail);
+    void commandStarted(int id);
+    void commandFinished(int id, bool error);
+    void done(bool error);
+
+private:
+    struct PendingCommand {
+        int id = 0;
+        Command command = None;
+        QString arg;
+        QString arg2;
+        quint16 port = 0;
+        QByteArray data;
+        QIODevice *device = nullptr;
+        TransferType type = Binary;
+    };
+
+    int addCommand(PendingCommand command);
+    void scheduleStart();
+    void startNextCommand();
+    void scheduleFinish(bool error);
+    void finishCurrent(bool error);
+    void failCurrent(Error error, const QString &text);
+    void setState(State state);
+    bool startTransfer(const PendingCommand &command);
+    void prepareEasy();
+    void handleTransferResult(int code);
+    void afterCurl();
+    void emitProgress(bool force);
+    void emitListLines(bool all);
+    void removeTransfer();
+    void teardown();
+    void createHandles();
+    QString failureText(int code) const;
+    QString withoutPassword(const QString &text) const;
+    QByteArray urlFor(const QString &path) const;
+    QString serverKey() const;
+    void driveCurl();
+    void watchSockets();
+    void dropNotifiers(int fd);
+
+    friend struct FtpCurlGlue;
+
+    void *m_multi = nullptr;
+    void *m_easy = nullptr;
+    QTimer *m_curlTimer = nullptr;
+    QHash<int, QSocketNotifier *> m_readNotifiers;
+    QHash<int, QSocketNotifier *> m_writeNotifiers;
+    QSet<int> m_sockets;
+    curl_slist *m_quote = nullptr;
+    char *m_errorBuffer = nullptr;
+
+    mutable QMutex m_queueMutex;
+    QList<PendingCommand> m_pending;
+    int m_lastId = 0;
+    bool m_startScheduled = false;
+    bool m_running = false;        // the first pending command has started
+    bool m_finishScheduled = false;
+    bool m_finishError = false;
+    bool m_transferActive = false;
+    bool m_finishing = false;
+    bool m_dropAfterFinish = false;
+    bool m_abortAtStart = false;
+
+    State m_state = Unconnected;
+    Error m_error = NoError;
+    QString m_errorString;
+    QString m_host;
+    quint16 m_port = 21;
+    QString m_user;
+    QString m_password;
+    long m_useSsl = 0;
+
+    // per transfer
+    QByteArray m_buffer;
+    QByteArray m_listBuffer;
+    QIODevice *m_downloadDevice = nullptr;
+    QIODevice *m_uploadDevice = nullptr;
+    QByteArray m_uploadData;
+    qint64 m_uploadOffset = 0;
+    qint64 m_now = 0;
+    qint64 m_total = 0;
+    qint64 m_emittedNow = -1;
+    QElapsedTimer m_progressClock;
+    bool m_newData = false;
+    QByteArray m_headerLine;
+    int m_replyCode = 0;
+    QString m_replyText;
+    bool m_sawReply = false;
+    bool m_sawTlsAccepted = false;
+    bool m_refusedConnection = false;
+    int m_controlSocket = -1;
+    bool m_controlClosed = false;
+};

@@ -1,0 +1,603 @@
+#include "publishing/FtpCommander.h"
+
+#include <QFile>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+
+const int defaultTimeoutMs = 25000;
+
+QStringList components(const QString &path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+QString withTrailingSlash(const QString &path)
+{
+    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+} // namespace
+
+FtpCommanderItem::FtpCommanderItem(int kind, const QString &remotePath)
+    : kind(kind), remotePath(remotePath)
+{
+    if (kind == RemoveDirectory && this->remotePath.endsWith(QLatin1Char('/')))
+        this->remotePath.chop(1);
+}
+
+// A copy never owns the original's file: items are copied before they run, while it is null.
+FtpCommanderItem::FtpCommanderItem(const FtpCommanderItem &other)
+{
+    *this = other;
+}
+
+FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
+{
+    if (this == &other)
+        return *this;
+    deleteDevice();
+    kind = other.kind;
+    state = other.state;
+    remotePath = other.remotePath;
+    errorText = other.errorText;
+    localFile = other.localFile;
+    data = other.data;
+    label = other.label;
+    bytesDone = other.bytesDone;
+    bytesTotal = other.bytesTotal;
+    critical = other.critical;
+    entries = other.entries;
+    exists = other.exists;
+    downloadedData = other.downloadedData;
+    return *this;
+}
+
+FtpCommanderItem::~FtpCommanderItem()
+{
+    deleteDevice();
+}
+
+QString FtpCommanderItem::remoteFolder() const
+{
+    const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
+    return slash > 0 ? remotePath.left(slash) : QString();
+}
+
+// "/c.html" names c.html in the origin folder, like "c.html".
+QString FtpCommanderItem::remoteFileName() const
+{
+    return remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+void FtpCommanderItem::deleteDevice()
+{
+    delete device;
+    device = nullptr;
+}
+
+bool FtpCommanderItem::execute(FtpClient *ftp)
+{
+    state = Issued;
+    const QString name = remoteFileName();
+    switch (kind) {
+    case Put:
+        if (!localFile.isEmpty()) {
+            auto *file = new QFile(localFile);
+            if (!file->open(QIODevice::ReadOnly)) {
+                delete file;
+                errorText = QStringLiteral("Can't open: ") + localFile;
+                return false;
+            }
+            bytesTotal = file->size();
+            device = file;
+            file->close();
+            ftp->put(device, name, FtpClient::Binary);
+        } else {
+            bytesTotal = data.size();
+            ftp->put(data, name, FtpClient::Binary);
+        }
+        break;
+    case Remove:
+        ftp->remove(name);
+        break;
+    case RemoveDirectory:
+        ftp->rmdir(name);
+        break;
+    case List:
+    case Exists:
+        ftp->list(QString());
+        break;
+    case Get:
+        ftp->get(name, nullptr, FtpClient::Binary);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+FtpCommander::FtpCommander(QObject *parent)
+    : QObject(parent)
+{
+    ftp = new FtpClient(this);
+    timer.setSingleShot(true);
+    timer.setInterval(defaultTimeoutMs);
+    connect(&timer, &QTimer::timeout, this, &FtpCommander::onTimeout);
+    connect(ftp, &FtpClient::done, this, &FtpCommander::done);
+    connect(ftp, &FtpClient::commandStarted, this, &FtpCommander::commandStarted);
+    connect(ftp, &FtpClient::commandFinished, this, qOverload<int, bool>(&FtpCommander::commandFinished));
+    connect(ftp, &FtpClient::stateChanged, this, &FtpCommander::internal_stateChanged);
+    connect(ftp, &FtpClient::stateChanged, this, &FtpCommander::stateChanged);
+    connect(ftp, &FtpClient::dataTransferProgress, this, &FtpCommander::dataTransferProgress);
+    connect(ftp, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
+    connect(ftp, &FtpClient::listInfo, this, &FtpCommander::listInfo);
+    connect(ftp, &FtpClient::readyRead, this, &FtpCommander::readyRead);
+    reset();
+}
+
+FtpCommander::~FtpCommander()
+{
+    qDeleteAll(items);
+    items.clear();
+}
+
+bool FtpCommander::inOwnThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
+QString FtpCommander::normalizedRootPath(const QString &path)
+{
+    QString root = path;
+    if (root.startsWith(QLatin1Char('/')))
+        root.remove(0, 1);
+    return withTrailingSlash(root);
+}
+
+QString FtpCommander::normalizedHost(const QString &name)
+{
+    return name.startsWith(QLatin1String("ftp://")) ? name.mid(6) : name;
+}
+
+void FtpCommander::setConnection(const QString &hostName, int portNumber, bool passiveMode, const QString &root)
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(this, [=] { setConnection(hostName, portNumber, passiveMode, root); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    rootPath = normalizedRootPath(root);
+    host = normalizedHost(hostName);
+    port = portNumber;
+    passive = passiveMode;
+}
+
+void FtpCommander::setLogin(const QString &name, const QString &secret)
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(this, [=] { setLogin(name, secret); }, Qt::QueuedConnection);
+        return;
+    }
+    login = name;
+    password = secret;
+}
+
+void FtpCommander::addItem(const FtpCommanderItem &item)
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(this, [this, item] { addItem(item); }, Qt::QueuedConnection);
+        return;
+    }
+    items.append(new FtpCommanderItem(item));
+}
+
+QString FtpCommander::getLastErrorText() const
+{
+    QMutexLocker lock(&textMutex);
+    return lastErrorText;
+}
+
+QString FtpCommander::getHomeDirectory() const
+{
+    QMutexLocker lock(&textMutex);
+    return homeDirectory;
+}
+
+bool FtpCommander::isHomeDirectoryKnown() const
+{
+    QMutexLocker lock(&textMutex);
+    return homeDirectoryKnown;
+}
+
+void FtpCommander::setLastErrorText(const QString &text)
+{
+    QMutexLocker lock(&textMutex);
+    lastErrorText = text;
+}
+
+void FtpCommander::sendMessage(const QString &text)
+{
+    QString clean = text;
+    if (!password.isEmpty())
+        clean.replace(password, QStringLiteral("******"));
+    emit messageSended(clean);
+}
+
+void FtpCommander::reset()
+{
+    running = false;
+    connectionAlive = true;
+    loginId = -1;
+    timer.stop();
+    runEnded = false;
+    success = true;
+    abortRequested = false;
+    timedOut = false;
+    connecting = false;
+    currentItem = nullptr;
+}
+
+bool FtpCommander::start()
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(this, [this] { start(); }, Qt::QueuedConnection);
+        return true;
+    }
+    if (running)
+        return false;
+    reset();
+    if (items.isEmpty()) {
+        success = false;
+        endRun();
+        return false;
+    }
+    // The run is marked begun before its first item, which may end it at once.
+    emit commandBegin(QStringLiteral("???"));
+    timer.start();
+    running = true;
+    startNextItem();
+    return true;
+}
+
+void FtpCommander::abort()
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(this, [this] { abort(); }, Qt::QueuedConnection);
+        return;
+    }
+    abortRequested = true;
+    if (ftp)
+        ftp->abort();
+}
+
+void FtpCommander::startNextItem()
+{
+    if (items.isEmpty()) {
+        endRun();
+        return;
+    }
+    currentItem = items.first();
+    processCurrentItem();
+}
+
+QString FtpCommander::nextFolderStep(const QString &current, const QString &target)
+{
+    const QStringList k = components(current);
+    const QStringList t = components(target);
+    if (k.isEmpty())
+        return t.isEmpty() ? QString() : t.first();
+    if (t.size() < k.size() || t.mid(0, k.size()) != k)
+        return QStringLiteral("..");
+    return t.size() == k.size() ? QString() : t.at(k.size());
+}
+
+void FtpCommander::processCurrentItem()
+{
+    if (!currentItem)
+        return;
+    if (currentItem->kind != FtpCommanderItem::None) {
+        const QString step = nextFolderStep(currentDirectory, currentItem->remoteFolder());
+        if (!step.isEmpty()) {
+            ftp->cd(step);
+            return;
+        }
+    }
+    executeCurrentItem();
+}
+
+void FtpCommander::executeCurrentItem()
+{
+    if (!currentItem->execute(ftp)) {
+        finishCurrentItem();
+        return;
+    }
+    // Nothing to wait for.
+    if (currentItem->kind == FtpCommanderItem::None)
+        finishCurrentItem();
+}
+
+void FtpCommander::connectAndLogin()
+{
+    connecting = true;
+    currentDirectory.clear();
+    {
+        QMutexLocker lock(&textMutex);
+        homeDirectory = QStringLiteral("");
+        homeDirectoryKnown = false;
+    }
+    ftp->connectToHost(host, quint16(port));
+    loginId = ftp->login(login, password);
+    ftp->rawCommand(QStringLiteral("PWD"));
+}
+
+void FtpCommander::rawCommandReply(int, const QString &detail)
+{
+    QString folder;
+    const qsizetype first = detail.indexOf(QLatin1Char('"'));
+    const qsizetype second = first >= 0 ? detail.indexOf(QLatin1Char('"'), first + 1) : -1;
+    if (second > first + 1)
+        folder = detail.mid(first + 1, second - first - 1);
+    QString path;
+    if (!folder.isEmpty() && folder != QLatin1String("/") && folder != QLatin1String("\\")) {
+        path = folder;
+        if (path.startsWith(QLatin1Char('/')))
+            path.remove(0, 1);
+        path = withTrailingSlash(path);
+    }
+    {
+        QMutexLocker lock(&textMutex);
+        homeDirectory = QString();
+        homeDirectoryKnown = true;
+        if (!path.isEmpty())
+            homeDirectory = QLatin1Char('/') + path;
+    }
+    if (!path.isEmpty() && (rootPath.isEmpty() || rootPath == path)) {
+        // Without a root path the login folder is the origin; a root path equal to it means
+        // the server already stands in the root path, the origin being the server's root.
+        currentDirectory = rootPath.isEmpty() ? QString() : rootPath;
+        connecting = false;
+        processCurrentItem();
+        return;
+    }
+    if (currentDirectory.isEmpty())
+        ftp->cd(QStringLiteral("/"));
+}
+
+void FtpCommander::completeWithError(const QString &text)
+{
+    currentItem->errorText = text;
+    setLastErrorText(text);
+    finishCurrentItem();
+}
+
+void FtpCommander::commandFinished(int id, bool error)
+{
+    Q_UNUSED(id);
+    if (!runEnded)
+        timer.start();
+    if (abortRequested && currentItem) {
+        // A run ended by the time-out keeps saying so.
+        completeWithError(timedOut ? tr("Operation timeout") : tr("Operation aborted by user"));
+        return;
+    }
+    if (error && currentItem && ftp->error() == FtpClient::NotConnected && connectionAlive) {
+        connectAndLogin();
+        return;
+    }
+    const FtpClient::Command command = ftp->currentCommand();
+    if (error && currentItem
+        && (command == FtpClient::ConnectToHost || command == FtpClient::Login
+            || command == FtpClient::SetTransferMode || command == FtpClient::SetProxy)) {
+        completeWithError(connectionAlive ? ftp->errorString() : tr("Login or Password incorrect."));
+        return;
+    }
+    if (!currentItem)
+        return;
+
+    switch (command) {
+    case FtpClient::Mkdir: {
+        if (error) {
+            completeWithError(ftp->errorString());
+            return;
+        }
+        const QString step = nextFolderStep(currentDirectory, currentItem->remoteFolder());
+        if (step.isEmpty())
+            processCurrentItem();
+        else
+            ftp->cd(step);
+        return;
+    }
+    case FtpClient::Cd: {
+        if (connecting) {
+            connecting = false;
+            processCurrentItem();
+            return;
+        }
+        const QString step = nextFolderStep(currentDirectory, currentItem->remoteFolder());
+        if (!error) {
+            if (step == QLatin1String("..")) {
+                QStringList parts = components(currentDirectory);
+                if (!parts.isEmpty())
+                    parts.removeLast();
+                currentDirectory = parts.join(QLatin1Char('/'));
+            } else {
+                currentDirectory += step;
+            }
+            currentDirectory = withTrailingSlash(currentDirectory);
+            processCurrentItem();
+            return;
+        }
+        switch (currentItem->kind) {
+        case FtpCommanderItem::Put:
+            setLastErrorText(ftp->errorString());
+            ftp->mkdir(step);
+            return;
+        case FtpCommanderItem::Exists:
+            // A folder that cannot be entered holds nothing of that name.
+            currentItem->exists = false;
+            finishCurrentItem();
+            return;
+        default:
+            completeWithError(ftp->errorString());
+            return;
+        }
+    }
+    case FtpClient::Put:
+    case FtpClient::Remove:
+    case FtpClient::List:
+    case FtpClient::Get:
+    case FtpClient::Rmdir:
+        if (error) {
+            currentItem->errorText = ftp->errorString();
+        } else if (command == FtpClient::List) {
+            addDotEntries();
+        } else if (command == FtpClient::Get) {
+            currentItem->downloadedData = ftp->readAll();
+        }
+        finishCurrentItem();
+        return;
+    default:
+        if (error)
+            setLastErrorText(ftp->errorString());
+        return;
+    }
+}
+
+void FtpCommander::finishCurrentItem()
+{
+    FtpCommanderItem *item = currentItem;
+    if (!item)
+        return;
+    item->state = FtpCommanderItem::Done;
+    success = true;
+    if (!item->errorText.isEmpty() && item->critical) {
+        setLastErrorText(item->errorText);
+        success = false;
+    }
+    emit ftp_command_progress(item);
+    if (!items.isEmpty() && items.first() == item)
+        items.removeFirst();
+    else
+        items.removeOne(item);
+    delete item;
+    currentItem = nullptr;
+    // Items behind a failed one wait for the next run; none runs outside a run.
+    if (!items.isEmpty() && success && !runEnded)
+        startNextItem();
+    else
+        endRun();
+}
+
+void FtpCommander::endRun()
+{
+    if (runEnded)
+        return;
+    runEnded = true;
+    timer.stop();
+    emit commandFinished(QStringLiteral("????"), success);
+    running = false;
+    emit finished(success);
+}
+
+void FtpCommander::done(bool)
+{
+    if (running)
+        endRun();
+}
+
+void FtpCommander::onTimeout()
+{
+    abort();
+    setLastErrorText(tr("Operation timeout"));
+    success = false;
+    timedOut = true;
+    if (running)
+        endRun();
+}
+
+void FtpCommander::commandStarted(int)
+{
+    if (currentItem && ftp->error() == FtpClient::NotConnected)
+        return;
+    timer.start();
+    const FtpClient::Command command = ftp->currentCommand();
+    if (currentItem && (command == FtpClient::Put || command == FtpClient::Remove)
+        && ftp->state() != FtpClient::Unconnected) {
+        emit ftp_command_progress(currentItem);
+        if (currentItem)
+            currentItem->state = FtpCommanderItem::Started;
+    }
+}
+
+void FtpCommander::internal_stateChanged(int state)
+{
+    if (ftp->currentId() != loginId)
+        return;
+    connectionAlive = state != FtpClient::Unconnected;
+    if (state == FtpClient::Unconnected) {
+        ftp->abort();
+        commandFinished(loginId, true);
+    }
+}
+
+void FtpCommander::dataTransferProgress(qint64 doneBytes, qint64 totalBytes)
+{
+    timer.start();
+    if (!currentItem
+        || (currentItem->kind != FtpCommanderItem::Put && currentItem->kind != FtpCommanderItem::Get))
+        return;
+    currentItem->bytesDone = doneBytes;
+    const QString path = currentItem->remotePath;
+    emit ftp_command_progress(currentItem);
+    emit progressUpload(path, doneBytes, totalBytes);
+}
+
+void FtpCommander::listInfo(const UrlInfo &info)
+{
+    if (!currentItem)
+        return;
+    timer.start();
+    const QString name = info.name();
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return;
+    UrlInfo entry = info;
+    if (entry.isDir()) {
+        QString own = name;
+        if (own.startsWith(QLatin1Char('/')))
+            own.remove(0, 1);
+        entry.setGroup(withTrailingSlash(currentDirectory + own));
+    } else if (entry.isFile()) {
+        entry.setGroup(currentDirectory);
+    }
+    if (currentItem->kind == FtpCommanderItem::List)
+        currentItem->entries.append(entry);
+    else if (currentItem->kind == FtpCommanderItem::Exists && !currentItem->exists
+             && name == currentItem->remoteFileName())
+        currentItem->exists = true;
+}
+
+void FtpCommander::addDotEntries()
+{
+    UrlInfo dot;
+    dot.setName(QStringLiteral("."));
+    dot.setDir(true);
+    dot.setFile(false);
+    dot.setGroup(withTrailingSlash(currentDirectory));
+    currentItem->entries.append(dot);
+    if (currentDirectory.isEmpty())
+        return;
+    QStringList parts = components(currentDirectory);
+    parts.removeLast();
+    UrlInfo dotDot;
+    dotDot.setName(QStringLiteral(".."));
+    dotDot.setDir(true);
+    dotDot.setFile(false);
+    dotDot.setGroup(withTrailingSlash(parts.join(QLatin1Char('/'))));
+    currentItem->entries.append(dotDot);
+}
+
+void FtpCommander::readyRead()
+{
+}

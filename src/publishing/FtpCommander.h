@@ -1,0 +1,146 @@
+#pragma once
+
+#include "publishing/FtpClient.h"
+#include "publishing/UrlInfo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QVector>
+
+class QIODevice;
+
+// One queued operation on the FTP server, with its results.
+class FtpCommanderItem
+{
+public:
+    enum Kind { None = 0, Put = 1, Remove = 2, RemoveDirectory = 3, List = 4, Exists = 5, Get = 6 };
+    enum State { Waiting = 0, Issued = 1, Done = 2, Started = 3 };
+
+    FtpCommanderItem() = default;
+    FtpCommanderItem(int kind, const QString &remotePath);
+    FtpCommanderItem(const FtpCommanderItem &other);
+    FtpCommanderItem &operator=(const FtpCommanderItem &other);
+    ~FtpCommanderItem();
+
+    int getKind() const { return kind; }
+    int getState() const { return state; }
+    QString getErrorText() const { return errorText; }
+    bool isCritical() const { return critical; }
+
+    QString remoteFolder() const;
+    QString remoteFileName() const;
+    void deleteDevice();
+    // Issues the item's command; false when it failed before any command (unopenable local file).
+    bool execute(FtpClient *ftp);
+
+    int kind = None;
+    int state = Waiting;
+    QString remotePath;
+    QString errorText;
+    QString localFile;
+    QByteArray data;
+    QIODevice *device = nullptr;
+    QString label;
+    qint64 bytesDone = 0;
+    qint64 bytesTotal = 0;
+    bool critical = true;
+    QVector<UrlInfo> entries;
+    bool exists = false;
+    QByteArray downloadedData;
+};
+
+// Runs queued FTP operations one after the other: walks and creates the server's folders,
+// connects and logs in on demand, and ends a run after a time without any activity.
+class FtpCommander : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FtpCommander(QObject *parent = nullptr);
+    ~FtpCommander() override;
+
+    // These calls may come from another thread: they then run later in the runner's thread,
+    // and start answers true.
+    void setConnection(const QString &host, int port, bool passive, const QString &rootPath);
+    void setLogin(const QString &login, const QString &password);
+    void addItem(const FtpCommanderItem &item);
+    bool start();
+    void abort();
+
+    QString getLastErrorText() const;
+    QString getHomeDirectory() const;
+    bool isHomeDirectoryKnown() const;
+    FtpClient *getFtp() const { return ftp; }
+    void sendMessage(const QString &text);
+    void noOperation() {}
+
+    // The inactivity interval is fixed for the program; tests shorten it.
+    void setTimeoutInterval(int ms) { timer.setInterval(ms); }
+    int timeoutInterval() const { return timer.interval(); }
+
+    // The next change of folder from the current folder towards a target, or empty when there.
+    static QString nextFolderStep(const QString &currentDirectory, const QString &target);
+    static QString normalizedRootPath(const QString &rootPath);
+    static QString normalizedHost(const QString &host);
+
+signals:
+    void messageSended(const QString &text);
+    void finished(bool success);
+    void commandBegin(const QString &text);
+    void commandFinished(const QString &text, bool success);
+    void ftp_command_progress(const FtpCommanderItem *item);
+    void stateChanged(int state);
+    void progressUpload(const QString &remotePath, qint64 done, qint64 total);
+
+public slots:
+    void onTimeout();
+    void done(bool error);
+    void commandStarted(int id);
+    void commandFinished(int id, bool error);
+    void internal_stateChanged(int state);
+    void dataTransferProgress(qint64 done, qint64 total);
+    void rawCommandReply(int replyCode, const QString &detail);
+    void listInfo(const UrlInfo &info);
+    void readyRead();
+
+private:
+    void reset();
+    void startNextItem();
+    void processCurrentItem();
+    void executeCurrentItem();
+    void connectAndLogin();
+    void finishCurrentItem();
+    void endRun();
+    void addDotEntries();
+    void completeWithError(const QString &text);
+    void setLastErrorText(const QString &text);
+    bool inOwnThread() const;
+
+    QList<FtpCommanderItem *> items;
+    FtpCommanderItem *currentItem = nullptr;
+    QString currentDirectory;
+    QString rootPath;
+    QPointer<FtpClient> ftp;
+    bool connecting = false;
+    bool abortRequested = false;
+    bool timedOut = false;
+    QString lastErrorText;
+    bool success = true;
+    bool runEnded = false;
+    int loginId = -1;
+    bool connectionAlive = true;
+    QString homeDirectory;
+    bool homeDirectoryKnown = false;
+    QString host;
+    QString login;
+    QString password;
+    bool passive = true;
+    int port = 21;
+    QTimer timer{this};
+    bool running = false;
+    mutable QMutex textMutex;
+};

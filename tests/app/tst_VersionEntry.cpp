@@ -1,0 +1,57 @@
+#include "app/VersionEntry.h"
+
+#include <QtTest>
+
+class TestVersionEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsEntries_data();
+    void readsEntries();
+    void rejectsOtherDocuments();
+};
+
+void TestVersionEntry::readsEntries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("applies");
+    QTest::addColumn<QString>("number");
+
+    QTest::newRow("no os") << QStringLiteral("<os val=\"\"/><number val=\"3.1.12\"/>") << true
+                           << QStringLiteral("3.1.12");
+    QTest::newRow("os win") << QStringLiteral("<os val=\"win\"/><number val=\"2.0.5\"/>") << true
+                            << QStringLiteral("2.0.5");
+    QTest::newRow("other os") << QStringLiteral("<os val=\"mac\"/><number val=\"3.0.0\"/>") << false
+                              << QStringLiteral("3.0.0");
+    QTest::newRow("later major") << QStringLiteral("<number val=\"4.0.0\"/>") << false << QStringLiteral("4.0.0");
+    QTest::newRow("two parts") << QStringLiteral("<number val=\"9.1\"/>") << true << QStringLiteral("0.0.0");
+    QTest::newRow("not a number") << QStringLiteral("<number val=\"3.x.7\"/>") << true << QStringLiteral("3.0.7");
+}
+
+void TestVersionEntry::readsEntries()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, applies);
+    QFETCH(QString, number);
+    const QString document = QStringLiteral("<tessaline_version><version_list><OBJECT>%1</OBJECT>"
+                                            "<OBJECT><number val=\"1.0.0\"/></OBJECT></version_list>"
+                                            "</tessaline_version>")
+                                 .arg(entry);
+    VersionList list;
+    QVERIFY(list.read(document.toLatin1() + QByteArray(1, '\0') + "trailing"));
+    QCOMPARE(list.version_list.size(), 2);
+    QCOMPARE(list.version_list.at(0).applies, applies);
+    QCOMPARE(list.version_list.at(0).getNumber(), number);
+    QVERIFY(list.version_list.at(1).applies);
+}
+
+void TestVersionEntry::rejectsOtherDocuments()
+{
+    VersionList list;
+    QVERIFY(!list.read("<other><version_list/></other>"));
+    QVERIFY(!list.read("not xml"));
+}
+
+QTEST_GUILESS_MAIN(TestVersionEntry)
+#include "tst_VersionEntry.moc"

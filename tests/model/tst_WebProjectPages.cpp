@@ -1,0 +1,272 @@
+#include "app/ApplicationSettings.h"
+#include "model/WebPageData.h"
+#include "model/WebProject.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestWebProjectPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void openingThePageOpenAlready();
+    void openingAPageThatDoesNotLoad();
+    void cancellingTheCloseQuestion();
+    void numbersNewPagesPerKind();
+    void abandonedNewPageLeavesNoFile();
+    void duplicateLosesItsCustomName();
+    void deletingRefusesHomeAndLastPage();
+    void referencedPagesAreRefused_data();
+    void referencedPagesAreRefused();
+    void savingATemplateRenewsItsUsers();
+    void erasingTheOpenPageFromTheHistory();
+    void refusedErasureChangesNothing();
+
+private:
+    WebPageData *addPage(const QString &name, const QString &templateName = QString());
+    QString pagesPath() const { return m_project->projectContext().pagesPath(); }
+
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<WebProject> m_project;
+};
+
+void TestWebProjectPages::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    m_project = std::make_unique<WebProject>();
+    QVERIFY(m_project->open(m_work->path(), true));
+    m_project->loadVirtualDirectories(false);
+}
+
+WebPageData *TestWebProjectPages::addPage(const QString &name, const QString &templateName)
+{
+    auto *page = new WebPageData(m_project.get(), name);
+    page->background().setTemplateName(templateName);
+    m_project->pageCache()->insert(name, page);
+    page->save();
+    return page;
+}
+
+void TestWebProjectPages::openingThePageOpenAlready()
+{
+    addPage(QStringLiteral("0.wpml"));
+    QVERIFY(m_project->openPage(QStringLiteral("0.wpml"), true));
+    QSignalSpy asked(m_project.get(), &WebProject::sig_ConfirmationClosingCurrentPage);
+    QSignalSpy reading(m_project.get(), &WebProject::sig_reading_page);
+    QVERIFY(!m_project->openPage(QStringLiteral("0.wpml"), true));
+    QVERIFY(!m_project->openPage(QString(), true));
+    QCOMPARE(asked.count() + reading.count(), 0);
+    QCOMPARE(m_project->pageHistory().entries().size(), 1);
+}
+
+void TestWebProjectPages::openingAPageThatDoesNotLoad()
+{
+    QSignalSpy failed(m_project.get(), &WebProject::sig_error_reading_page);
+    QSignalSpy errors(m_project.get(), &WebProject::sig_error_occured);
+    QVERIFY(!m_project->openPage(QStringLiteral("missing.wpml"), true));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("missing.wpml"));
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.at(0).at(0).toString().startsWith(QStringLiteral("Error opening page missing.wpml<br>")));
+    // A second request for the same name does nothing.
+    QCOMPARE(m_project->currentPageName(), QStringLiteral("missing.wpml"));
+    QVERIFY(!m_project->openPage(QStringLiteral("missing.wpml"), true));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(m_project->pageHistory().entries().isEmpty());
+}
+
+void TestWebProjectPages::cancellingTheCloseQuestion()
+{
+    addPage(QStringLiteral("0.wpml"));
+    addPage(QStringLiteral("1.wpml"));
+    QVERIFY(m_project->openPage(QStringLiteral("0.wpml"), true));
+    connect(m_project.get(), &WebProject::sig_ConfirmationClosingCurrentPage, this,
+            [](bool &goOn, bool &) { goOn = false; }, Qt::DirectConnection);
+    QSignalSpy loaded(m_project.get(), &WebProject::sig_page_loaded);
+    QSignalSpy reading(m_project.get(), &WebProject::sig_reading_page);
+
+    QVERIFY(!m_project->openPage(QStringLiteral("1.wpml"), true));
+    QCOMPARE(m_project->currentPageName(), QStringLiteral("0.wpml"));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.at(0).at(0).toString(), QStringLiteral("0.wpml"));
+    QCOMPARE(reading.count(), 0);
+    QVERIFY(m_project->newPage(false, true).isEmpty());
+    QVERIFY(m_project->duplicatePage(QStringLiteral("0.wpml")).isEmpty());
+    QVERIFY(!QFileInfo::exists(pagesPath() + QStringLiteral("2.wpml")));
+}
+
+void TestWebProjectPages::numbersNewPagesPerKind()
+{
+    QSignalSpy created(m_project.get(), &WebProject::sig_create_new_page);
+    QSignalSpy added(m_project.get(), &WebProject::sig_new_page);
+    const QStringList names{m_project->newPage(false, true), m_project->newPage(false, true),
+                            m_project->newPage(false, true), m_project->newPage(true, true)};
+    QCOMPARE(names, (QStringList{QStringLiteral("0.wpml"), QStringLiteral("1.wpml"), QStringLiteral("2.wpml"),
+                                 QStringLiteral("0.wtml")}));
+    for (const QString &name : names)
+        QVERIFY(QFileInfo(pagesPath() + name).isFile());
+    QCOMPARE(added.count(), 4);
+    QCOMPARE(created.at(0).at(1).toBool(), true);
+    QVERIFY(QFileInfo::exists(m_work->path() + QStringLiteral("/web_project.xml")));
+}
+
+void TestWebProjectPages::abandonedNewPageLeavesNoFile()
+{
+    addPage(QStringLiteral("0.wpml"));
+    QVERIFY(m_project->openPage(QStringLiteral("0.wpml"), true));
+    connect(m_project.get(), &WebProject::sig_create_new_page, this,
+            [](WebPageData *, bool, bool &accept) { accept = false; }, Qt::DirectConnection);
+    QSignalSpy added(m_project.get(), &WebProject::sig_new_page);
+    QVERIFY(m_project->newPage(false, true).isEmpty());
+    QVERIFY(m_project->duplicatePage(QStringLiteral("0.wpml")).isEmpty());
+    QCOMPARE(m_project->currentPageName(), QStringLiteral("0.wpml"));
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(QDir(pagesPath()).entryList({QStringLiteral("*.wpml")}, QDir::Files),
+             QStringList{QStringLiteral("0.wpml")});
+    QVERIFY(!m_project->pageCache()->contains(QStringLiteral("1.wpml")));
+}
+
+void TestWebProjectPages::duplicateLosesItsCustomName()
+{
+    WebPageData *source = addPage(QStringLiteral("0.wpml"));
+    source->background().custom_page_name = QStringLiteral("contact-us");
+    source->background().head_code = QStringLiteral("<meta name=\"kept\">");
+    source->save();
+    QSignalSpy created(m_project.get(), &WebProject::sig_create_new_page);
+
+    const QString copyName = m_project->duplicatePage(QStringLiteral("0.wpml"));
+    QCOMPARE(copyName, QStringLiteral("1.wpml"));
+    QCOMPARE(created.at(0).at(1).toBool(), false);
+    WebPageData reread(m_project.get(), copyName);
+    QVERIFY(reread.load(QString()));
+    QCOMPARE(reread.fileName(), copyName);
+    QCOMPARE(reread.headCode(), QStringLiteral("<meta name=\"kept\">"));
+    QVERIFY(reread.customPageName().isEmpty());
+    QCOMPARE(m_project->getPageHtmlFileName(m_project->getPage(copyName), QString()),
+             ApplicationSettings::getGeneratedFilePrefix() + QStringLiteral("1.html"));
+    QCOMPARE(m_project->getPage(QStringLiteral("0.wpml"))->customPageName(), QStringLiteral("contact-us"));
+}
+
+void TestWebProjectPages::deletingRefusesHomeAndLastPage()
+{
+    addPage(QStringLiteral("0.wpml"));
+    m_project->projectContext().setHomePage(QStringLiteral("0.wpml"));
+    QCOMPARE(m_project->deletePage(QStringLiteral("0.wpml"), true), QStringLiteral("0.wpml"));
+
+    m_project->projectContext().setHomePage(QString());
+    QCOMPARE(m_project->deletePage(QStringLiteral("0.wpml"), true), QStringLiteral("0.wpml"));
+    QVERIFY(QFileInfo::exists(pagesPath() + QStringLiteral("0.wpml")));
+
+    m_project->projectContext().setHomePage(QStringLiteral("0.wpml"));
+    addPage(QStringLiteral("1.wpml"));
+    QSignalSpy deleted(m_project.get(), &WebProject::sig_delete_page);
+    QCOMPARE(m_project->deletePage(QStringLiteral("1.wpml"), true), QStringLiteral("0.wpml"));
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0).at(0).toString(), QStringLiteral("1.wpml"));
+    QCOMPARE(deleted.at(0).at(1).toString(), QStringLiteral("0.wpml"));
+    QVERIFY(!QFileInfo::exists(pagesPath() + QStringLiteral("1.wpml")));
+    QVERIFY(!m_project->pageCache()->contains(QStringLiteral("1.wpml")));
+    QVERIFY(m_project->deletePage(QStringLiteral("gone.wpml"), true).isEmpty());
+    QVERIFY(m_project->deletePage(QString(), true).isEmpty());
+}
+
+void TestWebProjectPages::referencedPagesAreRefused_data()
+{
+    QTest::addColumn<QString>("used");
+    QTest::newRow("template") << QStringLiteral("0.wtml");
+    QTest::newRow("page in a footer") << QStringLiteral("2.wpml");
+}
+
+void TestWebProjectPages::referencedPagesAreRefused()
+{
+    QFETCH(QString, used);
+    addPage(QStringLiteral("0.wpml"));
+    m_project->projectContext().setHomePage(QStringLiteral("0.wpml"));
+    addPage(used);
+    WebPageData *user = addPage(QStringLiteral("1.wpml"));
+    if (used.endsWith(QStringLiteral(".wtml")))
+        user->background().setTemplateName(used);
+    else
+        user->background().setPageFooter(used);
+    QSignalSpy warnings(m_project.get(), &WebProject::sig_sendWarning);
+
+    QCOMPARE(m_project->deletePage(used, true), used);
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY(warnings.at(0).at(0).toString().isEmpty());
+    QCOMPARE(warnings.at(0).at(1).toString(), QStringLiteral("page_referenced_in_site"));
+    QVERIFY(QFileInfo::exists(pagesPath() + used));
+
+    user->background().setTemplateName(QString());
+    user->background().setPageFooter(QString());
+    QCOMPARE(m_project->deletePage(used, true), QStringLiteral("0.wpml"));
+    QVERIFY(!QFileInfo::exists(pagesPath() + used));
+    QCOMPARE(warnings.count(), 1);
+}
+
+void TestWebProjectPages::savingATemplateRenewsItsUsers()
+{
+    addPage(QStringLiteral("T.wtml"));
+    addPage(QStringLiteral("U.wtml"), QStringLiteral("T.wtml"));
+    addPage(QStringLiteral("V.wtml"), QStringLiteral("U.wtml"));
+    addPage(QStringLiteral("P.wpml"), QStringLiteral("T.wtml"));
+    addPage(QStringLiteral("Q.wpml"), QStringLiteral("U.wtml"));
+    addPage(QStringLiteral("R.wpml"), QStringLiteral("V.wtml"));
+    QMap<QString, QString> ids;
+    for (const QString &name : m_project->pageCache()->keys())
+        ids.insert(name, m_project->getPage(name)->modificationId());
+    QSignalSpy saved(m_project.get(), &WebProject::sig_page_saved);
+
+    QString name = QStringLiteral("T.wtml");
+    QVERIFY(m_project->savePage(name));
+    QCOMPARE(saved.count(), 1);
+    QStringList renewed;
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        if (m_project->getPage(it.key())->modificationId() != it.value())
+            renewed.append(it.key());
+    }
+    QCOMPARE(renewed, (QStringList{QStringLiteral("P.wpml"), QStringLiteral("Q.wpml"), QStringLiteral("U.wtml"),
+                                   QStringLiteral("V.wtml")}));
+    // What was renewed is on disk.
+    WebPageData reread(m_project.get(), QStringLiteral("V.wtml"));
+    QVERIFY(reread.load(QString()));
+    QCOMPARE(reread.modificationId(), m_project->getPage(QStringLiteral("V.wtml"))->modificationId());
+}
+
+void TestWebProjectPages::erasingTheOpenPageFromTheHistory()
+{
+    for (const char *name : {"0.wpml", "1.wpml", "2.wpml"}) {
+        addPage(QString::fromLatin1(name));
+        QVERIFY(m_project->openPage(QString::fromLatin1(name), true));
+    }
+    QVERIFY(m_project->openPage(QStringLiteral("0.wpml"), true));
+    QVERIFY(m_project->openPage(QStringLiteral("1.wpml"), true));
+    bool asked = false;
+    connect(m_project.get(), &WebProject::sig_ConfirmationDeletePage, this,
+            [&](const QString &, bool &) { asked = true; }, Qt::DirectConnection);
+
+    QCOMPARE(m_project->erasePage(m_project->getPage(QStringLiteral("1.wpml")), false), QStringLiteral("0.wpml"));
+    QVERIFY(asked);
+    QVERIFY(m_project->currentPageName().isEmpty());
+    QVERIFY(!m_project->pageHistory().entries().contains(QStringLiteral("1.wpml")));
+    QVERIFY(m_project->openPage(QStringLiteral("0.wpml"), false));
+    QVERIFY(m_project->erasePage(nullptr, true).isEmpty());
+}
+
+void TestWebProjectPages::refusedErasureChangesNothing()
+{
+    addPage(QStringLiteral("0.wpml"));
+    addPage(QStringLiteral("1.wpml"));
+    connect(m_project.get(), &WebProject::sig_ConfirmationDeletePage, this,
+            [](const QString &, bool &accept) { accept = false; }, Qt::DirectConnection);
+    QSignalSpy deleted(m_project.get(), &WebProject::sig_delete_page);
+    QCOMPARE(m_project->erasePage(m_project->getPage(QStringLiteral("1.wpml")), false), QStringLiteral("1.wpml"));
+    QCOMPARE(deleted.count(), 0);
+    QVERIFY(QFileInfo::exists(pagesPath() + QStringLiteral("1.wpml")));
+}
+
+QTEST_MAIN(TestWebProjectPages)
+#include "tst_WebProjectPages.moc"

@@ -1,0 +1,256 @@
+#include "publishing/FtpClient.h"
+
+#include "support/FtpTestServer.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Runs the commands queued by `queue` and waits for the client's done signal.
+struct Outcome {
+    QList<int> failedIds;
+    QList<int> finishedIds;
+    bool doneError = false;
+};
+
+Outcome runCommands(FtpClient &ftp, const std::function<void()> &queue)
+{
+    Outcome outcome;
+    bool finished = false;
+    auto c1 = QObject::connect(&ftp, &FtpClient::commandFinished, [&](int id, bool error) {
+        outcome.finishedIds.append(id);
+        if (error)
+            outcome.failedIds.append(id);
+    });
+    auto c2 = QObject::connect(&ftp, &FtpClient::done, [&](bool error) {
+        outcome.doneError = error;
+        finished = true;
+    });
+    queue();
+    waitUntil([&] { return finished; });
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    return outcome;
+}
+
+} // namespace
+
+class tst_FtpClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseListLine_data();
+    void parseListLine();
+    void commandWithoutConnectionFailsNotConnected();
+    void keepsOneConnectionAcrossFailures();
+    void uploadsDownloadsAndLists();
+    void controlCharactersNeverReachTheServer();
+    void abortFailsCurrentAndDropsPending();
+};
+
+void tst_FtpClient::parseListLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dir");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QDateTime>("modified");
+
+    // Listings without a year are read against this day.
+    QTest::newRow("unix file, time") << "-rw-r--r--   1 user     group        1234 Mar 05 14:07 index.html" << true
+                                     << "index.html" << false << false << qint64(1234)
+                                     << QDateTime(QDate(2026, 3, 5), QTime(14, 7));
+    QTest::newRow("unix time in the future is last year")
+        << "-rw-r--r-- 1 u g 1 Dec 20 08:00 late.txt" << true << "late.txt" << false << false << qint64(1)
+        << QDateTime(QDate(2025, 12, 20), QTime(8, 0));
+    QTest::newRow("unix folder, year") << "drwxr-xr-x   2 user     group        4096 Jan  1  2019 images" << true
+                                       << "images" << true << false << qint64(4096)
+                                       << QDateTime(QDate(2019, 1, 1), QTime(0, 0));
+    QTest::newRow("unix link") << "lrwxrwxrwx 1 user group 11 Jun 30 23:59 current -> releases/v2" << true
+                               << "current" << false << true << qint64(11)
+                               << QDateTime(QDate(2026, 6, 30), QTime(23, 59));
+    QTest::newRow("unix 64-bit size, blanks in name")
+        << "-rw-r--r-- 1 user group 8589934592 Feb 28 2020 my big  file.zip" << true << "my big  file.zip" << false
+        << false << qint64(8589934592LL) << QDateTime(QDate(2020, 2, 28), QTime(0, 0));
+    QTest::newRow("unix without group column") << "-rw-r--r-- 1 owner 77 Apr 02 10:00 a.css" << true << "a.css"
+                                               << false << false << qint64(77)
+                                               << QDateTime(QDate(2026, 4, 2), QTime(10, 0));
+    QTest::newRow("dos folder, 12-hour pm") << "12-16-26  10:48PM       <DIR>          old site" << true << "old site"
+                                            << true << false << qint64(0)
+                                            << QDateTime(QDate(2026, 12, 16), QTime(22, 48));
+    QTest::newRow("dos file, 12 am") << "01-02-2024  12:05AM                 5120 a.gif" << true << "a.gif" << false
+                                     << false << qint64(5120) << QDateTime(QDate(2024, 1, 2), QTime(0, 5));
+    QTest::newRow("dos file, 24-hour") << "07-04-99  17:30              4294967297 big.bin" << true << "big.bin"
+                                       << false << false << qint64(4294967297LL)
+                                       << QDateTime(QDate(1999, 7, 4), QTime(17, 30));
+    QTest::newRow("name with a slash is dropped") << "-rw-r--r-- 1 u g 1 Mar 05 14:07 ../etc/passwd" << false
+                                                  << QString() << false << false << qint64(0) << QDateTime();
+    QTest::newRow("dos name with a slash is dropped") << "03-05-26  02:07PM  12 a/b" << false << QString() << false
+                                                      << false << qint64(0) << QDateTime();
+    QTest::newRow("total line") << "total 12" << false << QString() << false << false << qint64(0) << QDateTime();
+}
+
+void tst_FtpClient::parseListLine()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, valid);
+    UrlInfo info;
+    QCOMPARE(FtpClient::parseListLine(line, &info, QStringLiteral("user"), QDate(2026, 12, 16)), valid);
+    if (!valid)
+        return;
+    QTEST(info.name(), "name");
+    QTEST(info.isDir(), "dir");
+    QTEST(info.isSymLink(), "link");
+    QCOMPARE(info.isFile(), !info.isDir() && !info.isSymLink());
+    QTEST(info.size(), "size");
+    QTEST(info.lastModified(), "modified");
+}
+
+void tst_FtpClient::commandWithoutConnectionFailsNotConnected()
+{
+    FtpClient ftp;
+    QSignalSpy started(&ftp, &FtpClient::commandStarted);
+    int id = 0;
+    const Outcome outcome = runCommands(ftp, [&] { id = ftp.cd(QStringLiteral("www")); });
+    QCOMPARE(outcome.failedIds, QList<int>{id});
+    QVERIFY(outcome.doneError);
+    QCOMPARE(ftp.error(), FtpClient::NotConnected);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(ftp.state(), FtpClient::Unconnected);
+}
+
+// A failed change of folder keeps the connection and the folder the server stands in; the
+// reply to PWD is the server's own.
+void tst_FtpClient::keepsOneConnectionAcrossFailures()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("www/index.html")));
+    FtpClient ftp;
+    QList<int> states;
+    connect(&ftp, &FtpClient::stateChanged, this, [&](int s) { states.append(s); });
+    QStringList replies;
+    connect(&ftp, &FtpClient::rawCommandReply, this, [&](int code, const QString &text) {
+        replies.append(QString::number(code) + QLatin1Char(' ') + text);
+    });
+    int missing = 0;
+    const Outcome first = runCommands(ftp, [&] {
+        ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+        ftp.login(server.user, server.password);
+        ftp.cd(QStringLiteral("www"));
+        missing = ftp.cd(QStringLiteral("nope"));
+    });
+    QCOMPARE(first.failedIds, QList<int>{missing});
+    QVERIFY(ftp.errorString().startsWith(QStringLiteral("Changing directory failed:\n550")));
+    QCOMPARE(ftp.state(), FtpClient::LoggedIn);
+    QCOMPARE(states.last(), int(FtpClient::LoggedIn));
+
+    const Outcome second = runCommands(ftp, [&] { ftp.rawCommand(QStringLiteral("PWD")); });
+    QVERIFY(second.failedIds.isEmpty());
+    QCOMPARE(replies.size(), 1);
+    QVERIFY2(replies.first().startsWith(QStringLiteral("257 \"/www\"")), qPrintable(replies.first()));
+    QCOMPARE(server.log().count(QStringLiteral("CONNECT")), 1);
+    QCOMPARE(server.log().count(QStringLiteral("USER user")), 1);
+}
+
+void tst_FtpClient::uploadsDownloadsAndLists()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(QDir().mkpath(server.rootPath() + QStringLiteral("/dé jà")));
+    FtpClient ftp;
+    QByteArray payload(300000, Qt::Uninitialized);
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 7);
+    QList<qint64> progress;
+    connect(&ftp, &FtpClient::dataTransferProgress, this, [&](qint64 done, qint64) { progress.append(done); });
+    QList<UrlInfo> entries;
+    connect(&ftp, &FtpClient::listInfo, this, [&](const UrlInfo &info) { entries.append(info); });
+    QByteArray downloaded;
+    int getId = 0;
+    connect(&ftp, &FtpClient::commandFinished, this, [&](int id, bool) {
+        if (id == getId)
+            downloaded = ftp.readAll();
+    });
+    const Outcome outcome = runCommands(ftp, [&] {
+        ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+        ftp.login(server.user, server.password);
+        ftp.cd(QStringLiteral("dé jà"));
+        ftp.put(payload, QStringLiteral("a #1;type=a.bin"));
+        ftp.list();
+        getId = ftp.get(QStringLiteral("a #1;type=a.bin"));
+    });
+    QVERIFY2(outcome.failedIds.isEmpty(), qPrintable(ftp.errorString()));
+    QVERIFY2(outcome.finishedIds.size() == 6, qPrintable(server.log().join(QLatin1Char('|')) + ftp.errorString() + QString::number(ftp.currentCommand())));
+    QFile stored(server.rootPath() + QStringLiteral("/dé jà/a #1;type=a.bin"));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), payload);
+    QCOMPARE(downloaded, payload);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().name(), QStringLiteral("a #1;type=a.bin"));
+    QCOMPARE(entries.first().size(), qint64(payload.size()));
+    QVERIFY(!progress.isEmpty());
+    QVERIFY(progress.contains(payload.size()));
+    const QStringList log = server.log();
+    QVERIFY(log.contains(QStringLiteral("TYPE I")));
+    QVERIFY(log.contains(QStringLiteral("STOR a #1;type=a.bin")));
+}
+
+// A line break in a name would let it issue a command of its own.
+void tst_FtpClient::controlCharactersNeverReachTheServer()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("keep.html")));
+    FtpClient ftp;
+    int bad = 0;
+    const Outcome outcome = runCommands(ftp, [&] {
+        ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+        ftp.login(server.user, server.password);
+        bad = ftp.mkdir(QStringLiteral("x\r\nDELE keep.html"));
+    });
+    QCOMPARE(outcome.failedIds, QList<int>{bad});
+    QVERIFY(QFile::exists(server.rootPath() + QStringLiteral("/keep.html")));
+
+    FtpClient other;
+    const QString password = QStringLiteral("pw\r\nDELE keep.html");
+    const Outcome login = runCommands(other, [&] {
+        other.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+        other.login(server.user, password);
+    });
+    QCOMPARE(login.failedIds.size(), 1);
+    QVERIFY(!other.errorString().contains(password));
+    QVERIFY(QFile::exists(server.rootPath() + QStringLiteral("/keep.html")));
+    for (const QString &line : server.log())
+        QVERIFY2(!line.startsWith(QStringLiteral("DELE")) && !line.startsWith(QStringLiteral("MKD")), qPrintable(line));
+}
+
+void tst_FtpClient::abortFailsCurrentAndDropsPending()
+{
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("stall")));
+    FtpClient ftp;
+    int loginId = 0;
+    QList<int> started;
+    connect(&ftp, &FtpClient::commandStarted, this, [&](int id) { started.append(id); });
+    connect(&ftp, &FtpClient::commandStarted, this, [&](int id) {
+        if (id == loginId)
+            QTimer::singleShot(200, &ftp, [&] { ftp.abort(); });
+    });
+    const Outcome outcome = runCommands(ftp, [&] {
+        ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+        loginId = ftp.login(server.user, server.password);
+        ftp.rawCommand(QStringLiteral("PWD"));
+    });
+    QCOMPARE(outcome.failedIds, QList<int>{loginId});
+    QCOMPARE(started.size(), 2);
+    QVERIFY(outcome.doneError);
+    QCOMPARE(ftp.state(), FtpClient::Unconnected);
+}
+
+QTEST_GUILESS_MAIN(tst_FtpClient)
+#include "tst_FtpClient.moc"

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+
+// An FTP server on 127.0.0.1 for one test: started on a free port (or a given one), stopped
+// when the object goes; its folder and the log of the commands it received are at hand.
+class FtpTestServer
+{
+public:
+    QString user = QStringLiteral("user");
+    QString password = QStringLiteral("Pa55-w0rd-xyz");
+
+    ~FtpTestServer() { stop(); }
+
+    bool start(const QString &mode = QStringLiteral("plain"), const QStringList &extra = {}, quint16 fixedPort = 0)
+    {
+        stop();
+        if (!m_root.isValid())
+            return false;
+        const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                    : QStringLiteral("python3");
+        QStringList args{QStringLiteral(QV_SOURCE_DIR "/tests/support/ftp_server.py"),
+                         QStringLiteral("--root"), rootPath(), QStringLiteral("--log"), logPath(),
+                         QStringLiteral("--user"), user, QStringLiteral("--password"), password,
+                         QStringLiteral("--mode"), mode, QStringLiteral("--lifetime"), QStringLiteral("60"),
+                         QStringLiteral("--port"), QString::number(fixedPort)};
+        args += extra;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(python, args);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QDeadlineTimer deadline(10000);
+        QByteArray out;
+        while (!out.contains('\n') && !deadline.hasExpired()) {
+            if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
+                break;
+            out += m_process.readAllStandardOutput();
+        }
+        if (!out.startsWith("PORT "))
+            return false;
+        port = quint16(out.mid(5).trimmed().toUInt());
+        return port != 0;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+
+    QString rootPath() const { return m_root.path() + QStringLiteral("/root"); }
+    QString logPath() const { return m_root.path() + QStringLiteral("/commands.log"); }
+
+    // Commands received so far, from the given line on.
+    QStringList log(int from = 0) const
+    {
+        QFile file(logPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return lines.mid(from);
+    }
+    int logSize() const { return int(log().size()); }
+
+    bool makeFile(const QString &relative, const QByteArray &bytes = "x")
+    {
+        const QString path = rootPath() + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    quint16 port = 0;
+
+private:
+    struct Root : QTemporaryDir {
+        Root() { QDir(path()).mkpath(QStringLiteral("root")); }
+    } m_root;
+    QProcess m_process;
+};
+
+// Processes events until the condition holds or the time is up.
+inline bool waitUntil(const std::function<bool()> &condition, int ms = 10000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}

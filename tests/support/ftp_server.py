@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""FTP server for the publishing tests: 127.0.0.1 only, a free port printed as "PORT <n>",
+every command written to a log (passwords masked). Stops when its standard input closes."""
+import argparse
+import logging
+import os
+import sys
+import tempfile
+import threading
+import time
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.log import config_logging
+from pyftpdlib.servers import FTPServer
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--root", required=True)
+parser.add_argument("--log", required=True)
+parser.add_argument("--user", default="user")
+parser.add_argument("--password", default="secret")
+parser.add_argument("--port", type=int, default=0)
+parser.add_argument("--mode", default="plain",
+                    choices=["plain", "tls", "home", "dos", "closelogin", "dropupload", "stall"])
+parser.add_argument("--drop-after", type=int, default=4096)
+parser.add_argument("--lifetime", type=float, default=120.0)
+args = parser.parse_args()
+
+log_file = open(args.log, "a", encoding="utf-8", buffering=1)
+
+
+def log(line):
+    log_file.write(line + "\n")
+    log_file.flush()
+
+
+class DosFS(AbstractedFS):
+    def format_list(self, basedir, listing, ignore_err=True):
+        for name in listing:
+            path = os.path.join(basedir, name)
+            st = os.lstat(path)
+            t = time.localtime(st.st_mtime)
+            stamp = time.strftime("%m-%d-%y  %I:%M%p", t)
+            size = "<DIR>         " if os.path.isdir(path) else "%14d" % st.st_size
+            yield ("%s %s %s\r\n" % (stamp, size, name)).encode("utf8")
+
+
+class DroppingDTP(DTPHandler):
+    def handle_read(self):
+        DTPHandler.handle_read(self)
+        if self.tot_bytes_received >= args.drop_after:
+            log("DROP %d" % self.tot_bytes_received)
+            channel = self.cmd_channel
+            self.close()
+            channel.close()
+
+    handle_read_event = handle_read
+
+
+base = FTPHandler
+if args.mode == "tls":
+    from OpenSSL import crypto
+    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+
+    class PatientTLSDTP(TLS_DTPHandler):
+        # A client that starts the handshake before its transfer command must not be dropped.
+        def readable(self):
+            return True if self._ssl_accepting else TLS_DTPHandler.readable(self)
+
+    key = crypto.PKey()
+    key.generate_key(crypto.TYPE_RSA, 2048)
+    cert = crypto.X509()
+    cert.get_subject().CN = "127.0.0.1"
+    cert.set_serial_number(1)
+    cert.gmtime_adj_notBefore(0)
+    cert.gmtime_adj_notAfter(3600)
+    cert.set_issuer(cert.get_subject())
+    cert.set_pubkey(key)
+    cert.sign(key, "sha256")
+    pem = tempfile.NamedTemporaryFile("wb", suffix=".pem", delete=False)
+    pem.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key))
+    pem.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
+    pem.close()
+    TLS_FTPHandler.certfile = pem.name
+    TLS_FTPHandler.dtp_handler = PatientTLSDTP
+    base = TLS_FTPHandler
+
+
+class Handler(base):
+    def pre_process_command(self, line, cmd, arg):
+        log("PASS ******" if cmd == "PASS" else line)
+        if args.mode == "stall":
+            return
+        if args.mode == "closelogin" and cmd in ("USER", "PASS"):
+            log("CLOSE")
+            self.close()
+            return
+        base.pre_process_command(self, line, cmd, arg)
+
+    def on_login(self, username):
+        if args.mode == "home":
+            os.makedirs(os.path.join(args.root, "home", "u"), exist_ok=True)
+            self.fs.cwd = "/home/u"
+
+    def on_connect(self):
+        log("CONNECT")
+
+
+if args.mode == "dos":
+    Handler.abstracted_fs = DosFS
+if args.mode == "dropupload":
+    Handler.dtp_handler = DroppingDTP
+
+authorizer = DummyAuthorizer()
+authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+Handler.authorizer = authorizer
+Handler.passive_ports = None
+Handler.banner = "test server ready"
+Handler.auth_failed_timeout = 0.05
+
+config_logging(level=logging.WARNING)
+server = FTPServer(("127.0.0.1", args.port), Handler)
+print("PORT %d" % server.address[1], flush=True)
+
+
+def watch_stdin():
+    sys.stdin.read()
+    os._exit(0)
+
+
+threading.Thread(target=watch_stdin, daemon=True).start()
+threading.Timer(args.lifetime, lambda: os._exit(0)).start()
+server.serve_forever(handle_exit=False)
