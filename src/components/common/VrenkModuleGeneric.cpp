@@ -50,6 +50,10 @@ VrenkModuleGeneric::VrenkModuleGeneric()
 
 VrenkModuleGeneric::~VrenkModuleGeneric()
 {
+    // The view is taken out of its proxy first: deleting an embedded widget makes the proxy
+    // hand on its focus while it is being torn down.
+    if (canvasProxy && webView && canvasProxy->widget() == webView)
+        canvasProxy->setWidget(nullptr);
     delete webView.data();
     delete canvasProxy.data();
 }
