@@ -62,6 +62,7 @@ private slots:
     void maskingIsUndoable();
     void toggleWithoutChange();
     void languageCodes();
+    void visibilityByLanguage();
     void borderSizeChange_data();
     void borderSizeChange();
     void overlayLifted();
@@ -217,6 +218,21 @@ void TestVrenkModuleGeneric::languageCodes()
     KindModule detached;
     QTest::ignoreMessage(QtWarningMsg, "dev error:VrenkModuleGeneric::getCurrentLangCode");
     QVERIFY(detached.getCurrentLangCode().isNull());
+}
+
+void TestVrenkModuleGeneric::visibilityByLanguage()
+{
+    view->setLanguages(QStringLiteral("fr"), QStringLiteral("en"));
+    VrenkDataKind data;
+    data.hidden_langs = {QStringLiteral("en")};
+    WysiwygComponent *own = insert(data);
+    WysiwygComponent *fromTemplate = insert(data, false);
+    view->refreshComponentsVisibility();
+    QVERIFY(own->isVisible());           // shown in the current language
+    QVERIFY(!fromTemplate->isVisible()); // hidden in the master language
+    page->multilanguage().setSupported(false);
+    view->refreshComponentsVisibility();
+    QVERIFY(fromTemplate->isVisible());
 }
 
 void TestVrenkModuleGeneric::borderSizeChange_data()
