@@ -2009,6 +2009,150 @@
     </message>
 </context>
 <context>
+    <name>vrenk_link_widgetClass</name>
+    <message>
+        <source>Choose a link type
+(by default no link is applyied)</source>
+        <translation>Choose a link type
+(by default no link is applied)</translation>
+    </message>
+    <message>
+        <source>Link destination</source>
+        <translation>Link destination</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>You can create a link in order to open market card</source>
+        <translation>You can create a link that opens the shopping cart</translation>
+    </message>
+    <message>
+        <source>Character &apos;%&apos; in button text will be turn into number of articles in card</source>
+        <translation>The character &apos;%&apos; in the button text will be replaced by the number of articles in the cart</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Link:</translation>
+    </message>
+    <message>
+        <source>Type below an internet url</source>
+        <translation>Type an internet address below</translation>
+    </message>
+    <message>
+        <source>Type below an email adress</source>
+        <translation>Type an e-mail address below</translation>
+    </message>
+    <message>
+        <source>Switch to language</source>
+        <translation>Switch to language</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkLinkWidget</name>
+    <message>
+        <source>No link</source>
+        <translation>No link</translation>
+    </message>
+    <message>
+        <source>Internal page link</source>
+        <translation>Internal page link</translation>
+    </message>
+    <message>
+        <source>Internal file link</source>
+        <translation>Internal file link</translation>
+    </message>
+    <message>
+        <source>WWW link</source>
+        <translation>WWW link</translation>
+    </message>
+    <message>
+        <source>email link</source>
+        <translation>email link</translation>
+    </message>
+    <message>
+        <source>Switch language link</source>
+        <translation>Switch language link</translation>
+    </message>
+    <message>
+        <source>Link to market card</source>
+        <translation>Link to market card</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>New window</translation>
+    </message>
+    <message>
+        <source>current window</source>
+        <translation>current window</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>None link</source>
+        <translation>No page chosen</translation>
+    </message>
+</context>
+<context>
+    <name>ComboBoxLanguages</name>
+    <message>
+        <source>default_target_lang</source>
+        <translation>Default language</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualTreeView</name>
+    <message>
+        <source>Modified</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Original file</source>
+        <translation>Original file</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesPagesTreeView</name>
+    <message>
+        <source>Template Name</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation>Page name</translation>
+    </message>
+</context>
+<context>
+    <name>UISearchSettings</name>
+    <message>
+        <source>UISearchSettings</source>
+        <translation>Search settings</translation>
+    </message>
+    <message>
+        <source>You have to refresh your website to correctly apply following indexation options</source>
+        <translation>You have to refresh your website to correctly apply following indexation options</translation>
+    </message>
+    <message>
+        <source>Enable photo album indexation</source>
+        <translation>Enable photo album indexation</translation>
+    </message>
+    <message>
+        <source>Index images filename</source>
+        <translation>Index images filename</translation>
+    </message>
+    <message>
+        <source>No indexing  pages no linked by other pages</source>
+        <translation>No indexing  pages no linked by other pages</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>Error opening page %1&lt;br&gt;%2</source>

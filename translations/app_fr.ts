@@ -2111,6 +2111,150 @@
     </message>
 </context>
 <context>
+    <name>vrenk_link_widgetClass</name>
+    <message>
+        <source>Choose a link type
+(by default no link is applyied)</source>
+        <translation>Choisissez un type de lien
+(par défaut, aucun lien n&apos;est appliqué)</translation>
+    </message>
+    <message>
+        <source>Link destination</source>
+        <translation>Destination du lien</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>You can create a link in order to open market card</source>
+        <translation>Vous pouvez créer un lien qui ouvre le panier</translation>
+    </message>
+    <message>
+        <source>Character &apos;%&apos; in button text will be turn into number of articles in card</source>
+        <translation>Le caractère &apos;%&apos; dans le texte du bouton sera remplacé par le nombre d&apos;articles du panier</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Lien :</translation>
+    </message>
+    <message>
+        <source>Type below an internet url</source>
+        <translation>Saisissez une adresse internet ci-dessous</translation>
+    </message>
+    <message>
+        <source>Type below an email adress</source>
+        <translation>Saisissez une adresse e-mail ci-dessous</translation>
+    </message>
+    <message>
+        <source>Switch to language</source>
+        <translation>Passer à la langue</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkLinkWidget</name>
+    <message>
+        <source>No link</source>
+        <translation>Aucun lien</translation>
+    </message>
+    <message>
+        <source>Internal page link</source>
+        <translation>Page du site</translation>
+    </message>
+    <message>
+        <source>Internal file link</source>
+        <translation>Fichier du site</translation>
+    </message>
+    <message>
+        <source>WWW link</source>
+        <translation>Adresse web</translation>
+    </message>
+    <message>
+        <source>email link</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Switch language link</source>
+        <translation>Changer de langue</translation>
+    </message>
+    <message>
+        <source>Link to market card</source>
+        <translation>Panier</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>current window</source>
+        <translation>Fenêtre courante</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut de page</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas de page</translation>
+    </message>
+    <message>
+        <source>None link</source>
+        <translation>Aucune page choisie</translation>
+    </message>
+</context>
+<context>
+    <name>ComboBoxLanguages</name>
+    <message>
+        <source>default_target_lang</source>
+        <translation>Langue par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualTreeView</name>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Original file</source>
+        <translation>Fichier d&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesPagesTreeView</name>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation>Nom de la page</translation>
+    </message>
+</context>
+<context>
+    <name>UISearchSettings</name>
+    <message>
+        <source>UISearchSettings</source>
+        <translation>Paramètres de recherche</translation>
+    </message>
+    <message>
+        <source>You have to refresh your website to correctly apply following indexation options</source>
+        <translation>Vous devez actualiser votre site pour appliquer correctement les options d&apos;indexation suivantes</translation>
+    </message>
+    <message>
+        <source>Enable photo album indexation</source>
+        <translation>Activer l&apos;indexation des albums photo</translation>
+    </message>
+    <message>
+        <source>Index images filename</source>
+        <translation>Indexer le nom des fichiers images</translation>
+    </message>
+    <message>
+        <source>No indexing  pages no linked by other pages</source>
+        <translation>Ne pas indexer les pages qu&apos;aucune autre page ne lie</translation>
+    </message>
+</context>
+<context>
     <name>WebProject</name>
     <message>
         <source>Error opening page %1&lt;br&gt;%2</source>

@@ -1,6 +1,7 @@
 #include "generation/SearchWordCollector.h"
 
 #include "generation/PageSearchWords.h"
+#include "util/Utils.h"
 
 #include <QRegularExpression>
 
@@ -9,6 +10,14 @@ namespace {
 QString storedCode(const QString &language)
 {
     return language.isEmpty() ? QStringLiteral("#") : language;
+}
+
+// Words are runs of Unicode letters, digits, marks and underscores.
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s\\W]+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    return text.split(separators, Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -23,10 +32,7 @@ void SearchWordCollector::addText(const QString &language, const QString &text, 
 {
     if (text.isEmpty())
         return;
-    // Words are runs of Unicode letters, digits, marks and underscores.
-    static const QRegularExpression separators(QStringLiteral("[\\s\\W]+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
+    const QStringList parts = wordsOf(text);
     if (reference.isEmpty()) {
         addWords(language, parts, minimumLength);
         return;
@@ -84,4 +90,14 @@ PageSearchWords *SearchWordCollector::toPageSearchWords() const
     for (const QString &language : languages())
         words->setWords(language, countedWords(language));
     return words;
+}
+
+QString splitSearchWords(const QString &text, int minimumLength)
+{
+    QStringList kept;
+    for (const QString &word : wordsOf(text)) {
+        if (minimumLength == -1 || word.size() > minimumLength)
+            kept.append(word);
+    }
+    return removeAccents(kept.join(QLatin1Char(' ')));
 }

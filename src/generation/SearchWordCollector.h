@@ -30,3 +30,7 @@ public:
 private:
     QMap<QString, QMap<QString, int> *> m_languages;
 };
+
+// The words of a text longer than the minimum (-1 keeps all), lower case without accents,
+// joined with single blanks.
+QString splitSearchWords(const QString &text, int minimumLength);

@@ -56,9 +56,16 @@ ResourcesManagerDialog::ResourcesManagerDialog(QWidget *parent)
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(treeWidget_images, &QTreeWidget::itemDoubleClicked, this, &ResourcesManagerDialog::acceptDoubleClic);
 
+    refillTree();
+}
+
+void ResourcesManagerDialog::refillTree()
+{
+    treeWidget_images->clear();
     if (WebProject *project = WebProject::currentProject()) {
-        if (VirtualFolderNode *images = project->imagesDirectory())
-            fillTree(nullptr, images);
+        // Mode 2 chooses among the project's other files, every other mode among its images.
+        if (VirtualFolderNode *folder = mode == 2 ? project->filesDirectory() : project->imagesDirectory())
+            fillTree(nullptr, folder);
     }
     treeWidget_images->expandAll();
 }
@@ -79,7 +86,10 @@ void ResourcesManagerDialog::fillTree(QTreeWidgetItem *parentItem, VirtualFolder
 
 void ResourcesManagerDialog::setMode(int newMode)
 {
+    const bool filesChanged = (mode == 2) != (newMode == 2);
     mode = newMode;
+    if (filesChanged)
+        refillTree();
     buttonBox->button(QDialogButtonBox::Ok)->setVisible(mode != 0);
 }
 
@@ -133,6 +143,26 @@ QString ResourcesManagerDialog::chooseImage(QWidget *parent, const QString &titl
     ResourcesManagerDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setMode(1);
+    dialog.setSelectionMode(QAbstractItemView::SingleSelection);
+    dialog.setCurrentKey(currentKey);
+    dialog.applyDefaultTitle();
+    if (ModalRunner::exec(&dialog) == QDialog::Accepted && !dialog.selectedKeys().isEmpty())
+        return dialog.selectedKeys().first();
+    return QString();
+}
+
+void ResourcesManagerDialog::setFileFilters(const QStringList &filters)
+{
+    fileFilters = filters;
+}
+
+QString ResourcesManagerDialog::chooseFile(QWidget *parent, const QString &title, const QString &currentKey,
+                                           const QStringList &filters)
+{
+    ResourcesManagerDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setMode(2);
+    dialog.setFileFilters(filters);
     dialog.setSelectionMode(QAbstractItemView::SingleSelection);
     dialog.setCurrentKey(currentKey);
     dialog.applyDefaultTitle();

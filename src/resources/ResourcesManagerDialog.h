@@ -18,8 +18,12 @@ public:
     explicit ResourcesManagerDialog(QWidget *parent = nullptr);
     ~ResourcesManagerDialog() override;
 
-    // 1: choosing images.
+    // 1: choosing images; 2: choosing other files.
     void setMode(int mode);
+    // Name patterns offered when files are added.
+    void setFileFilters(const QStringList &filters);
+    QStringList getFileFilters() const { return fileFilters; }
+    int getMode() const { return mode; }
     void setSelectionMode(QAbstractItemView::SelectionMode mode);
     // Preselects the resource of that key; an empty key selects nothing.
     void setCurrentKey(const QString &key);
@@ -32,6 +36,9 @@ public:
     // The key of the image chosen, a null string when cancelled or nothing was chosen.
     static QString chooseImage(QWidget *parent, const QString &title, const QString &currentKey,
                                const QString &browseFolder);
+    // The key of the file chosen, a null string when cancelled or nothing was chosen.
+    static QString chooseFile(QWidget *parent, const QString &title, const QString &currentKey,
+                              const QStringList &filters);
 
 public slots:
     void acceptDoubleClic();
@@ -39,9 +46,11 @@ public slots:
 
 private:
     void fillTree(QTreeWidgetItem *parentItem, VirtualFolderNode *folder);
+    void refillTree();
 
     QTreeWidget *treeWidget_images = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     QStringList chosenKeys;
+    QStringList fileFilters;
     int mode = 0;
 };

@@ -41,6 +41,7 @@ private slots:
     void imageDropFormat();
     void flashGridFitNames_data();
     void flashGridFitNames();
+    void flashValuesOutOfRange();
 
 private:
     static void fillEveryField(ApplicationSettings &settings);
@@ -368,6 +369,26 @@ void TestApplicationSettings::flashGridFitNames()
     QCOMPARE(settings.flash_vectorisation_settings.gridFitTypeName(), name);
     QCOMPARE(settings.flash_vectorisation_settings.flash_font_thickness, -110);
     QCOMPARE(settings.flash_vectorisation_settings.flash_font_sharpness, -80);
+}
+
+void TestApplicationSettings::flashValuesOutOfRange()
+{
+    QCOMPARE(FlashVectorisationSettings::thicknessRange(), qMakePair(-200, 200));
+    QCOMPARE(FlashVectorisationSettings::sharpnessRange(), qMakePair(-400, 400));
+    // Only the preferences dialog limits the values; a file's values stay as read, and the switch is never stored.
+    ApplicationSettings settings;
+    settings.flash_vectorisation_settings.forceVectorisation = true;
+    QVERIFY(settings.fromString(QStringLiteral("<application_settings><flash_vectorisation_settings>"
+                                               "<flash_font_thickness val=\"-900\"/><flash_font_sharpness val=\"401\"/>"
+                                               "</flash_vectorisation_settings></application_settings>")));
+    QCOMPARE(settings.flash_vectorisation_settings.flash_font_thickness, -900);
+    QCOMPARE(settings.flash_vectorisation_settings.flash_font_sharpness, 401);
+    QCOMPARE(settings.flash_vectorisation_settings.flash_font_grid_fit_type, 2);
+    QVERIFY(settings.flash_vectorisation_settings.forceVectorisation);
+    QVERIFY(settings.toString(QStringLiteral("application_settings"))
+                .contains(QLatin1String("<flash_vectorisation_settings>\n    <flash_font_grid_fit_type val=\"2\"/>\n"
+                                        "    <flash_font_thickness val=\"-900\"/>\n    <flash_font_sharpness val=\"401\"/>\n"
+                                        "  </flash_vectorisation_settings>")));
 }
 
 QTEST_MAIN(TestApplicationSettings)

@@ -1,8 +1,12 @@
 #include "generation/FontUsageList.h"
 #include "generation/GlyphCollector.h"
+#include "model/WebPageData.h"
+#include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 
 #include <QFont>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestGlyphCollector : public QObject
@@ -10,11 +14,51 @@ class TestGlyphCollector : public QObject
     Q_OBJECT
 
 private slots:
+    void collect_data();
+    void collect();
     void collectsPerFamilyAndStyle();
     void fontsAndStyles();
     void listComparisonAndStamp();
     void listXml();
+    void siteMerge();
 };
+
+void TestGlyphCollector::collect_data()
+{
+    // Each call: family, bold flag, italic flag and text, separated by "|".
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("fonts");
+
+    QTest::newRow("family case") << QStringList{"Arial|0|0|b", "ARIAL|0|0|a"} << QStringList{"arial_0_0=ab"};
+    QTest::newRow("bold after regular") << QStringList{"Arial|1|0|x", "Arial|0|0|y"}
+                                        << QStringList{"arial_0_0=y", "arial_1_0=x"};
+    QTest::newRow("line feed left out") << QStringList{"Arial|0|0|ba\nab"} << QStringList{"arial_0_0=ab"};
+    QTest::newRow("carriage return kept") << QStringList{"Arial|0|0|a\r\nb"} << QStringList{"arial_0_0=\rab"};
+    QTest::newRow("empty family") << QStringList{"|0|0|abc"} << QStringList();
+    QTest::newRow("line feeds only") << QStringList{"Arial|0|0|\n\n"} << QStringList();
+    QTest::newRow("nothing") << QStringList() << QStringList();
+    QTest::newRow("bold italic key") << QStringList{"Times New Roman|1|1|T"} << QStringList{"times new roman_1_1=T"};
+}
+
+void TestGlyphCollector::collect()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, fonts);
+    GlyphCollector collector;
+    for (const QString &call : std::as_const(calls)) {
+        const QStringList parts = call.split(QLatin1Char('|'));
+        collector.addText(parts.at(3), parts.at(1) == QLatin1String("1"), parts.at(2) == QLatin1String("1"),
+                          parts.at(0));
+    }
+    QStringList keys;
+    for (const FontUsage &usage : collector.fontUsages())
+        keys.append(usage.key() + QLatin1Char('=') + usage.glyphs());
+    QCOMPARE(keys, fonts);
+
+    const std::unique_ptr<FontUsageList> list(collector.toFontUsageList());
+    QCOMPARE(list->count(), fonts.size());
+    QCOMPARE(list->equals(FontUsageList()), fonts.isEmpty());
+}
 
 void TestGlyphCollector::collectsPerFamilyAndStyle()
 {
@@ -91,6 +135,53 @@ void TestGlyphCollector::listXml()
                             QStringLiteral("fonts_glyphs")));
     QCOMPARE(read.toList(), QList<FontUsage>({FontUsage(QStringLiteral("times"), QStringLiteral("x"), false, true),
                                               FontUsage()}));
+}
+
+// The project unites the lists of its pages and templates and renews its identifier only on a change.
+void TestGlyphCollector::siteMerge()
+{
+    QTemporaryDir folder;
+    WebProject project;
+    project.createGeneratedFiles();
+    project.projectContext().setRootPath(folder.path() + QLatin1Char('/'));
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("web_pages")));
+    const auto addPage = [&](const QString &name, const QList<FontUsage> &fonts) {
+        auto *page = new WebPageData(&project, name);
+        project.pageCache()->insert(name, page);
+        page->fontsGlyphs().setItems(FontUsageList(fonts));
+        return page;
+    };
+    WebPageData *home = addPage(QStringLiteral("Home.wpml"), {FontUsage(QStringLiteral("arial"), QStringLiteral("bd"), false, false)});
+    WebPageData *model = addPage(QStringLiteral("Model.wtml"), {FontUsage(QStringLiteral("arial"), QStringLiteral("ac"), false, false),
+                                                                FontUsage(QStringLiteral("arial"), QStringLiteral("Z"), true, false)});
+    for (WebPageData *page : {home, model})
+        QVERIFY(page->saveToFile(page->filePath(), page->tagName()));
+    QFile broken(folder.path() + QStringLiteral("/web_pages/Broken.wpml"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("<web_page><unclosed>");
+    broken.close();
+
+    const QString before = project.fontsGlyphs()->modificationId();
+    project.updateSiteData();
+    const QString merged = project.fontsGlyphs()->modificationId();
+    QVERIFY(merged != before);
+    QCOMPARE(project.fontsGlyphs()->toString(QStringLiteral("fonts_glyphs")),
+             QStringLiteral("<fonts_glyphs>\n  <version val=\"0\"/>\n  <synchro>\n"
+                            "    <synchro_modification val=\"%1\"/>\n  </synchro>\n  <items>\n"
+                            "    <OBJECT>\n      <family val=\"arial\"/>\n      <glyphs val=\"abcd\"/>\n"
+                            "      <italic val=\"false\"/>\n      <bold val=\"false\"/>\n    </OBJECT>\n"
+                            "    <OBJECT>\n      <family val=\"arial\"/>\n      <glyphs val=\"Z\"/>\n"
+                            "      <italic val=\"false\"/>\n      <bold val=\"true\"/>\n    </OBJECT>\n"
+                            "  </items>\n</fonts_glyphs>\n")
+                 .arg(merged));
+
+    project.updateSiteData();
+    QCOMPARE(project.fontsGlyphs()->modificationId(), merged);
+
+    home->fontsGlyphs().setItems(FontUsageList(QList<FontUsage>{FontUsage(QStringLiteral("arial"), QStringLiteral("e"), false, false)}));
+    project.updateSiteData();
+    QVERIFY(project.fontsGlyphs()->modificationId() != merged);
+    QCOMPARE(project.fontsGlyphs()->toList().first().glyphs(), QStringLiteral("ace"));
 }
 
 QTEST_MAIN(TestGlyphCollector)

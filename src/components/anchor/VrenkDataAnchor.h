@@ -1,0 +1,22 @@
+#pragma once
+
+#include "components/common/VrenkDataGeneric.h"
+
+#include <QString>
+
+// Data of the anchor component: a named jump target that links can point to.
+class VrenkDataAnchor : public VrenkDataGeneric
+{
+public:
+    VrenkDataAnchor();
+
+    static XmlMapping *create() { return new VrenkDataAnchor; }
+
+    QString className() const override;
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+    // Replaces the common member list, so an anchor stores no background.
+    void mapMembers(XmlMappingStream &stream) override;
+    bool hasContent() const override;
+
+    QString anchor_name;
+};

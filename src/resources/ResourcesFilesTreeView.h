@@ -1,0 +1,24 @@
+#pragma once
+
+#include "resources/VirtualTreeView.h"
+
+// A row of the files tree.
+class ResourcesFilesTreeViewItem : public VirtualTreeViewItem
+{
+public:
+    ResourcesFilesTreeViewItem(VirtualTreeView *view, VirtualFolderNode *node);
+};
+
+// The project's other files (documents and any file besides images) in their virtual folders.
+class ResourcesFilesTreeView : public VirtualTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit ResourcesFilesTreeView(QWidget *parent = nullptr);
+
+    VirtualTreeViewItem *createItem(VirtualFolderNode *node) override;
+
+public slots:
+    void refreshAllItems();
+};
