@@ -427,6 +427,14 @@ void TestVrenkDataGeneric::htmlBlock_data()
            "left:60px;top:20px;width:100px;height:50px;filter:progid:DXImageTransform.Microsoft.Matrix("
            "SizingMethod='auto expand',FilterType='bilinear',M11=6.12323e-17,M12=-1,M21=1,M22=6.12323e-17);\">"
         << "KX_declare(\"kx-id-u1\");\nKX_div_offset('kx-id-u1',10,20);\n";
+    // The margin turns with the block: the offset names the unrotated corner of the grown block.
+    QTest::newRow("rotated 90 with shadow")
+        << 90 << true
+        << "<div id=\"kx-id-u1\" style=\"position:absolute;z-index:10005;-webkit-transform:rotate(90deg);"
+           "-moz-transform:rotate(90deg);-webkit-transform-origin:0 0;-moz-transform-origin:top left;"
+           "left:66px;top:14px;width:112px;height:62px;filter:progid:DXImageTransform.Microsoft.Matrix("
+           "SizingMethod='auto expand',FilterType='bilinear',M11=6.12323e-17,M12=-1,M21=1,M22=6.12323e-17);\">"
+        << "KX_declare(\"kx-id-u1\");\nKX_div_offset('kx-id-u1',4,14);\n";
 }
 
 void TestVrenkDataGeneric::htmlBlock()
