@@ -2152,4 +2152,11 @@
         <translation>This page is used by other pages or templates of the site: remove those links before deleting it.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Edit hyperlink</translation>
+    </message>
+</context>
 </TS>

@@ -2254,4 +2254,11 @@
         <translation>Cette page est utilisée par d&apos;autres pages ou modèles du site : supprimez ces liens avant de la supprimer.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Modifier le lien hypertexte</translation>
+    </message>
+</context>
 </TS>
