@@ -1998,6 +1998,49 @@
     </message>
 </context>
 <context>
+    <name>VFSFTP</name>
+    <message>
+        <source>An error occur while listing: %1.
+%2</source>
+        <translation>An error occur while listing: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while checking resource exists: %1.
+%2</source>
+        <translation>An error occur while checking resource exists: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting file %1.
+%2</source>
+        <translation>An error occur while putting file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting data to %1.
+%2</source>
+        <translation>An error occur while putting data to %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while getting data file %1.
+</source>
+        <translation>An error occur while getting data file %1.
+</translation>
+    </message>
+    <message>
+        <source>An error occur while removing resource %1.
+%2</source>
+        <translation>An error occur while removing resource %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Resource is empty</source>
+        <translation>Resource is empty</translation>
+    </message>
+</context>
+<context>
     <name>vrenk_link_widgetClass</name>
     <message>
         <source>Choose a link type
@@ -2150,6 +2193,17 @@
     <message>
         <source>page_referenced_in_site</source>
         <translation>This page is used by other pages or templates of the site: remove those links before deleting it.</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleGeneric</name>
+    <message>
+        <source>Show component in &apos;%1&apos;</source>
+        <translation>Show component in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Mask component in &apos;%1&apos;</source>
+        <translation>Mask component in &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -2100,6 +2100,49 @@
     </message>
 </context>
 <context>
+    <name>VFSFTP</name>
+    <message>
+        <source>An error occur while listing: %1.
+%2</source>
+        <translation>Une erreur est survenue lors du listage de : %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while checking resource exists: %1.
+%2</source>
+        <translation>Une erreur est survenue lors de la vérification de l&apos;existence de la ressource : %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting file %1.
+%2</source>
+        <translation>Une erreur est survenue lors de l&apos;envoi du fichier %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while putting data to %1.
+%2</source>
+        <translation>Une erreur est survenue lors de l&apos;envoi des données vers %1.
+%2</translation>
+    </message>
+    <message>
+        <source>An error occur while getting data file %1.
+</source>
+        <translation>Une erreur est survenue lors de la récupération du fichier %1.
+</translation>
+    </message>
+    <message>
+        <source>An error occur while removing resource %1.
+%2</source>
+        <translation>Une erreur est survenue lors de la suppression de la ressource %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Resource is empty</source>
+        <translation>La ressource est vide</translation>
+    </message>
+</context>
+<context>
     <name>vrenk_link_widgetClass</name>
     <message>
         <source>Choose a link type
@@ -2252,6 +2295,17 @@
     <message>
         <source>page_referenced_in_site</source>
         <translation>Cette page est utilisée par d&apos;autres pages ou modèles du site : supprimez ces liens avant de la supprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleGeneric</name>
+    <message>
+        <source>Show component in &apos;%1&apos;</source>
+        <translation>Afficher le composant en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Mask component in &apos;%1&apos;</source>
+        <translation>Masquer le composant en &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

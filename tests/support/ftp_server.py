@@ -25,6 +25,7 @@ parser.add_argument("--mode", default="plain",
                     choices=["plain", "tls", "home", "dos", "closelogin", "dropupload", "stall"])
 parser.add_argument("--drop-after", type=int, default=4096)
 parser.add_argument("--lifetime", type=float, default=120.0)
+parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
 args = parser.parse_args()
 
 log_file = open(args.log, "a", encoding="utf-8", buffering=1)
@@ -91,6 +92,9 @@ class Handler(base):
     def pre_process_command(self, line, cmd, arg):
         log("PASS ******" if cmd == "PASS" else line)
         if args.mode == "stall":
+            return
+        if args.refuse_delete and cmd == "DELE" and os.path.basename(arg or "") == args.refuse_delete:
+            self.respond("550 Deletion refused.")
             return
         if args.mode == "closelogin" and cmd in ("USER", "PASS"):
             log("CLOSE")

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "publishing/CustomConnexionSettings.h"
+#include "publishing/VFSInformations.h"
+#include "publishing/VirtualFile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+class VirtualFileSystem;
+
+// Serves queued file-system requests on a worker thread for dialogs, which get the answers by
+// signals; the back-end itself belongs to the thread that made this object.
+class AsyncVFS : public QThread
+{
+    Q_OBJECT
+
+public:
+    AsyncVFS(const CustomConnexionSettings &settings, int type, QObject *parent = nullptr);
+    ~AsyncVFS() override;
+
+    void getInformations();
+    void list(const QString &path);
+    void listRemote(const QString &path);
+    void resourceExists(const QString &path);
+    void putData(const QByteArray &data, const QString &path, bool overwrite);
+    void putFile(const QString &localFile, const QString &path, bool overwrite);
+    void getData(const QString &path);
+    void removeResource(const QString &path);
+
+    void abort();
+    void stop();
+
+    QString getAccountLogin();
+    QString getAccountStatusText();
+    CustomConnexionSettings getStoredConnectionSettings();
+    CustomConnexionSettings getConnectionSettings();
+    bool getStateFlag();
+    bool isConnected();
+    bool isAborted();
+    QString getLastErrorText();
+    int getLastErrorKind();
+    bool isStopped();
+
+signals:
+    void commandBegin(const QString &command);
+    void commandFinished(const QString &command, bool success);
+    void infosReceived(const VFSInformations &informations);
+    void listReceived(const VirtualFileList &entries);
+    void directoryCreated(const QString &path);
+    void resourceExists(const QString &path, bool exists);
+    void fileUploaded(const QString &source, const QString &destination);
+    void dataReceived(const QString &path, const QByteArray &data);
+    void resourceRemoved(const QString &path);
+    void progressUpload(const QString &file, qint64 done, qint64 total);
+
+public slots:
+    void finishQuery();
+
+protected:
+    void run() override;
+
+private:
+    // A request keeps its fields apart, so that a "|" or "%" in a path reaches the back-end as it is.
+    struct Request {
+        QString command;
+        QStringList fields;
+        QByteArray data;
+        QString field(int index) const { return fields.value(index); }
+    };
+
+    void enqueue(const Request &request);
+    void execute(const Request &request);
+
+    QMutex mutex;
+    VirtualFileSystem *vfs = nullptr;
+    QList<Request> requests;
+    CustomConnexionSettings settings;
+    bool stopped = false;
+};

@@ -1,0 +1,343 @@
+#include "publishing/VFSFTP.h"
+
+#include "publishing/FtpCommander.h"
+#include "publishing/WaitProcessingEvents.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QtDebug>
+
+namespace {
+
+const char *const listError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while listing: %1.\n%2");
+const char *const existsError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while checking resource exists: %1.\n%2");
+const char *const putFileError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while putting file %1.\n%2");
+const char *const putDataError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while putting data to %1.\n%2");
+const char *const getDataError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while getting data file %1.\n");
+const char *const removeError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while removing resource %1.\n%2");
+
+// Paths come from server listings and project files: one that climbs or stays in place
+// could reach a folder other than the one meant.
+bool hasDotComponent(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return true;
+    }
+    return false;
+}
+
+QString fileNamePart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+VFSFTP::VFSFTP(QObject *parent) : VirtualFileSystem(parent)
+{
+    type = 2;
+    commander = new FtpCommander(this);
+    QObject::connect(commander, &FtpCommander::messageSended, this, &VFSFTP::internal_messageSended);
+    QObject::connect(commander, &FtpCommander::finished, this, &VFSFTP::internal_finished);
+    QObject::connect(commander, &FtpCommander::stateChanged, this, &VFSFTP::internal_stateChanged);
+    QObject::connect(commander, &FtpCommander::ftp_command_progress, this, &VFSFTP::internal_ftp_command_progress);
+    QObject::connect(commander, &FtpCommander::commandBegin, this, &VFSFTP::internal_commandBegin);
+    QObject::connect(commander, qOverload<const QString &, bool>(&FtpCommander::commandFinished), this,
+                     &VFSFTP::internal_commandFinished);
+    QObject::connect(commander, &FtpCommander::progressUpload, this, &VirtualFileSystem::progressUpload);
+}
+
+VFSFTP::~VFSFTP()
+{
+    commander->noOperation();
+}
+
+bool VFSFTP::connect(const CustomConnexionSettings &settings)
+{
+    setConnectionSettings(settings);
+    commander->setConnection(settings.host, settings.port, settings.passive, settings.rootPath);
+    commander->setLogin(settings.login, settings.password);
+    connected = true;
+    return true;
+}
+
+void VFSFTP::closeConnection()
+{
+    commander->noOperation();
+}
+
+bool VFSFTP::reconnect()
+{
+    return connect(getConnectionSettings());
+}
+
+VFSInformations VFSFTP::getInformations()
+{
+    markInformationsHosting();
+    return VirtualFileSystem::getInformations();
+}
+
+QString VFSFTP::runnerError() const
+{
+    return commander->getLastErrorText();
+}
+
+bool VFSFTP::runCommand(const FtpCommanderItem &item)
+{
+    // After an abort the runner may still be winding down: nothing more goes to the server.
+    if (aborted)
+        return false;
+    {
+        QMutexLocker lock(&resultLock);
+        listing.clear();
+        downloadedData.clear();
+        resourceFound = false;
+    }
+    runSucceeded.store(false);
+    runFinished.store(false);
+    commander->addItem(item);
+    commander->start();
+    while (!runFinished.load(std::memory_order_acquire) && !aborted)
+        waitProcessingEvents(125);
+    return runFinished.load(std::memory_order_acquire) && runSucceeded.load() && !aborted;
+}
+
+VirtualFileList VFSFTP::list(const QString &path)
+{
+    clearError();
+    if (path.isEmpty()) {
+        QMutexLocker lock(&resultLock);
+        return listing;
+    }
+    bool ok = false;
+    if (!hasDotComponent(path)) {
+        {
+            QMutexLocker lock(&resultLock);
+            listingPath = path;
+        }
+        FtpCommanderItem item(FtpCommanderItem::List, path);
+        item.label = QStringLiteral("list");
+        ok = runCommand(item);
+    }
+    if (!ok) {
+        setError(Error, tr(listError).arg(path, hasDotComponent(path) ? QString() : runnerError()));
+        return VirtualFileList();
+    }
+    QMutexLocker lock(&resultLock);
+    return listing;
+}
+
+VirtualFileList VFSFTP::listRemote(const QString &path)
+{
+    if (path != QLatin1String("/"))
+        return list(path);
+    if (!aborted && commander->isHomeDirectoryKnown()) {
+        const QString home = commander->getHomeDirectory();
+        return list(home.isEmpty() ? QStringLiteral("/") : home);
+    }
+    const VirtualFileList first = list(path);
+    if (!getLastErrorText().isEmpty() || aborted || !commander->isHomeDirectoryKnown())
+        return first;
+    const QString home = commander->getHomeDirectory();
+    if (home.isEmpty())
+        return first;
+    // Start again in the home folder, the server's root becoming the origin, so that paths
+    // written from the server's root reach their place.
+    commander->getFtp()->close();
+    CustomConnexionSettings settings = getConnectionSettings();
+    settings.rootPath = home;
+    connect(settings);
+    return list(home);
+}
+
+bool VFSFTP::resourceExists(const QString &path)
+{
+    clearError();
+    bool ok = false;
+    if (!hasDotComponent(path)) {
+        FtpCommanderItem item(FtpCommanderItem::Exists, path);
+        item.label = QStringLiteral("resourceExists");
+        ok = runCommand(item);
+    }
+    if (!ok) {
+        setError(aborted ? Aborted : Error,
+                 tr(existsError).arg(path, hasDotComponent(path) ? QString() : runnerError()));
+        return false;
+    }
+    QMutexLocker lock(&resultLock);
+    return resourceFound;
+}
+
+bool VFSFTP::putData(const QByteArray &data, const QString &destination, bool overwrite)
+{
+    Q_UNUSED(overwrite); // an upload always replaces the remote file
+    clearError();
+    bool ok = false;
+    if (!hasDotComponent(destination)) {
+        FtpCommanderItem item(FtpCommanderItem::Put, destination);
+        item.label = QStringLiteral("putData");
+        item.data = data;
+        ok = runCommand(item);
+    }
+    if (!ok)
+        setError(Error, tr(putDataError).arg(fileNamePart(destination),
+                                             hasDotComponent(destination) ? QString() : runnerError()));
+    return ok;
+}
+
+bool VFSFTP::putFile(const QString &localFile, const QString &destination, bool overwrite)
+{
+    Q_UNUSED(overwrite); // an upload always replaces the remote file
+    clearError();
+    bool ok = false;
+    if (!hasDotComponent(destination)) {
+        FtpCommanderItem item(FtpCommanderItem::Put, destination);
+        item.label = QStringLiteral("putFile");
+        item.localFile = localFile;
+        ok = runCommand(item);
+    }
+    if (!ok)
+        setError(Error, tr(putFileError).arg(fileNamePart(destination),
+                                             hasDotComponent(destination) ? QString() : runnerError()));
+    return ok;
+}
+
+QByteArray VFSFTP::getData(const QString &path)
+{
+    clearError();
+    bool ok = false;
+    if (!hasDotComponent(path)) {
+        FtpCommanderItem item(FtpCommanderItem::Get, path);
+        item.label = QStringLiteral("getData");
+        ok = runCommand(item);
+    }
+    if (!ok) {
+        setError(aborted ? Aborted : Error,
+                 tr(getDataError).arg(path) + (hasDotComponent(path) ? QString() : runnerError()));
+        return QByteArray();
+    }
+    QMutexLocker lock(&resultLock);
+    return downloadedData;
+}
+
+bool VFSFTP::removeFile(const QString &path)
+{
+    FtpCommanderItem item(FtpCommanderItem::Remove, path);
+    item.label = QStringLiteral("removeResource");
+    return runCommand(item);
+}
+
+bool VFSFTP::removeFolder(const QString &path)
+{
+    const VirtualFileList entries = list(path);
+    if (!getLastErrorText().isEmpty() || aborted)
+        return false;
+    for (const VirtualFile &entry : entries) {
+        // Only what the listing names inside the folder is touched.
+        QString own = entry.name().mid(path.size());
+        if (entry.isDir() && own.endsWith(QLatin1Char('/')))
+            own.chop(1);
+        if (!entry.name().startsWith(path) || own.isEmpty() || own == QLatin1String(".")
+            || own == QLatin1String("..") || own.contains(QLatin1Char('/')))
+            continue;
+        // A link is removed as a link, never entered: its target lies outside the folder.
+        const bool ok = entry.isDir() ? removeFolder(entry.name()) : removeFile(entry.name());
+        if (!ok)
+            return false;
+    }
+    clearError();
+    FtpCommanderItem item(FtpCommanderItem::RemoveDirectory, path);
+    item.label = QStringLiteral("removeResource");
+    return runCommand(item);
+}
+
+bool VFSFTP::removeResource(const QString &path)
+{
+    clearError();
+    if (path.isEmpty()) {
+        setError(Error, tr("Resource is empty"));
+        return false;
+    }
+    bool ok = false;
+    if (!hasDotComponent(path))
+        ok = path.endsWith(QLatin1Char('/')) ? removeFolder(path) : removeFile(path);
+    if (!ok)
+        setError(Error, tr(removeError).arg(path, hasDotComponent(path) ? QString() : runnerError()));
+    return ok;
+}
+
+bool VFSFTP::createDirectory(const QString &path)
+{
+    Q_UNUSED(path);
+    clearError();
+    setError(Error, QStringLiteral("VFSFTP: createDirectory not yet implemented"));
+    return false;
+}
+
+void VFSFTP::abort()
+{
+    VirtualFileSystem::abort();
+    commander->abort();
+}
+
+void VFSFTP::internal_messageSended(const QString &text)
+{
+    qWarning("%s", text.toLocal8Bit().constData());
+}
+
+void VFSFTP::internal_finished(bool success)
+{
+    runSucceeded.store(success);
+    runFinished.store(true, std::memory_order_release);
+}
+
+void VFSFTP::internal_stateChanged(int state)
+{
+    Q_UNUSED(state);
+}
+
+void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
+{
+    if (!item || item->state != FtpCommanderItem::Done)
+        return;
+    QMutexLocker lock(&resultLock);
+    switch (item->kind) {
+    case FtpCommanderItem::List: {
+        listing.clear();
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const UrlInfo &entry : item->entries) {
+            if (entry.name() == QLatin1String(".") || entry.name() == QLatin1String(".."))
+                continue;
+            QString name = listingPath + entry.name();
+            if (entry.isDir())
+                name += QLatin1Char('/');
+            listing.append(VirtualFile(name, entry.permissions(), entry.owner(), entry.group(), entry.size(),
+                                       entry.lastModified(), now, entry.isDir(), entry.isFile(),
+                                       entry.isSymLink(), entry.isWritable(), entry.isReadable(),
+                                       entry.isExecutable()));
+        }
+        break;
+    }
+    case FtpCommanderItem::Get:
+        downloadedData = item->downloadedData;
+        break;
+    case FtpCommanderItem::Exists:
+        resourceFound = item->exists;
+        break;
+    default:
+        break;
+    }
+}
+
+void VFSFTP::internal_commandBegin(const QString &text)
+{
+    Q_UNUSED(text);
+}
+
+void VFSFTP::internal_commandFinished(const QString &text, bool success)
+{
+    Q_UNUSED(text);
+    Q_UNUSED(success);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "publishing/VirtualFileSystem.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+
+class FtpCommander;
+class FtpCommanderItem;
+
+// Works on an FTP server through the command runner and waits for each run, so that the
+// server offers the same blocking operations as a local folder.
+class VFSFTP : public VirtualFileSystem
+{
+    Q_OBJECT
+
+public:
+    explicit VFSFTP(QObject *parent = nullptr);
+    ~VFSFTP() override;
+
+    bool connect(const CustomConnexionSettings &settings) override;
+    void closeConnection() override;
+    bool reconnect() override;
+    VFSInformations getInformations() override;
+    VirtualFileList list(const QString &path) override;
+    VirtualFileList listRemote(const QString &path) override;
+    bool resourceExists(const QString &path) override;
+    bool putData(const QByteArray &data, const QString &destination, bool overwrite) override;
+    bool putFile(const QString &localFile, const QString &destination, bool overwrite) override;
+    QByteArray getData(const QString &path) override;
+    bool removeResource(const QString &path) override;
+    void abort() override;
+    virtual bool createDirectory(const QString &path);
+
+private slots:
+    void internal_messageSended(const QString &text);
+    void internal_finished(bool success);
+    void internal_stateChanged(int state);
+    void internal_ftp_command_progress(const FtpCommanderItem *item);
+    void internal_commandBegin(const QString &text);
+    void internal_commandFinished(const QString &text, bool success);
+
+private:
+    // Runs one command and waits for the end of its run; true when it succeeded without abort.
+    bool runCommand(const FtpCommanderItem &item);
+    bool removeFile(const QString &path);
+    bool removeFolder(const QString &path);
+    QString runnerError() const;
+
+    FtpCommander *commander = nullptr;
+    // Results are written in the runner's thread and read by the waiting one after runFinished.
+    mutable QMutex resultLock;
+    VirtualFileList listing;
+    QString listingPath;
+    QByteArray downloadedData;
+    bool resourceFound = false;
+    std::atomic<bool> runFinished{false};
+    std::atomic<bool> runSucceeded{false};
+};

@@ -1,0 +1,333 @@
+#include "publishing/VFSFTP.h"
+
+#include "support/FtpTestServer.h"
+
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+
+QStringList names(const VirtualFileList &entries)
+{
+    QStringList result;
+    for (const VirtualFile &entry : entries)
+        result.append(entry.name());
+    return result;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Commands that change the server's files or read them, as the log shows them.
+QStringList removals(const QStringList &log)
+{
+    QStringList result;
+    for (const QString &line : log) {
+        if (line.startsWith(QLatin1String("DELE ")) || line.startsWith(QLatin1String("RMD ")))
+            result.append(line);
+    }
+    return result;
+}
+
+} // namespace
+
+class tst_VFSFTP : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void connectTo(VFSFTP &vfs, const FtpTestServer &server)
+    {
+        CustomConnexionSettings settings(server.user, server.password);
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = server.port;
+        settings.rootPath = QStringLiteral("/");
+        QVERIFY(vfs.connect(settings));
+    }
+
+private slots:
+    void unreachableServerFailsFirstOperation();
+    void listsFolders();
+    void listRemoteMovesToHomeFolder_data();
+    void listRemoteMovesToHomeFolder();
+    void transfersFiles();
+    void immediateFailures();
+    void removesFolderTree();
+    void refusedDeletionStopsRemoval();
+    void abortStopsEverything();
+};
+
+void tst_VFSFTP::unreachableServerFailsFirstOperation()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    VFSFTP vfs;
+    CustomConnexionSettings settings(QStringLiteral("user"), QStringLiteral("pw"));
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = port;
+    QVERIFY(vfs.connect(settings));
+    QVERIFY(vfs.isConnected());
+
+    QVERIFY(vfs.list(QStringLiteral("/www/")).isEmpty());
+    const QString prefix = QStringLiteral("An error occur while listing: /www/.\n");
+    QVERIFY2(vfs.getLastErrorText().startsWith(prefix), qPrintable(vfs.getLastErrorText()));
+    QVERIFY(vfs.getLastErrorText().size() > prefix.size());
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+}
+
+void tst_VFSFTP::listsFolders()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("www/index.html")));
+    QVERIFY(server.makeFile(QStringLiteral("www/images/a.png")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+
+    const VirtualFileList entries = vfs.list(QStringLiteral("/www/"));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    QStringList found = names(entries);
+    found.sort();
+    QCOMPARE(found, QStringList({QStringLiteral("/www/images/"), QStringLiteral("/www/index.html")}));
+    for (const VirtualFile &entry : entries)
+        QCOMPARE(entry.isDir(), entry.name().endsWith(QLatin1Char('/')));
+
+    // An empty path answers the previous listing without asking the server.
+    const int logged = server.logSize();
+    QCOMPARE(vfs.list(QString()), entries);
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::NoError));
+    QCOMPARE(server.logSize(), logged);
+
+    // A failed listing never hands back the one before it.
+    QVERIFY(vfs.list(QStringLiteral("/missing/")).isEmpty());
+    QVERIFY(vfs.getLastErrorText().startsWith(QStringLiteral("An error occur while listing: /missing/.\n")));
+    QVERIFY(vfs.list(QString()).isEmpty());
+}
+
+void tst_VFSFTP::listRemoteMovesToHomeFolder_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("expectedEntry");
+    QTest::addColumn<QString>("expectedRoot");
+    QTest::newRow("home folder") << "home" << "home/u/page.html" << "/home/u/page.html" << "/home/u/";
+    QTest::newRow("server root") << "plain" << "page.html" << "/page.html" << "/";
+}
+
+void tst_VFSFTP::listRemoteMovesToHomeFolder()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, file);
+    QFETCH(QString, expectedEntry);
+    QFETCH(QString, expectedRoot);
+    FtpTestServer server;
+    QVERIFY(server.start(mode));
+    QVERIFY(server.makeFile(file));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+
+    const QStringList found = names(vfs.listRemote(QStringLiteral("/")));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    QVERIFY2(found.contains(expectedEntry), qPrintable(found.join(QLatin1Char(','))));
+    const QString prefix = expectedEntry.left(expectedEntry.lastIndexOf(QLatin1Char('/')) + 1);
+    for (const QString &name : found)
+        QVERIFY2(name.startsWith(prefix), qPrintable(name));
+    QCOMPARE(vfs.getConnectionSettings().rootPath, expectedRoot);
+
+    // Paths written from the server's root keep working on the new connection.
+    QVERIFY(vfs.putData("new", expectedEntry, true));
+    QCOMPARE(readFile(server.rootPath() + QLatin1Char('/') + file), QByteArray("new"));
+}
+
+void tst_VFSFTP::transfersFiles()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("index.html"), "old"));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+
+    QByteArray binary;
+    for (int i = 0; i < 512; ++i)
+        binary.append(char(i % 256));
+    QVERIFY(vfs.putData(binary, QStringLiteral("/data/new/blob.bin"), false));
+    QCOMPARE(vfs.getData(QStringLiteral("/data/new/blob.bin")), binary);
+    QCOMPARE(vfs.getLastErrorText(), QString());
+
+    // The overwrite flag is not a guard: an upload always replaces the file.
+    QVERIFY(vfs.putData("replaced", QStringLiteral("/index.html"), false));
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/index.html")), QByteArray("replaced"));
+
+    QTemporaryDir local;
+    const QString source = local.filePath(QStringLiteral("page.html"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html/>");
+    }
+    QVERIFY(vfs.putFile(source, QStringLiteral("/site/page.html"), true));
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/site/page.html")), QByteArray("<html/>"));
+
+    const QString missing = local.filePath(QStringLiteral("missing.html"));
+    QVERIFY(!vfs.putFile(missing, QStringLiteral("/site/missing.html"), true));
+    QCOMPARE(vfs.getLastErrorText(),
+             QStringLiteral("An error occur while putting file missing.html.\nCan't open: ") + missing);
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+
+    QVERIFY(vfs.resourceExists(QStringLiteral("/index.html")));
+    QVERIFY(!vfs.resourceExists(QStringLiteral("/nothing.html")));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+
+    QVERIFY(vfs.getData(QStringLiteral("/nothing.html")).isEmpty());
+    QVERIFY(vfs.getLastErrorText().startsWith(QStringLiteral("An error occur while getting data file /nothing.html.\n")));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+}
+
+// Failures decided before anything is sent to the server.
+void tst_VFSFTP::immediateFailures()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("www/index.html")));
+    QVERIFY(server.makeFile(QStringLiteral("secret.txt")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    QVERIFY(vfs.resourceExists(QStringLiteral("/www/index.html")));
+    const int logged = server.logSize();
+
+    QVERIFY(!vfs.removeResource(QString()));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("Resource is empty"));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+
+    QVERIFY(!vfs.createDirectory(QStringLiteral("/www/new/")));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("VFSFTP: createDirectory not yet implemented"));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+
+    // Paths that climb out of or stay in a folder are refused.
+    QVERIFY(vfs.getData(QStringLiteral("/www/../secret.txt")).isEmpty());
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while getting data file /www/../secret.txt.\n"));
+    QVERIFY(!vfs.removeResource(QStringLiteral("/www/../")));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while removing resource /www/../.\n"));
+    QVERIFY(vfs.list(QStringLiteral("./")).isEmpty());
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    QVERIFY(!vfs.putData("x", QStringLiteral("a/../../x.html"), true));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    QVERIFY(!vfs.resourceExists(QStringLiteral("/www/../secret.txt")));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+
+    QCOMPARE(server.log(logged), QStringList());
+    QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/secret.txt")));
+}
+
+void tst_VFSFTP::removesFolderTree()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    const QString root = server.rootPath();
+    for (const char *file : {"www/old/a.html", "www/old/sub/b.html", "www/old/sub/deeper/c.html", "www/old/z.html",
+                             "keep/k.html", "www/stay.html"})
+        QVERIFY(server.makeFile(QString::fromLatin1(file)));
+    QVERIFY(QFile::link(QStringLiteral("../../keep"), root + QStringLiteral("/www/old/lnk")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+
+    // The server's listing order, which the removal must follow.
+    QStringList order;
+    for (const VirtualFile &entry : vfs.list(QStringLiteral("/www/old/")))
+        order.append(entry.name().mid(9).remove(QLatin1Char('/')));
+    QStringList sorted = order;
+    sorted.sort();
+    QCOMPARE(sorted, QStringList({"a.html", "lnk", "sub", "z.html"}));
+
+    const int logged = server.logSize();
+    QVERIFY2(vfs.removeResource(QStringLiteral("/www/old/")), qPrintable(vfs.getLastErrorText()));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+
+    // Each top-level entry's removals come together, in listing order, the folder last.
+    const QHash<QString, QString> group{{"DELE a.html", "a.html"}, {"DELE lnk", "lnk"}, {"DELE z.html", "z.html"},
+                                        {"DELE b.html", "sub"}, {"DELE c.html", "sub"}, {"RMD deeper", "sub"},
+                                        {"RMD sub", "sub"}};
+    const QStringList done = removals(server.log(logged));
+    QCOMPARE(done.size(), 8);
+    QCOMPARE(done.last(), QStringLiteral("RMD old"));
+    QStringList groups;
+    for (const QString &line : done.mid(0, 7)) {
+        QVERIFY2(group.contains(line), qPrintable(line));
+        if (groups.isEmpty() || groups.last() != group.value(line))
+            groups.append(group.value(line));
+    }
+    QCOMPARE(groups, order);
+    QVERIFY(done.indexOf(QStringLiteral("RMD deeper")) < done.indexOf(QStringLiteral("RMD sub")));
+
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/www/old")));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/keep/k.html")));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/www/stay.html")));
+
+    // A single file goes with one deletion.
+    QVERIFY(vfs.removeResource(QStringLiteral("/www/stay.html")));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/www/stay.html")));
+    QVERIFY(!vfs.removeResource(QStringLiteral("/www/stay.html")));
+    QVERIFY(vfs.getLastErrorText().startsWith(QStringLiteral("An error occur while removing resource /www/stay.html.\n")));
+}
+
+void tst_VFSFTP::refusedDeletionStopsRemoval()
+{
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), {QStringLiteral("--refuse-delete"), QStringLiteral("locked.html")}));
+    const QString root = server.rootPath();
+    QVERIFY(server.makeFile(QStringLiteral("www/old/sub/locked.html")));
+    QVERIFY(server.makeFile(QStringLiteral("www/old/sub/x.html")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+
+    QVERIFY(!vfs.removeResource(QStringLiteral("/www/old/")));
+    QVERIFY2(vfs.getLastErrorText().startsWith(QStringLiteral("An error occur while removing resource /www/old/.\n")),
+             qPrintable(vfs.getLastErrorText()));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/www/old/sub/locked.html")));
+    for (const QString &line : server.log())
+        QVERIFY2(!line.startsWith(QLatin1String("RMD")), qPrintable(line));
+}
+
+void tst_VFSFTP::abortStopsEverything()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("www/index.html")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    QVERIFY(!vfs.list(QStringLiteral("/www/")).isEmpty());
+
+    vfs.abort();
+    QVERIFY(vfs.isAborted());
+    QVERIFY(!vfs.isConnected());
+    waitUntil([] { return false; }, 200);
+    const int logged = server.logSize();
+
+    QVERIFY(vfs.getData(QStringLiteral("/www/index.html")).isEmpty());
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Aborted));
+    QVERIFY(!vfs.resourceExists(QStringLiteral("/www/index.html")));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Aborted));
+    QVERIFY(!vfs.putData("x", QStringLiteral("/www/a.html"), true));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    QVERIFY(!vfs.putFile(QStringLiteral(QV_SOURCE_DIR "/CMakeLists.txt"), QStringLiteral("/www/b.txt"), true));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    QVERIFY(vfs.list(QStringLiteral("/www/")).isEmpty());
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    QVERIFY(!vfs.removeResource(QStringLiteral("/www/")));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+
+    waitUntil([] { return false; }, 200);
+    QCOMPARE(server.log(logged), QStringList());
+    QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/www/index.html")));
+}
+
+QTEST_GUILESS_MAIN(tst_VFSFTP)
+#include "tst_VFSFTP.moc"
