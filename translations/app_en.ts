@@ -2206,4 +2206,11 @@
         <translation>Mask component in &apos;%1&apos;</translation>
     </message>
 </context>
+<context>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Edit hyperlink</translation>
+    </message>
+</context>
 </TS>

@@ -2308,4 +2308,11 @@
         <translation>Masquer le composant en &apos;%1&apos;</translation>
     </message>
 </context>
+<context>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Modifier le lien hypertexte</translation>
+    </message>
+</context>
 </TS>
