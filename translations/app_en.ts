@@ -2195,4 +2195,22 @@
         <translation>This page is used by other pages or templates of the site: remove those links before deleting it.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleGeneric</name>
+    <message>
+        <source>Show component in &apos;%1&apos;</source>
+        <translation>Show component in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Mask component in &apos;%1&apos;</source>
+        <translation>Mask component in &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Edit hyperlink</translation>
+    </message>
+</context>
 </TS>

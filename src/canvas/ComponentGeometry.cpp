@@ -1,6 +1,7 @@
 #include "canvas/ComponentGeometry.h"
 
 #include "records/XmlMappingStream.h"
+#include "util/Utils.h"
 
 #include <QRectF>
 #include <QTransform>
@@ -12,12 +13,6 @@ namespace {
 QSizeF rotatedBounds(const QSize &size, int angle)
 {
     return QTransform().rotate(angle).mapRect(QRectF(0, 0, size.width(), size.height())).size();
-}
-
-// Nearest integer, halves upwards.
-int roundHalfUp(double value)
-{
-    return static_cast<int>(std::floor(value + 0.5));
 }
 
 } // namespace

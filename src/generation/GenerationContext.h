@@ -97,6 +97,7 @@ public:
 
     void writeHtmlVersion(const QString &text);
     void replaceInHtmlVersion(const QString &before, const QString &after);
+    const QString &getHtmlVersionText() const { return m_htmlVersionText; }
 
     // Value lines of the data file.
     void writeString(const QString &name, const QString &value);

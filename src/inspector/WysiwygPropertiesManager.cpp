@@ -317,9 +317,7 @@ void WysiwygPropertiesManager::onCustomValueChanged(int value)
     QObject *origin = sender();
     if (!origin || !origin->isWidgetType())
         return;
-    for (void *field : fieldsOfSender())
-        *static_cast<int *>(field) = value;
-    notifyPropertyChanged();
+    writeSenderFields<int>(value);
 }
 
 void WysiwygPropertiesManager::onXmlMappingValueChanged(const QString &xml)
@@ -358,9 +356,7 @@ void WysiwygPropertiesManager::onCustomValueChanged(const QColor &color)
     QObject *origin = sender();
     if (!origin || !origin->isWidgetType())
         return;
-    for (void *field : fieldsOfSender())
-        *static_cast<QColor *>(field) = color;
-    notifyPropertyChanged();
+    writeSenderFields<QColor>(color);
 }
 
 void WysiwygPropertiesManager::onPlainTextEditChanged()
@@ -369,9 +365,7 @@ void WysiwygPropertiesManager::onPlainTextEditChanged()
     if (!edit)
         return;
     const QString text = edit->toPlainText();
-    for (void *field : fieldsOfSender())
-        *static_cast<QString *>(field) = text;
-    notifyPropertyChanged();
+    writeSenderFields<QString>(text);
 }
 
 void WysiwygPropertiesManager::onTextEditChanged()
@@ -380,18 +374,14 @@ void WysiwygPropertiesManager::onTextEditChanged()
     if (!edit)
         return;
     const QString text = edit->toPlainText();
-    for (void *field : fieldsOfSender())
-        *static_cast<QString *>(field) = text;
-    notifyPropertyChanged();
+    writeSenderFields<QString>(text);
 }
 
 void WysiwygPropertiesManager::onLineEditChanged(const QString &text)
 {
     if (!qobject_cast<QLineEdit *>(sender()))
         return;
-    for (void *field : fieldsOfSender())
-        *static_cast<QString *>(field) = text;
-    notifyPropertyChanged();
+    writeSenderFields<QString>(text);
 }
 
 void WysiwygPropertiesManager::onFontComboChanged(const QFont &font)
@@ -399,9 +389,7 @@ void WysiwygPropertiesManager::onFontComboChanged(const QFont &font)
     if (!qobject_cast<QFontComboBox *>(sender()))
         return;
     const QString family = font.family();
-    for (void *field : fieldsOfSender())
-        *static_cast<QString *>(field) = family;
-    notifyPropertyChanged();
+    writeSenderFields<QString>(family);
 }
 
 void WysiwygPropertiesManager::onComboActivatedString(int index)
@@ -410,9 +398,7 @@ void WysiwygPropertiesManager::onComboActivatedString(int index)
     if (!combo)
         return;
     const QString value = combo->itemData(index, Qt::UserRole).toString();
-    for (void *field : fieldsOfSender())
-        *static_cast<QString *>(field) = value;
-    notifyPropertyChanged();
+    writeSenderFields<QString>(value);
 }
 
 void WysiwygPropertiesManager::onComboActivated(int index)
@@ -421,27 +407,21 @@ void WysiwygPropertiesManager::onComboActivated(int index)
     if (!combo)
         return;
     const int value = combo->itemData(index, Qt::UserRole).toInt();
-    for (void *field : fieldsOfSender())
-        *static_cast<int *>(field) = value;
-    notifyPropertyChanged();
+    writeSenderFields<int>(value);
 }
 
 void WysiwygPropertiesManager::onCheckButtonStateChanged(bool on)
 {
     if (!qobject_cast<QAbstractButton *>(sender()))
         return;
-    for (void *field : fieldsOfSender())
-        *static_cast<bool *>(field) = on;
-    notifyPropertyChanged();
+    writeSenderFields<bool>(on);
 }
 
 void WysiwygPropertiesManager::onCheckQGroupBoxStateChanged(bool on)
 {
     if (!qobject_cast<QGroupBox *>(sender()))
         return;
-    for (void *field : fieldsOfSender())
-        *static_cast<bool *>(field) = on;
-    notifyPropertyChanged();
+    writeSenderFields<bool>(on);
 }
 
 void WysiwygPropertiesManager::onCheckStateChanged(int state)
@@ -449,9 +429,7 @@ void WysiwygPropertiesManager::onCheckStateChanged(int state)
     // Landing on the mixed state is no choice of a value.
     if (!qobject_cast<QCheckBox *>(sender()) || state == Qt::PartiallyChecked)
         return;
-    for (void *field : fieldsOfSender())
-        *static_cast<bool *>(field) = state != Qt::Unchecked;
-    notifyPropertyChanged();
+    writeSenderFields<bool>(state != Qt::Unchecked);
 }
 
 // Registration of the change

@@ -94,6 +94,14 @@ private:
     bool record(QWidget *widget, T *field, Equal equal, const char *signal, const char *slot,
                 const char *signal2 = nullptr, const char *slot2 = nullptr);
     QList<void *> fieldsOfSender() const;
+    // Writes the value into every field bound to the sending widget, then reports one change.
+    template<typename T>
+    void writeSenderFields(const T &value)
+    {
+        for (void *field : fieldsOfSender())
+            *static_cast<T *>(field) = value;
+        notifyPropertyChanged();
+    }
     void repaintModules();
     void forgetModule(QObject *module);
 

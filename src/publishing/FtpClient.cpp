@@ -193,105 +193,81 @@ void FtpClient::teardown()
 
 int FtpClient::connectToHost(const QString &host, quint16 port)
 {
-    PendingCommand c;
-    c.command = ConnectToHost;
-    c.arg = host;
+    PendingCommand c = pending(ConnectToHost, host);
     c.port = port;
     return addCommand(c);
 }
 
 int FtpClient::login(const QString &user, const QString &password)
 {
-    PendingCommand c;
-    c.command = Login;
-    c.arg = user.isEmpty() ? QStringLiteral("anonymous") : user;
+    PendingCommand c = pending(Login, user.isEmpty() ? QStringLiteral("anonymous") : user);
     c.arg2 = user.isEmpty() && password.isEmpty() ? QStringLiteral("anonymous@") : password;
     return addCommand(c);
 }
 
 int FtpClient::close()
 {
-    PendingCommand c;
-    c.command = Close;
-    return addCommand(c);
+    return addCommand(pending(Close));
 }
 
 int FtpClient::list(const QString &dir)
 {
-    PendingCommand c;
-    c.command = List;
-    c.arg = dir;
-    return addCommand(c);
+    return addCommand(pending(List, dir));
 }
 
 int FtpClient::cd(const QString &dir)
 {
-    PendingCommand c;
-    c.command = Cd;
-    c.arg = dir;
-    return addCommand(c);
+    return addCommand(pending(Cd, dir));
 }
 
 int FtpClient::get(const QString &file, QIODevice *dev, TransferType type)
 {
-    PendingCommand c;
-    c.command = Get;
-    c.arg = file;
+    PendingCommand c = pending(Get, file, type);
     c.device = dev;
-    c.type = type;
     return addCommand(c);
 }
 
 int FtpClient::put(const QByteArray &data, const QString &file, TransferType type)
 {
-    PendingCommand c;
-    c.command = Put;
-    c.arg = file;
+    PendingCommand c = pending(Put, file, type);
     c.data = data;
-    c.type = type;
     return addCommand(c);
 }
 
 int FtpClient::put(QIODevice *dev, const QString &file, TransferType type)
 {
-    PendingCommand c;
-    c.command = Put;
-    c.arg = file;
+    PendingCommand c = pending(Put, file, type);
     c.device = dev;
-    c.type = type;
     return addCommand(c);
 }
 
 int FtpClient::remove(const QString &file)
 {
-    PendingCommand c;
-    c.command = Remove;
-    c.arg = file;
-    return addCommand(c);
+    return addCommand(pending(Remove, file));
 }
 
 int FtpClient::mkdir(const QString &dir)
 {
-    PendingCommand c;
-    c.command = Mkdir;
-    c.arg = dir;
-    return addCommand(c);
+    return addCommand(pending(Mkdir, dir));
 }
 
 int FtpClient::rmdir(const QString &dir)
 {
-    PendingCommand c;
-    c.command = Rmdir;
-    c.arg = dir;
-    return addCommand(c);
+    return addCommand(pending(Rmdir, dir));
 }
 
 int FtpClient::rawCommand(const QString &command)
 {
+    return addCommand(pending(RawCommand, command));
+}
+
+FtpClient::PendingCommand FtpClient::pending(Command command, const QString &arg, TransferType type)
+{
     PendingCommand c;
-    c.command = RawCommand;
-    c.arg = command;
-    return addCommand(c);
+    c.command = command;
+    c.arg = arg;
+    c.type = type;
+    return c;
 }
 
 int FtpClient::addCommand(PendingCommand command)

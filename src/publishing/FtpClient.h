@@ -89,6 +89,7 @@ private:
         TransferType type = Binary;
     };
 
+    static PendingCommand pending(Command command, const QString &arg = QString(), TransferType type = Binary);
     int addCommand(PendingCommand command);
     void scheduleStart();
     void startNextCommand();

@@ -1,5 +1,7 @@
 #include "references/SiteVisitor.h"
 
+#include "records/XmlMapping.h"
+
 #include "values/HyperLink.h"
 #include "references/ModificationStamp.h"
 #include "references/ResourceUsageIndex.h"
@@ -43,6 +45,13 @@ SiteVisitor::SiteVisitor(QMap<QString, QString> *renameMap, int kind)
 SiteVisitor::~SiteVisitor()
 {
     deleteCollectors();
+    qDeleteAll(m_disposed);
+}
+
+void SiteVisitor::disposeAfterPass(XmlMapping *record)
+{
+    if (record && !m_disposed.contains(record))
+        m_disposed.append(record);
 }
 
 void SiteVisitor::deleteCollectors()

@@ -14,6 +14,7 @@ class ModificationStamp;
 class ResourceUsageIndex;
 class SearchWordCollector;
 class SynchroStamp;
+class XmlMapping;
 
 // Image references collected by a visitor, each image once.
 class ImageReferenceList : public XmlMappingVector<ImageReference>
@@ -83,6 +84,9 @@ public:
     // Every page is walked once per visitor; later requests are answered from here.
     bool cachedPageResult(const QString &pageFileName, bool *result) const;
     bool storePageResult(const QString &pageFileName, bool result);
+    // A record taken out of its owner during the pass: deleted with the visitor, when no
+    // visited code can still hold it.
+    void disposeAfterPass(XmlMapping *record);
 
 private:
     void recordName(const QString &name) { m_names.insert(name, true); }
@@ -104,4 +108,5 @@ private:
     GlyphCollector *m_glyphCollector = nullptr;
     SearchWordCollector *m_searchWordCollector = nullptr;
     ComponentDataBase *m_currentData = nullptr;
+    QList<XmlMapping *> m_disposed;
 };

@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+int roundHalfUp(double value)
+{
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
 QString generateUniqueName()
 {
     const QDateTime now = QDateTime::currentDateTime();

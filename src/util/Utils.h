@@ -7,6 +7,9 @@
 
 // Small helpers shared by the whole program.
 
+// Nearest integer with halves upwards (-2.5 gives -2), as the stored and generated numbers expect.
+int roundHalfUp(double value);
+
 // A short identifier made from the current local date and time (base 36).
 QString generateUniqueName();
 

@@ -2,6 +2,7 @@
 
 #include "util/Geometry.h"
 #include "util/ImagePainting.h"
+#include "util/Utils.h"
 #include "util/WebText.h"
 #include "records/XmlMappingStream.h"
 
@@ -48,7 +49,7 @@ QColor brushColor(const VrenkColor &value, int opacity)
 // Halves go upwards, so -2.5 gives -2 (Qt 6's qRound would give -3).
 QString rounded(double value)
 {
-    return QString::number(int(std::floor(value + 0.5)));
+    return QString::number(roundHalfUp(value));
 }
 
 QString coordinates(const QPointF &start, const QPointF &end)

@@ -1,4 +1,5 @@
 #include "backup/QtFileCopier.h"
+#include "support/FileBytes.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -12,18 +13,6 @@ QByteArray pattern(qint64 size)
     for (qint64 i = 0; i < size; ++i)
         bytes[i] = char('0' + i % 10);
     return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -63,9 +52,9 @@ void TestQtFileCopier::progressInterval()
 void TestQtFileCopier::copiesInWorker()
 {
     const QByteArray bytes = pattern(1024 * 1024 + 17);
-    QVERIFY(writeFile(path(QStringLiteral("a.bin")), bytes));
-    QVERIFY(writeFile(path(QStringLiteral("b.bin")), "short"));
-    QVERIFY(writeFile(path(QStringLiteral("b-copy.bin")), "an older and longer content"));
+    QVERIFY(writeFileBytes(path(QStringLiteral("a.bin")), bytes));
+    QVERIFY(writeFileBytes(path(QStringLiteral("b.bin")), "short"));
+    QVERIFY(writeFileBytes(path(QStringLiteral("b-copy.bin")), "an older and longer content"));
 
     QtFileCopier copier;
     QSignalSpy done(&copier, &QtFileCopier::done);
@@ -78,8 +67,8 @@ void TestQtFileCopier::copiesInWorker()
 
     QTRY_COMPARE(done.size(), 1);
     QCOMPARE(done.at(0).at(0).toBool(), false);
-    QCOMPARE(readFile(path(QStringLiteral("a-copy.bin"))), bytes);
-    QCOMPARE(readFile(path(QStringLiteral("b-copy.bin"))), QByteArray("short"));
+    QCOMPARE(fileBytes(path(QStringLiteral("a-copy.bin"))), bytes);
+    QCOMPARE(fileBytes(path(QStringLiteral("b-copy.bin"))), QByteArray("short"));
     // Each file reports its full size once it is copied.
     QVERIFY(progress.contains(QVariantList({0, qint64(bytes.size())})));
     QVERIFY(progress.contains(QVariantList({1, qint64(5)})));
@@ -89,12 +78,12 @@ void TestQtFileCopier::copiesInWorker()
     QCOMPARE(copier.copy(path(QStringLiteral("b.bin")), path(QStringLiteral("into")), QtFileCopier::NeverAsk), 2);
     QCOMPARE(copier.destinationFilePath(2), path(QStringLiteral("into/b.bin")));
     QTRY_COMPARE(done.size(), 2);
-    QCOMPARE(readFile(path(QStringLiteral("into/b.bin"))), QByteArray("short"));
+    QCOMPARE(fileBytes(path(QStringLiteral("into/b.bin"))), QByteArray("short"));
 }
 
 void TestQtFileCopier::refusesFolderAndBusy()
 {
-    QVERIFY(writeFile(path(QStringLiteral("a.bin")), pattern(300000)));
+    QVERIFY(writeFileBytes(path(QStringLiteral("a.bin")), pattern(300000)));
     QtFileCopier copier;
     QCOMPARE(copier.copy(dir->path(), path(QStringLiteral("elsewhere")), QtFileCopier::NeverAsk), -1);
 
@@ -131,7 +120,7 @@ void TestQtFileCopier::failureReportsError()
 
 void TestQtFileCopier::cancelAll()
 {
-    QVERIFY(writeFile(path(QStringLiteral("a.bin")), pattern(300000)));
+    QVERIFY(writeFileBytes(path(QStringLiteral("a.bin")), pattern(300000)));
     QtFileCopier copier;
     QSignalSpy done(&copier, &QtFileCopier::done);
     QSignalSpy canceled(&copier, &QtFileCopier::canceled);
@@ -142,7 +131,7 @@ void TestQtFileCopier::cancelAll()
     QTRY_COMPARE(done.size(), 1);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(canceled.size(), 0);
-    QCOMPARE(readFile(path(QStringLiteral("b.bin"))), pattern(300000));
+    QCOMPARE(fileBytes(path(QStringLiteral("b.bin"))), pattern(300000));
 
     // Queued requests are dropped: canceled, then done without error.
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);

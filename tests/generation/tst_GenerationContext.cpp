@@ -1,4 +1,5 @@
 #include "publishing/PublicationRequest.h"
+#include "support/FileBytes.h"
 #include "references/ImageReference.h"
 #include "references/PageReference.h"
 #include "generation/GenerationContext.h"
@@ -23,12 +24,6 @@ using Emit = std::function<void(GenerationContext &)>;
 Q_DECLARE_METATYPE(Emit)
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 const QByteArray kDeclaration("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
 
@@ -278,10 +273,10 @@ void TestGenerationContext::pageFiles()
     QVERIFY(context.close());
 
     const QByteArray utf8 = accents.toUtf8();
-    QCOMPARE(readAll(run.path(QStringLiteral("x/y/a.html"))),
+    QCOMPARE(fileBytes(run.path(QStringLiteral("x/y/a.html"))),
              utf8 + "\r\n<<!-- c -->\r\ntail\r\nbody\r\n" + utf8);
-    QCOMPARE(readAll(run.path(QStringLiteral("x/y/a_datas.xml"))), kDeclaration + "<a>\n" + utf8 + "\n");
-    QCOMPARE(readAll(run.path(QStringLiteral("m/a_m.html"))),
+    QCOMPARE(fileBytes(run.path(QStringLiteral("x/y/a_datas.xml"))), kDeclaration + "<a>\n" + utf8 + "\n");
+    QCOMPARE(fileBytes(run.path(QStringLiteral("m/a_m.html"))),
              "<p>" + utf8 + "</p>\r\n<style>\r\n</style>\r\nend\r\n");
 }
 
@@ -296,9 +291,9 @@ void TestGenerationContext::emptyFiles()
         context.writeLine(QStringLiteral("never flushed"));
         QVERIFY(context.close());
     }
-    QCOMPARE(readAll(run.path(QStringLiteral("a_datas.xml"))), kDeclaration);
-    QCOMPARE(readAll(run.path(QStringLiteral("a_m.html"))), QByteArray());
-    QCOMPARE(readAll(run.path(QStringLiteral("a.html"))), QByteArray());
+    QCOMPARE(fileBytes(run.path(QStringLiteral("a_datas.xml"))), kDeclaration);
+    QCOMPARE(fileBytes(run.path(QStringLiteral("a_m.html"))), QByteArray());
+    QCOMPARE(fileBytes(run.path(QStringLiteral("a.html"))), QByteArray());
 }
 
 void TestGenerationContext::outputDisabled()

@@ -1,4 +1,5 @@
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "support/FileBytes.h"
 
 #include <QtTest>
 
@@ -6,12 +7,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QByteArray statusFile(const QByteArray &projectId, const QList<QPair<QByteArray, QByteArray>> &elements)
 {
@@ -169,10 +164,10 @@ void TestWebSiteSynchronizationStatus::savedFile()
     QVERIFY(status.saveStatus(path));
     QFile golden(QStringLiteral(QV_TEST_DATA "/synchro-status.xml"));
     QVERIFY(golden.open(QIODevice::ReadOnly));
-    QCOMPARE(readAll(path), golden.readAll());
+    QCOMPARE(fileBytes(path), golden.readAll());
 
     WebSiteSynchronizationStatus loaded;
-    QVERIFY(loaded.loadStatus(readAll(path)));
+    QVERIFY(loaded.loadStatus(fileBytes(path)));
     QCOMPARE(loaded.projectModificationId(), QStringLiteral("p&1"));
     QCOMPARE(loaded.elements().keys(), QStringList({QStringLiteral("a.html"), QStringLiteral("b/\"q\".html")}));
     QCOMPARE(loaded.elements().value(QStringLiteral("b/\"q\".html")).id(), QStringLiteral("<i>&'x'"));
@@ -180,10 +175,10 @@ void TestWebSiteSynchronizationStatus::savedFile()
 
     // Loaded elements are not part of this run until something marks them.
     QVERIFY(loaded.saveStatus(path));
-    QCOMPARE(readAll(path), statusFile("p&amp;1", {}));
+    QCOMPARE(fileBytes(path), statusFile("p&amp;1", {}));
     loaded.setAllSeen(true);
     QVERIFY(loaded.saveStatus(path));
-    QCOMPARE(readAll(path), readAll(golden.fileName()));
+    QCOMPARE(fileBytes(path), fileBytes(golden.fileName()));
 }
 
 void TestWebSiteSynchronizationStatus::loading()
@@ -231,7 +226,7 @@ void TestWebSiteSynchronizationStatus::saveFailure()
     const QString path = dir.filePath(QStringLiteral("status.xml"));
     status.checkElement(QStringLiteral("a.html"), QStringLiteral("1"), true);
     QVERIFY(status.saveStatus(path));
-    const QByteArray before = readAll(path);
+    const QByteArray before = fileBytes(path);
     for (int i = 0; i < 200; ++i)
         status.checkElement(QStringLiteral("page%1.html").arg(i), QString(40, QLatin1Char('i')), true);
 
@@ -244,7 +239,7 @@ void TestWebSiteSynchronizationStatus::saveFailure()
     const bool saved = status.saveStatus(path);
     setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(!saved);
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(fileBytes(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("status.xml")});
 }
 

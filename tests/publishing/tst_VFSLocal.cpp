@@ -1,4 +1,5 @@
 #include "publishing/VFSLocal.h"
+#include "support/FileBytes.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,18 +18,6 @@ QByteArray pattern(qint64 size)
     for (qint64 i = 0; i < size; ++i)
         bytes[i] = char('a' + i % 23);
     return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // Lowers this process's file-size limit for one test; writes beyond it fail instead of signalling.
@@ -100,7 +89,7 @@ void TestVFSLocal::putFileBySize()
     QFETCH(qint64, size);
     QFETCH(bool, throughCopier);
     const QByteArray bytes = pattern(size);
-    QVERIFY(writeFile(path(QStringLiteral("source.bin")), bytes));
+    QVERIFY(writeFileBytes(path(QStringLiteral("source.bin")), bytes));
     const QString target = path(QStringLiteral("out/target.bin"));
 
     VFSLocal vfs;
@@ -112,7 +101,7 @@ void TestVFSLocal::putFileBySize()
 
     QVERIFY(vfs.putFile(path(QStringLiteral("source.bin")), target, false));
     QCOMPARE(vfs.getLastErrorText(), QString());
-    QCOMPARE(readFile(target), bytes);
+    QCOMPARE(fileBytes(target), bytes);
     QCOMPARE(eventsProcessed, throughCopier);
     QVERIFY(!progress.isEmpty());
     if (!throughCopier)
@@ -145,19 +134,19 @@ void TestVFSLocal::overwrite()
     const QByteArray bytes = pattern(size);
     const QString source = path(QStringLiteral("source.bin"));
     const QString target = path(QStringLiteral("target.bin"));
-    QVERIFY(writeFile(source, bytes));
-    QVERIFY(writeFile(target, "old content"));
+    QVERIFY(writeFileBytes(source, bytes));
+    QVERIFY(writeFileBytes(target, "old content"));
 
     VFSLocal vfs;
     const bool ok = file ? vfs.putFile(source, target, force) : vfs.putData(bytes, target, force);
     QCOMPARE(ok, force);
     if (force) {
         QCOMPARE(vfs.getLastErrorText(), QString());
-        QCOMPARE(readFile(target), bytes);
+        QCOMPARE(fileBytes(target), bytes);
     } else {
         QCOMPARE(vfs.getLastErrorKind(), 1);
         QCOMPARE(vfs.getLastErrorText(), QStringLiteral("Target exists, and want not to force: ") + target);
-        QCOMPARE(readFile(target), QByteArray("old content"));
+        QCOMPARE(fileBytes(target), QByteArray("old content"));
     }
 }
 
@@ -167,7 +156,7 @@ void TestVFSLocal::putDataCreatesFolders()
     QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
     const QString deep = path(QStringLiteral("a/b/c/page.html"));
     QVERIFY(vfs.putData("<html/>", deep, false));
-    QCOMPARE(readFile(deep), QByteArray("<html/>"));
+    QCOMPARE(fileBytes(deep), QByteArray("<html/>"));
 
     const QString empty = path(QStringLiteral("x/y/empty.txt"));
     QVERIFY(vfs.putData(QByteArray(), empty, false));
@@ -185,8 +174,8 @@ void TestVFSLocal::putDataCreatesFolders()
 void TestVFSLocal::listing()
 {
     const QString root = dir->path();
-    QVERIFY(writeFile(path(QStringLiteral("a.txt")), "12345"));
-    QVERIFY(writeFile(path(QStringLiteral(".hidden")), "h"));
+    QVERIFY(writeFileBytes(path(QStringLiteral("a.txt")), "12345"));
+    QVERIFY(writeFileBytes(path(QStringLiteral(".hidden")), "h"));
     QVERIFY(QDir(root).mkpath(QStringLiteral("sub/inner")));
     QVERIFY(QDir(root).mkpath(QStringLiteral("empty")));
 
@@ -233,8 +222,8 @@ void TestVFSLocal::removeCreateAndRead()
     QVERIFY(vfs.createDirectory(path(QStringLiteral("site/pages"))));
     QCOMPARE(vfs.getLastErrorText(), QString());
     QVERIFY(vfs.createDirectory(path(QStringLiteral("outside"))));
-    QVERIFY(writeFile(path(QStringLiteral("outside/keep.txt")), "keep"));
-    QVERIFY(writeFile(path(QStringLiteral("site/pages/index.html")), "page"));
+    QVERIFY(writeFileBytes(path(QStringLiteral("outside/keep.txt")), "keep"));
+    QVERIFY(writeFileBytes(path(QStringLiteral("site/pages/index.html")), "page"));
     QVERIFY(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("site/link"))));
     QVERIFY(vfs.resourceExists(path(QStringLiteral("site"))));
     QVERIFY(vfs.resourceExists(path(QStringLiteral("site/pages/index.html"))));
@@ -247,7 +236,7 @@ void TestVFSLocal::removeCreateAndRead()
     QVERIFY(vfs.removeResource(path(QStringLiteral("site"))));
     QCOMPARE(vfs.getLastErrorText(), QString());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("site"))));
-    QCOMPARE(readFile(path(QStringLiteral("outside/keep.txt"))), QByteArray("keep"));
+    QCOMPARE(fileBytes(path(QStringLiteral("outside/keep.txt"))), QByteArray("keep"));
 
     QVERIFY(vfs.removeResource(path(QStringLiteral("outside/keep.txt"))));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("outside/keep.txt"))));
@@ -283,10 +272,10 @@ void TestVFSLocal::abortDuringLargeCopy()
     QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while copying file: big.bin"));
 
     // The copier may still be winding down: the next large copy either fails at once or is complete.
-    QVERIFY(writeFile(path(QStringLiteral("second.bin")), pattern(150000)));
+    QVERIFY(writeFileBytes(path(QStringLiteral("second.bin")), pattern(150000)));
     const QString second = path(QStringLiteral("second-out.bin"));
     if (vfs.putFile(path(QStringLiteral("second.bin")), second, false)) {
-        QCOMPARE(readFile(second), pattern(150000));
+        QCOMPARE(fileBytes(second), pattern(150000));
     } else {
         QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while copying file: second-out.bin"));
     }
@@ -298,10 +287,10 @@ void TestVFSLocal::largeCopyAfterIdleAbort()
     VFSLocal vfs;
     vfs.abort();
     const QByteArray bytes = pattern(150000);
-    QVERIFY(writeFile(path(QStringLiteral("source.bin")), bytes));
+    QVERIFY(writeFileBytes(path(QStringLiteral("source.bin")), bytes));
     QVERIFY(vfs.putFile(path(QStringLiteral("source.bin")), path(QStringLiteral("target.bin")), false));
     QCOMPARE(vfs.getLastErrorText(), QString());
-    QCOMPARE(readFile(path(QStringLiteral("target.bin"))), bytes);
+    QCOMPARE(fileBytes(path(QStringLiteral("target.bin"))), bytes);
 }
 
 void TestVFSLocal::writeCutShort_data()
@@ -323,7 +312,7 @@ void TestVFSLocal::writeCutShort()
     const QString source = path(QStringLiteral("source.bin"));
     const QString target = path(QStringLiteral("out.bin"));
     const QByteArray bytes = pattern(size);
-    QVERIFY(writeFile(source, bytes));
+    QVERIFY(writeFileBytes(source, bytes));
 
     VFSLocal vfs;
     QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);

@@ -1,4 +1,5 @@
 #include "records/AesCipher.h"
+#include "support/FileBytes.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -13,14 +14,6 @@ namespace {
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
 }
 
 QByteArray encryptBlocks(AesCipher &cipher, const QByteArray &in, int mode)
@@ -478,8 +471,8 @@ void TestAesCipher::dataFiles()
     // padded with blanks, under the key "counterkey" completed with the filler.
     const QString plainPath = QStringLiteral(QV_TEST_DATA "/service.txt");
     const QString cipherPath = QStringLiteral(QV_TEST_DATA "/service.aes");
-    const QByteArray plain = readFile(plainPath);
-    const QByteArray cipher = readFile(cipherPath);
+    const QByteArray plain = fileBytes(plainPath);
+    const QByteArray cipher = fileBytes(cipherPath);
     QCOMPARE(plain.size(), 67);
     QCOMPARE(cipher.size(), 80);
 
@@ -490,10 +483,10 @@ void TestAesCipher::dataFiles()
     QVERIFY(dir.isValid());
     const QString enciphered = dir.filePath(QStringLiteral("out.aes"));
     QVERIFY(aes.encryptFile(plainPath, enciphered));
-    QCOMPARE(readFile(enciphered).toHex(), cipher.toHex());
+    QCOMPARE(fileBytes(enciphered).toHex(), cipher.toHex());
     const QString deciphered = dir.filePath(QStringLiteral("out.txt"));
     QVERIFY(aes.decryptFile(enciphered, deciphered));
-    QCOMPARE(readFile(deciphered), plain + QByteArray(13, ' '));
+    QCOMPARE(fileBytes(deciphered), plain + QByteArray(13, ' '));
 
     const QString missing = dir.filePath(QStringLiteral("missing"));
     const QString target = dir.filePath(QStringLiteral("never"));

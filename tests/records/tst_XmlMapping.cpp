@@ -1,4 +1,5 @@
 #include "util/FileSystemUtil.h"
+#include "support/FileBytes.h"
 #include "records/XmlMapping.h"
 #include "records/XmlMappingStream.h"
 #include "records/XmlMappingVector.h"
@@ -186,14 +187,6 @@ public:
     }
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 } // namespace
 
 class TestXmlMapping : public QObject
@@ -227,8 +220,8 @@ void TestXmlMapping::goldenFile()
     QVERIFY2(record.saveToFile(path, QString(), &error), qPrintable(error));
     QCOMPARE(record.trimmed, QStringLiteral("padded"));
 
-    const QByteArray written = readAll(path);
-    const QByteArray expected = readAll(QStringLiteral(QV_TEST_DATA "/everything.xml"));
+    const QByteArray written = fileBytes(path);
+    const QByteArray expected = fileBytes(QStringLiteral(QV_TEST_DATA "/everything.xml"));
     QVERIFY(!expected.isEmpty());
     if (written != expected) {
         const QList<QByteArray> a = written.split('\n');
@@ -463,7 +456,7 @@ void TestXmlMapping::saveErrors()
     // Tag: empty means tagName, which the file starts with after its header.
     const QString path = dir.path() + QStringLiteral("/a/b/c.xml");
     QVERIFY(s.saveToFile(path));
-    QVERIFY(readAll(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<settings>\n"));
+    QVERIFY(fileBytes(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<settings>\n"));
 }
 
 void TestXmlMapping::saveKeepsOldFileOnFailure()
@@ -475,7 +468,7 @@ void TestXmlMapping::saveKeepsOldFileOnFailure()
     Settings s;
     s.value = QStringLiteral("first");
     QVERIFY(s.saveToFile(path));
-    const QByteArray before = readAll(path);
+    const QByteArray before = fileBytes(path);
 
     s.value = QString(200000, QLatin1Char('x'));
     struct rlimit old;
@@ -489,7 +482,7 @@ void TestXmlMapping::saveKeepsOldFileOnFailure()
     setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(!saved);
     QVERIFY(error.startsWith(QStringLiteral("can't write keep.xml")));
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(fileBytes(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(QStringLiteral("keep.xml")));
 }
 

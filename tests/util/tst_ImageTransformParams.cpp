@@ -1,4 +1,5 @@
 #include "util/ImageTransformParams.h"
+#include "support/FileBytes.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,14 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -297,7 +290,7 @@ void tst_ImageTransformParams::jpegQualityOnlyForJpeg()
         params.setOutput(out, format, quality);
         if (!applyImageTransform(image, params))
             return QByteArray();
-        return readAll(out);
+        return fileBytes(out);
     };
 
     const QByteArray jpeg10 = transform("jpeg", 10);
@@ -321,7 +314,7 @@ void tst_ImageTransformParams::emptyFormatTakesTheSourceFormat()
     params.sourcePath = source;
     params.setOutput(m_dir.filePath(QStringLiteral("photo-out.jpg")), QByteArray(), 10);
     QVERIFY(applyImageTransform(image, params));
-    QCOMPARE(readAll(params.outputPath), jpegBytes(loaded, 10));
+    QCOMPARE(fileBytes(params.outputPath), jpegBytes(loaded, 10));
 }
 
 void tst_ImageTransformParams::pngFlattening_data()
@@ -394,7 +387,7 @@ void tst_ImageTransformParams::copiedInsteadOfWritten()
     params.outputPath = m_dir.filePath(QStringLiteral("copies/") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("/out.gif"));
     params.outputFormat = outputFormat;
     QVERIFY(applyImageTransform(image, params));
-    QCOMPARE(readAll(params.outputPath), readAll(source));
+    QCOMPARE(fileBytes(params.outputPath), fileBytes(source));
 }
 
 void tst_ImageTransformParams::failedOutputIsReportedAndRemoved_data()
@@ -436,18 +429,18 @@ void tst_ImageTransformParams::failedSaveKeepsTheSource()
     QImage image(20000, 1, QImage::Format_RGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(source, "png"));
-    const QByteArray before = readAll(source);
+    const QByteArray before = fileBytes(source);
 
     ImageTransformParams params;
     params.sourcePath = source;
     params.setOutput(source, "webp", 100);
     QVERIFY(!applyImageTransform(image, params));
-    QCOMPARE(readAll(source), before);
+    QCOMPARE(fileBytes(source), before);
 
     // A folder in place of a parent folder cannot be written into either.
     params.setOutput(source + QStringLiteral("/inside.png"), "png", 100);
     QVERIFY(!applyImageTransform(image, params));
-    QCOMPARE(readAll(source), before);
+    QCOMPARE(fileBytes(source), before);
 }
 
 QTEST_MAIN(tst_ImageTransformParams)

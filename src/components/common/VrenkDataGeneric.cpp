@@ -1,12 +1,17 @@
 #include "components/common/VrenkDataGeneric.h"
 
 #include "canvas/LanguageDataBase.h"
+#include "generation/GenerationContext.h"
+#include "generation/ProjectGeneration.h"
+#include "inspector/ClipboardItem.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "references/SiteVisitor.h"
 #include "records/XmlMappingStream.h"
 #include "util/Utils.h"
+#include "util/WebText.h"
 
+#include <QRegularExpression>
 #include <QTransform>
 
 #include <cmath>
@@ -22,7 +27,10 @@ void VrenkDataGeneric::map(XmlMappingStream &stream)
 {
     ComponentDataBase::map(stream);
     mapString(stream, QStringLiteral("unid"), &unid);
-    if (stream.isReading() && unid.isEmpty())
+    // The identifier goes unescaped into element ids and script strings: anything but what
+    // generateUnid makes is replaced like an empty one.
+    static const QRegularExpression wellFormed(QStringLiteral("^-?[0-9a-z]+$"));
+    if (stream.isReading() && !wellFormed.match(unid).hasMatch())
         generateUnid();
     QString hidden = hidden_langs.join(QLatin1Char(';'));
     if (mapString(stream, QStringLiteral("hidden_langs"), &hidden) && stream.isReading())
@@ -68,16 +76,13 @@ void VrenkDataGeneric::visitLanguageDatas(LanguageDataList &list, SiteVisitor *v
         }
         if (target) {
             list.items().removeOne(target);
-            if (target != source)
-                delete target;
+            visitor->disposeAfterPass(target);
         }
         if (source) {
             if (auto *copy = dynamic_cast<LanguageDataBase *>(source->clone())) {
                 copy->lang = visitor->argument2();
                 list.items().append(copy);
             }
-            if (source == target)
-                delete source;
         }
         return;
     }
@@ -88,6 +93,26 @@ void VrenkDataGeneric::visitLanguageDatas(LanguageDataList &list, SiteVisitor *v
         if (auto *visitable = dynamic_cast<SiteVisitable *>(record))
             visitable->acceptVisitor(visitor);
     }
+}
+
+bool VrenkDataGeneric::adoptPastedData(const ClipboardItem &source, const ClipboardItem &target)
+{
+    const bool sameSite = source.key == target.key;
+    const bool result = ComponentDataBase::adoptPastedData(source, target);
+    generateUnid();
+    WebProject *project = WebProject::currentProject();
+    if (!project)
+        return false;
+    setPageKey(project->getPage(target.key_page));
+    if (!sameSite) {
+        project->importComponentImages(this, source.path_resources);
+        // Page names of another site mean nothing here.
+        SiteVisitor clearLinks(11);
+        acceptVisitor(&clearLinks);
+    }
+    SiteVisitor reset(6);
+    acceptVisitor(&reset);
+    return result;
 }
 
 void VrenkDataGeneric::siteSettingsChanged()
@@ -139,8 +164,7 @@ QRect VrenkDataGeneric::getBoundingRect() const
         return getRect();
     const int angle = (geometry.rot + 360) % 360;
     const QRectF turned = QTransform().rotate(angle).mapRect(QRectF(0, 0, geometry.size.width(), geometry.size.height()));
-    return QRect(qRound(double(geometry.pos.x())), qRound(double(geometry.pos.y())), qRound(turned.width()),
-                 qRound(turned.height()));
+    return QRect(geometry.pos.x(), geometry.pos.y(), roundHalfUp(turned.width()), roundHalfUp(turned.height()));
 }
 
 QRect VrenkDataGeneric::getInnerRect() const
@@ -162,4 +186,191 @@ bool VrenkDataGeneric::isShownInLanguage(const WebPageData *page, const QString 
     if (code.isEmpty() && page->project())
         code = page->project()->getDefaultLangCode();
     return !hidden_langs.contains(code);
+}
+
+QPointF VrenkDataGeneric::rotationOffset(const QSize &size, int rotation)
+{
+    if (rotation == 0)
+        return QPointF(0, 0);
+    const QRectF turned = QTransform().rotate(rotation).mapRect(QRectF(0, 0, size.width(), size.height()));
+    return QPointF(-turned.left(), -turned.top());
+}
+
+namespace {
+
+QString real(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+void VrenkDataGeneric::registerBackgroundImage(GenerationContext *context)
+{
+    if (!context || !background.bg_image.isSet())
+        return;
+    if (ProjectGeneration *generation = context->getProjectGeneration())
+        generation->registerImage(context, &background.bg_image, ImageGenerationOptions());
+}
+
+QString VrenkDataGeneric::backgroundImageUrl(GenerationContext *context)
+{
+    if (!background.bg_image.isSet())
+        return QString();
+    return background.bg_image.getUrl(context, false, false);
+}
+
+void VrenkDataGeneric::writeFlashObjectBegin(GenerationContext *context, int zIndex, const QString &flashClassName)
+{
+    registerBackgroundImage(context);
+    if (!context->isOutputEnabled())
+        return;
+    const QString name = flashClassName.isEmpty() ? className() : flashClassName;
+    context->writeDataLine(QLatin1String("<object class='") + name + QLatin1String("'>"));
+    const QRect rect = getRect().translated(context->getOrigin());
+    const QPointF offset = rotationOffset(geometry.size, geometry.rot);
+    context->writeString(QStringLiteral("z"), QString::number(zIndex));
+    context->writeString(QStringLiteral("unid"), unid);
+    context->writeString(QStringLiteral("x"), real(rect.left() + offset.x()));
+    context->writeString(QStringLiteral("y"), real(rect.top() + offset.y()));
+    context->writeString(QStringLiteral("lx"), QString::number(geometry.size.width()));
+    context->writeString(QStringLiteral("ly"), QString::number(geometry.size.height()));
+    context->writeString(QStringLiteral("rot"), QString::number(geometry.rot));
+    context->writeBool(QStringLiteral("text_vect"), text_vector);
+}
+
+void VrenkDataGeneric::writeFlashBackground(GenerationContext *context)
+{
+    context->writeString(QStringLiteral("bg_img"), backgroundImageUrl(context));
+    context->writeInt(QStringLiteral("bg_alpha"), background.opacity());
+    context->writeInt(QStringLiteral("corner"), background.corner_size);
+    context->writeInt(QStringLiteral("border"), background.border_size);
+    context->writeColor(QStringLiteral("border_col"), background.border_color);
+    context->writeBool(QStringLiteral("shadow"), background.has_shadow);
+    context->writeInt(QStringLiteral("blur"), background.border_blur);
+    context->writeGradient(QStringLiteral("grad"), background.gradient);
+}
+
+void VrenkDataGeneric::writeFlashObjectEnd(GenerationContext *context)
+{
+    context->writeDataLine(QStringLiteral("</object>"));
+}
+
+void VrenkDataGeneric::writeHtmlOverlayBegin(GenerationContext *context, int zIndex)
+{
+    registerBackgroundImage(context);
+    if (!context->isOutputEnabled())
+        return;
+    const QRect rect = getRect().translated(context->getOrigin());
+    context->write(QLatin1String("<div id=\"html-") + unid + QLatin1String("\" style=\"position:absolute;")
+                   + getCssPositionStyle(rect) + QLatin1String("z-index:") + QString::number(zIndex)
+                   + QLatin1String(";\">"));
+}
+
+void VrenkDataGeneric::writeHtmlOverlayEnd(GenerationContext *context)
+{
+    if (context->isOutputEnabled())
+        context->writeLine(QStringLiteral("</div>"));
+}
+
+void VrenkDataGeneric::writeHtmlBegin(GenerationContext *context, int zIndex, bool forceShadowMargin)
+{
+    registerBackgroundImage(context);
+    if (!context->isOutputEnabled())
+        return;
+    const bool shadowMargin = forceShadowMargin || background.has_shadow;
+    QRect rect = getRect().translated(context->getOrigin());
+    const int left0 = rect.left();
+    const int top0 = rect.top();
+    QString style = QLatin1String("position:absolute;z-index:") + QString::number(zIndex) + QLatin1Char(';');
+    QString filter;
+    QPointF offset(0, 0);
+    const int rot = geometry.rot;
+    if (rot != 0) {
+        offset = rotationOffset(geometry.size, rot);
+        const QString degrees = QString::number(rot);
+        style += QLatin1String("-webkit-transform:rotate(") + degrees + QLatin1String("deg);")
+                 + QLatin1String("-moz-transform:rotate(") + degrees + QLatin1String("deg);")
+                 + QLatin1String("-webkit-transform-origin:0 0;") + QLatin1String("-moz-transform-origin:top left;");
+        const double a = rot * 2 * M_PI / 360;
+        const double c = std::cos(a);
+        const double s = std::sin(a);
+        filter = QLatin1String("filter:progid:DXImageTransform.Microsoft.Matrix(SizingMethod='auto expand',"
+                               "FilterType='bilinear',M11=")
+                 + real(c) + QLatin1String(",M12=") + real(-s) + QLatin1String(",M21=") + real(s)
+                 + QLatin1String(",M22=") + real(c) + QLatin1String(");");
+        rect.moveTo(int(left0 + offset.x()), int(top0 + offset.y()));
+        if (shadowMargin) {
+            const double px = -6 * c + 6 * s;
+            const double py = -6 * s - 6 * c;
+            rect = QRect(roundHalfUp(left0 + offset.x() + px), roundHalfUp(top0 + offset.y() + py),
+                         rect.width() + 12, rect.height() + 12);
+            offset = rotationOffset(QSize(geometry.size.width() + 12, geometry.size.height() + 12), rot);
+        }
+    } else if (shadowMargin) {
+        rect.adjust(-6, -6, 6, 6);
+    }
+    style += getCssPositionStyle(rect) + filter;
+    const QString id = getHtmlId();
+    context->writeHtmlVersion(QLatin1String("<div id=\"") + id + QLatin1String("\" style=\"") + style
+                              + QLatin1String("\">"));
+    QString &onload = context->getHtmlVersionOnload();
+    onload += QLatin1String("KX_declare(\"") + id + QLatin1String("\");\n");
+    if (rot != 0)
+        onload += QLatin1String("KX_div_offset('") + id + QLatin1String("',")
+                  + QString::number(roundHalfUp(rect.left() - offset.x())) + QLatin1Char(',')
+                  + QString::number(roundHalfUp(rect.top() - offset.y())) + QLatin1String(");\n");
+}
+
+void VrenkDataGeneric::writeHtmlBackground(GenerationContext *context, const QRect &rect, bool spanOverRotatedCanvas)
+{
+    if (!context->isOutputEnabled())
+        return;
+    writeCanvasDiv(context, rect, spanOverRotatedCanvas);
+    context->getHtmlVersionOnload() +=
+        QLatin1String("KX_bg(") + getCanvasBackgroundArgs(context, rect) + QLatin1String(")\n");
+}
+
+void VrenkDataGeneric::writeCanvasDiv(GenerationContext *context, const QRect &rect, bool spanOverRotatedCanvas)
+{
+    const int margin = background.has_shadow ? 6 : 0;
+    QString text = QLatin1String("<div style=\"position:absolute;left:0px;top:0px;\">")
+                   + QLatin1String("<script type=\"text/javascript\">\n") + QLatin1String("KX_canvas(\"canvas-") + unid
+                   + QLatin1String("\",") + real(rect.width() + 2 * margin) + QLatin1Char(',')
+                   + real(rect.height() + 2 * margin) + QLatin1String(")\n") + QLatin1String("</script>\n")
+                   + QLatin1String("</div>");
+    if (spanOverRotatedCanvas && geometry.rot != 0)
+        text += QLatin1String("<span style=\"position:absolute;left:0px;top:0px;z-index:100;width:100%;height:100%;"
+                              "opacity:0;filter:alpha(opacity=0);\"></span>");
+    context->writeHtmlVersion(text);
+}
+
+QString VrenkDataGeneric::getCanvasBackgroundArgs(GenerationContext *context, const QRect &rect)
+{
+    const int width = rect.width();
+    const int height = rect.height();
+    const int smaller = qMin(width, height);
+    int corner = background.corner_size;
+    if (corner > smaller / 2.0)
+        corner = int(smaller / 2.0);
+    const double opacity = background.opacity() / 100.0;
+    const bool withImage = background.bg_image.isSet();
+    QString args = QLatin1String("'canvas-") + unid + QLatin1String("',") + real(width) + QLatin1Char(',')
+                   + real(height) + QLatin1Char(',') + QString::number(corner) + QLatin1Char(',')
+                   + QString::number(background.border_size) + QLatin1String(",'")
+                   + cssColor(background.border_color.color()) + QLatin1String("',['")
+                   + background.gradient.toSpec(QSize(width, height), opacity) + QLatin1Char('\'');
+    if (withImage)
+        args += QLatin1String(",'") + backgroundImageUrl(context) + QLatin1Char('\'');
+    args += QLatin1String("],") + QLatin1String(background.has_shadow ? "true" : "false") + QLatin1Char(',')
+            + QString::number(geometry.rot);
+    if (withImage)
+        args += QLatin1Char(',') + real(opacity);
+    return args;
+}
+
+void VrenkDataGeneric::writeHtmlEnd(GenerationContext *context)
+{
+    if (context->isOutputEnabled())
+        context->writeHtmlVersion(QStringLiteral("</div>\n"));
 }

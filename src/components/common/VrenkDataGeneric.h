@@ -4,10 +4,13 @@
 #include "references/SiteVisitable.h"
 #include "values/ComponentBackground.h"
 
+#include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+class ClipboardItem;
 class GenerationContext;
 class LanguageDataList;
 class SiteVisitor;
@@ -24,6 +27,7 @@ public:
 
     void map(XmlMappingStream &stream) override;
     void copyDataFrom(const ComponentDataBase *other) override;
+    bool adoptPastedData(const ClipboardItem &source, const ClipboardItem &target) override;
     void mapMembers(XmlMappingStream &stream) override;
     void acceptVisitor(SiteVisitor *visitor) override;
     virtual void siteSettingsChanged();
@@ -46,6 +50,19 @@ public:
     bool isShownInLanguage(const WebPageData *page, const QString &language) const;
     bool useVectorText() const { return text_vector || geometry.rot != 0; }
 
+    // Common parts of the generated output; the kinds enclose their own output with them.
+    QString getHtmlId() const { return QStringLiteral("kx-id-") + unid; }
+    void writeFlashObjectBegin(GenerationContext *context, int zIndex, const QString &flashClassName);
+    void writeFlashBackground(GenerationContext *context);
+    void writeFlashObjectEnd(GenerationContext *context);
+    void writeHtmlOverlayBegin(GenerationContext *context, int zIndex);
+    void writeHtmlOverlayEnd(GenerationContext *context);
+    void writeHtmlBegin(GenerationContext *context, int zIndex, bool forceShadowMargin = false);
+    void writeHtmlBackground(GenerationContext *context, const QRect &rect, bool spanOverRotatedCanvas);
+    void writeCanvasDiv(GenerationContext *context, const QRect &rect, bool spanOverRotatedCanvas);
+    QString getCanvasBackgroundArgs(GenerationContext *context, const QRect &rect);
+    void writeHtmlEnd(GenerationContext *context);
+
     ComponentBackground background;
     QStringList hidden_langs;
     QString unid;
@@ -53,4 +70,10 @@ public:
     // Set by the page before it writes: the component comes from its template or footer page.
     bool fromTemplate = false;
     QString pageKey;
+
+private:
+    void registerBackgroundImage(GenerationContext *context);
+    // The offset that brings the box rotated about its top-left corner back to (0, 0).
+    static QPointF rotationOffset(const QSize &size, int rotation);
+    QString backgroundImageUrl(GenerationContext *context);
 };

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Draws the component kind icons and the two action-button icons (compiled in, resources/)
+and the link badge picture of the canvas (data folder). Run from the source root."""
+
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESOURCES = os.path.join(HERE, "..", "resources")
+SKIN = os.path.join(HERE, "..", "data", "datas", "skins", "default", "images")
+
+
+def write_png(path, size, pixel):
+    raw = bytearray()
+    for y in range(size):
+        raw.append(0)
+        for x in range(size):
+            raw += bytes(pixel(x + 0.5, y + 0.5))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    png += chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def rounded_square(x, y, size, radius):
+    cx = min(max(x, radius), size - radius)
+    cy = min(max(y, radius), size - radius)
+    return math.hypot(x - cx, y - cy) <= radius
+
+
+def icon(colour, motif, size=32):
+    def pixel(x, y):
+        if not rounded_square(x, y, size, 6):
+            return (0, 0, 0, 0)
+        if motif(x / size, y / size):
+            return (255, 255, 255, 255)
+        shade = 0.75 + 0.25 * (1 - y / size)
+        return tuple(int(c * shade) for c in colour) + (255,)
+    return pixel
+
+
+def box(x0, y0, x1, y1):
+    return lambda u, v: x0 <= u <= x1 and y0 <= v <= y1
+
+
+def ring(cx, cy, r0, r1):
+    return lambda u, v: r0 <= math.hypot(u - cx, v - cy) <= r1
+
+
+def disc(cx, cy, r):
+    return lambda u, v: math.hypot(u - cx, v - cy) <= r
+
+
+def lines(*rows):
+    return lambda u, v: any(y0 <= v <= y0 + 0.07 and 0.2 <= u <= x1 for (y0, x1) in rows)
+
+
+def union(*motifs):
+    return lambda u, v: any(m(u, v) for m in motifs)
+
+
+def triangle(u, v):
+    return 0.35 <= u <= 0.72 and abs(v - 0.5) <= (0.72 - u) * 0.75
+
+
+KINDS = {
+    "VrenkDataAnchor": ((200, 120, 40), union(ring(0.5, 0.25, 0.06, 0.12), box(0.46, 0.3, 0.54, 0.8), box(0.3, 0.72, 0.7, 0.8))),
+    "VrenkDataButton": ((60, 140, 200), box(0.2, 0.38, 0.8, 0.62)),
+    "VrenkDataColorZone": ((220, 80, 120), box(0.22, 0.22, 0.78, 0.78)),
+    "VrenkDataCounter": ((90, 90, 160), union(box(0.2, 0.4, 0.3, 0.6), box(0.45, 0.4, 0.55, 0.6), box(0.7, 0.4, 0.8, 0.6))),
+    "VrenkDataDynMenu": ((70, 150, 110), lines((0.25, 0.8), (0.45, 0.8), (0.65, 0.8))),
+    "VrenkDataFlash": ((200, 50, 50), union(box(0.4, 0.2, 0.6, 0.55), box(0.4, 0.45, 0.75, 0.55))),
+    "VrenkDataForm": ((120, 120, 120), union(box(0.2, 0.25, 0.8, 0.35), box(0.2, 0.5, 0.8, 0.6), box(0.55, 0.72, 0.8, 0.8))),
+    "VrenkDataFrame": ((100, 100, 180), union(box(0.2, 0.2, 0.8, 0.28), box(0.2, 0.72, 0.8, 0.8), box(0.2, 0.2, 0.28, 0.8), box(0.72, 0.2, 0.8, 0.8))),
+    "VrenkDataHtml": ((80, 80, 80), lambda u, v: abs(v - 0.5) <= 0.06 + abs(u - 0.5) * 0 and (0.2 <= u <= 0.35 or 0.65 <= u <= 0.8) or (abs((u - 0.5) - (0.5 - v) * 0.4) <= 0.04 and 0.25 <= v <= 0.75)),
+    "VrenkDataImage": ((60, 160, 200), union(disc(0.35, 0.35, 0.1), lambda u, v: v >= 0.75 - 0.5 * abs(u - 0.6) and v <= 0.8 and 0.2 <= u <= 0.8)),
+    "VrenkDataMarketPlace": ((210, 150, 30), union(box(0.2, 0.3, 0.75, 0.55), disc(0.32, 0.7, 0.07), disc(0.65, 0.7, 0.07))),
+    "VrenkDataPhotoAlbum": ((150, 100, 190), union(box(0.18, 0.3, 0.55, 0.7), box(0.45, 0.22, 0.82, 0.6))),
+    "VrenkDataSearchEngine": ((40, 130, 170), union(ring(0.42, 0.42, 0.13, 0.2), lambda u, v: abs((u - v)) <= 0.05 and 0.55 <= u <= 0.8)),
+    "VrenkDataSound": ((40, 170, 120), union(box(0.22, 0.4, 0.35, 0.6), lambda u, v: 0.35 <= u <= 0.55 and abs(v - 0.5) <= 0.1 + (u - 0.35))),
+    "VrenkDataText": ((90, 110, 140), lines((0.25, 0.8), (0.4, 0.8), (0.55, 0.8), (0.7, 0.6))),
+    "VrenkDataVideo": ((180, 60, 140), triangle),
+}
+
+
+def cross(u, v):
+    return (abs(u - v) <= 0.07 or abs(u + v - 1) <= 0.07) and 0.25 <= u <= 0.75 and 0.25 <= v <= 0.75
+
+
+def pencil(u, v):
+    return abs((u + v) - 1) <= 0.09 and 0.22 <= u <= 0.78
+
+
+def chain(u, v):
+    return ring(0.38, 0.62, 0.1, 0.18)(u, v) or ring(0.62, 0.38, 0.1, 0.18)(u, v)
+
+
+def main():
+    for name, (colour, motif) in KINDS.items():
+        write_png(os.path.join(RESOURCES, "icones_components", name + ".png"), 32, icon(colour, motif))
+    write_png(os.path.join(RESOURCES, "inspectors", "icone_delete.png"), 16, icon((200, 60, 60), cross, 16))
+    write_png(os.path.join(RESOURCES, "inspectors", "icone_edit_properties.png"), 16, icon((60, 120, 200), pencil, 16))
+
+    def link(x, y):
+        return (255, 255, 255, 255) if chain(x / 32, y / 32) else (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "link.png"), 32, link)
+
+
+if __name__ == "__main__":
+    main()
