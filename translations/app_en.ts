@@ -2351,6 +2351,10 @@
     <message>
         <source>menu_Documentation</source>
         <translation>Documentation</translation>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Edit hyperlink</translation>
     </message>
 </context>
 </TS>

@@ -2577,6 +2577,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Modifier le lien hypertexte</translation>
     </message>
 </context>
 </TS>
