@@ -2351,6 +2351,9 @@
     <message>
         <source>menu_Documentation</source>
         <translation>Documentation</translation>
+    </message>
+</context>
+<context>
     <name>VrenkLinkDialog</name>
     <message>
         <source>Edit hyperlink</source>

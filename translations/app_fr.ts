@@ -2577,6 +2577,9 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
     <name>VrenkLinkDialog</name>
     <message>
         <source>Edit hyperlink</source>
