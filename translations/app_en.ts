@@ -2246,6 +2246,10 @@
     <message>
         <source>Form</source>
         <translation>Link</translation>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Edit hyperlink</translation>
     </message>
 </context>
 </TS>

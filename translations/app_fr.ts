@@ -2348,6 +2348,10 @@
     <message>
         <source>Form</source>
         <translation>Lien</translation>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Modifier le lien hypertexte</translation>
     </message>
 </context>
 </TS>
