@@ -2246,6 +2246,9 @@
     <message>
         <source>Form</source>
         <translation>Link</translation>
+    </message>
+</context>
+<context>
     <name>VrenkLinkDialog</name>
     <message>
         <source>Edit hyperlink</source>

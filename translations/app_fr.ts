@@ -2348,6 +2348,9 @@
     <message>
         <source>Form</source>
         <translation>Lien</translation>
+    </message>
+</context>
+<context>
     <name>VrenkLinkDialog</name>
     <message>
         <source>Edit hyperlink</source>
