@@ -2236,6 +2236,10 @@ Please type your password</translation>
     <message>
         <source>Go back to index</source>
         <translation>Back to the home page</translation>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Edit hyperlink</translation>
     </message>
 </context>
 </TS>

@@ -2338,6 +2338,10 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>Go back to index</source>
         <translation>Retour à l&apos;accueil</translation>
+    <name>VrenkLinkDialog</name>
+    <message>
+        <source>Edit hyperlink</source>
+        <translation>Modifier le lien hypertexte</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@ private slots:
     void copyAndSelfAssignment();
     void readingSkipsUnknownTypes();
     void xmlForm();
+    void itemsIsTheListItself();
 };
 
 namespace {
@@ -28,6 +29,14 @@ ProbeLanguageData *record(const QString &lang, const QString &text)
     r->text = text;
     return r;
 }
+
+// Counts its deletions, to see who frees the records.
+class CountedLanguageData : public ProbeLanguageData
+{
+public:
+    ~CountedLanguageData() override { ++freed; }
+    static inline int freed = 0;
+};
 
 } // namespace
 
@@ -134,6 +143,38 @@ void TestLanguageDataList::xmlForm()
                                              "    </OBJECT>\n"
                                              "  </lang_datas>\n")),
              qPrintable(written));
+}
+
+void TestLanguageDataList::itemsIsTheListItself()
+{
+    VrenkDataProbe data;
+    QList<LanguageDataBase *> &items = data.lang_datas.items();
+    QVERIFY(items.isEmpty());
+    QCOMPARE(&items, &data.lang_datas.items());
+
+    auto *french = new CountedLanguageData;
+    french->lang = QStringLiteral("fr");
+    french->text = QStringLiteral("bonjour");
+    items.append(french);
+    QCOMPARE(data.lang_datas.find(QStringLiteral("fr"), false, QString()), french);
+    QCOMPARE(data.languageData(QStringLiteral("fr"), false), french);
+
+    VrenkDataProbe read;
+    QVERIFY(read.fromString(data.toString(QStringLiteral("dump")), QStringLiteral("dump")));
+    QVERIFY(read.languageData(QStringLiteral("fr"), false));
+    QCOMPARE(read.languageData(QStringLiteral("fr"), false)->text, QStringLiteral("bonjour"));
+
+    // Removed through the reference, the record is the caller's to free; appended ones go with the list.
+    const int freedBefore = CountedLanguageData::freed;
+    QVERIFY(items.removeOne(french));
+    QCOMPARE(data.languageData(QStringLiteral("fr"), false), nullptr);
+    delete french;
+    {
+        LanguageDataList list;
+        list.items().append(new CountedLanguageData);
+        list.items().append(new CountedLanguageData);
+    }
+    QCOMPARE(CountedLanguageData::freed, freedBefore + 3);
 }
 
 QTEST_MAIN(TestLanguageDataList)
