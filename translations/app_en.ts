@@ -2236,6 +2236,9 @@ Please type your password</translation>
     <message>
         <source>Go back to index</source>
         <translation>Back to the home page</translation>
+    </message>
+</context>
+<context>
     <name>VrenkLinkDialog</name>
     <message>
         <source>Edit hyperlink</source>

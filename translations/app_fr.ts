@@ -2338,6 +2338,9 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>Go back to index</source>
         <translation>Retour à l&apos;accueil</translation>
+    </message>
+</context>
+<context>
     <name>VrenkLinkDialog</name>
     <message>
         <source>Edit hyperlink</source>

@@ -134,7 +134,7 @@ public:
 
 private:
     void convertLegacyComponents();
-    void collectLibraryFiles(QStringList &list, QSet<const WebPageData *> &visited);
+    void collectLibraryFiles(QStringList &list, QSet<QString> &visited);
     // Footer pages already reached stop the walks: a footer cycle ends.
     void writeHtml(GenerationContext *context, QSet<const WebPageData *> &visited);
     QRect contentBounds(GenerationContext *context, QSet<const WebPageData *> &visited);

@@ -390,7 +390,7 @@ void WebPageData::collectFlashDataVariables(GenerationContext *context, QMap<QSt
 
 void WebPageData::collectLibraryFiles(QStringList *list)
 {
-    QSet<const WebPageData *> visited;
+    QSet<QString> visited;
     if (list) {
         collectLibraryFiles(*list, visited);
         return;
@@ -400,13 +400,24 @@ void WebPageData::collectLibraryFiles(QStringList *list)
     m_libraryFiles = own;
 }
 
-void WebPageData::collectLibraryFiles(QStringList &list, QSet<const WebPageData *> &visited)
+void WebPageData::collectLibraryFiles(QStringList &list, QSet<QString> &visited)
 {
-    visited.insert(this);
-    for (WebPageData *other : {getFooterPage(), getTemplatePage()}) {
-        if (other && !visited.contains(other))
+    // Pages whose collection is under way on this thread, also across the page
+    // loads that a collection starts: reading a page collects again, and a
+    // footer leading back to a page still being read must not read it anew.
+    thread_local QSet<QString> collecting;
+    visited.insert(m_fileName);
+    const bool outermost = !collecting.contains(m_fileName);
+    collecting.insert(m_fileName);
+    const QString names[2] = {bk_properties.pageFooter(), bk_properties.templateName()};
+    for (int i = 0; i < 2; ++i) {
+        if (names[i].isEmpty() || visited.contains(names[i]) || collecting.contains(names[i]))
+            continue;
+        if (WebPageData *other = i == 0 ? getFooterPage() : getTemplatePage())
             other->collectLibraryFiles(list, visited);
     }
+    if (outermost)
+        collecting.remove(m_fileName);
     if (hasFlashVersion())
         appendIfMissing(list, QStringLiteral("dalvorinthe.js"));
     for (const char *name : {"dalvorinthe.css", "dalvorinthe.png", "vrenk_resources.swf", "vrenk_tessaline.swf"})

@@ -91,6 +91,7 @@ private slots:
     void staleFlashElementIsRewritten();
     void failedOutputIsRetried();
     void footerCycleEnds();
+    void footerCycleLoadsFromFiles();
     void underConstructionWritesNoComponent();
     void templateLanguages();
     void browserPlacesBlocks();
@@ -470,6 +471,23 @@ void tst_WebPageGeneration::footerCycleEnds()
     QVERIFY(!site.generate(a));
     site.newRun();
     QVERIFY(site.generate(a));
+}
+
+void tst_WebPageGeneration::footerCycleLoadsFromFiles()
+{
+    // Reading a page collects its library files through its footer, which is read in turn.
+    GenerationFixture site(2);
+    WebPageData *a = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("A1"));
+    WebPageData *b = site.newPage(QStringLiteral("Other.wpml"), QStringLiteral("B1"));
+    a->background().setPageFooter(QStringLiteral("Other.wpml"));
+    b->background().setPageFooter(QStringLiteral("Home.wpml"));
+    QVERIFY(a->save());
+    QVERIFY(b->save());
+    site.project.pageCache()->clear();
+    WebPageData *loaded = site.project.getPage(QStringLiteral("Home.wpml"));
+    QVERIFY(loaded);
+    QCOMPARE(loaded->libraryFiles().size(), 5);
+    QVERIFY(site.project.getPage(QStringLiteral("Other.wpml")));
 }
 
 void tst_WebPageGeneration::underConstructionWritesNoComponent()
