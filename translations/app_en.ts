@@ -2402,4 +2402,36 @@
         <translation>Link</translation>
     </message>
 </context>
+<context>
+    <name>WebPagedata</name>
+    <message>
+        <source>ext-message:Password is wrong,try again</source>
+        <translation>Wrong password, please try again</translation>
+    </message>
+    <message>
+        <source>ext-message:This page is protected
+Please type your password</source>
+        <translation>This page is protected
+Please type your password</translation>
+    </message>
+    <message>
+        <source>ext-message:Click here to install flash plugin</source>
+        <translation>Click here to install the Flash plugin</translation>
+    </message>
+    <message>
+        <source>Preview mode:you can publish this site on Internet</source>
+        <translation>Preview mode: you can publish this site on the Internet</translation>
+    </message>
+</context>
+<context>
+    <name>WebCommonMessages</name>
+    <message>
+        <source>Page Under construction</source>
+        <translation>Page under construction</translation>
+    </message>
+    <message>
+        <source>Go back to index</source>
+        <translation>Back to the home page</translation>
+    </message>
+</context>
 </TS>

@@ -2628,4 +2628,36 @@
         <translation>Lien</translation>
     </message>
 </context>
+<context>
+    <name>WebPagedata</name>
+    <message>
+        <source>ext-message:Password is wrong,try again</source>
+        <translation>Mot de passe incorrect, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>ext-message:This page is protected
+Please type your password</source>
+        <translation>Cette page est protégée
+Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message>
+        <source>ext-message:Click here to install flash plugin</source>
+        <translation>Cliquez ici pour installer le module Flash</translation>
+    </message>
+    <message>
+        <source>Preview mode:you can publish this site on Internet</source>
+        <translation>Mode aperçu : vous pouvez publier ce site sur Internet</translation>
+    </message>
+</context>
+<context>
+    <name>WebCommonMessages</name>
+    <message>
+        <source>Page Under construction</source>
+        <translation>Page en construction</translation>
+    </message>
+    <message>
+        <source>Go back to index</source>
+        <translation>Retour à l&apos;accueil</translation>
+    </message>
+</context>
 </TS>
