@@ -2291,4 +2291,46 @@
         <translation>This address asks for a user name and a password.</translation>
     </message>
 </context>
+<context>
+    <name>inspect_backgroundClass</name>
+    <message>
+        <source>inspect_backgroundClass</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Couleur(s)</source>
+        <translation>Colour(s)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Has shadow</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_hyperlinkClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Link</translation>
+    </message>
+</context>
 </TS>

@@ -2393,4 +2393,46 @@
         <translation>Cette adresse demande un nom d’utilisateur et un mot de passe.</translation>
     </message>
 </context>
+<context>
+    <name>inspect_backgroundClass</name>
+    <message>
+        <source>inspect_backgroundClass</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Couleur(s)</source>
+        <translation>Couleur(s)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_hyperlinkClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Lien</translation>
+    </message>
+</context>
 </TS>
