@@ -48,16 +48,6 @@ void removeMatchingFiles(const QString &folder, const QString &pattern)
         QFile::remove(dir.filePath(name));
 }
 
-QList<VrenkDataGeneric *> componentData(const QList<XmlMapping *> &components)
-{
-    QList<VrenkDataGeneric *> list;
-    for (XmlMapping *component : components) {
-        if (auto *data = dynamic_cast<VrenkDataGeneric *>(component))
-            list.append(data);
-    }
-    return list;
-}
-
 } // namespace
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
@@ -511,4 +501,14 @@ void WebPageData::removeSnapshotFiles()
 {
     if (m_project)
         removeMatchingFiles(m_project->projectContext().snapsPath(), snapshotBase() + QLatin1String("_snap.*"));
+}
+
+QList<VrenkDataGeneric *> WebPageData::componentData(const QList<XmlMapping *> &components)
+{
+    QList<VrenkDataGeneric *> list;
+    for (XmlMapping *component : components) {
+        if (auto *data = dynamic_cast<VrenkDataGeneric *>(component))
+            list.append(data);
+    }
+    return list;
 }

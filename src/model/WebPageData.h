@@ -133,6 +133,8 @@ public:
     void removeSnapshotFiles();
 
 private:
+    // The entries of a component list that are component data, in order.
+    static QList<VrenkDataGeneric *> componentData(const QList<XmlMapping *> &components);
     void convertLegacyComponents();
     void collectLibraryFiles(QStringList &list, QSet<QString> &visited);
     // Footer pages already reached stop the walks: a footer cycle ends.

@@ -50,16 +50,6 @@ QString installedVersion()
     return number;
 }
 
-QList<VrenkDataGeneric *> componentData(const QList<XmlMapping *> &components)
-{
-    QList<VrenkDataGeneric *> list;
-    for (XmlMapping *component : components) {
-        if (auto *data = dynamic_cast<VrenkDataGeneric *>(component))
-            list.append(data);
-    }
-    return list;
-}
-
 QString translated(const char *context, const char *source, const QString &language)
 {
     return Translations::translateInLanguage(context, source, language);
