@@ -1,9 +1,14 @@
 #include "publishing/SitePublicationSettings.h"
 
+#include "publishing/HostDefinition.h"
 #include "records/XmlMappingStream.h"
 #include "references/SynchroStamp.h"
 
 #include <QMap>
+#include <QUrl>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,4 +108,78 @@ void SitePublicationSettings::renewDynamicPageIdModification()
 QString SitePublicationSettings::getCustomMailFunction() const
 {
     return use_custom_mail_function ? custom_mail_function : QString();
+}
+
+QString SitePublicationSettings::resolvePlaceholders(const QString &pattern) const
+{
+    const QString login = ftp_settings.login;
+    const int lastAt = login.lastIndexOf(QLatin1Char('@'));
+    const QString shortLogin = lastAt > 0 ? login.left(lastAt) : login;
+    QString loginWithDots = login;
+    loginWithDots.replace(QLatin1Char('@'), QLatin1Char('.'));
+
+    if (hasPredefinedHost()) {
+        HostDefinition host;
+        if (!findHostDefinition(host_code, host))
+            return QString();
+    }
+
+    const std::vector<std::pair<QLatin1String, QString>> values = {
+        {QLatin1String("($login)"), login},
+        {QLatin1String("($custom_path)"), internet_adress},
+        {QLatin1String("($password)"), ftp_settings.password.value()},
+        {QLatin1String("($login_replacing_arroba_by_dot)"), loginWithDots},
+        {QLatin1String("($sql_host)"), sql_settings.host},
+        {QLatin1String("($sql_database)"), sql_settings.database},
+        {QLatin1String("($sql_login)"), sql_settings.login},
+        {QLatin1String("($sql_password)"), sql_settings.password.value()},
+        {QLatin1String("($short_login)"), shortLogin},
+    };
+    // One pass over the pattern: an inserted value is never scanned again, so a
+    // login or custom path cannot pull a password into an address.
+    QString result;
+    result.reserve(pattern.size());
+    int position = 0;
+    while (position < pattern.size()) {
+        const int start = pattern.indexOf(QLatin1String("($"), position);
+        if (start < 0)
+            break;
+        result += QStringView(pattern).mid(position, start - position);
+        position = start;
+        bool replaced = false;
+        for (const auto &[placeholder, value] : values) {
+            if (QStringView(pattern).mid(start).startsWith(placeholder)) {
+                result += value;
+                position = start + placeholder.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            result += QLatin1String("($");
+            position = start + 2;
+        }
+    }
+    result += QStringView(pattern).mid(position);
+    return result;
+}
+
+int SitePublicationSettings::resolveHostProtocol(const QString &code)
+{
+    HostDefinition host;
+    if (!findHostDefinition(code, host))
+        return -1;
+    if (QUrl(host.urlRootPublicationServer()).scheme().toLower() == QLatin1String("ftp"))
+        return 2;
+    if (code == QLatin1String("apple_dot_mac"))
+        return 1;
+    return 0;
+}
+
+int SitePublicationSettings::getPublicationProtocol() const
+{
+    const int protocol = resolveHostProtocol(host_code);
+    if (protocol == -1 && !hasPredefinedHost())
+        return 2;
+    return protocol;
 }

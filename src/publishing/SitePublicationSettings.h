@@ -60,6 +60,15 @@ public:
     void renewDynamicPageIdModification();
     QString getCustomMailFunction() const;
 
+    // The pattern with the user's values in place of its placeholders; empty when
+    // the settings name a host that the host list lacks.
+    QString resolvePlaceholders(const QString &pattern) const;
+    // -1 for a code the host list lacks, else the back-end type of the host:
+    // 0 local folder, 1 remote disk, 2 FTP.
+    static int resolveHostProtocol(const QString &code);
+    // As above, with a host the user describes himself always reached by FTP.
+    int getPublicationProtocol() const;
+
     QString dynamic_page_id_modification;
     FtpConnectionSettings ftp_settings;
     QString internet_adress;

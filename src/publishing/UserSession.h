@@ -1,10 +1,14 @@
 #pragma once
 
+#include "publishing/WebSiteEntry.h"
 #include "publishing/WebSpace.h"
 
 #include <QString>
 
-// Who is working, in which web space: the one session of the program.
+class WebProject;
+
+// Who is working, in which web space and on which site: the one session of the
+// program, used from the GUI thread only.
 class UserSession
 {
 public:
@@ -17,14 +21,29 @@ public:
     const QString &getUserName() const { return userName; }
     // A default web space until one is opened.
     const WebSpace &getWebSpace() const { return webSpace; }
+    const WebSiteEntry &getCurrentSite() const { return currentSite; }
     int getCurrentSiteIndex() const { return currentSiteIndex; }
 
     // Opens a web space; no site is selected afterwards.
     bool setWebSpace(const QString &name, const WebSpace &space);
+    // Closes the web space; the last selected site entry stays readable.
     void clear();
+    // False, with no site selected, for an index outside the web space's sites.
+    bool selectSite(int index);
+
+    QString getProjectFilePath() const;
+    QString getRootInternetAddress() const;
+    // Always ends with "/".
+    QString getSiteBaseUrl(const WebProject &project, bool preview) const;
+    QString getPageUrl(const WebProject &project, bool preview, const QString &fileName) const;
+    QString getHomePageUrl(const WebProject &project, bool preview) const;
 
 private:
+    QString withRemoteDiskLogin(QString address) const;
+
     QString userName;
     WebSpace webSpace;
+    WebSiteEntry currentSite;
     int currentSiteIndex = -1;
+    QString remoteDiskLogin;
 };

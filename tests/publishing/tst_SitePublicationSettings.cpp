@@ -1,9 +1,13 @@
 #include "publishing/SitePublicationSettings.h"
 #include "records/XmlMappingStream.h"
 
+#include "support/HostListFixture.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -68,6 +72,7 @@ class TestSitePublicationSettings : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void freshRecordFile();
     void roundTrip();
     void clearTextPasswordsAreSavedEncrypted();
@@ -80,6 +85,13 @@ private slots:
     void hostCode();
     void customMailFunction();
     void renewedIdentifiers();
+    void placeholders_data();
+    void placeholders();
+    void protocol_data();
+    void protocol();
+
+private:
+    std::unique_ptr<HostListFixture> hostList;
 
 private:
     QTemporaryDir m_dir;
@@ -275,6 +287,82 @@ void TestSitePublicationSettings::renewedIdentifiers()
         QVERIFY2(!seen.contains(id), qPrintable(id));
         seen.insert(id);
     }
+}
+
+void TestSitePublicationSettings::initTestCase()
+{
+    hostList = std::make_unique<HostListFixture>(QStringLiteral(QV_TEST_DATA "/host_config.xml"));
+    QVERIFY(hostList->isValid());
+}
+
+void TestSitePublicationSettings::placeholders_data()
+{
+    QTest::addColumn<QString>("hostCode");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("customPath");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    const QString all = QStringLiteral("($login)|($custom_path)|($password)|($login_replacing_arroba_by_dot)|($sql_host)|"
+                                       "($sql_database)|($sql_login)|($sql_password)|($short_login)");
+    QTest::newRow("all nine, custom host") << "custom" << "a@b@c" << "me" << all
+                                           << "a@b@c|me|pw|a.b.c|sh|sd|sl|sp|a@b";
+    QTest::newRow("all nine, listed host") << "dup" << "u" << "me" << all << "u|me|pw|u|sh|sd|sl|sp|u";
+    QTest::newRow("no host code") << "" << "u" << "" << "($sql_login)" << "sl";
+    QTest::newRow("no placeholder, listed host") << "dup" << "u" << "" << "plain" << "plain";
+    QTest::newRow("missing host") << "nowhere" << "u" << "" << "plain ($login)" << "";
+    QTest::newRow("login twice") << "custom" << "u" << "" << "($login)/($login)" << "u/u";
+    QTest::newRow("short login of @a") << "custom" << "@a" << "" << "($short_login)" << "@a";
+    QTest::newRow("short login without at sign") << "custom" << "ab" << "" << "($short_login)" << "ab";
+    QTest::newRow("capitals stay") << "custom" << "u" << "" << "($LOGIN)($Login)($other)" << "($LOGIN)($Login)($other)";
+    QTest::newRow("unfinished placeholder") << "custom" << "u" << "" << "x($log($login)($" << "x($logu($";
+    // An inserted value is never scanned again: the password cannot leak into an address.
+    QTest::newRow("login holding a placeholder") << "custom" << "($password)" << "" << "ftp://($login)@h"
+                                                 << "ftp://($password)@h";
+    QTest::newRow("custom path holding a placeholder") << "dup" << "u" << "($password)($sql_password)"
+                                                       << "http://($custom_path).h/" << "http://($password)($sql_password).h/";
+}
+
+void TestSitePublicationSettings::placeholders()
+{
+    QFETCH(QString, hostCode);
+    QFETCH(QString, login);
+    QFETCH(QString, customPath);
+    QFETCH(QString, pattern);
+    SitePublicationSettings settings;
+    settings.host_code = hostCode;
+    settings.ftp_settings.login = login;
+    settings.ftp_settings.password.setValue(QStringLiteral("pw"));
+    settings.internet_adress = customPath;
+    settings.sql_settings.host = QStringLiteral("sh");
+    settings.sql_settings.database = QStringLiteral("sd");
+    settings.sql_settings.login = QStringLiteral("sl");
+    settings.sql_settings.password.setValue(QStringLiteral("sp"));
+    QTEST(settings.resolvePlaceholders(pattern), "expected");
+    QCOMPARE(settings.ftp_settings.login, login);
+}
+
+void TestSitePublicationSettings::protocol_data()
+{
+    QTest::addColumn<QString>("hostCode");
+    QTest::addColumn<int>("hostProtocol");
+    QTest::addColumn<int>("publicationProtocol");
+    QTest::newRow("empty code") << "" << -1 << 2;
+    QTest::newRow("custom") << "custom" << -1 << 2;
+    QTest::newRow("missing host") << "nowhere" << -1 << -1;
+    QTest::newRow("ftp scheme") << "dup" << 2 << 2;
+    QTest::newRow("scheme in capitals") << "caps" << 2 << 2;
+    QTest::newRow("no scheme") << "local" << 0 << 0;
+    QTest::newRow("no server at all") << "empty" << 0 << 0;
+    QTest::newRow("remote disk") << "apple_dot_mac" << 1 << 1;
+}
+
+void TestSitePublicationSettings::protocol()
+{
+    QFETCH(QString, hostCode);
+    SitePublicationSettings settings;
+    settings.host_code = hostCode;
+    QTEST(SitePublicationSettings::resolveHostProtocol(hostCode), "hostProtocol");
+    QTEST(settings.getPublicationProtocol(), "publicationProtocol");
 }
 
 QTEST_GUILESS_MAIN(TestSitePublicationSettings)
