@@ -2402,4 +2402,114 @@
         <translation>Link</translation>
     </message>
 </context>
+<context>
+    <name>WebPagedata</name>
+    <message>
+        <source>ext-message:Password is wrong,try again</source>
+        <translation>Wrong password, please try again</translation>
+    </message>
+    <message>
+        <source>ext-message:This page is protected
+Please type your password</source>
+        <translation>This page is protected
+Please type your password</translation>
+    </message>
+    <message>
+        <source>ext-message:Click here to install flash plugin</source>
+        <translation>Click here to install the Flash plugin</translation>
+    </message>
+    <message>
+        <source>Preview mode:you can publish this site on Internet</source>
+        <translation>Preview mode: you can publish this site on the Internet</translation>
+    </message>
+</context>
+<context>
+    <name>WebCommonMessages</name>
+    <message>
+        <source>Page Under construction</source>
+        <translation>Page under construction</translation>
+    </message>
+    <message>
+        <source>Go back to index</source>
+        <translation>Back to the home page</translation>
+    </message>
+</context>
+<context>
+    <name>UIBlogCommentsManager</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>See only messages of this blog</source>
+        <translation>See only messages of this blog</translation>
+    </message>
+    <message>
+        <source>See all blogs messages</source>
+        <translation>See all blogs messages</translation>
+    </message>
+    <message>
+        <source>error blog access msg=%1 lineError=%2 columnerror=%3</source>
+        <translation>Blog access error: %1 (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>error during operation code 1</source>
+        <translation>The blog script answered with an unexpected reply.</translation>
+    </message>
+    <message>
+        <source>error retrieving comments</source>
+        <translation>The comments could not be retrieved.</translation>
+    </message>
+    <message>
+        <source>Retry later.</source>
+        <translation>Retry later.</translation>
+    </message>
+    <message>
+        <source>are you sure you want to delete these comments?</source>
+        <translation>Are you sure you want to delete these comments?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the comments will be permanently deleted.</source>
+        <translation>If you click on &quot;yes&quot;, the comments will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>error deleting comment</source>
+        <translation>The comments could not be deleted.</translation>
+    </message>
+    <message>
+        <source>event processing, please wait</source>
+        <translation>A request is in progress, please wait.</translation>
+    </message>
+    <message>
+        <source>Comments Manager</source>
+        <translation>Comments Manager</translation>
+    </message>
+    <message>
+        <source>You can remove obsolete comments</source>
+        <translation>You can remove obsolete comments</translation>
+    </message>
+    <message>
+        <source>column_IdArticle</source>
+        <translation>Blog</translation>
+    </message>
+    <message>
+        <source>column_created</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Delete checked comment(s)</source>
+        <translation>Delete checked comment(s)</translation>
+    </message>
+</context>
+<context>
+    <name>HttpAuthenticationDlgClass</name>
+    <message>
+        <source>Http authentication</source>
+        <translation>HTTP authentication</translation>
+    </message>
+    <message>
+        <source>Label authentication</source>
+        <translation>This address asks for a user name and a password.</translation>
+    </message>
+</context>
 </TS>

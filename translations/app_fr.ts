@@ -2628,4 +2628,114 @@
         <translation>Lien</translation>
     </message>
 </context>
+<context>
+    <name>WebPagedata</name>
+    <message>
+        <source>ext-message:Password is wrong,try again</source>
+        <translation>Mot de passe incorrect, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>ext-message:This page is protected
+Please type your password</source>
+        <translation>Cette page est protégée
+Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message>
+        <source>ext-message:Click here to install flash plugin</source>
+        <translation>Cliquez ici pour installer le module Flash</translation>
+    </message>
+    <message>
+        <source>Preview mode:you can publish this site on Internet</source>
+        <translation>Mode aperçu : vous pouvez publier ce site sur Internet</translation>
+    </message>
+</context>
+<context>
+    <name>WebCommonMessages</name>
+    <message>
+        <source>Page Under construction</source>
+        <translation>Page en construction</translation>
+    </message>
+    <message>
+        <source>Go back to index</source>
+        <translation>Retour à l&apos;accueil</translation>
+    </message>
+</context>
+<context>
+    <name>UIBlogCommentsManager</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>See only messages of this blog</source>
+        <translation>Voir uniquement les messages de ce blog</translation>
+    </message>
+    <message>
+        <source>See all blogs messages</source>
+        <translation>Voir les messages de tous les blogs</translation>
+    </message>
+    <message>
+        <source>error blog access msg=%1 lineError=%2 columnerror=%3</source>
+        <translation>Erreur d’accès au blog : %1 (ligne %2, colonne %3)</translation>
+    </message>
+    <message>
+        <source>error during operation code 1</source>
+        <translation>Le script du blog a envoyé une réponse inattendue.</translation>
+    </message>
+    <message>
+        <source>error retrieving comments</source>
+        <translation>Les commentaires n’ont pas pu être récupérés.</translation>
+    </message>
+    <message>
+        <source>Retry later.</source>
+        <translation>Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>are you sure you want to delete these comments?</source>
+        <translation>Voulez-vous vraiment supprimer ces commentaires ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the comments will be permanently deleted.</source>
+        <translation>Si vous cliquez sur « oui », les commentaires seront définitivement supprimés.</translation>
+    </message>
+    <message>
+        <source>error deleting comment</source>
+        <translation>Les commentaires n’ont pas pu être supprimés.</translation>
+    </message>
+    <message>
+        <source>event processing, please wait</source>
+        <translation>Une requête est en cours, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Comments Manager</source>
+        <translation>Gestion des commentaires</translation>
+    </message>
+    <message>
+        <source>You can remove obsolete comments</source>
+        <translation>Vous pouvez supprimer les commentaires obsolètes</translation>
+    </message>
+    <message>
+        <source>column_IdArticle</source>
+        <translation>Blog</translation>
+    </message>
+    <message>
+        <source>column_created</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Delete checked comment(s)</source>
+        <translation>Supprimer le(s) commentaire(s) coché(s)</translation>
+    </message>
+</context>
+<context>
+    <name>HttpAuthenticationDlgClass</name>
+    <message>
+        <source>Http authentication</source>
+        <translation>Authentification HTTP</translation>
+    </message>
+    <message>
+        <source>Label authentication</source>
+        <translation>Cette adresse demande un nom d’utilisateur et un mot de passe.</translation>
+    </message>
+</context>
 </TS>

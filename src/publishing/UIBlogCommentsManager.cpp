@@ -1,0 +1,393 @@
+#include "publishing/UIBlogCommentsManager.h"
+
+#include "ui_UIBlogCommentsManager.h"
+
+#include "app/ApplicationSettings.h"
+#include "app/UserSettings.h"
+#include "model/WebProject.h"
+#include "publishing/BlogReply.h"
+#include "util/AsyncUrlDownload.h"
+#include "webspaces/HttpAuthenticationDlg.h"
+#include "widgets/ModalRunner.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDomDocument>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr int RoleId = Qt::UserRole + 1; // 33
+constexpr int RoleHighlighted = Qt::UserRole + 2; // 34
+constexpr int RoleAuthor = Qt::UserRole + 3; // 35
+constexpr int RoleComment = Qt::UserRole + 4; // 36
+constexpr int RoleCreated = Qt::UserRole + 5; // 37
+
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QString withSlash(const QString &url)
+{
+    return url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
+}
+
+} // namespace
+
+BlogTreeItem::BlogTreeItem(int type)
+    : QTreeWidgetItem(type)
+    , pixmap(ApplicationSettings::getSkinImagesFolder() + QStringLiteral("components/blog/item_article.png"))
+{
+}
+
+bool BlogTreeItem::operator<(const QTreeWidgetItem &other) const
+{
+    if (type() == BlogArticleItem::Type && other.type() == BlogArticleItem::Type)
+        return text(0) < other.text(0);
+    if (type() == BlogCommentItem::Type && other.type() == BlogCommentItem::Type)
+        return data(0, RoleCreated).toDateTime() < other.data(0, RoleCreated).toDateTime();
+    return QTreeWidgetItem::operator<(other);
+}
+
+BlogArticleItem::BlogArticleItem(const QString &idArticle, bool highlighted)
+    : BlogTreeItem(Type)
+{
+    setText(0, idArticle);
+    setIcon(0, QIcon(pixmap));
+    setData(0, RoleId, idArticle);
+    setData(0, RoleHighlighted, highlighted);
+}
+
+BlogCommentItem::BlogCommentItem(qint64 idComment, const QString &author, const QString &comment,
+                                 const QDateTime &created)
+    : BlogTreeItem(Type)
+{
+    QString flat = comment;
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    setText(0, QStringLiteral("(%1) %2").arg(author, flat));
+    if (created.isValid()) {
+        const QDateTime local = created.toLocalTime();
+        setText(1, local.toString(local.date() == QDate::currentDate() ? QStringLiteral("hh:mm:ss")
+                                                                        : QStringLiteral("dd-MM-yy hh:mm:ss")));
+    }
+    setCheckState(0, Qt::Unchecked);
+    setData(0, RoleId, quint64(idComment));
+    setData(0, RoleAuthor, author);
+    setData(0, RoleComment, comment);
+    setData(0, RoleCreated, created);
+}
+
+UIBlogCommentsManager::UIBlogCommentsManager(QWidget *parent, const QString &userName, const WebSiteEntry &site,
+                                             const QString &blogId)
+    : QDialog(parent)
+    , ui(new Ui::UIBlogCommentsManager)
+    , userName(userName)
+    , site(site)
+    , blogId(blogId)
+{
+    ui->setupUi(this);
+    ui->twBlogs->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->pbDelete->setEnabled(false);
+    showAllBlogs = true;
+    ui->twBlogs->setColumnWidth(0, 250);
+    ui->twBlogs->setColumnWidth(1, 100);
+    QPushButton *refresh = ui->dbbButtons->button(QDialogButtonBox::Retry);
+    refresh->setText(tr("Refresh"));
+    // Through close() so that a running request keeps the window open.
+    connect(ui->dbbButtons, &QDialogButtonBox::rejected, this, &QWidget::close);
+
+    if (!blogId.isEmpty()) {
+        showAllBlogs = false;
+        ui->cb_filter_message->addItem(tr("See only messages of this blog"), 0);
+        ui->cb_filter_message->addItem(tr("See all blogs messages"), 1);
+        connect(ui->cb_filter_message, &QComboBox::activated, this, &UIBlogCommentsManager::onFilterMessageChanged);
+    } else {
+        ui->cb_filter_message->hide();
+    }
+    connect(refresh, &QPushButton::clicked, this, &UIBlogCommentsManager::updateComments);
+
+    if (WebProject *project = WebProject::currentProject())
+        reservedIdentifier = readReservedIdentifier(project->projectContext().distantPath()
+                                                    + QStringLiteral("tessaline_private/connexion.inc.php"));
+    updateComments();
+}
+
+UIBlogCommentsManager::~UIBlogCommentsManager()
+{
+    while (waitCursors > 0)
+        restoreCursor();
+}
+
+QString UIBlogCommentsManager::blogScriptName()
+{
+    const WebProject *project = WebProject::currentProject();
+    return project && project->primaryRendering() == 1 ? QStringLiteral("kx_dyn_blog.php")
+                                                        : QStringLiteral("tessablog.php");
+}
+
+QString UIBlogCommentsManager::listingUrl(const QString &siteUrl, const QString &restrictToBlog)
+{
+    QString url = withSlash(siteUrl) + blogScriptName() + QStringLiteral("?action=get_comments&");
+    if (!restrictToBlog.isEmpty())
+        url += QStringLiteral("list_id=") + encoded(restrictToBlog);
+    return url;
+}
+
+QString UIBlogCommentsManager::deletionUrl(const QString &siteUrl, const QStringList &commentIds,
+                                           const QString &identifier)
+{
+    QStringList ids;
+    for (const QString &id : commentIds)
+        ids.append(encoded(id));
+    return withSlash(siteUrl) + blogScriptName()
+        + QStringLiteral("?action=delete_comment&id_comment=%1&id=%2").arg(ids.join(QLatin1Char(',')), encoded(identifier));
+}
+
+QString UIBlogCommentsManager::readReservedIdentifier(const QString &connectionIncludePath)
+{
+    QFile file(connectionIncludePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = file.readAll();
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    static const QRegularExpression pattern(
+        QStringLiteral("\\$reserved_sql_special_identifier=\"([A-Za-z0-9_]+)\";"));
+    const QRegularExpressionMatch match = pattern.match(QString::fromUtf8(bytes));
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
+bool UIBlogCommentsManager::readBlogReply(const QByteArray &body, BlogReply &reply, QString &message)
+{
+    QString text = QString::fromUtf8(body);
+    const qsizetype start = text.indexOf(QLatin1String("<?xml"));
+    if (start > 0)
+        text.remove(0, start);
+    const QLatin1String closing("</is_blogslike>");
+    const qsizetype end = text.lastIndexOf(closing);
+    if (end > 0)
+        text.truncate(end + closing.size());
+
+    QDomDocument document;
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(text, false, &error, &line, &column)) {
+        message = tr("error blog access msg=%1 lineError=%2 columnerror=%3").arg(error).arg(line).arg(column);
+        return false;
+    }
+    if (!reply.fromDocument(document, QStringLiteral("is_blogslike"))) {
+        message = tr("error during operation code 1");
+        return false;
+    }
+    return reply.result_operation;
+}
+
+bool UIBlogCommentsManager::isRequestRunning() const
+{
+    return download && download->isDownloading();
+}
+
+bool UIBlogCommentsManager::startRequest(const QString &url, const char *slot)
+{
+    download = new AsyncUrlDownload(this, slot, true);
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(userName, false);
+    if (!settings)
+        return false;
+    download->getWithStoredCredentials(QUrl(url), settings->getCredentialStore());
+    return true;
+}
+
+void UIBlogCommentsManager::showWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++waitCursors;
+}
+
+void UIBlogCommentsManager::restoreCursor()
+{
+    if (waitCursors <= 0)
+        return;
+    QApplication::restoreOverrideCursor();
+    --waitCursors;
+}
+
+void UIBlogCommentsManager::updateComments()
+{
+    if (isRequestRunning())
+        return;
+    const QString url = listingUrl(site.getUrl(), !showAllBlogs ? blogId : QString());
+    showWaitCursor();
+    startRequest(url, SLOT(urlDownloaded(bool,QByteArray)));
+}
+
+bool UIBlogCommentsManager::askCredentials()
+{
+    HttpAuthenticationDlg dialog(this, download ? download->urlString() : QString(), userName);
+    return ModalRunner::exec(&dialog) != 0;
+}
+
+void UIBlogCommentsManager::urlDownloaded(bool ok, const QByteArray &data)
+{
+    restoreCursor();
+    const QString message = ok ? updateTree(data) : tr("error retrieving comments");
+    if (message.isEmpty())
+        return;
+    if (download && download->isUnauthorized()) {
+        if (askCredentials())
+            QTimer::singleShot(100, this, &UIBlogCommentsManager::updateComments);
+        return;
+    }
+    StylizedMessageBox::information(this, QString(), message, tr("Retry later."), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+}
+
+QString UIBlogCommentsManager::updateTree(const QByteArray &data)
+{
+    articleItems.clear();
+    ui->twBlogs->clear();
+    // Nothing is ticked after a rebuild.
+    ui->pbDelete->setEnabled(false);
+    QString message;
+    BlogReply reply;
+    if (!readBlogReply(data, reply, message)) {
+        if (message.isEmpty())
+            message = reply.error;
+        return message;
+    }
+    for (const BlogComment &comment : std::as_const(reply.comments)) {
+        BlogArticleItem *article = articleItems.value(comment.id_article);
+        if (!article) {
+            const bool highlighted = comment.id_article == blogId;
+            article = new BlogArticleItem(comment.id_article, highlighted);
+            if (highlighted) {
+                for (int column = 0; column < ui->twBlogs->columnCount(); ++column)
+                    article->setBackground(column, QBrush(QColor(110, 169, 229, 56)));
+            }
+            articleItems.insert(comment.id_article, article);
+            ui->twBlogs->addTopLevelItem(article);
+            article->setExpanded(true);
+        }
+        article->addChild(new BlogCommentItem(comment.id_comment, comment.author, comment.comment, comment.created));
+    }
+    return message;
+}
+
+void UIBlogCommentsManager::onFilterMessageChanged(int index)
+{
+    showAllBlogs = ui->cb_filter_message->itemData(index).toInt() != 0;
+    updateComments();
+}
+
+void UIBlogCommentsManager::on_twBlogs_itemSelectionChanged()
+{
+    ui->lCommentInfos->clear();
+    ui->label_id_blog->setText(QString());
+    const QList<QTreeWidgetItem *> selected = ui->twBlogs->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *item = selected.first();
+    if (item->type() == BlogArticleItem::Type) {
+        ui->label_id_blog->setText(item->text(0));
+    } else if (item->type() == BlogCommentItem::Type) {
+        QString text = QStringLiteral("(%1)\n%2").arg(item->data(0, RoleAuthor).toString(),
+                                                    item->data(0, RoleComment).toString());
+        text.replace(QLatin1Char('<'), QLatin1Char(' '));
+        ui->lCommentInfos->setText(text);
+    }
+}
+
+QModelIndexList UIBlogCommentsManager::checkedIndexes() const
+{
+    QAbstractItemModel *model = ui->twBlogs->model();
+    if (model->rowCount() == 0)
+        return QModelIndexList();
+    return model->match(model->index(0, 0), Qt::CheckStateRole, int(Qt::Checked), -1,
+                        Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchWrap);
+}
+
+void UIBlogCommentsManager::on_twBlogs_itemChanged(QTreeWidgetItem *, int column)
+{
+    if (column == 0)
+        ui->pbDelete->setEnabled(!checkedIndexes().isEmpty());
+}
+
+void UIBlogCommentsManager::on_pbDelete_clicked()
+{
+    deleteComments(checkedIndexes());
+}
+
+void UIBlogCommentsManager::deleteComments(const QModelIndexList &indexes)
+{
+    QStringList ids;
+    for (const QModelIndex &index : indexes) {
+        if (index.isValid())
+            ids.append(index.data(RoleId).toString());
+    }
+    // A deletion of nothing is never sent.
+    if (ids.isEmpty() || isRequestRunning())
+        return;
+    const int answer = StylizedMessageBox::question(
+        this, QCoreApplication::applicationName(), tr("are you sure you want to delete these comments?"),
+        tr("If you click on \"yes\", the comments will be permanently deleted."), QString(),
+        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+    const QModelIndexList kept = indexes;
+    if (!startRequest(deletionUrl(site.getUrl(), ids, reservedIdentifier), SLOT(finishedDeleteComments(bool,QByteArray))))
+        return;
+    pendingDeletion = kept;
+    showWaitCursor();
+    ui->pbDelete->setEnabled(false);
+}
+
+void UIBlogCommentsManager::finishedDeleteComments(bool, const QByteArray &data)
+{
+    restoreCursor();
+    if (download && download->isUnauthorized()) {
+        if (askCredentials())
+            deleteComments(pendingDeletion);
+        return;
+    }
+    BlogReply reply;
+    QString message;
+    if (readBlogReply(data, reply, message)) {
+        pendingDeletion.clear();
+    } else {
+        StylizedMessageBox::information(nullptr, QString(), message.isEmpty() ? tr("error deleting comment") : message,
+                                        QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    }
+    updateComments();
+}
+
+void UIBlogCommentsManager::reject()
+{
+    if (isRequestRunning()) {
+        StylizedMessageBox::information(nullptr, QString(), tr("event processing, please wait"), QString(), QString(),
+                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    while (waitCursors > 0)
+        restoreCursor();
+    QDialog::reject();
+}
+
+void UIBlogCommentsManager::closeEvent(QCloseEvent *event)
+{
+    if (isRequestRunning()) {
+        StylizedMessageBox::information(nullptr, QString(), tr("event processing, please wait"), QString(), QString(),
+                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        event->ignore();
+        return;
+    }
+    while (waitCursors > 0)
+        restoreCursor();
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "publishing/WebSiteEntry.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QAbstractItemModel>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QTreeWidgetItem>
+
+#include <memory>
+
+class AsyncUrlDownload;
+class BlogReply;
+class QCloseEvent;
+class QUrl;
+
+namespace Ui {
+class UIBlogCommentsManager;
+}
+
+class BlogTreeItem : public QTreeWidgetItem
+{
+public:
+    explicit BlogTreeItem(int type);
+    bool operator<(const QTreeWidgetItem &other) const override;
+
+protected:
+    QPixmap pixmap;
+};
+
+class BlogArticleItem : public BlogTreeItem
+{
+public:
+    enum { Type = 1001 };
+    BlogArticleItem(const QString &idArticle, bool highlighted);
+};
+
+class BlogCommentItem : public BlogTreeItem
+{
+public:
+    enum { Type = 1002 };
+    BlogCommentItem(qint64 idComment, const QString &author, const QString &comment, const QDateTime &created);
+};
+
+// Lists the comments visitors left on the published site's blogs and deletes the ticked ones,
+// through the site's blog script.
+class UIBlogCommentsManager : public QDialog
+{
+    Q_OBJECT
+
+public:
+    UIBlogCommentsManager(QWidget *parent, const QString &userName, const WebSiteEntry &site, const QString &blogId);
+    ~UIBlogCommentsManager() override;
+
+    static QString blogScriptName();
+    static bool readBlogReply(const QByteArray &body, BlogReply &reply, QString &message);
+    // Request addresses, as sent to the script.
+    static QString listingUrl(const QString &siteUrl, const QString &restrictToBlog);
+    static QString deletionUrl(const QString &siteUrl, const QStringList &commentIds, const QString &identifier);
+    // The identifier the generated site keeps in its private connection include; empty when not found.
+    static QString readReservedIdentifier(const QString &connectionIncludePath);
+
+public slots:
+    void updateComments();
+    void urlDownloaded(bool ok, const QByteArray &data);
+    QString updateTree(const QByteArray &data);
+    void onFilterMessageChanged(int index);
+    void on_twBlogs_itemSelectionChanged();
+    void on_twBlogs_itemChanged(QTreeWidgetItem *item, int column);
+    void on_pbDelete_clicked();
+    void deleteComments(const QModelIndexList &indexes);
+    void finishedDeleteComments(bool ok, const QByteArray &data);
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool isRequestRunning() const;
+    bool startRequest(const QString &url, const char *slot);
+    bool askCredentials();
+    QModelIndexList checkedIndexes() const;
+    void showWaitCursor();
+    void restoreCursor();
+
+    std::unique_ptr<Ui::UIBlogCommentsManager> ui;
+    QString userName;
+    WebSiteEntry site;
+    QString blogId;
+    QString reservedIdentifier;
+    QModelIndexList pendingDeletion;
+    QPointer<AsyncUrlDownload> download;
+    QMap<QString, BlogArticleItem *> articleItems;
+    bool showAllBlogs = true;
+    int waitCursors = 0;
+};

@@ -1,0 +1,424 @@
+#include "app/ApplicationSettings.h"
+#include "model/WebProject.h"
+#include "publishing/UIBlogCommentsManager.h"
+#include "publishing/WebSpace.h"
+#include "util/AsyncUrlDownload.h"
+#include "webspaces/HttpAuthenticationDlg.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "support/HttpTestServer.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString userName = QStringLiteral("U");
+
+QByteArray commentXml(const QByteArray &article, int id, const QByteArray &author, const QByteArray &text,
+                      const QDateTime &created)
+{
+    return "<comment><id_article val=\"" + article + "\"/><id_comment val=\"" + QByteArray::number(id)
+        + "\"/><comment val=\"" + text + "\"/><created val=\"" + created.toString(Qt::ISODate).toUtf8()
+        + "\"/><author val=\"" + author + "\"/></comment>";
+}
+
+QByteArray answerXml(const QByteArray &comments, const QByteArray &result)
+{
+    return "<?xml version=\"1.0\"?><is_blogslike><comments>" + comments + "</comments><result_operation val=\""
+        + result + "\"/></is_blogslike>";
+}
+
+QByteArray requestTarget(const QByteArray &head)
+{
+    return head.split(' ').value(1);
+}
+
+struct Shown {
+    QString main;
+    QString info;
+};
+
+} // namespace
+
+class TestUIBlogCommentsManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void allBlogs();
+    void oneBlog();
+    void tickingAndDeleting();
+    void confirmationRefused_data();
+    void confirmationRefused();
+    void listingAuthentication();
+    void cancelledAuthenticationKeepsTree();
+    void deletionAuthentication();
+    void silenceAndClosing();
+    void noUserSettingsSendsNothing();
+
+private:
+    UIBlogCommentsManager *open(const QString &blogId, const QString &user = userName);
+    QTreeWidget *tree() const { return dialog->findChild<QTreeWidget *>(QStringLiteral("twBlogs")); }
+    QPushButton *deleteButton() const { return dialog->findChild<QPushButton *>(QStringLiteral("pbDelete")); }
+    QTreeWidgetItem *article(const QString &id) const;
+    bool idle() const { return !dialog->findChild<AsyncUrlDownload *>(); }
+    QList<QByteArray> targets() const;
+
+    std::unique_ptr<TempHome> home;
+    QTemporaryDir projectFolder;
+    WebProject project;
+    HttpTestServer server;
+    WebSiteEntry site;
+    QByteArray listing;
+    std::unique_ptr<UIBlogCommentsManager> dialog;
+    std::unique_ptr<ModalAnswers> answers;
+    QList<Shown> shown;
+    int authenticationsAsked = 0;
+    bool acceptAuthentication = true;
+    QDialogButtonBox::StandardButton questionAnswer = QDialogButtonBox::Yes;
+    int questionsAsked = 0;
+};
+
+void TestUIBlogCommentsManager::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    project.generalSettings().setHasWebRenderingFlash(false);
+    project.projectContext().setRootPath(projectFolder.path() + QLatin1Char('/'));
+    const QString include = project.projectContext().distantPath() + QStringLiteral("tessaline_private/");
+    QVERIFY(QDir().mkpath(include));
+    QFile file(include + QStringLiteral("connexion.inc.php"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?php\n$reserved_sql_special_identifier=\"ABC_1\";\n");
+    file.close();
+    WebProject::setCurrentProject(&project);
+
+    QVERIFY(server.start());
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.internet_adress = server.baseUrl() + QStringLiteral("/blog");
+    WebSpace space;
+    QVERIFY(space.build(userName, settings));
+    QVERIFY(space.getSite(0, site));
+    QVERIFY(ApplicationSettings::instance()->getUserSettings(userName, true));
+
+    const QDateTime today(QDate::currentDate(), QTime(9, 15, 0));
+    listing = answerXml(commentXml("b2", 7, "Bob", "hello&#10;world &lt;b&gt;", today)
+                            + commentXml("b1", 3, "Ann", "first", QDateTime(QDate(2020, 1, 2), QTime(8, 9, 10)))
+                            + commentXml("b2", 12, "Cid", "later", today.addSecs(45 * 60)),
+                        "1");
+}
+
+void TestUIBlogCommentsManager::init()
+{
+    server.requests.clear();
+    server.responder = [this](const QByteArray &head) {
+        if (requestTarget(head).contains("delete_comment"))
+            return HttpTestServer::ok(answerXml("", "1"));
+        return HttpTestServer::ok(listing);
+    };
+    shown.clear();
+    authenticationsAsked = 0;
+    questionsAsked = 0;
+    acceptAuthentication = true;
+    questionAnswer = QDialogButtonBox::Yes;
+    answers = std::make_unique<ModalAnswers>([this](QDialog *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            if (box->buttonBox()->button(QDialogButtonBox::Yes)) {
+                ++questionsAsked;
+                if (questionAnswer == QDialogButtonBox::NoButton)
+                    return 0;
+                box->buttonBox()->button(questionAnswer)->click();
+                return int(questionAnswer);
+            }
+            shown.append({ box->mainText(), box->infoText() });
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return int(QDialogButtonBox::Ok);
+        }
+        if (auto *authentication = qobject_cast<HttpAuthenticationDlg *>(modal)) {
+            ++authenticationsAsked;
+            if (!acceptAuthentication) {
+                authentication->reject();
+                return 0;
+            }
+            authentication->findChild<QLineEdit *>(QStringLiteral("edit_login"))->setText(QStringLiteral(" user "));
+            authentication->findChild<QLineEdit *>(QStringLiteral("edit_password"))->setText(QStringLiteral("pw "));
+            authentication->accept();
+            return authentication->result();
+        }
+        return 0;
+    });
+}
+
+void TestUIBlogCommentsManager::cleanup()
+{
+    if (dialog) {
+        QTRY_VERIFY(idle());
+        dialog->close();
+        dialog.reset();
+    }
+    QVERIFY(!QApplication::overrideCursor());
+    answers.reset();
+}
+
+void TestUIBlogCommentsManager::cleanupTestCase()
+{
+    WebProject::setCurrentProject(nullptr);
+}
+
+UIBlogCommentsManager *TestUIBlogCommentsManager::open(const QString &blogId, const QString &user)
+{
+    dialog = std::make_unique<UIBlogCommentsManager>(nullptr, user, site, blogId);
+    dialog->show();
+    return dialog.get();
+}
+
+QTreeWidgetItem *TestUIBlogCommentsManager::article(const QString &id) const
+{
+    const QList<QTreeWidgetItem *> found = tree()->findItems(id, Qt::MatchExactly, 0);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QList<QByteArray> TestUIBlogCommentsManager::targets() const
+{
+    QList<QByteArray> list;
+    for (const QByteArray &head : server.requests)
+        list.append(requestTarget(head));
+    return list;
+}
+
+void TestUIBlogCommentsManager::allBlogs()
+{
+    open(QString());
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    QVERIFY(dialog->findChild<QComboBox *>(QStringLiteral("cb_filter_message"))->isHidden());
+    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&" });
+    QVERIFY(!deleteButton()->isEnabled());
+
+    // Scattered comments of one blog end up under one article item.
+    QTreeWidgetItem *b2 = article(QStringLiteral("b2"));
+    QVERIFY(b2 && b2->isExpanded());
+    QCOMPARE(b2->childCount(), 2);
+    QCOMPARE(b2->data(0, Qt::UserRole + 2).toBool(), false);
+    QCOMPARE(b2->background(0).style(), Qt::NoBrush);
+    QTreeWidgetItem *bob = b2->child(0)->text(0).startsWith(QLatin1String("(Bob)")) ? b2->child(0) : b2->child(1);
+    QCOMPARE(bob->text(0), QStringLiteral("(Bob) hello world <b>"));
+    QCOMPARE(bob->text(1), QStringLiteral("09:15:00"));
+    QCOMPARE(bob->checkState(0), Qt::Unchecked);
+    QCOMPARE(bob->data(0, Qt::UserRole + 1).toULongLong(), 7ULL);
+    QCOMPARE(article(QStringLiteral("b1"))->child(0)->text(1), QStringLiteral("02-01-20 08:09:10"));
+
+    auto *detail = dialog->findChild<QLabel *>(QStringLiteral("lCommentInfos"));
+    auto *blogLabel = dialog->findChild<QLabel *>(QStringLiteral("label_id_blog"));
+    tree()->setCurrentItem(article(QStringLiteral("b1")));
+    QCOMPARE(blogLabel->text(), QStringLiteral("b1"));
+    QCOMPARE(detail->text(), QString());
+    tree()->setCurrentItem(bob);
+    QCOMPARE(blogLabel->text(), QString());
+    QCOMPARE(detail->text(), QStringLiteral("(Bob)\nhello\nworld  b>"));
+
+    // Whatever column the user sorts by, articles go by id and comments by date.
+    tree()->sortByColumn(1, Qt::DescendingOrder);
+    QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("b2"));
+    QCOMPARE(tree()->topLevelItem(0)->child(0)->text(1), QStringLiteral("10:00:00"));
+}
+
+void TestUIBlogCommentsManager::oneBlog()
+{
+    open(QStringLiteral("b2"));
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    auto *filter = dialog->findChild<QComboBox *>(QStringLiteral("cb_filter_message"));
+    QVERIFY(!filter->isHidden());
+    QCOMPARE(filter->currentText(), QStringLiteral("See only messages of this blog"));
+    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&list_id=b2" });
+
+    const QColor highlight(110, 169, 229, 56);
+    auto checkHighlight = [&] {
+        QTreeWidgetItem *b2 = article(QStringLiteral("b2"));
+        QVERIFY(b2);
+        QVERIFY(b2->data(0, Qt::UserRole + 2).toBool());
+        QCOMPARE(b2->background(0).color(), highlight);
+        QCOMPARE(b2->background(1).color(), highlight);
+        QCOMPARE(article(QStringLiteral("b1"))->background(0).style(), Qt::NoBrush);
+    };
+    checkHighlight();
+
+    filter->setCurrentIndex(1);
+    QMetaObject::invokeMethod(filter, "activated", Q_ARG(int, 1));
+    QTRY_COMPARE(server.requests.size(), 2);
+    QCOMPARE(targets().at(1), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&"));
+    QTRY_VERIFY(idle());
+    checkHighlight();
+}
+
+void TestUIBlogCommentsManager::tickingAndDeleting()
+{
+    open(QString());
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    tree()->sortByColumn(0, Qt::AscendingOrder);
+    QTreeWidgetItem *b2 = article(QStringLiteral("b2"));
+    b2->child(0)->setCheckState(0, Qt::Checked);
+    QVERIFY(deleteButton()->isEnabled());
+    b2->child(0)->setCheckState(0, Qt::Unchecked);
+    QVERIFY(!deleteButton()->isEnabled());
+
+    // A refresh leaves nothing ticked, and Delete follows.
+    b2->child(1)->setCheckState(0, Qt::Checked);
+    QVERIFY(deleteButton()->isEnabled());
+    dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Retry)->click();
+    QTRY_COMPARE(server.requests.size(), 2);
+    QTRY_VERIFY(idle());
+    QVERIFY(!deleteButton()->isEnabled());
+    deleteButton()->setEnabled(true);
+    deleteButton()->click();
+    QCOMPARE(questionsAsked, 0);
+
+    article(QStringLiteral("b1"))->child(0)->setCheckState(0, Qt::Checked);
+    article(QStringLiteral("b2"))->child(0)->setCheckState(0, Qt::Checked);
+    article(QStringLiteral("b2"))->child(1)->setCheckState(0, Qt::Checked);
+    deleteButton()->click();
+    QCOMPARE(questionsAsked, 1);
+    QVERIFY(!deleteButton()->isEnabled());
+    QTRY_COMPARE(server.requests.size(), 4);
+    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment&id_comment=3,7,12&id=abc_1"));
+    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&"));
+    QTRY_VERIFY(idle());
+    QCOMPARE(shown.size(), 0);
+
+    // A refused deletion is reported, then the list is refreshed.
+    server.responder = [this](const QByteArray &head) {
+        return HttpTestServer::ok(requestTarget(head).contains("delete_comment") ? answerXml("", "0") : listing);
+    };
+    article(QStringLiteral("b1"))->child(0)->setCheckState(0, Qt::Checked);
+    deleteButton()->click();
+    QTRY_COMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).main, QStringLiteral("error deleting comment"));
+    QTRY_COMPARE(server.requests.size(), 6);
+}
+
+void TestUIBlogCommentsManager::confirmationRefused_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No") << int(QDialogButtonBox::No);
+    QTest::newRow("box closed") << int(QDialogButtonBox::NoButton);
+}
+
+void TestUIBlogCommentsManager::confirmationRefused()
+{
+    QFETCH(int, answer);
+    questionAnswer = QDialogButtonBox::StandardButton(answer);
+    open(QString());
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    QTRY_VERIFY(idle());
+    article(QStringLiteral("b1"))->child(0)->setCheckState(0, Qt::Checked);
+    deleteButton()->click();
+    QCOMPARE(questionsAsked, 1);
+    QVERIFY(idle());
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY(deleteButton()->isEnabled());
+}
+
+void TestUIBlogCommentsManager::listingAuthentication()
+{
+    server.responder = [this](const QByteArray &head) {
+        return head.contains("Authorization: Basic ") ? HttpTestServer::ok(listing) : HttpTestServer::unauthorized();
+    };
+    open(QString());
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    QCOMPARE(authenticationsAsked, 1);
+    QCOMPARE(server.requests.size(), 2);
+    QCOMPARE(server.header(1, "Authorization"), "Basic " + QByteArray("user:pw").toBase64());
+    QCOMPARE(shown.size(), 0);
+}
+
+void TestUIBlogCommentsManager::cancelledAuthenticationKeepsTree()
+{
+    open(QString());
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    QTRY_VERIFY(idle());
+    server.responder = [](const QByteArray &) { return HttpTestServer::unauthorized(); };
+    acceptAuthentication = false;
+    const int before = server.requests.size();
+    dialog->updateComments();
+    QTRY_COMPARE(authenticationsAsked, 1);
+    QTRY_VERIFY(idle());
+    QCOMPARE(tree()->topLevelItemCount(), 2);
+    QCOMPARE(server.requests.size(), before + 1);
+    QCOMPARE(shown.size(), 0);
+}
+
+void TestUIBlogCommentsManager::deletionAuthentication()
+{
+    ApplicationSettings::instance()->getUserSettings(QStringLiteral("third"), true);
+    server.responder = [this](const QByteArray &head) {
+        if (!requestTarget(head).contains("delete_comment"))
+            return HttpTestServer::ok(listing);
+        return head.contains("Authorization: Basic ") ? HttpTestServer::ok(answerXml("", "true"))
+                                                      : HttpTestServer::unauthorized();
+    };
+    open(QString(), QStringLiteral("third"));
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    QTRY_VERIFY(idle());
+    article(QStringLiteral("b1"))->child(0)->setCheckState(0, Qt::Checked);
+    deleteButton()->click();
+    // The 401 asks for the password, then the confirmation again, then sends with the credentials.
+    QTRY_COMPARE(server.requests.size(), 4);
+    QCOMPARE(authenticationsAsked, 1);
+    QCOMPARE(questionsAsked, 2);
+    QCOMPARE(targets().at(2), targets().at(1));
+    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment&id_comment=3&id=abc_1"));
+    QVERIFY(server.header(2, "Authorization").startsWith("Basic "));
+    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&"));
+    QTRY_VERIFY(idle());
+    QCOMPARE(shown.size(), 0);
+}
+
+void TestUIBlogCommentsManager::silenceAndClosing()
+{
+    server.responder = [](const QByteArray &) { return HttpTestServer::silence(); };
+    open(QString());
+    QTRY_COMPARE(server.requests.size(), 1);
+    QVERIFY(QApplication::overrideCursor());
+
+    dialog->close();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).main, QStringLiteral("event processing, please wait"));
+    QVERIFY(dialog->isVisible());
+
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, 12000);
+    QCOMPARE(shown.at(1).main, QStringLiteral("error retrieving comments"));
+    QCOMPARE(shown.at(1).info, QStringLiteral("Retry later."));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestUIBlogCommentsManager::noUserSettingsSendsNothing()
+{
+    open(QString(), QStringLiteral("nobody"));
+    auto *download = dialog->findChild<AsyncUrlDownload *>();
+    QVERIFY(download);
+    QVERIFY(!download->isDownloading());
+    QVERIFY(QApplication::overrideCursor());
+    // The dialog closes and hands the cursor back.
+    dialog->close();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+    dialog.reset();
+    QCOMPARE(server.requests.size(), 0);
+}
+
+QTEST_MAIN(TestUIBlogCommentsManager)
+#include "tst_UIBlogCommentsManager.moc"
