@@ -1,0 +1,40 @@
+#pragma once
+
+#include "components/text/TaggedTextFormatter.h"
+
+class GlyphCollector;
+class SiteVisitor;
+
+// Hands the links of a text to a site visitor and, under the kinds that may change them,
+// rebuilds the text with the changed links.
+class LinkVisitFormatter : public TaggedTextFormatter
+{
+public:
+    LinkVisitFormatter(const QString &input, SiteVisitor *visitor);
+
+    bool isRewriting() const;
+    bool linksChanged() const { return m_linksChanged; }
+
+protected:
+    QString header() override;
+    QString formatRun(const QString &run) override;
+    QString formatLine(const QString &content) override { return content + QStringLiteral("&#10;"); }
+    QString formatEmptyLines(int count) override { return QStringLiteral("&#10;").repeated(count); }
+
+private:
+    SiteVisitor *m_visitor;
+    bool m_linksChanged = false;
+};
+
+// Records the characters of every run under its font for the embedded fonts.
+class GlyphFormatter : public TaggedTextFormatter
+{
+public:
+    GlyphFormatter(const QString &input, GlyphCollector *collector);
+
+protected:
+    QString formatRun(const QString &run) override;
+
+private:
+    GlyphCollector *m_collector;
+};

@@ -1,0 +1,156 @@
+#include "components/text/PageHtmlFormatter.h"
+
+#include "generation/GenerationContext.h"
+#include "text/RichTextConverter.h"
+#include "util/Utils.h"
+#include "values/HyperLink.h"
+#include "values/TextStyle.h"
+
+int pointsToPixels(double points)
+{
+    return roundHalfUp(double(qint64(points)) * 4 / 3);
+}
+
+QString escapeAttributeValue(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : value) {
+        switch (c.unicode()) {
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'"': out += QLatin1String("&quot;"); break;
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool isSet(const QString &value)
+{
+    return value != QLatin1String("0");
+}
+
+} // namespace
+
+PageHtmlFormatter::PageHtmlFormatter(const QString &input, GenerationContext *context, WebProject *project,
+                                     const VrenkDataText *component)
+    : TaggedTextFormatter(input)
+    , m_context(context)
+    , m_project(project)
+    , m_component(component)
+{
+}
+
+QString PageHtmlFormatter::fontStyle(const QString &family, bool familyBold, bool familyItalic) const
+{
+    QString style = QLatin1String("font-size:") + QString::number(pointsToPixels(value(QStringLiteral("s")).toDouble()))
+                    + QLatin1String("px;");
+    if (isSet(value(QStringLiteral("b"))) || familyBold)
+        style += QLatin1String("font-weight:bold;");
+    if (isSet(value(QStringLiteral("i"))) || familyItalic)
+        style += QLatin1String("font-style:italic;");
+    Q_UNUSED(family)
+    return style;
+}
+
+QString PageHtmlFormatter::formatRun(const QString &run)
+{
+    if (run.isEmpty())
+        return {};
+    QString text;
+    for (int i = 0; i < run.size(); ++i) {
+        if (run.at(i) == QLatin1Char(' ') && i + 1 < run.size() && run.at(i + 1) == QLatin1Char(' ')) {
+            text += QLatin1String(" &nbsp;");
+            ++i;
+        } else {
+            text += run.at(i);
+        }
+    }
+    bool bold = false;
+    bool italic = false;
+    const QString family = TextStyle::normalizeFamily(value(QStringLiteral("f")), &bold, &italic);
+    QString style = QLatin1String("font-family:") + escapeAttributeValue(family) + QLatin1Char(';')
+                    + fontStyle(family, bold, italic);
+    const QString lnk = value(QStringLiteral("lnk"));
+    if (lnk.isEmpty()) {
+        if (isSet(value(QStringLiteral("u"))))
+            style += QLatin1String("text-decoration:underline;");
+        style += QLatin1String("color:") + escapeAttributeValue(value(QStringLiteral("c"))) + QLatin1Char(';');
+        return QLatin1String("<span style=\"") + style + QLatin1String("\" >") + text + QLatin1String("</span>");
+    }
+    HyperLink link;
+    link.setFromLinkCode(lnk);
+    return QLatin1String("<a style=\"\" ") + link.hrefWithTarget(m_context, m_project) + QLatin1Char('>')
+           + QLatin1String("<span style=\"") + style + QLatin1String("\" >") + text + QLatin1String("</span></a>");
+}
+
+QString PageHtmlFormatter::formatLine(const QString &content)
+{
+    return QLatin1String("<div align=\"") + escapeAttributeValue(value(QStringLiteral("a"))) + QLatin1String("\">")
+           + content + QLatin1String("</div>");
+}
+
+QString PageHtmlFormatter::formatEmptyLines(int count)
+{
+    bool bold = false;
+    bool italic = false;
+    const QString family = TextStyle::decodeFamily(value(QStringLiteral("f")), &bold, &italic);
+    const QString style = QLatin1String("font-family:'") + escapeAttributeValue(family) + QLatin1String("';")
+                          + fontStyle(family, bold, italic);
+    return QLatin1String("<div style=\"") + style + QLatin1String("\">&nbsp;") + QStringLiteral("<br>").repeated(count)
+           + QLatin1String("</div>");
+}
+
+IndexHtmlFormatter::IndexHtmlFormatter(const QString &input, GenerationContext *context)
+    : TaggedTextFormatter(input)
+    , m_context(context)
+{
+}
+
+QString IndexHtmlFormatter::formatRun(const QString &run)
+{
+    if (run.isEmpty())
+        return {};
+    const QString lnk = value(QStringLiteral("lnk"));
+    if (lnk.isEmpty())
+        return run + QLatin1Char(' ');
+    HyperLink link;
+    link.setFromLinkCode(lnk);
+    WebProject *project = m_context ? m_context->getProject() : nullptr;
+    return QLatin1String("<a href=\"") + escapeAttributeValue(link.generatedUrl(m_context, project, 2))
+           + QLatin1String("\">") + run + QLatin1String("</a>");
+}
+
+QString PlainTextFormatter::formatRun(const QString &run)
+{
+    return RichTextConverter::decodeEntities(run.toLatin1()) + QLatin1Char(' ');
+}
+
+FlashTextFormatter::FlashTextFormatter(const QString &input, GenerationContext *context)
+    : TaggedTextFormatter(input)
+    , m_context(context)
+{
+}
+
+QString FlashTextFormatter::formatRun(const QString &run)
+{
+    if (run.isEmpty())
+        return {};
+    QString out = QLatin1Char('<') + attributeList();
+    const QString lnk = value(QStringLiteral("lnk"));
+    if (!lnk.isEmpty()) {
+        HyperLink link;
+        link.setFromLinkCode(lnk);
+        out += QLatin1String("lnk=") + link.linkCode(m_context) + QLatin1Char(' ');
+    }
+    out += QLatin1Char('>');
+    for (QChar c : run) {
+        if (c.isPrint())
+            out += c;
+    }
+    return out;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "components/text/TaggedTextFormatter.h"
+
+class GenerationContext;
+class VrenkDataText;
+class WebProject;
+
+// Whole points to the pixels of the generated page.
+int pointsToPixels(double points);
+// & " < > of a value put into an attribute.
+QString escapeAttributeValue(const QString &value);
+
+// The content of a text component's block in the generated page.
+class PageHtmlFormatter : public TaggedTextFormatter
+{
+public:
+    PageHtmlFormatter(const QString &input, GenerationContext *context, WebProject *project,
+                      const VrenkDataText *component = nullptr);
+
+protected:
+    QString formatRun(const QString &run) override;
+    QString formatLine(const QString &content) override;
+    QString formatEmptyLines(int count) override;
+
+private:
+    QString fontStyle(const QString &family, bool familyBold, bool familyItalic) const;
+
+    GenerationContext *m_context;
+    WebProject *m_project;
+    const VrenkDataText *m_component;
+};
+
+// The text with its links as anchors, for the indexable copy of a page.
+class IndexHtmlFormatter : public TaggedTextFormatter
+{
+public:
+    IndexHtmlFormatter(const QString &input, GenerationContext *context);
+
+protected:
+    QString formatRun(const QString &run) override;
+    QString formatLine(const QString &content) override { return content + QLatin1Char(' '); }
+
+private:
+    GenerationContext *m_context;
+};
+
+// The words of the text, for the search index.
+class PlainTextFormatter : public TaggedTextFormatter
+{
+public:
+    using TaggedTextFormatter::TaggedTextFormatter;
+
+protected:
+    QString formatRun(const QString &run) override;
+    QString formatLine(const QString &content) override { return content; }
+};
+
+// The text of the Flash-version record, links in their generated form.
+class FlashTextFormatter : public TaggedTextFormatter
+{
+public:
+    FlashTextFormatter(const QString &input, GenerationContext *context);
+
+protected:
+    QString formatRun(const QString &run) override;
+    QString formatLine(const QString &content) override { return content + QStringLiteral("&#10;"); }
+    QString formatEmptyLines(int count) override { return QStringLiteral("&#10;").repeated(count); }
+
+private:
+    GenerationContext *m_context;
+};

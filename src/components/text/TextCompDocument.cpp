@@ -1,0 +1,6 @@
+#include "components/text/TextCompDocument.h"
+
+TextCompDocument::TextCompDocument(QObject *parent)
+    : QTextDocument(parent)
+{
+}

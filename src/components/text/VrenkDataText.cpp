@@ -1,0 +1,189 @@
+#include "components/text/VrenkDataText.h"
+
+#include "components/text/TaggedTextFormatter.h"
+#include "components/text/TextCompDocument.h"
+#include "components/text/VrenkLanguageDataText.h"
+#include "generation/GenerationContext.h"
+#include "records/XmlMappingStream.h"
+#include "util/Utils.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+XML_MAPPING_REGISTER_CLASS(VrenkDataText)
+
+VrenkDataText::VrenkDataText()
+    : blog_col_but_bg1(QColor(0xe2, 0xf3, 0xff))
+    , blog_col_button_gloss(QColor(0x80, 0xa5, 0xb7))
+    , blog_col_but_text(QColor(0, 0, 0))
+{
+    setSize(QSize(100, 100));
+}
+
+VrenkDataText::~VrenkDataText() = default;
+
+XmlMapping *VrenkDataText::copyFrom(const XmlMapping *other)
+{
+    if (const auto *source = dynamic_cast<const VrenkDataText *>(other)) {
+        if (source != this)
+            *this = *source;
+    }
+    return this;
+}
+
+void VrenkDataText::afterPaste()
+{
+    VrenkDataGeneric::afterPaste();
+    blog_id = unid;
+}
+
+bool VrenkDataText::isValidBlogId(const QString &id)
+{
+    static const QRegularExpression rule(QStringLiteral("^[\\w|\\-]+$"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return rule.match(id).hasMatch();
+}
+
+void VrenkDataText::mapMembers(XmlMappingStream &stream)
+{
+    VrenkDataGeneric::mapMembers(stream);
+    mapObject(stream, QStringLiteral("data"), data);
+    mapBool(stream, QStringLiteral("enabled_blog"), &enabled_blog);
+    mapObject(stream, QStringLiteral("blog_col_but_bg1"), blog_col_but_bg1);
+    mapObject(stream, QStringLiteral("blog_col_button_gloss"), blog_col_button_gloss);
+    mapObject(stream, QStringLiteral("blog_col_but_text"), blog_col_but_text);
+    mapBool(stream, QStringLiteral("blog_3d_effect"), &blog_3d_effect);
+    mapBool(stream, QStringLiteral("blog_but_shadow"), &blog_but_shadow);
+    mapString(stream, QStringLiteral("blog_id"), &blog_id);
+    mapBool(stream, QStringLiteral("blog_form_has_url"), &blog_form_has_url);
+    mapBool(stream, QStringLiteral("optimized_text_adjustment"), &optimized_text_adjustment);
+    // The stored unid is read only after this, so a missing identifier gets a fresh one.
+    if (stream.isReading() && !isValidBlogId(blog_id))
+        blog_id = unid;
+    convertOldTexts();
+}
+
+void VrenkDataText::convertOldTexts()
+{
+    const QString marker = currentTextFormatMarker();
+    QStringList codes;
+    for (const LanguageDataBase *record : lang_datas.items())
+        codes.append(record->lang);
+    for (const QString &code : std::as_const(codes)) {
+        VrenkLanguageDataText *record = getLanguageData(code);
+        if (!record || record->text.startsWith(marker))
+            continue;
+        TextCompDocument document;
+        document.setHtml(VrenkLanguageDataText::scaleCssFontSizes(record->text, false));
+        document.adjustSize();
+        if (data.marquee && data.orientation != 0 && data.orientation != -1)
+            document.setPageSize(QSizeF(-1, 100000));
+        else
+            document.setPageSize(QSizeF(getTextRect().width(), 1000000));
+        record->text = documentToTaggedText(&document);
+    }
+}
+
+VrenkLanguageDataText *VrenkDataText::getLanguageData(const QString &lang)
+{
+    return dynamic_cast<VrenkLanguageDataText *>(
+        ComponentDataBase::getLanguageData(lang, true, QStringLiteral("VrenkLanguageDataText")));
+}
+
+int VrenkDataText::getTextInset() const
+{
+    const double corner = background.corner_size > 0 ? background.corner_size * (1 - std::cos(0.785)) : 0.0;
+    return int(std::floor(background.border_size + corner + data.text_margin));
+}
+
+QRect VrenkDataText::getTextRect() const
+{
+    const int inset = getTextInset();
+    const QSize size = geometry.size;
+    return QRect(QPoint(inset, inset), QPoint(size.width() - inset - 1, size.height() - inset - 1));
+}
+
+void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
+{
+    writeFlashObjectBegin(context, zIndex, QStringLiteral("WebCompTextData"));
+    if (!context->isOutputEnabled())
+        return;
+    const VrenkLanguageDataText *record = getLanguageData(context->getDataLanguage());
+    const QString flashText = record->getFlashText(context);
+    if (!context->isPasswordProtected())
+        context->addHiddenText(record->getIndexHtmlText(context) + QLatin1String("<br>"));
+
+    QString options = QLatin1String("margin=") + QString::number(data.text_margin) + QLatin1Char(',');
+    if (data.marquee)
+        options += QLatin1String("marquee=1,marquee-speed=") + QString::number(data.marquee_speed) + QLatin1Char(',');
+    options += QLatin1String("orientation=") + QString::number(data.marquee ? data.orientation : 0) + QLatin1Char(',');
+    options += QLatin1String("hide_scroll_auto=") + QLatin1Char(data.hide_scrollbar_automatically ? '1' : '0')
+               + QLatin1Char(',');
+
+    context->writeString(QStringLiteral("text"), flashText);
+    context->writeString(QStringLiteral("text_opt"), options);
+    context->writeColor(QStringLiteral("lnk1_col"), data.normal_link_color);
+    context->writeBool(QStringLiteral("lnk1_u"), data.normal_link_underlined);
+    context->writeColor(QStringLiteral("lnk2_col"), data.over_link_color);
+    context->writeBool(QStringLiteral("lnk2_u"), data.over_link_underlined);
+    context->writeBool(QStringLiteral("blog_enabled"), enabled_blog);
+    context->writeColor(QStringLiteral("blog_col_but_bg1"), blog_col_but_bg1);
+    context->writeColor(QStringLiteral("blog_col_but_gloss"), blog_col_button_gloss);
+    context->writeColor(QStringLiteral("blog_col_but_text"), blog_col_but_text);
+    context->writeBool(QStringLiteral("blog_3d_effect"), blog_3d_effect);
+    context->writeBool(QStringLiteral("blog_but_shadow"), blog_but_shadow);
+    context->writeString(QStringLiteral("id_blog"), blog_id);
+    context->writeBool(QStringLiteral("blog_form_has_url"), blog_form_has_url);
+    context->writeBool(QStringLiteral("optim_text_adjust"), optimized_text_adjustment);
+    writeFlashBackground(context);
+    writeFlashObjectEnd(context);
+}
+
+void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
+{
+    if (!context->isOutputEnabled())
+        return;
+    const QString htmlText = getLanguageData(context->getDataLanguage())->getHtmlText(context, this);
+    writeHtmlBegin(context, zIndex);
+
+    const int s = background.has_shadow ? 6 : 0;
+    const QRect r = getTextRect();
+    const QString style = QLatin1String("position:absolute;top:") + QString::number(s + r.top())
+                          + QLatin1String("px;left:") + QString::number(s + r.left())
+                          + QLatin1String("px;z-index:10;width:") + QString::number(r.right() - r.left() - 3)
+                          + QLatin1String("px;height:") + QString::number(r.bottom() - r.top() - 1)
+                          + QLatin1String("px;padding-left:2px;padding-right:2px;padding-top:2px;");
+    const QString cssClass = QLatin1String("kxCSStext") + unid;
+
+    const QString normal = QLatin1String("{color:#") + toHexColor(data.normal_link_color.color(), false)
+                           + QLatin1String(";text-decoration:")
+                           + QLatin1String(data.normal_link_underlined ? "underline" : "none") + QLatin1String(";}\n");
+    context->getHtmlVersionStyles() += QLatin1Char('.') + cssClass + QLatin1String(" A:link") + normal
+                                       + QLatin1Char('.') + cssClass + QLatin1String(" A:visited") + normal
+                                       + QLatin1Char('.') + cssClass + QLatin1String(" A:hover {color:#")
+                                       + toHexColor(data.over_link_color.color(), false)
+                                       + QLatin1String(";text-decoration:")
+                                       + QLatin1String(data.over_link_underlined ? "underline" : "none")
+                                       + QLatin1String(";}\n");
+
+    if (!data.marquee) {
+        context->writeHtmlVersion(QLatin1String("<div style=\"") + style
+                                  + QLatin1String("overflow:auto;word-wrap:break-word;\" class=\"") + cssClass
+                                  + QLatin1String("\">") + htmlText + QLatin1String("</div>"));
+    } else {
+        // A stored speed below 1 scrolls as slowly as speed 1 rather than dividing by zero.
+        const int speed = qMax(1, data.marquee_speed);
+        const int amount = speed >= 10 ? speed / 10 : 1;
+        const double delay = speed >= 10 ? 100 / 1000.0 : (1000 / speed) / 1000.0;
+        context->writeHtmlVersion(QLatin1String("<MARQUEE ")
+                                  + QLatin1String(data.orientation == 0 ? "direction=\"up\" " : "direction=\"left\" ")
+                                  + QLatin1String("SCROLLAMOUNT=\"") + QString::number(amount)
+                                  + QLatin1String("\" SCROLLDELAY=\"") + QString::number(delay, 'g', 6)
+                                  + QLatin1String("\" style=\"") + style + QLatin1String("\" class=\"") + cssClass
+                                  + QLatin1String("\" onmouseover=\"this.stop()\" onmouseout=\"this.start()\" >")
+                                  + htmlText + QLatin1String("</MARQUEE>"));
+    }
+    writeHtmlBackground(context, getRect(), false);
+    writeHtmlEnd(context);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "components/common/VrenkLanguageDataGeneric.h"
+
+#include <QString>
+
+class GenerationContext;
+class VrenkDataText;
+
+// The text component's rich text for one language, as run-tagged text at the editor's sizes.
+class VrenkLanguageDataText : public VrenkLanguageDataGeneric
+{
+public:
+    VrenkLanguageDataText();
+    ~VrenkLanguageDataText() override;
+
+    QString className() const override;
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+    // Page files hold the sizes at four thirds of the editor's points.
+    void map(XmlMappingStream &stream) override;
+    // Glyphs, search words, or the links of the text by the visitor's kind.
+    void acceptVisitor(SiteVisitor *visitor) override;
+
+    QString scaleTextSizes(const QString &taggedText, bool toStoredScale) const;
+    static QString scaleCssFontSizes(const QString &html, bool toStoredScale);
+    static double scaleSizeValue(double size, bool toStoredScale);
+
+    // The generated forms of the text.
+    QString getFlashText(GenerationContext *context) const;
+    QString getIndexHtmlText(GenerationContext *context) const;
+    QString getHtmlText(GenerationContext *context, const VrenkDataText *component) const;
+    QString getPlainText() const;
+
+    QString text;
+};

@@ -1,0 +1,106 @@
+#include "support/HeadlessBrowser.h"
+#include "support/SiteFixture.h"
+
+#include "components/text/VrenkDataText.h"
+#include "components/text/VrenkLanguageDataText.h"
+#include "values/HyperLink.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+// The generated text block as a browser lays it out: no site script is needed for these checks.
+class TestVrenkDataTextInBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void blockInBrowser();
+};
+
+void TestVrenkDataTextInBrowser::blockInBrowser()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+
+    SiteFixture site;
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
+
+    HyperLink link;
+    link.setExternalUrl(QStringLiteral("http://127.0.0.1:1/x"));
+    VrenkDataText text;
+    text.unid = QStringLiteral("a1");
+    text.geometry.pos = QPoint(20, 30);
+    text.geometry.size = QSize(300, 200);
+    text.background.border_size = 2;
+    text.background.corner_size = 10;
+    text.data.text_margin = 3;
+    text.data.normal_link_color.setColor(QColor(0, 0x80, 0));
+    text.getLanguageData(QStringLiteral("en"))->text =
+        QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >first line"
+                       "&#10;<a=center f=Arial s=12 c=#000000 y=20 b=0 i=0 u=0 >second <a=center f=Arial s=12 "
+                       "c=#ff0000 y=20 b=0 i=0 u=0 lnk=")
+        + link.linkCode() + QStringLiteral(" >link&#10;<a=right f=Arial s=12 c=#000000 y=40 b=0 i=0 u=0 >third");
+    text.writeHtmlVersion(&context, 10001);
+
+    VrenkDataText scrolling;
+    scrolling.unid = QStringLiteral("m1");
+    scrolling.geometry.pos = QPoint(400, 30);
+    scrolling.data.marquee = true;
+    scrolling.getLanguageData(QStringLiteral("en"))->text =
+        QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >moving");
+    scrolling.writeHtmlVersion(&context, 10002);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile page(folder.filePath(QStringLiteral("text.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write((QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>body{margin:0;}\n")
+                + context.getHtmlVersionStyles() + QStringLiteral("</style></head><body>")
+                + context.getHtmlVersionText() + QStringLiteral(R"(<script>
+const block = document.querySelector('.kxCSStexta1');
+const outer = document.getElementById('kx-id-a1').getBoundingClientRect();
+const box = block.getBoundingClientRect();
+const lines = Array.from(block.children).map(d => Math.round(d.getBoundingClientRect().height));
+const a = block.querySelector('a');
+const rules = Array.from(document.styleSheets[0].cssRules).map(r => r.selectorText);
+const m = document.querySelector('marquee.kxCSStextm1');
+const out = document.createElement('pre');
+out.id = 'result';
+out.textContent = JSON.stringify({left: box.left - outer.left, top: box.top - outer.top, width: box.width,
+  height: box.height, lines: lines, linkColor: getComputedStyle(a).color,
+  hover: rules.filter(s => s.toLowerCase() === '.kxcsstexta1 a:hover').length, marquee: m ? 1 : 0});
+document.body.appendChild(out);
+</script></body></html>)"))
+                   .toUtf8());
+    page.close();
+
+    LocalHttpServer server(folder.path());
+    QVERIFY(server.start());
+    QString error;
+    const QString dom = HeadlessBrowser::dumpDom(server.url(QStringLiteral("text.html")), 60000, &error);
+    QVERIFY2(!dom.isEmpty(), qPrintable(error));
+    const QRegularExpression result(QStringLiteral("<pre id=\"result\">([^<]*)</pre>"));
+    const QRegularExpressionMatch match = result.match(dom);
+    QVERIFY2(match.hasMatch(), qPrintable(dom.left(800)));
+    const QJsonObject measured = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+
+    // The block covers the text area: inset 7 on every side.
+    QCOMPARE(measured.value(QStringLiteral("left")).toDouble(), 7.0);
+    QCOMPARE(measured.value(QStringLiteral("top")).toDouble(), 7.0);
+    QCOMPARE(measured.value(QStringLiteral("width")).toDouble(), 286.0);
+    QCOMPARE(measured.value(QStringLiteral("height")).toDouble(), 186.0);
+    // Each stored line is one line block of the same height.
+    const QJsonArray lines = measured.value(QStringLiteral("lines")).toArray();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.at(0).toInt() > 0);
+    QCOMPARE(lines.at(1).toInt(), lines.at(0).toInt());
+    QCOMPARE(lines.at(2).toInt(), lines.at(0).toInt());
+    QCOMPARE(measured.value(QStringLiteral("linkColor")).toString(), QStringLiteral("rgb(0, 128, 0)"));
+    QCOMPARE(measured.value(QStringLiteral("hover")).toInt(), 1);
+    QCOMPARE(measured.value(QStringLiteral("marquee")).toInt(), 1);
+}
+
+QTEST_MAIN(TestVrenkDataTextInBrowser)
+#include "tst_VrenkDataTextInBrowser.moc"

@@ -1,0 +1,264 @@
+#include "support/SiteFixture.h"
+
+#include "components/text/PageHtmlFormatter.h"
+#include "components/text/VrenkDataText.h"
+#include "components/text/VrenkLanguageDataText.h"
+#include "values/HyperLink.h"
+
+#include <QtTest>
+
+class TestVrenkDataTextOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedExample();
+    void pageFormEdgeCases_data();
+    void pageFormEdgeCases();
+    void flashRecordMatchesGolden();
+    void textOptions_data();
+    void textOptions();
+    void htmlBlockMatchesGolden();
+    void marquee_data();
+    void marquee();
+    void shadowMovesTextBlock();
+    void nothingWhenOutputDisabled();
+    void noHiddenTextOnProtectedPage();
+};
+
+namespace {
+
+const QString kMarker = QStringLiteral("<vrenk_text_02>");
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(QV_TEST_DATA) + QLatin1Char('/') + name;
+}
+
+void compareGolden(const QString &actual, const QString &name)
+{
+    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
+        QFile out(dataFile(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(actual.toUtf8());
+    }
+    QV_COMPARE_TEXT(actual, readTextFile(dataFile(name)));
+}
+
+VrenkDataText *sampleText()
+{
+    auto *data = new VrenkDataText;
+    data->unid = QStringLiteral("t1");
+    data->blog_id = QStringLiteral("t1");
+    data->geometry.pos = QPoint(10, 20);
+    data->geometry.size = QSize(200, 100);
+    data->getLanguageData(QStringLiteral("en"))->text =
+        kMarker + QStringLiteral("<a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >Hello&#10;&#10;"
+                                 "<a=center f=Times%20New%20Roman s=10 c=#ff0000 y=40 b=1 i=0 u=0 >Caf&#233;");
+    return data;
+}
+
+} // namespace
+
+void TestVrenkDataTextOutput::workedExample()
+{
+    SiteFixture site;
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    HyperLink link;
+    link.setExternalUrl(QStringLiteral("http://example.org/x"));
+    const QString l = link.linkCode();
+    const QString text = kMarker
+                         + QStringLiteral("<a=left f=Times%20New%20Roman s=12 c=#ff0000 y=0 b=1 i=1 u=1 >Big  news "
+                                          "<a=left f=Arial s=10 c=#000000 y=0 b=0 i=0 u=1 lnk=")
+                         + l + QStringLiteral(" >here");
+
+    PageHtmlFormatter page(text, &context, &site.project);
+    page.convert();
+    QCOMPARE(page.result(),
+             QStringLiteral("<div align=\"left\"><span style=\"font-family:Times New Roman,TimesNewRoman;font-size:16px;"
+                            "font-weight:bold;font-style:italic;text-decoration:underline;color:#ff0000;\" >Big &nbsp;news "
+                            "</span><a style=\"\" ")
+                 + link.hrefWithTarget(&context, &site.project)
+                 + QStringLiteral("><span style=\"font-family:Arial;font-size:13px;\" >here</span></a></div>"));
+
+    FlashTextFormatter flash(text, &context);
+    flash.convert();
+    QCOMPARE(flash.result(),
+             QStringLiteral("<f=Times%20New%20Roman s=12 a=left c=#ff0000 b=1 i=1 u=1 y=0 >Big  news "
+                            "<f=Arial s=10 a=left c=#000000 b=0 i=0 u=1 y=0 lnk=")
+                 + link.linkCode(&context) + QStringLiteral(" >here&#10;"));
+
+    IndexHtmlFormatter index(text, &context);
+    index.convert();
+    QCOMPARE(index.result(), QStringLiteral("Big  news  <a href=\"") + link.generatedUrl(&context, &site.project, 2)
+                                 + QStringLiteral("\">here</a> "));
+
+    PlainTextFormatter plain(text);
+    plain.convert();
+    QCOMPARE(plain.result(), QStringLiteral("Big  news  here "));
+
+    PlainTextFormatter wide(kMarker + QStringLiteral("<s=10 >a&#128512;"));
+    wide.convert();
+    QCOMPARE(wide.result(), QString::fromUcs4(U"a\U0001F600 "));
+}
+
+void TestVrenkDataTextOutput::pageFormEdgeCases_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("five blanks")
+        << "<f=Arial s=10 >a     b"
+        << "<div align=\"left\"><span style=\"font-family:Arial;font-size:13px;color:#000000;\" >a &nbsp; &nbsp; b</span></div>";
+    QTest::newRow("bold in the family name and empty lines")
+        << "<f=Arial%20Bold s=10.5 >x&#10;&#10;&#10;y"
+        << "<div align=\"left\"><span style=\"font-family:Arial;font-size:13px;font-weight:bold;color:#000000;\" >x</span></div>"
+           "<div style=\"font-family:'Arial';font-size:13px;font-weight:bold;\">&nbsp;<br><br></div>"
+           "<div align=\"left\"><span style=\"font-family:Arial;font-size:13px;font-weight:bold;color:#000000;\" >y</span></div>";
+    QTest::newRow("values escaped in attributes")
+        << "<f=A%22B s=x c=#00\"00 a=x\"y >z"
+        << "<div align=\"x&quot;y\"><span style=\"font-family:A&quot;B;font-size:0px;color:#00&quot;00;\" >z</span></div>";
+}
+
+void TestVrenkDataTextOutput::pageFormEdgeCases()
+{
+    QFETCH(QString, body);
+    SiteFixture site;
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    PageHtmlFormatter page(kMarker + body, &context, &site.project);
+    page.convert();
+    QTEST(page.result(), "expected");
+}
+
+void TestVrenkDataTextOutput::flashRecordMatchesGolden()
+{
+    SiteFixture site(3);
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
+    QScopedPointer<VrenkDataText> data(sampleText());
+    data->writeFlashVersion(&context, 10005);
+    compareGolden(context.getDataText(), QStringLiteral("flash_record.txt"));
+    QCOMPARE(context.getHiddenText(), QStringLiteral("Hello  Caf&#233;  <br>"));
+}
+
+void TestVrenkDataTextOutput::textOptions_data()
+{
+    QTest::addColumn<bool>("marquee");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("options");
+    QTest::newRow("new") << false << 0 << "margin=0,orientation=0,hide_scroll_auto=1,";
+    QTest::newRow("not scrolling, horizontal") << false << 1 << "margin=0,orientation=0,hide_scroll_auto=1,";
+    QTest::newRow("scrolling left") << true << 1 << "margin=5,marquee=1,marquee-speed=25,orientation=1,hide_scroll_auto=1,";
+}
+
+void TestVrenkDataTextOutput::textOptions()
+{
+    QFETCH(bool, marquee);
+    QFETCH(int, orientation);
+    QFETCH(QString, options);
+    SiteFixture site(3);
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    VrenkDataText data;
+    data.data.marquee = marquee;
+    data.data.orientation = orientation;
+    if (marquee) {
+        data.data.text_margin = 5;
+        data.data.marquee_speed = 25;
+    }
+    data.writeFlashVersion(&context, 1);
+    QVERIFY2(context.getDataText().contains(QStringLiteral("<text_opt v=\"") + options + QLatin1String("\"/>")),
+             qPrintable(context.getDataText()));
+}
+
+void TestVrenkDataTextOutput::htmlBlockMatchesGolden()
+{
+    SiteFixture site;
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
+    QScopedPointer<VrenkDataText> data(sampleText());
+    data->data.over_link_color.setColor(QColor(255, 0, 0));
+    data->data.over_link_underlined = false;
+    data->writeHtmlVersion(&context, 10005);
+    compareGolden(context.getHtmlVersionText() + QLatin1String("--- styles\n") + context.getHtmlVersionStyles()
+                      + QLatin1String("--- onload\n") + context.getHtmlVersionOnload(),
+                  QStringLiteral("html_block.txt"));
+    QVERIFY(!context.hasFeature(QStringLiteral("BLOG")));
+}
+
+void TestVrenkDataTextOutput::marquee_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("3") << 3 << 0 << "<MARQUEE direction=\"up\" SCROLLAMOUNT=\"1\" SCROLLDELAY=\"0.333\" ";
+    QTest::newRow("5") << 5 << 1 << "<MARQUEE direction=\"left\" SCROLLAMOUNT=\"1\" SCROLLDELAY=\"0.2\" ";
+    QTest::newRow("10") << 10 << 0 << "<MARQUEE direction=\"up\" SCROLLAMOUNT=\"1\" SCROLLDELAY=\"0.1\" ";
+    QTest::newRow("25") << 25 << 2 << "<MARQUEE direction=\"left\" SCROLLAMOUNT=\"2\" SCROLLDELAY=\"0.1\" ";
+    QTest::newRow("95") << 95 << 0 << "<MARQUEE direction=\"up\" SCROLLAMOUNT=\"9\" SCROLLDELAY=\"0.1\" ";
+    QTest::newRow("0") << 0 << 0 << "<MARQUEE direction=\"up\" SCROLLAMOUNT=\"1\" SCROLLDELAY=\"1\" ";
+}
+
+void TestVrenkDataTextOutput::marquee()
+{
+    QFETCH(int, speed);
+    QFETCH(int, orientation);
+    QFETCH(QString, opening);
+    SiteFixture site;
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    VrenkDataText data;
+    data.unid = QStringLiteral("m1");
+    data.data.marquee = true;
+    data.data.marquee_speed = speed;
+    data.data.orientation = orientation;
+    data.writeHtmlVersion(&context, 1);
+    const QString html = context.getHtmlVersionText();
+    QVERIFY2(html.contains(opening + QLatin1String("style=\"position:absolute;top:0px;left:0px;z-index:10;width:96px;"
+                                                   "height:98px;padding-left:2px;padding-right:2px;padding-top:2px;\" "
+                                                   "class=\"kxCSStextm1\" onmouseover=\"this.stop()\" "
+                                                   "onmouseout=\"this.start()\" ></MARQUEE>")),
+             qPrintable(html));
+    QVERIFY(!html.contains(QLatin1String("overflow:auto")));
+}
+
+void TestVrenkDataTextOutput::shadowMovesTextBlock()
+{
+    SiteFixture site;
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    VrenkDataText data;
+    data.background.has_shadow = true;
+    data.background.border_size = 2;
+    data.writeHtmlVersion(&context, 1);
+    QVERIFY2(context.getHtmlVersionText().contains(
+                 QLatin1String("<div style=\"position:absolute;top:8px;left:8px;z-index:10;width:92px;height:94px;")),
+             qPrintable(context.getHtmlVersionText()));
+}
+
+void TestVrenkDataTextOutput::nothingWhenOutputDisabled()
+{
+    SiteFixture site(3);
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    context.setOutputEnabled(false);
+    QScopedPointer<VrenkDataText> data(sampleText());
+    data->enabled_blog = true;
+    data->writeHtmlVersion(&context, 1);
+    data->writeFlashVersion(&context, 1);
+    QVERIFY(context.getHtmlVersionText().isEmpty());
+    QVERIFY(context.getHtmlVersionStyles().isEmpty());
+    QVERIFY(context.getHtmlVersionOnload().isEmpty());
+    QVERIFY(context.getDataText().isEmpty());
+    QVERIFY(context.getHiddenText().isEmpty());
+}
+
+void TestVrenkDataTextOutput::noHiddenTextOnProtectedPage()
+{
+    SiteFixture site(3);
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
+    context.setPasswordProtected(true);
+    QScopedPointer<VrenkDataText> data(sampleText());
+    data->writeFlashVersion(&context, 1);
+    QVERIFY(context.getHiddenText().isEmpty());
+    QVERIFY(context.getDataText().contains(QLatin1String("<text v=\"")));
+}
+
+QTEST_MAIN(TestVrenkDataTextOutput)
+#include "tst_VrenkDataTextOutput.moc"

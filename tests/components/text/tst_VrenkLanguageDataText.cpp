@@ -1,0 +1,151 @@
+#include "components/text/EditorHtmlFormatter.h"
+#include "components/text/TaggedTextFormatter.h"
+#include "components/text/TextCompDocument.h"
+#include "components/text/VrenkDataText.h"
+#include "components/text/VrenkLanguageDataText.h"
+#include "generation/FontUsage.h"
+#include "generation/GlyphCollector.h"
+#include "generation/SearchWordCollector.h"
+#include "references/SiteVisitor.h"
+#include "values/HyperLink.h"
+
+#include <QtTest>
+
+class TestVrenkLanguageDataText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editorFormWorkedExample();
+    void editorFormRoundTrip();
+    void linkVisits_data();
+    void linkVisits();
+    void glyphs_data();
+    void glyphs();
+    void searchWordsUnderStoredCode();
+};
+
+namespace {
+
+const QString kMarker = QStringLiteral("<vrenk_text_02>");
+
+QString pageLink(const QString &page)
+{
+    HyperLink link;
+    link.setType(1);
+    link.setUrl(page);
+    return link.linkCode();
+}
+
+QString glyphsOf(const GlyphCollector &collector)
+{
+    QStringList out;
+    for (const FontUsage &usage : collector.fontUsages())
+        out.append(usage.key() + QLatin1Char(':') + usage.glyphs());
+    return out.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+void TestVrenkLanguageDataText::editorFormWorkedExample()
+{
+    const QString text = kMarker
+                         + QStringLiteral("<a=left f=Times%20New%20Roman s=12 c=#ff0000 y=0 b=1 i=1 u=1 >Big  news "
+                                          "<a=left f=Arial s=10 c=#000000 y=0 b=0 i=0 u=1 lnk=L >here&#10;&#10;&#10;"
+                                          "<s=10.5 >x");
+    EditorHtmlFormatter editor(text);
+    editor.convert();
+    const QString out = editor.result();
+    QVERIFY(out.startsWith(QLatin1String("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\"")));
+    QVERIFY(out.endsWith(QLatin1String("</body></html>")));
+    QVERIFY2(out.contains(QLatin1String(
+                 "<p style=\"margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; "
+                 "text-indent:0px;\" align='left'><span style=\"font-family:'Times New Roman';font-size:12pt;"
+                 "font-weight:bold;font-style:italic;text-decoration:underline;color:#ff0000;\" >Big  news </span>"
+                 "<a style=\"font-family:'Arial';font-size:10pt;\" href=\"L\">here</a></p>\n")),
+             qPrintable(out));
+    // Two empty paragraphs in the family and size in force before them.
+    QCOMPARE(out.count(QLatin1String("-qt-paragraph-type:empty;")), 2);
+    QVERIFY(out.contains(QLatin1String("text-indent:0px;font-family:'Arial';font-size:10pt;\" ></p>\n")));
+    QVERIFY(out.contains(QLatin1String("font-size:10.5pt;")));
+}
+
+void TestVrenkLanguageDataText::editorFormRoundTrip()
+{
+    const QString text = kMarker
+                         + QStringLiteral("<a=left f=Arial s=10 c=#000000 y=0 b=1 i=0 u=0 >Hello "
+                                          "<a=left f=Times%20New%20Roman s=12 c=#ff0000 y=0 b=0 i=1 u=0 >Caf&#233;");
+    TextCompDocument document;
+    loadTaggedText(&document, text);
+    document.setPageSize(QSizeF(300, -1));
+    QCOMPARE(documentToTaggedText(&document), text);
+}
+
+void TestVrenkLanguageDataText::linkVisits_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("names");
+    const QString line = QStringLiteral("<a=left f=Arial s=10 c=#000000 y=0 b=0 i=0 u=0 lnk=") + pageLink("Contact.wpml")
+                         + QStringLiteral(" >go<b=1 >on");
+    QTest::newRow("9 collects, text kept") << 9 << kMarker + line << kMarker + line << QStringList{"Contact.wpml"};
+    QTest::newRow("11 clears the link")
+        << 11 << kMarker + line
+        << kMarker + "<f=Arial s=10 a=left c=#000000 b=0 i=0 u=0 y=0 >go<f=Arial s=10 a=left c=#000000 b=1 i=0 u=0 y=0 >on&#10;"
+        << QStringList();
+    const QString plain = kMarker + QStringLiteral("<b=1 >no link&#10;&#10;x");
+    QTest::newRow("11 without links keeps the text") << 11 << plain << plain << QStringList();
+}
+
+void TestVrenkLanguageDataText::linkVisits()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    VrenkDataText data;
+    data.getLanguageData(QStringLiteral("en"))->text = text;
+    SiteVisitor visitor(kind);
+    data.acceptVisitor(&visitor);
+    QTEST(data.getLanguageData(QStringLiteral("en"))->text, "expected");
+    QTEST(visitor.collectedNames(), "names");
+}
+
+void TestVrenkLanguageDataText::glyphs_data()
+{
+    QTest::addColumn<bool>("vector");
+    QTest::addColumn<bool>("blog");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("not vector") << false << true << "";
+    QTest::newRow("vector") << true << false << "times new roman_1_0:ab";
+    QTest::newRow("vector with blog")
+        << true << true << "arial_0_0: ()*0123456789_abeglms|times new roman_1_0:ab";
+}
+
+void TestVrenkLanguageDataText::glyphs()
+{
+    QFETCH(bool, vector);
+    QFETCH(bool, blog);
+    VrenkDataText data;
+    data.text_vector = vector;
+    data.enabled_blog = blog;
+    data.getLanguageData(QStringLiteral("en"))->text = kMarker + QStringLiteral("<f=Times%20New%20Roman b=1 >ab&#10;ba");
+    SiteVisitor visitor(17);
+    visitor.initGlyphCollection();
+    data.acceptVisitor(&visitor);
+    // Without a site catalogue the label is its untranslated text.
+    QTEST(glyphsOf(*visitor.glyphCollector()), "expected");
+}
+
+void TestVrenkLanguageDataText::searchWordsUnderStoredCode()
+{
+    VrenkDataText data;
+    data.getLanguageData(QString())->text = kMarker + QStringLiteral("<b=1 >Caf&#233; open<lnk=x >now");
+    SiteVisitor visitor(18);
+    visitor.initSearchWordCollection();
+    data.acceptVisitor(&visitor);
+    QCOMPARE(visitor.searchWordCollector()->languages(), QStringList{QString()});
+    QVERIFY(visitor.searchWordCollector()->countedWords(QString()).join(QLatin1Char(' ')).contains(QLatin1String("open")));
+}
+
+QTEST_MAIN(TestVrenkLanguageDataText)
+#include "tst_VrenkLanguageDataText.moc"
