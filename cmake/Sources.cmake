@@ -4,6 +4,9 @@ file(GLOB_RECURSE QV_LIB_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
      ${CMAKE_SOURCE_DIR}/forms/*.ui ${CMAKE_SOURCE_DIR}/resources/*.qrc)
 list(REMOVE_ITEM QV_LIB_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+# The main window form connects to slots that the window class redeclares: uic's member
+# pointer connections would bind the base class's slots, so this form connects by signature.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/forms/MainWindowClass.ui PROPERTIES AUTOUIC_OPTIONS "--connections;string")
 
 add_library(quorvastelle_lib SHARED ${QV_LIB_SOURCES})
 # Ninja does not rerun moc when the glob finds a new file (its stamp knows only the

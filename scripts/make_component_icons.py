@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the component kind icons and the two action-button icons (compiled in, resources/)
-and the link badge picture of the canvas (data folder). Run from the source root."""
+and the pictures of the canvas folder (data folder): the link badge, which is also the link sheet's
+button, and the background sheet's button. Run from the source root."""
 
 import math
 import os
@@ -114,6 +115,15 @@ def main():
     def link(x, y):
         return (255, 255, 255, 255) if chain(x / 32, y / 32) else (0, 0, 0, 0)
     write_png(os.path.join(SKIN, "wysiwyg", "link.png"), 32, link)
+
+    # A framed square whose fill fades from the top left corner.
+    def background(x, y):
+        if not rounded_square(x - 3, y - 3, 26, 5):
+            return (0, 0, 0, 0)
+        if not rounded_square(x - 5, y - 5, 22, 3):
+            return (255, 255, 255, 255)
+        return (255, 255, 255, int(230 - 180 * (x + y) / 64))
+    write_png(os.path.join(SKIN, "wysiwyg", "background.png"), 32, background)
 
 
 if __name__ == "__main__":

@@ -2275,4 +2275,225 @@
         <translation>The hosting settings could not be saved in %1.</translation>
     </message>
 </context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>menu_Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>menu_Save page</source>
+        <translation>Save page</translation>
+    </message>
+    <message>
+        <source>toolbar_Save page</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip_Save page</source>
+        <translation>Save the page</translation>
+    </message>
+    <message>
+        <source>menu_Site properties</source>
+        <translation>Site properties</translation>
+    </message>
+    <message>
+        <source>toolbar_Site properties</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>tooltip_Site properties</source>
+        <translation>Open the site properties</translation>
+    </message>
+    <message>
+        <source>menu_Web space management</source>
+        <translation>Web space management</translation>
+    </message>
+    <message>
+        <source>menu_Blogs comment management</source>
+        <translation>Blogs comment management</translation>
+    </message>
+    <message>
+        <source>menu_Put web site as principal site</source>
+        <translation>Put web site as principal site</translation>
+    </message>
+    <message>
+        <source>menu_Refresh all website</source>
+        <translation>Refresh all website</translation>
+    </message>
+    <message>
+        <source>menu_Page properties</source>
+        <translation>Page properties</translation>
+    </message>
+    <message>
+        <source>toolbar_Page props</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>tooltip_Page properties</source>
+        <translation>Open the page properties</translation>
+    </message>
+    <message>
+        <source>menu_Activate magnetic grid</source>
+        <translation>Activate magnetic grid</translation>
+    </message>
+    <message>
+        <source>menu_Activate magnetism between elements</source>
+        <translation>Activate magnetism between elements</translation>
+    </message>
+    <message>
+        <source>menu_Show normal</source>
+        <translation>Normal window</translation>
+    </message>
+    <message>
+        <source>menu_Show maximized</source>
+        <translation>Maximized window</translation>
+    </message>
+    <message>
+        <source>menu_Application update</source>
+        <translation>Application update</translation>
+    </message>
+    <message>
+        <source>menu_Visit portal</source>
+        <translation>Visit portal</translation>
+    </message>
+    <message>
+        <source>menu_Images explorer</source>
+        <translation>Images explorer</translation>
+    </message>
+    <message>
+        <source>toolbar_Images explorer</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>tooltip_Images explorer</source>
+        <translation>Open the images explorer</translation>
+    </message>
+    <message>
+        <source>menu_File explorer</source>
+        <translation>Files explorer</translation>
+    </message>
+    <message>
+        <source>toolbar_File explorer</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>tooltip_File explorer</source>
+        <translation>Open the files explorer</translation>
+    </message>
+    <message>
+        <source>menu_Test website</source>
+        <translation>Test website</translation>
+    </message>
+    <message>
+        <source>toolbar_Test website</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>tooltip_Test website</source>
+        <translation>Preview the site in the browser</translation>
+    </message>
+    <message>
+        <source>menu_Publish Website</source>
+        <translation>Publish website</translation>
+    </message>
+    <message>
+        <source>toolbar_Publish Website</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>tooltip_Publish Website</source>
+        <translation>Publish the site</translation>
+    </message>
+    <message>
+        <source>menu_Visit website</source>
+        <translation>Visit website</translation>
+    </message>
+    <message>
+        <source>toolbar_Visit website</source>
+        <translation>Visit</translation>
+    </message>
+    <message>
+        <source>tooltip_Visit website</source>
+        <translation>Open the published site in the browser</translation>
+    </message>
+    <message>
+        <source>menu_Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_backgroundClass</name>
+    <message>
+        <source>inspect_backgroundClass</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Couleur(s)</source>
+        <translation>Colour(s)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Has shadow</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_hyperlinkClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>WebPagedata</name>
+    <message>
+        <source>ext-message:Password is wrong,try again</source>
+        <translation>Wrong password, please try again</translation>
+    </message>
+    <message>
+        <source>ext-message:This page is protected
+Please type your password</source>
+        <translation>This page is protected
+Please type your password</translation>
+    </message>
+    <message>
+        <source>ext-message:Click here to install flash plugin</source>
+        <translation>Click here to install the Flash plugin</translation>
+    </message>
+    <message>
+        <source>Preview mode:you can publish this site on Internet</source>
+        <translation>Preview mode: you can publish this site on the Internet</translation>
+    </message>
+</context>
+<context>
+    <name>WebCommonMessages</name>
+    <message>
+        <source>Page Under construction</source>
+        <translation>Page under construction</translation>
+    </message>
+    <message>
+        <source>Go back to index</source>
+        <translation>Back to the home page</translation>
+    </message>
+</context>
 </TS>

@@ -2377,4 +2377,349 @@
         <translation>Les réglages d&apos;hébergement n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
 </context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>menu_Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>menu_Save page</source>
+        <translation>Enregistrer la page</translation>
+    </message>
+    <message>
+        <source>toolbar_Save page</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip_Save page</source>
+        <translation>Enregistrer la page</translation>
+    </message>
+    <message>
+        <source>menu_Site properties</source>
+        <translation>Propriétés du site</translation>
+    </message>
+    <message>
+        <source>toolbar_Site properties</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>tooltip_Site properties</source>
+        <translation>Ouvrir les propriétés du site</translation>
+    </message>
+    <message>
+        <source>menu_Web space management</source>
+        <translation>Gestion des espaces web</translation>
+    </message>
+    <message>
+        <source>menu_Blogs comment management</source>
+        <translation>Gestion des commentaires des blogs</translation>
+    </message>
+    <message>
+        <source>menu_Put web site as principal site</source>
+        <translation>Définir comme site principal</translation>
+    </message>
+    <message>
+        <source>menu_Refresh all website</source>
+        <translation>Rafraîchir tout le site</translation>
+    </message>
+    <message>
+        <source>menu_Page properties</source>
+        <translation>Propriétés de la page</translation>
+    </message>
+    <message>
+        <source>toolbar_Page props</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>tooltip_Page properties</source>
+        <translation>Ouvrir les propriétés de la page</translation>
+    </message>
+    <message>
+        <source>menu_Activate magnetic grid</source>
+        <translation>Activer la grille magnétique</translation>
+    </message>
+    <message>
+        <source>menu_Activate magnetism between elements</source>
+        <translation>Activer le magnétisme entre les éléments</translation>
+    </message>
+    <message>
+        <source>menu_Show normal</source>
+        <translation>Fenêtre normale</translation>
+    </message>
+    <message>
+        <source>menu_Show maximized</source>
+        <translation>Fenêtre agrandie</translation>
+    </message>
+    <message>
+        <source>menu_Application update</source>
+        <translation>Mise à jour du programme</translation>
+    </message>
+    <message>
+        <source>menu_Visit portal</source>
+        <translation>Visiter le portail</translation>
+    </message>
+    <message>
+        <source>menu_Images explorer</source>
+        <translation>Explorateur d&apos;images</translation>
+    </message>
+    <message>
+        <source>toolbar_Images explorer</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>tooltip_Images explorer</source>
+        <translation>Ouvrir l&apos;explorateur d&apos;images</translation>
+    </message>
+    <message>
+        <source>menu_File explorer</source>
+        <translation>Explorateur de fichiers</translation>
+    </message>
+    <message>
+        <source>toolbar_File explorer</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>tooltip_File explorer</source>
+        <translation>Ouvrir l&apos;explorateur de fichiers</translation>
+    </message>
+    <message>
+        <source>menu_Test website</source>
+        <translation>Tester le site</translation>
+    </message>
+    <message>
+        <source>toolbar_Test website</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>tooltip_Test website</source>
+        <translation>Prévisualiser le site dans le navigateur</translation>
+    </message>
+    <message>
+        <source>menu_Publish Website</source>
+        <translation>Publier le site</translation>
+    </message>
+    <message>
+        <source>toolbar_Publish Website</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>tooltip_Publish Website</source>
+        <translation>Publier le site</translation>
+    </message>
+    <message>
+        <source>menu_Visit website</source>
+        <translation>Visiter le site</translation>
+    </message>
+    <message>
+        <source>toolbar_Visit website</source>
+        <translation>Visiter</translation>
+    </message>
+    <message>
+        <source>tooltip_Visit website</source>
+        <translation>Ouvrir le site publié dans le navigateur</translation>
+    </message>
+    <message>
+        <source>menu_Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>New site</source>
+        <translation>Nouveau site</translation>
+    </message>
+    <message>
+        <source>Modify publishing information</source>
+        <translation>Modifier les informations de publication</translation>
+    </message>
+    <message>
+        <source>Users management</source>
+        <translation>Gestion des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation>Zoom à 100 %</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>&amp;About tessaline</source>
+        <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>Show Undo History</source>
+        <translation>Afficher l&apos;historique des annulations</translation>
+    </message>
+    <message>
+        <source>Backup Web Site</source>
+        <translation>Sauvegarder le site</translation>
+    </message>
+    <message>
+        <source>Restore Web Site</source>
+        <translation>Restaurer le site</translation>
+    </message>
+    <message>
+        <source>Import Web Site</source>
+        <translation>Importer un site</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>Traductor</source>
+        <translation>Traducteur</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>add a component</source>
+        <translation>ajouter un composant</translation>
+    </message>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Éditeur de thème</translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <translation>&amp;Fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Edition</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Insertion</source>
+        <translation>&amp;Insertion</translation>
+    </message>
+    <message>
+        <source>Disposition</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Pages / Masters</source>
+        <translation>Pages / Modèles</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Help Quorvastelle community</source>
+        <translation>Aider la communauté Quorvastelle</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_backgroundClass</name>
+    <message>
+        <source>inspect_backgroundClass</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Couleur(s)</source>
+        <translation>Couleur(s)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_hyperlinkClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Lien</translation>
+    </message>
+</context>
+<context>
+    <name>WebPagedata</name>
+    <message>
+        <source>ext-message:Password is wrong,try again</source>
+        <translation>Mot de passe incorrect, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>ext-message:This page is protected
+Please type your password</source>
+        <translation>Cette page est protégée
+Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message>
+        <source>ext-message:Click here to install flash plugin</source>
+        <translation>Cliquez ici pour installer le module Flash</translation>
+    </message>
+    <message>
+        <source>Preview mode:you can publish this site on Internet</source>
+        <translation>Mode aperçu : vous pouvez publier ce site sur Internet</translation>
+    </message>
+</context>
+<context>
+    <name>WebCommonMessages</name>
+    <message>
+        <source>Page Under construction</source>
+        <translation>Page en construction</translation>
+    </message>
+    <message>
+        <source>Go back to index</source>
+        <translation>Retour à l&apos;accueil</translation>
+    </message>
+</context>
 </TS>

@@ -80,7 +80,7 @@ void WebPageData::map(XmlMappingStream &stream)
 {
     const bool reading = stream.isReading();
     if (!reading)
-        collectLibraryFiles();
+        collectLibraryFiles(nullptr);
     LanguageDependantDataContainer::map(stream);
     mapObject(stream, QStringLiteral("synchro_page"), synchro_page);
     mapObject(stream, QStringLiteral("synchro_xml_page"), synchro_xml_page);
@@ -105,7 +105,7 @@ void WebPageData::map(XmlMappingStream &stream)
     mapObjectList(stream, QStringLiteral("components"), &m_components);
     if (reading) {
         convertLegacyComponents();
-        collectLibraryFiles();
+        collectLibraryFiles(nullptr);
     }
 }
 
@@ -129,13 +129,6 @@ void WebPageData::convertLegacyComponents()
         if (!dynamic_cast<ComponentDataBase *>(m_components.at(i)))
             replaceComponent(m_components.at(i), nullptr);
     }
-}
-
-void WebPageData::collectLibraryFiles()
-{
-    // The library files themselves are collected by the generation's own step.
-    for (VrenkDataGeneric *data : componentData(m_components))
-        data->setPageKey(this);
 }
 
 const char *WebPageData::languageDataClassName() const

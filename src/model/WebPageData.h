@@ -11,7 +11,9 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -109,6 +111,21 @@ public:
     QString getFlashVersionFileName(const QString &language) const;
     static QString dataFileName(const QString &htmlFileName);
 
+    // Generation of the page for one language pass of a run.
+    virtual void generate(GenerationContext *context, bool *upToDate = nullptr);
+    void writeHtml(GenerationContext *context);
+    void writeComponents(GenerationContext *context, int zBase, QRect *bounds);
+    void collectShownComponents(GenerationContext *context, QList<VrenkDataGeneric *> &list);
+    QRect contentBounds(GenerationContext *context);
+    void writeHeadLine(GenerationContext *context, const QString &line);
+    void writeHead(GenerationContext *context);
+    void beginFlashPageObject(GenerationContext *context);
+    void endFlashPageObject(GenerationContext *context);
+    void collectFlashDataVariables(GenerationContext *context, QMap<QString, QString> &variables);
+    // Without a list, rebuilds the page's own list.
+    void collectLibraryFiles(QStringList *list);
+    void writeFlashMovie(GenerationContext *context);
+
     static QString snapshotFileName(const QString &fileName);
     // The image to show for the page; builds the composite of a templated page when needed.
     QString getSnapshotPath();
@@ -117,7 +134,12 @@ public:
 
 private:
     void convertLegacyComponents();
-    void collectLibraryFiles();
+    void collectLibraryFiles(QStringList &list, QSet<QString> &visited);
+    // Footer pages already reached stop the walks: a footer cycle ends.
+    void writeHtml(GenerationContext *context, QSet<const WebPageData *> &visited);
+    QRect contentBounds(GenerationContext *context, QSet<const WebPageData *> &visited);
+    // The language in which components of another page (template, footer) are written.
+    QString foreignPageLanguage(GenerationContext *context, const WebPageData *other) const;
     // The footer as generation sees it: named by the template page's background when there is one.
     WebPageData *generationFooterPage(WebPageData *templatePage) const;
     bool hasHtmlOverlay(const GenerationContext *context, QSet<const WebPageData *> &visited) const;

@@ -71,7 +71,7 @@ class KindModule : public VrenkModuleGeneric
 
 public:
     void paint(QPainter *painter) override { paintShadow(painter); }
-    QStringList getInspectorNames() override { return {}; }
+    QStringList getInspectorNames() override { return sheetNames; }
     QString getInspectorTitle() const override { return QStringLiteral("Kind"); }
     bool hasCanvasWidget() const override { return liveView; }
 
@@ -82,6 +82,7 @@ public:
     using VrenkModuleGeneric::canvasProxy;
 
     bool liveView = false;
+    QStringList sheetNames;
 };
 
 inline WysiwygModuleGeneric *VrenkDataKind::createModule()

@@ -1,0 +1,54 @@
+#include "components/common/InspectorHyperlink.h"
+
+#include "components/common/VrenkLinkWidget.h"
+#include "inspector/WysiwygInspector.h"
+#include "ui_InspectorHyperlink.h"
+
+#include <QGridLayout>
+
+InspectorHyperlink::InspectorHyperlink(QWidget *parent)
+    : WysiwygInspectorSheet(parent)
+{
+    Ui::inspect_hyperlinkClass form;
+    form.setupUi(this);
+    // Inside the inspector the editor's files cannot be dragged out onto the page.
+    linkEditor = new VrenkLinkWidget(this, 0x6F, qobject_cast<WysiwygInspector *>(parent));
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(linkEditor);
+}
+
+InspectorHyperlink::~InspectorHyperlink()
+{
+    linkEditor = nullptr;
+}
+
+void InspectorHyperlink::setAllowedLinkTypes(int mask)
+{
+    if (linkEditor)
+        linkEditor->setAllowedLinkTypes(mask);
+}
+
+QString InspectorHyperlink::getIconName() const
+{
+    return QStringLiteral("link.png");
+}
+
+bool InspectorHyperlink::acceptsMultipleSelection() const
+{
+    return false;
+}
+
+int InspectorHyperlink::getPreferredHeight() const
+{
+    return 500;
+}
+
+void InspectorHyperlink::setModule(ComponentDataBase *, WysiwygModuleGeneric *)
+{
+    if (!linkEditor)
+        return;
+    linkEditor->buildLinkTypeList();
+    // Each kind with a link binds it here; a module of any other kind leaves the editor as it was.
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Addresses the generated pages point visitors to; each can be changed in the
+// program's settings ("generator/..." keys).
+namespace GeneratorSettings {
+
+// Where visitors without the Flash Player get it.
+QString flashPlayerDownloadPage();
+// The ActiveX cabinet of the Flash Player, with the version fragment.
+QString flashPlayerCabinet();
+
+} // namespace GeneratorSettings

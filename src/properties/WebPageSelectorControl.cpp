@@ -1,0 +1,8 @@
+#include "properties/WebPageSelectorControl.h"
+
+WebPageSelectorControl::WebPageSelectorControl(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+WebPageSelectorControl::~WebPageSelectorControl() = default;
