@@ -2512,4 +2512,66 @@ Please type your password</translation>
         <translation>This address asks for a user name and a password.</translation>
     </message>
 </context>
+<context>
+    <name>UIChooseHost</name>
+    <message>
+        <source>Choose a host</source>
+        <translation>Choose a host</translation>
+    </message>
+    <message>
+        <source>Choose the configuration type to be able to publish your site on Internet and made it visible to everybody.</source>
+        <translation>Choose the type of configuration with which your site is published on the Internet and made visible to everybody.</translation>
+    </message>
+    <message>
+        <source>You need own the acces codes of your Web space to continue.</source>
+        <translation>You need the access codes of your web space to continue.</translation>
+    </message>
+    <message>
+        <source>AUTOMATIC CONFIGURATION</source>
+        <translation>AUTOMATIC CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>Choose here your country and your ( integrate host from your prodiver or third party one).</source>
+        <translation>Choose your country here, then your host (the one of your access provider or a third-party one).</translation>
+    </message>
+    <message>
+        <source>MANUAL CONFIGURATION</source>
+        <translation>MANUAL CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>Ticks this box to configure yourself your publication parameters (if by example your provider is not available in the left part).</source>
+        <translation>Tick this box to set your publication parameters yourself (for example when your provider is not offered on the left).</translation>
+    </message>
+    <message>
+        <source>Display all hosts</source>
+        <translation>Display all hosts</translation>
+    </message>
+    <message>
+        <source>combo_box_select your Internet host</source>
+        <translation>Select your Internet host</translation>
+    </message>
+    <message>
+        <source>Display name lumenhost</source>
+        <translation>Lumenhost</translation>
+    </message>
+</context>
+<context>
+    <name>EditUserHosting</name>
+    <message>
+        <source>Web space</source>
+        <translation>Web space</translation>
+    </message>
+    <message>
+        <source>The name of a web space cannot be empty.</source>
+        <translation>The name of a web space cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Another web space is already named %1.</source>
+        <translation>Another web space is already named %1.</translation>
+    </message>
+    <message>
+        <source>The hosting settings could not be saved in %1.</source>
+        <translation>The hosting settings could not be saved in %1.</translation>
+    </message>
+</context>
 </TS>

@@ -2738,4 +2738,66 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Cette adresse demande un nom d’utilisateur et un mot de passe.</translation>
     </message>
 </context>
+<context>
+    <name>UIChooseHost</name>
+    <message>
+        <source>Choose a host</source>
+        <translation>Choisir un hébergeur</translation>
+    </message>
+    <message>
+        <source>Choose the configuration type to be able to publish your site on Internet and made it visible to everybody.</source>
+        <translation>Choisissez le type de configuration qui permet de publier votre site sur Internet et de le rendre visible de tous.</translation>
+    </message>
+    <message>
+        <source>You need own the acces codes of your Web space to continue.</source>
+        <translation>Vous avez besoin des codes d&apos;accès de votre espace web pour continuer.</translation>
+    </message>
+    <message>
+        <source>AUTOMATIC CONFIGURATION</source>
+        <translation>CONFIGURATION AUTOMATIQUE</translation>
+    </message>
+    <message>
+        <source>Choose here your country and your ( integrate host from your prodiver or third party one).</source>
+        <translation>Choisissez ici votre pays, puis votre hébergeur (celui de votre fournisseur d&apos;accès ou un autre).</translation>
+    </message>
+    <message>
+        <source>MANUAL CONFIGURATION</source>
+        <translation>CONFIGURATION MANUELLE</translation>
+    </message>
+    <message>
+        <source>Ticks this box to configure yourself your publication parameters (if by example your provider is not available in the left part).</source>
+        <translation>Cochez cette case pour régler vous-même vos paramètres de publication (par exemple si votre fournisseur n&apos;est pas proposé à gauche).</translation>
+    </message>
+    <message>
+        <source>Display all hosts</source>
+        <translation>Afficher tous les hébergeurs</translation>
+    </message>
+    <message>
+        <source>combo_box_select your Internet host</source>
+        <translation>Sélectionnez votre hébergeur Internet</translation>
+    </message>
+    <message>
+        <source>Display name lumenhost</source>
+        <translation>Lumenhost</translation>
+    </message>
+</context>
+<context>
+    <name>EditUserHosting</name>
+    <message>
+        <source>Web space</source>
+        <translation>Espace web</translation>
+    </message>
+    <message>
+        <source>The name of a web space cannot be empty.</source>
+        <translation>Le nom d&apos;un espace web ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Another web space is already named %1.</source>
+        <translation>Un autre espace web porte déjà le nom %1.</translation>
+    </message>
+    <message>
+        <source>The hosting settings could not be saved in %1.</source>
+        <translation>Les réglages d&apos;hébergement n&apos;ont pas pu être enregistrés dans %1.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+class UserSettings;
+
+// Lets the user choose a host when the web space has none yet, then edit its hosting; on
+// confirmation stores the name and settings in the record and saves its user.xml. True only
+// when all of that was done; otherwise the record is as it was.
+bool editUserHosting(UserSettings *user, QWidget *parent);

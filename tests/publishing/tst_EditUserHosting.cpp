@@ -1,0 +1,214 @@
+#include "publishing/EditUserHosting.h"
+
+#include "app/ApplicationSettings.h"
+#include "app/UserSettings.h"
+#include "webspaces/UIChooseHost.h"
+#include "webspaces/UIWebSiteProperties.h"
+#include "support/HostListFixture.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+template<typename W>
+W *child(const QObject &dialog, const char *name)
+{
+    return dialog.findChild<W *>(QLatin1String(name));
+}
+
+// What the user answers, and what the dialogs showed.
+struct Session
+{
+    QString chooserAnswer; // empty: cancel; "custom": manual; else the provider's code
+    QString typedName;     // null: the properties dialog is cancelled
+    bool chooserShown = false;
+    bool propertiesShown = false;
+    QString nameShown;
+    SitePublicationSettings settingsShown;
+    QStringList messages;
+
+    int answer(QDialog *dialog)
+    {
+        if (auto *chooser = qobject_cast<UIChooseHost *>(dialog)) {
+            chooserShown = true;
+            if (chooserAnswer.isEmpty()) {
+                chooser->reject();
+                return chooser->result();
+            }
+            // A provider is activated first in either case: manual must win over it.
+            child<QGroupBox>(*chooser, "gbAutomatic")->setChecked(true);
+            emit child<QComboBox>(*chooser, "cbCountries")->activated(0);
+            QAbstractItemModel *providers = child<QComboBox>(*chooser, "cbProviders")->model();
+            for (int row = 1; row < providers->rowCount(); ++row)
+                emit child<QComboBox>(*chooser, "cbProviders")->activated(row);
+            if (chooserAnswer == QLatin1String("custom")) {
+                child<QGroupBox>(*chooser, "gbManual")->setChecked(true);
+                child<QGroupBox>(*chooser, "gbAutomatic")->setChecked(false);
+            }
+            chooser->accept();
+            return chooser->result();
+        }
+        if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            propertiesShown = true;
+            nameShown = properties->leWebSpaceName->text();
+            settingsShown = properties->settings();
+            if (typedName.isNull())
+                return QDialog::Rejected;
+            properties->leWebSpaceName->setText(typedName);
+            properties->settings().ftp_settings.login = QStringLiteral("bob");
+            properties->settings().ftp_settings.password.setValue(QStringLiteral("s3cret-word"));
+            return QDialog::Accepted;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            messages.append(box->text());
+            return QMessageBox::Ok;
+        }
+        return QDialog::Rejected;
+    }
+};
+
+} // namespace
+
+class TestEditUserHosting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void editUserHosting_data();
+    void editUserHosting();
+
+private:
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<HostListFixture> hostList;
+};
+
+void TestEditUserHosting::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    hostList = std::make_unique<HostListFixture>(QStringLiteral(QV_TEST_DATA "/chooser_hosts.xml"));
+    QVERIFY(hostList->isValid());
+}
+
+void TestEditUserHosting::editUserHosting_data()
+{
+    QTest::addColumn<QString>("startName");
+    QTest::addColumn<QString>("startHost");
+    QTest::addColumn<QString>("chooserAnswer");
+    QTest::addColumn<QString>("typedName");
+    QTest::addColumn<QString>("obstacle"); // "file": a file in the web space's folder place; "other": another web space
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedHost");
+    QTest::addColumn<bool>("message");
+
+    const QString null;
+    QTest::newRow("host already set") << "Set" << "custom" << null << "Set" << null << true << "Set" << "custom" << false;
+    QTest::newRow("chooser cancelled") << "Cancel" << null << null << "Never" << null << false << "Cancel" << null << false;
+    QTest::newRow("properties cancelled") << "Back" << null << "pick" << null << null << false << "Back" << null << false;
+    QTest::newRow("provider chosen") << "Old" << null << "pick" << "  My   space " << null << true << "My space" << "pick" << false;
+    QTest::newRow("manual chosen") << "Hand" << null << "custom" << "Hand made" << null << true << "Hand made" << "custom" << false;
+    QTest::newRow("nameless record") << "" << null << "pick" << "Fresh" << null << true << "Fresh" << "pick" << false;
+    QTest::newRow("save fails") << "Blocked" << "custom" << null << "Blocked" << "file" << false << "Blocked" << "custom" << true;
+    QTest::newRow("empty name") << "Blank" << "custom" << null << " \t " << null << false << "Blank" << "custom" << true;
+    QTest::newRow("name of another") << "Mine" << "custom" << null << " Other " << "other" << false << "Mine" << "custom" << true;
+}
+
+void TestEditUserHosting::editUserHosting()
+{
+    QFETCH(QString, startName);
+    QFETCH(QString, startHost);
+    QFETCH(QString, chooserAnswer);
+    QFETCH(QString, typedName);
+    QFETCH(QString, obstacle);
+    QFETCH(bool, result);
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedHost);
+    QFETCH(bool, message);
+
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    ApplicationSettings *application = ApplicationSettings::instance();
+    application->setCustomDataFolder(data.path());
+
+    std::unique_ptr<UserSettings> nameless;
+    UserSettings *user = startName.isEmpty() ? (nameless = std::make_unique<UserSettings>()).get()
+                                             : application->getUserSettings(startName, true);
+    QVERIFY(user);
+    user->getCustomConnectionSettings().host_code = startHost;
+    user->getCustomConnectionSettings().ftp_settings.host = QStringLiteral("ftp.before.example");
+    const SitePublicationSettings before = user->getCustomConnectionSettings();
+
+    const QString otherFile = application->getUserFolder(QStringLiteral("Other")) + QStringLiteral("user.xml");
+    const QByteArray otherBytes = "<?xml version=\"1.0\"?>\n<user_settings>\n  <host_code val=\"keep\"/>\n</user_settings>\n";
+    if (obstacle == QLatin1String("other"))
+        writeFileBytes(otherFile, otherBytes);
+    if (obstacle == QLatin1String("file"))
+        writeFileBytes(data.filePath(startName), "not a folder");
+
+    Session session;
+    session.chooserAnswer = chooserAnswer;
+    session.typedName = typedName;
+    bool answered = false;
+    {
+        ModalAnswers answers([&session](QDialog *dialog) { return session.answer(dialog); });
+        answered = ::editUserHosting(user, nullptr);
+    }
+
+    QCOMPARE(answered, result);
+    QCOMPARE(user->getName(), storedName);
+    QCOMPARE(user->getCustomConnectionSettings().host_code, storedHost);
+    QCOMPARE(session.chooserShown, startHost.isEmpty());
+    QCOMPARE(session.propertiesShown, !startHost.isEmpty() || !chooserAnswer.isEmpty());
+    QCOMPARE(session.messages.size(), message ? 1 : 0);
+
+    if (session.propertiesShown) {
+        QCOMPARE(session.nameShown, startName);
+        // A chosen host starts the settings afresh; otherwise the record's own are shown.
+        SitePublicationSettings expected = before;
+        if (session.chooserShown) {
+            expected = SitePublicationSettings();
+            expected.host_code = chooserAnswer;
+            expected.dynamic_page_id_modification = session.settingsShown.dynamic_page_id_modification;
+        }
+        QVERIFY(expected.equals(&session.settingsShown));
+    }
+
+    const QString stored = UserSettings::getSettingsFilePath(storedName);
+    if (result) {
+        QCOMPARE(user->getCustomConnectionSettings().ftp_settings.login, QStringLiteral("bob"));
+        const QByteArray written = readFileBytes(stored);
+        QVERIFY(written.contains("bob"));
+        QVERIFY(!written.contains("s3cret-word"));
+        UserSettings reread;
+        QVERIFY(reread.load(storedName));
+        QCOMPARE(reread.getCustomConnectionSettings().ftp_settings.password.value(), QStringLiteral("s3cret-word"));
+        QCOMPARE(reread.getCustomConnectionSettings().host_code, storedHost);
+        if (!startName.isEmpty())
+            QCOMPARE(application->getUserSettings(storedName, false), user);
+    } else {
+        QVERIFY(before.equals(&user->getCustomConnectionSettings()));
+        if (!startName.isEmpty())
+            QCOMPARE(application->getUserSettings(startName, false), user);
+        if (obstacle != QLatin1String("file"))
+            QVERIFY(!QFileInfo::exists(stored));
+    }
+    if (obstacle == QLatin1String("file"))
+        QVERIFY(session.messages.value(0).contains(QStringLiteral("user.xml")));
+    if (obstacle == QLatin1String("other"))
+        QCOMPARE(readFileBytes(otherFile), otherBytes);
+}
+
+QTEST_MAIN(TestEditUserHosting)
+#include "tst_EditUserHosting.moc"
