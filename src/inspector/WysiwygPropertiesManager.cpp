@@ -43,6 +43,20 @@ void callInt(QObject *target, const char *method, int value)
     QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_ARG(int, value));
 }
 
+// Selects the item carrying the value (no item when mixed; unchanged when no item carries it).
+void showComboData(QComboBox *widget, const QVariant &value, bool mixed)
+{
+    showBlocked(widget, [&]() {
+        if (mixed) {
+            widget->setCurrentIndex(-1);
+            return;
+        }
+        const int row = widget->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (row >= 0)
+            widget->setCurrentIndex(row);
+    });
+}
+
 void callColor(QObject *target, const QColor &color)
 {
     QMetaObject::invokeMethod(target, "setColor", Qt::DirectConnection, Q_ARG(QColor, color));
@@ -229,15 +243,7 @@ void WysiwygPropertiesManager::bindComboBoxText(QComboBox *widget, QString *fiel
         return;
     const bool mixed = record(widget, field, &isEqualString, SIGNAL(activated(int)),
                               SLOT(onComboActivatedString(int)));
-    showBlocked(widget, [&]() {
-        if (mixed) {
-            widget->setCurrentIndex(-1);
-            return;
-        }
-        const int row = widget->findData(QVariant(*field), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (row >= 0)
-            widget->setCurrentIndex(row);
-    });
+    showComboData(widget, QVariant(*field), mixed);
 }
 
 void WysiwygPropertiesManager::bindComboBoxIndex(QComboBox *widget, int *field)
@@ -245,15 +251,7 @@ void WysiwygPropertiesManager::bindComboBoxIndex(QComboBox *widget, int *field)
     if (!widget || !field)
         return;
     const bool mixed = record(widget, field, &isEqualInt, SIGNAL(activated(int)), SLOT(onComboActivated(int)));
-    showBlocked(widget, [&]() {
-        if (mixed) {
-            widget->setCurrentIndex(-1);
-            return;
-        }
-        const int row = widget->findData(QVariant(*field), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (row >= 0)
-            widget->setCurrentIndex(row);
-    });
+    showComboData(widget, QVariant(*field), mixed);
 }
 
 void WysiwygPropertiesManager::bindCheckButton(QAbstractButton *widget, bool *field)
