@@ -11,6 +11,7 @@
 #include "resources/ResourcesPagesTreeView.h"
 #include "util/FileSystemUtil.h"
 #include "widgets/StylizedButton.h"
+#include "support/LinkTargetSite.h"
 #include "support/ModalAnswers.h"
 
 #include <QComboBox>
@@ -26,7 +27,6 @@
 
 namespace {
 
-const QString kFixture = QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site");
 
 HyperLink makeLink(int type, const QString &url = QString(), int opening = -1, const QString &frame = QString())
 {
@@ -146,22 +146,8 @@ private:
 
 void TestVrenkLinkWidget::initTestCase()
 {
-    const QString root = folder.path() + QLatin1Char('/');
-    QVERIFY(FileSystemUtil::copyDirectory(kFixture, folder.path(), QString()));
-    project = std::make_unique<WebProject>();
-    project->projectContext().setRootPath(root);
-    QVERIFY(project->loadFromFile(root + QStringLiteral("web_project.xml"), QStringLiteral("web_project")));
-    project->loadVirtualDirectories(false);
-    WebProject::setCurrentProject(project.get());
-    project->setCurrentPageName(QStringLiteral("Home.wpml"));
-    WebPageData *home = project->getPage(QStringLiteral("Home.wpml"));
-    QVERIFY(home);
-    auto *anchor = new VrenkDataAnchor;
-    anchor->anchor_name = QStringLiteral("x");
-    home->components().append(anchor);
-    auto *frame = new VrenkDataFrame;
-    frame->comp_desc = QStringLiteral(" main view ");
-    home->components().append(frame);
+    project = openLinkTargetSite(folder);
+    QVERIFY(project);
 }
 
 void TestVrenkLinkWidget::cleanupTestCase()
