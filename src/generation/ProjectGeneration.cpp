@@ -68,6 +68,12 @@ void ProjectGeneration::notifyFileFailed(const QString &name)
         m_status->removeElement(name);
 }
 
+void ProjectGeneration::reportFileFailed(const QString &name)
+{
+    emit consoleInformations(tr("error building %1").arg(name));
+    notifyFileFailed(name);
+}
+
 bool ProjectGeneration::isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName)
 {
     if (!m_status)

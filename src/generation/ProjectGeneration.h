@@ -55,6 +55,8 @@ public:
     // A file that could not be written: it leaves the run's files and the status,
     // so that the next run rebuilds it and no publication uploads it missing.
     void notifyFileFailed(const QString &name);
+    // Says on the console that a file could not be built, then forgets it as above.
+    void reportFileFailed(const QString &name);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
 
     void substituteVariables(const QString &language, QString &text) const;

@@ -232,9 +232,7 @@ void WebLibraries::writeLibraryFile(ProjectGeneration *generation, MultilangRefe
     const QString modification = entry.modification();
     const QString source = modification.contains(QLatin1Char('@')) ? modification : entry.getRef();
     if (safeRelativePath(source).isEmpty() || !FileSystemUtil::copyFile(folder + source, destination)) {
-        emit generation->consoleInformations(
-            QCoreApplication::translate("ProjectGeneration", "error building %1").arg(name));
-        generation->notifyFileFailed(name);
+        generation->reportFileFailed(name);
         return;
     }
 

@@ -152,11 +152,8 @@ void WebPageData::generate(GenerationContext *context, bool *upToDate)
     }
 
     const auto failed = [run](const QString &name) {
-        if (!run)
-            return;
-        emit run->consoleInformations(
-            QCoreApplication::translate("ProjectGeneration", "error building %1").arg(name));
-        run->notifyFileFailed(name);
+        if (run)
+            run->reportFileFailed(name);
     };
     const auto outputPath = [run](const QString &name) { return run ? run->getOutputPath(name) : name; };
     const bool htmlOpened = htmlVersion && context->openHtmlVersion(outputPath(htmlFile));

@@ -120,9 +120,7 @@ bool PluginPackageReference::generate(GenerationContext *context, XmlMapping *ow
     if (!generation->isElementUpToDate(context, &definition_file, QString())) {
         generation->notifyFileGenerated(output, false);
         if (!writeFile(context, generation->getOutputPath(output), owner)) {
-            generation->notifyFileFailed(output);
-            emit generation->consoleInformations(
-                QCoreApplication::translate("ProjectGeneration", "error building %1").arg(output));
+            generation->reportFileFailed(output);
         }
     }
     definition_file.setModification(modification);

@@ -35,6 +35,8 @@ void VersionedData::generate(WebProject *project, ProjectGeneration *generation)
     const QString name = synchro.elementName();
     if (writeFile(project, generation->getOutputPath(name)))
         emit generation->consoleInformations(name + QLatin1String(" updated !"));
+    else
+        generation->reportFileFailed(name);
 }
 
 void VersionedData::setElementName(const QString &name)

@@ -139,12 +139,15 @@ void TestVersionedData::generate()
     QCOMPARE(console.count(), 1);
     QCOMPARE(site.generation.getGeneratedFiles(), QStringList{QStringLiteral("notes.xml")});
 
-    // A file that could not be written is not announced.
+    // A file that could not be written is reported, leaves the run's files and the status.
     record.touch();
     record.writable = false;
     record.generate(&site.project, &site.generation);
     QCOMPARE(record.writes, 2);
-    QCOMPARE(console.count(), 1);
+    QCOMPARE(console.count(), 2);
+    QCOMPARE(console.at(1).at(0).toString(), QStringLiteral("error building notes.xml"));
+    QVERIFY(site.generation.getGeneratedFiles().isEmpty());
+    QVERIFY(!site.status.elements().contains(QStringLiteral("notes.xml")));
 }
 
 void TestVersionedData::generateWithoutStatus()
