@@ -195,8 +195,9 @@ void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
 void VrenkDataText::writeBlogButton(GenerationContext *context)
 {
     context->requireFeature(QStringLiteral("BLOG"));
-    const QString label = QLatin1String("(*) ")
-                          + Translations::translateInLanguage("WebCommonMessages", "label_message(s)", context->getContentLanguage());
+    const QString label =
+        QLatin1String("(*) ")
+        + Translations::translateInLanguage("WebCommonMessages", "label_message(s)", context->getContentLanguage());
     const int width = 6 * int(label.size()) + 28;
     const int height = 15;
 
