@@ -94,7 +94,7 @@ bool ProjectGeneration::generateSite()
         const QString name = screenshot.elementName();
         const QString target = getOutputPath(name);
         QFile::remove(target);
-        FileSystemUtil::mkpath(QFileInfo(target).absolutePath());
+        FileSystemUtil::mkpath(target);
         const QString source = project->projectContext().rootPath() + QLatin1String("screenshot/ascreen.jpg");
         if (QFile::copy(source, target)) {
             emit consoleInformations(tr("Site screenshot updated !"));
@@ -393,7 +393,7 @@ bool ProjectGeneration::produceImage(const ImageJob &job)
     if (image.depth() < 32)
         image = image.convertToFormat(QImage::Format_RGB32);
 
-    FileSystemUtil::mkpath(QFileInfo(output).absolutePath());
+    FileSystemUtil::mkpath(output);
     if (!applyImageTransform(image, params))
         notifyFileFailed(name);
     return true;
