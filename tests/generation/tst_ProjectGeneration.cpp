@@ -453,22 +453,30 @@ void TestProjectGeneration::stopBeforeGenerateSite()
 void TestProjectGeneration::stopAmongImages()
 {
     RunSite site;
+    site.model->picture = ImageReference(QStringLiteral("photo.png"));
+    site.model->picture.setPublication(QStringLiteral("images/second.png"));
+    site.model->picture.setModification(QStringLiteral("I2"));
     QVERIFY(writeFile(site.work() + QStringLiteral("stray.txt"), "x"));
-    // The stop comes while the images phase opens.
+    // The stop comes once the first image is made.
+    bool imagesPhase = false;
     connect(site.run.get(), &ProjectGeneration::generalInformations, site.run.get(),
-            [&site](const QString &phase) {
-                if (phase == QLatin1String("general_info_build_images"))
-                    site.run->stopTask();
-            });
+            [&imagesPhase](const QString &phase) { imagesPhase = phase == QLatin1String("general_info_build_images"); });
+    connect(site.run.get(), &ProjectGeneration::progressBarValueChanged, site.run.get(), [&](int value) {
+        if (imagesPhase && value == 1)
+            site.run->stopTask();
+    });
     QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
     QVERIFY(site.generate());
 
     const QStringList lines = texts(console);
-    QVERIFY(!lines.contains(QStringLiteral("generation_resource images/photo.jpg")));
+    QCOMPARE(lines.count(QStringLiteral("generation_resource images/second.png"))
+                 + lines.count(QStringLiteral("generation_resource images/photo.jpg")),
+             1);
     QVERIFY(lines.contains(QStringLiteral("##remove #stray.txt")));
-    QVERIFY(lines.last().contains(QLatin1String(" files + 0 images (size=")));
+    QVERIFY2(lines.last().contains(QLatin1String(" files + 1 images (size=")), qPrintable(lines.last()));
     // The image not produced stays part of the site.
     QVERIFY(site.run->getGeneratedFiles().contains(QStringLiteral("images/photo.jpg")));
+    QVERIFY(site.run->getGeneratedFiles().contains(QStringLiteral("images/second.png")));
 }
 
 void TestProjectGeneration::registrationKeepsOneEntryPerName()
