@@ -689,6 +689,9 @@ void TestProjectGeneration::unsafeWorkPathDeletesNothing()
         QVERIFY(texts(console).contains(tr("The work folder %1 is not cleaned up: %2").arg(workPath, reason)));
     }
     QVERIFY(ProjectGeneration::unsafeWorkPathReason(site.work(), site.root()).isEmpty());
+    // The project's own preview folder is a work folder like any other.
+    QVERIFY(QDir().mkpath(site.root() + QStringLiteral("$preview")));
+    QVERIFY(ProjectGeneration::unsafeWorkPathReason(site.root() + QStringLiteral("$preview/"), site.root()).isEmpty());
 }
 
 void TestProjectGeneration::linkToAnOutsideFolderKeepsItsTarget()
