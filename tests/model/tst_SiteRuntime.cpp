@@ -302,6 +302,18 @@ void TestSiteRuntime::blocksAndBackgrounds()
     turned->geometry.rot = 30;
     turned->background.gradient.col1.setColor(QColor(250, 200, 0));
     home->components().append(turned);
+
+    auto *tiled = new RuntimeBlock; // a picture tiled at its own size from the inner corner, half opaque
+    tiled->unid = QStringLiteral("t");
+    tiled->geometry.pos = QPoint(20, 200);
+    tiled->geometry.size = QSize(40, 40);
+    tiled->background.border_size = 3;
+    tiled->background.border_color.setColor(QColor(0, 160, 0));
+    tiled->background.bg_image = publishedPicture(QStringLiteral("tile.png"));
+    tiled->background.setOpacity(50);
+    home->components().append(tiled);
+    QVERIFY(QDir().mkpath(site.outPath() + QStringLiteral("img")));
+    QVERIFY(picture(QSize(10, 10), QColor(255, 0, 0), QColor(0, 0, 255)).save(site.outPath() + QStringLiteral("img/tile.png")));
     site.generate(home);
     installLibraries(site);
 
@@ -313,7 +325,8 @@ var c=d.getElementById('canvas-a'), g=c.getContext('2d');
 var px=function(x,y){return Array.from(g.getImageData(x,y,1,1).data)};
 var points=[[106,13],[106,96],[7,62],[7,7],[12,12],[209,62],[2,62],[106,110]];
 done({a:box('kx-id-a'), r:box('kx-id-r'), canvas:[c.width,c.height], pixels:points.map(function(p){return px(p[0],p[1])}),
-      points:points, turned:Array.from(d.getElementById('canvas-r').getContext('2d').getImageData(60,30,1,1).data)});
+      points:points, turned:Array.from(d.getElementById('canvas-r').getContext('2d').getImageData(60,30,1,1).data),
+      tiled:[[5,20],[10,20],[15,20],[20,20]].map(function(p){return Array.from(d.getElementById('canvas-t').getContext('2d').getImageData(p[0],p[1],1,1).data)})});
 )"));
     const QJsonObject result = runProbe(site.outPath());
     QVERIFY(!result.isEmpty());
@@ -327,6 +340,10 @@ done({a:box('kx-id-a'), r:box('kx-id-r'), canvas:[c.width,c.height], pixels:poin
              qPrintable(QStringLiteral("%1 %2 %3 %4").arg(turnedBox.left()).arg(turnedBox.top()).arg(turnedBox.width()).arg(turnedBox.height())));
     QCOMPARE(colourOf(result.value(QStringLiteral("turned"))), QColor(250, 200, 0));
     QCOMPARE(result.value(QStringLiteral("canvas")).toArray(), QJsonArray({212, 112}));
+    const QJsonArray tiles = result.value(QStringLiteral("tiled")).toArray();
+    const QColor halfRed(255, 0, 0, 128), halfBlue(0, 0, 255, 128);
+    for (int i = 0; i < tiles.size(); ++i)
+        QVERIFY2(near(colourOf(tiles.at(i)), i % 2 ? halfBlue : halfRed, 4), qPrintable(describe(colourOf(tiles.at(i)))));
 
     // The editor's rendering of the same block: the shadow, then the background, both in
     // the canvas's frame, which has the shadow's margin of 6 around the block.
