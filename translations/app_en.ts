@@ -1709,6 +1709,10 @@
         <source>error building %1</source>
         <translation>Error building %1</translation>
     </message>
+    <message>
+        <source>Site map updated !</source>
+        <translation>Site map updated !</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesManagerDialog</name>

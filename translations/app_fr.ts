@@ -1709,6 +1709,10 @@
         <source>error building %1</source>
         <translation>Erreur lors de la génération de %1</translation>
     </message>
+    <message>
+        <source>Site map updated !</source>
+        <translation>Plan du site mis à jour !</translation>
+    </message>
 </context>
 <context>
     <name>WysiwygInspector</name>
