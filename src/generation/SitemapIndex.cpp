@@ -1,6 +1,5 @@
 #include "generation/SitemapIndex.h"
 
-#include "generation/ProjectGeneration.h"
 #include "references/SiteVisitor.h"
 #include "records/XmlMappingStream.h"
 #include "model/WebPageData.h"
@@ -8,7 +7,6 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QSaveFile>
 #include <QSet>
@@ -55,22 +53,6 @@ int SitemapIndex::contentVersion() const
 bool SitemapIndex::writeFile(WebProject *project, const QString &path)
 {
     return write(project, nullptr, path);
-}
-
-void SitemapIndex::generate(WebProject *project, ProjectGeneration *generation)
-{
-    if (!project || !generation || !project->generalSettings().isSitemapEnabled())
-        return;
-    if (generation->isFileUpToDate(&synchro))
-        return;
-    const QString name = synchro.elementName();
-    if (write(project, nullptr, generation->getOutputPath(name))) {
-        emit generation->consoleInformations(QCoreApplication::translate("ProjectGeneration", "Site map updated !"));
-    } else {
-        emit generation->consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
-        // Forgotten by the status, so that the next run writes it.
-        generation->notifyFileFailed(name);
-    }
 }
 
 void SitemapIndex::setBase(const QString &url)

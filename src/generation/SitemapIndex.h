@@ -17,8 +17,6 @@ public:
     void map(XmlMappingStream &stream) override;
     int contentVersion() const override;
     bool writeFile(WebProject *project, const QString &path) override;
-    // Writes the sitemap when the site keeps one and the status lacks its current id.
-    void generate(WebProject *project, ProjectGeneration *generation) override;
 
     // The pages that another page or the site links to and that a visitor may reach.
     void collectPages(WebProject *project);

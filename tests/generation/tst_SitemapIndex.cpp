@@ -40,6 +40,7 @@ struct SitemapSite
         project.projectContext().setRootPath(root);
         QDir().mkpath(project.projectContext().pagesPath());
         QDir().mkpath(root + QStringLiteral("work"));
+        project.generalSettings().setHasWebRenderingFlash(false);
         project.multilanguage().setMultilanguage(true);
         project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("fr")});
         project.projectContext().setHomePage(QStringLiteral("Home.wpml"));
@@ -88,14 +89,18 @@ struct SitemapSite
 
     QString output() const { return root + QStringLiteral("work/sitemap.xml"); }
 
-    // One sitemap step of a run over the same status; the console lines it printed.
-    QStringList run(SitemapIndex *index)
+    // One generation run over the same status; the lines it printed about the sitemap.
+    QStringList run()
     {
         QStringList console;
         ProjectGeneration pass(nullptr, &request, &status);
-        QObject::connect(&pass, &ProjectGeneration::consoleInformations,
-                         [&console](const QString &line) { console.append(line); });
-        index->generate(&project, &pass);
+        QObject::connect(&pass, &ProjectGeneration::consoleInformations, [&console](const QString &line) {
+            if (line == QLatin1String("Site map updated !")
+                || line == QLatin1String("Can't update sitemap (error creation)"))
+                console.append(line);
+        });
+        pass.buildModifiedElements();
+        pass.generateSite();
         return console;
     }
 };
@@ -357,9 +362,9 @@ void TestSitemapIndex::baseChanges()
         QVERIFY(!QFile::exists(site.output()));
     }
     index.setBase(QString());
-    QCOMPARE(site.run(&index), QStringList{"Can't update sitemap (error creation)"});
+    QCOMPARE(site.run(), QStringList{"Can't update sitemap (error creation)"});
     QVERIFY(!site.status.elements().contains(QStringLiteral("sitemap.xml")));
-    QCOMPARE(site.run(&index), QStringList{"Can't update sitemap (error creation)"});
+    QCOMPARE(site.run(), QStringList{"Can't update sitemap (error creation)"});
 
     const QString id = index.modificationId();
     index.setBase(kBase);
@@ -367,14 +372,14 @@ void TestSitemapIndex::baseChanges()
     const QString newId = index.modificationId();
     index.setBase(kBase);
     QCOMPARE(index.modificationId(), newId);
-    QCOMPARE(site.run(&index), QStringList{"Site map updated !"});
+    QCOMPARE(site.run(), QStringList{"Site map updated !"});
     QVERIFY(QFile::exists(site.output()));
-    QVERIFY(site.run(&index).isEmpty());
+    QVERIFY(site.run().isEmpty());
 
     // The site keeps no sitemap: nothing.
     index.touch();
     site.project.generalSettings().setSitemapEnabled(false);
-    QVERIFY(site.run(&index).isEmpty());
+    QVERIFY(site.run().isEmpty());
 }
 
 QTEST_MAIN(TestSitemapIndex)
