@@ -238,7 +238,8 @@ QString WebSiteGlobalSettings::scriptText(WebProject *project) const
     settings.append(jsTextListProperty(QStringLiteral("list_country"), shopCountryList(shop)));
     settings.append(jsTextListProperty(QStringLiteral("list_favorite_country"), shop.priorityCountries()));
     settings.append(jsIntProperty(QStringLiteral("shipping_type"), shop.shipping_mode));
-    settings.append(jsBoolProperty(QStringLiteral("use_native_paypal_cart"), shop.use_native_paypal_cart && !promoCodes));
+    settings.append(
+        jsBoolProperty(QStringLiteral("use_native_paypal_cart"), shop.use_native_paypal_cart && !promoCodes));
     settings.append(promoCodes ? QLatin1String("list_promo_codes:") + promoCodesArray(shop.list_promotional_codes)
                                : QStringLiteral("list_promo_codes:false"));
     settings.append(pairListProperty(QStringLiteral("shipping_intervals"),

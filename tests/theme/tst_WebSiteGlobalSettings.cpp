@@ -221,6 +221,19 @@ void TestWebSiteGlobalSettings::versionAndStamp()
         QCOMPARE(older.storedVersion(), 8);
         QVERIFY(older.modificationId() != QLatin1String("old"));
     }
+
+    // The project's upgrade check does the same for the record it loaded.
+    WebProject project;
+    project.createGeneratedFiles();
+    QVERIFY(project.fromString(QStringLiteral("<web_project><site_global_settings_container><version val=\"7\"/>"
+                                              "<synchro><synchro_modification val=\"old\"/></synchro>"
+                                              "</site_global_settings_container><version_tessaline_used val=\"1\"/>"
+                                              "<version_web_engine val=\"1\"/></web_project>"),
+                               QStringLiteral("web_project")));
+    QCOMPARE(project.siteGlobalSettings()->modificationId(), QStringLiteral("old"));
+    QVERIFY(project.updateToCurrentVersion());
+    QCOMPARE(project.siteGlobalSettings()->storedVersion(), 8);
+    QVERIFY(project.siteGlobalSettings()->modificationId() != QLatin1String("old"));
 }
 
 void TestWebSiteGlobalSettings::harmonyAndPalette_data()
@@ -469,7 +482,9 @@ void TestWebSiteGlobalSettings::xmlCases_data()
                                   << QStringList();
     QTest::newRow("link") << int(FullShop) << QStringList{"</link_sale_condition><weight_type v=\"1\"/>\n"}
                           << QStringList();
-    QTest::newRow("no link") << int(NoLink) << QStringList{"<list_extra_shipping_by_country_code v=\"FR=0=5:100=2;GB=0=8\"/>\n<weight_type"}
+    QTest::newRow("no link") << int(NoLink)
+                             << QStringList{"<list_extra_shipping_by_country_code v=\"FR=0=5:100=2;GB=0=8\"/>\n"
+                                            "<weight_type"}
                              << QStringList{"link_sale_condition"};
     QTest::newRow("vat outside") << int(VatOutside) << QStringList{"<list_tva_by_country_code v=\"DE=19;\"/>"}
                                  << QStringList();
