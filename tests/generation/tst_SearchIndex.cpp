@@ -14,6 +14,7 @@
 #include "support/SiteFixture.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -107,6 +108,7 @@ private slots:
     void homePageOnly();
     void singleLanguageSite();
     void mobileVersionUrls();
+    void xmlStaysWellFormed();
     void scriptReadsBackInBrowser();
     void generate_data();
     void generate();
@@ -211,6 +213,39 @@ void TestSearchIndex::mobileVersionUrls()
     const QString js = site.js(QStringLiteral("en"));
     QVERIFY(js.contains(QStringLiteral("url:\"vrenk_multi_m.html\"")));
     QVERIFY(js.contains(QStringLiteral("url:\"vrenk_album_m.html?vrenk_info=4k2x9-3\"")));
+}
+
+void TestSearchIndex::xmlStaysWellFormed()
+{
+    SearchSite site;
+    site.removePages({QStringLiteral("multi.wpml"), QStringLiteral("album.wpml"), QStringLiteral("shop.wpml")});
+    site.addPage(QStringLiteral("R&D.wpml"), QStringLiteral("home.wpml"), QStringLiteral("cafe:5"),
+                 QStringLiteral("lab:2"));
+    site.addPage(QStringLiteral("x\"y.wpml"), QStringLiteral("home.wpml"), QStringLiteral("cafe:5"),
+                 QStringLiteral("quote:2"));
+    const QString xml = site.xml();
+    // The form has two top elements: parsed under one root.
+    QDomDocument document;
+    QVERIFY2(document.setContent(QStringLiteral("<r>") + xml.section(QLatin1Char('\n'), 1) + QStringLiteral("</r>")),
+             qPrintable(xml));
+    QStringList refs;
+    QStringList references;
+    for (QDomElement object = document.documentElement().firstChildElement(); !object.isNull();
+         object = object.nextSiblingElement()) {
+        for (QDomElement line = object.firstChildElement(); !line.isNull(); line = line.nextSiblingElement()) {
+            if (line.hasAttribute(QStringLiteral("ref")))
+                refs.append(line.attribute(QStringLiteral("ref")));
+            else
+                references.append(line.attribute(QStringLiteral("r")));
+        }
+    }
+    QVERIFY(refs.contains(QStringLiteral("R&D")));
+    QVERIFY(refs.contains(QStringLiteral("x\"y")));
+    QVERIFY(references.contains(QStringLiteral("R&D:2")));
+    QVERIFY(references.contains(QStringLiteral("x\"y:2")));
+    // Plain names are written as they stand.
+    QVERIFY(xml.contains(QStringLiteral("<i ref=\"R&amp;D\" url=\"vrenk_R&amp;D.html\" lng=\"\"")));
+    QVERIFY(xml.contains(QStringLiteral("<i ref=\"home\" url=\"index.html\" lng=\"\"")));
 }
 
 void TestSearchIndex::scriptReadsBackInBrowser()
