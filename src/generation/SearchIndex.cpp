@@ -63,7 +63,7 @@ QString pageBaseName(const QString &fileName)
     return dot < 0 ? fileName : fileName.left(dot);
 }
 
-// The language codes a page stores its words under, as the given writer reads them.
+// The word table of the indexed pages; each writer says which language codes of a page it reads.
 WordTable collectWords(WebProject *project, const SearchIndexationSettings &settings,
                        const std::function<QStringList(WebPageData *)> &languages)
 {
