@@ -2630,4 +2630,11 @@ Please type your password</translation>
         <translation>The hosting settings could not be saved in %1.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkDataMarketPlace</name>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+</context>
 </TS>

@@ -2856,4 +2856,11 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Les réglages d&apos;hébergement n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkDataMarketPlace</name>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+</context>
 </TS>
