@@ -1,4 +1,5 @@
 #include "components/text/VrenkDataText.h"
+#include "components/text/VrenkModuleText.h"
 
 #include "components/text/TaggedTextFormatter.h"
 #include "components/text/TextCompDocument.h"
@@ -186,4 +187,9 @@ void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
     }
     writeHtmlBackground(context, getRect(), false);
     writeHtmlEnd(context);
+}
+
+WysiwygModuleGeneric *VrenkDataText::createModule()
+{
+    return new VrenkModuleText;
 }
