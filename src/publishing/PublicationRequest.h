@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/WebSiteEntry.h"
 #include "publishing/WebSpace.h"
 
 #include <QString>
@@ -13,5 +14,6 @@ struct PublicationRequest
     // Folder that receives the generated files, ending with "/".
     QString WorkPath;
     WebSpace webSpace;
+    WebSiteEntry webSite;
     WebProject *project = nullptr;
 };

@@ -46,4 +46,5 @@ public:
 
 private:
     void convertOldTexts();
+    void writeBlogButton(GenerationContext *context);
 };
