@@ -1,4 +1,5 @@
 #include "components/text/VrenkDataText.h"
+#include "components/text/VrenkModuleText.h"
 
 #include "components/button/ButtonProperties.h"
 #include "components/text/TaggedTextFormatter.h"
@@ -229,4 +230,9 @@ void VrenkDataText::writeBlogButton(GenerationContext *context)
     context->getHtmlVersionOnload() += QLatin1String("KX_blog_declare('") + blog_id + QLatin1String("','") + layer
                                        + QLatin1String("',")
                                        + QLatin1String(blog_form_has_url ? "true" : "false") + QLatin1String(")\n");
+}
+
+WysiwygModuleGeneric *VrenkDataText::createModule()
+{
+    return new VrenkModuleText;
 }

@@ -19,6 +19,7 @@ public:
     QString className() const override;
     XmlMapping *copyFrom(const XmlMapping *other) override;
     void afterPaste() override;
+    WysiwygModuleGeneric *createModule() override;
     void mapMembers(XmlMappingStream &stream) override;
     bool hasBackground() const override { return true; }
     void writeFlashVersion(GenerationContext *context, int zIndex) override;
