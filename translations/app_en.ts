@@ -2574,4 +2574,11 @@ Please type your password</translation>
         <translation>The hosting settings could not be saved in %1.</translation>
     </message>
 </context>
+<context>
+    <name>WebSiteSynchronizationStatus</name>
+    <message>
+        <source>Element skipped, its name is not a plain relative path: %1</source>
+        <translation>Element skipped, its name is not a plain relative path: %1</translation>
+    </message>
+</context>
 </TS>

@@ -2800,4 +2800,11 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Les réglages d&apos;hébergement n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
 </context>
+<context>
+    <name>WebSiteSynchronizationStatus</name>
+    <message>
+        <source>Element skipped, its name is not a plain relative path: %1</source>
+        <translation>Élément ignoré, son nom n&apos;est pas un chemin relatif simple : %1</translation>
+    </message>
+</context>
 </TS>
