@@ -1709,6 +1709,62 @@
         <source>error building %1</source>
         <translation>Error building %1</translation>
     </message>
+    <message>
+        <source>Build modified element of website...</source>
+        <translation>Building the modified elements of the website...</translation>
+    </message>
+    <message>
+        <source>general_info_build_pages</source>
+        <translation>Building the pages</translation>
+    </message>
+    <message>
+        <source>general_info_build_images</source>
+        <translation>Building the images</translation>
+    </message>
+    <message>
+        <source>Create font library %1</source>
+        <translation>Create font library %1</translation>
+    </message>
+    <message>
+        <source>Site screenshot updated !</source>
+        <translation>Site screenshot updated !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update site screenshot (error copy)</source>
+        <translation>Can&apos;t update site screenshot (error copy)</translation>
+    </message>
+    <message>
+        <source>Site map updated !</source>
+        <translation>Site map updated !</translation>
+    </message>
+    <message>
+        <source>Web site %1 files + %2 images (size=%3)</source>
+        <translation>Web site %1 files + %2 images (size=%3)</translation>
+    </message>
+    <message>
+        <source>The work folder %1 is not cleaned up: %2</source>
+        <translation>The work folder %1 is not cleaned up: %2</translation>
+    </message>
+    <message>
+        <source>it is not an absolute path</source>
+        <translation>it is not an absolute path</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>it is a root folder</source>
+        <translation>it is a root folder</translation>
+    </message>
+    <message>
+        <source>it is the home folder</source>
+        <translation>it is the home folder</translation>
+    </message>
+    <message>
+        <source>it holds the project</source>
+        <translation>it holds the project</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesManagerDialog</name>

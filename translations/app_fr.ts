@@ -1709,6 +1709,62 @@
         <source>error building %1</source>
         <translation>Erreur lors de la génération de %1</translation>
     </message>
+    <message>
+        <source>Build modified element of website...</source>
+        <translation>Construction des éléments modifiés du site...</translation>
+    </message>
+    <message>
+        <source>general_info_build_pages</source>
+        <translation>Construction des pages</translation>
+    </message>
+    <message>
+        <source>general_info_build_images</source>
+        <translation>Construction des images</translation>
+    </message>
+    <message>
+        <source>Create font library %1</source>
+        <translation>Création de la bibliothèque de polices %1</translation>
+    </message>
+    <message>
+        <source>Site screenshot updated !</source>
+        <translation>Capture du site mise à jour !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update site screenshot (error copy)</source>
+        <translation>Impossible de mettre à jour la capture du site (erreur de copie)</translation>
+    </message>
+    <message>
+        <source>Site map updated !</source>
+        <translation>Plan du site mis à jour !</translation>
+    </message>
+    <message>
+        <source>Web site %1 files + %2 images (size=%3)</source>
+        <translation>Site web %1 fichiers + %2 images (taille=%3)</translation>
+    </message>
+    <message>
+        <source>The work folder %1 is not cleaned up: %2</source>
+        <translation>Le dossier de travail %1 n&apos;est pas nettoyé : %2</translation>
+    </message>
+    <message>
+        <source>it is not an absolute path</source>
+        <translation>ce n&apos;est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a root folder</source>
+        <translation>c&apos;est un dossier racine</translation>
+    </message>
+    <message>
+        <source>it is the home folder</source>
+        <translation>c&apos;est le dossier personnel</translation>
+    </message>
+    <message>
+        <source>it holds the project</source>
+        <translation>il contient le projet</translation>
+    </message>
 </context>
 <context>
     <name>WysiwygInspector</name>

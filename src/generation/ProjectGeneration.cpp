@@ -1,9 +1,39 @@
 #include "generation/ProjectGeneration.h"
 
+#include "app/ApplicationSettings.h"
+#include "generation/FontLibraryBuilder.h"
+#include "generation/FontUsageList.h"
+#include "generation/GenerationContext.h"
+#include "generation/SearchIndex.h"
+#include "generation/SitemapIndex.h"
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "model/WebLibraries.h"
+#include "model/WebPageData.h"
+#include "model/WebProject.h"
 #include "publishing/PublicationRequest.h"
 #include "references/ModificationStamp.h"
-#include "generation/GenerationContext.h"
-#include "generation/WebSiteSynchronizationStatus.h"
+#include "references/SiteVisitor.h"
+#include "references/VersionedData.h"
+#include "shop/MarketOptions.h"
+#include "theme/WebSiteGlobalSettings.h"
+#include "util/FileSystemUtil.h"
+#include "util/ImageTransformParams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+#include <QTransform>
+
+namespace {
+
+const QString kStatusFileName = QStringLiteral("dalvorinthe_synchronization.xml");
+
+// The file-link visitor's kind: it collects the names of the project's own files.
+constexpr int kFileCollection = 10;
+
+} // namespace
 
 ProjectGeneration::ProjectGeneration(QObject *parent, PublicationRequest *request,
                                      WebSiteSynchronizationStatus *status)
@@ -13,6 +43,218 @@ ProjectGeneration::ProjectGeneration(QObject *parent, PublicationRequest *reques
 {
     const QByteArray root = request ? request->webSpace.getRootInternetAddress().toUtf8() : QByteArray();
     m_siteKey = QString::number(qChecksum(root), 16);
+}
+
+void ProjectGeneration::stopTask()
+{
+    m_stopRequested.store(true);
+}
+
+bool ProjectGeneration::buildModifiedElements()
+{
+    emit consoleInformations(tr("Build modified element of website..."));
+    emit generalInformations(tr("general_info_build_pages"));
+    m_rebuiltCount = 0;
+    m_imageJobs.clear();
+    m_generatedFiles.clear();
+
+    WebProject *project = getProject();
+    if (project && project->hasFlashVersion() && project->fontsGlyphs()) {
+        FontUsageList *fonts = project->fontsGlyphs();
+        ModificationStamp &stamp = fonts->modificationStamp();
+        if (!isFileUpToDate(&stamp)) {
+            const QString name = stamp.elementName();
+            emit consoleInformations(tr("Create font library %1").arg(name));
+            FontLibraryBuilder builder(fonts->toList(), getOutputPath(name));
+            if (!builder.build()) {
+                emit consoleInformations(QStringLiteral("Error:Can't produce fonts library !"));
+                // Not recorded as made, so the next run tries again.
+                notifyFileFailed(name);
+            }
+        }
+    }
+    return true;
+}
+
+bool ProjectGeneration::generateSite()
+{
+    WebProject *project = getProject();
+    if (!project)
+        return false;
+    const QStringList pages =
+        project->getPagesList(WebProject::PageListPages | WebProject::PageListTemplates);
+    GenerationState state(this);
+
+    if (WebLibraries *libraries = project->webLibraries())
+        libraries->generateLibraries(this);
+
+    const ProjectGeneralSettings &settings = project->generalSettings();
+    ModificationStamp &screenshot = project->screenshotStamp();
+    if (settings.isScreenshotEnabled() && !isFileUpToDate(&screenshot)) {
+        const QString name = screenshot.elementName();
+        const QString target = getOutputPath(name);
+        QFile::remove(target);
+        FileSystemUtil::mkpath(target);
+        const QString source = project->projectContext().rootPath() + QLatin1String("screenshot/ascreen.jpg");
+        if (QFile::copy(source, target)) {
+            emit consoleInformations(tr("Site screenshot updated !"));
+        } else {
+            emit consoleInformations(tr("Can't update site screenshot (error copy)"));
+            notifyFileFailed(name);
+        }
+    }
+
+    SitemapIndex *sitemap = project->sitemapIndex();
+    if (settings.isSitemapEnabled() && sitemap && !isFileUpToDate(&sitemap->modificationStamp())) {
+        const QString name = sitemap->modificationStamp().elementName();
+        if (sitemap->writeFile(project, getOutputPath(name))) {
+            emit consoleInformations(tr("Site map updated !"));
+        } else {
+            emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
+            notifyFileFailed(name);
+        }
+    }
+
+    const bool multilingual = project->multilanguage().isMultilanguage();
+    emit progressBarMaximumChanged(int(pages.size()));
+    int done = 1;
+    for (const QString &page : pages) {
+        if (m_stopRequested.load())
+            return false;
+        if (generatePage(&state, page, multilingual))
+            emit progressBarValueChanged(done++);
+    }
+
+    if (state.searchIndexUsed && project->searchIndex())
+        project->searchIndex()->generate(project, this);
+    if (project->siteGlobalSettings())
+        project->siteGlobalSettings()->generate(project, this);
+    const QStringList keys = project->generatedFileKeys();
+    for (const QString &key : keys) {
+        if (VersionedData *file = project->findGeneratedFile(key))
+            file->generate(project, this);
+    }
+
+    if (MarketOptions *market = MarketOptions::instance(project)) {
+        SiteVisitor visitor(kFileCollection);
+        market->acceptVisitor(&visitor);
+        registerSiteFiles(visitor.collectedNames());
+    }
+
+    emit generalInformations(tr("general_info_build_images"));
+    const int imageCount = produceImages();
+
+    computeTotalSize();
+    cleanWorkFolder();
+
+    emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
+                                 .arg(m_rebuiltCount)
+                                 .arg(imageCount)
+                                 .arg(FileSystemUtil::formatSize(m_totalSize)));
+    return true;
+}
+
+bool ProjectGeneration::generatePage(GenerationState *state, const QString &pageName, bool multilingual)
+{
+    WebProject *project = getProject();
+    WebPageData *page = project->getPage(pageName, true);
+    if (!page)
+        return false;
+
+    SiteVisitor visitor(kFileCollection);
+    page->acceptVisitor(&visitor);
+    registerSiteFiles(visitor.collectedNames());
+
+    const QString defaultLanguage = project->generalSettings().defaultMessageLanguage();
+    const QStringList passes = multilingual ? project->multilanguage().languages() : QStringList{QString()};
+    const bool pageMultilingual = page->isMultilanguage();
+    for (const QString &language : passes) {
+        GenerationContext context(state, pageName);
+        if (pageMultilingual) {
+            context.setLanguages(language, language);
+            context.setContentLanguage(language);
+        } else {
+            context.setLanguages(QString(), language);
+            context.setContentLanguage(defaultLanguage);
+        }
+        page->generate(&context);
+    }
+    return true;
+}
+
+void ProjectGeneration::registerSiteFiles(const QStringList &names)
+{
+    const QString folder = ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/');
+    for (const QString &name : names) {
+        // A link may name anything; only what lies inside the files folder goes into the site.
+        const QString safe = safeRelativePath(name);
+        if (!safe.isEmpty())
+            registerGeneratedFile(folder + safe);
+    }
+}
+
+void ProjectGeneration::computeTotalSize()
+{
+    m_totalSize = 0;
+    const QString workPath = getOutputPath(QString());
+    const QString prefix = ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/');
+    const QString filesPath = getProject() ? getProject()->projectContext().filesPath() : QString();
+    for (const QString &name : std::as_const(m_generatedFiles)) {
+        const QString source = name.startsWith(prefix) ? filesPath + name.mid(prefix.size()) : workPath + name;
+        const QFileInfo info(source);
+        if (info.exists())
+            m_totalSize += info.size();
+    }
+}
+
+QString ProjectGeneration::unsafeWorkPathReason(const QString &workPath, const QString &projectPath)
+{
+    if (workPath.isEmpty() || QDir::isRelativePath(workPath))
+        return tr("it is not an absolute path");
+    const QFileInfo info(workPath);
+    if (!info.exists() || !info.isDir())
+        return tr("it does not exist");
+    const QString folder = info.canonicalFilePath();
+    if (QDir(folder).isRoot())
+        return tr("it is a root folder");
+    if (folder == QFileInfo(QDir::homePath()).canonicalFilePath())
+        return tr("it is the home folder");
+    if (!projectPath.isEmpty()) {
+        const QFileInfo project(projectPath);
+        const QString projectFolder = project.exists() ? project.canonicalFilePath() : QDir::cleanPath(projectPath);
+        if (projectFolder == folder || projectFolder.startsWith(folder + QLatin1Char('/')))
+            return tr("it holds the project");
+    }
+    return QString();
+}
+
+void ProjectGeneration::cleanWorkFolder()
+{
+    const QString workPath = getOutputPath(QString());
+    const QString projectPath = getProject() ? getProject()->projectContext().rootPath() : QString();
+    const QString reason = unsafeWorkPathReason(workPath, projectPath);
+    if (!reason.isEmpty()) {
+        emit consoleInformations(tr("The work folder %1 is not cleaned up: %2").arg(workPath, reason));
+        return;
+    }
+
+    QSet<QString> keep(m_generatedFiles.cbegin(), m_generatedFiles.cend());
+    keep.insert(kStatusFileName);
+    QStringList files;
+    FileSystemUtil::listFiles(workPath, files, true, nullptr, QString());
+    const QString folder = workPath.endsWith(QLatin1Char('/')) ? workPath : workPath + QLatin1Char('/');
+    for (const QString &file : std::as_const(files)) {
+        if (keep.contains(file))
+            continue;
+        emit consoleInformations(QStringLiteral("##remove #") + file);
+        QFile::remove(folder + file);
+    }
+    // The work folder itself stays, even when the site has no file.
+    const QFileInfoList subfolders = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &sub : subfolders) {
+        if (!sub.isSymLink())
+            FileSystemUtil::removeEmptyDirectories(sub.absoluteFilePath(), true);
+    }
 }
 
 bool ProjectGeneration::isPreview() const
@@ -92,6 +334,85 @@ bool ProjectGeneration::registerImage(GenerationContext *context, ImageReference
     if (!isElementUpToDate(context, reference, QString()))
         m_imageJobs.append(ImageJob{*reference, options});
     return true;
+}
+
+int ProjectGeneration::produceImages()
+{
+    if (m_stopRequested.load())
+        return 0;
+    emit progressBarMaximumChanged(int(m_imageJobs.size()));
+    int count = 0;
+    for (const ImageJob &job : std::as_const(m_imageJobs)) {
+        if (m_stopRequested.load())
+            return count;
+        ++count;
+        produceImage(job);
+        emit progressBarValueChanged(count);
+    }
+    return count;
+}
+
+bool ProjectGeneration::produceImage(const ImageJob &job)
+{
+    const QString name = job.reference.publication();
+    WebProject *project = getProject();
+    if (!project)
+        return false;
+    const QString source = project->projectContext().imagesPath() + job.reference.getRef();
+    QImage image(source);
+    if (image.isNull()) {
+        // Forgotten, so that an older copy leaves the site and the next run tries again.
+        reportFileFailed(name);
+        return true;
+    }
+    notifyFileGenerated(name, false);
+
+    const QString output = getOutputPath(name);
+    const ImageTransformation &transformation = job.reference.transformation();
+    int quality = transformation.quality();
+    if (quality == -1)
+        quality = ApplicationSettings::instance()->getImageSettings().getDefaultQuality();
+    const QString format = writerImageFormat(QFileInfo(name).suffix());
+    if (format == QLatin1String("png"))
+        quality = 0;
+
+    ImageTransformParams params;
+    params.sourcePath = source;
+    params.targetSize = transformation.size();
+    params.setOutput(output, format.toLatin1(), quality);
+    params.keepRatio = transformation.keepRatio();
+    params.limitToOriginal = transformation.limitMaxIsRealSize();
+    params.copyGif = true;
+    params.crop = transformation.crop();
+    params.rotation = transformation.rotation();
+
+    if (params.rotation != 0) {
+        image = image.transformed(QTransform().rotate(params.rotation), Qt::FastTransformation);
+        params.rotation = 0;
+    }
+    if (image.depth() < 32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+
+    FileSystemUtil::mkpath(output);
+    if (!applyImageTransform(image, params))
+        notifyFileFailed(name);
+    return true;
+}
+
+void ProjectGeneration::substituteGenerationVariables(GenerationContext *context, QString &text) const
+{
+    substituteVariables(context ? context->getPassLanguage() : QString(), text);
+}
+
+WebSiteEntry ProjectGeneration::getWebSite() const
+{
+    return m_request ? m_request->webSite : WebSiteEntry();
+}
+
+const WebSpace &ProjectGeneration::getWebSpace() const
+{
+    static const WebSpace none;
+    return m_request ? m_request->webSpace : none;
 }
 
 void ProjectGeneration::substituteVariables(const QString &language, QString &text) const

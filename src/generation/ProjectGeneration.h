@@ -7,11 +7,16 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+
 class GenerationContext;
+class GenerationState;
 class ModificationStamp;
 class SynchroStamp;
 class WebProject;
+class WebSiteEntry;
 class WebSiteSynchronizationStatus;
+class WebSpace;
 struct PublicationRequest;
 
 // Options a writer passes along with an image it registers.
@@ -39,6 +44,15 @@ class ProjectGeneration : public QObject
 public:
     ProjectGeneration(QObject *parent, PublicationRequest *request, WebSiteSynchronizationStatus *status);
 
+    // First step of a run, in the thread that starts it: resets the run and
+    // builds the font library of the Flash version when the site's fonts changed.
+    bool buildModifiedElements();
+    // The rest of the run; false only when stopped before all pages were written.
+    bool generateSite();
+    bool isStopRequested() const { return m_stopRequested.load(); }
+    // Bytes of the site's files, known after generateSite.
+    qint64 getTotalSize() const { return m_totalSize; }
+
     bool isPreview() const;
     // The project of the request.
     WebProject *getProject() const;
@@ -58,18 +72,44 @@ public:
     // Says on the console that a file could not be built, then forgets it as above.
     void reportFileFailed(const QString &name);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
+    // Produces the queued images; the number of jobs worked.
+    int produceImages();
 
+    // The generation variables replaced for the language pass of the context.
+    void substituteGenerationVariables(GenerationContext *context, QString &text) const;
     void substituteVariables(const QString &language, QString &text) const;
+    WebSiteEntry getWebSite() const;
+    const WebSpace &getWebSpace() const;
+
+    // Empty when the run may delete the stray files of that work folder, else why it may not.
+    static QString unsafeWorkPathReason(const QString &workPath, const QString &projectPath);
 
 signals:
+    void generalInformations(const QString &text);
+    void informations(const QString &text);
     void consoleInformations(const QString &text);
+    void progressBarMaximumChanged(int maximum);
+    void progressBarValueChanged(int value);
     void progressMessageChanged(const QString &text);
 
+public slots:
+    // May be called from another thread while the run goes on.
+    void stopTask();
+
 private:
+    bool generatePage(GenerationState *state, const QString &pageName, bool multilingual);
+    bool produceImage(const ImageJob &job);
+    // Registers the files of the project's files folder that the visitor collected.
+    void registerSiteFiles(const QStringList &names);
+    void computeTotalSize();
+    void cleanWorkFolder();
+
     PublicationRequest *m_request = nullptr;
     int m_rebuiltCount = 0;
     QString m_siteKey;
     QVector<ImageJob> m_imageJobs;
     QStringList m_generatedFiles;
+    qint64 m_totalSize = 0;
+    std::atomic<bool> m_stopRequested{false};
     WebSiteSynchronizationStatus *m_status = nullptr;
 };
