@@ -2857,6 +2857,13 @@ Veuillez saisir votre mot de passe</translation>
     </message>
 </context>
 <context>
+    <name>VrenkDataMarketPlace</name>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+</context>
+<context>
     <name>WebSiteSynchronizationStatus</name>
     <message>
         <source>Element skipped, its name is not a plain relative path: %1</source>

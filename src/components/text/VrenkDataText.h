@@ -45,4 +45,5 @@ public:
 
 private:
     void convertOldTexts();
+    void writeBlogButton(GenerationContext *context);
 };
