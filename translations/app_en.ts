@@ -2746,4 +2746,99 @@ Please type your password</translation>
         <translation>The selected page will be set as home page.</translation>
     </message>
 </context>
+<context>
+    <name>WysiwygVrenkScene</name>
+    <message>
+        <source>menu_lbl_transfert_languages_datas</source>
+        <translation>Copy data from another language...</translation>
+    </message>
+    <message>
+        <source>paste image</source>
+        <translation>Paste image</translation>
+    </message>
+    <message>
+        <source>Paste elements</source>
+        <translation>Paste elements</translation>
+    </message>
+    <message>
+        <source>Paste text</source>
+        <translation>Paste text</translation>
+    </message>
+</context>
+<context>
+    <name>AsyncImageInsertion</name>
+    <message>
+        <source>Image import (%1)</source>
+        <translation>Image import (%1)</translation>
+    </message>
+    <message>
+        <source>title paste image</source>
+        <translation>Paste image</translation>
+    </message>
+    <message>
+        <source>choose format of image</source>
+        <translation>Choose the format in which the image is stored:</translation>
+    </message>
+    <message>
+        <source>format=%1 size=%2</source>
+        <translation>&lt;br&gt;%1: %2</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Format %1</translation>
+    </message>
+    <message>
+        <source>Load image (%1/%2) &apos;%3&apos;</source>
+        <translation>Loading image (%1/%2) &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Abort by user, %1 image loaded !</source>
+        <translation>Stopped by the user: %1 image(s) loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>WysiwygTessalineView</name>
+    <message>
+        <source>Begin page</source>
+        <translation>Page opened</translation>
+    </message>
+    <message>
+        <source>Under Construction</source>
+        <translation>Under Construction</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_save_changes_before_change_page</source>
+        <translation>The page has been modified. Save the changes before opening another page?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;No&quot;, your work will be lost</source>
+        <translation>If you click on &quot;No&quot;, your work will be lost</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_delete_template %1</source>
+        <translation>Do you really want to delete the template %1?</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_delete_page %1</source>
+        <translation>Do you really want to delete the page %1?</translation>
+    </message>
+    <message>
+        <source>Delete is irreversible.</source>
+        <translation>Delete is irreversible.</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleImage</name>
+    <message>
+        <source>Image properties</source>
+        <translation>Image properties</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleText</name>
+    <message>
+        <source>Text properties</source>
+        <translation>Text properties</translation>
+    </message>
+</context>
 </TS>

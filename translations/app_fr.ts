@@ -2972,4 +2972,99 @@ Veuillez saisir votre mot de passe</translation>
         <translation>La page sélectionnée deviendra la page d&apos;accueil.</translation>
     </message>
 </context>
+<context>
+    <name>WysiwygVrenkScene</name>
+    <message>
+        <source>menu_lbl_transfert_languages_datas</source>
+        <translation>Copier les données d&apos;une autre langue...</translation>
+    </message>
+    <message>
+        <source>paste image</source>
+        <translation>Coller l&apos;image</translation>
+    </message>
+    <message>
+        <source>Paste elements</source>
+        <translation>Coller les éléments</translation>
+    </message>
+    <message>
+        <source>Paste text</source>
+        <translation>Coller le texte</translation>
+    </message>
+</context>
+<context>
+    <name>AsyncImageInsertion</name>
+    <message>
+        <source>Image import (%1)</source>
+        <translation>Import d&apos;images (%1)</translation>
+    </message>
+    <message>
+        <source>title paste image</source>
+        <translation>Coller une image</translation>
+    </message>
+    <message>
+        <source>choose format of image</source>
+        <translation>Choisissez le format d&apos;enregistrement de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>format=%1 size=%2</source>
+        <translation>&lt;br&gt;%1 : %2</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Format %1</translation>
+    </message>
+    <message>
+        <source>Load image (%1/%2) &apos;%3&apos;</source>
+        <translation>Chargement de l&apos;image (%1/%2) « %3 »</translation>
+    </message>
+    <message>
+        <source>Abort by user, %1 image loaded !</source>
+        <translation>Arrêté par l&apos;utilisateur : %1 image(s) chargée(s).</translation>
+    </message>
+</context>
+<context>
+    <name>WysiwygTessalineView</name>
+    <message>
+        <source>Begin page</source>
+        <translation>Ouverture de la page</translation>
+    </message>
+    <message>
+        <source>Under Construction</source>
+        <translation>En construction</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_save_changes_before_change_page</source>
+        <translation>La page a été modifiée. Enregistrer les modifications avant d&apos;ouvrir une autre page ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;No&quot;, your work will be lost</source>
+        <translation>Si vous cliquez sur « Non », votre travail sera perdu</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_delete_template %1</source>
+        <translation>Voulez-vous vraiment supprimer le modèle %1 ?</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_delete_page %1</source>
+        <translation>Voulez-vous vraiment supprimer la page %1 ?</translation>
+    </message>
+    <message>
+        <source>Delete is irreversible.</source>
+        <translation>La suppression est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleImage</name>
+    <message>
+        <source>Image properties</source>
+        <translation>Propriétés de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleText</name>
+    <message>
+        <source>Text properties</source>
+        <translation>Propriétés du texte</translation>
+    </message>
+</context>
 </TS>

@@ -1,30 +1,92 @@
 #include "canvas/WysiwygTessalineView.h"
 
+#include "app/Application.h"
+#include "canvas/InspectorGeometry.h"
 #include "canvas/WysiwygComponent.h"
-#include "canvas/WysiwygScene.h"
+#include "canvas/WysiwygVrenkScene.h"
+#include "components/common/InspectorBackground.h"
+#include "components/common/InspectorHyperlink.h"
+#include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
+#include "generation/CanvasNoticeItem.h"
+#include "inspector/WysiwygInspector.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
+#include "references/SiteVisitor.h"
+#include "references/VirtualFileRecord.h"
+#include "util/AsyncImage.h"
+#include "util/FileSystemUtil.h"
+#include "util/ImageLoadRequest.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
 
 WysiwygTessalineView::WysiwygTessalineView(QWidget *parent)
     : WysiwygView(parent)
+    , snapshotTimer(new QTimer)
 {
+    resourcesPath = QStringLiteral("datas/skins/default/images/wysiwyg/");
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-WysiwygTessalineView::~WysiwygTessalineView() = default;
+WysiwygTessalineView::~WysiwygTessalineView()
+{
+    delete snapshotTimer;
+}
+
+void WysiwygTessalineView::setupView(QWidget *mainWindow)
+{
+    setInspectorParent(mainWindow);
+    // A view without a parent keeps its scene itself.
+    auto *siteScene = new WysiwygVrenkScene(parent() ? parent() : this);
+    setWysiwygScene(siteScene);
+    connect(siteScene, &WysiwygScene::sceneModified, this, qOverload<>(&WysiwygView::setModified));
+    setUndoHistoryEmptyLabel(QStringLiteral("<") + tr("Begin page") + QStringLiteral(">"));
+    connect(snapshotTimer, &QTimer::timeout, this, &WysiwygTessalineView::onTimeoutSnapshot);
+    connect(this, &WysiwygView::modified, this, &WysiwygTessalineView::onPageModified);
+    initializeView();
+}
+
+void WysiwygTessalineView::initializeView()
+{
+    WysiwygView::initializeView();
+}
+
+WysiwygVrenkScene *WysiwygTessalineView::getSiteScene() const
+{
+    return qobject_cast<WysiwygVrenkScene *>(getScene());
+}
 
 void WysiwygTessalineView::registerInspectorSheets()
 {
+    WysiwygInspector *sheetsOwner = inspector.data();
+    if (!sheetsOwner)
+        return;
+    // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorGeometry(sheetsOwner));
+}
+
+bool WysiwygTessalineView::isCurrentPageMultilingual() const
+{
+    return page && page->multilanguage().isSupported();
 }
 
 void WysiwygTessalineView::refreshComponentsVisibility()
 {
-    WysiwygScene *scene = getScene();
-    if (!scene)
+    WysiwygScene *current = getScene();
+    if (!current)
         return;
     WebPageData *templatePage = page ? page->getTemplatePage() : nullptr;
-    const QList<QGraphicsItem *> items = scene->items();
-    for (QGraphicsItem *graphicsItem : items) {
+    const QList<QGraphicsItem *> all = current->items();
+    for (QGraphicsItem *graphicsItem : all) {
         if (graphicsItem->type() != WysiwygComponent::Type)
             continue;
         auto *component = static_cast<WysiwygComponent *>(graphicsItem);
@@ -36,5 +98,400 @@ void WysiwygTessalineView::refreshComponentsVisibility()
                                : data->isShownInLanguage(templatePage ? templatePage : page, masterLangCode);
         component->setVisible(shown);
     }
-    scene->update();
+    current->update();
+}
+
+void WysiwygTessalineView::onSelectorLangChanged(QString)
+{
+    WysiwygScene *current = getScene();
+    if (!page || !current)
+        return;
+    WebPageData *templatePage = page->getTemplatePage();
+    current->leaveEditMode();
+    updateLanguageCodes();
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *graphicsItem : all) {
+        if (graphicsItem->type() != WysiwygComponent::Type)
+            continue;
+        auto *component = static_cast<WysiwygComponent *>(graphicsItem);
+        const auto *data = dynamic_cast<const VrenkDataGeneric *>(component->getComponentData());
+        if (!data)
+            continue;
+        if (component->isEditable())
+            component->setVisible(data->isShownInLanguage(page, currentLangCode));
+        else if (templatePage)
+            component->setVisible(data->isShownInLanguage(templatePage, masterLangCode));
+    }
+    refreshAllComponents();
+    current->selectionChange(true);
+}
+
+ComponentDataBase *WysiwygTessalineView::addNewComponent(const QString &dataClassName, const QString &undoText)
+{
+    WysiwygScene *current = getScene();
+    WysiwygComponent *item = current ? current->addNewElement(dataClassName, undoText) : nullptr;
+    return item ? item->getComponentData() : nullptr;
+}
+
+QList<ComponentDataBase *> WysiwygTessalineView::pageComponents(WebPageData *p)
+{
+    QList<ComponentDataBase *> list;
+    if (!p)
+        return list;
+    for (XmlMapping *object : std::as_const(p->components())) {
+        if (auto *data = dynamic_cast<ComponentDataBase *>(object))
+            list.append(data);
+    }
+    return list;
+}
+
+void WysiwygTessalineView::updateLanguageCodes()
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project || !page || !languageSelection)
+        return;
+    currentLangCode.clear();
+    masterLangCode.clear();
+    if (!project->multilanguage().isMultilanguage())
+        return;
+    const bool own = page->multilanguage().isSupported();
+    if (own)
+        currentLangCode = *languageSelection;
+    WebPageData *templatePage = page->getTemplatePage();
+    if (templatePage && templatePage->multilanguage().isSupported())
+        masterLangCode = own ? *languageSelection : project->getDefaultLangCode();
+}
+
+void WysiwygTessalineView::refreshPageBackground()
+{
+    if (!page)
+        return;
+    WebPageData *templatePage = page->getTemplatePage();
+    applyPageBackground(templatePage ? templatePage : page);
+}
+
+void WysiwygTessalineView::applyPageBackground(WebPageData *p)
+{
+    WysiwygScene *current = getScene();
+    if (!p || !current)
+        return;
+    PageBackground background = p->background();
+    setAlignment(background.workspace().isCentered() ? (Qt::AlignHCenter | Qt::AlignTop)
+                                                     : (Qt::AlignLeft | Qt::AlignTop));
+    const QColor colour = background.color().color();
+    current->setBackgroundBrush(QBrush(colour.isValid() ? colour : QColor(Qt::white)));
+    backgroundLoader = nullptr;
+    WebProject *project = WebProject::currentProject();
+    if (!background.imageRef().isEmpty() && project) {
+        auto *loader = new AsyncImage(this);
+        loader->setAutoDelete(true);
+        backgroundLoader = loader;
+        loader->load(ImageLoadRequest(project->projectContext().imagesPath() + background.imageRef()), this,
+                     SLOT(updateBackgroundPixmap()), true);
+    }
+    updateSceneRect();
+}
+
+void WysiwygTessalineView::updateBackgroundPixmap()
+{
+    auto *loader = qobject_cast<AsyncImage *>(sender());
+    WysiwygScene *current = getScene();
+    if (!loader || loader != backgroundLoader || !current)
+        return;
+    QBrush brush = current->backgroundBrush();
+    brush.setTexture(loader->pixmap());
+    current->setBackgroundBrush(brush);
+}
+
+void WysiwygTessalineView::updateSceneRect()
+{
+    WysiwygScene *current = getScene();
+    if (!page || !current)
+        return;
+    const QRectF bounds = WysiwygScene::boundingRectOfData(pageComponents(page));
+    WebPageData *templatePage = page->getTemplatePage();
+    const QSize size = (templatePage ? templatePage : page)->background().workspace().size();
+    const int w = int(std::max<double>(size.width(), bounds.x() + bounds.width()));
+    const int h = int(std::max<double>(size.height(), bounds.y() + bounds.height()));
+    current->setSceneRect(-10, 0, w + 20, h + 10);
+}
+
+void WysiwygTessalineView::notifySiteSettingsChanged()
+{
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        auto *component = static_cast<WysiwygComponent *>(item);
+        if (!component->isEditable())
+            continue;
+        if (auto *data = dynamic_cast<VrenkDataGeneric *>(component->getComponentData()))
+            data->siteSettingsChanged();
+    }
+}
+
+void WysiwygTessalineView::mousePressEvent(QMouseEvent *event)
+{
+    if (WebProject::currentProject())
+        QGraphicsView::mousePressEvent(event);
+    else
+        event->ignore();
+}
+
+void WysiwygTessalineView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    WysiwygVrenkScene *current = getSiteScene();
+    if (current && current->countSelectedComponents() > 0)
+        QGraphicsView::mouseDoubleClickEvent(event);
+    else if (current && current->pagePropertiesAction)
+        current->pagePropertiesAction->trigger();
+}
+
+void WysiwygTessalineView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (!page || !underConstructionLabel)
+        return;
+    const bool underConstruction = page->isUnderConstruction();
+    if (underConstruction) {
+        const QPointF corner = mapToScene(QPoint(3, 3));
+        if (underConstructionLabel->pos() != corner)
+            underConstructionLabel->setPos(corner);
+    }
+    underConstructionLabel->setVisible(underConstruction);
+}
+
+// Page lifecycle
+
+void WysiwygTessalineView::reloadPage()
+{
+    if (page)
+        onWebProject_reading_page(page);
+}
+
+void WysiwygTessalineView::onWebProject_reading_page(WebPageData *p)
+{
+    WysiwygScene *current = getScene();
+    if (!current)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    page = p;
+    updateLanguageCodes();
+    emit pagePropertiesChanged();
+    current->clearScene();
+    underConstructionLabel = new CanvasNoticeItem(tr("Under Construction"));
+    underConstructionLabel->hide();
+    current->addItem(underConstructionLabel);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+
+    const QList<ComponentDataBase *> own = pageComponents(p);
+    WebPageData *templatePage = p ? p->getTemplatePage() : nullptr;
+    const QList<ComponentDataBase *> templ = pageComponents(templatePage);
+    refreshPageBackground();
+    for (ComponentDataBase *d : templ) {
+        WysiwygComponent *item = current->insertComponent(d, QStringLiteral("template"), nullptr, false);
+        if (!item)
+            continue;
+        auto *data = dynamic_cast<VrenkDataGeneric *>(item->getComponentData());
+        if (data)
+            data->setPageKey(templatePage);
+        const auto *source = dynamic_cast<const VrenkDataGeneric *>(d);
+        if (source && !source->isShownInLanguage(p, masterLangCode))
+            item->hide();
+    }
+    for (ComponentDataBase *d : own) {
+        WysiwygComponent *item = current->insertComponent(d, QStringLiteral("new"), nullptr, false);
+        if (!item)
+            continue;
+        auto *data = dynamic_cast<VrenkDataGeneric *>(item->getComponentData());
+        if (data)
+            data->setPageKey(p);
+        const auto *source = dynamic_cast<const VrenkDataGeneric *>(d);
+        if (source && !source->isShownInLanguage(p, currentLangCode))
+            item->hide();
+    }
+    current->renumberZValues(true);
+    current->undoStack.clear();
+    QApplication::restoreOverrideCursor();
+    setModified(false);
+    current->updateActionsState();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void WysiwygTessalineView::onWebProject_saving_page(WebPageData *p, bool refreshSnapshot)
+{
+    WebProject *project = WebProject::currentProject();
+    WysiwygScene *current = getScene();
+    if (!project || !p || !current || !isModified())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    current->leaveEditMode();
+    updateResourceUsage(project, p->fileName());
+    if (isModified())
+        p->markModified();
+    QList<XmlMapping *> &list = p->components();
+    qDeleteAll(list);
+    list.clear();
+    const QList<QGraphicsItem *> all = current->items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        auto *component = static_cast<WysiwygComponent *>(item);
+        if (!component->isEditable() || !component->getComponentData())
+            continue;
+        list.append(component->getComponentData()->clone());
+    }
+    if (refreshSnapshot) {
+        setModified(false);
+        snapshotTimer->stop();
+        createSnapShot(p, true);
+        if (p->isTemplate()) {
+            const QString name = p->fileName();
+            const QStringList pages = project->getPagesList(WebProject::PageListPages);
+            for (const QString &other : pages) {
+                WebPageData *based = project->getPage(other);
+                if (based && based->background().templateName() == name)
+                    emit sig_snapShotWebPageChanged(other);
+            }
+        }
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void WysiwygTessalineView::visitPage(SiteVisitor *visitor)
+{
+    WysiwygScene *current = getScene();
+    if (!visitor || !page || !current || page->fileName().isEmpty())
+        return;
+    visitor->setOwnerName(page->fileName());
+    page->background().acceptVisitor(visitor, page->fileName());
+    const QList<QGraphicsItem *> all = current->items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        auto *component = static_cast<WysiwygComponent *>(item);
+        if (!component->isEditable())
+            continue;
+        if (auto *data = dynamic_cast<VrenkDataGeneric *>(component->getComponentData()))
+            data->acceptVisitor(visitor);
+    }
+}
+
+void WysiwygTessalineView::updateResourceUsage(WebProject *project, const QString &pageFileName)
+{
+    if (!project || pageFileName.isEmpty())
+        return;
+    ResourceUsageIndex *index = project->resourceUsageIndex();
+    index->removePage(pageFileName);
+    for (int kind : {3, 4}) {
+        SiteVisitor visitor(index, kind);
+        visitPage(&visitor);
+    }
+}
+
+void WysiwygTessalineView::onWebProject_closed()
+{
+    if (WysiwygScene *current = getScene())
+        current->clearScene();
+    underConstructionLabel = nullptr;
+    // The project releases its pages with it.
+    page = nullptr;
+    backgroundLoader = nullptr;
+    snapshotTimer->stop();
+}
+
+void WysiwygTessalineView::onConfirmationClosingCurrentPage(bool &goOn, bool &save)
+{
+    snapshotTimer->stop();
+    save = false;
+    goOn = true;
+    if (!isModified())
+        return;
+    const int answer = StylizedMessageBox::question(
+        this, QString(), tr("msgbox_confirm_save_changes_before_change_page"),
+        tr("If you click on \"No\", your work will be lost"), QString(),
+        QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
+    if (answer == QDialogButtonBox::Yes) {
+        save = true;
+    } else if (answer != QDialogButtonBox::No) {
+        // Closing the box without an answer keeps the page, like Cancel.
+        goOn = false;
+    }
+}
+
+void WysiwygTessalineView::onConfirmationDeleteCurrentPage(QString fileName, bool &confirmed)
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project) {
+        confirmed = false;
+        return;
+    }
+    QString shown;
+    if (WebPageData *target = project->getPage(fileName)) {
+        const VirtualFileRecord record = target->getVirtualFileRecord();
+        shown = record.vPath() + record.vName();
+    }
+    QString text;
+    if (WebPageData::isTemplateFileName(fileName)) {
+        text = tr("msgbox_confirm_delete_template %1").arg(shown);
+    } else {
+        // The name goes into the lowest marker, then into the next one when the text has two.
+        const QString pageText = tr("msgbox_confirm_delete_page %1");
+        text = pageText.contains(QLatin1String("%2")) ? pageText.arg(shown, shown) : pageText.arg(shown);
+    }
+    const int answer = StylizedMessageBox::information(this, getApplicationName(), text,
+                                                       tr("Delete is irreversible."), QString(),
+                                                       QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                                                       QDialogButtonBox::Cancel);
+    // Only Ok deletes; closing the box keeps the page.
+    confirmed = answer == QDialogButtonBox::Ok;
+}
+
+void WysiwygTessalineView::onWebProject_create_new_page(WebPageData *p, bool, bool &)
+{
+    if (!WebProject::currentProject() || !p)
+        return;
+    PageMultilanguageSettings settings = p->multilanguage();
+    settings.setSupported(!currentLangCode.isEmpty());
+    p->setMultilanguage(settings);
+}
+
+void WysiwygTessalineView::onWebProject_error_occured(QString message)
+{
+    StylizedMessageBox::information(nullptr, windowTitle(), message, QString(), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+}
+
+void WysiwygTessalineView::onWebProject_error_reading_page(QString)
+{
+}
+
+// Snapshots
+
+void WysiwygTessalineView::onPageModified(bool)
+{
+    snapshotTimer->setSingleShot(true);
+    snapshotTimer->start(500);
+}
+
+void WysiwygTessalineView::onTimeoutSnapshot()
+{
+    createSnapShot(page, true);
+}
+
+void WysiwygTessalineView::createSnapShot(WebPageData *p, bool force)
+{
+    WysiwygScene *current = getScene();
+    if (!WebProject::currentProject() || !p || !current || !p->projectContext())
+        return;
+    const QString path = p->projectContext()->snapsPath() + WebPageData::snapshotFileName(p->fileName());
+    if (!force && QFileInfo::exists(path))
+        return;
+    const QPixmap picture = current->renderSnapshot(QSize(200, 200), !p->usesTemplate());
+    if (!picture.isNull()) {
+        FileSystemUtil::mkpath(path);
+        picture.save(path, "PNG");
+    }
+    emit sig_snapShotWebPageChanged(p->fileName());
 }

@@ -2,11 +2,22 @@
 
 #include "canvas/WysiwygView.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
+class AsyncImage;
+class CanvasNoticeItem;
+class ComponentDataBase;
+class SiteVisitor;
 class WebPageData;
+class WebProject;
+class WysiwygVrenkScene;
 
-// The view in which a page of the site is edited, with the languages it shows.
+// The view in which a page of the site is edited: it reads the page into its scene, writes it
+// back when the project saves, shows the page's background and size and the languages it is
+// edited in, and keeps a small snapshot picture of the page.
 class WysiwygTessalineView : public WysiwygView
 {
     Q_OBJECT
@@ -15,17 +26,65 @@ public:
     explicit WysiwygTessalineView(QWidget *parent = nullptr);
     ~WysiwygTessalineView() override;
 
+    void setupView(QWidget *mainWindow);
+    void initializeView() override;
+    WysiwygVrenkScene *getSiteScene() const;
+
+    void setLanguageSelection(const QString *code) { languageSelection = code; }
     // The language of the page's own components; empty when the site or the page is not multilingual.
     QString getCurrentLangCode() const { return currentLangCode; }
     // The language in which the components of the page's template are shown.
     QString getMasterLangCode() const { return masterLangCode; }
+    // The page shown; null before the first reading and once the project is closed.
+    WebPageData *currentPage() const { return page; }
+    bool isCurrentPageMultilingual() const;
     // Shows each component only in the languages it is not masked in.
     void refreshComponentsVisibility();
 
+    ComponentDataBase *addNewComponent(const QString &dataClassName, const QString &undoText);
+    static QList<ComponentDataBase *> pageComponents(WebPageData *page);
+    void updateLanguageCodes();
+    void applyPageBackground(WebPageData *p);
+    void refreshPageBackground();
+    void updateSceneRect();
+    void notifySiteSettingsChanged();
+    void reloadPage();
+    void visitPage(SiteVisitor *visitor);
+    void updateResourceUsage(WebProject *project, const QString &pageFileName);
+
+signals:
+    void sig_snapShotWebPageChanged(QString fileName);
+    void pagePropertiesChanged();
+
+public slots:
+    void onPageModified(bool on);
+    void onTimeoutSnapshot();
+    void createSnapShot(WebPageData *p, bool force);
+    void onSelectorLangChanged(QString code);
+    void onWebProject_reading_page(WebPageData *p);
+    void onWebProject_saving_page(WebPageData *p, bool refreshSnapshot);
+    void onWebProject_closed();
+    void onWebProject_create_new_page(WebPageData *p, bool duplicate, bool &ok);
+    void onConfirmationClosingCurrentPage(bool &goOn, bool &save);
+    void updateBackgroundPixmap();
+    void onWebProject_error_occured(QString message);
+    void onWebProject_error_reading_page(QString pageName);
+    void onConfirmationDeleteCurrentPage(QString fileName, bool &confirmed);
+
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
     void registerInspectorSheets() override;
 
     QString currentLangCode;
     QString masterLangCode;
     WebPageData *page = nullptr;
+    const QString *languageSelection = nullptr;
+    QTimer *snapshotTimer = nullptr;
+    CanvasNoticeItem *underConstructionLabel = nullptr;
+
+private:
+    // The background load whose picture is shown; an older one that ends later is dropped.
+    QPointer<AsyncImage> backgroundLoader;
 };

@@ -1,5 +1,7 @@
 #include "model/WebProject.h"
 
+#include "canvas/WysiwygTessalineView.h"
+
 #include "app/ApplicationSettings.h"
 #include "app/VersionEntry.h"
 #include "references/PageReference.h"
@@ -216,6 +218,26 @@ void WebProject::emitProjectLoaded()
 
 void WebProject::protected_slot_dummy()
 {
+}
+
+void WebProject::connectEditor(WebProject *project, QObject *, WysiwygTessalineView *view)
+{
+    if (!project || !view)
+        return;
+    const Qt::ConnectionType direct = Qt::DirectConnection;
+    connect(project, &WebProject::sig_project_closed, view, &WysiwygTessalineView::onWebProject_closed, direct);
+    connect(project, &WebProject::sig_reading_page, view, &WysiwygTessalineView::onWebProject_reading_page, direct);
+    connect(project, &WebProject::sig_error_reading_page, view,
+            &WysiwygTessalineView::onWebProject_error_reading_page, direct);
+    connect(project, &WebProject::sig_error_occured, view, &WysiwygTessalineView::onWebProject_error_occured,
+            direct);
+    connect(project, &WebProject::sig_saving_page, view, &WysiwygTessalineView::onWebProject_saving_page, direct);
+    connect(project, &WebProject::sig_create_new_page, view, &WysiwygTessalineView::onWebProject_create_new_page,
+            direct);
+    connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, view,
+            &WysiwygTessalineView::onConfirmationClosingCurrentPage, direct);
+    connect(project, &WebProject::sig_ConfirmationDeletePage, view,
+            &WysiwygTessalineView::onConfirmationDeleteCurrentPage, direct);
 }
 
 WebProject *WebProject::currentProject()

@@ -26,6 +26,7 @@ class VirtualFolderNode;
 class WebLibraries;
 class WebPageData;
 class WebSiteGlobalSettings;
+class WysiwygTessalineView;
 
 // The loaded pages of a project by file name. It owns them and never drops one
 // by itself, so a page stays valid for whoever holds it until it is removed.
@@ -75,6 +76,9 @@ public:
     void map(XmlMappingStream &stream) override;
 
     static WebProject *currentProject();
+    // Connects the page signals to the page view, directly: the view fills the out-parameters
+    // before the emission returns. The main window connects its own two.
+    static void connectEditor(WebProject *project, QObject *mainWindow, WysiwygTessalineView *view);
     static void setCurrentProject(WebProject *project);
 
     MultilanguageSettings &multilanguage() { return m_multilanguage; }

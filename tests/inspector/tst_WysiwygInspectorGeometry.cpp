@@ -64,7 +64,8 @@ WysiwygComponent *TestWysiwygInspectorGeometry::addSelected(const QRect &rect, i
 
 void TestWysiwygInspectorGeometry::oneAndTwoSelected()
 {
-    QCOMPARE(sheet->getPreferredHeight(), 300);
+    QCOMPARE(sheet->WysiwygInspectorGeometry::getPreferredHeight(), 300);
+    QCOMPARE(sheet->getPreferredHeight(), 430);
     QVERIFY(sheet->bt_original_redim->isHidden());
     WysiwygComponent *a = canvas.add(QRect(10, 20, 30, 40));
     WysiwygComponent *b = canvas.add(QRect(100, 20, 50, 60));

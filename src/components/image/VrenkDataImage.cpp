@@ -1,4 +1,5 @@
 #include "components/image/VrenkDataImage.h"
+#include "components/image/VrenkModuleImage.h"
 
 #include "generation/GenerationContext.h"
 #include "generation/ProjectGeneration.h"
@@ -418,4 +419,9 @@ void VrenkDataImage::writeFlashVersion(GenerationContext *context, int zIndex)
             context->writeLine(QStringLiteral("</a>"));
         writeHtmlOverlayEnd(context);
     }
+}
+
+WysiwygModuleGeneric *VrenkDataImage::createModule()
+{
+    return new VrenkModuleImage;
 }

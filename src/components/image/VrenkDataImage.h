@@ -50,6 +50,7 @@ public:
     void acceptVisitor(SiteVisitor *visitor) override;
     bool isHtmlOverlay() const override;
     bool hasContent() const override;
+    WysiwygModuleGeneric *createModule() override;
     void writeFlashVersion(GenerationContext *context, int zIndex) override;
     void writeHtmlVersion(GenerationContext *context, int zIndex) override;
 

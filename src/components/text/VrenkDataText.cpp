@@ -1,10 +1,13 @@
 #include "components/text/VrenkDataText.h"
+#include "components/text/VrenkModuleText.h"
 
+#include "components/button/ButtonProperties.h"
 #include "components/text/TaggedTextFormatter.h"
 #include "components/text/TextCompDocument.h"
 #include "components/text/VrenkLanguageDataText.h"
 #include "generation/GenerationContext.h"
 #include "records/XmlMappingStream.h"
+#include "util/Translations.h"
 #include "util/Utils.h"
 
 #include <QRegularExpression>
@@ -185,5 +188,51 @@ void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
                                   + htmlText + QLatin1String("</MARQUEE>"));
     }
     writeHtmlBackground(context, getRect(), false);
+    if (enabled_blog)
+        writeBlogButton(context);
     writeHtmlEnd(context);
+}
+
+void VrenkDataText::writeBlogButton(GenerationContext *context)
+{
+    context->requireFeature(QStringLiteral("BLOG"));
+    const QString label =
+        QLatin1String("(*) ")
+        + Translations::translateInLanguage("WebCommonMessages", "label_message(s)", context->getContentLanguage());
+    const int width = 6 * int(label.size()) + 28;
+    const int height = 15;
+
+    ButtonProperties look;
+    look.enabled_over = false;
+    look.has_shadow = blog_but_shadow;
+    look.has_3d_effect = blog_3d_effect;
+    look.state_normal.bg.color = blog_col_but_bg1;
+    look.state_normal.gloss_color = blog_col_button_gloss;
+    look.state_normal.font_color = blog_col_but_text;
+    look.text_style.setFamily(QStringLiteral("Arial"));
+    look.text_style.setSize(11);
+
+    const QSize size = getRect().size();
+    const int left = size.width() - width - (blog_but_shadow ? 8 : 2);
+    const int top = size.height() - (blog_but_shadow ? 6 : 0);
+    const QString prefix = QLatin1String("button-") + unid;
+    const QString layer = prefix + QLatin1String("-div0");
+    HyperLink link;
+    link.setExternalUrl(QLatin1String("javascript:KX_blog('") + layer + QLatin1String("')"));
+
+    context->writeHtmlVersion(QLatin1String("<div style=\"position:absolute;top:") + QString::number(top)
+                              + QLatin1String("px;left:") + QString::number(left)
+                              + QLatin1String("px;z-index:10;width:") + QString::number(width)
+                              + QLatin1String("px;height:") + QString::number(height)
+                              + QLatin1String("px;margin:2px;\">"));
+    look.writeHtml(context, prefix, QRect(0, 0, width, height), 0, label, link, QString(), false);
+    context->writeHtmlVersion(QStringLiteral("</div>"));
+    context->getHtmlVersionOnload() += QLatin1String("KX_blog_declare('") + blog_id + QLatin1String("','") + layer
+                                       + QLatin1String("',")
+                                       + QLatin1String(blog_form_has_url ? "true" : "false") + QLatin1String(")\n");
+}
+
+WysiwygModuleGeneric *VrenkDataText::createModule()
+{
+    return new VrenkModuleText;
 }

@@ -19,6 +19,7 @@ public:
     QString className() const override;
     XmlMapping *copyFrom(const XmlMapping *other) override;
     void afterPaste() override;
+    WysiwygModuleGeneric *createModule() override;
     void mapMembers(XmlMappingStream &stream) override;
     bool hasBackground() const override { return true; }
     void writeFlashVersion(GenerationContext *context, int zIndex) override;
@@ -45,4 +46,5 @@ public:
 
 private:
     void convertOldTexts();
+    void writeBlogButton(GenerationContext *context);
 };

@@ -37,6 +37,8 @@ void TestVrenkDataTextInBrowser::blockInBrowser()
     text.background.corner_size = 10;
     text.data.text_margin = 3;
     text.data.normal_link_color.setColor(QColor(0, 0x80, 0));
+    text.enabled_blog = true;
+    text.blog_id = QStringLiteral("a1");
     text.getLanguageData(QStringLiteral("en"))->text =
         QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >first line"
                        "&#10;<a=center f=Arial s=12 c=#000000 y=20 b=0 i=0 u=0 >second <a=center f=Arial s=12 "
@@ -66,11 +68,15 @@ const lines = Array.from(block.children).map(d => Math.round(d.getBoundingClient
 const a = block.querySelector('a');
 const rules = Array.from(document.styleSheets[0].cssRules).map(r => r.selectorText);
 const m = document.querySelector('marquee.kxCSStextm1');
+const label = document.getElementById('button-a1-div0').getBoundingClientRect();
+const blogLink = document.querySelector('#kx-id-a1 a[href^="javascript:"]');
 const out = document.createElement('pre');
 out.id = 'result';
 out.textContent = JSON.stringify({left: box.left - outer.left, top: box.top - outer.top, width: box.width,
   height: box.height, lines: lines, linkColor: getComputedStyle(a).color,
-  hover: rules.filter(s => s.toLowerCase() === '.kxcsstexta1 a:hover').length, marquee: m ? 1 : 0});
+  hover: rules.filter(s => s.toLowerCase() === '.kxcsstexta1 a:hover').length, marquee: m ? 1 : 0,
+  blog: [label.left - outer.left, label.top - outer.top, label.width, label.height],
+  blogScript: decodeURIComponent(blogLink.getAttribute('href'))});
 document.body.appendChild(out);
 </script></body></html>)"))
                    .toUtf8());
@@ -100,6 +106,14 @@ document.body.appendChild(out);
     QCOMPARE(measured.value(QStringLiteral("linkColor")).toString(), QStringLiteral("rgb(0, 128, 0)"));
     QCOMPARE(measured.value(QStringLiteral("hover")).toInt(), 1);
     QCOMPARE(measured.value(QStringLiteral("marquee")).toInt(), 1);
+    // The blog button's label layer, 20 characters wide, sits right-aligned just under the block:
+    // its wrapper at 300 - 148 - 8 = 144 and 200 - 6 = 194, plus the 2 px margin and the 6 px shadow margin.
+    QList<double> blog;
+    for (const QJsonValue &value : measured.value(QStringLiteral("blog")).toArray())
+        blog << value.toDouble();
+    QCOMPARE(blog, QList<double>({152, 202, 148, 15}));
+    QCOMPARE(measured.value(QStringLiteral("blogScript")).toString(),
+             QStringLiteral("javascript:KX_blog('button-a1-div0')"));
 }
 
 QTEST_MAIN(TestVrenkDataTextInBrowser)

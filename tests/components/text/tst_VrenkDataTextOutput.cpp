@@ -22,6 +22,8 @@ private slots:
     void marquee_data();
     void marquee();
     void shadowMovesTextBlock();
+    void blogButtonPlace_data();
+    void blogButtonPlace();
     void nothingWhenOutputDisabled();
     void noHiddenTextOnProtectedPage();
 };
@@ -230,6 +232,47 @@ void TestVrenkDataTextOutput::shadowMovesTextBlock()
     QVERIFY2(context.getHtmlVersionText().contains(
                  QLatin1String("<div style=\"position:absolute;top:8px;left:8px;z-index:10;width:92px;height:94px;")),
              qPrintable(context.getHtmlVersionText()));
+}
+
+void TestVrenkDataTextOutput::blogButtonPlace_data()
+{
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<QString>("wrapper");
+    QTest::addColumn<QString>("canvas");
+    QTest::newRow("flat") << false
+                          << "<div style=\"position:absolute;top:200px;left:150px;z-index:10;width:148px;height:15px;"
+                             "margin:2px;\"><div style=\"position:absolute;\" >"
+                          << "KX_canvas(\"button-p1\",148,15)";
+    QTest::newRow("shadow") << true
+                            << "<div style=\"position:absolute;top:194px;left:144px;z-index:10;width:148px;"
+                               "height:15px;margin:2px;\"><div style=\"position:absolute;left:0px;top:0px;\" >"
+                            << "KX_canvas(\"button-p1\",160,27)";
+}
+
+// No site catalogue is loaded here, so the label is "(*) label_message(s)": 20 characters.
+void TestVrenkDataTextOutput::blogButtonPlace()
+{
+    QFETCH(bool, shadow);
+    QFETCH(QString, wrapper);
+    QFETCH(QString, canvas);
+    SiteFixture site;
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    VrenkDataText data;
+    data.unid = QStringLiteral("p1");
+    data.blog_id = QStringLiteral("p1");
+    data.geometry.size = QSize(300, 200);
+    data.enabled_blog = true;
+    data.blog_but_shadow = shadow;
+    data.writeHtmlVersion(&context, 1);
+    const QString html = context.getHtmlVersionText();
+    QVERIFY2(html.contains(wrapper), qPrintable(html));
+    QVERIFY2(html.contains(canvas), qPrintable(html));
+    // External addresses are written percent-encoded; a browser decodes a script address before running it.
+    QVERIFY2(html.contains(QLatin1String("<a href=\"javascript:KX_blog%28%27button-p1-div0%27%29\"  style=")),
+             qPrintable(html));
+    QVERIFY(html.contains(QLatin1String(">(*)&nbsp;label_message(s)</span></div></div>")));
+    QVERIFY(context.hasFeature(QStringLiteral("BLOG")));
+    QVERIFY(context.getHtmlVersionOnload().endsWith(QLatin1String("KX_blog_declare('p1','button-p1-div0',true)\n")));
 }
 
 void TestVrenkDataTextOutput::nothingWhenOutputDisabled()

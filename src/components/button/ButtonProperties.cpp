@@ -1,0 +1,479 @@
+#include "components/button/ButtonProperties.h"
+
+#include "generation/GenerationContext.h"
+#include "model/ProjectContext.h"
+#include "records/XmlMappingStream.h"
+#include "util/ImageLoadRequest.h"
+#include "util/Utils.h"
+#include "util/WebText.h"
+
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString real(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString imageAddress(GenerationContext *context, const ImageReference &image)
+{
+    return image.getUrl(context, false, false);
+}
+
+// Both the active and the hover look show a pictogram only when their state has one of its own.
+bool hasOwnPictogram(const ButtonStateProperties &state)
+{
+    return state.personalized_picto && state.picto.isSet();
+}
+
+const char *const kEventLayer =
+    "<span style=\"position:absolute;left:0px;top:0px;z-index:100;width:100%;height:100%;"
+    "background-color:#ff0000;opacity:0;filter:alpha(opacity=0);\"></span>";
+
+} // namespace
+
+void ButtonStateProperties::map(XmlMappingStream &stream)
+{
+    mapObject(stream, QStringLiteral("bg"), bg);
+    mapObject(stream, QStringLiteral("picto"), picto);
+    mapInt(stream, QStringLiteral("picto_percent_size"), &picto_percent_size);
+    mapObject(stream, QStringLiteral("gloss_color"), gloss_color);
+    mapObject(stream, QStringLiteral("font_color"), font_color);
+    mapBool(stream, QStringLiteral("font_shadow"), &font_shadow);
+    mapBool(stream, QStringLiteral("font_underline"), &font_underline);
+    mapBool(stream, QStringLiteral("personalized_bg"), &personalized_bg);
+    mapBool(stream, QStringLiteral("personalized_picto"), &personalized_picto);
+    mapBool(stream, QStringLiteral("personalized_text"), &personalized_text);
+}
+
+ButtonProperties::ButtonProperties()
+{
+    text_style.setSize(12);
+    text_style.setAlignment(4);
+
+    const QColor white(255, 255, 255, 255);
+    state_normal.bg.color.setColor(QColor(0x57, 0x5f, 0x7d));
+    state_normal.gloss_color.setColor(QColor(0x57, 0x5f, 0x7d));
+    state_normal.font_color.setColor(white);
+    state_over.bg.color.setColor(QColor(0xeb, 0x80, 0x15));
+    state_over.gloss_color.setColor(QColor(0xff, 0xbc, 0x4f));
+    state_over.font_color.setColor(white);
+    // The active look starts as the normal one, with the over colours ready for when it gets its own.
+    state_active.bg.color = state_over.bg.color;
+    state_active.gloss_color = state_over.gloss_color;
+    state_active.font_color = state_over.font_color;
+    state_active.personalized_bg = false;
+    state_active.personalized_picto = false;
+    state_active.personalized_text = false;
+}
+
+void ButtonProperties::map(XmlMappingStream &stream)
+{
+    mapInt(stream, QStringLiteral("but_shape_type"), &but_shape_type);
+    mapInt(stream, QStringLiteral("corner"), &corner);
+    mapObject(stream, QStringLiteral("link"), link);
+    mapObject(stream, QStringLiteral("text-style"), text_style);
+    mapInt(stream, QStringLiteral("text-margin"), &text_margin);
+    mapBool(stream, QStringLiteral("has_shadow"), &has_shadow);
+    mapBool(stream, QStringLiteral("has_3d_effect"), &has_3d_effect);
+    mapObject(stream, QStringLiteral("state_normal"), state_normal);
+    mapObject(stream, QStringLiteral("state_over"), state_over);
+    mapObject(stream, QStringLiteral("state_active"), state_active);
+    mapBool(stream, QStringLiteral("enabled_over"), &enabled_over);
+    mapBool(stream, QStringLiteral("enabled_active"), &enabled_active);
+    if (stream.isReading() && !state_normal.bg.color.isValid())
+        state_normal.bg.color.setColor(QColor(0, 0, 0, 0));
+}
+
+ButtonStateProperties &ButtonProperties::getStateProperties(int index)
+{
+    return index == 2 ? state_active : index == 1 ? state_over : state_normal;
+}
+
+const ButtonStateProperties &ButtonProperties::getStateProperties(int index) const
+{
+    return index == 2 ? state_active : index == 1 ? state_over : state_normal;
+}
+
+QRect ButtonProperties::buttonRect(const QSize &size)
+{
+    return QRect(QPoint(0, 0), size);
+}
+
+int ButtonProperties::getEffectiveShape(const QSize *size) const
+{
+    if (but_shape_type == 3 && size && size->width() <= size->height())
+        return 1;
+    return but_shape_type;
+}
+
+double ButtonProperties::cornerRatio() const
+{
+    return corner / 400.0;
+}
+
+void ButtonProperties::shapeFractions(const QSize &size, int shape, double *fx, double *fy) const
+{
+    const double w = size.width();
+    const double h = size.height();
+    const double r = cornerRatio() * std::min(w, h);
+    double x = 1;
+    double y = 1;
+    if (shape == 1) {
+        x = 0;
+        y = 0;
+    } else if (shape == 3) {
+        x = (w - h) / w;
+        y = 0;
+    } else if (shape == 4) {
+        x = (w - 2 * r) / w;
+        y = (h - 2 * r) / h;
+    }
+    if (fx)
+        *fx = x;
+    if (fy)
+        *fy = y;
+}
+
+void ButtonProperties::computeEffectRects(const QSize &size, QRectF *light, int *lightRadius, QRectF *gloss,
+                                          int *glossRadius) const
+{
+    const double W = size.width();
+    const double H = size.height();
+    const double s = std::min(W, H);
+    const int shape = getEffectiveShape(&size);
+    double fx = 1;
+    shapeFractions(size, shape, &fx, nullptr);
+
+    const double step = std::max(roundHalfUp(0.005 * s), 1);
+    double v = 0, o = 0, g = 0, k = 0, u = 0, t = 0;
+    switch (shape) {
+    case 3:
+        v = (1 - fx) * W * 0.5 + fx * W;
+        o = 0.4 * H;
+        g = 0.9 * W;
+        k = 0.45 * H;
+        u = 1;
+        t = 1;
+        break;
+    case 2:
+        u = step;
+        v = W - 2;
+        o = 0.4 * H;
+        g = W - 2 * u;
+        k = 0.45 * H;
+        t = 1;
+        break;
+    case 4:
+        u = step;
+        v = W - 2;
+        o = (W - fx * W) * 0.5 * 2;
+        g = W - 2 * u;
+        k = 0.45 * H;
+        t = 1;
+        break;
+    case 1:
+        v = 0.77 * W;
+        o = 0.6 * H;
+        g = 0.9 * W;
+        k = 0.6 * H;
+        u = 1;
+        t = 1;
+        break;
+    default:
+        break;
+    }
+
+    const QRectF glossRect(std::trunc(roundHalfUp((W - g) * 0.5)), std::trunc(H - k - u + 1), std::trunc(g),
+                           std::trunc(k));
+    const QRectF lightRect(roundHalfUp((W - v) * 0.5), t, v, o);
+    int lr = int(std::trunc(0.5 * std::min(lightRect.width(), lightRect.height())));
+    int gr = shape == 4 ? int(std::trunc(cornerRatio() * s - roundHalfUp((W - glossRect.width()) * 0.5)))
+                        : int(std::trunc(0.5 * std::min(glossRect.width(), glossRect.height())));
+    if (but_shape_type == 2) {
+        lr = 0;
+        gr = 0;
+    }
+    if (light)
+        *light = lightRect;
+    if (lightRadius)
+        *lightRadius = light ? lr : 0;
+    if (gloss)
+        *gloss = glossRect;
+    if (glossRadius)
+        *glossRadius = gloss ? gr : 0;
+}
+
+void ButtonProperties::getFontLook(bool over, bool active, QColor *color, bool *shadow, bool *underline) const
+{
+    const ButtonStateProperties *state = &state_normal;
+    if (active) {
+        if (state_active.personalized_text)
+            state = &state_active;
+    } else if (over && state_over.personalized_text) {
+        state = &state_over;
+    }
+    *color = state->font_color.color();
+    *shadow = state->font_shadow;
+    *underline = state->font_underline;
+}
+
+void ButtonProperties::getBackground(bool over, bool active, ButtonStateBackground *background, QColor *gloss) const
+{
+    const ButtonStateProperties *state = &state_normal;
+    if (active) {
+        if (state_active.personalized_bg)
+            state = &state_active;
+    } else if (over && state_over.personalized_bg) {
+        state = &state_over;
+    }
+    *background = state->bg;
+    *gloss = state->gloss_color.color();
+}
+
+void ButtonProperties::getPictogram(bool over, bool active, ImageReference *picto, int *percent) const
+{
+    const ButtonStateProperties *state = nullptr;
+    if (active)
+        state = hasOwnPictogram(state_active) ? &state_active : nullptr;
+    else if (!over)
+        state = &state_normal;
+    else
+        state = hasOwnPictogram(state_over) ? &state_over : nullptr;
+    if (!state)
+        return;
+    *picto = state->picto;
+    *percent = state->picto_percent_size;
+}
+
+QString ButtonProperties::textStyleCss(bool over, bool active) const
+{
+    QColor color;
+    bool shadow = false;
+    bool underline = false;
+    getFontLook(over, active, &color, &shadow, &underline);
+    TextStyle style(text_style);
+    style.color().setColor(color);
+    style.setUnderline(underline);
+    QString css = style.toCss();
+    if (shadow)
+        css += QLatin1String("text-shadow: 1px 1px 0 gray;");
+    return css;
+}
+
+QString ButtonProperties::labelSpanHtml(GenerationContext *, bool over, bool active, const QString &idBase,
+                                        const QRect &rect, const QString &label, int layerType,
+                                        const QString &marginCss) const
+{
+    QColor color;
+    bool shadow = false;
+    bool underline = false;
+    getFontLook(over, active, &color, &shadow, &underline);
+    const QString height = QString::number(rect.height());
+    QString html = QLatin1String("<span id=\"") + idBase + QLatin1Char(layerType == 1 ? '1' : '0')
+                   + QLatin1String("\" style=\"position:absolute;z-index:50;left:") + QString::number(rect.left())
+                   + QLatin1String("px;top:") + QString::number(rect.top()) + QLatin1String("px;text-align:")
+                   + text_style.alignmentName() + QLatin1String(";vertical-align:middle;width:")
+                   + QString::number(rect.width()) + QLatin1String("px;height:") + height
+                   + QLatin1String("px;line-height:") + height + QLatin1String("px;") + marginCss
+                   + textStyleCss(over, active);
+    if (!underline)
+        html += QLatin1String("text-decoration:none;");
+    if (layerType == 1)
+        html += QLatin1String("visibility:hidden;");
+    html += QLatin1String("filter:alpha(opacity=100);\">") + label + QLatin1String("</span>");
+    return html;
+}
+
+QString ButtonProperties::contentDivHtml(GenerationContext *context, bool over, bool active, const QString &id,
+                                         const QRect &rect, const QString &label, int layerType,
+                                         const QString &marginCss) const
+{
+    ImageReference picto;
+    int percent = 0;
+    getPictogram(over, active, &picto, &percent);
+    const bool hasPicto = picto.isSet();
+
+    QString html = QLatin1String("<div id=\"") + id + QLatin1String("\" align=\"") + text_style.alignmentName()
+                   + QLatin1String("\" style=\"position:absolute;z-index:50;");
+    if (rect.left() <= 0 && rect.top() <= 0) {
+        html += QLatin1String("width:100%;height:100%;");
+    } else {
+        html += QLatin1String("left:") + QString::number(rect.left()) + QLatin1String(";top:")
+                + QString::number(rect.top()) + QLatin1String(";width:") + real(rect.width())
+                + QLatin1String(";height:") + real(rect.height()) + QLatin1Char(';');
+    }
+    if (layerType == 1)
+        html += QLatin1String("visibility:hidden;");
+    html += QLatin1String("filter:alpha(opacity=100);\">"
+                          "<table border=0 cellpadding=0 cellspacing=0  style='height:100%'><tr>");
+    if (hasPicto) {
+        const QSize bounds(rect.width() * percent / 100, rect.height() * percent / 100);
+        QSize shown;
+        if (const ProjectContext *project = context ? context->getProjectContext() : nullptr)
+            shown = readImageSize(project->imagesPath() + picto.ref());
+        // A file that cannot be read is shown at the size of the pictogram's box.
+        if (shown.isEmpty())
+            shown = bounds;
+        else
+            fitSizeKeepingRatio(shown, bounds);
+        html += QLatin1String("<td width=1><img src=\"") + imageAddress(context, picto)
+                + QLatin1String("\" alt=\"\" style=\"border:0px;width:") + QString::number(shown.width())
+                + QLatin1String("px;height:") + QString::number(shown.height()) + QLatin1String("px;\"></td>");
+    }
+    html += QLatin1String("<td  style=\"") + marginCss + textStyleCss(over, active) + QLatin1String("\">");
+    if (hasPicto)
+        html += QLatin1String("&nbsp;");
+    html += QLatin1String("<span id=\"") + id + QLatin1String("-text\" >") + label
+            + QLatin1String("</span></td></tr></table></div>");
+    return html;
+}
+
+void ButtonProperties::writeHtml(GenerationContext *context, const QString &id, const QRect &rect, int rotation,
+                                 const QString &label, const HyperLink &link, const QString &tooltip,
+                                 bool active) const
+{
+    const QString labelText = encodeHtmlEntities(label, true);
+    const QString tooltipText = encodeHtmlEntities(tooltip, false);
+    HyperLink target(link);
+    if (active && target.isPageLink())
+        target = HyperLink();
+
+    const int w = rect.width();
+    const int h = rect.height();
+    const int s = std::min(w, h);
+    const int m = has_shadow ? 6 : 0;
+    const int textMargin = int(std::floor(s * double(text_margin) / 100));
+    const QString marginCss = textMargin > 0 ? QLatin1String("margin-") + text_style.alignmentName()
+                                                   + QLatin1Char(':') + QString::number(textMargin)
+                                                   + QLatin1String("px;")
+                                             : QString();
+    double radius = 0;
+    if (but_shape_type == 4)
+        radius = cornerRatio() * s;
+    else if (but_shape_type == 3 || but_shape_type == 1)
+        radius = s * 0.5;
+    const QString rotationFilter = rotation != 0 ? QStringLiteral("filter:alpha(opacity=100);") : QString();
+    const QString positionCss = QLatin1String("left:") + QString::number(m) + QLatin1String("px;top:")
+                                + QString::number(m) + QLatin1String("px;width:") + QString::number(w)
+                                + QLatin1String("px;height:") + QString::number(h) + QLatin1String("px;");
+    const QString linkAttributes =
+        target.isDefined() ? target.hrefWithTarget(context, context ? context->getProject() : nullptr) : QString();
+    const QRect local(m, m, w, h);
+    const QString layerBase = id + QLatin1String("-div");
+
+    const bool hover = !active && enabled_over;
+    QRectF light;
+    QRectF gloss;
+    int lightRadius = 0;
+    int glossRadius = 0;
+    if (has_3d_effect)
+        computeEffectRects(QSize(w, h), &light, &lightRadius, &gloss, &glossRadius);
+
+    QString handlers;
+    if (hover) {
+        ButtonStateBackground hoverBackground;
+        QColor hoverGloss;
+        getBackground(true, false, &hoverBackground, &hoverGloss);
+        const QString fill = hoverBackground.img.isSet()
+                                 ? QLatin1Char('(') + imageAddress(context, hoverBackground.img) + QLatin1Char(')')
+                                 : cssColor(hoverBackground.color.color());
+        handlers = QLatin1String("onmouseover=\"KX_but_over('") + id + QLatin1String("','") + fill
+                   + QLatin1String("',") + QLatin1Char('\'') + cssColor(hoverGloss) + QLatin1Char('\'')
+                   + QLatin1String(")\" onmouseout=\"KX_but_out('") + id + QLatin1String("')\" ");
+    }
+
+    QString canvas;
+    if (rotation != 0)
+        canvas += QLatin1String("<span style=\"position:absolute;left:0px;top:0px;width:100%;height:100%;"
+                                "filter:alpha(opacity=0);\" ></span>");
+    canvas += QLatin1String("<div style=\"position:absolute;");
+    if (m > 0)
+        canvas += QLatin1String("left:0px;top:0px;");
+    canvas += QLatin1String("\" ><script type=\"text/javascript\">\nKX_canvas(\"") + id + QLatin1String("\",")
+              + real(w + 2 * m) + QLatin1Char(',') + real(h + 2 * m) + QLatin1String(")\n</script>\n</div>");
+
+    ButtonStateBackground drawn;
+    QColor drawnGloss;
+    getBackground(false, active, &drawn, &drawnGloss);
+    QString onload = QLatin1String("KX_but('") + id + QLatin1String("',") + QString::number(but_shape_type)
+                     + QLatin1Char(',') + real(w) + QLatin1Char(',') + real(h) + QLatin1Char(',') + real(radius)
+                     + QLatin1Char(',');
+    if (drawn.img.isSet())
+        onload += QLatin1String("'(") + imageAddress(context, drawn.img) + QLatin1String(")'");
+    else
+        onload += QLatin1Char('\'') + cssColor(drawn.color.color()) + QLatin1Char('\'');
+    onload += QLatin1Char(',');
+    if (has_3d_effect) {
+        onload += QLatin1Char('[') + real(light.x()) + QLatin1Char(',') + real(light.y()) + QLatin1Char(',')
+                  + real(light.width()) + QLatin1Char(',') + real(light.height()) + QLatin1Char(',')
+                  + QString::number(lightRadius) + QLatin1String("],[") + real(gloss.x()) + QLatin1Char(',')
+                  + real(gloss.y()) + QLatin1Char(',') + real(gloss.width()) + QLatin1Char(',')
+                  + real(gloss.height()) + QLatin1Char(',') + QString::number(glossRadius) + QLatin1String(",'")
+                  + cssColor(drawnGloss) + QLatin1String("']");
+    } else {
+        onload += QLatin1String("false,false");
+    }
+    onload += QLatin1Char(',') + QLatin1String(has_shadow ? "true" : "false") + QLatin1Char(',')
+              + QString::number(rotation) + QLatin1String(")\n");
+    context->getHtmlVersionOnload() += onload;
+
+    context->writeHtmlVersion(canvas);
+
+    ImageReference picto;
+    int percent = 0;
+    getPictogram(false, active, &picto, &percent);
+    QString html;
+    if (picto.isSet()) {
+        if (target.isDefined())
+            html += QLatin1String("<a ") + linkAttributes
+                    + QLatin1String(" style=\"position:absolute;z-index:100;cursor:pointer;") + positionCss
+                    + rotationFilter + QLatin1String("\" ") + handlers + QLatin1String("></a>");
+        html += QLatin1String("<span ");
+        if (!target.isDefined())
+            html += handlers;
+        html += QLatin1String("style=\"position:absolute;z-index:60;");
+        if (target.isDefined())
+            html += QLatin1String("left:0px;top:0px;width:100%;height:100%;");
+        else
+            html += positionCss + rotationFilter;
+        html += QLatin1String("\">") + QLatin1String(kEventLayer) + QLatin1String("</span>");
+        html += contentDivHtml(context, false, active, layerBase + QLatin1Char('0'), local, labelText,
+                               active ? 2 : 0, marginCss);
+    } else {
+        if (target.isDefined())
+            html += QLatin1String("<a ") + linkAttributes + QLatin1Char(' ') + handlers
+                    + QLatin1String("style=\"position:absolute;z-index:100;") + positionCss + rotationFilter
+                    + QLatin1String("cursor:pointer;text-decoration:none;\" title=\"") + tooltipText
+                    + QLatin1String("\">");
+        html += QLatin1String("<span ");
+        if (!target.isDefined())
+            html += handlers;
+        html += QLatin1String("style=\"position:absolute;z-index:60;");
+        if (target.isDefined())
+            html += QLatin1String("left:0px;top:0px;width:100%;height:100%;");
+        else
+            html += positionCss + rotationFilter;
+        html += QLatin1Char('"');
+        if (!target.isDefined())
+            html += QLatin1String(" title=\"") + tooltipText + QLatin1Char('"');
+        html += QLatin1Char('>') + QLatin1String(kEventLayer) + QLatin1String("</span>");
+        if (target.isDefined())
+            html += QLatin1String("</a>");
+        html += labelSpanHtml(context, false, active, layerBase, local, labelText, active ? 2 : 0, marginCss);
+    }
+    if (hover) {
+        ImageReference hoverPicto;
+        int hoverPercent = 0;
+        getPictogram(true, false, &hoverPicto, &hoverPercent);
+        if (hoverPicto.isSet())
+            html += contentDivHtml(context, true, false, layerBase + QLatin1Char('1'), local, labelText, 1,
+                                   marginCss);
+        else
+            html += labelSpanHtml(context, true, false, layerBase, local, labelText, 1, marginCss);
+    }
+    context->writeHtmlVersion(html);
+}

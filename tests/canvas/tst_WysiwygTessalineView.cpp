@@ -1,0 +1,472 @@
+#include "canvas/SiteViewFixture.h"
+
+#include "components/image/VrenkDataImage.h"
+#include "generation/CanvasNoticeItem.h"
+#include "support/ModalAnswers.h"
+#include "util/AsyncImage.h"
+#include "references/VirtualFileRecord.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+class tst_WysiwygTessalineView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    // The view.
+    void pressesNeedAProject();
+    void doubleClickOnEmptyCanvas();
+    void sceneRect_data();
+    void sceneRect();
+    void templateBackground();
+    void invalidColourPaintsWhite();
+    void languageCodes_data();
+    void languageCodes();
+    void underConstructionLabel();
+
+    // The page's lifecycle.
+    void readingAPageOnATemplate();
+    void savingWritesTheOwnComponents();
+    void leavingAModifiedPage_data();
+    void leavingAModifiedPage();
+    void leavingAnUnmodifiedPageAsksNothing();
+    void deleteMessages_data();
+    void deleteMessages();
+    void savingATemplateAnnouncesItsPages();
+    void newPageMultilingual_data();
+    void newPageMultilingual();
+    void snapshotAfterTheLastChange();
+    void nothingReachesAClosedProjectsPage();
+
+private:
+    void moveOwnComponent(const QPoint &by);
+    VrenkDataImage *readStoredImage(const QString &pageName);
+
+    SiteViewFixture site;
+};
+
+void tst_WysiwygTessalineView::cleanup()
+{
+    site.tearDown();
+}
+
+void tst_WysiwygTessalineView::moveOwnComponent(const QPoint &by)
+{
+    const QList<WysiwygComponent *> own = site.components(true);
+    QVERIFY(!own.isEmpty());
+    site.scene()->clearSelection();
+    own.first()->setSelected(true);
+    site.scene()->moveSelectionBy(by);
+    QVERIFY(site.view->isModified());
+}
+
+// The first image of the page as its file holds it.
+VrenkDataImage *tst_WysiwygTessalineView::readStoredImage(const QString &pageName)
+{
+    static std::unique_ptr<WebPageData> stored;
+    stored = std::make_unique<WebPageData>(site.project.get(), pageName);
+    if (!stored->load(site.project->projectContext().pagesPath() + pageName))
+        return nullptr;
+    for (XmlMapping *object : std::as_const(stored->components())) {
+        if (auto *image = dynamic_cast<VrenkDataImage *>(object))
+            return image;
+    }
+    return nullptr;
+}
+
+void tst_WysiwygTessalineView::pressesNeedAProject()
+{
+    site.setUp(QString());
+    site.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(site.window.get()));
+    site.scene()->setSceneRect(-10, 0, 820, 1310);
+    VrenkDataImage data;
+    data.geometry.pos = QPoint(100, 100);
+    data.geometry.size = QSize(80, 80);
+    WysiwygComponent *item = site.scene()->insertComponent(&data, QStringLiteral("add"), nullptr, false);
+    QVERIFY(item);
+    const QPoint at = site.view->mapFromScene(QPointF(140, 140));
+
+    QTest::mouseClick(site.view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(!item->isSelected());
+    WebProject::setCurrentProject(site.project.get());
+    QTest::mouseClick(site.view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(item->isSelected());
+}
+
+void tst_WysiwygTessalineView::doubleClickOnEmptyCanvas()
+{
+    site.setUp();
+    site.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(site.window.get()));
+    QAction pageProperties;
+    QSignalSpy triggered(&pageProperties, &QAction::triggered);
+    site.scene()->pagePropertiesAction = &pageProperties;
+    QTest::mouseDClick(site.view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       site.view->mapFromScene(QPointF(300, 300)));
+    QCOMPARE(triggered.count(), 1);
+}
+
+void tst_WysiwygTessalineView::sceneRect_data()
+{
+    QTest::addColumn<QRect>("component");
+    QTest::addColumn<QRectF>("rect");
+    QTest::newRow("inside") << QRect(100, 100, 50, 50) << QRectF(-10, 0, 820, 1310);
+    QTest::newRow("reaching 1000") << QRect(700, 10, 300, 50) << QRectF(-10, 0, 1020, 1310);
+    QTest::newRow("below") << QRect(0, 1400, 50, 100) << QRectF(-10, 0, 820, 1510);
+}
+
+void tst_WysiwygTessalineView::sceneRect()
+{
+    QFETCH(QRect, component);
+    QFETCH(QRectF, rect);
+    site.setUp();
+    // The template's own component never widens the page.
+    site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(0, 0, 2000, 50));
+    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), component);
+    site.view->reloadPage();
+    QCOMPARE(site.scene()->sceneRect(), rect);
+    QCOMPARE(site.scene()->pageRect(), rect.adjusted(10, 0, -10, -10));
+}
+
+void tst_WysiwygTessalineView::templateBackground()
+{
+    site.setUp(QString());
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::green);
+    QVERIFY(tile.save(site.root + QStringLiteral("resources/images/tile.png")));
+    site.openProject(QStringLiteral("Contact.wpml"));
+    WebPageData *model = site.page(QStringLiteral("Model.wtml"));
+    model->background().workspace().setSize(QSize(600, 900));
+    model->background().workspace().setCentered(false);
+    model->background().setColor(VrenkColor(QColor(Qt::red)));
+    model->background().image().setRef(QStringLiteral("tile.png"));
+    site.page(QStringLiteral("Home.wpml"))->background().workspace().setSize(QSize(1000, 1000));
+    QVERIFY(site.project->openPage(QStringLiteral("Home.wpml"), false));
+
+    QCOMPARE(site.scene()->sceneRect(), QRectF(-10, 0, 620, 910));
+    QCOMPARE(site.view->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(site.scene()->backgroundBrush().color(), QColor(Qt::red));
+    QTRY_VERIFY(!site.scene()->backgroundBrush().texture().isNull());
+    QCOMPARE(site.scene()->backgroundBrush().texture().toImage().pixelColor(1, 1), QColor(Qt::green));
+
+    // Only the newest load counts: with the image gone, a load still under way is dropped.
+    model->background().image().setRef(QString());
+    site.page(QStringLiteral("Home.wpml"))->background().image().setRef(QStringLiteral("tile.png"));
+    site.view->applyPageBackground(site.page(QStringLiteral("Home.wpml")));
+    site.view->refreshPageBackground();
+    QVERIFY(site.scene()->backgroundBrush().texture().isNull());
+    QTRY_VERIFY(site.view->findChildren<AsyncImage *>().isEmpty());
+    QVERIFY(site.scene()->backgroundBrush().texture().isNull());
+}
+
+void tst_WysiwygTessalineView::invalidColourPaintsWhite()
+{
+    site.setUp(QString());
+    site.openProject(QStringLiteral("Contact.wpml"));
+    const VrenkColor missing;
+    QVERIFY(!missing.color().isValid());
+    site.page(QStringLiteral("Contact.wpml"))->background().setColor(missing);
+    site.view->reloadPage();
+    QCOMPARE(site.scene()->backgroundBrush().color(), QColor(Qt::white));
+    QCOMPARE(site.view->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void tst_WysiwygTessalineView::languageCodes_data()
+{
+    QTest::addColumn<bool>("site");
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<bool>("model");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("master");
+    QTest::newRow("single-language site") << false << true << true << QString() << QString();
+    QTest::newRow("multilingual page") << true << true << true << QStringLiteral("de") << QStringLiteral("de");
+    QTest::newRow("page off, template on") << true << false << true << QString() << QStringLiteral("en");
+    QTest::newRow("template off") << true << true << false << QStringLiteral("de") << QString();
+}
+
+void tst_WysiwygTessalineView::languageCodes()
+{
+    QFETCH(bool, site);
+    QFETCH(bool, page);
+    QFETCH(bool, model);
+    QFETCH(QString, current);
+    QFETCH(QString, master);
+    this->site.setUp();
+    this->site.language = QStringLiteral("de");
+    this->site.project->multilanguage().setMultilanguage(site);
+    this->site.page(QStringLiteral("Home.wpml"))->multilanguage().setSupported(page);
+    this->site.page(QStringLiteral("Model.wtml"))->multilanguage().setSupported(model);
+    this->site.view->reloadPage();
+    QCOMPARE(this->site.view->getCurrentLangCode(), current);
+    QCOMPARE(this->site.view->getMasterLangCode(), master);
+    QCOMPARE(this->site.view->isCurrentPageMultilingual(), page);
+}
+
+void tst_WysiwygTessalineView::underConstructionLabel()
+{
+    site.setUp();
+    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(0, 2000, 50, 50));
+    site.page(QStringLiteral("Home.wpml"))->setUnderConstruction(true);
+    site.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(site.window.get()));
+    site.view->reloadPage();
+    CanvasNoticeItem *label = nullptr;
+    for (QGraphicsItem *item : site.scene()->items()) {
+        if (auto *notice = dynamic_cast<CanvasNoticeItem *>(item))
+            label = notice;
+    }
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Under Construction"));
+
+    site.view->verticalScrollBar()->setValue(300);
+    site.view->viewport()->repaint();
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->pos(), site.view->mapToScene(QPoint(3, 3)));
+
+    site.page(QStringLiteral("Home.wpml"))->setUnderConstruction(false);
+    site.view->viewport()->repaint();
+    QVERIFY(!label->isVisible());
+}
+
+void tst_WysiwygTessalineView::readingAPageOnATemplate()
+{
+    site.setUp();
+    site.language = QStringLiteral("de");
+    site.page(QStringLiteral("Home.wpml"))->multilanguage().setSupported(true);
+    site.page(QStringLiteral("Model.wtml"))->multilanguage().setSupported(true);
+    auto *hidden = site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(0, 0, 40, 40));
+    hidden->hidden_langs = QStringList{QStringLiteral("de")};
+    site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(50, 0, 40, 40));
+    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40), 12);
+    site.view->reloadPage();
+
+    const QList<WysiwygComponent *> locked = site.components(false);
+    QCOMPARE(locked.size(), 2);
+    int shown = 0;
+    for (WysiwygComponent *item : locked) {
+        QVERIFY(!(item->flags() & QGraphicsItem::ItemIsSelectable));
+        QVERIFY(!(item->flags() & QGraphicsItem::ItemIsMovable));
+        QCOMPARE(static_cast<VrenkDataGeneric *>(item->getComponentData())->getPageKey(), QStringLiteral("Model.wtml"));
+        shown += item->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(shown, 1);
+    const QList<WysiwygComponent *> own = site.components(true);
+    QCOMPARE(own.size(), 1);
+    QVERIFY(own.first()->zValue() > locked.first()->zValue());
+    QCOMPARE(own.first()->getComponentData()->geometry.z, 0);
+    QCOMPARE(site.scene()->undoStack.count(), 0);
+    QVERIFY(!site.view->isModified());
+    // The page's own list is left as it was.
+    QCOMPARE(site.page(QStringLiteral("Home.wpml"))->components().size(), 1);
+}
+
+void tst_WysiwygTessalineView::savingWritesTheOwnComponents()
+{
+    site.setUp();
+    site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(0, 0, 40, 40));
+    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40));
+    site.view->reloadPage();
+    moveOwnComponent(QPoint(5, 7));
+    QString name;
+    QVERIFY(site.project->savePage(name));
+
+    QVERIFY(!site.view->isModified());
+    WebPageData *home = site.page(QStringLiteral("Home.wpml"));
+    QCOMPARE(home->components().size(), 1);
+    VrenkDataImage *stored = readStoredImage(QStringLiteral("Home.wpml"));
+    QVERIFY(stored);
+    QCOMPARE(stored->geometry.pos, QPoint(105, 107));
+}
+
+void tst_WysiwygTessalineView::leavingAModifiedPage_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("yes") << int(QDialogButtonBox::Yes) << true << true;
+    QTest::newRow("no") << int(QDialogButtonBox::No) << true << false;
+    QTest::newRow("cancel") << int(QDialogButtonBox::Cancel) << false << false;
+    QTest::newRow("box closed") << int(QDialogButtonBox::NoButton) << false << false;
+}
+
+void tst_WysiwygTessalineView::leavingAModifiedPage()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, leaves);
+    QFETCH(bool, saved);
+    site.setUp();
+    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40));
+    QVERIFY(site.page(QStringLiteral("Home.wpml"))->save());
+    site.view->reloadPage();
+    moveOwnComponent(QPoint(5, 0));
+
+    QStringList asked;
+    ModalAnswers answers([&](QDialog *dialog) {
+        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+        if (!box)
+            return 0;
+        asked.append(box->mainText());
+        if (QPushButton *button = box->buttonBox()->button(QDialogButtonBox::StandardButton(answer)))
+            button->click();
+        return answer;
+    });
+    site.project->openPage(QStringLiteral("Contact.wpml"), false);
+
+    QCOMPARE(asked, QStringList{QStringLiteral("msgbox_confirm_save_changes_before_change_page")});
+    QCOMPARE(site.project->currentPageName(), leaves ? QStringLiteral("Contact.wpml") : QStringLiteral("Home.wpml"));
+    QCOMPARE(site.view->currentPage()->fileName(), site.project->currentPageName());
+    VrenkDataImage *stored = readStoredImage(QStringLiteral("Home.wpml"));
+    QVERIFY(stored);
+    QCOMPARE(stored->geometry.pos, saved ? QPoint(105, 100) : QPoint(100, 100));
+}
+
+void tst_WysiwygTessalineView::leavingAnUnmodifiedPageAsksNothing()
+{
+    site.setUp();
+    int asked = 0;
+    ModalAnswers answers([&](QDialog *) { return ++asked, 0; });
+    QVERIFY(site.project->openPage(QStringLiteral("Contact.wpml"), false));
+    QCOMPARE(asked, 0);
+}
+
+void tst_WysiwygTessalineView::deleteMessages_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("template, ok") << QStringLiteral("Model.wtml") << int(QDialogButtonBox::Ok)
+                                  << QStringLiteral("msgbox_confirm_delete_template /Model.wtml") << true;
+    QTest::newRow("page, cancel") << QStringLiteral("Contact.wpml") << int(QDialogButtonBox::Cancel)
+                                  << QStringLiteral("msgbox_confirm_delete_page /Contact.wpml") << false;
+    QTest::newRow("no virtual entry, box closed")
+        << QStringLiteral("Orphan.wpml") << int(QDialogButtonBox::NoButton)
+        << QStringLiteral("msgbox_confirm_delete_page ") << false;
+}
+
+void tst_WysiwygTessalineView::deleteMessages()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    QFETCH(bool, confirmed);
+    site.setUp();
+    site.project->pageCache()->insert(QStringLiteral("Orphan.wpml"),
+                                      new WebPageData(site.project.get(), QStringLiteral("Orphan.wpml")));
+    QStringList shown;
+    ModalAnswers answers([&](QDialog *dialog) {
+        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+        if (!box)
+            return 0;
+        shown << box->mainText() << box->infoText();
+        if (QPushButton *button = box->buttonBox()->button(QDialogButtonBox::StandardButton(answer)))
+            button->click();
+        return answer;
+    });
+    bool accept = true;
+    emit site.project->sig_ConfirmationDeletePage(fileName, accept);
+    const VirtualFileRecord record = site.page(fileName)->getVirtualFileRecord();
+    QCOMPARE(record.vName().isEmpty(), fileName == QLatin1String("Orphan.wpml"));
+    const QString expected = record.vName().isEmpty() ? message
+                                                      : message.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')
+                                                            + record.vPath() + record.vName();
+    QCOMPARE(shown, (QStringList{expected, QStringLiteral("Delete is irreversible.")}));
+    QCOMPARE(accept, confirmed);
+
+    WebProject::setCurrentProject(nullptr);
+    accept = true;
+    emit site.project->sig_ConfirmationDeletePage(fileName, accept);
+    QVERIFY(!accept);
+    QCOMPARE(shown.size(), 2);
+}
+
+void tst_WysiwygTessalineView::savingATemplateAnnouncesItsPages()
+{
+    site.setUp(QStringLiteral("Model.wtml"));
+    site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(0, 0, 40, 40));
+    site.view->reloadPage();
+    moveOwnComponent(QPoint(1, 1));
+    QSignalSpy announced(site.view, &WysiwygTessalineView::sig_snapShotWebPageChanged);
+    QString name;
+    QVERIFY(site.project->savePage(name));
+    QStringList names;
+    for (const QList<QVariant> &arguments : std::as_const(announced))
+        names.append(arguments.first().toString());
+    QCOMPARE(names, (QStringList{QStringLiteral("Model.wtml"), QStringLiteral("Home.wpml")}));
+    QVERIFY(QFile::exists(site.project->projectContext().snapsPath() + QStringLiteral("Model_wtml_snap.png")));
+}
+
+void tst_WysiwygTessalineView::newPageMultilingual_data()
+{
+    QTest::addColumn<bool>("editedInALanguage");
+    QTest::newRow("language edited") << true;
+    QTest::newRow("no language") << false;
+}
+
+void tst_WysiwygTessalineView::newPageMultilingual()
+{
+    QFETCH(bool, editedInALanguage);
+    site.setUp();
+    site.page(QStringLiteral("Home.wpml"))->multilanguage().setSupported(editedInALanguage);
+    site.view->reloadPage();
+    QCOMPARE(site.view->getCurrentLangCode().isEmpty(), !editedInALanguage);
+    const QString name = site.project->newPage(false, true);
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(site.page(name)->multilanguage().isSupported(), editedInALanguage);
+}
+
+void tst_WysiwygTessalineView::snapshotAfterTheLastChange()
+{
+    site.setUp();
+    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(10, 10, 300, 100));
+    site.view->reloadPage();
+    const QString path = site.project->projectContext().snapsPath() + QStringLiteral("Home_wpml_snap.png");
+    QTRY_VERIFY(QFile::exists(path));
+    QVERIFY(QFile::remove(path));
+    QSignalSpy announced(site.view, &WysiwygTessalineView::sig_snapShotWebPageChanged);
+    moveOwnComponent(QPoint(2, 2));
+    QVERIFY(!QFile::exists(path));
+    QTRY_VERIFY(QFile::exists(path));
+    QCOMPARE(announced.count(), 1);
+    const QImage snapshot(path);
+    QVERIFY(!snapshot.isNull());
+    QVERIFY(snapshot.width() <= 200 && snapshot.height() <= 200);
+}
+
+void tst_WysiwygTessalineView::nothingReachesAClosedProjectsPage()
+{
+    site.setUp();
+    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(10, 10, 40, 40));
+    site.page(QStringLiteral("Home.wpml"))->setUnderConstruction(true);
+    site.view->reloadPage();
+    site.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(site.window.get()));
+    moveOwnComponent(QPoint(1, 1));
+    QVERIFY(site.project->closeProject(0));
+
+    // The project has released its pages: everything the view still offers must leave them alone.
+    QCOMPARE(site.view->currentPage(), nullptr);
+    QVERIFY(site.components(true).isEmpty());
+    QVERIFY(!site.view->isCurrentPageMultilingual());
+    site.view->refreshPageBackground();
+    site.view->updateSceneRect();
+    site.view->updateLanguageCodes();
+    site.view->onSelectorLangChanged(QStringLiteral("de"));
+    site.view->reloadPage();
+    site.view->createSnapShot(nullptr, true);
+    site.view->onTimeoutSnapshot();
+    site.view->viewport()->repaint();
+}
+
+QTEST_MAIN(tst_WysiwygTessalineView)
+#include "tst_WysiwygTessalineView.moc"
