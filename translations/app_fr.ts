@@ -2973,6 +2973,13 @@ Veuillez saisir votre mot de passe</translation>
     </message>
 </context>
 <context>
+    <name>VrenkDataMarketPlace</name>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+</context>
+<context>
     <name>WysiwygVrenkScene</name>
     <message>
         <source>menu_lbl_transfert_languages_datas</source>
