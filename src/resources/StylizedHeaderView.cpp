@@ -13,9 +13,12 @@ StylizedHeaderView::StylizedHeaderView(const QString &text, QWidget *parent)
 {
     setStretchLastSection(true);
     setDefaultAlignment(Qt::AlignLeft);
-    QFont headerFont = font();
-    headerFont.setPixelSize(parent->font().pixelSize());
-    setFont(headerFont);
+    // A parent font given in points has no pixel size to take over.
+    if (parent->font().pixelSize() > 0) {
+        QFont headerFont = font();
+        headerFont.setPixelSize(parent->font().pixelSize());
+        setFont(headerFont);
+    }
 }
 
 StylizedHeaderView::~StylizedHeaderView() = default;

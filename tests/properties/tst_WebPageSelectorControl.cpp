@@ -2,6 +2,7 @@
 #include "support/PagePanel.h"
 
 #include "app/MultilanguageToolBar.h"
+#include "canvas/WysiwygTessalineView.h"
 #include "generation/SitemapIndex.h"
 #include "model/WebPageData.h"
 #include "resources/StylizedHeaderView.h"
@@ -28,6 +29,7 @@ private slots:
     void setHomePage_data();
     void setHomePage();
     void languageBar();
+    void withThePageView();
     void grabbedPanel();
 
 private:
@@ -205,6 +207,55 @@ void TestWebPageSelectorControl::languageBar()
             ++languageButtons;
     }
     QCOMPARE(languageButtons, 2);
+}
+
+void TestWebPageSelectorControl::withThePageView()
+{
+    // Wired as the main window wires them.
+    QWidget window;
+    auto *view = new WysiwygTessalineView(&window);
+    view->setupView(&window);
+    view->setLanguageSelection(&p->language);
+    WebProject::connectEditor(p->project(), &window, view);
+    connect(view, &WysiwygTessalineView::sig_snapShotWebPageChanged, p->panel.get(),
+            &WebPageSelectorControl::refreshWebPage);
+    QDialogButtonBox::StandardButton answer = QDialogButtonBox::Cancel;
+    int asked = 0;
+    ModalAnswers answers([&](QDialog *dialog) {
+        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+        if (!box)
+            return 0;
+        ++asked;
+        box->buttonBox()->button(answer)->click();
+        return int(answer);
+    });
+    click(p->pages(), QStringLiteral("b"));
+    QTRY_COMPARE(view->currentPage(), p->project()->getPage(QStringLiteral("1.wpml")));
+    view->setModified(true);
+    // The view's inspector window comes up with the page; the user goes back to the panel.
+    p->panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->panel.get()));
+
+    click(p->pages(), QStringLiteral("A"));
+    QTRY_COMPARE(asked, 1);
+    QTest::qWait(10);
+    QCOMPARE(p->project()->currentPageName(), QStringLiteral("1.wpml"));
+    QCOMPARE(static_cast<VirtualTreeViewItem *>(p->pages()->currentItem())->key(), QStringLiteral("1.wpml"));
+
+    answer = QDialogButtonBox::No;
+    p->panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->panel.get()));
+    click(p->pages(), QStringLiteral("A"));
+    QTRY_COMPARE(p->project()->currentPageName(), QStringLiteral("2.wpml"));
+    QCOMPARE(asked, 2);
+
+    // A new snapshot of a page shows in its thumbnail.
+    PreviewImageItem *thumbnail = p->strip()->findItem(QStringLiteral("2.wpml"));
+    QVERIFY(thumbnail);
+    QTRY_VERIFY(!thumbnail->icon().isNull());
+    const qint64 before = thumbnail->icon().cacheKey();
+    view->createSnapShot(view->currentPage(), true);
+    QVERIFY(thumbnail->icon().cacheKey() != before);
 }
 
 void TestWebPageSelectorControl::grabbedPanel()
