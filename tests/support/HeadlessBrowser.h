@@ -86,34 +86,71 @@ public:
     // The page's DOM once its scripts have run; empty on failure, with the reason in error.
     static QString dumpDom(const QUrl &url, int timeoutMs = 60000, QString *error = nullptr)
     {
-        const auto fail = [error](const QString &reason) {
-            if (error)
-                *error = reason;
-            return QString();
-        };
+        const Run run = load(url, 0, timeoutMs);
+        if (error)
+            *error = run.error;
+        return run.dom;
+    }
+
+    struct Run
+    {
+        QString dom;     // empty on failure
+        QString console; // the browser's log, with the pages' console messages and uncaught errors
+        QString error;   // why it failed
+        // The uncaught script errors and console errors that the pages reported.
+        QStringList scriptErrors() const
+        {
+            QStringList errors;
+            for (const QString &line : console.split(QLatin1Char('\n')))
+                if (line.contains(QLatin1String(":CONSOLE")) && !line.contains(QLatin1String("Failed to load resource")))
+                    if (line.contains(QLatin1String("Uncaught")) || line.contains(QLatin1String("Error")))
+                        errors.append(line);
+            return errors;
+        }
+    };
+
+    // Loads the page and dumps its DOM. With a virtual time budget the browser also runs the
+    // page's timers and late loads for that long (in virtual time, so it does not wait for it).
+    static Run load(const QUrl &url, int virtualTimeMs = 0, int timeoutMs = 60000)
+    {
+        Run run;
         const QString browser = program();
-        if (browser.isEmpty())
-            return fail(QStringLiteral("no headless Chromium installed"));
+        if (browser.isEmpty()) {
+            run.error = QStringLiteral("no headless Chromium installed");
+            return run;
+        }
         QTemporaryDir profile;
-        if (!profile.isValid())
-            return fail(QStringLiteral("no temporary profile folder"));
+        if (!profile.isValid()) {
+            run.error = QStringLiteral("no temporary profile folder");
+            return run;
+        }
+        QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                              QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                              QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                              QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                              QStringLiteral("--user-data-dir=") + profile.path(),
+                              QStringLiteral("--enable-logging=stderr"), QStringLiteral("--v=0")};
+        if (virtualTimeMs > 0)
+            arguments << QStringLiteral("--virtual-time-budget=%1").arg(virtualTimeMs);
+        arguments << QStringLiteral("--dump-dom") << url.toString();
         QProcess process;
-        process.start(browser,
-                      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                       QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
-                       QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                       QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
-                       QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--dump-dom"),
-                       url.toString()});
-        if (!process.waitForStarted(timeoutMs))
-            return fail(QStringLiteral("the browser did not start"));
+        process.start(browser, arguments);
+        if (!process.waitForStarted(timeoutMs)) {
+            run.error = QStringLiteral("the browser did not start");
+            return run;
+        }
         if (!process.waitForFinished(timeoutMs)) {
             process.kill();
             process.waitForFinished(5000);
-            return fail(QStringLiteral("the browser did not finish in time"));
+            run.error = QStringLiteral("the browser did not finish in time");
+            return run;
         }
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            return fail(QStringLiteral("the browser failed: ") + QString::fromLocal8Bit(process.readAllStandardError()));
-        return QString::fromUtf8(process.readAllStandardOutput());
+        run.console = QString::fromLocal8Bit(process.readAllStandardError());
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            run.error = QStringLiteral("the browser failed: ") + run.console;
+            return run;
+        }
+        run.dom = QString::fromUtf8(process.readAllStandardOutput());
+        return run;
     }
 };

@@ -1,0 +1,1 @@
+// Loaded by pages that hold the matching component.

@@ -1,0 +1,75 @@
+// Site search over the index of the page's language (CONST_KX_SEARCH_INDEX).
+
+// Folds a word as the editor folds the words it stores: lower case, accents dropped.
+function KX_searchFold(text) {
+  // Written as escapes so that the file reads the same in any page encoding.
+  var folds = { e: '\u00e8\u00e9\u00ea\u00eb', a: '\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5', u: '\u00f9\u00fa\u00fb\u00fc', i: '\u00ec\u00ed\u00ef', c: '\u00e7', n: '\u00f0', o: '\u00f2\u00f3\u00f4\u00f5\u00f6\u00f8' };
+  var lower = String(text).toLowerCase();
+  var out = '';
+  for (var i = 0; i < lower.length; i++) {
+    var ch = lower.charAt(i);
+    for (var base in folds) {
+      if (folds[base].indexOf(ch) >= 0) { ch = base; break; }
+    }
+    out += ch;
+  }
+  return out;
+}
+
+function kx_searchText(text) {
+  return typeof kx_decodeEntities === 'function' ? kx_decodeEntities(text || '') : (text || '');
+}
+
+// The URL of a hit: an entry for every language opens the page in the visitor's language.
+function kx_searchUrl(info, pages) {
+  if (info.lng !== 'all') return info.url;
+  var lang = typeof Translator !== 'undefined' ? Translator.m_lang : '';
+  for (var i = 0; i < pages.length; i++) {
+    if (pages[i].ref === info.ref && pages[i].lng === lang && lang) return pages[i].url;
+  }
+  var forFilename = typeof Translator !== 'undefined' ? Translator.m_lang_for_filename : '';
+  return info.url.split('@lng@').join(forFilename ? '_' + forFilename : '');
+}
+
+// Pages and items that hold the query's words, the best first: each hit's weights summed
+// over the words, ties kept in index order.
+function KX_searchLookup(query) {
+  if (typeof CONST_KX_SEARCH_INDEX === 'undefined') return [];
+  var words = KX_searchFold(query).split(/[\s,;.:!?'"()\[\]{}]+/).filter(function (w) { return w.length > 0; });
+  var index = CONST_KX_SEARCH_INDEX.index;
+  var pages = CONST_KX_SEARCH_INDEX.page_info;
+  var scores = {};
+  var order = [];
+  for (var i = 0; i + 1 < index.length; i += 2) {
+    if (words.indexOf(index[i]) < 0) continue;
+    index[i + 1].split(',').forEach(function (reference) {
+      var colon = reference.lastIndexOf(':');
+      var key = colon < 0 ? reference : reference.substring(0, colon);
+      var weight = colon < 0 ? 0 : (parseInt(reference.substring(colon + 1), 10) || 0);
+      if (!(key in scores)) { scores[key] = 0; order.push(key); }
+      scores[key] += weight;
+    });
+  }
+  var hits = [];
+  order.forEach(function (key, position) {
+    var at = key.indexOf('@');
+    var item = at < 0 ? '' : key.substring(at + 1);
+    var head = at < 0 ? key : key.substring(0, at);
+    var bar = head.indexOf('|');
+    var page = bar < 0 ? head : head.substring(0, bar);
+    var lang = bar < 0 ? '' : head.substring(bar + 1);
+    var ref = item ? page + '@' + item : page;
+    for (var p = 0; p < pages.length; p++) {
+      var info = pages[p];
+      if (info.ref !== ref || info.lng !== lang) continue;
+      hits.push({
+        key: key, page: page, item: item, lng: lang, weight: scores[key], position: position,
+        url: kx_searchUrl(info, pages), title: kx_searchText(info.title), desc: kx_searchText(info.desc),
+        img: info.img || '', type: info.type || ''
+      });
+      break;
+    }
+  });
+  hits.sort(function (a, b) { return b.weight - a.weight || a.position - b.position; });
+  return hits;
+}

@@ -1,0 +1,11 @@
+# Joins the parts (a comma-separated list of files) into one script.
+string(REPLACE "," ";" parts "${PARTS}")
+get_filename_component(folder "${OUTPUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${folder}")
+set(text "")
+foreach(part ${parts})
+  file(READ "${part}" content)
+  string(APPEND text "${content}\n")
+endforeach()
+file(WRITE "${OUTPUT}.tmp" "${text}")
+file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")
