@@ -8,6 +8,7 @@
 #include "components/common/InspectorHyperlink.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
+#include "components/text/InspectorRichText.h"
 #include "generation/CanvasNoticeItem.h"
 #include "inspector/WysiwygInspector.h"
 #include "model/WebPageData.h"
@@ -69,6 +70,7 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
     sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
     sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));
     sheetsOwner->addSheet(new InspectorGeometry(sheetsOwner));
