@@ -7,5 +7,193 @@
         <source>label_message(s)</source>
         <translation>message(s)</translation>
     </message>
+    <message>
+        <source>title email Order notification</source>
+        <translation>Order notification</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_MAIN_TITLE</source>
+        <translation>Order form</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_PREFIXE_ORDER</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_CARD_TITLE</source>
+        <translation>Your cart</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_LABEL_TYPE_PAYMENT</source>
+        <translation>Payment method:</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_MESSAGE_CHECK</source>
+        <translation>Please print this order form and send it to us with your cheque.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_MESSAGE_WIRE</source>
+        <translation>Please make your bank transfer quoting the order number below.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_TYPE_WIRE</source>
+        <translation>Bank transfer</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_TYPE_CHECK</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_TYPE_CUSTOM</source>
+        <translation>Other payment</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_LABEL_PRINT</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_PAYPAL_CART_TITLE</source>
+        <translation>PayPal cart</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_PROCESS_ORDER</source>
+        <translation>Process the order</translation>
+    </message>
+    <message>
+        <source>label_market_accept_terms</source>
+        <translation>I accept the terms of sale</translation>
+    </message>
+    <message>
+        <source>form-label-firstname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>form-label-lastname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>form-label-company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>form-label-fiscal_code</source>
+        <translation>Tax code</translation>
+    </message>
+    <message>
+        <source>form-label-tva</source>
+        <translation>VAT number</translation>
+    </message>
+    <message>
+        <source>form-label-code_promo</source>
+        <translation>Promotional code</translation>
+    </message>
+    <message>
+        <source>form-label-country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>form-label-state</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>form-label-zip</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>form-label-city</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>form-label-phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>form-label-fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>form-label-email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>form-label-comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>label_market_no_accept_terms</source>
+        <translation>You must accept the terms of sale to place your order</translation>
+    </message>
+    <message>
+        <source>label_market_paypal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>label_market_check</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>label_market_wire</source>
+        <translation>Bank transfer</translation>
+    </message>
+    <message>
+        <source>label_market_custom</source>
+        <translation>Other payment</translation>
+    </message>
+    <message>
+        <source>Tooltip:Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Tooltip:Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Tooltip:Display comment</source>
+        <translation>Show comment</translation>
+    </message>
+    <message>
+        <source>Tooltip:Increase view</source>
+        <translation>Enlarge view</translation>
+    </message>
+    <message>
+        <source>Tooltip:Decrease view</source>
+        <translation>Reduce view</translation>
+    </message>
+    <message>
+        <source>Tooltip:Prev page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Tooltip:Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Tooltip:Stop diapo</source>
+        <translation>Stop slide show</translation>
+    </message>
+    <message>
+        <source>Tooltip:Start diapo</source>
+        <translation>Start slide show</translation>
+    </message>
+    <message>
+        <source>Tooltip:Back from fullpage</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>Error:Server connexion</source>
+        <translation>Error: cannot connect to the server</translation>
+    </message>
+    <message>
+        <source>Success:Mail sended</source>
+        <translation>Your message has been sent</translation>
+    </message>
+    <message>
+        <source>Error:No php on server</source>
+        <translation>Error: the server does not run PHP</translation>
+    </message>
+    <message>
+        <source>click_here_to_open_link_in_window</source>
+        <translation>Click here to open the link in a new window</translation>
+    </message>
 </context>
 </TS>

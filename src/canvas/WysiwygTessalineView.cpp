@@ -95,25 +95,37 @@ void WysiwygTessalineView::refreshComponentsVisibility()
         const auto *data = dynamic_cast<const VrenkDataGeneric *>(component->getComponentData());
         if (!data)
             continue;
-        if (component->isEditable())
-            component->setVisible(data->isShownInLanguage(page, currentLangCode));
-        else if (templatePage)
-            component->setVisible(data->isShownInLanguage(templatePage, masterLangCode));
+        const bool shown = component->isEditable()
+                               ? data->isShownInLanguage(page, currentLangCode)
+                               : data->isShownInLanguage(templatePage ? templatePage : page, masterLangCode);
+        component->setVisible(shown);
     }
     current->update();
 }
 
 void WysiwygTessalineView::onSelectorLangChanged(QString)
 {
-    if (!page)
+    WysiwygScene *current = getScene();
+    if (!page || !current)
         return;
-    if (WysiwygScene *current = getScene())
-        current->leaveEditMode();
+    WebPageData *templatePage = page->getTemplatePage();
+    current->leaveEditMode();
     updateLanguageCodes();
-    refreshComponentsVisibility();
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *graphicsItem : all) {
+        if (graphicsItem->type() != WysiwygComponent::Type)
+            continue;
+        auto *component = static_cast<WysiwygComponent *>(graphicsItem);
+        const auto *data = dynamic_cast<const VrenkDataGeneric *>(component->getComponentData());
+        if (!data)
+            continue;
+        if (component->isEditable())
+            component->setVisible(data->isShownInLanguage(page, currentLangCode));
+        else if (templatePage)
+            component->setVisible(data->isShownInLanguage(templatePage, masterLangCode));
+    }
     refreshAllComponents();
-    if (WysiwygScene *current = getScene())
-        current->selectionChange(true);
+    current->selectionChange(true);
 }
 
 ComponentDataBase *WysiwygTessalineView::addNewComponent(const QString &dataClassName, const QString &undoText)

@@ -5,7 +5,33 @@
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 
+#include <algorithm>
+
+#include <QDateTime>
+#include <QSaveFile>
 #include <QSet>
+#include <QUrl>
+
+namespace {
+
+const QString kNamespace = QStringLiteral("http://www.google.com/schemas/sitemap/0.84");
+const QString kSchemaInstance = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+
+// The base as the start of every address, or empty when it is no absolute web address:
+// search engines reject relative locations.
+QString locationPrefix(const QString &base)
+{
+    QString text = base.trimmed();
+    if (!text.endsWith(QLatin1Char('/')))
+        text += QLatin1Char('/');
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QString();
+    return QString::fromLatin1(url.toEncoded());
+}
+
+} // namespace
 
 SitemapIndex::SitemapIndex()
 {
@@ -24,10 +50,17 @@ int SitemapIndex::contentVersion() const
     return 3;
 }
 
-bool SitemapIndex::writeFile(WebProject *, const QString &)
+bool SitemapIndex::writeFile(WebProject *project, const QString &path)
 {
-    // The sitemap file is not produced yet.
-    return false;
+    return write(project, nullptr, path);
+}
+
+void SitemapIndex::setBase(const QString &url)
+{
+    if (url == base)
+        return;
+    base = url;
+    touch();
 }
 
 void SitemapIndex::collectPages(WebProject *project)
@@ -35,11 +68,33 @@ void SitemapIndex::collectPages(WebProject *project)
     pages.clear();
     if (!project)
         return;
-    SiteVisitor visitor;
-    visitor.initPageReferenceCollection();
-    project->visitAllPages(&visitor);
-    const QStringList names = visitor.collectedNames();
-    for (const QString &name : names) {
+    // A page's own stamps name the page itself: only what the site or another page
+    // refers to counts, and the home page, which the site's address reaches.
+    QSet<QString> reached;
+    if (!project->projectContext().homePage().isEmpty())
+        reached.insert(project->projectContext().homePage());
+    SiteVisitor site;
+    site.initPageReferenceCollection();
+    project->visitSiteAndPages(&site, QStringList());
+    const QStringList siteNames = site.collectedNames();
+    reached.unite(QSet<QString>(siteNames.cbegin(), siteNames.cend()));
+    const QStringList all = project->getPagesList(WebProject::PageListPages | WebProject::PageListTemplates);
+    for (const QString &name : all) {
+        WebPageData *page = project->getPage(name);
+        if (!page)
+            continue;
+        SiteVisitor visitor;
+        visitor.initPageReferenceCollection();
+        page->acceptVisitor(&visitor);
+        const QStringList names = visitor.collectedNames();
+        for (const QString &target : names) {
+            if (target != name)
+                reached.insert(target);
+        }
+    }
+    QStringList names(reached.cbegin(), reached.cend());
+    std::sort(names.begin(), names.end());
+    for (const QString &name : std::as_const(names)) {
         WebPageData *page = project->getPage(name);
         if (page && !page->isTemplate() && !page->isUnderConstruction() && !page->isPasswordProtected())
             pages.append(name);
@@ -60,4 +115,52 @@ SitemapIndex &SitemapIndex::assign(const SitemapIndex &other)
     pages = other.pages;
     base = other.base;
     return *this;
+}
+
+QString SitemapIndex::formatDate(const QDateTime &time)
+{
+    if (!time.isValid())
+        return QString();
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1String("+00:00");
+}
+
+bool SitemapIndex::write(WebProject *project, PublicationRequest *, const QString &path)
+{
+    const QString prefix = locationPrefix(base);
+    if (!project || prefix.isEmpty())
+        return false;
+    QStringList languages;
+    if (project->multilanguage().isMultilanguage())
+        languages = project->multilanguage().languages();
+    else
+        languages.append(QString());
+
+    QString entries;
+    for (const QString &language : std::as_const(languages)) {
+        for (const QString &name : std::as_const(pages)) {
+            WebPageData *page = project->getPage(name);
+            if (!page || page->isTemplate() || page->isUnderConstruction())
+                continue;
+            const QString fileName = QString::fromLatin1(QUrl::toPercentEncoding(page->getPageFileName(language), "/"));
+            entries += QLatin1String("<url>\n<loc>") + XmlMapping::escape(prefix + fileName) + QLatin1String("</loc>\n");
+            const QString modified = formatDate(page->timeModification());
+            if (!modified.isEmpty())
+                entries += QLatin1String("<lastmod>") + modified + QLatin1String("</lastmod>\n");
+            entries += QLatin1String("<changefreq>daily</changefreq>\n</url>\n");
+        }
+    }
+
+    const QString text = QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")
+        + QLatin1String("<!-- Google Site Map File Generated by Tessaline software at ")
+        + formatDate(QDateTime::currentDateTimeUtc()) + QLatin1String(" +0200 -->\n")
+        + QLatin1String("<urlset xmlns=\"") + kNamespace + QLatin1String("\" xmlns:xsi=\"") + kSchemaInstance
+        + QLatin1String("\" xsi:schemaLocation=\"") + kNamespace + QLatin1Char(' ') + kNamespace
+        + QLatin1String("/sitemap.xsd\">\n") + entries + QLatin1String("</urlset>\n");
+
+    // Written whole or not at all: the publisher takes the file as it finds it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text.toUtf8());
+    return file.commit();
 }

@@ -2,8 +2,11 @@
 
 #include "references/VersionedData.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+struct PublicationRequest;
 
 // The sitemap of the generated site: its base address and the pages it lists.
 class SitemapIndex : public VersionedData
@@ -15,17 +18,23 @@ public:
     int contentVersion() const override;
     bool writeFile(WebProject *project, const QString &path) override;
 
-    // The pages that the site refers to and that a visitor may reach.
+    // The pages that another page or the site links to and that a visitor may reach.
     void collectPages(WebProject *project);
     int pageCount() const { return int(pages.size()); }
     const QStringList &pageNames() const { return pages; }
     const QString &baseUrl() const { return base; }
-    void setBaseUrl(const QString &url) { base = url; }
+    // A new base gives new addresses: the file is written again.
+    void setBase(const QString &url);
 
     bool equals(const SitemapIndex &other) const;
     bool differs(const SitemapIndex &other) const { return !equals(other); }
     // Copies the pages and the base address, not the version or the stamp.
     SitemapIndex &assign(const SitemapIndex &other);
+
+    // False when the base is no absolute web address or the file cannot be written.
+    bool write(WebProject *project, PublicationRequest *request, const QString &path);
+    // W3C date-time in UTC; empty for an invalid time.
+    static QString formatDate(const QDateTime &time);
 
 private:
     QString base;

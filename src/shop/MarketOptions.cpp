@@ -3,6 +3,10 @@
 #include "references/SiteVisitor.h"
 #include "records/XmlMappingStream.h"
 #include "model/WebProject.h"
+#include "util/CountryMessages.h"
+#include "util/Translations.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -167,4 +171,58 @@ void MarketOptions::acceptVisitor(SiteVisitor *visitor)
     // Links to a removed resource file must not come back from the file.
     if (visitor->kind() == 15 && visitor->result())
         save();
+}
+
+QStringList MarketOptions::allCountries()
+{
+    return CountryMessages::countryCodes();
+}
+
+QStringList MarketOptions::currencyCodes()
+{
+    return {QStringLiteral("DKK"), QStringLiteral("NOK"), QStringLiteral("SEK"), QStringLiteral("CZK"),
+            QStringLiteral("AUD"), QStringLiteral("CAD"), QStringLiteral("HKD"), QStringLiteral("SGD"),
+            QStringLiteral("NZD"), QStringLiteral("USD"), QStringLiteral("HUF"), QStringLiteral("CHF"),
+            QStringLiteral("GBP"), QStringLiteral("ILS"), QStringLiteral("MXN"), QStringLiteral("JPY"),
+            QStringLiteral("PLN"), QStringLiteral("EUR"), QStringLiteral("DZD"), QStringLiteral("TND")};
+}
+
+QString MarketOptions::currencySymbol(const QString &code)
+{
+    const QString dollar = QStringLiteral("$");
+    if (code == QLatin1String("AUD"))
+        return QStringLiteral("AU%1").arg(dollar);
+    if (code == QLatin1String("CAD"))
+        return QStringLiteral("%1 CA").arg(dollar);
+    if (code == QLatin1String("BRL"))
+        return QStringLiteral("R%1").arg(dollar);
+    if (code == QLatin1String("USD"))
+        return dollar;
+    if (code == QLatin1String("GBP"))
+        return QString(QChar(0x00A3));
+    if (code == QLatin1String("JPY"))
+        return QString(QChar(0x00A5));
+    if (code == QLatin1String("EUR"))
+        return QString(QChar(0x20AC));
+    if (code == QLatin1String("DZD"))
+        return QStringLiteral("DA");
+    if (code == QLatin1String("TND"))
+        return QStringLiteral("DT");
+    return code;
+}
+
+QString MarketOptions::currencyCode()
+{
+    if (currency_code.isEmpty()) {
+        currency_code = QStringLiteral("USD");
+        const QLocale locale(Translations::currentLanguage());
+        if (CountryMessages::europeanUnionCountries().contains(locale.territory()))
+            currency_code = QStringLiteral("EUR");
+    }
+    return currency_code;
+}
+
+QString MarketOptions::currentCurrencySymbol()
+{
+    return currencySymbol(currencyCode());
 }

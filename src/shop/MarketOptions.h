@@ -38,6 +38,16 @@ public:
     QStringList priorityCountries() const { return priority_countries; }
     void setPriorityCountries(const QStringList &countries) { priority_countries = countries; }
     const QString &loadedPath() const { return m_loadedPath; }
+    // Every code of the built-in country table.
+    static QStringList allCountries();
+
+    // The currencies a shop may use, in the order they are offered.
+    static QStringList currencyCodes();
+    // The symbol shown after prices; a code without symbol stands for itself.
+    static QString currencySymbol(const QString &code);
+    // Never empty: a shop without currency starts with the default one of the interface language.
+    QString currencyCode();
+    QString currentCurrencySymbol();
 
     static constexpr int attachedFileSlots = 5;
 

@@ -43,6 +43,14 @@ QString textToHtml(const QString &text)
     return out;
 }
 
+QString textToScriptHtml(const QString &text)
+{
+    QString out = textToHtml(text);
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    out.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return out;
+}
+
 QString decodeHtmlEntities(const QString &text)
 {
     static const char16_t nbspTail[] = {u'b', u's', u'p', u';'};
@@ -127,7 +135,7 @@ QString cssColor(const QColor &color)
 
 QString jsTextProperty(const QString &name, const QString &text)
 {
-    return name + QLatin1String(":'") + textToHtml(text) + QLatin1Char('\'');
+    return name + QLatin1String(":'") + textToScriptHtml(text) + QLatin1Char('\'');
 }
 
 QString jsBoolProperty(const QString &name, bool value)
@@ -150,7 +158,7 @@ QString jsTextListProperty(const QString &name, const QStringList &texts)
     QStringList items;
     items.reserve(texts.size());
     for (const QString &text : texts)
-        items.append(textToHtml(text));
+        items.append(textToScriptHtml(text));
     QString joined = items.join(QLatin1String("','"));
     if (!joined.isEmpty())
         joined = QLatin1Char('\'') + joined + QLatin1Char('\'');

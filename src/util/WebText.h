@@ -12,8 +12,11 @@
 bool needsHtmlEntity(QChar c);
 // Numeric character references, one per code point; a line feed becomes "&#10;".
 QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks);
-// For text shown in pages and single-quoted script strings.
+// For text shown in pages.
 QString textToHtml(const QString &text);
+// textToHtml for a single-quoted script string: a backslash or a carriage return
+// left as it stands would end or break the string.
+QString textToScriptHtml(const QString &text);
 QString decodeHtmlEntities(const QString &text);
 
 // For a double-quoted JavaScript string.

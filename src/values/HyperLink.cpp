@@ -364,7 +364,7 @@ QString HyperLink::toJsObject(const GenerationContext *context, WebProject *proj
         return QStringLiteral("false");
     const QString address = m_type == 6 ? m_url : hrefUrl(context, project);
     return QLatin1String("{type:") + QString::number(m_type) + QLatin1String(",open:") + QString::number(m_opening)
-           + QLatin1String(",url:'") + textToHtml(address) + QLatin1String("'}");
+           + QLatin1String(",url:'") + textToScriptHtml(address) + QLatin1String("'}");
 }
 
 QString HyperLink::toFlashXml(const GenerationContext *context, const QString &elementName, WebProject *project) const

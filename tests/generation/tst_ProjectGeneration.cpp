@@ -311,7 +311,9 @@ void TestProjectGeneration::generatesTheWholeSiteInPhaseOrder()
     if (sitemap < 0)
         sitemap = lines.indexOf(QStringLiteral("Can't update sitemap (error creation)"));
     const qsizetype firstPage = lines.indexOf(QStringLiteral("generation_resource index.html"));
-    const qsizetype settings = indexNaming(lines, site.project.siteGlobalSettings()->modificationStamp().elementName());
+    // An HTML site gets the settings script; the settings file is the Flash version's.
+    const qsizetype settings = indexNaming(
+        lines, WebSiteGlobalSettings::scriptFileName(site.project.siteGlobalSettings()->modificationStamp().elementName()));
     const qsizetype image = lines.indexOf(QStringLiteral("generation_resource images/photo.jpg"));
     const qsizetype removal = indexStarting(lines, QStringLiteral("##remove #"));
     QVERIFY2(screenshot > 0 && screenshot < sitemap && sitemap < firstPage && firstPage < settings

@@ -1,5 +1,7 @@
 #include "model/WebProject.h"
 #include "shop/MarketOptions.h"
+#include "util/CountryMessages.h"
+#include "util/Translations.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +14,11 @@ private slots:
     void olderFiles_data();
     void olderFiles();
     void instancePerProject();
+    void currencies_data();
+    void currencies();
+    void defaultCurrency_data();
+    void defaultCurrency();
+    void countries();
 };
 
 void TestMarketOptions::olderFiles_data()
@@ -74,6 +81,78 @@ void TestMarketOptions::instancePerProject()
     QVERIFY(!MarketOptions::load(nullptr));
     QVERIFY(options->loadedPath().isEmpty());
     QVERIFY(!MarketOptions::save());
+}
+
+void TestMarketOptions::currencies_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("dollar") << "USD" << "$";
+    QTest::newRow("lower case") << "usd" << "usd";
+    QTest::newRow("not offered") << "BRL" << "R$";
+    QTest::newRow("unknown") << "XYZ" << "XYZ";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("australian") << "AUD" << "AU$";
+    QTest::newRow("canadian") << "CAD" << "$ CA";
+    QTest::newRow("euro") << "EUR" << QStringLiteral("\u20ac");
+    QTest::newRow("pound") << "GBP" << QStringLiteral("\u00a3");
+    QTest::newRow("yen") << "JPY" << QStringLiteral("\u00a5");
+    QTest::newRow("dinar") << "DZD" << "DA";
+    QTest::newRow("tunisian dinar") << "TND" << "DT";
+    QTest::newRow("own code") << "CHF" << "CHF";
+}
+
+void TestMarketOptions::currencies()
+{
+    QFETCH(QString, code);
+    QTEST(MarketOptions::currencySymbol(code), "symbol");
+    MarketOptions options;
+    options.currency_code = code;
+    if (!code.isEmpty())
+        QTEST(options.currentCurrencySymbol(), "symbol");
+    const QStringList offered = MarketOptions::currencyCodes();
+    QCOMPARE(offered.size(), 20);
+    QCOMPARE(offered.first(), QStringLiteral("DKK"));
+    QCOMPARE(offered.indexOf(QStringLiteral("USD")), 9);
+    QCOMPARE(offered.last(), QStringLiteral("TND"));
+    QVERIFY(!offered.contains(QStringLiteral("BRL")));
+}
+
+void TestMarketOptions::defaultCurrency_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("french") << "fr" << "" << "EUR";
+    QTest::newRow("german") << "de" << "" << "EUR";
+    QTest::newRow("english") << "en" << "" << "USD";
+    QTest::newRow("none") << "" << "" << "USD";
+    QTest::newRow("chosen") << "fr" << "CHF" << "CHF";
+}
+
+void TestMarketOptions::defaultCurrency()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, stored);
+    const QString previous = Translations::currentLanguage();
+    Translations::setCurrentLanguage(language);
+    MarketOptions options;
+    options.currency_code = stored;
+    QTEST(options.currencyCode(), "code");
+    // Kept once chosen, whatever the language later.
+    Translations::setCurrentLanguage(QStringLiteral("en"));
+    QTEST(options.currencyCode(), "code");
+    QTEST(options.currency_code, "code");
+    Translations::setCurrentLanguage(previous);
+}
+
+void TestMarketOptions::countries()
+{
+    QCOMPARE(MarketOptions::allCountries(), CountryMessages::countryCodes());
+    QVERIFY(MarketOptions::allCountries().contains(QStringLiteral("FR")));
+    MarketOptions options;
+    QCOMPARE(options.priorityCountries(), (QStringList{"FR", "US", "CA"}));
+    QVERIFY(options.preferredCountries().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMarketOptions)

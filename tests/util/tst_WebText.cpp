@@ -194,6 +194,12 @@ void TestWebText::properties_data()
     QTest::newRow("text") << jsTextProperty(QStringLiteral("title"), QStringLiteral("l'été\n<b>"))
                           << QStringLiteral("title:'l&lsquo;&#233;t&#233;<br>&#60;b&#62;'");
     QTest::newRow("empty text") << jsTextProperty(QStringLiteral("t"), QString()) << QStringLiteral("t:''");
+    // A trailing backslash or a carriage return would end or break the single-quoted string.
+    QTest::newRow("script breakers") << jsTextProperty(QStringLiteral("t"), QStringLiteral("C:\\x\\\r"))
+                                     << QStringLiteral("t:'C:\\\\x\\\\\\r'");
+    QTest::newRow("list script breakers")
+        << jsTextListProperty(QStringLiteral("n"), {QStringLiteral("a\\"), QStringLiteral("\r")})
+        << QStringLiteral("n:['a\\\\','\\r']");
     QTest::newRow("true") << jsBoolProperty(QStringLiteral("visible"), true) << QStringLiteral("visible:true");
     QTest::newRow("false") << jsBoolProperty(QStringLiteral("visible"), false) << QStringLiteral("visible:false");
     QTest::newRow("int") << jsIntProperty(QStringLiteral("width"), -42) << QStringLiteral("width:-42");

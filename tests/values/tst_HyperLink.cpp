@@ -423,6 +423,11 @@ void TestHyperLink::htmlFragments_data()
                                               << "href=\"http://a.org/x\" target=\"_blank\" "
                                               << "href=\"http://a.org/x\" target=\"_blank\" "
                                               << "{type:2,open:-1,url:'http://a.org/x'}";
+    // The script form escapes what would end its single-quoted string.
+    QTest::newRow("file, backslash") << "vrenk_file://a\\b.pdf|" << -1 << "../resources/tessaline_files/a\\b.pdf"
+                                     << "href=\"../resources/tessaline_files/a\\b.pdf\" "
+                                     << "href=\"../resources/tessaline_files/a\\b.pdf\" "
+                                     << "{type:4,open:-1,url:'../resources/tessaline_files/a\\\\b.pdf'}";
     QTest::newRow("named frame") << "vrenk_file://it's.pdf|win=main&" << 1 << "../resources/tessaline_files/it's.pdf"
                                  << "href=\"../resources/tessaline_files/it's.pdf\" target=\"main\" "
                                  << "href=\"../resources/tessaline_files/it's.pdf\" target=\"_blank\" "
