@@ -2806,4 +2806,41 @@ Please type your password</translation>
         <translation>Text formatting</translation>
     </message>
 </context>
+<context>
+    <name>VrenkDataMarketPlace</name>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteSynchronizationStatus</name>
+    <message>
+        <source>Element skipped, its name is not a plain relative path: %1</source>
+        <translation>Element skipped, its name is not a plain relative path: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Publisher</name>
+    <message>
+        <source>Error when publishing</source>
+        <translation>Error when publishing</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the publication record %1</source>
+        <translation>Can&apos;t write the publication record %1</translation>
+    </message>
+    <message>
+        <source>Error copying file %1</source>
+        <translation>Error copying file %1</translation>
+    </message>
+    <message>
+        <source>Error removing file %1</source>
+        <translation>Error removing file %1</translation>
+    </message>
+    <message>
+        <source>The local publication folder is not valid: &quot;%1&quot;</source>
+        <translation>The local publication folder is not valid: &quot;%1&quot;</translation>
+    </message>
+</context>
 </TS>

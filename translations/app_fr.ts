@@ -3032,4 +3032,41 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Mise en forme du texte</translation>
     </message>
 </context>
+<context>
+    <name>VrenkDataMarketPlace</name>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteSynchronizationStatus</name>
+    <message>
+        <source>Element skipped, its name is not a plain relative path: %1</source>
+        <translation>Élément ignoré, son nom n&apos;est pas un chemin relatif simple : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Publisher</name>
+    <message>
+        <source>Error when publishing</source>
+        <translation>Erreur lors de la publication</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the publication record %1</source>
+        <translation>Impossible d&apos;écrire le relevé de publication %1</translation>
+    </message>
+    <message>
+        <source>Error copying file %1</source>
+        <translation>Erreur lors de la copie du fichier %1</translation>
+    </message>
+    <message>
+        <source>Error removing file %1</source>
+        <translation>Erreur lors de la suppression du fichier %1</translation>
+    </message>
+    <message>
+        <source>The local publication folder is not valid: &quot;%1&quot;</source>
+        <translation>Le dossier local de publication n&apos;est pas valide : « %1 »</translation>
+    </message>
+</context>
 </TS>

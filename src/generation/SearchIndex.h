@@ -2,10 +2,12 @@
 
 #include "references/VersionedData.h"
 
+#include <QString>
 #include <QtGlobal>
 
-// The site search index file: the project touches it whenever the stored
-// search words of its pages change.
+// The site search index: one XML file for the Flash version, one script per
+// language for the HTML version, rebuilt from the words stored in the pages.
+// The project touches the record whenever those words change.
 class SearchIndex : public VersionedData
 {
 public:
@@ -14,6 +16,12 @@ public:
     void map(XmlMappingStream &stream) override;
     int contentVersion() const override;
     bool writeFile(WebProject *project, const QString &path) override;
+    // The XML file for the Flash version, then one script per language for the HTML version.
+    void generate(WebProject *project, ProjectGeneration *generation) override;
+
+    // Both false when the file could not be written.
+    bool writeXml(WebProject *project, const QString &path);
+    bool writeJavaScript(WebProject *project, const QString &path, const QString &language);
 
     quint16 indexCrc() const { return index_crc; }
     void setIndexCrc(quint16 crc) { index_crc = crc; }

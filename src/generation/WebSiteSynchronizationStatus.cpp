@@ -168,10 +168,12 @@ bool WebSiteSynchronizationStatus::loadStatusDocument(const QDomDocument &docume
     m_elementList.clear();
     if (fromDocument(document, tagName())) {
         for (const SynchroElement &element : std::as_const(m_elementList)) {
-            // Names lead to remote removals and local deletions: only paths
-            // that stay inside the site are taken.
-            if (safeRelativePath(element.name()).isEmpty())
+            // Names lead to remote removals and local deletions: only plain file
+            // paths that stay inside the site are taken.
+            if (safeRelativePath(element.name()).isEmpty() || element.name().endsWith(QLatin1Char('/'))) {
+                emit message(tr("Element skipped, its name is not a plain relative path: %1").arg(element.name()));
                 continue;
+            }
             setElement(element.name(), SynchroElement(element.name(), element.id()));
         }
     }

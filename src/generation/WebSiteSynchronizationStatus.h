@@ -61,26 +61,6 @@ struct SynchroDifference
     QVector<SynchroElement> toUpload;
 };
 
-// One queued operation of a publication: an upload or a removal.
-class PublishedElementInfo
-{
-public:
-    PublishedElementInfo() = default;
-
-    bool isUpload() const { return kind == 1; }
-    bool isRemoval() const { return kind == 2; }
-    void setKind(int value) { kind = value; }
-
-    QString sourcePath;
-    QString targetPath;
-    QString name;
-    QString id;
-    QByteArray content;
-    int size = 0;
-    bool done = false;
-    int kind = 0;
-};
-
 // What was last generated into the work folder, or last published to a target,
 // element by element.
 class WebSiteSynchronizationStatus : public QObject, public XmlMapping

@@ -81,6 +81,11 @@ void AsyncVFS::removeResource(const QString &path)
     enqueue({QStringLiteral("removeResource"), {path}, {}});
 }
 
+void AsyncVFS::removeEmptyFolder(const QString &path)
+{
+    enqueue({QStringLiteral("removeEmptyFolder"), {path}, {}});
+}
+
 void AsyncVFS::abort()
 {
     QMutexLocker lock(&mutex);
@@ -236,6 +241,9 @@ void AsyncVFS::execute(const Request &request)
             emit dataReceived(first, data);
     } else if (command == QLatin1String("removeResource")) {
         if (vfs->removeResource(first))
+            emit resourceRemoved(first);
+    } else if (command == QLatin1String("removeEmptyFolder")) {
+        if (vfs->removeEmptyFolder(first))
             emit resourceRemoved(first);
     }
 }

@@ -31,6 +31,7 @@ public:
     void putFile(const QString &localFile, const QString &path, bool overwrite);
     void getData(const QString &path);
     void removeResource(const QString &path);
+    void removeEmptyFolder(const QString &path);
 
     void abort();
     void stop();

@@ -11,9 +11,24 @@ class WebProject;
 struct PublicationRequest
 {
     bool Preview = false;
+    QString WebSiteUrl;
+    QString mUrlWebSpaceRoot;
+    // Never the preview address.
+    QString publishedUrl;
+    // The site's folder on the target; set by the publisher once it knows it.
+    QString remoteSitePath;
     // Folder that receives the generated files, ending with "/".
     QString WorkPath;
+    QString User;
     WebSpace webSpace;
     WebSiteEntry webSite;
     WebProject *project = nullptr;
+
+    // Diagnostic text of the request (no secret in it).
+    QString toString() const
+    {
+        return QStringLiteral("Preview:%1\n").arg(Preview ? 1 : 0) + QStringLiteral("WebSiteUrl:%1\n").arg(WebSiteUrl)
+               + QStringLiteral("mUrlWebSpaceRoot:%1\n").arg(mUrlWebSpaceRoot)
+               + QStringLiteral("WorkPath:%1\n").arg(WorkPath) + QStringLiteral("User:%1").arg(User);
+    }
 };

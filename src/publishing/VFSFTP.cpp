@@ -268,6 +268,22 @@ bool VFSFTP::removeResource(const QString &path)
     return ok;
 }
 
+bool VFSFTP::removeEmptyFolder(const QString &path)
+{
+    clearError();
+    bool ok = false;
+    if (!path.isEmpty() && !hasDotComponent(path)) {
+        // One RMD: the server refuses it for a folder that is not empty.
+        FtpCommanderItem item(FtpCommanderItem::RemoveDirectory, path);
+        item.label = QStringLiteral("removeEmptyFolder");
+        ok = runCommand(item);
+    }
+    if (!ok)
+        setError(aborted ? Aborted : Error,
+                 tr(removeError).arg(path, path.isEmpty() || hasDotComponent(path) ? QString() : runnerError()));
+    return ok;
+}
+
 bool VFSFTP::createDirectory(const QString &path)
 {
     Q_UNUSED(path);

@@ -222,6 +222,26 @@ bool VFSLocal::removeResource(const QString &path)
     return true;
 }
 
+bool VFSLocal::removeEmptyFolder(const QString &path)
+{
+    clearError();
+    if (aborted) {
+        setError(Aborted, tr("Abort by user"));
+        return false;
+    }
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink()) {
+        fail(QT_TR_NOOP("Folder don't exists: %1"), path);
+        return false;
+    }
+    // rmdir refuses a folder that holds anything, so nothing inside is ever touched.
+    if (!QDir().rmdir(path)) {
+        fail(QT_TR_NOOP("Can't remove resource: %1"), path);
+        return false;
+    }
+    return true;
+}
+
 bool VFSLocal::createDirectory(const QString &path)
 {
     clearError();

@@ -25,6 +25,7 @@ public:
     bool putFile(const QString &localFile, const QString &destination, bool overwrite) override;
     QByteArray getData(const QString &path) override;
     bool removeResource(const QString &path) override;
+    bool removeEmptyFolder(const QString &path) override;
     void abort() override;
     virtual bool createDirectory(const QString &path);
 

@@ -43,6 +43,8 @@ public:
     virtual bool putFile(const QString &localFile, const QString &destination, bool overwrite) = 0;
     virtual QByteArray getData(const QString &path) = 0;
     virtual bool removeResource(const QString &path) = 0;
+    // Removes the folder only when it holds nothing; never anything inside it.
+    virtual bool removeEmptyFolder(const QString &path) = 0;
     virtual void abort();
     virtual void reset();
     virtual void setError(int kind, const QString &text);

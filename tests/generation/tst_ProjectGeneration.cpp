@@ -358,7 +358,8 @@ void TestProjectGeneration::generatesTheWholeSiteInPhaseOrder()
 
 void TestProjectGeneration::searchIndexOnlyAfterASearchFieldWrote()
 {
-    const QString index = QStringLiteral("vrenk_search_index.xml");
+    // The HTML site's index: one script per language.
+    const QString index = QStringLiteral("kx_search_index_en.js");
     {
         RunSite site;
         QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);

@@ -2,7 +2,9 @@
 
 #include "support/FtpTestServer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +106,7 @@ private slots:
     void fieldsReachBackEndUnchanged_data();
     void fieldsReachBackEndUnchanged();
     void uploadsKeepTheirOwnBytes();
+    void removesEmptyFolderOnly();
     void abortDropsWaitingRequests();
     void destructorWaitsForCurrentCommand();
     void servesFtpServer();
@@ -226,6 +229,27 @@ void tst_AsyncVFS::uploadsKeepTheirOwnBytes()
                                                        "finished getData 1"}));
     QCOMPARE(readFile(one), QByteArray("first\0bytes", 11));
     QCOMPARE(readFile(two), QByteArray("second"));
+}
+
+void tst_AsyncVFS::removesEmptyFolderOnly()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("full"))));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("full/a.txt")), "a"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("empty"))));
+    AsyncVFS async(localSettings(dir.path()), 0);
+    Recorder recorder(&async);
+    async.removeEmptyFolder(dir.filePath(QStringLiteral("full/")));
+    async.removeEmptyFolder(dir.filePath(QStringLiteral("empty/")));
+    async.start();
+    QTRY_VERIFY(recorder.events.size() >= connected.size() + 5);
+    finish(async);
+    QCOMPARE(recorder.events, connected + QStringList({"begin removeEmptyFolder", "finished removeEmptyFolder 0",
+                                                       "begin removeEmptyFolder",
+                                                       "removed " + dir.filePath(QStringLiteral("empty/")),
+                                                       "finished removeEmptyFolder 1"}));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("full/a.txt"))));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("empty"))));
 }
 
 void tst_AsyncVFS::abortDropsWaitingRequests()

@@ -2,6 +2,7 @@
 
 #include "support/FtpTestServer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QtTest>
@@ -58,6 +59,7 @@ private slots:
     void immediateFailures();
     void removesFolderTree();
     void refusedDeletionStopsRemoval();
+    void removesOnlyEmptyFolder();
     void abortStopsEverything();
 };
 
@@ -294,6 +296,29 @@ void tst_VFSFTP::refusedDeletionStopsRemoval()
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/www/old/sub/locked.html")));
     for (const QString &line : server.log())
         QVERIFY2(!line.startsWith(QLatin1String("RMD")), qPrintable(line));
+}
+
+void tst_VFSFTP::removesOnlyEmptyFolder()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    const QString root = server.rootPath();
+    QVERIFY(server.makeFile(QStringLiteral("www/full/a.html")));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/www/empty")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+
+    const int logged = server.logSize();
+    QVERIFY(!vfs.removeEmptyFolder(QStringLiteral("/www/full/")));
+    QVERIFY(!vfs.getLastErrorText().isEmpty());
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/www/full/a.html")));
+    QVERIFY2(vfs.removeEmptyFolder(QStringLiteral("/www/empty/")), qPrintable(vfs.getLastErrorText()));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/www/empty")));
+    // One RMD each, never a deletion or a listing inside.
+    QCOMPARE(removals(server.log(logged)), QStringList({"RMD full", "RMD empty"}));
+    for (const QString &line : server.log(logged))
+        QVERIFY2(!line.startsWith(QLatin1String("LIST")) && !line.startsWith(QLatin1String("MLSD")), qPrintable(line));
+    QVERIFY(!vfs.removeEmptyFolder(QStringLiteral("/www/../www/")));
 }
 
 void tst_VFSFTP::abortStopsEverything()

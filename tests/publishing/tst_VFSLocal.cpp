@@ -1,6 +1,7 @@
 #include "publishing/VFSLocal.h"
 #include "support/FileBytes.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +60,7 @@ private slots:
     void putDataCreatesFolders();
     void listing();
     void removeCreateAndRead();
+    void removeEmptyFolderOnly();
     void abortDuringLargeCopy();
     void largeCopyAfterIdleAbort();
     void writeCutShort_data();
@@ -240,6 +242,31 @@ void TestVFSLocal::removeCreateAndRead()
 
     QVERIFY(vfs.removeResource(path(QStringLiteral("outside/keep.txt"))));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("outside/keep.txt"))));
+}
+
+void TestVFSLocal::removeEmptyFolderOnly()
+{
+    VFSLocal vfs;
+    QVERIFY(QDir().mkpath(path(QStringLiteral("full/sub"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("empty"))));
+    QFile file(path(QStringLiteral("full/a.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QVERIFY(!vfs.removeEmptyFolder(path(QStringLiteral("full/"))));
+    QVERIFY(!vfs.getLastErrorText().isEmpty());
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("full/a.txt"))));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("full/sub"))));
+    QVERIFY(!vfs.removeEmptyFolder(path(QStringLiteral("full/a.txt"))));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("full/a.txt"))));
+    QVERIFY(vfs.removeEmptyFolder(path(QStringLiteral("empty/"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("empty"))));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    QVERIFY(!vfs.removeEmptyFolder(path(QStringLiteral("empty/"))));
+
+    vfs.abort();
+    QVERIFY(!vfs.removeEmptyFolder(path(QStringLiteral("full/sub/"))));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("full/sub"))));
 }
 
 void TestVFSLocal::abortDuringLargeCopy()

@@ -1,0 +1,577 @@
+#include "publishing/Publisher.h"
+
+#include "app/ApplicationSettings.h"
+#include "generation/ProjectGeneration.h"
+#include "model/ProjectContext.h"
+#include "model/WebProject.h"
+#include "publishing/CreateVirtualFileSystem.h"
+#include "publishing/PublicationRequest.h"
+#include "publishing/VirtualFileSystem.h"
+#include "resources/ProjectFileRegistry.h"
+#include "util/FileSystemUtil.h"
+#include "util/WebText.h"
+#include "webspaces/MakeVFSConnexionSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSet>
+
+#include <algorithm>
+
+const char *const Publisher::synchronizationFileName = "dalvorinthe_synchronization.xml";
+
+namespace {
+
+const QLatin1String connexionIncludeName("tessaline_private/connexion.inc.php");
+
+QString siteFilesPrefix()
+{
+    return ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/');
+}
+
+// "a/b/" for "a/b/c.html"; empty for a name at the site root.
+QString folderOf(const QString &name)
+{
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    return slash > 0 ? name.left(slash + 1) : QString();
+}
+
+QString withTrailingSlash(const QString &path)
+{
+    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+} // namespace
+
+Publisher::Publisher(QObject *parent, PublicationRequest *publicationRequest)
+    : QObject(parent)
+    , request(publicationRequest)
+{
+    generation = new ProjectGeneration(this, request, &generatedStatus);
+
+    const WebSpace &space = request->webSpace;
+    const int type = space.publishesToLocalFolder() ? 0 : space.getType();
+    vfs = createVirtualFileSystem(type, this);
+    connexionSettings = makeVFSConnexionSettings(space);
+    if (vfs && vfs->getType() == 0)
+        connexionSettings.setRootPath(space.getLocalPublicationPath());
+
+    connect(generation, &ProjectGeneration::generalInformations, this, &Publisher::generalInformations);
+    connect(generation, &ProjectGeneration::informations, this, &Publisher::informations);
+    connect(generation, &ProjectGeneration::consoleInformations, this, &Publisher::consoleInformations);
+    connect(generation, &ProjectGeneration::progressBarMaximumChanged, this, &Publisher::progressBarMaximumChanged);
+    connect(generation, &ProjectGeneration::progressBarValueChanged, this, &Publisher::progressBarValueChanged);
+    connect(generation, &ProjectGeneration::progressMessageChanged, this, &Publisher::progressMessageChanged);
+    for (WebSiteSynchronizationStatus *each : {&generatedStatus, &lastPublishedStatus, &publishedStatus})
+        connect(each, &WebSiteSynchronizationStatus::message, this, &Publisher::consoleInformations);
+}
+
+Publisher::~Publisher()
+{
+    if (busy)
+        abort();
+}
+
+QString Publisher::getLastErrorText() const
+{
+    QMutexLocker lock(&errorLock);
+    return lastErrorText;
+}
+
+void Publisher::setLastErrorText(const QString &text)
+{
+    QMutexLocker lock(&errorLock);
+    lastErrorText = withoutSecrets(text);
+}
+
+QString Publisher::withoutSecrets(const QString &text) const
+{
+    QString clean = text;
+    for (const QString &secret : {connexionSettings.password, request->webSpace.getPassword(),
+                                  request->webSpace.getDynamicPageConfig().sql_password}) {
+        if (!secret.isEmpty())
+            clean.replace(secret, QStringLiteral("******"));
+    }
+    return clean;
+}
+
+qint64 Publisher::getGeneratedBytes() const
+{
+    return generation ? generation->getTotalSize() : 0;
+}
+
+void Publisher::setState(State value)
+{
+    state = value;
+    emit stateChanged(value);
+}
+
+// --- the run ---------------------------------------------------------------------------------
+
+bool Publisher::doTraitment_1()
+{
+    emit publisherStarted();
+    setBusy(true);
+    return loadGeneratedStatus();
+}
+
+bool Publisher::loadGeneratedStatus()
+{
+    setState(GeneratingWebsite);
+    generatedStatus.loadStatus(readWholeFile(request->WorkPath + QLatin1String(synchronizationFileName)));
+    generatedStatus.setProjectModificationId(request->project ? request->project->modificationId() : QString());
+    FileSystemUtil::mkpath(request->WorkPath);
+    prepareGeneration();
+    return true;
+}
+
+void Publisher::prepareGeneration()
+{
+    generation->buildModifiedElements();
+}
+
+bool Publisher::runGeneration()
+{
+    generation->generateSite();
+    generatedFiles = generation->getGeneratedFiles();
+    return !generation->isStopRequested() && !aborted;
+}
+
+bool Publisher::doTraitment_2()
+{
+    bool ok = runGeneration();
+    if (ok)
+        ok = finishRun();
+    if (!ok) {
+        QString text = vfs ? withoutSecrets(vfs->getLastErrorText()) : QString();
+        if (text.isEmpty())
+            text = getLastErrorText();
+        if (text.isEmpty())
+            text = tr("Error when publishing");
+        setLastErrorText(text);
+        if (aborted)
+            status = AbortByUser;
+    }
+    setBusy(false);
+    emit publisherFinished(ok);
+    return ok;
+}
+
+bool Publisher::finishRun()
+{
+    if (!prepareFiles())
+        return false;
+    if (request->Preview)
+        return true;
+    Status result = SuccessNothingToUpdate;
+    if (hasUpdates) {
+        if (!publish()) {
+            if (status == NoStatus)
+                status = Error;
+            emit statusChanged(getStatus());
+            return false;
+        }
+        saveSynchroStatus();
+        result = Success;
+    }
+    status = result;
+    emit statusChanged(result);
+    return true;
+}
+
+bool Publisher::prepareFiles()
+{
+    setState(InitializingFiles);
+    const QString prefix = siteFilesPrefix();
+    ProjectFileRegistry *registry = request->project ? request->project->fileRegistry() : nullptr;
+    for (const QString &name : std::as_const(generatedFiles)) {
+        if (name.startsWith(prefix)) {
+            ProjectFileEntry entry;
+            if (registry && registry->find(name.mid(prefix.size()), entry))
+                generatedStatus.checkElement(name, entry.idModif(), true);
+        } else {
+            generatedStatus.checkElement(name, QString(), false);
+        }
+    }
+
+    QStringList stale;
+    QStringList changed;
+    hasLocalChanges = generatedStatus.collectChanges(stale, changed);
+    if (hasLocalChanges) {
+        QSet<QString> folders;
+        for (const QString &name : std::as_const(stale)) {
+            const QString path = request->WorkPath + name;
+            folders.insert(QFileInfo(path).path());
+            QFile::remove(path);
+        }
+        QStringList sorted(folders.begin(), folders.end());
+        sorted.sort();
+        for (const QString &folder : std::as_const(sorted)) {
+            // rmdir leaves a folder that still holds anything.
+            if (folder + QLatin1Char('/') != request->WorkPath)
+                QDir().rmdir(folder);
+        }
+        generatedStatus.saveStatus(request->WorkPath + QLatin1String(synchronizationFileName));
+    }
+
+    hasUpdates = loadPublishedStatus();
+    if (!hasUpdates)
+        return true;
+
+    queue.clear();
+    for (const SynchroElement &element : std::as_const(removalElements)) {
+        PublishedElementInfo info;
+        info.localPath = element.targetPath();
+        info.remotePath = element.targetPath();
+        info.elementId = element.name();
+        info.modificationId = element.id();
+        info.setKind(2);
+        queue.append(info);
+    }
+    for (const SynchroElement &element : std::as_const(transferElements)) {
+        PublishedElementInfo info;
+        info.localPath = element.sourcePath();
+        info.remotePath = element.targetPath();
+        info.elementId = element.name();
+        info.modificationId = element.id();
+        info.content = element.content();
+        info.setKind(1);
+        queue.append(info);
+    }
+    return !aborted;
+}
+
+bool Publisher::loadPublishedStatus()
+{
+    const QString path = synchroFilePath();
+    FileSystemUtil::mkpath(path);
+    const QByteArray bytes = readWholeFile(path);
+    lastPublishedStatus.loadStatus(bytes);
+    if (lastPublishedStatus.projectModificationId() == generatedStatus.projectModificationId()) {
+        publishedStatus.loadStatus(bytes);
+        publishedStatus.setProjectModificationId(lastPublishedStatus.projectModificationId());
+    } else {
+        // A site regenerated in full: the target's record starts again from nothing.
+        publishedStatus.loadStatus(QByteArray());
+        publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
+    }
+    publishedStatus.setAllSeen(true);
+    return buildTransferLists();
+}
+
+bool Publisher::buildTransferLists()
+{
+    const SynchroDifference difference = generatedStatus.compareWith(lastPublishedStatus);
+    if (difference.toRemove.isEmpty() && difference.toUpload.isEmpty())
+        return false;
+    uploadElements = difference.toUpload;
+
+    const bool local = vfs && vfs->getType() == 0;
+    const WebSpace &space = request->webSpace;
+    request->remoteSitePath = withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
+                              + request->webSite.getPath();
+
+    totalBytes = 0;
+    removalElements.clear();
+    for (const QString &name : difference.toRemove) {
+        SynchroElement element(name, name);
+        element.setTargetPath(request->remoteSitePath + remoteFileName(name));
+        element.setSourcePath(element.targetPath());
+        removalElements.append(element);
+        totalBytes += 1000;
+    }
+
+    transferElements.clear();
+    for (const SynchroElement &upload : std::as_const(uploadElements)) {
+        SynchroElement element = upload;
+        element.setTargetPath(request->remoteSitePath + remoteFileName(upload.name()));
+        if (upload.name() == connexionIncludeName) {
+            element.setContent(connexionIncludeContent().toUtf8());
+            element.setSourcePath(QString());
+            element.setSize(int(element.content().size()));
+        } else {
+            element.setSourcePath(localSourcePath(upload.name()));
+            const QFileInfo info(element.sourcePath());
+            element.setSize(info.isFile() ? int(info.size()) : 0);
+        }
+        totalBytes += element.size();
+        transferElements.append(element);
+    }
+    std::stable_sort(transferElements.begin(), transferElements.end(), synchroElementLessThan);
+    return true;
+}
+
+bool Publisher::localTargetIsValid() const
+{
+    // An empty or relative folder would put the site into the program's working folder.
+    const QString root = request->remoteSitePath;
+    return !root.isEmpty() && QDir::isAbsolutePath(root) && !connexionSettings.rootPath.isEmpty()
+           && QDir::isAbsolutePath(connexionSettings.rootPath);
+}
+
+bool Publisher::publish()
+{
+    setState(UpdatingFiles);
+    if (aborted)
+        return false;
+    bool ok = false;
+    if (!connexion()) {
+        status = (vfs ? vfs->getType() == 1 : request->webSpace.getType() == 1) ? MacConnectionError : Error;
+        return false;
+    }
+    while (!queue.isEmpty()) {
+        PublishedElementInfo element = queue.first();
+        if (element.isUpload()) {
+            emit transfertStarted(element);
+            ok = publishFile(element);
+            emit transfertFinished(element);
+        } else {
+            ok = removeFile(element);
+            emit resourceRemoved(element);
+        }
+        queue.removeFirst();
+        if (!ok || aborted)
+            return false;
+    }
+    return true;
+}
+
+// --- one element -----------------------------------------------------------------------------
+
+QString Publisher::remoteFileName(const QString &elementId) const
+{
+    const int type = request->webSpace.getType();
+    if (!request->Preview && (type == 1 || type == 2) && elementId.contains(QLatin1String("_.htaccess"))) {
+        QString name = elementId;
+        return name.replace(QLatin1String("_.htaccess"), QLatin1String(".htaccess"));
+    }
+    return elementId;
+}
+
+QString Publisher::localSourcePath(const QString &elementId) const
+{
+    const QString prefix = siteFilesPrefix();
+    if (elementId.startsWith(prefix) && request->project)
+        return request->project->projectContext().filesPath() + elementId.mid(prefix.size());
+    return request->WorkPath + elementId;
+}
+
+QString Publisher::connexionIncludeContent() const
+{
+    const DynamicPageConfig config = request->webSpace.getDynamicPageConfig();
+    QFile file(request->WorkPath + connexionIncludeName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("//can't open file ") + connexionIncludeName + QStringLiteral(" on $distant folder");
+    QByteArray bytes = file.readAll();
+    if (bytes.size() > 2)
+        bytes.chop(2);
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    QString text = QString::fromUtf8(bytes);
+    if (config.sql_enabled) {
+        text.replace(QLatin1String("$TESSALINE-SQL-HOST"), config.sql_host);
+        text.replace(QLatin1String("$TESSALINE-SQL-DATABASE"), config.sql_database);
+        text.replace(QLatin1String("$TESSALINE-SQL-LOGIN"), config.sql_login);
+        text.replace(QLatin1String("$TESSALINE-SQL-PWD"), config.sql_password);
+        text.replace(QLatin1String("$TESSALINE-SQL-CAN_CREATE_DATABASE"),
+                     config.sql_can_create_database ? QStringLiteral("1") : QStringLiteral("0"));
+    } else {
+        text.replace(QLatin1String("$TESSALINE-SQL-HOST"), QLatin1String("@not_set"));
+    }
+    const SitePublicationSettings &site = request->webSite.getPublicationSettings();
+    text.replace(QLatin1String("$KX-PHP-MAIL-FUNCTION"),
+                 phpMailFunction(site.getCustomMailFunction(), site.mail_encoding == QLatin1String("latin")));
+    return text;
+}
+
+QString Publisher::synchroFilePath() const
+{
+    const QString folder = request->project ? request->project->projectContext().synchroPath() : QString();
+    const QString subFolder = request->webSite.getPath();
+    QString name = request->webSpace.getTargetKey(subFolder);
+    if (!QFileInfo::exists(folder + name))
+        name = request->webSpace.getTargetKeyWithFolder(subFolder);
+    if (vfs && vfs->getType() == 0)
+        name += QLatin1String("_local_");
+    return folder + name;
+}
+
+bool Publisher::saveSynchroStatus()
+{
+    return publishedStatus.saveStatus(synchroFilePath());
+}
+
+bool Publisher::publishFile(PublishedElementInfo &element)
+{
+    if (!vfs)
+        return false;
+    if (element.content.isEmpty() && !QFileInfo::exists(element.localPath)) {
+        emit message(QStringLiteral("file %1 doesn't exists").arg(element.localPath));
+        return true;
+    }
+    // Recorded before it is sent: a transfer cut short leaves a record that the next run
+    // resends, or removes when the site no longer has the file.
+    publishedStatus.recordPublished(element.elementId, QString(), true);
+    if (!saveSynchroStatus()) {
+        setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
+        status = Error;
+        return false;
+    }
+    bool ok;
+    if (!element.content.isEmpty())
+        ok = vfs->putData(element.content, element.remotePath, true);
+    else
+        ok = vfs->putFile(element.localPath, element.remotePath, true);
+    element.succeeded = ok;
+    if (ok) {
+        publishedStatus.recordPublished(element.elementId, element.modificationId, true);
+        saveSynchroStatus();
+        return true;
+    }
+    setLastErrorText(tr("Error copying file %1").arg(element.elementId));
+    status = Error;
+    return false;
+}
+
+bool Publisher::removeFile(PublishedElementInfo &element)
+{
+    bool ok = false;
+    if (!vfs)
+        return true;
+    // A folder where the record knows a file is never ours to remove, let alone with its content.
+    if (vfs->getType() != 0 || !QFileInfo(element.remotePath).isDir()) {
+        ok = vfs->removeResource(element.remotePath);
+        if (!ok && !aborted) {
+            // Already gone, by an earlier run cut short or by hand: the removal is done.
+            const bool exists = vfs->resourceExists(element.remotePath);
+            ok = !exists && vfs->getLastErrorText().isEmpty() && !aborted;
+        }
+    }
+    element.succeeded = ok;
+    if (!ok) {
+        emit message(tr("Error removing file %1").arg(element.remotePath));
+        return true;
+    }
+    const SynchroElement recorded = publishedStatus.elements().value(element.elementId);
+    const bool wasRecorded = publishedStatus.elements().contains(element.elementId);
+    publishedStatus.removeElement(element.elementId);
+    if (!removeEmptiedFolders(element.elementId) && wasRecorded) {
+        // Cut short: the record keeps the element, so that the next run finishes the clean-up.
+        SynchroElement kept = recorded;
+        kept.setSeen(true);
+        publishedStatus.setElement(element.elementId, kept);
+    }
+    saveSynchroStatus();
+    return true;
+}
+
+bool Publisher::removeEmptiedFolders(const QString &elementId)
+{
+    QString folder = folderOf(elementId);
+    while (!folder.isEmpty()) {
+        const auto &elements = publishedStatus.elements();
+        // The record is ordered by name: the first name at or after the folder tells.
+        const auto next = elements.lowerBound(folder);
+        if (next != elements.cend() && next.key().startsWith(folder))
+            return true;
+        for (const PublishedElementInfo &pending : std::as_const(queue)) {
+            if (pending.isUpload() && pending.elementId.startsWith(folder))
+                return true;
+        }
+        if (!cleaningAnnounced) {
+            cleaningAnnounced = true;
+            emit consoleInformations(QStringLiteral("# Cleaning empty folders... "));
+        }
+        const QString target = request->remoteSitePath + remoteFileName(folder);
+        if (vfs->removeEmptyFolder(target)) {
+            emit consoleInformations(QStringLiteral("remove empty folder: ") + folder);
+        } else {
+            if (aborted)
+                return false;
+            QString bare = target;
+            bare.chop(1);
+            const bool exists = vfs->resourceExists(bare);
+            if (aborted || !vfs->getLastErrorText().isEmpty())
+                return false;
+            // Something else lies there (a file of the user's, say): the folder and its parents stay.
+            if (exists)
+                return true;
+        }
+        folder = folderOf(folder.left(folder.size() - 1));
+    }
+    return true;
+}
+
+bool Publisher::connexion()
+{
+    if (!vfs) {
+        setLastErrorText(QStringLiteral("No valid VFS to use"));
+        return false;
+    }
+    if (vfs->getType() == 0 && !localTargetIsValid()) {
+        setLastErrorText(tr("The local publication folder is not valid: \"%1\"").arg(request->remoteSitePath));
+        return false;
+    }
+    if (!vfs->connect(connexionSettings)) {
+        setLastErrorText(vfs->getLastErrorText());
+        return false;
+    }
+    connect(vfs, &VirtualFileSystem::progressUpload, this, &Publisher::slot_bytesUploaded, Qt::UniqueConnection);
+    return true;
+}
+
+void Publisher::abort()
+{
+    aborted = true;
+    const int current = state;
+    if (current == GeneratingWebsite)
+        generation->stopTask();
+    else if (current == UpdatingFiles && vfs)
+        vfs->abort();
+    status = AbortByUser;
+    emit statusChanged(AbortByUser);
+}
+
+// --- relays ----------------------------------------------------------------------------------
+
+void Publisher::progressBarMaximumChanged(int maximum)
+{
+    progressMaximum = maximum;
+}
+
+void Publisher::progressBarValueChanged(int value)
+{
+    progressValue = value;
+}
+
+void Publisher::progressMessageChanged(const QString &text)
+{
+    emit generationProgress(text, progressValue, progressMaximum);
+}
+
+void Publisher::slot_bytesUploaded(const QString &name, qint64 done, qint64 total)
+{
+    const int current = status;
+    if (current == AbortByUser || current == Error || current == TimeOut)
+        return;
+    emit bytesUploaded(name, done, total);
+}
+
+void Publisher::setBusy(bool value)
+{
+    if (busy == value)
+        return;
+    busy = value;
+    emit busyChanged(value);
+}

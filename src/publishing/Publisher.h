@@ -1,0 +1,141 @@
+#pragma once
+
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "publishing/CustomConnexionSettings.h"
+#include "publishing/PublishedElementInfo.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <atomic>
+
+class ProjectGeneration;
+class VirtualFileSystem;
+struct PublicationRequest;
+
+// One generation of the site followed by its publication (or one preview generation): sends
+// only what changed since the target's record, removes what the site no longer produces and
+// keeps that record up to date element by element, so that an interrupted run resumes.
+class Publisher : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State { Idle = 0, GeneratingWebsite = 1, InitializingFiles = 2, UpdatingFiles = 3 };
+    Q_ENUM(State)
+    enum Status {
+        NoStatus = 0,
+        MacConnectionError = 1,
+        AbortByUser = 2,
+        Success = 3,
+        SuccessNothingToUpdate = 4,
+        Error = 5,
+        TimeOut = 6
+    };
+    Q_ENUM(Status)
+
+    static const char *const synchronizationFileName;
+
+    Publisher(QObject *parent, PublicationRequest *request);
+    ~Publisher() override;
+
+    bool isBusy() const { return busy; }
+    State getState() const { return State(state.load()); }
+    Status getStatus() const { return Status(status.load()); }
+    qint64 getTotalBytes() const { return totalBytes; }
+    QString getLastErrorText() const;
+    qint64 getGeneratedBytes() const;
+    ProjectGeneration *getGeneration() const { return generation; }
+    VirtualFileSystem *getVfs() const { return vfs; }
+    CustomConnexionSettings getConnexionSettings() const { return connexionSettings; }
+
+    QString remoteFileName(const QString &elementId) const;
+    QString localSourcePath(const QString &elementId) const;
+    QString connexionIncludeContent() const;
+    QString synchroFilePath() const;
+    bool saveSynchroStatus();
+
+signals:
+    void publisherStarted();
+    void publisherFinished(bool ok);
+    void busyChanged(bool busy);
+    void stateChanged(Publisher::State state);
+    void statusChanged(Publisher::Status status);
+    void transfertStarted(const PublishedElementInfo &element);
+    void transfertFinished(const PublishedElementInfo &element);
+    void resourceRemoved(const PublishedElementInfo &element);
+    void bytesUploaded(const QString &name, qint64 done, qint64 total);
+    void message(const QString &text);
+    void generalInformations(const QString &text);
+    void informations(const QString &text);
+    void consoleInformations(const QString &text);
+    void generationProgress(const QString &text, int value, int maximum);
+
+public slots:
+    bool doTraitment_1();
+    bool doTraitment_2();
+    bool publish();
+    bool publishFile(PublishedElementInfo &element);
+    bool removeFile(PublishedElementInfo &element);
+    virtual void abort();
+    virtual bool connexion();
+
+protected slots:
+    void slot_bytesUploaded(const QString &name, qint64 done, qint64 total);
+    void progressBarMaximumChanged(int maximum);
+    void progressBarValueChanged(int value);
+    void progressMessageChanged(const QString &text);
+    void setBusy(bool value);
+
+protected:
+    // The two generation steps: the first in the thread that starts the run, the second in the
+    // publisher thread, which also collects the names of the produced files.
+    virtual void prepareGeneration();
+    virtual bool runGeneration();
+
+    bool loadGeneratedStatus();
+    bool finishRun();
+    bool prepareFiles();
+    bool loadPublishedStatus();
+    bool buildTransferLists();
+
+    void setState(State value);
+    void setLastErrorText(const QString &text);
+    // Error texts of the back-end may quote what it was given: the password never goes further.
+    QString withoutSecrets(const QString &text) const;
+    // Removes the folders that the removal of the element emptied, deepest first; false when
+    // the clean-up was interrupted, so that the record keeps the element for the next run.
+    bool removeEmptiedFolders(const QString &elementId);
+    bool localTargetIsValid() const;
+
+    CustomConnexionSettings connexionSettings{QString(), QString()};
+    VirtualFileSystem *vfs = nullptr;
+    std::atomic<bool> busy{false};
+    std::atomic<int> state{Idle};
+    std::atomic<int> status{NoStatus};
+    std::atomic<qint64> totalBytes{0};
+    std::atomic<bool> aborted{false};
+    PublicationRequest *request = nullptr;
+    QList<PublishedElementInfo> queue;
+    bool hasLocalChanges = false;
+    bool hasUpdates = false;
+    WebSiteSynchronizationStatus generatedStatus;
+    WebSiteSynchronizationStatus lastPublishedStatus;
+    WebSiteSynchronizationStatus publishedStatus;
+    ProjectGeneration *generation = nullptr;
+    QStringList generatedFiles;
+    QVector<SynchroElement> uploadElements;
+    QVector<SynchroElement> removalElements;
+    QVector<SynchroElement> transferElements;
+    int progressMaximum = 0;
+    int progressValue = 0;
+
+private:
+    mutable QMutex errorLock;
+    QString lastErrorText;
+    bool cleaningAnnounced = false;
+};

@@ -1,0 +1,30 @@
+#include "webspaces/MakeVFSConnexionSettings.h"
+
+#include "publishing/WebSpace.h"
+
+CustomConnexionSettings makeVFSConnexionSettings(const WebSpace &webSpace)
+{
+    CustomConnexionSettings settings{QString(), QString()};
+    switch (webSpace.getType()) {
+    case 0:
+        settings.setRootPath(webSpace.getRootInternetAddress());
+        break;
+    case 1:
+        settings.setRootPath(webSpace.getRemoteFolder());
+        break;
+    case 2: {
+        settings.setLogin(webSpace.getLogin());
+        settings.setPassword(webSpace.getPassword());
+        // A server the user describes himself may listen on another port than 21.
+        const int port = webSpace.getFtpConfig().getPort();
+        settings.setHost(webSpace.getFtpServer(), port >= 1 && port <= 65535 ? quint16(port) : quint16(21));
+        settings.setRootPath(webSpace.getRemoteFolder());
+        break;
+    }
+    default:
+        break;
+    }
+    if (settings.rootPath.isEmpty())
+        settings.setRootPath(QStringLiteral("/"));
+    return settings;
+}

@@ -1,0 +1,509 @@
+#include "PublisherFixture.h"
+
+#include "publishing/VirtualFileSystem.h"
+#include "support/HostListFixture.h"
+
+#include <QtTest>
+
+namespace {
+
+void addTarget(const char *tag, PublisherFixture::Target target)
+{
+    QTest::newRow(tag) << int(target);
+}
+
+} // namespace
+
+class TestPublisher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void request();
+    void namesOnTheTarget_data();
+    void namesOnTheTarget();
+    void connexionInclude_data();
+    void connexionInclude();
+    void onlyWhatChanged_data();
+    void onlyWhatChanged();
+    void orderAndTotalBytes();
+    void emptiedFolders_data();
+    void emptiedFolders();
+    void abortPerState_data();
+    void abortPerState();
+    void preview();
+    void remoteDiskWithoutBackEnd();
+    void invalidLocalTarget_data();
+    void invalidLocalTarget();
+    void stallingServer();
+    void unsafeNamesInStatuses();
+    void passwordNowhere();
+
+private:
+    std::unique_ptr<HostListFixture> hosts;
+    QTemporaryDir hostsDir;
+    QString localHostFolder;
+};
+
+void TestPublisher::initTestCase()
+{
+    // The host list is read once per process: one host of each kind for the whole test.
+    localHostFolder = hostsDir.path() + QStringLiteral("/localhost-root/");
+    const QString list = hostsDir.path() + QStringLiteral("/host_config.xml");
+    QVERIFY(writeFile(list, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<host_config><host_items>"
+                                           "<OBJECT><enabled val=\"true\"/><code val=\"localhost\"/>"
+                                           "<url_root_publication_server val=\"folder\"/>"
+                                           "<url_root_internet_adress val=\"%1\"/></OBJECT>"
+                                           "<OBJECT><enabled val=\"true\"/><code val=\"apple_dot_mac\"/>"
+                                           "<url_root_publication_server val=\"http://disk.example/\"/>"
+                                           "<url_root_publication_path val=\"/Sites/\"/>"
+                                           "<url_root_internet_adress val=\"http://web.example/\"/></OBJECT>"
+                                           "</host_items></host_config>\n")
+                                .arg(localHostFolder)
+                                .toUtf8()));
+    hosts = std::make_unique<HostListFixture>(list);
+    QVERIFY(hosts->isValid());
+}
+
+void TestPublisher::request()
+{
+    PublicationRequest empty;
+    QCOMPARE(empty.toString(), QStringLiteral("Preview:0\nWebSiteUrl:\nmUrlWebSpaceRoot:\nWorkPath:\nUser:"));
+
+    // A web space that publishes into a folder gets the local back-end there, whatever its host.
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    QCOMPARE(fixture.request.webSpace.getType(), 2);
+    Publisher publisher(nullptr, &fixture.request);
+    QVERIFY(publisher.getVfs());
+    QCOMPARE(publisher.getVfs()->getType(), 0);
+    QCOMPARE(publisher.getConnexionSettings().rootPath, fixture.localTarget());
+    QVERIFY(publisher.synchroFilePath().endsWith(QLatin1String("_local_")));
+    QVERIFY(publisher.synchroFilePath().startsWith(fixture.project.projectContext().synchroPath()));
+
+    PublisherFixture ftp(PublisherFixture::Ftp);
+    QVERIFY(ftp.configure());
+    Publisher remote(nullptr, &ftp.request);
+    QCOMPARE(remote.getVfs()->getType(), 2);
+    QVERIFY(!remote.synchroFilePath().endsWith(QLatin1String("_local_")));
+    QCOMPARE(remote.getStatus(), Publisher::NoStatus);
+    QCOMPARE(remote.getState(), Publisher::Idle);
+}
+
+void TestPublisher::namesOnTheTarget_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("intoFolder");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("ftp") << "custom" << false << false << ".htaccess";
+    QTest::newRow("ftp, preview") << "custom" << false << true << "_.htaccess";
+    QTest::newRow("ftp host published into a folder") << "custom" << true << false << ".htaccess";
+    QTest::newRow("remote disk") << "apple_dot_mac" << false << false << ".htaccess";
+    QTest::newRow("local-folder host") << "localhost" << false << false << "_.htaccess";
+}
+
+void TestPublisher::namesOnTheTarget()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, intoFolder);
+    QFETCH(bool, preview);
+    QFETCH(QString, name);
+
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.configure([&](SitePublicationSettings &settings) {
+        settings.host_code = host;
+        if (intoFolder) {
+            settings.type_publication = 1;
+            settings.local_path = fixture.localTarget();
+        }
+    }));
+    fixture.request.Preview = preview;
+    Publisher publisher(nullptr, &fixture.request);
+    QCOMPARE(publisher.remoteFileName(QStringLiteral("blog/_.htaccess")), QStringLiteral("blog/") + name);
+    QCOMPARE(publisher.remoteFileName(QStringLiteral("index.html")), QStringLiteral("index.html"));
+
+    // The project's own files are read where the project keeps them, the rest from the work folder.
+    QCOMPARE(publisher.localSourcePath(QStringLiteral("tessaline_files/doc/guide.pdf")),
+             fixture.project.projectContext().filesPath() + QStringLiteral("doc/guide.pdf"));
+    QCOMPARE(publisher.localSourcePath(QStringLiteral("images/a.jpg")), fixture.workPath() + QStringLiteral("images/a.jpg"));
+}
+
+void TestPublisher::connexionInclude_data()
+{
+    QTest::addColumn<bool>("sql");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("sql on") << true << includeSource << QString::fromUtf8(includeFilled);
+    QTest::newRow("sql off") << false << includeSource
+                             << QString::fromUtf8("<?php\n$h='@not_set';$d='$TESSALINE-SQL-DATABASE';"
+                                                  "$l='$TESSALINE-SQL-LOGIN';$p='$TESSALINE-SQL-PWD';"
+                                                  "$c=$TESSALINE-SQL-CAN_CREATE_DATABASE;\n?>");
+    QTest::newRow("one byte") << true << QByteArray("a") << "a";
+    QTest::newRow("two bytes") << true << QByteArray("ab") << "ab";
+    QTest::newRow("three bytes") << true << QByteArray("abc") << "a";
+    QTest::newRow("other case stays") << true << QByteArray("$tessaline-sql-host\r\n") << "$tessaline-sql-host";
+    QTest::newRow("utf-8, cut at NUL") << true << QByteArray("// caf\xc3\xa9\0rest\r\n", 16) << QString::fromUtf8("// caf\xc3\xa9");
+    QTest::newRow("mail function") << false << QByteArray("$KX-PHP-MAIL-FUNCTION\r\n")
+                                   << "function is_kx_mail($sender, $to, $title, $content)\n";
+    QTest::newRow("missing") << true << QByteArray()
+                             << "//can't open file tessaline_private/connexion.inc.php on $distant folder";
+}
+
+void TestPublisher::connexionInclude()
+{
+    QFETCH(bool, sql);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.configure([&](SitePublicationSettings &settings) { settings.sql_settings.enabled = sql; }));
+    if (!file.isEmpty())
+        QVERIFY(writeFile(fixture.workPath() + QStringLiteral("tessaline_private/connexion.inc.php"), file));
+    Publisher publisher(nullptr, &fixture.request);
+    const QString content = publisher.connexionIncludeContent();
+    if (QByteArray(QTest::currentDataTag()) == "mail function")
+        QVERIFY2(content.startsWith(text), qPrintable(content));
+    else
+        QCOMPARE(content, text);
+    // Filled in memory only: the generated file keeps its placeholders.
+    if (!file.isEmpty())
+        QCOMPARE(readFile(fixture.workPath() + QStringLiteral("tessaline_private/connexion.inc.php")), file);
+}
+
+void TestPublisher::onlyWhatChanged_data()
+{
+    QTest::addColumn<int>("target");
+    addTarget("local folder", PublisherFixture::Local);
+    addTarget("ftp", PublisherFixture::Ftp);
+}
+
+void TestPublisher::onlyWhatChanged()
+{
+    QFETCH(int, target);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    if (target == PublisherFixture::Ftp)
+        QVERIFY(fixture.startServer());
+    else
+        QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+
+    // The first run sends everything.
+    RunRecord first = fixture.run(site);
+    QVERIFY2(first.ok, qPrintable(first.errorText));
+    QCOMPARE(first.status, int(Publisher::Success));
+    QCOMPARE(first.uploads.size(), site.size());
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QCOMPARE(first.states, QStringList({"1", "2", "3"}));
+
+    // Nothing edited: nothing sent, and the target is not even reached.
+    const int logged = fixture.server.logSize();
+    RunRecord second = fixture.run(site);
+    QVERIFY(second.ok);
+    QCOMPARE(second.status, int(Publisher::SuccessNothingToUpdate));
+    QCOMPARE(second.states, QStringList({"1", "2"}));
+    QCOMPARE(second.statusSignals, 1);
+    QCOMPARE(fixture.server.logSize(), logged);
+
+    // One page edited: that page alone.
+    site[QStringLiteral("contact.html")] = {"<html>new contact</html>", QStringLiteral("c2")};
+    RunRecord third = fixture.run(site);
+    QVERIFY(third.ok);
+    QCOMPARE(third.uploads, QStringList({"contact.html"}));
+    QVERIFY(third.removals.isEmpty());
+    QCOMPARE(published(fixture), expected(fixture, site));
+
+    // A page removed: gone from the work folder, the target and both statuses.
+    site.remove(QStringLiteral("old/page.html"));
+    RunRecord fourth = fixture.run(site);
+    QVERIFY(fourth.ok);
+    QCOMPARE(fourth.removals, QStringList({"old/page.html"}));
+    QVERIFY(fourth.uploads.isEmpty());
+    QVERIFY(!QFile::exists(fixture.workPath() + QStringLiteral("old/page.html")));
+    QVERIFY(!QFileInfo::exists(fixture.workPath() + QStringLiteral("old")));
+    QVERIFY(!recordedNames(fixture.workPath() + QLatin1String(Publisher::synchronizationFileName))
+                 .contains(QStringLiteral("old/page.html")));
+    QVERIFY(!recordedNames(fixture.synchroFile).contains(QStringLiteral("old/page.html")));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+
+    // A site regenerated in full sends everything again.
+    fixture.project.modificationId() = QStringLiteral("project-2");
+    RunRecord fifth = fixture.run(site);
+    QVERIFY(fifth.ok);
+    QCOMPARE(fifth.uploads.size(), site.size());
+    QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+void TestPublisher::orderAndTotalBytes()
+{
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    SiteFiles site;
+    site.insert(QStringLiteral("gone1.html"), {"1", QStringLiteral("1")});
+    site.insert(QStringLiteral("gone2.html"), {"2", QStringLiteral("1")});
+    QVERIFY(fixture.run(site).ok);
+
+    site.clear();
+    site.insert(QStringLiteral("a.swf"), {QByteArray(10, 'a'), QStringLiteral("1")});
+    site.insert(QStringLiteral("b.jpg"), {QByteArray(5, 'b'), QStringLiteral("1")});
+    site.insert(QStringLiteral("c.html"), {QByteArray(1, 'c'), QStringLiteral("1")});
+    QStringList order;
+    const RunRecord run = fixture.run(site, [&](ScriptedPublisher &publisher) {
+        QObject::connect(&publisher, &Publisher::transfertStarted,
+                         [&](const PublishedElementInfo &element) { order << element.elementId; });
+        QObject::connect(&publisher, &Publisher::resourceRemoved,
+                         [&](const PublishedElementInfo &element) { order << element.elementId; });
+    });
+    QVERIFY(run.ok);
+    QCOMPARE(order, QStringList({"gone1.html", "gone2.html", "a.swf", "c.html", "b.jpg"}));
+    QCOMPARE(run.totalBytes, qint64(2000 + 10 + 5 + 1));
+}
+
+void TestPublisher::emptiedFolders_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("userFile");
+    QTest::addColumn<bool>("keepThumb");
+    QTest::addColumn<bool>("uploadInto");
+    QTest::addColumn<bool>("folderStays");
+
+    for (int target : {int(PublisherFixture::Local), int(PublisherFixture::Ftp)}) {
+        const QByteArray kind = target == PublisherFixture::Local ? "local: " : "ftp: ";
+        QTest::newRow((kind + "emptied").constData()) << target << QString() << false << false << false;
+        QTest::newRow((kind + "user file").constData()) << target << "images/mine.txt" << false << false << true;
+        QTest::newRow((kind + "recorded file below").constData()) << target << QString() << true << false << true;
+        QTest::newRow((kind + "upload into it").constData()) << target << QString() << false << true << true;
+    }
+}
+
+void TestPublisher::emptiedFolders()
+{
+    QFETCH(int, target);
+    QFETCH(QString, userFile);
+    QFETCH(bool, keepThumb);
+    QFETCH(bool, uploadInto);
+    QFETCH(bool, folderStays);
+
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    if (target == PublisherFixture::Ftp)
+        QVERIFY(fixture.startServer());
+    else
+        QVERIFY(fixture.configure());
+    SiteFiles site;
+    site.insert(QStringLiteral("index.html"), {"home", QStringLiteral("1")});
+    site.insert(QStringLiteral("images/x.jpg"), {"x", QStringLiteral("1")});
+    site.insert(QStringLiteral("images/y.jpg"), {"y", QStringLiteral("1")});
+    if (keepThumb)
+        site.insert(QStringLiteral("images/thumbs/b.jpg"), {"b", QStringLiteral("1")});
+    QVERIFY(fixture.run(site).ok);
+    if (!userFile.isEmpty())
+        QVERIFY(writeFile(fixture.siteRoot() + userFile, "mine"));
+
+    site.remove(QStringLiteral("images/x.jpg"));
+    site.remove(QStringLiteral("images/y.jpg"));
+    if (uploadInto)
+        site.insert(QStringLiteral("images/z.jpg"), {"z", QStringLiteral("1")});
+    const RunRecord run = fixture.run(site);
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QCOMPARE(run.removals, QStringList({"images/x.jpg", "images/y.jpg"}));
+    QCOMPARE(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("images")), folderStays);
+    if (!folderStays) {
+        QVERIFY(run.console.contains(QStringLiteral("# Cleaning empty folders... ")));
+        QVERIFY(run.console.contains(QStringLiteral("remove empty folder: images/")));
+    }
+    if (!userFile.isEmpty())
+        QCOMPARE(readFile(fixture.siteRoot() + userFile), QByteArray("mine"));
+    QCOMPARE(run.messages, QStringList());
+    QVERIFY(emptyFolders(fixture.siteRoot()).isEmpty());
+}
+
+void TestPublisher::abortPerState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("somethingToSend");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("generating") << 1 << true << false << int(Publisher::AbortByUser);
+    QTest::newRow("initializing, nothing to send") << 2 << false << true << int(Publisher::SuccessNothingToUpdate);
+    QTest::newRow("initializing, something to send") << 2 << true << false << int(Publisher::AbortByUser);
+    QTest::newRow("updating") << 3 << true << false << int(Publisher::AbortByUser);
+}
+
+void TestPublisher::abortPerState()
+{
+    QFETCH(int, state);
+    QFETCH(bool, somethingToSend);
+    QFETCH(bool, ok);
+    QFETCH(int, status);
+
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    if (!somethingToSend)
+        QVERIFY(fixture.run(site).ok);
+    const RunRecord run = fixture.run(site, [&](ScriptedPublisher &publisher) {
+        ScriptedPublisher *p = &publisher;
+        QObject::connect(p, &Publisher::stateChanged, [=](Publisher::State now) {
+            if (int(now) == state)
+                p->abort();
+        });
+    });
+    QCOMPARE(run.ok, ok);
+    QCOMPARE(run.status, status);
+    if (!ok) {
+        QVERIFY(run.uploads.isEmpty());
+        QVERIFY(!run.errorText.isEmpty());
+    }
+}
+
+void TestPublisher::preview()
+{
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    fixture.request.Preview = true;
+    fixture.request.WorkPath = fixture.project.projectContext().previewPath();
+    bool finishedWith = false;
+    const RunRecord run = fixture.run(firstSite(), [&](ScriptedPublisher &publisher) {
+        QObject::connect(&publisher, &Publisher::publisherFinished, [&](bool ok) { finishedWith = ok; });
+    });
+    QVERIFY(run.ok);
+    QVERIFY(finishedWith);
+    QCOMPARE(run.status, int(Publisher::NoStatus));
+    QCOMPARE(run.statusSignals, 0);
+    QCOMPARE(run.states, QStringList({"1", "2"}));
+    QVERIFY(folderContent(fixture.localTarget()).isEmpty());
+    QVERIFY(QFile::exists(fixture.workPath() + QStringLiteral("blog/_.htaccess")));
+}
+
+void TestPublisher::remoteDiskWithoutBackEnd()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.configure([](SitePublicationSettings &settings) { settings.host_code = QStringLiteral("apple_dot_mac"); }));
+    QCOMPARE(fixture.request.webSpace.getType(), 1);
+    const RunRecord run = fixture.run(firstSite());
+    QVERIFY(!run.ok);
+    QCOMPARE(run.status, int(Publisher::MacConnectionError));
+    QCOMPARE(run.errorText, QStringLiteral("No valid VFS to use"));
+}
+
+void TestPublisher::invalidLocalTarget_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("relative") << "out/site";
+}
+
+void TestPublisher::invalidLocalTarget()
+{
+    QFETCH(QString, folder);
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure([&](SitePublicationSettings &settings) { settings.local_path = folder; }));
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(fixture.dir.path());
+    const RunRecord run = fixture.run(firstSite());
+    QDir::setCurrent(working);
+    QVERIFY(!run.ok);
+    QCOMPARE(run.status, int(Publisher::Error));
+    QVERIFY(run.uploads.isEmpty());
+    QVERIFY(!QFileInfo::exists(fixture.dir.path() + QStringLiteral("/out")));
+    QVERIFY(!QFileInfo::exists(fixture.dir.path() + QStringLiteral("/index.html")));
+}
+
+void TestPublisher::stallingServer()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer(QStringLiteral("stall")));
+    fixture.ftpTimeoutMs = 400;
+    const RunRecord run = fixture.run(firstSite());
+    QVERIFY(!run.ok);
+    QCOMPARE(run.status, int(Publisher::Error));
+    QVERIFY2(run.errorText.contains(QLatin1String("Operation timeout")), qPrintable(run.errorText));
+}
+
+void TestPublisher::unsafeNamesInStatuses()
+{
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    SiteFiles site;
+    site.insert(QStringLiteral("index.html"), {"home", QStringLiteral("1")});
+    QVERIFY(fixture.run(site).ok);
+
+    // Both statuses name files outside the site, which exist there.
+    const QString outsideWork = fixture.project.projectContext().rootPath() + QStringLiteral("keep.txt");
+    const QString outsideTarget = fixture.dir.path() + QStringLiteral("/keep.txt");
+    QVERIFY(writeFile(outsideWork, "keep"));
+    QVERIFY(writeFile(outsideTarget, "keep"));
+    const auto poison = [](const QString &file, const QString &name) {
+        QByteArray bytes = readFile(file);
+        bytes.replace("</synchro_elements>", "  <OBJECT>\n      <name val=\"" + name.toUtf8()
+                                                  + "\"/>\n      <id val=\"9\"/>\n    </OBJECT>\n  </synchro_elements>");
+        return writeFile(file, bytes);
+    };
+    QVERIFY(poison(fixture.workPath() + QLatin1String(Publisher::synchronizationFileName), QStringLiteral("../keep.txt")));
+    QVERIFY(poison(fixture.synchroFile, QStringLiteral("../keep.txt")));
+    QVERIFY(poison(fixture.synchroFile, QStringLiteral("images/")));
+
+    site.insert(QStringLiteral("b.html"), {"b", QStringLiteral("1")});
+    const RunRecord run = fixture.run(site);
+    QVERIFY(run.ok);
+    QCOMPARE(run.removals, QStringList());
+    QCOMPARE(readFile(outsideWork), QByteArray("keep"));
+    QCOMPARE(readFile(outsideTarget), QByteArray("keep"));
+    QVERIFY(run.console.filter(QStringLiteral("../keep.txt")).size() >= 2);
+    QVERIFY(!run.console.filter(QStringLiteral("images/")).isEmpty());
+}
+
+void TestPublisher::passwordNowhere()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    QStringList output;
+    static QStringList *debugLines = nullptr;
+    debugLines = &output;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        if (debugLines)
+            *debugLines << text;
+    });
+    const auto collect = [&](ScriptedPublisher &publisher) {
+        ScriptedPublisher *p = &publisher;
+        QObject::connect(p, &Publisher::generalInformations, [&](const QString &t) { output << t; });
+        QObject::connect(p, &Publisher::informations, [&](const QString &t) { output << t; });
+        QObject::connect(p, &Publisher::generationProgress, [&](const QString &t, int, int) { output << t; });
+        QObject::connect(p, &Publisher::bytesUploaded, [&](const QString &t, qint64, qint64) { output << t; });
+        QObject::connect(p, &Publisher::transfertFinished, [&](const PublishedElementInfo &e) {
+            output << e.localPath << e.remotePath;
+        });
+    };
+    const auto keep = [&](const RunRecord &run) {
+        output << run.console << run.messages << run.errorText;
+    };
+    keep(fixture.run(firstSite(), collect));
+    // A refused login, then a server that drops the upload.
+    const QString password = fixture.server.password;
+    fixture.server.password = QStringLiteral("other-password");
+    QVERIFY(fixture.server.start(QStringLiteral("plain"), {}, fixture.server.port));
+    fixture.server.password = password;
+    SiteFiles site = firstSite();
+    site[QStringLiteral("index.html")] = {QByteArray(8000, 'i'), QStringLiteral("i9")};
+    keep(fixture.run(site, collect));
+    QVERIFY(fixture.startServer(QStringLiteral("dropupload")));
+    keep(fixture.run(site, collect));
+    qInstallMessageHandler(previous);
+    debugLines = nullptr;
+
+    QVERIFY(!output.isEmpty());
+    for (const QString &secret : {fixture.server.password, fixture.sqlPassword}) {
+        const QStringList leaks = output.filter(secret);
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join('\n')));
+    }
+    // The include on the target is filled all the same.
+    QVERIFY(readFile(fixture.siteRoot() + QStringLiteral("tessaline_private/connexion.inc.php")).contains("Sq1-Secret-77"));
+}
+
+QTEST_MAIN(TestPublisher)
+#include "tst_Publisher.moc"

@@ -1,0 +1,193 @@
+#include "model/GenerationFixture.h"
+
+#include "publishing/Publisher.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/SitePublicationSettings.h"
+#include "support/FtpTestServer.h"
+
+#include <QDirIterator>
+#include <QtTest>
+
+namespace {
+
+QMap<QString, QByteArray> filesUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(QDir(folder).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+// A two-page HTML site generated for real, published into a local folder or to the FTP
+// test server.
+struct GeneratedSite
+{
+    GenerationFixture site{1};
+    FtpTestServer server;
+    bool ftp = false;
+    QString target;
+
+    explicit GeneratedSite(bool overFtp)
+        : ftp(overFtp)
+    {
+        site.request.WorkPath = site.project.projectContext().distantPath();
+        target = site.folder.path() + QStringLiteral("/target/");
+        for (const QString &name : {QStringLiteral("Home.wpml"), QStringLiteral("Page1.wpml")})
+            addPage(name);
+    }
+
+    void addPage(const QString &name)
+    {
+        WebPageData *page = site.newPage(name, name + QStringLiteral("-1"));
+        GenerationFixture::addBlock(page, QStringLiteral("b_") + name, QRect(10, 10, 200, 40))->caption = name;
+        QFile file(site.project.projectContext().pagesPath() + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<page/>");
+    }
+
+    void removePage(const QString &name)
+    {
+        QFile::remove(site.project.projectContext().pagesPath() + name);
+        site.project.pageCache()->remove(name);
+    }
+
+    void editPage(const QString &name, const QString &id)
+    {
+        WebPageData *page = site.project.pageCache()->object(name);
+        static_cast<BlockData *>(page->components().first())->caption = id;
+        for (PageReference *stamp : {&page->synchroPage(), &page->synchroXmlPage(), &page->synchroDhtmlPage()})
+            stamp->setModification(id);
+    }
+
+    bool configure()
+    {
+        if (ftp && !server.start())
+            return false;
+        SitePublicationSettings settings;
+        settings.host_code = QStringLiteral("custom");
+        settings.ftp_settings.host = QStringLiteral("127.0.0.1");
+        settings.ftp_settings.port = server.port;
+        settings.ftp_settings.login = server.user;
+        settings.ftp_settings.password.setValue(server.password);
+        settings.ftp_settings.path = QStringLiteral("/www/");
+        settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+        if (!ftp) {
+            settings.type_publication = 1;
+            settings.local_path = target;
+        }
+        return site.request.webSpace.build(QStringLiteral("tester"), settings)
+               && site.request.webSpace.getSite(0, site.request.webSite);
+    }
+
+    QString siteRoot() const { return ftp ? server.rootPath() + QStringLiteral("/www/") : target; }
+
+    // What the target must hold: the generated folder without its status.
+    QMap<QString, QByteArray> generated() const
+    {
+        QMap<QString, QByteArray> files = filesUnder(site.request.WorkPath);
+        files.remove(QLatin1String(Publisher::synchronizationFileName));
+        return files;
+    }
+
+    struct Result
+    {
+        bool ok = false;
+        int status = -1;
+        QStringList uploads;
+        QStringList removals;
+        QString error;
+    };
+
+    // One run through the thread the publication dialog uses.
+    Result publish()
+    {
+        Result result;
+        PublisherThread thread(nullptr, &site.request);
+        bool finished = false;
+        QObject::connect(&thread, &PublisherThread::transfertFinished,
+                         [&](const PublishedElementInfo &element) { result.uploads << element.elementId; });
+        QObject::connect(&thread, &PublisherThread::resourceRemoved,
+                         [&](const PublishedElementInfo &element) { result.removals << element.elementId; });
+        QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool ok) {
+            result.ok = ok;
+            finished = true;
+        });
+        if (!thread.startPublisher())
+            return result;
+        waitUntil([&] { return finished && thread.isFinished(); }, 30000);
+        result.status = thread.getStatus();
+        result.error = thread.getLastErrorText();
+        result.uploads.sort();
+        result.removals.sort();
+        return result;
+    }
+};
+
+} // namespace
+
+class TestPublisherGeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void publishesTheGeneratedSite_data();
+    void publishesTheGeneratedSite();
+};
+
+void TestPublisherGeneration::publishesTheGeneratedSite_data()
+{
+    QTest::addColumn<bool>("ftp");
+    QTest::newRow("local folder") << false;
+    QTest::newRow("ftp") << true;
+}
+
+void TestPublisherGeneration::publishesTheGeneratedSite()
+{
+    QFETCH(bool, ftp);
+    GeneratedSite site(ftp);
+    QVERIFY(site.configure());
+
+    const auto first = site.publish();
+    QVERIFY2(first.ok, qPrintable(first.error));
+    QCOMPARE(first.status, int(Publisher::Success));
+    const QMap<QString, QByteArray> generated = site.generated();
+    QVERIFY(generated.contains(QStringLiteral("index.html")));
+    QCOMPARE(filesUnder(site.siteRoot()), generated);
+    QCOMPARE(first.uploads, QStringList(generated.keys()));
+
+    // Nothing edited: nothing to send, the server is not even reached.
+    const int logged = site.server.logSize();
+    const auto second = site.publish();
+    QVERIFY(second.ok);
+    QCOMPARE(second.status, int(Publisher::SuccessNothingToUpdate));
+    QCOMPARE(site.server.logSize(), logged);
+
+    // One page edited: only the files whose bytes changed.
+    site.editPage(QStringLiteral("Page1.wpml"), QStringLiteral("Page1-2"));
+    const auto third = site.publish();
+    QVERIFY(third.ok);
+    QStringList changed;
+    const QMap<QString, QByteArray> regenerated = site.generated();
+    for (auto it = regenerated.cbegin(); it != regenerated.cend(); ++it) {
+        if (generated.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(third.uploads, changed);
+    QCOMPARE(filesUnder(site.siteRoot()), regenerated);
+
+    // A page removed from the site leaves the target with its files.
+    site.removePage(QStringLiteral("Page1.wpml"));
+    const auto fourth = site.publish();
+    QVERIFY(fourth.ok);
+    QVERIFY(!fourth.removals.isEmpty());
+    QCOMPARE(filesUnder(site.siteRoot()), site.generated());
+    QVERIFY(!site.generated().isEmpty());
+}
+
+QTEST_MAIN(TestPublisherGeneration)
+#include "tst_PublisherGeneration.moc"

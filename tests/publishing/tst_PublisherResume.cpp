@@ -1,0 +1,110 @@
+#include "PublisherFixture.h"
+
+#include <QtTest>
+
+// A publication cut short at any point, followed by a complete one, leaves the target exactly
+// as the site is generated: nothing missing, nothing stale, no emptied folder, the user's own
+// files untouched.
+class TestPublisherResume : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void interruptions_data();
+    void interruptions();
+};
+
+void TestPublisherResume::interruptions_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("edit");
+
+    const auto row = [](int target, const QString &when, bool edit) {
+        const QString tag = QStringLiteral("%1, %2%3")
+                                .arg(target == PublisherFixture::Local ? "local" : "ftp", when, edit ? ", then edited" : "");
+        QTest::newRow(qPrintable(tag)) << target << when << edit;
+    };
+    for (const char *when : {"generation", "initializing", "after 1 upload", "after 3 uploads", "after 1 removal", "cleaning"}) {
+        row(PublisherFixture::Local, QString::fromLatin1(when), false);
+        row(PublisherFixture::Local, QString::fromLatin1(when), true);
+    }
+    // Over FTP, the cases where the server is in the middle of something.
+    row(PublisherFixture::Ftp, QStringLiteral("after 1 upload"), true);
+    row(PublisherFixture::Ftp, QStringLiteral("after 1 removal"), false);
+    row(PublisherFixture::Ftp, QStringLiteral("cleaning"), true);
+    row(PublisherFixture::Ftp, QStringLiteral("server drop"), false);
+    row(PublisherFixture::Ftp, QStringLiteral("server drop"), true);
+}
+
+void TestPublisherResume::interruptions()
+{
+    QFETCH(int, target);
+    QFETCH(QString, when);
+    QFETCH(bool, edit);
+
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    if (target == PublisherFixture::Ftp)
+        QVERIFY(fixture.startServer());
+    else
+        QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+
+    // The run that is cut short removes two files (emptying "old/") and sends four.
+    site.remove(QStringLiteral("old/page.html"));
+    site.remove(QStringLiteral("contact.html"));
+    site[QStringLiteral("index.html")] = {"<html>home 2</html>", QStringLiteral("i2")};
+    site.insert(QStringLiteral("news/n1.html"), {"<html>n1</html>", QStringLiteral("n1")});
+    site.insert(QStringLiteral("news/big.jpg"), {QByteArray(64 * 1024, 'j'), QStringLiteral("j1")});
+    site[QStringLiteral("images/thumbs/b.jpg")] = {QByteArray(60, 'B'), QStringLiteral("b2")};
+
+    if (when == QLatin1String("server drop"))
+        QVERIFY(fixture.startServer(QStringLiteral("dropupload"), {QStringLiteral("--drop-after"), QStringLiteral("2048")}));
+    int uploads = 0;
+    const RunRecord cut = fixture.run(site, [&](ScriptedPublisher &publisher) {
+        ScriptedPublisher *p = &publisher;
+        if (when == QLatin1String("generation"))
+            publisher.duringGeneration = [](ScriptedPublisher &self) { self.abort(); };
+        QObject::connect(p, &Publisher::stateChanged, [=](Publisher::State state) {
+            if (state == Publisher::InitializingFiles && when == QLatin1String("initializing"))
+                p->abort();
+        });
+        QObject::connect(p, &Publisher::transfertFinished, [=, &uploads](const PublishedElementInfo &) {
+            ++uploads;
+            if ((when == QLatin1String("after 1 upload") && uploads == 1)
+                || (when == QLatin1String("after 3 uploads") && uploads == 3))
+                p->abort();
+        });
+        QObject::connect(p, &Publisher::resourceRemoved, [=](const PublishedElementInfo &) {
+            if (when == QLatin1String("after 1 removal"))
+                p->abort();
+        });
+        QObject::connect(p, &Publisher::consoleInformations, [=](const QString &line) {
+            if (when == QLatin1String("cleaning") && line.startsWith(QLatin1String("# Cleaning")))
+                p->abort();
+        });
+    });
+    QVERIFY(!cut.ok);
+    QCOMPARE(cut.status, when == QLatin1String("server drop") ? int(Publisher::Error) : int(Publisher::AbortByUser));
+
+    if (when == QLatin1String("server drop"))
+        QVERIFY(fixture.startServer());
+    if (edit) {
+        site[QStringLiteral("news/n1.html")] = {"<html>n1 edited</html>", QStringLiteral("n2")};
+        site.remove(QStringLiteral("news/big.jpg"));
+        site.insert(QStringLiteral("more/m.html"), {"<html>m</html>", QStringLiteral("m1")});
+    }
+    const RunRecord full = fixture.run(site);
+    QVERIFY2(full.ok, qPrintable(full.errorText));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+
+    // And the record says so: the run after it has nothing to do.
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+QTEST_MAIN(TestPublisherResume)
+#include "tst_PublisherResume.moc"
