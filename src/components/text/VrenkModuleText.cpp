@@ -77,7 +77,6 @@ void VrenkModuleText::updateDocumentLayout()
         return;
     const int w = d->getTextRect().width();
     document->setDocumentMargin(kDocumentMargin);
-    document->setUseDesignMetrics(true);
     document->setPageSize(QSizeF(w, 100000));
     document->setTextWidth(w);
 }

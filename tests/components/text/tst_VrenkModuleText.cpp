@@ -269,7 +269,11 @@ void TestVrenkModuleText::choosingAnotherSheetEndsEditing()
     QVERIFY(item);
     QUndoStack &undo = site.scene()->undoStack;
     const int steps = undo.count();
-    doubleClick(item);
+    // The edit action button's way in.
+    item->setSelected(true);
+    module(item)->action_edit_text_component();
+    QVERIFY(item->isInEditMode());
+    QCOMPARE(inspector()->getCurrentSheet(), inspector()->getSheet(QStringLiteral("InspectorRichText")));
     QTest::keyClicks(module(item)->getEditor(), QStringLiteral("kept"));
 
     inspector()->buttonSheetClicked(inspector()->getSheet(QStringLiteral("InspectorRichText")));
@@ -436,6 +440,16 @@ void TestVrenkModuleText::minimumSizeAndLinkStyle()
     data->data.normal_link_underlined = false;
     item->getModule()->updateFromData(QString());
     QCOMPARE(document->defaultStyleSheet(), QStringLiteral("a {color:#0000ff;text-decoration:none; }"));
+
+    // A finished resize stores the text again: one step, which changes nothing.
+    QUndoStack &undo = site.scene()->undoStack;
+    const int steps = undo.count();
+    const QString text = storedText(item);
+    item->getModule()->onResized();
+    QCOMPARE(undo.count(), steps + 1);
+    QCOMPARE(storedText(item), text);
+    undo.undo();
+    QCOMPARE(storedText(item), text);
 }
 
 QTEST_MAIN(TestVrenkModuleText)
