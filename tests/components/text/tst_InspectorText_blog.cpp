@@ -355,8 +355,9 @@ void TestInspectorText_blog::blogIdCharacters()
             QCOMPARE(TextSheetSite::dataOf(item)->blog_id, expected);
         }
     }
-    // The rule that reads identifiers back agrees.
+    // The rule that reads identifiers back agrees, over the whole text.
     QCOMPARE(VrenkDataText::isValidBlogId(QStringLiteral("ab") + insert), accepted);
+    QVERIFY(!VrenkDataText::isValidBlogId(QStringLiteral("ab") + insert + QLatin1Char('\n')));
 }
 
 void TestInspectorText_blog::seventeenthCharacterRefused()
