@@ -10,6 +10,8 @@
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "components/text/InspectorRichText.h"
+#include "components/text/InspectorText_blog.h"
+#include "components/text/InspectorText_general.h"
 #include "generation/CanvasNoticeItem.h"
 #include "inspector/WysiwygInspector.h"
 #include "model/WebPageData.h"
@@ -73,8 +75,10 @@ void WysiwygTessalineView::registerInspectorSheets()
     // In the inspector's order; the sheets of the other kinds come with those kinds.
     sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorText_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
     sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorText_blog(sheetsOwner));
     sheetsOwner->addSheet(new InspectorGeometry(sheetsOwner));
 }
 
