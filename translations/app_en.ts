@@ -3006,4 +3006,19 @@ Click here to bring them over.</translation>
         <translation>The selected page will be set as home page.</translation>
     </message>
 </context>
+<context>
+    <name>WebSiteChooserDlgClass</name>
+    <message>
+        <source>You can here choose a Web site model from those examples. You can choose an empty site too so you can create your Internet site from scratch.</source>
+        <translation>Choose a model for your Web site among these examples, or the empty site to start from scratch.</translation>
+    </message>
+    <message>
+        <source>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</source>
+        <translation>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</translation>
+    </message>
+    <message>
+        <source>tab:projects</source>
+        <translation>Models</translation>
+    </message>
+</context>
 </TS>

@@ -3232,4 +3232,19 @@ Cliquez ici pour les reprendre.</translation>
         <translation>La page sélectionnée deviendra la page d&apos;accueil.</translation>
     </message>
 </context>
+<context>
+    <name>WebSiteChooserDlgClass</name>
+    <message>
+        <source>You can here choose a Web site model from those examples. You can choose an empty site too so you can create your Internet site from scratch.</source>
+        <translation>Choisissez un modèle pour votre site Web parmi ces exemples, ou le site vide pour partir de zéro.</translation>
+    </message>
+    <message>
+        <source>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</source>
+        <translation>Les images et les textes d’un modèle sont là pour être remplacés : mettez les vôtres à leur place, page par page.</translation>
+    </message>
+    <message>
+        <source>tab:projects</source>
+        <translation>Modèles</translation>
+    </message>
+</context>
 </TS>
