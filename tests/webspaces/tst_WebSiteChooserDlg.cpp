@@ -55,6 +55,7 @@ private slots:
     void brokenModelShowsCaptionOnly();
     void withoutCatalogueEveryModelAtTop();
     void form();
+    void shippedLibrary();
 
 private:
     ResourcesPagesTreeView *tree(const WebSiteChooserDlg &dialog) const
@@ -253,6 +254,23 @@ void TestWebSiteChooserDlg::form()
         QTRY_VERIFY(!preview(dialog)->findItem(QStringLiteral("empty"))->icon().isNull());
         QVERIFY(dialog.grab().save(folder + QStringLiteral("/WebSiteChooserDlgClass.png")));
     }
+}
+
+void TestWebSiteChooserDlg::shippedLibrary()
+{
+    // The models delivered with the program, beside it in the build folder.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    for (const char *language : { "en", "fr" }) {
+        ApplicationSettings::instance()->setApplicationLanguage(QString::fromLatin1(language));
+        WebSiteChooserDlg dialog(nullptr, QString());
+        QVERIFY(okButton(dialog)->isEnabled());
+        QCOMPARE(preview(dialog)->selectedKeys(), QStringList(QStringLiteral("empty")));
+        QVERIFY(QFile::exists(preview(dialog)->findItem(QStringLiteral("empty"))->imagePath()));
+        QVERIFY(tree(dialog)->findItem(QStringLiteral("portfolio")));
+        QCOMPARE(tree(dialog)->topLevelItemCount(), 2);
+    }
+    QDir::setCurrent(previous);
 }
 
 QTEST_MAIN(TestWebSiteChooserDlg)
