@@ -2784,6 +2784,10 @@ Please type your password</translation>
         <source>Image properties</source>
         <translation>Image properties</translation>
     </message>
+    <message>
+        <source>Double Click here to edit image</source>
+        <translation>Double click here to edit the image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
@@ -3019,6 +3023,60 @@ Click here to bring them over.</translation>
     <message>
         <source>tab:projects</source>
         <translation>Models</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_image_generalClass</name>
+    <message>
+        <source>inspect_image_generalClass</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Tooltip</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Enable gif animation</source>
+        <translation>Enable gif animation</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorImage_general</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Has shadow</translation>
+    </message>
+    <message>
+        <source>Reflect</source>
+        <translation>Reflect</translation>
     </message>
 </context>
 </TS>

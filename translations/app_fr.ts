@@ -3010,6 +3010,10 @@ Veuillez saisir votre mot de passe</translation>
         <source>Image properties</source>
         <translation>Propriétés de l&apos;image</translation>
     </message>
+    <message>
+        <source>Double Click here to edit image</source>
+        <translation>Double-cliquez ici pour modifier l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
@@ -3245,6 +3249,60 @@ Cliquez ici pour les reprendre.</translation>
     <message>
         <source>tab:projects</source>
         <translation>Modèles</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_image_generalClass</name>
+    <message>
+        <source>inspect_image_generalClass</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Survol</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Info-bulle</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Enable gif animation</source>
+        <translation>Activer l&apos;animation GIF</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorImage_general</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+    <message>
+        <source>Reflect</source>
+        <translation>Reflet</translation>
     </message>
 </context>
 </TS>
