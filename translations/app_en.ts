@@ -2205,6 +2205,22 @@
         <source>Original file</source>
         <translation>Original file</translation>
     </message>
+    <message>
+        <source>Any files (*)</source>
+        <translation>Any files (*)</translation>
+    </message>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>The page must be saved to perform this operation.</translation>
+    </message>
+    <message>
+        <source>Close this window and click on &quot;Save&quot;.</source>
+        <translation>Close this window and click on &quot;Save&quot;.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>New Folder</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesPagesTreeView</name>
@@ -2215,6 +2231,50 @@
     <message>
         <source>Page Name</source>
         <translation>Page name</translation>
+    </message>
+    <message>
+        <source>Set as website home page</source>
+        <translation>Set as website home page</translation>
+    </message>
+    <message>
+        <source>Add new page</source>
+        <translation>Add new page</translation>
+    </message>
+    <message>
+        <source>Add new template</source>
+        <translation>Add new master</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>menu show element information</source>
+        <translation>Show information</translation>
+    </message>
+    <message>
+        <source>warning_can_remove_folder_one_element_at_time</source>
+        <translation>Only one element can be removed at a time.</translation>
+    </message>
+    <message>
+        <source>Select one element only.</source>
+        <translation>Select one element only.</translation>
+    </message>
+    <message>
+        <source>warning_cant_remove_folder_because_contains_sub_elements</source>
+        <translation>This folder cannot be removed because it contains elements.</translation>
+    </message>
+    <message>
+        <source>Delete the sub elements first.</source>
+        <translation>Delete the sub elements first.</translation>
+    </message>
+    <message>
+        <source>Source file:%1</source>
+        <translation>Source file:%1</translation>
+    </message>
+    <message>
+        <source>Html file:%1</source>
+        <translation>Html file:%1</translation>
     </message>
 </context>
 <context>
@@ -2760,6 +2820,62 @@ Please type your password</translation>
     <message>
         <source>The local publication folder is not valid: &quot;%1&quot;</source>
         <translation>The local publication folder is not valid: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rename</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Create New Folder</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalPageController</name>
+    <message>
+        <source>New page</source>
+        <translation>New page</translation>
+    </message>
+    <message>
+        <source>New template</source>
+        <translation>New master</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageSelectorControl</name>
+    <message>
+        <source>Page Name</source>
+        <translation>Page Name</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Master Name</translation>
+    </message>
+    <message>
+        <source>Remove the current master</source>
+        <translation>Remove the current master</translation>
+    </message>
+    <message>
+        <source>Remove the current page</source>
+        <translation>Remove the current page</translation>
+    </message>
+    <message>
+        <source>are_you_sure_you_want_to_change_home_page</source>
+        <translation>Do you really want to change the home page?</translation>
+    </message>
+    <message>
+        <source>The selected page will be set as home page.</source>
+        <translation>The selected page will be set as home page.</translation>
     </message>
 </context>
 </TS>

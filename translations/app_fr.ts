@@ -2307,6 +2307,22 @@
         <source>Original file</source>
         <translation>Fichier d&apos;origine</translation>
     </message>
+    <message>
+        <source>Any files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>La page doit être enregistrée pour effectuer cette opération.</translation>
+    </message>
+    <message>
+        <source>Close this window and click on &quot;Save&quot;.</source>
+        <translation>Fermez cette fenêtre et cliquez sur « Enregistrer ».</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesPagesTreeView</name>
@@ -2317,6 +2333,50 @@
     <message>
         <source>Page Name</source>
         <translation>Nom de la page</translation>
+    </message>
+    <message>
+        <source>Set as website home page</source>
+        <translation>Définir comme page d&apos;accueil du site</translation>
+    </message>
+    <message>
+        <source>Add new page</source>
+        <translation>Ajouter une nouvelle page</translation>
+    </message>
+    <message>
+        <source>Add new template</source>
+        <translation>Ajouter un nouveau modèle</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>menu show element information</source>
+        <translation>Afficher les informations</translation>
+    </message>
+    <message>
+        <source>warning_can_remove_folder_one_element_at_time</source>
+        <translation>Un seul élément peut être supprimé à la fois.</translation>
+    </message>
+    <message>
+        <source>Select one element only.</source>
+        <translation>Sélectionnez un seul élément.</translation>
+    </message>
+    <message>
+        <source>warning_cant_remove_folder_because_contains_sub_elements</source>
+        <translation>Ce dossier ne peut pas être supprimé car il contient des éléments.</translation>
+    </message>
+    <message>
+        <source>Delete the sub elements first.</source>
+        <translation>Supprimez d&apos;abord les éléments qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>Source file:%1</source>
+        <translation>Fichier source :%1</translation>
+    </message>
+    <message>
+        <source>Html file:%1</source>
+        <translation>Fichier HTML :%1</translation>
     </message>
 </context>
 <context>
@@ -2986,6 +3046,62 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>The local publication folder is not valid: &quot;%1&quot;</source>
         <translation>Le dossier local de publication n&apos;est pas valide : « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Créer un nouveau dossier</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalPageController</name>
+    <message>
+        <source>New page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message>
+        <source>New template</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageSelectorControl</name>
+    <message>
+        <source>Page Name</source>
+        <translation>Nom de la page</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Remove the current master</source>
+        <translation>Supprimer le modèle courant</translation>
+    </message>
+    <message>
+        <source>Remove the current page</source>
+        <translation>Supprimer la page courante</translation>
+    </message>
+    <message>
+        <source>are_you_sure_you_want_to_change_home_page</source>
+        <translation>Voulez-vous vraiment changer la page d&apos;accueil ?</translation>
+    </message>
+    <message>
+        <source>The selected page will be set as home page.</source>
+        <translation>La page sélectionnée deviendra la page d&apos;accueil.</translation>
     </message>
 </context>
 </TS>
