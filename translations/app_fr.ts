@@ -2154,6 +2154,46 @@
         <source>application already started</source>
         <translation>L&apos;application est déjà lancée.</translation>
     </message>
+    <message>
+        <source>%1 files are read only in your user path=%2</source>
+        <translation>%1 fichiers sont en lecture seule dans votre dossier utilisateur %2</translation>
+    </message>
+    <message>
+        <source>tooltip_visit_current_site %1</source>
+        <translation>Visiter le site publié : %1</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_import_project</source>
+        <translation>Voulez-vous remplacer le site actuel par celui choisi ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</source>
+        <translation>Si vous cliquez sur « oui », le site actuel sera définitivement supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 site n°%3 ( %2 )</source>
+        <translation>%1 site n°%3 ( %2 )</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>La page doit être enregistrée pour effectuer cette opération</translation>
+    </message>
+    <message>
+        <source>Save the current page and retry.</source>
+        <translation>Enregistrez la page en cours et réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t do this operation,Host is not set</source>
+        <translation>Impossible d&apos;effectuer cette opération, l&apos;hébergeur n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>Try setting a host for your web space.</source>
+        <translation>Essayez de choisir un hébergeur pour votre espace web.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -3010,12 +3050,20 @@ Veuillez saisir votre mot de passe</translation>
         <source>Image properties</source>
         <translation>Propriétés de l&apos;image</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
     <message>
         <source>Text properties</source>
         <translation>Propriétés du texte</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3150,28 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>The selected page will be set as home page.</source>
         <translation>La page sélectionnée deviendra la page d&apos;accueil.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderThread</name>
+    <message>
+        <source>Load page %1 of %2</source>
+        <translation>Chargement de la page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Update references of project</source>
+        <translation>Mise à jour des références du projet</translation>
+    </message>
+    <message>
+        <source>Refresh project</source>
+        <translation>Rafraîchissement du projet</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderDialog</name>
+    <message>
+        <source>Loading in progress...</source>
+        <translation>Chargement en cours...</translation>
     </message>
 </context>
 </TS>
