@@ -1804,6 +1804,10 @@
         <source>Abort</source>
         <translation>Abort</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Q3FileDialog</name>
@@ -2946,6 +2950,217 @@ Please type your password</translation>
     <message>
         <source>Loading in progress...</source>
         <translation>Loading in progress...</translation>
+    </message>
+</context>
+<context>
+    <name>UIPublisher</name>
+    <message>
+        <source>Publisher</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>filename.ext</source>
+        <translation>filename.ext</translation>
+    </message>
+    <message>
+        <source>Synchronization started</source>
+        <translation>Synchronization started</translation>
+    </message>
+    <message>
+        <source>Generating website</source>
+        <translation>Generating website</translation>
+    </message>
+    <message>
+        <source>Initializing files for publication</source>
+        <translation>Initializing files for publication</translation>
+    </message>
+    <message>
+        <source>Updating files</source>
+        <translation>Updating files</translation>
+    </message>
+    <message>
+        <source>.Mac Connection Error</source>
+        <translation>.Mac Connection Error</translation>
+    </message>
+    <message>
+        <source>Abort By User</source>
+        <translation>Abort By User</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Success, Nothing To Update</source>
+        <translation>Success, Nothing To Update</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Time Out</source>
+        <translation>Time Out</translation>
+    </message>
+    <message>
+        <source>Sending File &apos;%1&apos;...</source>
+        <translation>Sending File &apos;%1&apos;...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Deleting %1...%2</source>
+        <translation>Deleting %1...%2</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Message: %1</translation>
+    </message>
+    <message>
+        <source>There is a problem connecting to your .Mac account. Please check in your system settings that you define your .Mac account.</source>
+        <translation>There is a problem connecting to your .Mac account. Please check in your system settings that you define your .Mac account.</translation>
+    </message>
+    <message>
+        <source>end_synchro_aborted_by_user</source>
+        <translation>&lt;b&gt;The publication was stopped at your request.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>end_synchro_aborted_by_timeout</source>
+        <translation>&lt;b&gt;The publication was stopped: the server did not answer in time.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>synchro_finished size=%1</source>
+        <translation>Publication finished, %1 generated</translation>
+    </message>
+    <message>
+        <source>you_can_preview_your_site</source>
+        <translation>&lt;b&gt;Your site is ready to be previewed.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>you_can_view_your_site at adress %1</source>
+        <translation>&lt;b&gt;Your site is published.&lt;/b&gt;&lt;br&gt;You can see it at &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>your web site is already published and available at %1</source>
+        <translation>&lt;b&gt;Your web site is already published and available at &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>you can access your web site by %1 by clicking put as principal</source>
+        <translation>You can make it reachable at %1 by setting it as principal site</translation>
+    </message>
+    <message>
+        <source>warning save your site, you can can&apos;t retrieve it from internet</source>
+        <translation>Keep a backup of your project: a published site cannot be retrieved from the internet.</translation>
+    </message>
+</context>
+<context>
+    <name>UIWebSiteRedirector</name>
+    <message>
+        <source>Web Site Redirector</source>
+        <translation>Web Site Redirector</translation>
+    </message>
+    <message>
+        <source>Web site redirector wizard.</source>
+        <translation>Web site redirector wizard.</translation>
+    </message>
+    <message>
+        <source>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</source>
+        <translation>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</translation>
+    </message>
+    <message>
+        <source>Applying redirection...</source>
+        <translation>Applying redirection...</translation>
+    </message>
+    <message>
+        <source>Confirmation requested...</source>
+        <translation>Confirmation requested...</translation>
+    </message>
+    <message>
+        <source>Abort by user.</source>
+        <translation>Abort by user.</translation>
+    </message>
+    <message>
+        <source>An error occur, see details for more informations.</source>
+        <translation>An error occur, see details for more informations.</translation>
+    </message>
+    <message>
+        <source>Redirection succesfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</source>
+        <translation>Redirection succesfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteRedirectorThread</name>
+    <message>
+        <source>No valid VFS to use</source>
+        <translation>No valid VFS to use</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Checking file exists %1...</source>
+        <translation>Checking file exists %1...</translation>
+    </message>
+    <message>
+        <source>(exists)</source>
+        <translation>(exists)</translation>
+    </message>
+    <message>
+        <source>(not exists)</source>
+        <translation>(not exists)</translation>
+    </message>
+    <message>
+        <source>Requesting %1...</source>
+        <translation>Requesting %1...</translation>
+    </message>
+    <message>
+        <source>File exists and has not been generated by Tessaline,
+do you want to overwrite it ?</source>
+        <translation>File exists and has not been generated by Tessaline,
+do you want to overwrite it ?</translation>
+    </message>
+    <message>
+        <source>User cancel overwrite</source>
+        <translation>User cancel overwrite</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>Sending %1...</translation>
+    </message>
+    <message>
+        <source>Redirection apply succesfully</source>
+        <translation>Redirection apply succesfully</translation>
+    </message>
+    <message>
+        <source>Index url : %1</source>
+        <translation>Index url : %1</translation>
+    </message>
+    <message>
+        <source>Task stopped</source>
+        <translation>Task stopped</translation>
     </message>
 </context>
 </TS>

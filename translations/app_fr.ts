@@ -1913,6 +1913,10 @@
         <source>Abort</source>
         <translation>Abandonner</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Q3FileDialog</name>
@@ -3172,6 +3176,217 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>Loading in progress...</source>
         <translation>Chargement en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>UIPublisher</name>
+    <message>
+        <source>Publisher</source>
+        <translation>Publication</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Votre site est en cours de publication, veuillez patienter...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Votre site est en cours de préparation, veuillez patienter...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>filename.ext</source>
+        <translation>fichier.ext</translation>
+    </message>
+    <message>
+        <source>Synchronization started</source>
+        <translation>Synchronisation commencée</translation>
+    </message>
+    <message>
+        <source>Generating website</source>
+        <translation>Génération du site</translation>
+    </message>
+    <message>
+        <source>Initializing files for publication</source>
+        <translation>Préparation des fichiers à publier</translation>
+    </message>
+    <message>
+        <source>Updating files</source>
+        <translation>Mise à jour des fichiers</translation>
+    </message>
+    <message>
+        <source>.Mac Connection Error</source>
+        <translation>Erreur de connexion .Mac</translation>
+    </message>
+    <message>
+        <source>Abort By User</source>
+        <translation>Interrompu par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Success, Nothing To Update</source>
+        <translation>Succès, rien à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Time Out</source>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <source>Sending File &apos;%1&apos;...</source>
+        <translation>Envoi du fichier &apos;%1&apos;...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Deleting %1...%2</source>
+        <translation>Suppression de %1...%2</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Message : %1</translation>
+    </message>
+    <message>
+        <source>There is a problem connecting to your .Mac account. Please check in your system settings that you define your .Mac account.</source>
+        <translation>La connexion à votre compte .Mac a échoué. Vérifiez dans les réglages de votre système que votre compte .Mac est défini.</translation>
+    </message>
+    <message>
+        <source>end_synchro_aborted_by_user</source>
+        <translation>&lt;b&gt;La publication a été interrompue à votre demande.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>end_synchro_aborted_by_timeout</source>
+        <translation>&lt;b&gt;La publication a été interrompue : le serveur n&apos;a pas répondu à temps.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>synchro_finished size=%1</source>
+        <translation>Publication terminée, %1 générés</translation>
+    </message>
+    <message>
+        <source>you_can_preview_your_site</source>
+        <translation>&lt;b&gt;Votre site est prêt à être prévisualisé.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>you_can_view_your_site at adress %1</source>
+        <translation>&lt;b&gt;Votre site est publié.&lt;/b&gt;&lt;br&gt;Vous pouvez le voir à l&apos;adresse &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>your web site is already published and available at %1</source>
+        <translation>&lt;b&gt;Votre site est déjà publié et disponible à l&apos;adresse &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>you can access your web site by %1 by clicking put as principal</source>
+        <translation>Vous pouvez le rendre accessible à l&apos;adresse %1 en le définissant comme site principal</translation>
+    </message>
+    <message>
+        <source>warning save your site, you can can&apos;t retrieve it from internet</source>
+        <translation>Conservez une sauvegarde de votre projet : un site publié ne peut pas être récupéré depuis internet.</translation>
+    </message>
+</context>
+<context>
+    <name>UIWebSiteRedirector</name>
+    <message>
+        <source>Web Site Redirector</source>
+        <translation>Redirection de site web</translation>
+    </message>
+    <message>
+        <source>Web site redirector wizard.</source>
+        <translation>Assistant de redirection de site web.</translation>
+    </message>
+    <message>
+        <source>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</source>
+        <translation>Cet assistant vous permet de définir un site web principal chez votre hébergeur si vous avez plusieurs sites web.</translation>
+    </message>
+    <message>
+        <source>Applying redirection...</source>
+        <translation>Application de la redirection...</translation>
+    </message>
+    <message>
+        <source>Confirmation requested...</source>
+        <translation>Confirmation demandée...</translation>
+    </message>
+    <message>
+        <source>Abort by user.</source>
+        <translation>Interrompu par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>An error occur, see details for more informations.</source>
+        <translation>Une erreur est survenue, voir les détails pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>Redirection succesfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</source>
+        <translation>Redirection appliquée avec succès,&lt;br /&gt; cliquez &lt;a href=&quot;%1&quot;&gt;ici&lt;/a&gt; pour accéder à votre site web.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteRedirectorThread</name>
+    <message>
+        <source>No valid VFS to use</source>
+        <translation>Aucun système de fichiers utilisable</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Checking file exists %1...</source>
+        <translation>Vérification de l&apos;existence de %1...</translation>
+    </message>
+    <message>
+        <source>(exists)</source>
+        <translation>(existe)</translation>
+    </message>
+    <message>
+        <source>(not exists)</source>
+        <translation>(n&apos;existe pas)</translation>
+    </message>
+    <message>
+        <source>Requesting %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>File exists and has not been generated by Tessaline,
+do you want to overwrite it ?</source>
+        <translation>Le fichier existe et n&apos;a pas été généré par Tessaline,
+voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>User cancel overwrite</source>
+        <translation>Remplacement annulé par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>Envoi de %1...</translation>
+    </message>
+    <message>
+        <source>Redirection apply succesfully</source>
+        <translation>Redirection appliquée avec succès</translation>
+    </message>
+    <message>
+        <source>Index url : %1</source>
+        <translation>Adresse d&apos;accueil : %1</translation>
+    </message>
+    <message>
+        <source>Task stopped</source>
+        <translation>Tâche interrompue</translation>
     </message>
 </context>
 </TS>
