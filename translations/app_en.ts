@@ -2832,6 +2832,10 @@ Please type your password</translation>
         <source>Component Name</source>
         <translation>Image</translation>
     </message>
+    <message>
+        <source>Double Click here to edit image</source>
+        <translation>Double click here to edit the image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
@@ -3289,6 +3293,75 @@ Click here to bring them over.</translation>
     <message>
         <source>I want to delete</source>
         <translation>I want to remove it</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteChooserDlgClass</name>
+    <message>
+        <source>You can here choose a Web site model from those examples. You can choose an empty site too so you can create your Internet site from scratch.</source>
+        <translation>Choose a model for your Web site among these examples, or the empty site to start from scratch.</translation>
+    </message>
+    <message>
+        <source>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</source>
+        <translation>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</translation>
+    </message>
+    <message>
+        <source>tab:projects</source>
+        <translation>Models</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_image_generalClass</name>
+    <message>
+        <source>inspect_image_generalClass</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Tooltip</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Enable gif animation</source>
+        <translation>Enable gif animation</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorImage_general</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Has shadow</translation>
+    </message>
+    <message>
+        <source>Reflect</source>
+        <translation>Reflect</translation>
     </message>
 </context>
 </TS>

@@ -3058,6 +3058,10 @@ Veuillez saisir votre mot de passe</translation>
         <source>Component Name</source>
         <translation>Image</translation>
     </message>
+    <message>
+        <source>Double Click here to edit image</source>
+        <translation>Double-cliquez ici pour modifier l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
@@ -3515,6 +3519,75 @@ Cliquez ici pour les reprendre.</translation>
     <message>
         <source>I want to delete</source>
         <translation>Je veux le supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteChooserDlgClass</name>
+    <message>
+        <source>You can here choose a Web site model from those examples. You can choose an empty site too so you can create your Internet site from scratch.</source>
+        <translation>Choisissez un modèle pour votre site Web parmi ces exemples, ou le site vide pour partir de zéro.</translation>
+    </message>
+    <message>
+        <source>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</source>
+        <translation>Les images et les textes d’un modèle sont là pour être remplacés : mettez les vôtres à leur place, page par page.</translation>
+    </message>
+    <message>
+        <source>tab:projects</source>
+        <translation>Modèles</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_image_generalClass</name>
+    <message>
+        <source>inspect_image_generalClass</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Survol</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Info-bulle</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Enable gif animation</source>
+        <translation>Activer l&apos;animation GIF</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorImage_general</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+    <message>
+        <source>Reflect</source>
+        <translation>Reflet</translation>
     </message>
 </context>
 </TS>
