@@ -2096,6 +2096,10 @@
         <source>Try setting a host for your web space.</source>
         <translation>Try setting a host for your web space.</translation>
     </message>
+    <message>
+        <source>title_create_a_new_site</source>
+        <translation>Create a new web site</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>

@@ -2198,6 +2198,10 @@
         <source>Try setting a host for your web space.</source>
         <translation>Essayez de choisir un hébergeur pour votre espace web.</translation>
     </message>
+    <message>
+        <source>title_create_a_new_site</source>
+        <translation>Créer un nouveau site web</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>

@@ -25,6 +25,7 @@
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
 #include "webspaces/UsersChoiceDlg.h"
+#include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/ColourPalette.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
@@ -485,9 +486,12 @@ bool MainWindow::createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &so
 {
     if (!WebProject::currentProject())
         return false;
-    // The library-site chooser comes with its own subsystem; until then it counts as closed
-    // without a choice.
-    return replaceWebSiteContent(parent, siteIsEmpty, QString(), sourceFolder);
+    std::unique_ptr<WebSiteChooserDlg> chooser(new WebSiteChooserDlg(parent, tr("title_create_a_new_site")));
+    QString chosen;
+    if (ModalRunner::exec(chooser.get()) == QDialog::Accepted)
+        chosen = chooser->selectedSitePath();
+    chooser.reset();
+    return replaceWebSiteContent(parent, siteIsEmpty, chosen, sourceFolder);
 }
 
 bool MainWindow::replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,

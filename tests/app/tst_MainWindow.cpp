@@ -17,6 +17,7 @@
 #include "resources/VirtualTreeView.h"
 #include "util/FileSystemUtil.h"
 #include "webspaces/UsersChoiceDlg.h"
+#include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/ModalAnswers.h"
@@ -45,6 +46,9 @@ struct Answers
     QString user;
     bool acceptCurrent = false;
     int choices = 0;
+    // The library-site chooser: closed without a choice unless told to take the model it offers.
+    bool takeLibrarySite = false;
+    int siteChoosers = 0;
     // Publisher dialogs seen, with the current project while each ran.
     QList<WebProject *> projectsDuringRuns;
 
@@ -58,6 +62,13 @@ struct Answers
                 return QDialog::Rejected;
             static_cast<QDialog *>(choice)->accept();
             return choice->result();
+        }
+        if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(dialog)) {
+            ++siteChoosers;
+            if (!takeLibrarySite)
+                return QDialog::Rejected;
+            static_cast<QDialog *>(chooser)->accept();
+            return chooser->result();
         }
         if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
             projectsDuringRuns << WebProject::currentProject();
@@ -225,6 +236,7 @@ void tst_MainWindow::userRoad()
     {
         auto window = startWindow(user);
         QVERIFY(waitForPage(window.get()));
+        QCOMPARE(answers.siteChoosers, 1);
         QCOMPARE(answers.loaders, 1);
         WebProject *project = WebProject::currentProject();
         QVERIFY(project);
@@ -436,7 +448,10 @@ void tst_MainWindow::newSiteNeedsAYes()
     const QString home = siteFolder(user, 1) + QStringLiteral("web_pages/Home.wpml");
     const QByteArray before = readFileBytes(home);
     answers.boxAnswer = QDialogButtonBox::NoButton;
+    answers.takeLibrarySite = true;
     window->newProject();
+    QCOMPARE(answers.siteChoosers, 1);
+    QCOMPARE(answers.messages.last(), QStringLiteral("msgbox_confirm_import_project"));
     QString source;
     QVERIFY(!window->replaceWebSiteContent(window.get(), false,
                                            ApplicationSettings::getLibrarySitesFolder() + QStringLiteral("empty/"),
