@@ -251,6 +251,17 @@ void tst_MainWindow::userRoad()
         QVERIFY(insertText && insertText->isEnabled());
         insertText->trigger();
         QCOMPARE(window->getView()->getScene()->components.size(), 1);
+        QCOMPARE(window->getView()->getScene()->undoStack.undoText(), insertText->toolTip());
+        // A multilingual site ends the Edition menu with the language transfer.
+        MultilanguageSettings languages = project->multilanguage();
+        languages.setMultilanguage(true);
+        project->setMultilanguage(languages);
+        window->rebuildEditMenus();
+        QCOMPARE(window->getForm()->menuEdition->actions().last(),
+                 window->getView()->getSiteScene()->transferLanguagesAction.data());
+        languages.setMultilanguage(false);
+        project->setMultilanguage(languages);
+        window->rebuildEditMenus();
         QVERIFY(!window->isPageSaved());
         QVERIFY(window->getForm()->actionSave_page->isEnabled());
 
