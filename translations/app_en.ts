@@ -3449,4 +3449,129 @@ Click here to bring them over.</translation>
         <translation>Text formatting</translation>
     </message>
 </context>
+<context>
+    <name>inspect_text_generalClass</name>
+    <message>
+        <source>inspect_text_generalClass</source>
+        <translation>Text settings</translation>
+    </message>
+    <message>
+        <source>Text scrolling</source>
+        <translation>Text scrolling</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Links apparence</source>
+        <translation>Links appearance</translation>
+    </message>
+    <message>
+        <source>Link style over</source>
+        <translation>Link under the mouse</translation>
+    </message>
+    <message>
+        <source>Link style</source>
+        <translation>Link style</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Inner margin</source>
+        <translation>Inner margin</translation>
+    </message>
+    <message>
+        <source>Scrollbar</source>
+        <translation>Scroll bar</translation>
+    </message>
+    <message>
+        <source>Hide automatically</source>
+        <translation>Hide automatically</translation>
+    </message>
+    <message>
+        <source>Optimize text layout</source>
+        <translation>Optimize text layout</translation>
+    </message>
+    <message>
+        <source>(text won&apos;t be selectable)</source>
+        <translation>(text won&apos;t be selectable)</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Enable text vectorization</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorText_general</name>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_text_blogClass</name>
+    <message>
+        <source>inspect_text_blogClass</source>
+        <translation>Blog</translation>
+    </message>
+    <message>
+        <source>Active blog</source>
+        <translation>Enable blog</translation>
+    </message>
+    <message>
+        <source>Blog Button</source>
+        <translation>Blog button</translation>
+    </message>
+    <message>
+        <source>3D effect</source>
+        <translation>3D effect</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>Blog id</source>
+        <translation>Blog identifier</translation>
+    </message>
+    <message>
+        <source>Description blog ID</source>
+        <translation>The site keeps the blog&apos;s messages under this identifier: texts that share it show the same messages.</translation>
+    </message>
+    <message>
+        <source>Message Form</source>
+        <translation>Message form</translation>
+    </message>
+    <message>
+        <source>Display url field</source>
+        <translation>Ask for a web address</translation>
+    </message>
+    <message>
+        <source>Blog messages</source>
+        <translation>Blog messages</translation>
+    </message>
+    <message>
+        <source>Messages management</source>
+        <translation>Manage messages</translation>
+    </message>
+</context>
 </TS>

@@ -3675,4 +3675,129 @@ Cliquez ici pour les reprendre.</translation>
         <translation>Mise en forme du texte</translation>
     </message>
 </context>
+<context>
+    <name>inspect_text_generalClass</name>
+    <message>
+        <source>inspect_text_generalClass</source>
+        <translation>Réglages du texte</translation>
+    </message>
+    <message>
+        <source>Text scrolling</source>
+        <translation>Défilement du texte</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Links apparence</source>
+        <translation>Apparence des liens</translation>
+    </message>
+    <message>
+        <source>Link style over</source>
+        <translation>Lien sous la souris</translation>
+    </message>
+    <message>
+        <source>Link style</source>
+        <translation>Style des liens</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Inner margin</source>
+        <translation>Marge intérieure</translation>
+    </message>
+    <message>
+        <source>Scrollbar</source>
+        <translation>Barre de défilement</translation>
+    </message>
+    <message>
+        <source>Hide automatically</source>
+        <translation>Masquer automatiquement</translation>
+    </message>
+    <message>
+        <source>Optimize text layout</source>
+        <translation>Optimiser la mise en page</translation>
+    </message>
+    <message>
+        <source>(text won&apos;t be selectable)</source>
+        <translation>(texte non sélectionnable)</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Activer la vectorisation du texte</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorText_general</name>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontale</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_text_blogClass</name>
+    <message>
+        <source>inspect_text_blogClass</source>
+        <translation>Blog</translation>
+    </message>
+    <message>
+        <source>Active blog</source>
+        <translation>Activer le blog</translation>
+    </message>
+    <message>
+        <source>Blog Button</source>
+        <translation>Bouton du blog</translation>
+    </message>
+    <message>
+        <source>3D effect</source>
+        <translation>Effet 3D</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+    <message>
+        <source>Blog id</source>
+        <translation>Identifiant du blog</translation>
+    </message>
+    <message>
+        <source>Description blog ID</source>
+        <translation>Le site range les messages du blog sous cet identifiant : les textes qui le partagent affichent les mêmes messages.</translation>
+    </message>
+    <message>
+        <source>Message Form</source>
+        <translation>Formulaire de message</translation>
+    </message>
+    <message>
+        <source>Display url field</source>
+        <translation>Demander une adresse web</translation>
+    </message>
+    <message>
+        <source>Blog messages</source>
+        <translation>Messages du blog</translation>
+    </message>
+    <message>
+        <source>Messages management</source>
+        <translation>Gérer les messages</translation>
+    </message>
+</context>
 </TS>

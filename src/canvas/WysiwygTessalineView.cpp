@@ -10,6 +10,8 @@
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "components/text/InspectorRichText.h"
+#include "components/text/InspectorText_blog.h"
+#include "components/text/InspectorText_general.h"
 #include "generation/CanvasNoticeItem.h"
 #include "inspector/WysiwygInspector.h"
 #include "model/WebPageData.h"
@@ -73,8 +75,10 @@ void WysiwygTessalineView::registerInspectorSheets()
     // In the inspector's order; the sheets of the other kinds come with those kinds.
     sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorText_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
     sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorText_blog(sheetsOwner));
     sheetsOwner->addSheet(new InspectorGeometry(sheetsOwner));
 }
 
@@ -293,28 +297,22 @@ void WysiwygTessalineView::onWebProject_reading_page(WebPageData *p)
     WebPageData *templatePage = p ? p->getTemplatePage() : nullptr;
     const QList<ComponentDataBase *> templ = pageComponents(templatePage);
     refreshPageBackground();
-    for (ComponentDataBase *d : templ) {
-        WysiwygComponent *item = current->insertComponent(d, QStringLiteral("template"), nullptr, false);
-        if (!item)
-            continue;
-        auto *data = dynamic_cast<VrenkDataGeneric *>(item->getComponentData());
-        if (data)
-            data->setPageKey(templatePage);
-        const auto *source = dynamic_cast<const VrenkDataGeneric *>(d);
-        if (source && !source->isShownInLanguage(p, masterLangCode))
-            item->hide();
-    }
-    for (ComponentDataBase *d : own) {
-        WysiwygComponent *item = current->insertComponent(d, QStringLiteral("new"), nullptr, false);
-        if (!item)
-            continue;
-        auto *data = dynamic_cast<VrenkDataGeneric *>(item->getComponentData());
-        if (data)
-            data->setPageKey(p);
-        const auto *source = dynamic_cast<const VrenkDataGeneric *>(d);
-        if (source && !source->isShownInLanguage(p, currentLangCode))
-            item->hide();
-    }
+    // Template components first, shown per master language; the page's own per current language.
+    const auto insertAll = [&](const QList<ComponentDataBase *> &list, const QString &origin, WebPageData *owner,
+                               const QString &language) {
+        for (ComponentDataBase *d : list) {
+            WysiwygComponent *item = current->insertComponent(d, origin, nullptr, false);
+            if (!item)
+                continue;
+            if (auto *data = dynamic_cast<VrenkDataGeneric *>(item->getComponentData()))
+                data->setPageKey(owner);
+            const auto *source = dynamic_cast<const VrenkDataGeneric *>(d);
+            if (source && !source->isShownInLanguage(p, language))
+                item->hide();
+        }
+    };
+    insertAll(templ, QStringLiteral("template"), templatePage, masterLangCode);
+    insertAll(own, QStringLiteral("new"), p, currentLangCode);
     current->renumberZValues(true);
     current->undoStack.clear();
     QApplication::restoreOverrideCursor();

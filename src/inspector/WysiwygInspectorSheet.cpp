@@ -7,6 +7,7 @@
 #include "inspector/WysiwygPropertiesManager.h"
 #include "widgets/ColorControlPicker.h"
 
+#include <QComboBox>
 #include <QSpinBox>
 
 WysiwygInspectorSheet::WysiwygInspectorSheet(QWidget *parent)
@@ -111,4 +112,10 @@ void WysiwygInspectorSheet::changeSpinBoxValue(QSpinBox *spinBox, int value)
     const bool blocked = spinBox->blockSignals(true);
     spinBox->setValue(value);
     spinBox->blockSignals(blocked);
+}
+
+void WysiwygInspectorSheet::appendValues(QComboBox *combo, int from, int to, int step)
+{
+    for (int value = from; value <= to; value += step)
+        combo->addItem(QString::number(value), value);
 }

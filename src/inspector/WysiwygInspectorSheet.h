@@ -16,6 +16,8 @@ class WysiwygView;
 
 // Base of every page of the inspector: binds its widgets to the data snapshot of each
 // selected component through its own properties manager.
+class QComboBox;
+
 class WysiwygInspectorSheet : public QWidget
 {
     Q_OBJECT
@@ -44,6 +46,11 @@ public:
     bool shown = false;
     WysiwygScene *scene = nullptr;
     ComponentDataBase *boundData = nullptr;
+
+protected:
+    // Adds from..to by step, each item showing its value and carrying it as item data,
+    // which is what the bindings store.
+    static void appendValues(QComboBox *combo, int from, int to, int step);
 
 protected slots:
     void enableSpinBox(QSpinBox *spinBox, bool enabled);

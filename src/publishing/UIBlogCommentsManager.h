@@ -63,6 +63,11 @@ public:
     // The identifier the generated site keeps in its private connection include; empty when not found.
     static QString readReservedIdentifier(const QString &connectionIncludePath);
 
+    // What the dialog was opened with.
+    const QString &getUserName() const { return userName; }
+    const WebSiteEntry &getSite() const { return site; }
+    const QString &getBlogId() const { return blogId; }
+
 public slots:
     void updateComments();
     void urlDownloaded(bool ok, const QByteArray &data);

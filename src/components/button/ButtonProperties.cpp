@@ -212,15 +212,20 @@ void ButtonProperties::computeEffectRects(const QSize &size, QRectF *light, int 
         *glossRadius = gloss ? gr : 0;
 }
 
+// The active or hovered state when it has its own values of that kind, else the normal state.
+const ButtonStateProperties *ButtonProperties::personalizedState(bool over, bool active,
+                                                                 bool ButtonStateProperties::*personalized) const
+{
+    if (active)
+        return state_active.*personalized ? &state_active : &state_normal;
+    if (over && state_over.*personalized)
+        return &state_over;
+    return &state_normal;
+}
+
 void ButtonProperties::getFontLook(bool over, bool active, QColor *color, bool *shadow, bool *underline) const
 {
-    const ButtonStateProperties *state = &state_normal;
-    if (active) {
-        if (state_active.personalized_text)
-            state = &state_active;
-    } else if (over && state_over.personalized_text) {
-        state = &state_over;
-    }
+    const ButtonStateProperties *state = personalizedState(over, active, &ButtonStateProperties::personalized_text);
     *color = state->font_color.color();
     *shadow = state->font_shadow;
     *underline = state->font_underline;
@@ -228,13 +233,7 @@ void ButtonProperties::getFontLook(bool over, bool active, QColor *color, bool *
 
 void ButtonProperties::getBackground(bool over, bool active, ButtonStateBackground *background, QColor *gloss) const
 {
-    const ButtonStateProperties *state = &state_normal;
-    if (active) {
-        if (state_active.personalized_bg)
-            state = &state_active;
-    } else if (over && state_over.personalized_bg) {
-        state = &state_over;
-    }
+    const ButtonStateProperties *state = personalizedState(over, active, &ButtonStateProperties::personalized_bg);
     *background = state->bg;
     *gloss = state->gloss_color.color();
 }

@@ -66,6 +66,8 @@ public:
     void getFontLook(bool over, bool active, QColor *color, bool *shadow, bool *underline) const;
     void getBackground(bool over, bool active, ButtonStateBackground *background, QColor *gloss) const;
     void getPictogram(bool over, bool active, ImageReference *picto, int *percent) const;
+    const ButtonStateProperties *personalizedState(bool over, bool active,
+                                                   bool ButtonStateProperties::*personalized) const;
     QString textStyleCss(bool over, bool active) const;
     QString labelSpanHtml(GenerationContext *context, bool over, bool active, const QString &idBase,
                           const QRect &rect, const QString &label, int layerType, const QString &marginCss) const;

@@ -16,17 +16,6 @@
 #include <QGroupBox>
 #include <QStackedWidget>
 
-namespace {
-
-// Each item shows its value and carries it as user data, which is what gets written.
-void appendValues(QComboBox *combo, int from, int to, int step)
-{
-    for (int value = from; value <= to; value += step)
-        combo->addItem(QString::number(value), value);
-}
-
-} // namespace
-
 InspectorBackground::InspectorBackground(QWidget *parent)
     : WysiwygInspectorSheet(parent)
 {

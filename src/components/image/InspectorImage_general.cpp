@@ -16,17 +16,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-
-// Each entry shows its value and carries it as item data, which is what gets stored.
-void appendValues(QComboBox *combo, int from, int to, int step)
-{
-    for (int value = from; value <= to; value += step)
-        combo->addItem(QString::number(value), value);
-}
-
-} // namespace
-
 InspectorImage_general::InspectorImage_general(QWidget *parent)
     : WysiwygInspectorSheet(parent)
 {

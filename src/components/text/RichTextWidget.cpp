@@ -66,32 +66,29 @@ RichTextWidget::RichTextWidget(QWidget *parent, QTextEdit *editor)
     const QString suffix = Translations::currentLanguage() == QLatin1String("fr") ? QStringLiteral("_fr.png")
                                                                                    : QStringLiteral("_en.png");
 
-    boldAction = new QAction(QIcon(QStringLiteral(":/text/bold") + suffix), tr("&Bold"), this);
-    boldAction->setShortcut(Qt::CTRL | Qt::Key_B);
+    // A checkable style action, shown in the style it sets.
+    const auto styleAction = [this, &suffix](const QString &image, const QString &text, const QKeySequence &keys,
+                                             const QFont &look, void (RichTextWidget::*slot)(), QToolButton *button) {
+        auto *action = new QAction(QIcon(QStringLiteral(":/text/") + image + suffix), text, this);
+        action->setShortcut(keys);
+        action->setFont(look);
+        connect(action, &QAction::triggered, this, slot);
+        action->setCheckable(true);
+        button->setDefaultAction(action);
+        return action;
+    };
     QFont bold;
     bold.setWeight(QFont::Bold);
-    boldAction->setFont(bold);
-    connect(boldAction, &QAction::triggered, this, &RichTextWidget::textBold);
-    boldAction->setCheckable(true);
-    ui->bt_bold->setDefaultAction(boldAction);
-
-    italicAction = new QAction(QIcon(QStringLiteral(":/text/italic") + suffix), tr("&Italic"), this);
-    italicAction->setShortcut(Qt::CTRL | Qt::Key_I);
+    boldAction = styleAction(QStringLiteral("bold"), tr("&Bold"), Qt::CTRL | Qt::Key_B, bold, &RichTextWidget::textBold,
+                             ui->bt_bold);
     QFont italic;
     italic.setItalic(true);
-    italicAction->setFont(italic);
-    connect(italicAction, &QAction::triggered, this, &RichTextWidget::textItalic);
-    italicAction->setCheckable(true);
-    ui->bt_italic->setDefaultAction(italicAction);
-
-    underlineAction = new QAction(QIcon(QStringLiteral(":/text/underline") + suffix), tr("&Underline"), this);
-    underlineAction->setShortcut(Qt::CTRL | Qt::Key_U);
+    italicAction = styleAction(QStringLiteral("italic"), tr("&Italic"), Qt::CTRL | Qt::Key_I, italic,
+                               &RichTextWidget::textItalic, ui->bt_italic);
     QFont underline;
     underline.setUnderline(true);
-    underlineAction->setFont(underline);
-    connect(underlineAction, &QAction::triggered, this, &RichTextWidget::textUnderline);
-    underlineAction->setCheckable(true);
-    ui->bt_underline->setDefaultAction(underlineAction);
+    underlineAction = styleAction(QStringLiteral("underline"), tr("&Underline"), Qt::CTRL | Qt::Key_U, underline,
+                                  &RichTextWidget::textUnderline, ui->bt_underline);
 
     auto *alignGroup = new QActionGroup(this);
     connect(alignGroup, &QActionGroup::triggered, this, &RichTextWidget::textAlign);

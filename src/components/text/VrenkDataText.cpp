@@ -41,11 +41,17 @@ void VrenkDataText::afterPaste()
     blog_id = unid;
 }
 
+QRegularExpression VrenkDataText::blogIdRule()
+{
+    // \w stays Unicode: identifiers with accented letters have always been accepted.
+    return QRegularExpression(QStringLiteral("[\\w|\\-]+"), QRegularExpression::UseUnicodePropertiesOption);
+}
+
 bool VrenkDataText::isValidBlogId(const QString &id)
 {
-    static const QRegularExpression rule(QStringLiteral("^[\\w|\\-]+$"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
-    return rule.match(id).hasMatch();
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(blogIdRule().pattern()),
+                                          blogIdRule().patternOptions());
+    return whole.match(id).hasMatch();
 }
 
 void VrenkDataText::mapMembers(XmlMappingStream &stream)

@@ -5,6 +5,7 @@
 #include "values/VrenkColor.h"
 
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 
 class VrenkLanguageDataText;
@@ -32,6 +33,8 @@ public:
 
     // Blog identifiers go into script strings, class names and ids unescaped.
     static bool isValidBlogId(const QString &id);
+    // The characters an identifier may hold, unanchored: the inspector's validator uses it too.
+    static QRegularExpression blogIdRule();
 
     TextComponentProperties data;
     bool enabled_blog = false;
