@@ -2056,6 +2056,50 @@
         <source>application already started</source>
         <translation>The application is already running.</translation>
     </message>
+    <message>
+        <source>%1 files are read only in your user path=%2</source>
+        <translation>%1 files are read only in your user folder %2</translation>
+    </message>
+    <message>
+        <source>tooltip_visit_current_site %1</source>
+        <translation>Visit the published site: %1</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_import_project</source>
+        <translation>Do you want to replace the current web site by the chosen one?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</source>
+        <translation>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>%1 site n°%3 ( %2 )</source>
+        <translation>%1 site n°%3 ( %2 )</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>The page has to be saved to perform this operation</translation>
+    </message>
+    <message>
+        <source>Save the current page and retry.</source>
+        <translation>Save the current page and retry.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t do this operation,Host is not set</source>
+        <translation>Can&apos;t do this operation, the host is not set</translation>
+    </message>
+    <message>
+        <source>Try setting a host for your web space.</source>
+        <translation>Try setting a host for your web space.</translation>
+    </message>
+    <message>
+        <source>title_create_a_new_site</source>
+        <translation>Create a new web site</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2792,6 +2836,10 @@ Please type your password</translation>
         <source>Double Click here to edit image</source>
         <translation>Double click here to edit the image</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
@@ -2802,6 +2850,10 @@ Please type your password</translation>
     <message>
         <source>Double Click here to edit text</source>
         <translation>Double Click here to edit text</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -3498,6 +3550,28 @@ Click here to bring them over.</translation>
     <message>
         <source>tab:projects</source>
         <translation>Models</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderThread</name>
+    <message>
+        <source>Load page %1 of %2</source>
+        <translation>Load page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Update references of project</source>
+        <translation>Update references of project</translation>
+    </message>
+    <message>
+        <source>Refresh project</source>
+        <translation>Refresh project</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderDialog</name>
+    <message>
+        <source>Loading in progress...</source>
+        <translation>Loading in progress...</translation>
     </message>
 </context>
 </TS>

@@ -2158,6 +2158,50 @@
         <source>application already started</source>
         <translation>L&apos;application est déjà lancée.</translation>
     </message>
+    <message>
+        <source>%1 files are read only in your user path=%2</source>
+        <translation>%1 fichiers sont en lecture seule dans votre dossier utilisateur %2</translation>
+    </message>
+    <message>
+        <source>tooltip_visit_current_site %1</source>
+        <translation>Visiter le site publié : %1</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_import_project</source>
+        <translation>Voulez-vous remplacer le site actuel par celui choisi ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</source>
+        <translation>Si vous cliquez sur « oui », le site actuel sera définitivement supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 site n°%3 ( %2 )</source>
+        <translation>%1 site n°%3 ( %2 )</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>La page doit être enregistrée pour effectuer cette opération</translation>
+    </message>
+    <message>
+        <source>Save the current page and retry.</source>
+        <translation>Enregistrez la page en cours et réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t do this operation,Host is not set</source>
+        <translation>Impossible d&apos;effectuer cette opération, l&apos;hébergeur n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>Try setting a host for your web space.</source>
+        <translation>Essayez de choisir un hébergeur pour votre espace web.</translation>
+    </message>
+    <message>
+        <source>title_create_a_new_site</source>
+        <translation>Créer un nouveau site web</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -3018,6 +3062,10 @@ Veuillez saisir votre mot de passe</translation>
         <source>Double Click here to edit image</source>
         <translation>Double-cliquez ici pour modifier l&apos;image</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
@@ -3028,6 +3076,10 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>Double Click here to edit text</source>
         <translation>Double-cliquez ici pour modifier le texte</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
@@ -3724,6 +3776,28 @@ Cliquez ici pour les reprendre.</translation>
     <message>
         <source>tab:projects</source>
         <translation>Modèles</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderThread</name>
+    <message>
+        <source>Load page %1 of %2</source>
+        <translation>Chargement de la page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Update references of project</source>
+        <translation>Mise à jour des références du projet</translation>
+    </message>
+    <message>
+        <source>Refresh project</source>
+        <translation>Rafraîchissement du projet</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderDialog</name>
+    <message>
+        <source>Loading in progress...</source>
+        <translation>Chargement en cours...</translation>
     </message>
 </context>
 </TS>
