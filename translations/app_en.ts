@@ -2052,6 +2052,14 @@
         <source>application already started</source>
         <translation>The application is already running.</translation>
     </message>
+    <message>
+        <source>can&apos;t close app to download setup because page is not saved</source>
+        <translation>The program can&apos;t close to download the setup because the page is not saved.</translation>
+    </message>
+    <message>
+        <source>Save the current page and retry.</source>
+        <translation>Save the current page and retry.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2760,6 +2768,50 @@ Please type your password</translation>
     <message>
         <source>The local publication folder is not valid: &quot;%1&quot;</source>
         <translation>The local publication folder is not valid: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>AppVersionManager</name>
+    <message>
+        <source>Searching available updates.</source>
+        <translation>Searching available updates.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t contact update server !</source>
+        <translation>Can&apos;t contact update server!</translation>
+    </message>
+    <message>
+        <source>A new version is available (%1).
+Click on &quot;Details&quot; for more informations.</source>
+        <translation>A new version is available (%1).
+Click on &quot;Details&quot; for more information.</translation>
+    </message>
+    <message>
+        <source>You own the last version of tessaline!</source>
+        <translation>You have the latest version of Quorvastelle!</translation>
+    </message>
+</context>
+<context>
+    <name>UIUpdate</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the changes file.</source>
+        <translation>Can&apos;t get the changes file.</translation>
+    </message>
+    <message>
+        <source>Update Checker</source>
+        <translation>Update Checker</translation>
+    </message>
+    <message>
+        <source>Tessaline update</source>
+        <translation>Quorvastelle update</translation>
+    </message>
+    <message>
+        <source>When an update is reported, you can download and install it to enjoy the last patchs. Install an update will not cause workspace losts.</source>
+        <translation>When an update is reported, you can download and install it to enjoy the latest fixes. Installing an update does not lose anything in your web spaces.</translation>
     </message>
 </context>
 </TS>
