@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMovie>
 #include <QPushButton>
 #include <QUrl>
@@ -47,6 +48,14 @@ UIUpdate::UIUpdate(QWidget *parent)
 }
 
 UIUpdate::~UIUpdate() = default;
+
+QSize UIUpdate::minimumSizeHint() const
+{
+    QSize hint = QDialog::minimumSizeHint();
+    if (layout() && layout()->hasHeightForWidth())
+        hint.setHeight(qMax(hint.height(), layout()->totalMinimumHeightForWidth(width())));
+    return hint;
+}
 
 void UIUpdate::setStatusIcon(bool busy, const QPixmap &pixmap)
 {

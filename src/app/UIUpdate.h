@@ -32,6 +32,9 @@ public:
     void setDownloadEnabled(bool enabled);
     void loadChangeNotes(bool preferLocalCopy);
 
+    // The details area fits the window to this; it must leave room for the wrapped texts.
+    QSize minimumSizeHint() const override;
+
     // For the update check's tests and the screenshots.
     QString message() const;
     QLabel *statusIconLabel() const;
