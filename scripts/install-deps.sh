@@ -19,6 +19,8 @@ packages=(
   python3 python3-pyftpdlib python3-openssl php-cli php-mbstring
   # generated pages checked in a real browser
   chromium-headless-shell
+  # the editor started on a virtual screen and photographed
+  xvfb x11-apps
 )
 
 missing=()

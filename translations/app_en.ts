@@ -1804,6 +1804,10 @@
         <source>Abort</source>
         <translation>Abort</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Q3FileDialog</name>
@@ -2060,6 +2064,42 @@
         <source>Save the current page and retry.</source>
         <translation>Save the current page and retry.</translation>
     </message>
+    <message>
+        <source>%1 files are read only in your user path=%2</source>
+        <translation>%1 files are read only in your user folder %2</translation>
+    </message>
+    <message>
+        <source>tooltip_visit_current_site %1</source>
+        <translation>Visit the published site: %1</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_import_project</source>
+        <translation>Do you want to replace the current web site by the chosen one?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</source>
+        <translation>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>%1 site n°%3 ( %2 )</source>
+        <translation>%1 site n°%3 ( %2 )</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>The page has to be saved to perform this operation</translation>
+    </message>
+    <message>
+        <source>Can&apos;t do this operation,Host is not set</source>
+        <translation>Can&apos;t do this operation, the host is not set</translation>
+    </message>
+    <message>
+        <source>Try setting a host for your web space.</source>
+        <translation>Try setting a host for your web space.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2213,6 +2253,22 @@
         <source>Original file</source>
         <translation>Original file</translation>
     </message>
+    <message>
+        <source>Any files (*)</source>
+        <translation>Any files (*)</translation>
+    </message>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>The page must be saved to perform this operation.</translation>
+    </message>
+    <message>
+        <source>Close this window and click on &quot;Save&quot;.</source>
+        <translation>Close this window and click on &quot;Save&quot;.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>New Folder</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesPagesTreeView</name>
@@ -2223,6 +2279,50 @@
     <message>
         <source>Page Name</source>
         <translation>Page name</translation>
+    </message>
+    <message>
+        <source>Set as website home page</source>
+        <translation>Set as website home page</translation>
+    </message>
+    <message>
+        <source>Add new page</source>
+        <translation>Add new page</translation>
+    </message>
+    <message>
+        <source>Add new template</source>
+        <translation>Add new master</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>menu show element information</source>
+        <translation>Show information</translation>
+    </message>
+    <message>
+        <source>warning_can_remove_folder_one_element_at_time</source>
+        <translation>Only one element can be removed at a time.</translation>
+    </message>
+    <message>
+        <source>Select one element only.</source>
+        <translation>Select one element only.</translation>
+    </message>
+    <message>
+        <source>warning_cant_remove_folder_because_contains_sub_elements</source>
+        <translation>This folder cannot be removed because it contains elements.</translation>
+    </message>
+    <message>
+        <source>Delete the sub elements first.</source>
+        <translation>Delete the sub elements first.</translation>
+    </message>
+    <message>
+        <source>Source file:%1</source>
+        <translation>Source file:%1</translation>
+    </message>
+    <message>
+        <source>Html file:%1</source>
+        <translation>Html file:%1</translation>
     </message>
 </context>
 <context>
@@ -2732,12 +2832,20 @@ Please type your password</translation>
         <source>Image properties</source>
         <translation>Image properties</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
     <message>
         <source>Text properties</source>
         <translation>Text properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -2812,6 +2920,295 @@ Click on &quot;Details&quot; for more information.</translation>
     <message>
         <source>When an update is reported, you can download and install it to enjoy the last patchs. Install an update will not cause workspace losts.</source>
         <translation>When an update is reported, you can download and install it to enjoy the latest fixes. Installing an update does not lose anything in your web spaces.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rename</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Create New Folder</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalPageController</name>
+    <message>
+        <source>New page</source>
+        <translation>New page</translation>
+    </message>
+    <message>
+        <source>New template</source>
+        <translation>New master</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageSelectorControl</name>
+    <message>
+        <source>Page Name</source>
+        <translation>Page Name</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Master Name</translation>
+    </message>
+    <message>
+        <source>Remove the current master</source>
+        <translation>Remove the current master</translation>
+    </message>
+    <message>
+        <source>Remove the current page</source>
+        <translation>Remove the current page</translation>
+    </message>
+    <message>
+        <source>are_you_sure_you_want_to_change_home_page</source>
+        <translation>Do you really want to change the home page?</translation>
+    </message>
+    <message>
+        <source>The selected page will be set as home page.</source>
+        <translation>The selected page will be set as home page.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderThread</name>
+    <message>
+        <source>Load page %1 of %2</source>
+        <translation>Load page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Update references of project</source>
+        <translation>Update references of project</translation>
+    </message>
+    <message>
+        <source>Refresh project</source>
+        <translation>Refresh project</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderDialog</name>
+    <message>
+        <source>Loading in progress...</source>
+        <translation>Loading in progress...</translation>
+    </message>
+</context>
+<context>
+    <name>UIPublisher</name>
+    <message>
+        <source>Publisher</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>filename.ext</source>
+        <translation>filename.ext</translation>
+    </message>
+    <message>
+        <source>Synchronization started</source>
+        <translation>Synchronization started</translation>
+    </message>
+    <message>
+        <source>Generating website</source>
+        <translation>Generating website</translation>
+    </message>
+    <message>
+        <source>Initializing files for publication</source>
+        <translation>Initializing files for publication</translation>
+    </message>
+    <message>
+        <source>Updating files</source>
+        <translation>Updating files</translation>
+    </message>
+    <message>
+        <source>.Mac Connection Error</source>
+        <translation>.Mac Connection Error</translation>
+    </message>
+    <message>
+        <source>Abort By User</source>
+        <translation>Abort By User</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Success, Nothing To Update</source>
+        <translation>Success, Nothing To Update</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Time Out</source>
+        <translation>Time Out</translation>
+    </message>
+    <message>
+        <source>Sending File &apos;%1&apos;...</source>
+        <translation>Sending File &apos;%1&apos;...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Deleting %1...%2</source>
+        <translation>Deleting %1...%2</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Message: %1</translation>
+    </message>
+    <message>
+        <source>There is a problem connecting to your .Mac account. Please check in your system settings that you define your .Mac account.</source>
+        <translation>There is a problem connecting to your .Mac account. Please check in your system settings that you define your .Mac account.</translation>
+    </message>
+    <message>
+        <source>end_synchro_aborted_by_user</source>
+        <translation>&lt;b&gt;The publication was stopped at your request.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>end_synchro_aborted_by_timeout</source>
+        <translation>&lt;b&gt;The publication was stopped: the server did not answer in time.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>synchro_finished size=%1</source>
+        <translation>Publication finished, %1 generated</translation>
+    </message>
+    <message>
+        <source>you_can_preview_your_site</source>
+        <translation>&lt;b&gt;Your site is ready to be previewed.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>you_can_view_your_site at adress %1</source>
+        <translation>&lt;b&gt;Your site is published.&lt;/b&gt;&lt;br&gt;You can see it at &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>your web site is already published and available at %1</source>
+        <translation>&lt;b&gt;Your web site is already published and available at &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>you can access your web site by %1 by clicking put as principal</source>
+        <translation>You can make it reachable at %1 by setting it as principal site</translation>
+    </message>
+    <message>
+        <source>warning save your site, you can can&apos;t retrieve it from internet</source>
+        <translation>Keep a backup of your project: a published site cannot be retrieved from the internet.</translation>
+    </message>
+</context>
+<context>
+    <name>UIWebSiteRedirector</name>
+    <message>
+        <source>Web Site Redirector</source>
+        <translation>Web Site Redirector</translation>
+    </message>
+    <message>
+        <source>Web site redirector wizard.</source>
+        <translation>Web site redirector wizard.</translation>
+    </message>
+    <message>
+        <source>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</source>
+        <translation>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</translation>
+    </message>
+    <message>
+        <source>Applying redirection...</source>
+        <translation>Applying redirection...</translation>
+    </message>
+    <message>
+        <source>Confirmation requested...</source>
+        <translation>Confirmation requested...</translation>
+    </message>
+    <message>
+        <source>Abort by user.</source>
+        <translation>Abort by user.</translation>
+    </message>
+    <message>
+        <source>An error occur, see details for more informations.</source>
+        <translation>An error occur, see details for more informations.</translation>
+    </message>
+    <message>
+        <source>Redirection succesfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</source>
+        <translation>Redirection succesfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteRedirectorThread</name>
+    <message>
+        <source>No valid VFS to use</source>
+        <translation>No valid VFS to use</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Checking file exists %1...</source>
+        <translation>Checking file exists %1...</translation>
+    </message>
+    <message>
+        <source>(exists)</source>
+        <translation>(exists)</translation>
+    </message>
+    <message>
+        <source>(not exists)</source>
+        <translation>(not exists)</translation>
+    </message>
+    <message>
+        <source>Requesting %1...</source>
+        <translation>Requesting %1...</translation>
+    </message>
+    <message>
+        <source>File exists and has not been generated by Tessaline,
+do you want to overwrite it ?</source>
+        <translation>File exists and has not been generated by Tessaline,
+do you want to overwrite it ?</translation>
+    </message>
+    <message>
+        <source>User cancel overwrite</source>
+        <translation>User cancel overwrite</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>Sending %1...</translation>
+    </message>
+    <message>
+        <source>Redirection apply succesfully</source>
+        <translation>Redirection apply succesfully</translation>
+    </message>
+    <message>
+        <source>Index url : %1</source>
+        <translation>Index url : %1</translation>
+    </message>
+    <message>
+        <source>Task stopped</source>
+        <translation>Task stopped</translation>
     </message>
 </context>
 </TS>

@@ -1913,6 +1913,10 @@
         <source>Abort</source>
         <translation>Abandonner</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Q3FileDialog</name>
@@ -2162,6 +2166,42 @@
         <source>Save the current page and retry.</source>
         <translation>Enregistrez la page courante et réessayez.</translation>
     </message>
+    <message>
+        <source>%1 files are read only in your user path=%2</source>
+        <translation>%1 fichiers sont en lecture seule dans votre dossier utilisateur %2</translation>
+    </message>
+    <message>
+        <source>tooltip_visit_current_site %1</source>
+        <translation>Visiter le site publié : %1</translation>
+    </message>
+    <message>
+        <source>msgbox_confirm_import_project</source>
+        <translation>Voulez-vous remplacer le site actuel par celui choisi ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</source>
+        <translation>Si vous cliquez sur « oui », le site actuel sera définitivement supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 site n°%3 ( %2 )</source>
+        <translation>%1 site n°%3 ( %2 )</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>La page doit être enregistrée pour effectuer cette opération</translation>
+    </message>
+    <message>
+        <source>Can&apos;t do this operation,Host is not set</source>
+        <translation>Impossible d&apos;effectuer cette opération, l&apos;hébergeur n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>Try setting a host for your web space.</source>
+        <translation>Essayez de choisir un hébergeur pour votre espace web.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2315,6 +2355,22 @@
         <source>Original file</source>
         <translation>Fichier d&apos;origine</translation>
     </message>
+    <message>
+        <source>Any files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>La page doit être enregistrée pour effectuer cette opération.</translation>
+    </message>
+    <message>
+        <source>Close this window and click on &quot;Save&quot;.</source>
+        <translation>Fermez cette fenêtre et cliquez sur « Enregistrer ».</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesPagesTreeView</name>
@@ -2325,6 +2381,50 @@
     <message>
         <source>Page Name</source>
         <translation>Nom de la page</translation>
+    </message>
+    <message>
+        <source>Set as website home page</source>
+        <translation>Définir comme page d&apos;accueil du site</translation>
+    </message>
+    <message>
+        <source>Add new page</source>
+        <translation>Ajouter une nouvelle page</translation>
+    </message>
+    <message>
+        <source>Add new template</source>
+        <translation>Ajouter un nouveau modèle</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>menu show element information</source>
+        <translation>Afficher les informations</translation>
+    </message>
+    <message>
+        <source>warning_can_remove_folder_one_element_at_time</source>
+        <translation>Un seul élément peut être supprimé à la fois.</translation>
+    </message>
+    <message>
+        <source>Select one element only.</source>
+        <translation>Sélectionnez un seul élément.</translation>
+    </message>
+    <message>
+        <source>warning_cant_remove_folder_because_contains_sub_elements</source>
+        <translation>Ce dossier ne peut pas être supprimé car il contient des éléments.</translation>
+    </message>
+    <message>
+        <source>Delete the sub elements first.</source>
+        <translation>Supprimez d&apos;abord les éléments qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>Source file:%1</source>
+        <translation>Fichier source :%1</translation>
+    </message>
+    <message>
+        <source>Html file:%1</source>
+        <translation>Fichier HTML :%1</translation>
     </message>
 </context>
 <context>
@@ -2958,12 +3058,20 @@ Veuillez saisir votre mot de passe</translation>
         <source>Image properties</source>
         <translation>Propriétés de l&apos;image</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
     <message>
         <source>Text properties</source>
         <translation>Propriétés du texte</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
@@ -3038,6 +3146,295 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
     <message>
         <source>When an update is reported, you can download and install it to enjoy the last patchs. Install an update will not cause workspace losts.</source>
         <translation>Quand une mise à jour est signalée, vous pouvez la télécharger et l&apos;installer pour profiter des dernières corrections. Installer une mise à jour ne fait rien perdre de vos espaces web.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Créer un nouveau dossier</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalPageController</name>
+    <message>
+        <source>New page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message>
+        <source>New template</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageSelectorControl</name>
+    <message>
+        <source>Page Name</source>
+        <translation>Nom de la page</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Remove the current master</source>
+        <translation>Supprimer le modèle courant</translation>
+    </message>
+    <message>
+        <source>Remove the current page</source>
+        <translation>Supprimer la page courante</translation>
+    </message>
+    <message>
+        <source>are_you_sure_you_want_to_change_home_page</source>
+        <translation>Voulez-vous vraiment changer la page d&apos;accueil ?</translation>
+    </message>
+    <message>
+        <source>The selected page will be set as home page.</source>
+        <translation>La page sélectionnée deviendra la page d&apos;accueil.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderThread</name>
+    <message>
+        <source>Load page %1 of %2</source>
+        <translation>Chargement de la page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Update references of project</source>
+        <translation>Mise à jour des références du projet</translation>
+    </message>
+    <message>
+        <source>Refresh project</source>
+        <translation>Rafraîchissement du projet</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoaderDialog</name>
+    <message>
+        <source>Loading in progress...</source>
+        <translation>Chargement en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>UIPublisher</name>
+    <message>
+        <source>Publisher</source>
+        <translation>Publication</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Votre site est en cours de publication, veuillez patienter...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Votre site est en cours de préparation, veuillez patienter...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>filename.ext</source>
+        <translation>fichier.ext</translation>
+    </message>
+    <message>
+        <source>Synchronization started</source>
+        <translation>Synchronisation commencée</translation>
+    </message>
+    <message>
+        <source>Generating website</source>
+        <translation>Génération du site</translation>
+    </message>
+    <message>
+        <source>Initializing files for publication</source>
+        <translation>Préparation des fichiers à publier</translation>
+    </message>
+    <message>
+        <source>Updating files</source>
+        <translation>Mise à jour des fichiers</translation>
+    </message>
+    <message>
+        <source>.Mac Connection Error</source>
+        <translation>Erreur de connexion .Mac</translation>
+    </message>
+    <message>
+        <source>Abort By User</source>
+        <translation>Interrompu par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Success, Nothing To Update</source>
+        <translation>Succès, rien à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Time Out</source>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <source>Sending File &apos;%1&apos;...</source>
+        <translation>Envoi du fichier &apos;%1&apos;...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Deleting %1...%2</source>
+        <translation>Suppression de %1...%2</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Message : %1</translation>
+    </message>
+    <message>
+        <source>There is a problem connecting to your .Mac account. Please check in your system settings that you define your .Mac account.</source>
+        <translation>La connexion à votre compte .Mac a échoué. Vérifiez dans les réglages de votre système que votre compte .Mac est défini.</translation>
+    </message>
+    <message>
+        <source>end_synchro_aborted_by_user</source>
+        <translation>&lt;b&gt;La publication a été interrompue à votre demande.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>end_synchro_aborted_by_timeout</source>
+        <translation>&lt;b&gt;La publication a été interrompue : le serveur n&apos;a pas répondu à temps.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>synchro_finished size=%1</source>
+        <translation>Publication terminée, %1 générés</translation>
+    </message>
+    <message>
+        <source>you_can_preview_your_site</source>
+        <translation>&lt;b&gt;Votre site est prêt à être prévisualisé.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>you_can_view_your_site at adress %1</source>
+        <translation>&lt;b&gt;Votre site est publié.&lt;/b&gt;&lt;br&gt;Vous pouvez le voir à l&apos;adresse &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>your web site is already published and available at %1</source>
+        <translation>&lt;b&gt;Votre site est déjà publié et disponible à l&apos;adresse &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>you can access your web site by %1 by clicking put as principal</source>
+        <translation>Vous pouvez le rendre accessible à l&apos;adresse %1 en le définissant comme site principal</translation>
+    </message>
+    <message>
+        <source>warning save your site, you can can&apos;t retrieve it from internet</source>
+        <translation>Conservez une sauvegarde de votre projet : un site publié ne peut pas être récupéré depuis internet.</translation>
+    </message>
+</context>
+<context>
+    <name>UIWebSiteRedirector</name>
+    <message>
+        <source>Web Site Redirector</source>
+        <translation>Redirection de site web</translation>
+    </message>
+    <message>
+        <source>Web site redirector wizard.</source>
+        <translation>Assistant de redirection de site web.</translation>
+    </message>
+    <message>
+        <source>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</source>
+        <translation>Cet assistant vous permet de définir un site web principal chez votre hébergeur si vous avez plusieurs sites web.</translation>
+    </message>
+    <message>
+        <source>Applying redirection...</source>
+        <translation>Application de la redirection...</translation>
+    </message>
+    <message>
+        <source>Confirmation requested...</source>
+        <translation>Confirmation demandée...</translation>
+    </message>
+    <message>
+        <source>Abort by user.</source>
+        <translation>Interrompu par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>An error occur, see details for more informations.</source>
+        <translation>Une erreur est survenue, voir les détails pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>Redirection succesfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</source>
+        <translation>Redirection appliquée avec succès,&lt;br /&gt; cliquez &lt;a href=&quot;%1&quot;&gt;ici&lt;/a&gt; pour accéder à votre site web.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteRedirectorThread</name>
+    <message>
+        <source>No valid VFS to use</source>
+        <translation>Aucun système de fichiers utilisable</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Checking file exists %1...</source>
+        <translation>Vérification de l&apos;existence de %1...</translation>
+    </message>
+    <message>
+        <source>(exists)</source>
+        <translation>(existe)</translation>
+    </message>
+    <message>
+        <source>(not exists)</source>
+        <translation>(n&apos;existe pas)</translation>
+    </message>
+    <message>
+        <source>Requesting %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>File exists and has not been generated by Tessaline,
+do you want to overwrite it ?</source>
+        <translation>Le fichier existe et n&apos;a pas été généré par Tessaline,
+voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>User cancel overwrite</source>
+        <translation>Remplacement annulé par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>Envoi de %1...</translation>
+    </message>
+    <message>
+        <source>Redirection apply succesfully</source>
+        <translation>Redirection appliquée avec succès</translation>
+    </message>
+    <message>
+        <source>Index url : %1</source>
+        <translation>Adresse d&apos;accueil : %1</translation>
+    </message>
+    <message>
+        <source>Task stopped</source>
+        <translation>Tâche interrompue</translation>
     </message>
 </context>
 </TS>

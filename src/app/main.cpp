@@ -1,10 +1,10 @@
 #include "app/Application.h"
 #include "app/ApplicationSettings.h"
+#include "app/MainWindow.h"
 #include "app/ProgramStartup.h"
 #include "widgets/ModalRunner.h"
 
 #include <QIcon>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
@@ -25,9 +25,7 @@ int main(int argc, char *argv[])
     installInterfaceLanguage();
     chooseWidgetStyle(storedStyle);
 
-    QMainWindow window;
-    window.setWindowTitle(getApplicationName());
-    window.resize(1024, 768);
+    MainWindow window;
     window.show();
     return app.exec();
 }

@@ -3,9 +3,23 @@
 #include "model/WebProject.h"
 #include "references/VirtualFolderNode.h"
 #include "util/FileSystemUtil.h"
+#include "resources/PreviewImagesWidget.h"
+#include "util/Translations.h"
+#include "widgets/ModalRunner.h"
+#include "widgets/StylizedMessageBox.h"
 #include "widgets/WidgetHelpers.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
@@ -48,6 +62,21 @@ VirtualTreeViewItem::VirtualTreeViewItem(VirtualTreeView *ownerView, VirtualFold
 }
 
 VirtualTreeViewItem::~VirtualTreeViewItem() = default;
+
+QString VirtualTreeViewItem::fullFolderKey() const
+{
+    if (!folder)
+        return QString();
+    QString result;
+    if (const auto *parentItem = static_cast<const VirtualTreeViewItem *>(parent()))
+        result = parentItem->fullFolderKey();
+    return result + storedName + QLatin1Char('/');
+}
+
+QString VirtualTreeViewItem::virtualPath() const
+{
+    return node->toRecord().vPath();
+}
 
 QString VirtualTreeViewItem::key() const
 {
@@ -129,6 +158,41 @@ void VirtualTreeViewItem::addChildItems(VirtualFolderNode *parentNode)
     }
 }
 
+void VirtualTreeViewItem::refreshFileIcons()
+{
+    for (int i = 0; i < childCount(); ++i) {
+        auto *item = static_cast<VirtualTreeViewItem *>(child(i));
+        if (item->isFolder())
+            item->refreshFileIcons();
+        else
+            item->refreshIcon();
+    }
+}
+
+void VirtualTreeViewItem::collectFileItems(QList<VirtualTreeViewItem *> &items)
+{
+    for (int i = 0; i < childCount(); ++i) {
+        auto *item = static_cast<VirtualTreeViewItem *>(child(i));
+        if (item->isFolder())
+            item->collectFileItems(items);
+        else
+            items.append(item);
+    }
+}
+
+void VirtualTreeViewItem::removeEmptySubfolders()
+{
+    for (int i = childCount() - 1; i >= 0; --i) {
+        auto *item = static_cast<VirtualTreeViewItem *>(child(i));
+        if (item->isFolder() && item->childCount() == 0) {
+            VirtualFolderNode *emptyNode = item->folderNode();
+            if (emptyNode->detach())
+                delete emptyNode;
+            delete item;
+        }
+    }
+}
+
 VirtualTreeViewItem *VirtualTreeViewItem::findItem(const QString &wanted)
 {
     for (int i = 0; i < childCount(); ++i) {
@@ -162,18 +226,33 @@ void VirtualTreeViewItem::selectKeys(const QSet<QString> &keys)
 VirtualTreeView::VirtualTreeView(QWidget *parent)
     : QTreeWidget(parent)
 {
+    removeAction = new QAction(QStringLiteral("remove"), this);
+    renameAction = new QAction(QStringLiteral("rename"), this);
+    newFolderAction = new QAction(QStringLiteral("new folder"), this);
+    connect(removeAction, &QAction::triggered, this, &VirtualTreeView::removeElements);
+    connect(renameAction, &QAction::triggered, this, &VirtualTreeView::renameCurrent);
+    connect(newFolderAction, &QAction::triggered, this, &VirtualTreeView::createNewFolder);
     project = WebProject::currentProject();
     setReadOnly(true);
     setSortingEnabled(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeWidget::itemCollapsed, this, &VirtualTreeView::onItemCollapsed);
     connect(this, &QTreeWidget::itemExpanded, this, &VirtualTreeView::onItemExpanded);
+    connect(this, &QTreeWidget::itemChanged, this, &VirtualTreeView::onItemChanged);
     connect(this, &QTreeWidget::currentItemChanged, this, &VirtualTreeView::currentItemChanged);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &VirtualTreeView::onItemDoubleClicked);
+    connect(this, &VirtualTreeView::sig_keyDelete, this, &VirtualTreeView::removeElements);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, qOverload<>(&VirtualTreeView::onItemSelectionChanged));
     setFontPixelSize(this, 11);
+    VirtualTreeView::createActions();
+    VirtualTreeView::updateActions();
 }
 
-VirtualTreeView::~VirtualTreeView() = default;
+VirtualTreeView::~VirtualTreeView()
+{
+    clear();
+    delete ownedRoot;
+}
 
 QIcon VirtualTreeView::folderIcon(bool open)
 {
@@ -188,6 +267,70 @@ QIcon VirtualTreeView::fileIcon()
     return icon;
 }
 
+void VirtualTreeView::createActions()
+{
+    if (removeAction)
+        removeAction->setText(Translations::translateText("QShortcut", "Delete"));
+    if (renameAction)
+        renameAction->setText(Translations::translateText("QFileDialog", "&Rename").remove(QLatin1Char('&')));
+    if (newFolderAction)
+        newFolderAction->setText(Translations::translateText("QFileDialog", "Create New Folder"));
+}
+
+void VirtualTreeView::updateActions()
+{
+    for (QAction *action : {removeAction.data(), renameAction.data(), newFolderAction.data()}) {
+        if (action)
+            action->setEnabled(false);
+    }
+    if (!currentItem() || readOnly)
+        return;
+    if (renameAction)
+        renameAction->setEnabled(true);
+    if (newFolderAction)
+        newFolderAction->setEnabled(true);
+    if (removeAction)
+        removeAction->setEnabled(removalAllowed);
+}
+
+void VirtualTreeView::fillContextMenu(QMenu *menu)
+{
+    if (readOnly)
+        return;
+    menu->addAction(renameAction);
+    if (removalAllowed)
+        menu->addAction(removeAction);
+    menu->addAction(newFolderAction);
+}
+
+void VirtualTreeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_UNUSED(event);
+    QMenu menu(this);
+    fillContextMenu(&menu);
+    ModalRunner::exec(&menu, QCursor::pos());
+}
+
+void VirtualTreeView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        emit sig_keyDelete();
+        event->ignore();
+        break;
+    case Qt::Key_Return:
+        emit sig_keyReturn();
+        break;
+    case Qt::Key_F2:
+        renameCurrent();
+        break;
+    default:
+        break;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
 void VirtualTreeView::setReadOnly(bool flag)
 {
     readOnly = flag;
@@ -199,6 +342,25 @@ void VirtualTreeView::setReadOnly(bool flag)
         setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
         setDragEnabled(true);
     }
+}
+
+void VirtualTreeView::setFileFilters(const QStringList &filters)
+{
+    for (const QString &filter : filters)
+        fileFilters.append(filter == QLatin1String("*") ? anyFilesFilter() : filter);
+}
+
+QString VirtualTreeView::anyFilesFilter()
+{
+    return QCoreApplication::translate("VirtualTreeView", "Any files (*)");
+}
+
+void VirtualTreeView::setSynchronizedPreviewImages(PreviewImagesWidget *list)
+{
+    synchronizedPreview = list;
+    if (list)
+        connect(list, &PreviewImagesWidget::virtualItemSelectionChanged, this,
+                &VirtualTreeView::onSynchronizedPreviewImagesSelectionChanged, Qt::UniqueConnection);
 }
 
 void VirtualTreeView::beginUpdate()
@@ -227,6 +389,30 @@ void VirtualTreeView::setRootNode(VirtualFolderNode *node)
         }
     }
     endUpdate();
+}
+
+void VirtualTreeView::loadVirtualDirectory(const QString &name, const QString &folder)
+{
+    auto *node = new VirtualFolderNode;
+    node->load(name, folder, QStringLiteral("*"), QDir::Dirs);
+    setRootNode(node);
+    // The view is the only holder of a root it built itself.
+    delete ownedRoot;
+    ownedRoot = node;
+}
+
+void VirtualTreeView::refreshAllIcons()
+{
+    setUpdatesEnabled(false);
+    sortItems(0, header()->sortIndicatorOrder());
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        auto *item = static_cast<VirtualTreeViewItem *>(topLevelItem(i));
+        if (item->isFolder())
+            item->refreshFileIcons();
+        else
+            item->refreshIcon();
+    }
+    setUpdatesEnabled(true);
 }
 
 VirtualTreeViewItem *VirtualTreeView::findItem(const QString &key) const
@@ -260,11 +446,30 @@ void VirtualTreeView::selectKeys(const QStringList &keys)
     }
     if (!currentItem() && !keys.isEmpty()) {
         if (VirtualTreeViewItem *item = findItem(keys.last())) {
-            setCurrentItem(item);
+            // Made current without touching the selection, which may hold several items.
+            setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
             scrollToItem(item);
         }
     }
     setUpdatesEnabled(true);
+}
+
+QStringList VirtualTreeView::selectedKeys() const
+{
+    QStringList keys;
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    for (QTreeWidgetItem *treeItem : selected) {
+        auto *item = static_cast<VirtualTreeViewItem *>(treeItem);
+        if (!item->isFolder()) {
+            keys.append(item->key());
+            continue;
+        }
+        QList<VirtualTreeViewItem *> files;
+        item->collectFileItems(files);
+        for (VirtualTreeViewItem *file : files)
+            keys.append(file->key());
+    }
+    return keys;
 }
 
 void VirtualTreeView::setCurrentKey(const QString &key, bool emitSignals)
@@ -279,6 +484,124 @@ void VirtualTreeView::setCurrentKey(const QString &key, bool emitSignals)
     }
     if (!emitSignals)
         blockSignals(wasBlocked);
+}
+
+QString VirtualTreeView::currentFolderKey() const
+{
+    auto *item = static_cast<VirtualTreeViewItem *>(currentItem());
+    if (!item)
+        return QString();
+    if (item->isFolder())
+        return item->fullFolderKey();
+    if (auto *parentItem = static_cast<VirtualTreeViewItem *>(item->parent()))
+        return parentItem->fullFolderKey();
+    return QString();
+}
+
+QList<VirtualTreeViewItem *> VirtualTreeView::currentFolderItems(const void **identity) const
+{
+    auto *item = static_cast<VirtualTreeViewItem *>(currentItem());
+    QTreeWidgetItem *folder = nullptr;
+    if (item)
+        folder = item->isFolder() ? item : item->parent();
+    QList<VirtualTreeViewItem *> items;
+    if (folder) {
+        for (int i = 0; i < folder->childCount(); ++i)
+            items.append(static_cast<VirtualTreeViewItem *>(folder->child(i)));
+    } else {
+        for (int i = 0; i < topLevelItemCount(); ++i)
+            items.append(static_cast<VirtualTreeViewItem *>(topLevelItem(i)));
+    }
+    if (identity)
+        *identity = folder ? static_cast<const void *>(folder) : static_cast<const void *>(this);
+    return items;
+}
+
+bool VirtualTreeView::checkPageSaved()
+{
+    if (pageSaved)
+        return true;
+    StylizedMessageBox::information(this, windowTitle(), tr("page have to be saved to perform this operation"),
+                                    tr("Close this window and click on \"Save\"."), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    return false;
+}
+
+bool VirtualTreeView::removeNode(const QString &key)
+{
+    if (!root)
+        return false;
+    VirtualFolderNode *node = root->findByKey(key);
+    if (!node || node == root || !node->detach())
+        return false;
+    delete node;
+    return true;
+}
+
+bool VirtualTreeView::isImagesDirectory() const
+{
+    return root && root->key() == QLatin1String("vdir_my_images");
+}
+
+bool VirtualTreeView::isFilesDirectory() const
+{
+    return root && root->key() == QLatin1String("vdir_my_files");
+}
+
+void VirtualTreeView::removeElements()
+{
+    removeCurrent();
+}
+
+void VirtualTreeView::removeCurrent()
+{
+    auto *item = static_cast<VirtualTreeViewItem *>(currentItem());
+    if (!item || !removalAllowed || !item->isFolder() || item->childCount() > 0)
+        return;
+    VirtualFolderNode *node = item->folderNode();
+    selectionSignalsHeld = true;
+    if (node->detach())
+        delete node;
+    delete item;
+    selectionSignalsHeld = false;
+    onItemSelectionChanged(true);
+}
+
+void VirtualTreeView::onItemSelectionChanged(bool force)
+{
+    if (selectionSignalsHeld)
+        return;
+    if (force || hasFocus())
+        emit virtualItemSelectionChanged(force);
+}
+
+void VirtualTreeView::onItemSelectionChanged()
+{
+    onItemSelectionChanged(false);
+}
+
+void VirtualTreeView::onSynchronizedPreviewImagesSelectionChanged()
+{
+    if (synchronizedPreview)
+        selectKeys(synchronizedPreview->selectedKeys());
+}
+
+void VirtualTreeView::loadingImagesFinished(bool success, QVector<InfoInsertion> &inserted)
+{
+    Q_UNUSED(success);
+    if (inserted.isEmpty())
+        return;
+    QStringList keys;
+    for (const InfoInsertion &info : inserted)
+        keys.append(info.key);
+    const QString last = keys.last();
+    setRootNode(root);
+    if (!last.isEmpty()) {
+        if (VirtualTreeViewItem *item = findItem(last))
+            setCurrentItem(item);
+    }
+    selectKeys(keys);
+    onItemSelectionChanged(true);
 }
 
 void VirtualTreeView::onItemDoubleClicked(QTreeWidgetItem *item, int column)
@@ -304,6 +627,199 @@ void VirtualTreeView::onItemExpanded(QTreeWidgetItem *item)
 void VirtualTreeView::currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
 {
     Q_UNUSED(previous);
-    if (auto *item = dynamic_cast<VirtualTreeViewItem *>(current))
-        emit sig_current_changed(item);
+    updateActions();
+    auto *item = dynamic_cast<VirtualTreeViewItem *>(current);
+    if (hasFocus() && synchronizedPreview) {
+        PreviewImageItem *thumbnail = item ? synchronizedPreview->findItem(item->key()) : nullptr;
+        synchronizedPreview->setCurrentItem(thumbnail);
+    }
+    if (!item)
+        return;
+    if (boundCurrentKey)
+        *boundCurrentKey = item->isFolder() ? QString() : item->key();
+    emit sig_current_changed(item);
+}
+
+// Folder tree editing
+
+void VirtualTreeView::createNewFolder()
+{
+    beginUpdate();
+    createFolder();
+    endUpdate();
+    onItemSelectionChanged(true);
+}
+
+void VirtualTreeView::createFolder()
+{
+    const QString base = tr("New Folder").replace(QLatin1Char('&'), QLatin1String("&amp;"))
+                             .replace(QLatin1Char('/'), QLatin1String("&#47;"));
+    QSet<QString> taken{base + QLatin1String(" ()")};
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        auto *item = static_cast<VirtualTreeViewItem *>(topLevelItem(i));
+        if (item->isFolder())
+            taken.insert(item->text(0));
+    }
+    QString name;
+    for (int number = 0;; ++number) {
+        name = base + QLatin1String(" (") + QString::number(number) + QLatin1Char(')');
+        if (!taken.contains(name))
+            break;
+    }
+    auto *current = static_cast<VirtualTreeViewItem *>(currentItem());
+    VirtualTreeViewItem *parentItem = nullptr;
+    if (current)
+        parentItem = current->isFolder() ? current : static_cast<VirtualTreeViewItem *>(current->parent());
+    VirtualFolderNode *parentNode = parentItem ? parentItem->folderNode() : root;
+    if (!parentNode)
+        return;
+    auto *node = new VirtualFolderNode(parentNode, name, QString(), true, 0);
+    VirtualTreeViewItem *item = createItem(node);
+    if (parentItem)
+        parentItem->addChild(item);
+    else
+        addTopLevelItem(item);
+    setCurrentItem(item);
+}
+
+void VirtualTreeView::renameCurrent()
+{
+    setFocus(Qt::OtherFocusReason);
+    if (QTreeWidgetItem *item = currentItem())
+        editItem(item, 0);
+}
+
+void VirtualTreeView::onItemChanged(QTreeWidgetItem *treeItem, int column)
+{
+    auto *item = dynamic_cast<VirtualTreeViewItem *>(treeItem);
+    if (!item)
+        return;
+    if (column > 0) {
+        item->updateColumn(column);
+        return;
+    }
+    if (column != 0)
+        return;
+    QString text = item->text(0);
+    text.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (text.isEmpty()) {
+        text = item->getStoredName();
+        if (text.isEmpty())
+            text = item->isFolder() ? QStringLiteral("???") : item->key();
+    }
+    if (!item->isFolder()) {
+        const QString suffix = QFileInfo(item->key()).suffix();
+        if (keepExtension && !text.endsWith(suffix)) {
+            const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
+            if (dot >= 0)
+                text = text.left(dot) + QLatin1Char('.') + suffix;
+            else
+                text += QLatin1Char('.') + suffix;
+        } else if (!keepExtension && text.endsWith(QLatin1Char('.') + suffix)) {
+            text.chop(suffix.size() + 1);
+        }
+    } else if (item->getStoredName() != text) {
+        item->setStoredName(text);
+    }
+    if (item->text(0) != text)
+        item->setText(0, text);
+    item->folderNode()->setName(text);
+}
+
+void VirtualTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    draggedItems = selectedItems();
+    event->accept();
+}
+
+void VirtualTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (QTreeWidgetItem *item = itemAt(event->position().toPoint()))
+        setCurrentItem(item);
+    event->accept();
+}
+
+void VirtualTreeView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    Q_UNUSED(event);
+    draggedItems.clear();
+}
+
+void VirtualTreeView::dropEvent(QDropEvent *event)
+{
+    beginUpdate();
+    moveDroppedItems(event);
+    draggedItems.clear();
+    endUpdate();
+    onItemSelectionChanged(true);
+}
+
+bool VirtualTreeView::dropMimeData(QTreeWidgetItem *parent, int index, const QMimeData *data, Qt::DropAction action)
+{
+    Q_UNUSED(parent);
+    Q_UNUSED(index);
+    Q_UNUSED(data);
+    Q_UNUSED(action);
+    return false;
+}
+
+void VirtualTreeView::moveDroppedItems(QDropEvent *event)
+{
+    // Files from outside come in through the resource-adding commands, which these trees do not offer yet.
+    if (event->mimeData() && event->mimeData()->hasUrls())
+        return;
+    if (!root || draggedItems.isEmpty())
+        return;
+    auto *target = static_cast<VirtualTreeViewItem *>(itemAt(event->position().toPoint()));
+    if (target && !target->isFolder())
+        target = static_cast<VirtualTreeViewItem *>(target->parent());
+    QTreeWidgetItem *sourceParent = draggedItems.first()->parent();
+    for (QTreeWidgetItem *dragged : std::as_const(draggedItems)) {
+        if (dragged == target) {
+            target = static_cast<VirtualTreeViewItem *>(target->parent());
+            break;
+        }
+        if (dragged->parent() != sourceParent)
+            return;
+    }
+    if (!sourceParent && !target)
+        return;
+    if (target && target == sourceParent)
+        target = static_cast<VirtualTreeViewItem *>(target->parent());
+    // A folder never goes into itself or below itself.
+    for (QTreeWidgetItem *above = target; above; above = above->parent()) {
+        if (draggedItems.contains(above))
+            return;
+    }
+    auto *sourceItem = static_cast<VirtualTreeViewItem *>(sourceParent);
+    VirtualFolderNode *sourceNode = sourceItem ? sourceItem->folderNode() : root;
+    QList<VirtualTreeViewItem *> moved;
+    for (QTreeWidgetItem *dragged : std::as_const(draggedItems)) {
+        auto *item = static_cast<VirtualTreeViewItem *>(dragged);
+        const int index = sourceParent ? sourceParent->indexOfChild(item) : indexOfTopLevelItem(item);
+        if (index < 0)
+            continue;
+        if (!sourceNode->removeChild(item->folderNode()))
+            continue;
+        if (sourceParent)
+            sourceParent->takeChild(index);
+        else
+            takeTopLevelItem(index);
+        moved.append(item);
+    }
+    if (target) {
+        target->setSelected(false);
+        if (currentItem() == target)
+            setCurrentItem(nullptr);
+        target->setExpanded(true);
+    }
+    VirtualFolderNode *targetNode = target ? target->folderNode() : root;
+    for (VirtualTreeViewItem *item : std::as_const(moved)) {
+        if (target)
+            target->addChild(item);
+        else
+            addTopLevelItem(item);
+        targetNode->appendChild(item->folderNode());
+        item->setSelected(true);
+    }
 }

@@ -34,6 +34,8 @@ public:
     void setMakePixmap(int makePixmap) { m_makePixmap = makePixmap; }
     void setKeepAspectRatio(bool keep);
     void setRotation(int degrees) { m_transform.rotation = degrees; }
+    // In percent of the picture; all 0 keeps it whole.
+    void setCrop(const QRectF &crop) { m_transform.crop = crop; }
     void setReferenceSize(const QSize &size);
     void setLimitToOriginal(bool limit);
     void setCopyGif(bool copy);

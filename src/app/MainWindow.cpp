@@ -1,0 +1,841 @@
+#include "app/MainWindow.h"
+
+#include "app/Application.h"
+#include "app/ApplicationSettings.h"
+#include "app/MagneticGridSettings.h"
+#include "app/ProjectLoaderDialog.h"
+#include "app/UserSettings.h"
+#include "canvas/ComponentDataBase.h"
+#include "canvas/WysiwygModuleGeneric.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "canvas/WysiwygVrenkScene.h"
+#include "generation/SitemapIndex.h"
+#include "inspector/WysiwygInspector.h"
+#include "model/ProjectGeneralSettings.h"
+#include "model/WebProject.h"
+#include "properties/GlobalPageController.h"
+#include "properties/WebPageSelectorControl.h"
+#include "publishing/PublicationRequest.h"
+#include "publishing/UserSession.h"
+#include "records/XmlMapping.h"
+#include "theme/WebSiteGlobalSettings.h"
+#include "util/AsyncImageFactory.h"
+#include "util/DvBrowserLauncher.h"
+#include "util/FileSystemUtil.h"
+#include "widgets/ColourPalette.h"
+#include "widgets/ModalRunner.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "ui_MainWindowClass.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPixmapCache>
+#include <QSplitter>
+#include <QStringConverter>
+#include <QTextStream>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+const QString kComponentsGroup = QStringLiteral("components_class_v3");
+
+} // namespace
+
+QStringList MainWindow::insertableComponentTypes()
+{
+    return {QStringLiteral("VrenkDataImage"),        QStringLiteral("VrenkDataText"),
+            QStringLiteral("VrenkDataColorZone"),    QStringLiteral("VrenkDataButton"),
+            QStringLiteral("VrenkDataPhotoAlbum"),   QStringLiteral("VrenkDataDynMenu"),
+            QStringLiteral("VrenkDataSearchEngine"), QStringLiteral("VrenkDataMarketPlace"),
+            QStringLiteral("VrenkDataForm"),         QStringLiteral("VrenkDataSound"),
+            QStringLiteral("VrenkDataVideo"),        QStringLiteral("VrenkDataFlash"),
+            QStringLiteral("VrenkDataAnchor"),       QStringLiteral("VrenkDataFrame"),
+            QStringLiteral("VrenkDataHtml"),         QStringLiteral("VrenkDataCounter")};
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent, Qt::WindowFlags())
+    , form(new Ui_MainWindowClass)
+{
+    form->setupUi(this);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    setUnifiedTitleAndToolBarOnMac(true);
+
+    browserLauncher = new DvBrowserLauncher(this);
+    form->actionVisit_portal->setIcon(QApplication::windowIcon());
+
+    project = new WebProject(this);
+    WebProject::setCurrentProject(project);
+    pageController = new GlobalPageController(this);
+
+    pagePanel = form->page_panel;
+    pagePanel->initialize(project, pageController, &editedLanguage);
+
+    siteSelector = new QComboBox(this);
+    siteSelector->hide();
+    siteSelector->setMinimumSize(70, 25);
+    QFont selectorFont = siteSelector->font();
+    selectorFont.setPixelSize(11);
+    siteSelector->setFont(selectorFont);
+    connect(siteSelector.data(), qOverload<int>(&QComboBox::activated), this, &MainWindow::changeWebSite);
+    pagePanel->addWidget(siteSelector);
+
+    view = form->graphicsView;
+    view->setupView(this);
+    rebuildEditMenus();
+    if (WysiwygVrenkScene *scene = view->getSiteScene())
+        scene->pagePropertiesAction = form->actionPage_properties;
+
+    connect(pagePanel.data(), &WebPageSelectorControl::langChanged, view.data(),
+            &WysiwygTessalineView::onSelectorLangChanged);
+    view->setLanguageSelection(&editedLanguage);
+    connect(view.data(), &WysiwygTessalineView::pagePropertiesChanged, this, &MainWindow::onPageSettingsChanged);
+    connect(view.data(), &WysiwygTessalineView::sig_snapShotWebPageChanged, pagePanel.data(),
+            &WebPageSelectorControl::refreshWebPage);
+    connect(view.data(), &WysiwygView::modified, this, &QWidget::setWindowModified);
+    connect(view.data(), &WysiwygView::modified, form->actionSave_page, &QAction::setEnabled);
+
+    WebProject::connectEditor(project, this, view);
+    connect(project.data(), &WebProject::sig_sendWarning, this, &MainWindow::displayWarning);
+
+    form->splitter->setSizes({170, 2000});
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    connectActions();
+
+    // The grid and the magnetism start as the preferences left them.
+    const MagneticGridSettings grid = settings->magneticGridSettings();
+    connect(form->actionActivate_magnetic_grid, &QAction::toggled, this, &MainWindow::switchStateMagneticGrid);
+    form->actionActivate_magnetic_grid->setChecked(grid.isMagneticGridEnabled());
+    if (WysiwygScene *scene = view->getScene()) {
+        scene->enableGridAttraction(grid.isMagneticGridEnabled(), grid.getMagneticGridStep(),
+                                    grid.getMagneticGridSensibility());
+    }
+    connect(form->actionActivate_magnetism_between_elements, &QAction::toggled, this,
+            &MainWindow::switchStateInterComponentAttraction);
+    form->actionActivate_magnetism_between_elements->setChecked(grid.isInterComponentAttractionEnabled());
+    if (WysiwygScene *scene = view->getScene())
+        scene->enableAttractionInterComponents(grid.isInterComponentAttractionEnabled());
+
+    form->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
+    connect(form->actionShow_Undo_History, &QAction::triggered, view.data(), &WysiwygView::showUndoHistory);
+    connect(form->actionZoom_Initial, &QAction::triggered, this, &MainWindow::showZoomInitial);
+    connect(form->actionZoom_In, &QAction::triggered, this, &MainWindow::showZoomIn);
+    connect(form->actionZoom_Out, &QAction::triggered, this, &MainWindow::showZoomOut);
+
+    bindToolBarComponentActions();
+    updateWindowTitle();
+
+    QTimer::singleShot(0, this, &MainWindow::startApplication);
+}
+
+MainWindow::~MainWindow() = default;
+
+WysiwygTessalineView *MainWindow::getView() const
+{
+    return view.data();
+}
+
+WebPageSelectorControl *MainWindow::getPagePanel() const
+{
+    return pagePanel.data();
+}
+
+QComboBox *MainWindow::getSiteSelector() const
+{
+    return siteSelector.data();
+}
+
+void MainWindow::connectActions()
+{
+    WebPageHistory &history = project->pageHistory();
+    connect(&history, &WebPageHistory::enabledPrev, form->actionPrevious_page, &QAction::setEnabled);
+    connect(form->actionPrevious_page, &QAction::triggered, this, &MainWindow::goPrev);
+    connect(&history, &WebPageHistory::enabledNext, form->actionNext_page, &QAction::setEnabled);
+    connect(form->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
+
+    connect(form->actionUsers_management, &QAction::triggered, this, &MainWindow::changeIdentity);
+    connect(form->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
+    connect(form->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+    connect(form->actionSave_page, &QAction::triggered, this, &MainWindow::save);
+
+    QMenu *pages = form->menuPages_Masters;
+    for (QAction *action : {pagePanel->newPageAction(), pagePanel->newTemplateAction(), pagePanel->homePageAction(),
+                            pagePanel->removeAction()}) {
+        if (action)
+            pages->addAction(action);
+    }
+    pages->addSeparator();
+    pages->addAction(form->actionSave_page);
+    pages->addSeparator();
+    pages->addAction(form->actionPage_properties);
+
+    connect(form->actionTest_website, &QAction::triggered, this, &MainWindow::previewSite);
+    connect(form->actionPublish_Website, &QAction::triggered, this, &MainWindow::webSynchronization);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and close
+
+void MainWindow::startApplication()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QByteArray geometry = settings->getWindowGeometry();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    else
+        setWindowState(Qt::WindowMaximized);
+
+    if (!chooseIdentity(true))
+        return;
+    loadUserWebSpace();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    AsyncImageFactory::release();
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    if (view && view->getInspector())
+        settings->inspector_position = view->getInspector()->getLastPosition();
+    settings->setWindowGeometry(saveGeometry());
+    settings->setWindowState(saveState(0));
+    settings->save();
+    saveCurrentUserSettings();
+
+    bool accepted = true;
+    if (WebProject *open = WebProject::currentProject())
+        open->closeProject(isPageSaved() ? 0 : 2, &accepted);
+
+    if (accepted) {
+        releaseBeforeExit();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::releaseBeforeExit()
+{
+    if (translationEditor) {
+        translationEditor->close();
+        delete translationEditor.data();
+    }
+    if (browserLauncher)
+        browserLauncher->stopProcess();
+    if (WebProject *open = WebProject::currentProject())
+        open->release();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    QWidget::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Web space and site
+
+bool MainWindow::chooseIdentity(bool ask)
+{
+    if (!ask)
+        return false;
+    // The web-space dialog comes with its own subsystem; until then the last web space is taken.
+    const QString name = ApplicationSettings::instance()->getRecentUser();
+    if (name.isEmpty())
+        return false;
+    if (view)
+        view->hideInspector();
+    return openIdentity(name);
+}
+
+bool MainWindow::openIdentity(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    ApplicationSettings::instance()->setRecentUser(name);
+    return UserSession::instance().open(name);
+}
+
+void MainWindow::changeIdentity()
+{
+    if (!chooseIdentity(true))
+        return;
+    saveCurrentUserSettings();
+    loadUserWebSpace();
+}
+
+bool MainWindow::saveCurrentUserSettings()
+{
+    UserSettings *settings =
+        ApplicationSettings::instance()->getUserSettings(UserSession::instance().getUserName(), false);
+    if (!settings)
+        return false;
+    return settings->save();
+}
+
+void MainWindow::loadUserWebSpace()
+{
+    if (!WebProject::currentProject())
+        return;
+    const UserSession &session = UserSession::instance();
+    const WebSpace &space = session.getWebSpace();
+    if (siteSelector) {
+        siteSelector->clear();
+        for (int i = 0; i < space.getSiteCount(); ++i) {
+            WebSiteEntry entry;
+            if (space.getSite(i, entry))
+                siteSelector->addItem(entry.getName());
+        }
+        siteSelector->setVisible(space.getSiteCount() > 1);
+    }
+
+    ApplicationSettings *app = ApplicationSettings::instance();
+    UserSettings *settings = app->getUserSettings(session.getUserName(), true);
+    if (!settings)
+        return;
+    const QString userFolder = settings->getFolder();
+    const int readOnly = FileSystemUtil::countReadOnlyFiles(userFolder, true, true);
+    if (readOnly > 0) {
+        StylizedMessageBox::information(
+            nullptr, QString(),
+            tr("%1 files are read only in your user path=%2").arg(QString::number(readOnly), userFolder), QString(),
+            QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    }
+    const int recent = settings->getRecentWebsiteIndex();
+    pendingSiteIndex = -1;
+    changeWebSite(recent);
+    DvBrowserLauncher::setBrowserProgram(app->getInternetBrowser());
+}
+
+void MainWindow::changeWebSite(int index)
+{
+    if (index < 0 || index >= UserSession::instance().getWebSpace().getSiteCount())
+        index = 0;
+    if (index == pendingSiteIndex)
+        return;
+    pendingSiteIndex = index;
+    QTimer::singleShot(10, this, &MainWindow::onTimerChangeWebSite);
+}
+
+void MainWindow::setVisitToolTip()
+{
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return;
+    form->actionVisit_website->setToolTip(
+        tr("tooltip_visit_current_site %1").arg(UserSession::instance().getHomePageUrl(*open, false)));
+}
+
+void MainWindow::onTimerChangeWebSite()
+{
+    if (!WebProject::currentProject())
+        return;
+    UserSession &session = UserSession::instance();
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(session.getUserName(), true);
+
+    // What the switch changes before the opening, to put back when the user cancels it.
+    const int previousSite = session.getCurrentSiteIndex();
+    const int previousSelector = siteSelector ? siteSelector->currentIndex() : -1;
+    const int previousRecent = settings ? settings->getRecentWebsiteIndex() : -1;
+    const QString previousToolTip = form->actionVisit_website->toolTip();
+    const bool siteWasOpen = WebProject::currentProject()->isOpen();
+
+    if (settings)
+        settings->setRecentWebsiteIndex(pendingSiteIndex);
+    if (session.selectSite(pendingSiteIndex)) {
+        if (siteSelector)
+            siteSelector->setCurrentIndex(pendingSiteIndex);
+        setVisitToolTip();
+        openingCancelled = false;
+        if (!openWebSite(session.getProjectFilePath(), false, false) && openingCancelled && siteWasOpen) {
+            // The site of the session must stay the one open in the editor: a later run would
+            // otherwise publish this site's files to the other one.
+            session.selectSite(previousSite);
+            if (siteSelector)
+                siteSelector->setCurrentIndex(previousSelector);
+            if (UserSettings *again =
+                    ApplicationSettings::instance()->getUserSettings(session.getUserName(), true))
+                again->setRecentWebsiteIndex(previousRecent);
+            form->actionVisit_website->setToolTip(previousToolTip);
+            pendingSiteIndex = previousSite;
+        }
+    }
+    updateWindowTitle();
+}
+
+bool MainWindow::openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage)
+{
+    QPixmapCache::setCacheLimit(2048);
+    QPixmapCache::clear();
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return false;
+    const ProjectGeneralSettings before = open->generalSettings();
+
+    bool proceed = true;
+    open->closeProject(2, &proceed);
+    if (!proceed) {
+        openingCancelled = true;
+        return false;
+    }
+
+    form->mainToolBar->setEnabled(false);
+    QStringList pages;
+    if (open->open(path, true))
+        pages = open->getPagesList(WebProject::PageListPages);
+    form->mainToolBar->setEnabled(true);
+
+    if (pages.isEmpty()) {
+        const QString folder = open->projectContext().rootPath();
+        // Page files that do not load are a damaged site, not an empty one: its replacement is
+        // confirmed by the user.
+        const bool siteIsEmpty =
+            QDir(open->projectContext().pagesPath()).entryList({QStringLiteral("*.wpml")}, QDir::Files).isEmpty();
+        open->closeProject(0);
+        QString source;
+        if (!createNewWebSite(this, siteIsEmpty, source))
+            return false;
+        if (!open->open(folder, false))
+            return false;
+        regenerate = true;
+        useInterfaceLanguage = true;
+        pages = open->getPagesList(WebProject::PageListPages);
+    }
+
+    if (regenerate) {
+        ProjectGeneralSettings settings = open->generalSettings();
+        settings.setHasWebRenderingFlash(before.hasWebRenderingFlash());
+        settings.setHasMobileVersion(before.hasMobileVersion());
+        open->setGeneralSettings(settings);
+    }
+
+    form->mainToolBar->setEnabled(false);
+    form->menuBar->setEnabled(false);
+    if (!pages.isEmpty()) {
+        const QString language = useInterfaceLanguage ? ApplicationSettings::instance()->getApplicationLanguage()
+                                                       : open->generalSettings().defaultMessageLanguage();
+        std::unique_ptr<ProjectLoaderDialog> loader(
+            new ProjectLoaderDialog(this, open, regenerate, language, true));
+        ModalRunner::exec(loader.get());
+        open->emitProjectLoaded();
+    }
+
+    open = WebProject::currentProject();
+    if (!open) {
+        form->mainToolBar->setEnabled(true);
+        form->menuBar->setEnabled(true);
+        return false;
+    }
+    if (regenerate)
+        open->saveProject();
+
+    QString page;
+    const QString home = open->projectContext().homePage();
+    if (pages.contains(home))
+        page = home;
+    else if (!pages.isEmpty())
+        page = pages.first();
+
+    if (WebSiteGlobalSettings *global = open->siteGlobalSettings()) {
+        setThemePalette(global->harmony().palette);
+        global->setPalette(themePalette());
+    }
+    open->openPage(page, true);
+
+    form->mainToolBar->setEnabled(true);
+    form->menuBar->setEnabled(true);
+    return true;
+}
+
+bool MainWindow::createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder)
+{
+    if (!WebProject::currentProject())
+        return false;
+    // The library-site chooser comes with its own subsystem; until then it counts as closed
+    // without a choice.
+    return replaceWebSiteContent(parent, siteIsEmpty, QString(), sourceFolder);
+}
+
+bool MainWindow::replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,
+                                       QString &sourceFolder)
+{
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return false;
+    const QString siteFolder = open->projectContext().rootPath();
+    if (!chosenFolder.isEmpty()) {
+        if (!siteIsEmpty) {
+            const int answer = StylizedMessageBox::question(
+                parent, QCoreApplication::applicationName(), tr("msgbox_confirm_import_project"),
+                tr("If you click on \"yes\", the current web site will be permanently deleted."), QString(),
+                QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::NoButton);
+            if (answer != QDialogButtonBox::Yes)
+                return false;
+        }
+        sourceFolder = chosenFolder;
+    }
+    if (siteIsEmpty && sourceFolder.isEmpty())
+        sourceFolder = ApplicationSettings::getLibrarySitesFolder() + QStringLiteral("empty/");
+    if (sourceFolder.isEmpty() || siteFolder.isEmpty())
+        return false;
+
+    open->closeProject(0);
+    WebProject::removeProjectFolders(siteFolder);
+    FileSystemUtil::copyDirectory(sourceFolder, siteFolder, QString());
+    return true;
+}
+
+void MainWindow::newProject()
+{
+    QString source;
+    if (!createNewWebSite(this, false, source))
+        return;
+    openWebSite(UserSession::instance().getProjectFilePath(), true, true);
+}
+
+void MainWindow::updateWindowTitle()
+{
+    const QString application = QCoreApplication::applicationName();
+    QString title = application;
+    const UserSession &session = UserSession::instance();
+    if (session.getCurrentSiteIndex() >= 0) {
+        title = QStringLiteral("[*] ")
+                + tr("%1 site n\u00B0%3 ( %2 )")
+                      .arg(application, session.getUserName(), QString::number(session.getCurrentSiteIndex() + 1));
+    }
+    setWindowTitle(title);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Insertion and edit commands
+
+QAction *MainWindow::createComponentAction(QWidget *target, ActionRegistry &registry, const QString &typeName)
+{
+    QAction *action = registry.getAction(typeName);
+    if (!action) {
+        action = new QAction(this);
+        action->setIcon(QIcon(QStringLiteral(":/icones_components/") + typeName + QStringLiteral(".png")));
+        action->setData(QVariant(typeName));
+        connect(action, &QAction::triggered, this, &MainWindow::addNewComponent);
+        registry.registerAction(typeName, action, kComponentsGroup);
+    }
+
+    QString text;
+    std::unique_ptr<XmlMapping> instance(XmlMapping::createInstance(typeName));
+    auto *data = dynamic_cast<ComponentDataBase *>(instance.get());
+    if (data) {
+        std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
+        if (module) {
+            const QByteArray context = module->metaObject()->className();
+            text = QCoreApplication::translate(context.constData(), "Component Name");
+        }
+    }
+    if (text.isEmpty() || text == QLatin1String("Component Name"))
+        text = QStringLiteral("*") + typeName + QStringLiteral(" *(untranslated)");
+    // A kind that is not built yet keeps its place in the menus, disabled.
+    action->setEnabled(data != nullptr);
+    action->setText(text);
+    action->setToolTip(tr("Add %1").arg(text));
+    if (target)
+        target->addAction(action);
+    return action;
+}
+
+void MainWindow::fillInsertionMenu(QMenu *menu, ActionRegistry &registry)
+{
+    if (!menu)
+        return;
+    menu->clear();
+    const QStringList types = insertableComponentTypes();
+    for (int i = 0; i < types.size(); ++i) {
+        createComponentAction(menu, registry, types.at(i));
+        if (i == 5 || i == 8 || i == 11)
+            menu->addSeparator();
+    }
+}
+
+void MainWindow::rebuildEditMenus()
+{
+    WebProject *open = WebProject::currentProject();
+    WysiwygVrenkScene *scene = view ? view->getSiteScene() : nullptr;
+
+    form->menuDisposition->clear();
+    if (scene)
+        scene->populateGeometryMenu(form->menuDisposition);
+
+    form->menuEdition->clear();
+    if (scene) {
+        scene->createActions();
+        QMenu *edition = form->menuEdition;
+        scene->addAction(edition, QStringLiteral("undo"));
+        scene->addAction(edition, QStringLiteral("redo"));
+        edition->addSeparator();
+        scene->addAction(edition, QStringLiteral("cut"));
+        scene->addAction(edition, QStringLiteral("copy"));
+        scene->addAction(edition, QStringLiteral("paste"));
+        scene->addAction(edition, QStringLiteral("delete"));
+        edition->addSeparator();
+        scene->addAction(edition, QStringLiteral("duplicate"));
+        edition->addSeparator();
+        scene->addAction(edition, QStringLiteral("select_all"));
+        scene->addAction(edition, QStringLiteral("unselect"));
+    }
+
+    fillInsertionMenu(form->menuInsertion, actionRegistry);
+
+    if (open && open->multilanguage().isMultilanguage() && scene && scene->transferLanguagesAction) {
+        form->menuEdition->addSeparator();
+        form->menuEdition->addAction(scene->transferLanguagesAction);
+    }
+}
+
+void MainWindow::bindToolBarComponentActions()
+{
+    const QList<QAction *> toolBarActions = form->mainToolBar->actions();
+    for (QAction *action : toolBarActions) {
+        QAction *registered = actionRegistry.getAction(action->objectName().mid(6));
+        if (!registered)
+            continue;
+        action->setData(registered->data());
+        action->setToolTip(registered->toolTip());
+        action->setEnabled(registered->isEnabled());
+        connect(action, &QAction::triggered, this, &MainWindow::addNewComponent);
+    }
+    connect(form->actionAddComponent, &QAction::triggered, this, &MainWindow::raiseMenuInsertAllComponents);
+}
+
+void MainWindow::addNewComponent()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString type = action->data().toString();
+    if (type.isEmpty() || !view)
+        return;
+    view->addNewComponent(type, action->toolTip());
+    view->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::raiseMenuInsertAllComponents()
+{
+    auto *menu = new QMenu(this);
+    fillInsertionMenu(menu, actionRegistry);
+    ModalRunner::exec(menu, QCursor::pos());
+    menu->deleteLater();
+}
+
+void MainWindow::displayWarning(const QString &title, const QString &text)
+{
+    const QString shownTitle = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    StylizedMessageBox::information(nullptr, shownTitle, text, QString(), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+}
+
+void MainWindow::on_menuEdition_aboutToShow()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::goPrev()
+{
+    if (WebProject *open = WebProject::currentProject())
+        open->openPage(open->pageHistory().prev(), false);
+}
+
+void MainWindow::goNext()
+{
+    if (WebProject *open = WebProject::currentProject())
+        open->openPage(open->pageHistory().next(), false);
+}
+
+void MainWindow::switchStateMagneticGrid(bool on)
+{
+    if (view && view->getScene())
+        view->getScene()->enableGridAttraction(on, -1, -1);
+    MagneticGridSettings grid = ApplicationSettings::instance()->magneticGridSettings();
+    grid.setMagneticGrid(on, -1, -1);
+    ApplicationSettings::instance()->setMagneticGridSettings(grid);
+}
+
+void MainWindow::switchStateInterComponentAttraction(bool on)
+{
+    if (view && view->getScene())
+        view->getScene()->enableAttractionInterComponents(on);
+    MagneticGridSettings grid = ApplicationSettings::instance()->magneticGridSettings();
+    grid.setInterComponentAttraction(on);
+    ApplicationSettings::instance()->setMagneticGridSettings(grid);
+}
+
+void MainWindow::onPageSettingsChanged()
+{
+    if (pagePanel && view)
+        pagePanel->setMultilanguageSwitch(view->isCurrentPageMultilingual());
+}
+
+void MainWindow::showZoomInitial()
+{
+    if (view)
+        view->resetZoom();
+}
+
+void MainWindow::showZoomIn()
+{
+    if (view)
+        view->zoomIn();
+}
+
+void MainWindow::showZoomOut()
+{
+    if (view)
+        view->zoomOut();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving, preview and publication
+
+bool MainWindow::isPageSaved() const
+{
+    return !view || !view->isModified();
+}
+
+bool MainWindow::ensurePageSaved()
+{
+    if (isPageSaved())
+        return true;
+    StylizedMessageBox::information(this, windowTitle(), tr("page have to be saved to perform this operation"),
+                                    tr("Save the current page and retry."), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+    return false;
+}
+
+bool MainWindow::checkHostIsSet()
+{
+    if (!UserSession::instance().getWebSpace().getHostCode().isEmpty())
+        return true;
+    StylizedMessageBox::information(this, windowTitle(), tr("Can't do this operation,Host is not set"),
+                                    tr("Try setting a host for your web space."), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+    return false;
+}
+
+void MainWindow::save()
+{
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return;
+    if (SitemapIndex *sitemap = open->sitemapIndex())
+        sitemap->setBase(UserSession::instance().getPageUrl(*open, false, QString()));
+    if (view && view->isModified()) {
+        QString current;
+        open->savePage(current);
+        open->saveProject();
+    }
+    if (view)
+        view->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::previewSite()
+{
+    startSynchronization(true);
+}
+
+void MainWindow::webSynchronization()
+{
+    if (WebProject::currentProject())
+        startSynchronization(false);
+}
+
+void MainWindow::startSynchronization(bool preview)
+{
+    previewMode = preview;
+    save();
+    if (previewMode) {
+        ApplicationSettings *settings = ApplicationSettings::instance();
+        const QString playerFolder = settings->getFlashPlayerFolder();
+        const QString trustFolder = playerFolder + QStringLiteral("#Security/FlashPlayerTrust/");
+        const QString trustFile = trustFolder + QStringLiteral("dalvorinthe-local.cfg");
+        if (settings->enabled_LocalFlashPlayerTrust) {
+            if (QFileInfo(playerFolder).isDir()) {
+                FileSystemUtil::mkpath(trustFolder);
+                if (QFileInfo(trustFolder).isDir()) {
+                    const QString content = settings->getDataFolder();
+                    bool same = false;
+                    QFile reading(trustFile);
+                    if (reading.open(QIODevice::ReadOnly)) {
+                        QTextStream in(&reading);
+                        in.setEncoding(QStringConverter::System);
+                        in.setAutoDetectUnicode(true);
+                        same = in.readAll() == content;
+                        reading.close();
+                    }
+                    if (!same) {
+                        QFile writing(trustFile);
+                        if (writing.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                            writing.write(content.toLocal8Bit());
+                    }
+                }
+            }
+        } else if (QFileInfo::exists(trustFile)) {
+            QFile::remove(trustFile);
+        }
+    }
+    QTimer::singleShot(200, this, &MainWindow::temporized_launchSynchronization);
+}
+
+void MainWindow::fillPublicationRequest(PublicationRequest &request, WebProject *open) const
+{
+    const UserSession &session = UserSession::instance();
+    if (!open)
+        return;
+    request.Preview = previewMode;
+    request.WebSiteUrl = session.getHomePageUrl(*open, previewMode);
+    request.mUrlWebSpaceRoot = session.getRootInternetAddress();
+    request.publishedUrl = session.getPageUrl(*open, false, QString());
+    request.webSpace = session.getWebSpace();
+    if (!previewMode && request.webSpace.publishesToLocalFolder()) {
+        const QString local = request.webSpace.getLocalHomePagePath(session.getCurrentSite());
+        request.WebSiteUrl = local;
+        request.mUrlWebSpaceRoot = local;
+    }
+    request.WorkPath = previewMode ? open->projectContext().previewPath() : open->projectContext().distantPath();
+    request.User = session.getUserName();
+    request.webSite = session.getCurrentSite();
+    request.project = open;
+}
+
+void MainWindow::temporized_launchSynchronization()
+{
+    AsyncImageFactory::release();
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return;
+    if (!previewMode && !checkHostIsSet())
+        return;
+
+    open->blockSignals(true);
+    WebProject::setCurrentProject(nullptr);
+    {
+        PublicationRequest request;
+        fillPublicationRequest(request, open);
+        runPublisherDialog(request);
+    }
+    open->blockSignals(false);
+    WebProject::setCurrentProject(open);
+}
+
+bool MainWindow::runPublisherDialog(PublicationRequest &)
+{
+    // The publisher dialog comes with its own subsystem.
+    return false;
+}

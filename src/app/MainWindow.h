@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/ActionRegistry.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class AsyncUrlDownload;
+class DvBrowserLauncher;
+class GlobalPageController;
+class QComboBox;
+class QMenu;
+class QWidget;
+class Ui_MainWindowClass;
+class WebPageSelectorControl;
+class WebProject;
+class WysiwygTessalineView;
+struct PublicationRequest;
+
+// The editor's one top-level window: it owns the project, the page panel and the canvas, and its
+// slots carry the commands of the editor, from choosing a web space and a site to publishing it.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // True when the page open in the editor has no unsaved change; other windows ask it by name.
+    Q_INVOKABLE bool isPageSaved() const;
+    bool ensurePageSaved();
+    bool checkHostIsSet();
+
+    // Opens a site folder or its web_project.xml; true when the site is open with a page shown.
+    bool openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage);
+    // Replaces the open site's content by a library site; true when the folder was replaced.
+    bool createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder);
+    // The steps after the library-site chooser, given the folder it returned (empty when closed
+    // without a choice).
+    bool replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,
+                               QString &sourceFolder);
+    void loadUserWebSpace();
+    bool chooseIdentity(bool ask);
+    // The steps after the web-space dialog, given the name it returned.
+    bool openIdentity(const QString &name);
+    bool saveCurrentUserSettings();
+    void updateWindowTitle();
+
+    QAction *createComponentAction(QWidget *target, ActionRegistry &registry, const QString &typeName);
+    void fillInsertionMenu(QMenu *menu, ActionRegistry &registry);
+    void rebuildEditMenus();
+    void bindToolBarComponentActions();
+
+    void startSynchronization(bool preview);
+    // The request of the run about to start, from the session and the open project.
+    void fillPublicationRequest(PublicationRequest &request, WebProject *open) const;
+
+    QString getEditedLanguage() const { return editedLanguage; }
+    Ui_MainWindowClass *getForm() const { return form.get(); }
+    WysiwygTessalineView *getView() const;
+    WebPageSelectorControl *getPagePanel() const;
+    QComboBox *getSiteSelector() const;
+    int getPendingSiteIndex() const { return pendingSiteIndex; }
+    bool isPreviewMode() const { return previewMode; }
+    ActionRegistry &getActionRegistry() { return actionRegistry; }
+
+    // The sixteen kinds offered for insertion, in menu order.
+    static QStringList insertableComponentTypes();
+
+public slots:
+    void changeIdentity();
+    void changeWebSite(int index);
+    void onTimerChangeWebSite();
+    void newProject();
+    void save();
+    void previewSite();
+    void webSynchronization();
+    void temporized_launchSynchronization();
+    void addNewComponent();
+    void raiseMenuInsertAllComponents();
+    void displayWarning(const QString &title, const QString &text);
+    void on_menuEdition_aboutToShow();
+    void goPrev();
+    void goNext();
+    void switchStateMagneticGrid(bool on);
+    void switchStateInterComponentAttraction(bool on);
+    void onPageSettingsChanged();
+    void showZoomInitial();
+    void showZoomIn();
+    void showZoomOut();
+
+private slots:
+    void startApplication();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void releaseBeforeExit();
+    void connectActions();
+    void setVisitToolTip();
+    // Runs the publisher dialog on the request; false when the dialog is not available.
+    bool runPublisherDialog(PublicationRequest &request);
+
+    QPointer<QWidget> translationEditor;
+    QPointer<WysiwygTessalineView> view;
+    QPointer<GlobalPageController> pageController;
+    QPointer<DvBrowserLauncher> browserLauncher;
+    QPointer<WebProject> project;
+    QPointer<WebPageSelectorControl> pagePanel;
+    QPointer<QComboBox> siteSelector;
+    QPointer<AsyncUrlDownload> publishedSiteDownload;
+    bool previewMode = false;
+    int pendingSiteIndex = -1;
+    // Set when the user cancelled the question about the open page during an opening.
+    bool openingCancelled = false;
+    ActionRegistry actionRegistry;
+    QString urlToOpen;
+    QString editedLanguage;
+    std::unique_ptr<Ui_MainWindowClass> form;
+};

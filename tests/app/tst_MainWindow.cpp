@@ -1,0 +1,725 @@
+#include "app/ApplicationSettings.h"
+#include "app/MainWindow.h"
+#include "app/ProgramStartup.h"
+#include "app/ProjectLoaderDialog.h"
+#include "app/UserSettings.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "canvas/WysiwygVrenkScene.h"
+#include "generation/SitemapIndex.h"
+#include "model/WebPageData.h"
+#include "model/WebProject.h"
+#include "properties/WebPageSelectorControl.h"
+#include "publishing/PublicationRequest.h"
+#include "publishing/UserSession.h"
+#include "resources/ResourcesPagesTreeView.h"
+#include "resources/VirtualTreeView.h"
+#include "util/FileSystemUtil.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include "ui_MainWindowClass.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Answers the program's dialogs: the loader runs for real, message boxes are recorded and answered.
+struct Answers
+{
+    QStringList messages;
+    QDialogButtonBox::StandardButton boxAnswer = QDialogButtonBox::Ok;
+    int loaders = 0;
+
+    int operator()(QDialog *dialog)
+    {
+        if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog)) {
+            ++loaders;
+            return loader->exec();
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages << box->mainText();
+            QAbstractButton *button = box->buttonBox()->button(boxAnswer);
+            if (!button)
+                button = box->buttonBox()->buttons().value(0);
+            if (button)
+                button->click();
+            return 0;
+        }
+        return 0;
+    }
+};
+
+QString siteFolder(const QString &user, int number)
+{
+    return ApplicationSettings::instance()->getUserFolder(user) + QStringLiteral("web_sites/site_%1/").arg(number);
+}
+
+// A web space of that many sites, its user.xml written.
+void makeWebSpace(const QString &name, int sites, const QString &hostCode = QStringLiteral("custom"))
+{
+    QDir().mkpath(ApplicationSettings::instance()->getUserFolder(name));
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
+    SitePublicationSettings &connection = settings->getCustomConnectionSettings();
+    connection.host_code = hostCode;
+    connection.internet_adress = QStringLiteral("http://www.example.test/");
+    connection.enabled_multisite = sites > 1;
+    connection.nb_sites = sites;
+    connection.extended_site_path = QStringLiteral("site") + SitePublicationSettings::siteNumberMarker();
+    settings->save();
+}
+
+// A site folder holding the pages of the loader fixture.
+void copyFixtureSite(const QString &target)
+{
+    FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), target, QString());
+    QDirIterator it(target, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool treeHolds(ResourcesPagesTreeView *tree, const QString &key)
+{
+    if (!tree)
+        return false;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        auto *item = dynamic_cast<VirtualTreeViewItem *>(tree->topLevelItem(i));
+        if (item && item->key() == key)
+            return true;
+    }
+    return false;
+}
+
+QDateTime modified(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void userRoad();
+    void windowTitle();
+    void changeWebSiteAsksForAValidIndexOnce();
+    void siteSelectorShowsOnlyForSeveralSites();
+    void missingHomePageShowsTheFirstPage();
+    void regenerationKeepsTheRenderingChoices();
+    void cancelledSwitchKeepsTheSessionOnTheOpenSite();
+    void unreadablePagesAskBeforeReplacingTheSite();
+    void newSiteNeedsAYes();
+    void menusAndToolBar();
+    void pagesMenuAndHistory();
+    void magnetismFollowsTheStoredPreferences();
+    void saveWithoutChangesWritesNothing();
+    void publicationRequest_data();
+    void publicationRequest();
+    void publicationWithoutHostStops();
+    void trustFile_data();
+    void trustFile();
+    void geometryAndClosing();
+
+private:
+    // A window whose start-up has run with the current answers; the site opened when a web space is open.
+    std::unique_ptr<MainWindow> startWindow(const QString &user = QString());
+    bool waitForPage(MainWindow *window);
+
+    std::unique_ptr<TempHome> home;
+    Answers answers;
+    std::unique_ptr<ModalAnswers> handler;
+    QString previousFolder;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    setApplicationIdentity();
+    // The program finds its data ("datas/...") in its working folder.
+    QDir::setCurrent(QStringLiteral(QV_BUILD_DIR));
+}
+
+void tst_MainWindow::init()
+{
+    answers = Answers();
+    handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
+                                             [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setRecentUser(QString());
+    settings->setWindowGeometry(QByteArray());
+    MagneticGridSettings grid;
+    settings->setMagneticGridSettings(grid);
+    settings->enabled_LocalFlashPlayerTrust = true;
+    UserSession::instance().clear();
+}
+
+void tst_MainWindow::cleanup()
+{
+    handler.reset();
+    WebProject::setCurrentProject(nullptr);
+}
+
+std::unique_ptr<MainWindow> tst_MainWindow::startWindow(const QString &user)
+{
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QCoreApplication::processEvents();
+    if (!user.isEmpty()) {
+        window->openIdentity(user);
+        window->loadUserWebSpace();
+    }
+    return window;
+}
+
+bool tst_MainWindow::waitForPage(MainWindow *window)
+{
+    return QTest::qWaitFor([window]() { return window->getView()->currentPage() != nullptr; }, 10000);
+}
+
+void tst_MainWindow::userRoad()
+{
+    const QString user = QStringLiteral("road");
+    makeWebSpace(user, 1);
+    QString pageFile;
+    {
+        auto window = startWindow(user);
+        QVERIFY(waitForPage(window.get()));
+        QCOMPARE(answers.loaders, 1);
+        WebProject *project = WebProject::currentProject();
+        QVERIFY(project);
+        QCOMPARE(project->projectContext().rootPath(), siteFolder(user, 1));
+        const QString homePage = project->projectContext().homePage();
+        QVERIFY(!homePage.isEmpty());
+        QCOMPARE(project->currentPageName(), homePage);
+        QVERIFY(treeHolds(window->getPagePanel()->getPagesTree(), homePage));
+        QVERIFY(window->isEnabled() && window->getForm()->menuBar->isEnabled());
+
+        QAction *insertText = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
+        QVERIFY(insertText && insertText->isEnabled());
+        insertText->trigger();
+        QCOMPARE(window->getView()->getScene()->components.size(), 1);
+        QVERIFY(!window->isPageSaved());
+        QVERIFY(window->getForm()->actionSave_page->isEnabled());
+
+        pageFile = project->projectContext().pagesPath() + homePage;
+        const QString projectFile = siteFolder(user, 1) + QStringLiteral("web_project.xml");
+        QFile::remove(projectFile);
+        window->getForm()->actionSave_page->trigger();
+        QVERIFY(window->isPageSaved());
+        QVERIFY(!window->getForm()->actionSave_page->isEnabled());
+        QVERIFY(QFileInfo::exists(projectFile));
+        QVERIFY(readFileBytes(pageFile).contains("VrenkDataText"));
+
+        QVERIFY(window->close());
+        QVERIFY(QFileInfo::exists(ApplicationSettings::instance()->getSettingsFilePath()));
+        QVERIFY(QFileInfo::exists(UserSettings::getSettingsFilePath(user)));
+        QVERIFY(readFileBytes(UserSettings::getSettingsFilePath(user)).contains("recent_website_index"));
+    }
+    // A new start reads what the first one left.
+    ApplicationSettings::instance()->setRecentUser(QString());
+    ApplicationSettings::instance()->load();
+    QCOMPARE(ApplicationSettings::instance()->getRecentUser(), user);
+    auto again = startWindow();
+    QVERIFY(waitForPage(again.get()));
+    QCOMPARE(again->getView()->getScene()->components.size(), 1);
+    QVERIFY(again->isPageSaved());
+    again->close();
+}
+
+void tst_MainWindow::windowTitle()
+{
+    makeWebSpace(QStringLiteral("demo"), 3);
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvastelle"));
+    UserSession::instance().open(QStringLiteral("demo"));
+    QVERIFY(UserSession::instance().selectSite(2));
+    window.updateWindowTitle();
+    QCOMPARE(window.windowTitle(), QStringLiteral("[*] Quorvastelle site n\u00B03 ( demo )"));
+    UserSession::instance().clear();
+    window.updateWindowTitle();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvastelle"));
+}
+
+void tst_MainWindow::changeWebSiteAsksForAValidIndexOnce()
+{
+    const QString user = QStringLiteral("switching");
+    makeWebSpace(user, 2);
+    copyFixtureSite(siteFolder(user, 1));
+    copyFixtureSite(siteFolder(user, 2));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    QCOMPARE(window->getPendingSiteIndex(), 0);
+
+    window->changeWebSite(1);
+    QTRY_COMPARE(UserSession::instance().getCurrentSiteIndex(), 1);
+    QTRY_COMPARE(WebProject::currentProject()->projectContext().rootPath(), siteFolder(user, 2));
+    window->changeWebSite(-1);
+    QCOMPARE(window->getPendingSiteIndex(), 0);
+    QTRY_COMPARE(WebProject::currentProject()->projectContext().rootPath(), siteFolder(user, 1));
+    window->changeWebSite(7);
+    QCOMPARE(window->getPendingSiteIndex(), 0);
+
+    // Site 2 opened by other means: asking again for the pending index does nothing.
+    QVERIFY(window->openWebSite(siteFolder(user, 2), false, false));
+    window->changeWebSite(0);
+    QTest::qWait(50);
+    QCOMPARE(WebProject::currentProject()->projectContext().rootPath(), siteFolder(user, 2));
+    window->close();
+}
+
+void tst_MainWindow::siteSelectorShowsOnlyForSeveralSites()
+{
+    makeWebSpace(QStringLiteral("single"), 1);
+    makeWebSpace(QStringLiteral("double"), 2);
+    copyFixtureSite(siteFolder(QStringLiteral("single"), 1));
+    copyFixtureSite(siteFolder(QStringLiteral("double"), 1));
+    auto window = startWindow(QStringLiteral("single"));
+    QVERIFY(waitForPage(window.get()));
+    QCOMPARE(window->getSiteSelector()->count(), 1);
+    QVERIFY(window->getSiteSelector()->isHidden());
+    window->openIdentity(QStringLiteral("double"));
+    window->loadUserWebSpace();
+    QCOMPARE(window->getSiteSelector()->count(), 2);
+    QVERIFY(!window->getSiteSelector()->isHidden());
+    QTRY_COMPARE(WebProject::currentProject()->projectContext().rootPath(), siteFolder(QStringLiteral("double"), 1));
+    window->close();
+}
+
+void tst_MainWindow::missingHomePageShowsTheFirstPage()
+{
+    const QString user = QStringLiteral("nohome");
+    makeWebSpace(user, 1);
+    copyFixtureSite(siteFolder(user, 1));
+    QFile::remove(siteFolder(user, 1) + QStringLiteral("web_pages/Home.wpml"));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    QCOMPARE(WebProject::currentProject()->currentPageName(), QStringLiteral("1.wpml"));
+    window->close();
+}
+
+void tst_MainWindow::regenerationKeepsTheRenderingChoices()
+{
+    const QString user = QStringLiteral("regenerate");
+    makeWebSpace(user, 1);
+    copyFixtureSite(siteFolder(user, 1));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    WebProject *project = WebProject::currentProject();
+    ProjectGeneralSettings settings = project->generalSettings();
+    settings.setHasWebRenderingFlash(false);
+    settings.setHasMobileVersion(true);
+    project->setGeneralSettings(settings);
+
+    // The other site was written with the opposite choices.
+    const QString other = home->work() + QStringLiteral("/other/");
+    copyFixtureSite(other);
+    QVERIFY(window->openWebSite(other, true, false));
+    QCOMPARE(answers.loaders, 2);
+    QVERIFY(!project->generalSettings().hasWebRenderingFlash());
+    QVERIFY(project->generalSettings().hasMobileVersion());
+    QCOMPARE(project->currentPageName(), QStringLiteral("Home.wpml"));
+    window->close();
+}
+
+void tst_MainWindow::cancelledSwitchKeepsTheSessionOnTheOpenSite()
+{
+    const QString user = QStringLiteral("cancelled");
+    makeWebSpace(user, 2);
+    copyFixtureSite(siteFolder(user, 1));
+    copyFixtureSite(siteFolder(user, 2));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    const QString toolTip = window->getForm()->actionVisit_website->toolTip();
+    window->getView()->setModified(true);
+
+    answers.boxAnswer = QDialogButtonBox::Cancel;
+    window->changeWebSite(1);
+    QTRY_VERIFY(!answers.messages.isEmpty());
+    QTRY_COMPARE(window->getPendingSiteIndex(), 0);
+    QCOMPARE(UserSession::instance().getCurrentSiteIndex(), 0);
+    QCOMPARE(window->getSiteSelector()->currentIndex(), 0);
+    QCOMPARE(ApplicationSettings::instance()->getUserSettings(user, true)->getRecentWebsiteIndex(), 0);
+    QCOMPARE(window->getForm()->actionVisit_website->toolTip(), toolTip);
+    QCOMPARE(WebProject::currentProject()->projectContext().rootPath(), siteFolder(user, 1));
+    QCOMPARE(UserSession::instance().getProjectFilePath(), siteFolder(user, 1) + QStringLiteral("web_project.xml"));
+
+    // The same site may be asked for again.
+    answers.boxAnswer = QDialogButtonBox::No;
+    window->changeWebSite(1);
+    QTRY_COMPARE(WebProject::currentProject()->projectContext().rootPath(), siteFolder(user, 2));
+    window->close();
+}
+
+void tst_MainWindow::unreadablePagesAskBeforeReplacingTheSite()
+{
+    const QString user = QStringLiteral("damaged");
+    makeWebSpace(user, 1);
+    const QString site = siteFolder(user, 1);
+    copyFixtureSite(site);
+    const QDir pages(site + QStringLiteral("web_pages"));
+    for (const QString &name : pages.entryList({QStringLiteral("*.wpml")}, QDir::Files))
+        writeFileBytes(pages.filePath(name), "<damaged");
+    auto window = startWindow(user);
+    QTest::qWait(100);
+    QTRY_COMPARE(UserSession::instance().getCurrentSiteIndex(), 0);
+    // Without a library site chosen, a site with page files is never replaced.
+    QCOMPARE(answers.loaders, 0);
+    QCOMPARE(readFileBytes(pages.filePath(QStringLiteral("Home.wpml"))), QByteArray("<damaged"));
+    QVERIFY(window->getForm()->menuBar->isEnabled());
+
+    // Offered a library site, the user is asked first; only Yes replaces the pages.
+    const QString library = ApplicationSettings::getLibrarySitesFolder() + QStringLiteral("empty/");
+    QString source;
+    answers.boxAnswer = QDialogButtonBox::Cancel;
+    QVERIFY(!window->replaceWebSiteContent(window.get(), false, library, source));
+    QCOMPARE(answers.messages.last(), QStringLiteral("msgbox_confirm_import_project"));
+    QCOMPARE(readFileBytes(pages.filePath(QStringLiteral("Home.wpml"))), QByteArray("<damaged"));
+    answers.boxAnswer = QDialogButtonBox::Yes;
+    QVERIFY(window->replaceWebSiteContent(window.get(), false, library, source));
+    QVERIFY(!QFileInfo::exists(pages.filePath(QStringLiteral("Home.wpml"))));
+    QVERIFY(window->openWebSite(site, true, true));
+    QCOMPARE(WebProject::currentProject()->getPagesList(WebProject::PageListPages).size(), 1);
+    window->close();
+}
+
+void tst_MainWindow::newSiteNeedsAYes()
+{
+    const QString user = QStringLiteral("newsite");
+    makeWebSpace(user, 1);
+    copyFixtureSite(siteFolder(user, 1));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    const QString home = siteFolder(user, 1) + QStringLiteral("web_pages/Home.wpml");
+    const QByteArray before = readFileBytes(home);
+    answers.boxAnswer = QDialogButtonBox::NoButton;
+    window->newProject();
+    QString source;
+    QVERIFY(!window->replaceWebSiteContent(window.get(), false,
+                                           ApplicationSettings::getLibrarySitesFolder() + QStringLiteral("empty/"),
+                                           source));
+    QCOMPARE(readFileBytes(home), before);
+    QCOMPARE(WebProject::currentProject()->currentPageName(), QStringLiteral("Home.wpml"));
+    window->close();
+}
+
+void tst_MainWindow::menusAndToolBar()
+{
+    auto window = startWindow();
+    Ui_MainWindowClass *form = window->getForm();
+    const QStringList types = MainWindow::insertableComponentTypes();
+    for (int round = 0; round < 2; ++round) {
+        window->rebuildEditMenus();
+        const QList<QAction *> entries = form->menuInsertion->actions();
+        QCOMPARE(entries.size(), 19);
+        QStringList order;
+        for (QAction *entry : entries)
+            order << (entry->isSeparator() ? QStringLiteral("|") : entry->data().toString());
+        QCOMPARE(order.indexOf(QStringLiteral("|")), 6);
+        QCOMPARE(order.at(order.indexOf(QStringLiteral("VrenkDataDynMenu")) + 1), QStringLiteral("|"));
+        QCOMPARE(order.at(order.indexOf(QStringLiteral("VrenkDataForm")) + 1), QStringLiteral("|"));
+        QCOMPARE(order.at(order.indexOf(QStringLiteral("VrenkDataFlash")) + 1), QStringLiteral("|"));
+        order.removeAll(QStringLiteral("|"));
+        QCOMPARE(order, types);
+        QCOMPARE(window->getActionRegistry().getActionsOfGroup(QStringLiteral("components_class_v3")).size(), 16);
+    }
+    // A kind not built yet keeps its entry, disabled; a built one is offered with its tool tip.
+    QAction *counter = window->getActionRegistry().getAction(QStringLiteral("VrenkDataCounter"));
+    QCOMPARE(counter->text(), QStringLiteral("*VrenkDataCounter *(untranslated)"));
+    QVERIFY(!counter->isEnabled());
+    QAction *text = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
+    QVERIFY(text->isEnabled());
+    QCOMPARE(text->toolTip(), QStringLiteral("Add %1").arg(text->text()));
+
+    QCOMPARE(form->actionVrenkDataText->data().toString(), QStringLiteral("VrenkDataText"));
+    QCOMPARE(form->actionVrenkDataText->toolTip(), text->toolTip());
+    QCOMPARE(form->actionVrenkDataButton->data().toString(), QStringLiteral("VrenkDataButton"));
+
+    const QList<QAction *> edition = form->menuEdition->actions();
+    QVERIFY(edition.size() >= 12);
+    QCOMPARE(edition.first()->text().isEmpty(), false);
+    WysiwygScene *scene = window->getView()->getScene();
+    QCOMPARE(edition.last(), scene->actions.value(QStringLiteral("unselect")));
+    QCOMPARE(edition.at(0), scene->actions.value(QStringLiteral("undo")));
+    QVERIFY(edition.at(2)->isSeparator());
+
+    // The insertion pop-up goes through the runner and its choice inserts nothing by itself.
+    int shown = 0;
+    int entriesShown = 0;
+    ModalAnswers popup(rejectEveryDialog, [&](QMenu *menu, const QPoint &) -> QAction * {
+        ++shown;
+        entriesShown = int(menu->actions().size());
+        return nullptr;
+    });
+    form->actionAddComponent->trigger();
+    QCOMPARE(shown, 1);
+    QCOMPARE(entriesShown, 19);
+    window->close();
+}
+
+void tst_MainWindow::pagesMenuAndHistory()
+{
+    const QString user = QStringLiteral("history");
+    makeWebSpace(user, 1);
+    copyFixtureSite(siteFolder(user, 1));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    Ui_MainWindowClass *form = window->getForm();
+    WebPageSelectorControl *panel = window->getPagePanel();
+    const QList<QAction *> pages = form->menuPages_Masters->actions();
+    QCOMPARE(pages.size(), 8);
+    QCOMPARE(pages.at(0), panel->newPageAction());
+    QCOMPARE(pages.at(1), panel->newTemplateAction());
+    QCOMPARE(pages.at(2), panel->homePageAction());
+    QCOMPARE(pages.at(3), panel->removeAction());
+    QVERIFY(pages.at(4)->isSeparator());
+    QCOMPARE(pages.at(5), form->actionSave_page);
+    QVERIFY(pages.at(6)->isSeparator());
+    QCOMPARE(pages.at(7), form->actionPage_properties);
+
+    // Save and the history follow their signals.
+    emit window->getView()->modified(true);
+    QVERIFY(form->actionSave_page->isEnabled());
+    emit window->getView()->modified(false);
+    QVERIFY(!form->actionSave_page->isEnabled());
+    WebProject *project = WebProject::currentProject();
+    emit project->pageHistory().enabledPrev(true);
+    QVERIFY(form->actionPrevious_page->isEnabled());
+    emit project->pageHistory().enabledNext(false);
+    QVERIFY(!form->actionNext_page->isEnabled());
+
+    // The oldest page: going back opens nothing.
+    window->goPrev();
+    QCOMPARE(project->currentPageName(), QStringLiteral("Home.wpml"));
+    QVERIFY(project->openPage(QStringLiteral("1.wpml"), true));
+    window->goPrev();
+    QCOMPARE(project->currentPageName(), QStringLiteral("Home.wpml"));
+    window->goNext();
+    QCOMPARE(project->currentPageName(), QStringLiteral("1.wpml"));
+    window->close();
+}
+
+void tst_MainWindow::magnetismFollowsTheStoredPreferences()
+{
+    MagneticGridSettings grid;
+    grid.setMagneticGrid(false, -1, -1);
+    ApplicationSettings::instance()->setMagneticGridSettings(grid);
+    auto window = startWindow();
+    WysiwygScene *scene = window->getView()->getScene();
+    const int step = scene->gridStep;
+    QVERIFY(!window->getForm()->actionActivate_magnetic_grid->isChecked());
+    QVERIFY(!scene->gridAttractionEnabled);
+    QCOMPARE(scene->gridStep, step);
+    window->getForm()->actionActivate_magnetic_grid->setChecked(true);
+    QVERIFY(scene->gridAttractionEnabled);
+    QVERIFY(ApplicationSettings::instance()->magneticGridSettings().isMagneticGridEnabled());
+    window->close();
+}
+
+void tst_MainWindow::saveWithoutChangesWritesNothing()
+{
+    const QString user = QStringLiteral("saving");
+    makeWebSpace(user, 1);
+    copyFixtureSite(siteFolder(user, 1));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    QVERIFY(window->isPageSaved());
+    const QString projectFile = siteFolder(user, 1) + QStringLiteral("web_project.xml");
+    const QString pageFile = siteFolder(user, 1) + QStringLiteral("web_pages/Home.wpml");
+    QFile::remove(projectFile);
+    const QDateTime pageTime = modified(pageFile);
+    QApplication::setActiveWindow(window.get());
+    window->getForm()->page_panel->setFocus();
+    window->save();
+    QVERIFY(!QFileInfo::exists(projectFile));
+    QCOMPARE(modified(pageFile), pageTime);
+    QCOMPARE(WebProject::currentProject()->sitemapIndex()->baseUrl(), QStringLiteral("http://www.example.test/"));
+    QApplication::setActiveWindow(window.get());
+    QTRY_VERIFY(window->getView()->hasFocus());
+    window->close();
+}
+
+void tst_MainWindow::publicationRequest_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("localFolder");
+    QTest::addColumn<QString>("webSiteUrl");
+    QTest::addColumn<QString>("rootUrl");
+    QTest::addColumn<QString>("workFolder");
+    QTest::newRow("preview") << true << false << QStringLiteral("$preview/index.html")
+                             << QStringLiteral("http://www.example.test/") << QStringLiteral("$preview/");
+    QTest::newRow("publication") << false << false << QStringLiteral("http://www.example.test/site1/index.html")
+                                 << QStringLiteral("http://www.example.test/") << QStringLiteral("$distant/");
+    QTest::newRow("local folder") << false << true << QStringLiteral("/published/site1/index.html")
+                                  << QStringLiteral("/published/site1/index.html") << QStringLiteral("$distant/");
+}
+
+void tst_MainWindow::publicationRequest()
+{
+    QFETCH(bool, preview);
+    QFETCH(bool, localFolder);
+    QFETCH(QString, webSiteUrl);
+    QFETCH(QString, rootUrl);
+    QFETCH(QString, workFolder);
+    const QString user = QStringLiteral("request%1%2").arg(int(preview)).arg(int(localFolder));
+    makeWebSpace(user, 2);
+    if (localFolder) {
+        UserSettings *settings = ApplicationSettings::instance()->getUserSettings(user, true);
+        settings->getCustomConnectionSettings().setTypePublication(1);
+        settings->getCustomConnectionSettings().setLocalPath(QStringLiteral("/published/"));
+        settings->save();
+    }
+    copyFixtureSite(siteFolder(user, 1));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    WebProject *project = WebProject::currentProject();
+    const QString root = project->projectContext().rootPath();
+
+    window->startSynchronization(preview);
+    QCOMPARE(window->isPreviewMode(), preview);
+    PublicationRequest request;
+    window->fillPublicationRequest(request, project);
+    QCOMPARE(request.Preview, preview);
+    QCOMPARE(request.WebSiteUrl, webSiteUrl.startsWith(QLatin1Char('$')) ? root + webSiteUrl : webSiteUrl);
+    QCOMPARE(request.mUrlWebSpaceRoot, rootUrl);
+    QCOMPARE(request.publishedUrl, QStringLiteral("http://www.example.test/site1/"));
+    QCOMPARE(request.WorkPath, root + workFolder);
+    QCOMPARE(request.User, user);
+    QCOMPARE(request.webSite.getFolder(), QStringLiteral("site_1"));
+    QCOMPARE(request.project, project);
+    // The deferred launch gives the project back once the run is over.
+    QTRY_COMPARE(WebProject::currentProject(), project);
+    QVERIFY(!project->signalsBlocked());
+    window->close();
+}
+
+void tst_MainWindow::publicationWithoutHostStops()
+{
+    const QString user = QStringLiteral("nohost");
+    makeWebSpace(user, 1, QString());
+    copyFixtureSite(siteFolder(user, 1));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    QVERIFY(!window->checkHostIsSet());
+    QCOMPARE(answers.messages.last(), QStringLiteral("Can't do this operation,Host is not set"));
+    answers.messages.clear();
+    window->webSynchronization();
+    QTRY_COMPARE(answers.messages.size(), 1);
+    QCOMPARE(answers.messages.first(), QStringLiteral("Can't do this operation,Host is not set"));
+    // A preview needs no host.
+    answers.messages.clear();
+    window->previewSite();
+    QTest::qWait(300);
+    QVERIFY(answers.messages.isEmpty());
+    window->close();
+}
+
+void tst_MainWindow::trustFile_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("playerFolder");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("rewritten");
+    QTest::addColumn<bool>("exists");
+    const QByteArray same = "<data>";
+    QTest::newRow("same text kept") << true << true << same << true << false << true;
+    QTest::newRow("other text rewritten") << true << true << QByteArray("other") << true << true << true;
+    QTest::newRow("extra line end rewritten") << true << true << QByteArray("<data>\n") << true << true << true;
+    QTest::newRow("missing written") << true << true << QByteArray() << true << true << true;
+    QTest::newRow("no player folder") << true << false << QByteArray() << true << false << false;
+    QTest::newRow("switched off removes") << false << true << same << true << false << false;
+    QTest::newRow("publication leaves it") << false << true << same << false << false << true;
+}
+
+void tst_MainWindow::trustFile()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, playerFolder);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, preview);
+    QFETCH(bool, rewritten);
+    QFETCH(bool, exists);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->enabled_LocalFlashPlayerTrust = enabled;
+    const QString player = settings->getFlashPlayerFolder();
+    const QString trustFolder = player + QStringLiteral("#Security/FlashPlayerTrust/");
+    const QString trust = trustFolder + QStringLiteral("dalvorinthe-local.cfg");
+    QDir(player).removeRecursively();
+    const QByteArray content = settings->getDataFolder().toLocal8Bit();
+    if (playerFolder)
+        QDir().mkpath(player);
+    if (!before.isNull()) {
+        writeFileBytes(trust, before == "<data>" ? content : before.replace("<data>", content));
+        QFile file(trust);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    const QDateTime time = modified(trust);
+
+    auto window = startWindow();
+    window->startSynchronization(preview);
+    QCOMPARE(QFileInfo::exists(trust), exists);
+    QCOMPARE(QFileInfo::exists(trustFolder), playerFolder);
+    if (exists) {
+        if (preview || enabled)
+            QCOMPARE(readFileBytes(trust), content);
+        QCOMPARE(modified(trust) != time, rewritten);
+    }
+    QTest::qWait(250);
+    window->close();
+}
+
+void tst_MainWindow::geometryAndClosing()
+{
+    const QString user = QStringLiteral("closing");
+    makeWebSpace(user, 1);
+    copyFixtureSite(siteFolder(user, 1));
+    {
+        auto first = startWindow();
+        QTRY_VERIFY(first->isMaximized());
+        first->close();
+    }
+    const QRect placed(40, 50, 900, 700);
+    {
+        auto window = startWindow(user);
+        QVERIFY(waitForPage(window.get()));
+        window->showNormal();
+        window->setGeometry(placed);
+        QCoreApplication::processEvents();
+        window->getView()->setModified(true);
+        answers.boxAnswer = QDialogButtonBox::Cancel;
+        QFile::remove(ApplicationSettings::instance()->getSettingsFilePath());
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY(WebProject::currentProject());
+        QCOMPARE(WebProject::currentProject()->currentPageName(), QStringLiteral("Home.wpml"));
+        QVERIFY(!window->isPageSaved());
+        QVERIFY(readFileBytes(ApplicationSettings::instance()->getSettingsFilePath()).contains("app_window_geo"));
+        answers.boxAnswer = QDialogButtonBox::No;
+        QVERIFY(window->close());
+    }
+    ApplicationSettings::instance()->setRecentUser(QString());
+    auto later = startWindow();
+    QTRY_COMPARE(later->geometry().size(), placed.size());
+    QVERIFY(!later->isMaximized());
+    later->close();
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_MainWindow.moc"
