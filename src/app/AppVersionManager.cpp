@@ -15,6 +15,11 @@ AppVersionManager::AppVersionManager(QObject *parent)
 {
 }
 
+UIUpdate *AppVersionManager::updateDialog() const
+{
+    return dialog;
+}
+
 QUrl AppVersionManager::versionListUrl()
 {
     QUrl url = QUrl::fromUserInput(ApplicationSettings::getUpdateServer());

@@ -23,7 +23,7 @@ public:
     void checkForUpdates(bool manual);
     void createDialog();
 
-    UIUpdate *updateDialog() const { return dialog; }
+    UIUpdate *updateDialog() const;
 
     // The version list's address on the update server of the settings.
     static QUrl versionListUrl();

@@ -4,6 +4,7 @@
 #include "util/AsyncUrlDownload.h"
 #include "widgets/NamedLinkRegistry.h"
 
+#include "support/ClosedPort.h"
 #include "support/HttpTestServer.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -28,16 +29,6 @@ QByteArray entry(const QByteArray &number, const QByteArray &os = QByteArray(), 
 {
     return "<OBJECT><auto_notification val=\"" + QByteArray(notify ? "1" : "0") + "\"/><os val=\"" + os
         + "\"/><number val=\"" + number + "\"/></OBJECT>";
-}
-
-// A port on 127.0.0.1 that refuses connections.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
 }
 
 bool sameImage(const QPixmap &shown, const QString &resource)
@@ -184,7 +175,7 @@ void TestAppVersionManager::manualCheck()
 
     serve(status, body);
     if (!reachable)
-        ApplicationSettings::setUpdateServer(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+        ApplicationSettings::setUpdateServer(closedLocalAddress());
 
     QWidget window;
     QString searching, shown, details;
