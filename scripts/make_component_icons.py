@@ -125,6 +125,18 @@ def main():
         return (255, 255, 255, int(230 - 180 * (x + y) / 64))
     write_png(os.path.join(SKIN, "wysiwyg", "background.png"), 32, background)
 
+    # A framed picture: a sun over a hill, for the image component's own sheet.
+    def general_image(x, y):
+        if not rounded_square(x - 3, y - 5, 26, 3):
+            return (0, 0, 0, 0)
+        if not rounded_square(x - 5, y - 7, 22, 2):
+            return (255, 255, 255, 255)
+        u, v = x / 32, y / 32
+        if disc(0.36, 0.38, 0.08)(u, v) or (v >= 0.72 - 0.45 * abs(u - 0.6) and v <= 0.75):
+            return (255, 255, 255, 255)
+        return (255, 255, 255, 90)
+    write_png(os.path.join(SKIN, "wysiwyg", "general_image.png"), 32, general_image)
+
 
 if __name__ == "__main__":
     main()

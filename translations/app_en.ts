@@ -2100,6 +2100,10 @@
         <source>Try setting a host for your web space.</source>
         <translation>Try setting a host for your web space.</translation>
     </message>
+    <message>
+        <source>title_create_a_new_site</source>
+        <translation>Create a new web site</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2836,6 +2840,10 @@ Please type your password</translation>
         <source>Component Name</source>
         <translation>Image</translation>
     </message>
+    <message>
+        <source>Double Click here to edit image</source>
+        <translation>Double click here to edit the image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
@@ -3209,6 +3217,203 @@ do you want to overwrite it ?</translation>
     <message>
         <source>Task stopped</source>
         <translation>Task stopped</translation>
+    </message>
+</context>
+<context>
+    <name>NewUserDlgClass</name>
+    <message>
+        <source>title : New user creation</source>
+        <translation>New Web space</translation>
+    </message>
+    <message>
+        <source>Type user name below</source>
+        <translation>Type the name of the new Web space below.</translation>
+    </message>
+</context>
+<context>
+    <name>NewUserDlg</name>
+    <message>
+        <source>name is not valid</source>
+        <translation>This name is not valid.</translation>
+    </message>
+    <message>
+        <source>Connexion name already exists !</source>
+        <translation>A Web space of this name already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersChoiceDlgClass</name>
+    <message>
+        <source>UsersChoiceDlg</source>
+        <translation>Web spaces</translation>
+    </message>
+    <message>
+        <source>Modify publishing information</source>
+        <translation>Modify publishing information</translation>
+    </message>
+    <message>
+        <source>Click on this button to fill the neccessaries informations for the publication of your current webspace.</source>
+        <translation>Click this button to fill in the information needed to publish your current Web space.</translation>
+    </message>
+    <message>
+        <source>Welcome to Tessaline</source>
+        <translation>Welcome to Quorvastelle</translation>
+    </message>
+    <message>
+        <source>Please choose your webspace.</source>
+        <translation>Please choose your Web space.</translation>
+    </message>
+    <message>
+        <source>Tessaline has detected Tessaline v2 websites
+Click here to migrate them</source>
+        <translation>Web sites of version 2 were found.
+Click here to bring them over.</translation>
+    </message>
+    <message>
+        <source>Migrate v2 sites</source>
+        <translation>Bring over version 2 sites</translation>
+    </message>
+    <message>
+        <source>Before creating your Web site you need to create a Web space. Push the button and let it guide you !</source>
+        <translation>Before creating your Web site you need a Web space. Press the button and let it guide you!</translation>
+    </message>
+    <message>
+        <source>Create a new Web space</source>
+        <translation>Create a new Web space</translation>
+    </message>
+    <message>
+        <source>Tooltip:Create new connexion</source>
+        <translation>Create a new Web space</translation>
+    </message>
+    <message>
+        <source>Click on this button to create a new Web space. You can create several sites in a same Web space.</source>
+        <translation>Click this button to create a new Web space. A Web space can hold several sites.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersChoiceDlg</name>
+    <message>
+        <source>Click on this button to create a new Web space. You can create several sites in a same Web space.</source>
+        <translation>Click this button to create a new Web space. A Web space can hold several sites.</translation>
+    </message>
+    <message>
+        <source>Remove current webspace</source>
+        <translation>Remove the current Web space</translation>
+    </message>
+    <message>
+        <source>Can&apos;t found user webspace configuration</source>
+        <translation>The configuration of this Web space cannot be found.</translation>
+    </message>
+    <message>
+        <source>no write access on user path %1</source>
+        <translation>The data folder %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Choose a new empty data folder</source>
+        <translation>Choose a new, empty data folder.</translation>
+    </message>
+    <message>
+        <source>The web space %1 could not be saved in %2.</source>
+        <translation>The Web space %1 could not be saved in %2.</translation>
+    </message>
+    <message>
+        <source>The web space %1 could not be renamed %2 in %3.</source>
+        <translation>The Web space %1 could not be renamed %2 in %3.</translation>
+    </message>
+</context>
+<context>
+    <name>AppPreferencesDialog</name>
+    <message>
+        <source>Choose a global data folder</source>
+        <translation>Choose a data folder</translation>
+    </message>
+</context>
+<context>
+    <name>UIRemoveUserConfirmation</name>
+    <message>
+        <source>Tessaline Web spaces management</source>
+        <translation>Web spaces</translation>
+    </message>
+    <message>
+        <source>Are you sure you want no longer use this Web space ?</source>
+        <translation>Do you really want to stop using this Web space?</translation>
+    </message>
+    <message>
+        <source>The folder &quot;&lt;b&gt;%1&lt;/b&gt;&quot; will be rename &quot;&lt;b&gt;%2&lt;/b&gt;&quot; at this location :&lt;br /&gt;&lt;br /&gt;&lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;(You can then delete it manually)</source>
+        <translation>The folder &quot;&lt;b&gt;%1&lt;/b&gt;&quot; will be renamed &quot;&lt;b&gt;%2&lt;/b&gt;&quot; in this location:&lt;br /&gt;&lt;br /&gt;&lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;(You can then delete it by hand)</translation>
+    </message>
+    <message>
+        <source>I want to delete</source>
+        <translation>I want to remove it</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteChooserDlgClass</name>
+    <message>
+        <source>You can here choose a Web site model from those examples. You can choose an empty site too so you can create your Internet site from scratch.</source>
+        <translation>Choose a model for your Web site among these examples, or the empty site to start from scratch.</translation>
+    </message>
+    <message>
+        <source>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</source>
+        <translation>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</translation>
+    </message>
+    <message>
+        <source>tab:projects</source>
+        <translation>Models</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_image_generalClass</name>
+    <message>
+        <source>inspect_image_generalClass</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Tooltip</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Enable gif animation</source>
+        <translation>Enable gif animation</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorImage_general</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Has shadow</translation>
+    </message>
+    <message>
+        <source>Reflect</source>
+        <translation>Reflect</translation>
     </message>
 </context>
 </TS>

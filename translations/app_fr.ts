@@ -2202,6 +2202,10 @@
         <source>Try setting a host for your web space.</source>
         <translation>Essayez de choisir un hébergeur pour votre espace web.</translation>
     </message>
+    <message>
+        <source>title_create_a_new_site</source>
+        <translation>Créer un nouveau site web</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -3062,6 +3066,10 @@ Veuillez saisir votre mot de passe</translation>
         <source>Component Name</source>
         <translation>Image</translation>
     </message>
+    <message>
+        <source>Double Click here to edit image</source>
+        <translation>Double-cliquez ici pour modifier l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>VrenkModuleText</name>
@@ -3435,6 +3443,203 @@ voulez-vous le remplacer ?</translation>
     <message>
         <source>Task stopped</source>
         <translation>Tâche interrompue</translation>
+    </message>
+</context>
+<context>
+    <name>NewUserDlgClass</name>
+    <message>
+        <source>title : New user creation</source>
+        <translation>Nouvel espace Web</translation>
+    </message>
+    <message>
+        <source>Type user name below</source>
+        <translation>Tapez ci-dessous le nom du nouvel espace Web.</translation>
+    </message>
+</context>
+<context>
+    <name>NewUserDlg</name>
+    <message>
+        <source>name is not valid</source>
+        <translation>Ce nom n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Connexion name already exists !</source>
+        <translation>Un espace Web de ce nom existe déjà.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersChoiceDlgClass</name>
+    <message>
+        <source>UsersChoiceDlg</source>
+        <translation>Espaces Web</translation>
+    </message>
+    <message>
+        <source>Modify publishing information</source>
+        <translation>Modifier les informations de publication</translation>
+    </message>
+    <message>
+        <source>Click on this button to fill the neccessaries informations for the publication of your current webspace.</source>
+        <translation>Cliquez sur ce bouton pour renseigner les informations nécessaires à la publication de votre espace Web.</translation>
+    </message>
+    <message>
+        <source>Welcome to Tessaline</source>
+        <translation>Bienvenue dans Quorvastelle</translation>
+    </message>
+    <message>
+        <source>Please choose your webspace.</source>
+        <translation>Veuillez choisir votre espace Web.</translation>
+    </message>
+    <message>
+        <source>Tessaline has detected Tessaline v2 websites
+Click here to migrate them</source>
+        <translation>Des sites de la version 2 ont été trouvés.
+Cliquez ici pour les reprendre.</translation>
+    </message>
+    <message>
+        <source>Migrate v2 sites</source>
+        <translation>Reprendre les sites de la version 2</translation>
+    </message>
+    <message>
+        <source>Before creating your Web site you need to create a Web space. Push the button and let it guide you !</source>
+        <translation>Avant de créer votre site Web, il vous faut un espace Web. Cliquez sur le bouton et laissez-vous guider !</translation>
+    </message>
+    <message>
+        <source>Create a new Web space</source>
+        <translation>Créer un nouvel espace Web</translation>
+    </message>
+    <message>
+        <source>Tooltip:Create new connexion</source>
+        <translation>Créer un nouvel espace Web</translation>
+    </message>
+    <message>
+        <source>Click on this button to create a new Web space. You can create several sites in a same Web space.</source>
+        <translation>Cliquez sur ce bouton pour créer un nouvel espace Web. Un espace Web peut contenir plusieurs sites.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersChoiceDlg</name>
+    <message>
+        <source>Click on this button to create a new Web space. You can create several sites in a same Web space.</source>
+        <translation>Cliquez sur ce bouton pour créer un nouvel espace Web. Un espace Web peut contenir plusieurs sites.</translation>
+    </message>
+    <message>
+        <source>Remove current webspace</source>
+        <translation>Supprimer l’espace Web courant</translation>
+    </message>
+    <message>
+        <source>Can&apos;t found user webspace configuration</source>
+        <translation>La configuration de cet espace Web est introuvable.</translation>
+    </message>
+    <message>
+        <source>no write access on user path %1</source>
+        <translation>Le dossier de données %1 n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Choose a new empty data folder</source>
+        <translation>Choisissez un nouveau dossier de données vide.</translation>
+    </message>
+    <message>
+        <source>The web space %1 could not be saved in %2.</source>
+        <translation>L’espace Web %1 n’a pas pu être enregistré dans %2.</translation>
+    </message>
+    <message>
+        <source>The web space %1 could not be renamed %2 in %3.</source>
+        <translation>L’espace Web %1 n’a pas pu être renommé %2 dans %3.</translation>
+    </message>
+</context>
+<context>
+    <name>AppPreferencesDialog</name>
+    <message>
+        <source>Choose a global data folder</source>
+        <translation>Choisissez un dossier de données</translation>
+    </message>
+</context>
+<context>
+    <name>UIRemoveUserConfirmation</name>
+    <message>
+        <source>Tessaline Web spaces management</source>
+        <translation>Gestion des espaces Web</translation>
+    </message>
+    <message>
+        <source>Are you sure you want no longer use this Web space ?</source>
+        <translation>Voulez-vous vraiment ne plus utiliser cet espace Web ?</translation>
+    </message>
+    <message>
+        <source>The folder &quot;&lt;b&gt;%1&lt;/b&gt;&quot; will be rename &quot;&lt;b&gt;%2&lt;/b&gt;&quot; at this location :&lt;br /&gt;&lt;br /&gt;&lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;(You can then delete it manually)</source>
+        <translation>Le dossier « &lt;b&gt;%1&lt;/b&gt; » sera renommé « &lt;b&gt;%2&lt;/b&gt; » à cet emplacement :&lt;br /&gt;&lt;br /&gt;&lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;(Vous pourrez ensuite le supprimer vous-même)</translation>
+    </message>
+    <message>
+        <source>I want to delete</source>
+        <translation>Je veux le supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>WebSiteChooserDlgClass</name>
+    <message>
+        <source>You can here choose a Web site model from those examples. You can choose an empty site too so you can create your Internet site from scratch.</source>
+        <translation>Choisissez un modèle pour votre site Web parmi ces exemples, ou le site vide pour partir de zéro.</translation>
+    </message>
+    <message>
+        <source>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</source>
+        <translation>Les images et les textes d’un modèle sont là pour être remplacés : mettez les vôtres à leur place, page par page.</translation>
+    </message>
+    <message>
+        <source>tab:projects</source>
+        <translation>Modèles</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_image_generalClass</name>
+    <message>
+        <source>inspect_image_generalClass</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Survol</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Info-bulle</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Enable gif animation</source>
+        <translation>Activer l&apos;animation GIF</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorImage_general</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+    <message>
+        <source>Reflect</source>
+        <translation>Reflet</translation>
     </message>
 </context>
 </TS>

@@ -17,12 +17,16 @@
 #include "properties/GlobalPageController.h"
 #include "properties/WebPageSelectorControl.h"
 #include "publishing/PublicationRequest.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/UIPublisher.h"
 #include "publishing/UserSession.h"
 #include "records/XmlMapping.h"
 #include "theme/WebSiteGlobalSettings.h"
 #include "util/AsyncImageFactory.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
+#include "webspaces/UsersChoiceDlg.h"
+#include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/ColourPalette.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/NamedLinkRegistry.h"
@@ -53,6 +57,13 @@
 namespace {
 
 const QString kComponentsGroup = QStringLiteral("components_class_v3");
+
+// The project when a site is open in it; the one project object stays current between sites.
+WebProject *openSite()
+{
+    WebProject *project = WebProject::currentProject();
+    return project && project->isOpen() ? project : nullptr;
+}
 
 } // namespace
 
@@ -284,21 +295,34 @@ bool MainWindow::chooseIdentity(bool ask)
 {
     if (!ask)
         return false;
-    // The web-space dialog comes with its own subsystem; until then the last web space is taken.
-    const QString name = ApplicationSettings::instance()->getRecentUser();
-    if (name.isEmpty())
-        return false;
+    bool goOn = true;
+    std::unique_ptr<UsersChoiceDlg> dialog(new UsersChoiceDlg(this, &goOn, Qt::WindowFlags()));
     if (view)
         view->hideInspector();
-    return openIdentity(name);
+    if (ModalRunner::exec(dialog.get()) != QDialog::Accepted) {
+        if (!goOn) {
+            UserSession::instance().clear();
+            QApplication::closeAllWindows();
+        }
+        return false;
+    }
+    return openIdentity(dialog->chosenUser(), dialog->chosenWebSpace());
 }
 
 bool MainWindow::openIdentity(const QString &name)
 {
+    WebSpace space;
+    if (UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true))
+        space.build(name, settings->getCustomConnectionSettings());
+    return openIdentity(name, space);
+}
+
+bool MainWindow::openIdentity(const QString &name, const WebSpace &space)
+{
     if (name.isEmpty())
         return false;
     ApplicationSettings::instance()->setRecentUser(name);
-    return UserSession::instance().open(name);
+    return UserSession::instance().setWebSpace(name, space);
 }
 
 void MainWindow::changeIdentity()
@@ -496,9 +520,12 @@ bool MainWindow::createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &so
 {
     if (!WebProject::currentProject())
         return false;
-    // The library-site chooser comes with its own subsystem; until then it counts as closed
-    // without a choice.
-    return replaceWebSiteContent(parent, siteIsEmpty, QString(), sourceFolder);
+    std::unique_ptr<WebSiteChooserDlg> chooser(new WebSiteChooserDlg(parent, tr("title_create_a_new_site")));
+    QString chosen;
+    if (ModalRunner::exec(chooser.get()) == QDialog::Accepted)
+        chosen = chooser->selectedSitePath();
+    chooser.reset();
+    return replaceWebSiteContent(parent, siteIsEmpty, chosen, sourceFolder);
 }
 
 bool MainWindow::replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,
@@ -765,7 +792,7 @@ bool MainWindow::checkHostIsSet()
 
 void MainWindow::save()
 {
-    WebProject *open = WebProject::currentProject();
+    WebProject *open = openSite();
     if (!open)
         return;
     if (SitemapIndex *sitemap = open->sitemapIndex())
@@ -786,7 +813,7 @@ void MainWindow::previewSite()
 
 void MainWindow::webSynchronization()
 {
-    if (WebProject::currentProject())
+    if (openSite())
         startSynchronization(false);
 }
 
@@ -851,25 +878,21 @@ void MainWindow::fillPublicationRequest(PublicationRequest &request, WebProject 
 void MainWindow::temporized_launchSynchronization()
 {
     AsyncImageFactory::release();
-    WebProject *open = WebProject::currentProject();
+    WebProject *open = openSite();
     if (!open)
         return;
     if (!previewMode && !checkHostIsSet())
         return;
 
+    // Nothing of the editor may touch the project while the publisher generates the site from it.
     open->blockSignals(true);
     WebProject::setCurrentProject(nullptr);
-    {
-        PublicationRequest request;
-        fillPublicationRequest(request, open);
-        runPublisherDialog(request);
-    }
+    auto request = std::make_unique<PublicationRequest>();
+    fillPublicationRequest(*request, open);
+    std::unique_ptr<UIPublisher> dialog(new UIPublisher(this, request.get()));
+    ModalRunner::exec(dialog.get());
     open->blockSignals(false);
     WebProject::setCurrentProject(open);
-}
-
-bool MainWindow::runPublisherDialog(PublicationRequest &)
-{
-    // The publisher dialog comes with its own subsystem.
-    return false;
+    dialog.reset();
+    request.reset();
 }

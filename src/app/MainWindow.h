@@ -18,6 +18,7 @@ class Ui_MainWindowClass;
 class WebPageSelectorControl;
 class WebProject;
 class WysiwygTessalineView;
+class WebSpace;
 struct PublicationRequest;
 
 // The editor's one top-level window: it owns the project, the page panel and the canvas, and its
@@ -45,7 +46,9 @@ public:
                                QString &sourceFolder);
     void loadUserWebSpace();
     bool chooseIdentity(bool ask);
-    // The steps after the web-space dialog, given the name it returned.
+    // The steps after the web-space dialog, given its answer; without a web space, the one the
+    // user settings of that name describe.
+    bool openIdentity(const QString &name, const WebSpace &space);
     bool openIdentity(const QString &name);
     bool saveCurrentUserSettings();
     void updateWindowTitle();
@@ -109,8 +112,6 @@ private:
     void releaseBeforeExit();
     void connectActions();
     void setVisitToolTip();
-    // Runs the publisher dialog on the request; false when the dialog is not available.
-    bool runPublisherDialog(PublicationRequest &request);
 
     QPointer<QWidget> translationEditor;
     QPointer<WysiwygTessalineView> view;

@@ -6,6 +6,7 @@
 #include "canvas/WysiwygVrenkScene.h"
 #include "components/common/InspectorBackground.h"
 #include "components/common/InspectorHyperlink.h"
+#include "components/image/InspectorImage_general.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "generation/CanvasNoticeItem.h"
@@ -69,6 +70,7 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
     sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));
     sheetsOwner->addSheet(new InspectorGeometry(sheetsOwner));

@@ -70,6 +70,7 @@ void InternalImageButton::updateImage()
     if (loader->property(kLoadNumber).toInt() != newestLoad)
         return;
     picture = loader->pixmap();
+    owner->setLoadedImageSize(loader->request().imageSize());
     owner->slot_imageLoaded();
     update();
 }

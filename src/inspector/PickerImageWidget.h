@@ -66,6 +66,9 @@ public:
 
     ImageReference *value() const { return reference; }
     bool isUndefined() const { return undefined; }
+    // Pixel size of the picture as its file holds it, of the last picture loaded; (-1, -1) before.
+    QSize loadedImageSize() const { return loadedSize; }
+    void setLoadedImageSize(const QSize &size) { loadedSize = size; }
     InternalImageButton *imageButton() const { return button; }
     QToolButton *removeButton() const { return remover; }
 
@@ -93,5 +96,6 @@ private:
     bool undefined = false;
     bool removeDisabled = false;
     bool programmatic = false;
+    QSize loadedSize{-1, -1};
     QPointer<QWidget> dialogParentWidget;
 };

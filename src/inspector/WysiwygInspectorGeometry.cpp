@@ -149,6 +149,11 @@ void WysiwygInspectorGeometry::setRotationEnabled(bool on)
     groupbox_rotation->setVisible(on);
 }
 
+void WysiwygInspectorGeometry::setRotationVisible(bool on)
+{
+    groupbox_rotation->setVisible(on);
+}
+
 void WysiwygInspectorGeometry::onWidthChanged(int width)
 {
     if (!geometryData)

@@ -31,6 +31,8 @@ public:
     // The live geometry of the single selected component, shown without reporting a change.
     void showGeometry(const QRect &rect, int rotation);
     void setRotationEnabled(bool on);
+    // Shows or hides the rotation group.
+    void setRotationVisible(bool on);
 
     // The widgets of the sheet's form.
     QGroupBox *groupbox_rotation = nullptr;

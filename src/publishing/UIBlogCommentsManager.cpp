@@ -230,7 +230,7 @@ void UIBlogCommentsManager::updateComments()
 
 bool UIBlogCommentsManager::askCredentials()
 {
-    HttpAuthenticationDlg dialog(this, download ? download->urlString() : QString(), userName);
+    HttpAuthenticationDlg dialog(this, QUrl(download ? download->urlString() : QString()), userName);
     return ModalRunner::exec(&dialog) != 0;
 }
 

@@ -1,7 +1,5 @@
 #include "publishing/UserSession.h"
 
-#include "app/ApplicationSettings.h"
-#include "app/UserSettings.h"
 #include "model/WebProject.h"
 #include "publishing/CreateVirtualFileSystem.h"
 #include "publishing/VirtualFileSystem.h"
@@ -18,14 +16,6 @@ UserSession &UserSession::instance()
 {
     static UserSession session;
     return session;
-}
-
-bool UserSession::open(const QString &name)
-{
-    WebSpace space;
-    if (UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true))
-        space.build(name, settings->getCustomConnectionSettings());
-    return setWebSpace(name, space);
 }
 
 bool UserSession::setWebSpace(const QString &name, const WebSpace &space)

@@ -24,8 +24,6 @@ public:
     const WebSiteEntry &getCurrentSite() const { return currentSite; }
     int getCurrentSiteIndex() const { return currentSiteIndex; }
 
-    // Opens the web space of that name as its user settings describe it; no site is selected.
-    bool open(const QString &name);
     // Opens a web space; no site is selected afterwards.
     bool setWebSpace(const QString &name, const WebSpace &space);
     // Closes the web space; the last selected site entry stays readable.

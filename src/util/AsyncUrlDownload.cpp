@@ -22,11 +22,14 @@ void CredentialStore::map(XmlMappingStream &)
 
 QString CredentialStore::keyForUrl(const QUrl &url)
 {
-    // A script and the pages beside it share one entry.
+    // A script and the pages beside it share one entry; the server itself is never cut.
     QString text = url.toString(QUrl::RemoveUserInfo);
+    const QString server =
+        url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    const qsizetype firstCut = text.startsWith(server) ? server.size() : 1;
     if (!text.endsWith(QLatin1Char('/'))) {
         const qsizetype slash = text.lastIndexOf(QLatin1Char('/'));
-        if (slash > 0)
+        if (slash > 0 && slash >= firstCut)
             text.truncate(slash);
     }
     return text;
@@ -77,10 +80,15 @@ QString AsyncUrlDownload::localFileName(const QUrl &url)
 
 void AsyncUrlDownload::get(const QUrl &url)
 {
+    startRequest(url, url.userName(), url.password());
+}
+
+void AsyncUrlDownload::startRequest(const QUrl &url, const QString &userName, const QString &password)
+{
     m_url = url;
     m_unauthorized = false;
-    m_userName = url.userName();
-    m_password = url.password();
+    m_userName = userName;
+    m_password = password;
     stop();
     m_downloading = true;
     m_stoppedByTimeOut = false;
@@ -122,13 +130,15 @@ void AsyncUrlDownload::get(const QUrl &url)
 
 void AsyncUrlDownload::getWithStoredCredentials(const QUrl &url, const CredentialStore &store)
 {
-    QUrl copy = url;
-    const UrlCredentials credentials = store.lookup(copy);
-    if (credentials.hasUserName()) {
-        copy.setUserName(credentials.userName());
-        copy.setPassword(credentials.password());
+    const UrlCredentials credentials = store.lookup(url);
+    if (!credentials.hasUserName()) {
+        get(url);
+        return;
     }
-    get(copy);
+    // The stored pair travels in the request header only, never in the address.
+    QUrl address = url;
+    address.setUserInfo(QString());
+    startRequest(address, credentials.userName(), credentials.password());
 }
 
 QString AsyncUrlDownload::urlString() const

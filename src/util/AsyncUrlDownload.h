@@ -83,6 +83,7 @@ protected:
 
 private:
     static QString localFileName(const QUrl &url);
+    void startRequest(const QUrl &url, const QString &userName, const QString &password);
 
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_client;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -10,16 +11,17 @@ class HttpAuthenticationDlgClass;
 }
 
 // Asks the user name and password of a protected web address and keeps them in the
-// web space's in-memory credential store for the following requests.
+// web space's in-memory credential store for the following requests to its folder.
 class HttpAuthenticationDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    HttpAuthenticationDlg(QWidget *parent, const QString &url, const QString &userName);
+    HttpAuthenticationDlg(QWidget *parent, const QUrl &url, const QString &webSpaceName);
     ~HttpAuthenticationDlg() override;
 
-    QString login() const { return m_login; }
+    // The trimmed fields as OK took them; empty before.
+    QString userName() const { return m_userName; }
     QString password() const { return m_password; }
 
 public slots:
@@ -27,8 +29,8 @@ public slots:
 
 private:
     std::unique_ptr<Ui::HttpAuthenticationDlgClass> ui;
+    QUrl m_url;
+    QString m_webSpaceName;
     QString m_userName;
-    QString m_url;
-    QString m_login;
     QString m_password;
 };

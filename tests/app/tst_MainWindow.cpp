@@ -10,10 +10,14 @@
 #include "model/WebProject.h"
 #include "properties/WebPageSelectorControl.h"
 #include "publishing/PublicationRequest.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/UIPublisher.h"
 #include "publishing/UserSession.h"
 #include "resources/ResourcesPagesTreeView.h"
 #include "resources/VirtualTreeView.h"
 #include "util/FileSystemUtil.h"
+#include "webspaces/UsersChoiceDlg.h"
+#include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "widgets/NamedLinkRegistry.h"
@@ -41,9 +45,42 @@ struct Answers
     QStringList messages;
     QDialogButtonBox::StandardButton boxAnswer = QDialogButtonBox::Ok;
     int loaders = 0;
+    // The web space chosen in the web-space dialog; with acceptCurrent, the one it offers.
+    QString user;
+    bool acceptCurrent = false;
+    int choices = 0;
+    // The library-site chooser: closed without a choice unless told to take the model it offers.
+    bool takeLibrarySite = false;
+    int siteChoosers = 0;
+    // Publisher dialogs seen, with the current project while each ran.
+    QList<WebProject *> projectsDuringRuns;
 
     int operator()(QDialog *dialog)
     {
+        if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
+            ++choices;
+            if (!user.isEmpty())
+                choice->selectUser(user);
+            if (user.isEmpty() && !acceptCurrent)
+                return QDialog::Rejected;
+            static_cast<QDialog *>(choice)->accept();
+            return choice->result();
+        }
+        if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(dialog)) {
+            ++siteChoosers;
+            if (!takeLibrarySite)
+                return QDialog::Rejected;
+            static_cast<QDialog *>(chooser)->accept();
+            return chooser->result();
+        }
+        if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
+            projectsDuringRuns << WebProject::currentProject();
+            if (PublisherThread *thread = publisher->getPublisherThread()) {
+                thread->abort();
+                thread->wait(20000);
+            }
+            return 0;
+        }
         if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog)) {
             ++loaders;
             return loader->exec();
@@ -184,13 +221,13 @@ void tst_MainWindow::cleanup()
 
 std::unique_ptr<MainWindow> tst_MainWindow::startWindow(const QString &user)
 {
+    answers.user = user;
+    const int choicesBefore = answers.choices;
     auto window = std::make_unique<MainWindow>();
     window->show();
-    QCoreApplication::processEvents();
-    if (!user.isEmpty()) {
-        window->openIdentity(user);
-        window->loadUserWebSpace();
-    }
+    QTest::qWaitFor([&]() { return answers.choices > choicesBefore; }, 5000);
+    answers.user.clear();
+    answers.acceptCurrent = false;
     return window;
 }
 
@@ -207,6 +244,7 @@ void tst_MainWindow::userRoad()
     {
         auto window = startWindow(user);
         QVERIFY(waitForPage(window.get()));
+        QCOMPARE(answers.siteChoosers, 1);
         QCOMPARE(answers.loaders, 1);
         WebProject *project = WebProject::currentProject();
         QVERIFY(project);
@@ -238,11 +276,13 @@ void tst_MainWindow::userRoad()
         QVERIFY(QFileInfo::exists(UserSettings::getSettingsFilePath(user)));
         QVERIFY(readFileBytes(UserSettings::getSettingsFilePath(user)).contains("recent_website_index"));
     }
-    // A new start reads what the first one left.
+    // A new start reads what the first one left, and offers the same web space.
     ApplicationSettings::instance()->setRecentUser(QString());
     ApplicationSettings::instance()->load();
     QCOMPARE(ApplicationSettings::instance()->getRecentUser(), user);
+    answers.acceptCurrent = true;
     auto again = startWindow();
+    QCOMPARE(UserSession::instance().getUserName(), user);
     QVERIFY(waitForPage(again.get()));
     QCOMPARE(again->getView()->getScene()->components.size(), 1);
     QVERIFY(again->isPageSaved());
@@ -254,7 +294,7 @@ void tst_MainWindow::windowTitle()
     makeWebSpace(QStringLiteral("demo"), 3);
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvastelle"));
-    UserSession::instance().open(QStringLiteral("demo"));
+    window.openIdentity(QStringLiteral("demo"));
     QVERIFY(UserSession::instance().selectSite(2));
     window.updateWindowTitle();
     QCOMPARE(window.windowTitle(), QStringLiteral("[*] Quorvastelle site n\u00B03 ( demo )"));
@@ -302,6 +342,7 @@ void tst_MainWindow::siteSelectorShowsOnlyForSeveralSites()
     QVERIFY(window->getSiteSelector()->isHidden());
     window->openIdentity(QStringLiteral("double"));
     window->loadUserWebSpace();
+    QCOMPARE(UserSession::instance().getUserName(), QStringLiteral("double"));
     QCOMPARE(window->getSiteSelector()->count(), 2);
     QVERIFY(!window->getSiteSelector()->isHidden());
     QTRY_COMPARE(WebProject::currentProject()->projectContext().rootPath(), siteFolder(QStringLiteral("double"), 1));
@@ -401,7 +442,7 @@ void tst_MainWindow::unreadablePagesAskBeforeReplacingTheSite()
     QVERIFY(window->replaceWebSiteContent(window.get(), false, library, source));
     QVERIFY(!QFileInfo::exists(pages.filePath(QStringLiteral("Home.wpml"))));
     QVERIFY(window->openWebSite(site, true, true));
-    QCOMPARE(WebProject::currentProject()->getPagesList(WebProject::PageListPages).size(), 1);
+    QCOMPARE(WebProject::currentProject()->getPagesList(WebProject::PageListPages), QStringList() << QStringLiteral("1.wpml"));
     window->close();
 }
 
@@ -415,7 +456,10 @@ void tst_MainWindow::newSiteNeedsAYes()
     const QString home = siteFolder(user, 1) + QStringLiteral("web_pages/Home.wpml");
     const QByteArray before = readFileBytes(home);
     answers.boxAnswer = QDialogButtonBox::NoButton;
+    answers.takeLibrarySite = true;
     window->newProject();
+    QCOMPARE(answers.siteChoosers, 1);
+    QCOMPARE(answers.messages.last(), QStringLiteral("msgbox_confirm_import_project"));
     QString source;
     QVERIFY(!window->replaceWebSiteContent(window.get(), false,
                                            ApplicationSettings::getLibrarySitesFolder() + QStringLiteral("empty/"),
@@ -572,8 +616,8 @@ void tst_MainWindow::publicationRequest_data()
                              << QStringLiteral("http://www.example.test/") << QStringLiteral("$preview/");
     QTest::newRow("publication") << false << false << QStringLiteral("http://www.example.test/site1/index.html")
                                  << QStringLiteral("http://www.example.test/") << QStringLiteral("$distant/");
-    QTest::newRow("local folder") << false << true << QStringLiteral("/published/site1/index.html")
-                                  << QStringLiteral("/published/site1/index.html") << QStringLiteral("$distant/");
+    QTest::newRow("local folder") << false << true << QStringLiteral("<local>site1/index.html")
+                                  << QStringLiteral("<local>site1/index.html") << QStringLiteral("$distant/");
 }
 
 void tst_MainWindow::publicationRequest()
@@ -585,10 +629,13 @@ void tst_MainWindow::publicationRequest()
     QFETCH(QString, workFolder);
     const QString user = QStringLiteral("request%1%2").arg(int(preview)).arg(int(localFolder));
     makeWebSpace(user, 2);
+    const QString local = home->work() + QStringLiteral("/published/");
+    webSiteUrl.replace(QLatin1String("<local>"), local);
+    rootUrl.replace(QLatin1String("<local>"), local);
     if (localFolder) {
         UserSettings *settings = ApplicationSettings::instance()->getUserSettings(user, true);
         settings->getCustomConnectionSettings().setTypePublication(1);
-        settings->getCustomConnectionSettings().setLocalPath(QStringLiteral("/published/"));
+        settings->getCustomConnectionSettings().setLocalPath(local);
         settings->save();
     }
     copyFixtureSite(siteFolder(user, 1));
@@ -609,8 +656,10 @@ void tst_MainWindow::publicationRequest()
     QCOMPARE(request.User, user);
     QCOMPARE(request.webSite.getFolder(), QStringLiteral("site_1"));
     QCOMPARE(request.project, project);
-    // The deferred launch gives the project back once the run is over.
-    QTRY_COMPARE(WebProject::currentProject(), project);
+    // The deferred launch hides the project during the run and gives it back afterwards.
+    QTRY_COMPARE(answers.projectsDuringRuns.size(), 1);
+    QCOMPARE(answers.projectsDuringRuns.first(), nullptr);
+    QCOMPARE(WebProject::currentProject(), project);
     QVERIFY(!project->signalsBlocked());
     window->close();
 }
@@ -628,10 +677,12 @@ void tst_MainWindow::publicationWithoutHostStops()
     window->webSynchronization();
     QTRY_COMPARE(answers.messages.size(), 1);
     QCOMPARE(answers.messages.first(), QStringLiteral("Can't do this operation,Host is not set"));
+    QTest::qWait(50);
+    QVERIFY(answers.projectsDuringRuns.isEmpty());
     // A preview needs no host.
     answers.messages.clear();
     window->previewSite();
-    QTest::qWait(300);
+    QTRY_COMPARE(answers.projectsDuringRuns.size(), 1);
     QVERIFY(answers.messages.isEmpty());
     window->close();
 }
@@ -688,7 +739,9 @@ void tst_MainWindow::trustFile()
             QCOMPARE(readFileBytes(trust), content);
         QCOMPARE(modified(trust) != time, rewritten);
     }
+    // Without a site there is nothing to run.
     QTest::qWait(250);
+    QVERIFY(answers.projectsDuringRuns.isEmpty());
     window->close();
 }
 

@@ -129,8 +129,9 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     editor.start(program, {});
     QVERIFY(editor.waitForStarted(5000));
 
-    // Photographs until the window is drawn, for at most twenty seconds.
+    // Photographs until the screen is drawn and stays the same, for at most twenty seconds.
     QImage shot;
+    QImage previous;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 20000) {
@@ -139,10 +140,11 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
         dump.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
         if (dump.waitForFinished(5000) && dump.exitCode() == 0) {
             shot = readXwd(dump.readAllStandardOutput());
-            if (!shot.isNull() && colourCount(shot, QRect(0, 0, shot.width(), 120)) > 8)
+            if (!shot.isNull() && shot == previous && colourCount(shot, QRect(0, 0, shot.width(), 120)) > 8)
                 break;
+            previous = shot;
         }
-        QTest::qWait(300);
+        QTest::qWait(500);
     }
     const QString picture = QStringLiteral(QV_BUILD_DIR "/tests/main_window_screenshot.png");
     if (!shot.isNull())

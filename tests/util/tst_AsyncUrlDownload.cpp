@@ -365,6 +365,10 @@ void TestAsyncUrlDownload::credentialKey_data()
     QTest::newRow("folder") << "http://site.example/blog/" << "http://site.example/blog/";
     QTest::newRow("port kept") << "http://site.example:8080/a/b.html" << "http://site.example:8080/a";
     QTest::newRow("slash in query") << "http://site.example/a.php?p=x/y" << "http://site.example/a.php?p=x";
+    QTest::newRow("user info dropped") << "http://u:p@example.com/blog/c.php?x=1" << "http://example.com/blog";
+    QTest::newRow("server alone") << "http://mysite.com" << "http://mysite.com";
+    QTest::newRow("server with port") << "http://u@mysite.com:81" << "http://mysite.com:81";
+    QTest::newRow("file at the root") << "http://mysite.com/a.php" << "http://mysite.com";
 }
 
 void TestAsyncUrlDownload::credentialKey()

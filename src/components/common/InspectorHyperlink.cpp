@@ -1,6 +1,10 @@
 #include "components/common/InspectorHyperlink.h"
 
 #include "components/common/VrenkLinkWidget.h"
+#include "components/image/VrenkDataImage.h"
+#include "components/image/VrenkModuleImage.h"
+#include "inspector/WysiwygPropertiesManager.h"
+#include "model/WebProject.h"
 #include "inspector/WysiwygInspector.h"
 #include "ui_InspectorHyperlink.h"
 
@@ -45,10 +49,17 @@ int InspectorHyperlink::getPreferredHeight() const
     return 500;
 }
 
-void InspectorHyperlink::setModule(ComponentDataBase *, WysiwygModuleGeneric *)
+void InspectorHyperlink::setModule(ComponentDataBase *snapshot, WysiwygModuleGeneric *module)
 {
     if (!linkEditor)
         return;
-    linkEditor->buildLinkTypeList();
+    if (WebProject::currentProject()) {
+        linkEditor->buildLinkTypeList();
+        linkEditor->setSpecialCharNoticeVisible(false);
+    }
     // Each kind with a link binds it here; a module of any other kind leaves the editor as it was.
+    if (qobject_cast<VrenkModuleImage *>(module)) {
+        if (auto *image = dynamic_cast<VrenkDataImage *>(snapshot))
+            propertiesManager->bindXmlValue(linkEditor, &image->link);
+    }
 }

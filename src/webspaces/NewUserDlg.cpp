@@ -1,0 +1,56 @@
+#include "webspaces/NewUserDlg.h"
+
+#include "ui_NewUserDlg.h"
+
+#include "app/ApplicationSettings.h"
+#include "widgets/StylizedMessageBox.h"
+#include "widgets/WidgetHelpers.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+// Letters and digits of any script with their marks, and a few safe signs: a name is a folder name.
+const char kNameRule[] = "[\\p{L}\\p{M}\\p{N}_\\-.@]+";
+
+} // namespace
+
+NewUserDlg::NewUserDlg(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::NewUserDlgClass)
+{
+    ui->setupUi(this);
+    setFixedDialogSize(this);
+    nameValidator = new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kNameRule)), this);
+    ui->editName->setValidator(nameValidator);
+}
+
+NewUserDlg::~NewUserDlg() = default;
+
+QString NewUserDlg::name() const
+{
+    return ui->editName->text().simplified();
+}
+
+void NewUserDlg::accept()
+{
+    QString typed = name();
+    int position = 0;
+    // A name starting with a dot would make a hidden folder, which is never listed as a web space.
+    const bool valid = nameValidator->validate(typed, position) == QValidator::Acceptable
+                       && !typed.startsWith(QLatin1Char('.'));
+    QString problem;
+    if (!valid)
+        problem = tr("name is not valid");
+    else if (QFileInfo::exists(ApplicationSettings::instance()->getUserFolder(typed)))
+        problem = tr("Connexion name already exists !");
+    if (problem.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    ui->editName->setFocus();
+    StylizedMessageBox::information(this, windowTitle(), problem, QString(), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QRegularExpressionValidator;
+
+namespace Ui {
+class NewUserDlgClass;
+}
+
+// Asks the name of a new web space; closes only on a valid name that no folder of the data folder has.
+class NewUserDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit NewUserDlg(QWidget *parent);
+    ~NewUserDlg() override;
+
+    // The typed name, white space simplified.
+    QString name() const;
+
+public slots:
+    void accept() override;
+
+private:
+    std::unique_ptr<Ui::NewUserDlgClass> ui;
+    QRegularExpressionValidator *nameValidator = nullptr;
+};

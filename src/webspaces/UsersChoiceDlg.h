@@ -1,0 +1,65 @@
+#pragma once
+
+#include "publishing/WebSpace.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QCloseEvent;
+class QPaintEvent;
+class StylizedButton;
+
+namespace Ui {
+class UsersChoiceDlgClass;
+}
+
+// The choice of the web space to work in, with its creation, removal and the editing of its hosting.
+// After an accepted run the caller makes chosenUser() the recent web space and opens the session
+// with it and chosenWebSpace().
+class UsersChoiceDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // continueFlag, when given, turns false on a cancel after which the program cannot go on.
+    UsersChoiceDlg(QWidget *parent, bool *continueFlag, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~UsersChoiceDlg() override;
+
+    // Empty until the dialog was accepted.
+    QString chosenUser() const { return m_chosenUser; }
+    // The hosting record of the chosen web space, resolved on OK.
+    const WebSpace &chosenWebSpace() const { return m_chosenWebSpace; }
+
+    // Refills the list; the name to make current: the recent web space, else the first one.
+    QString refreshUsers();
+    bool selectUser(const QString &name);
+    void updateCurrentPage();
+    void setInformation(const QString &text);
+    void restoreControls(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void reject() override;
+    void editCurrentUser();
+    void removeCurrentUser();
+    void onCreateNewUser();
+    void changeLogin(int index);
+    void accept() override;
+
+private:
+    QString currentUser() const;
+    // The first free name for the folder of a removed web space.
+    QString removedFolderName(const QString &name) const;
+
+    QString m_chosenUser;
+    bool *continueFlag;
+    std::unique_ptr<Ui::UsersChoiceDlgClass> ui;
+    StylizedButton *addButton = nullptr;
+    StylizedButton *removeButton = nullptr;
+    WebSpace m_chosenWebSpace;
+};

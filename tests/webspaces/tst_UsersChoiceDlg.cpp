@@ -1,0 +1,483 @@
+#include "webspaces/UsersChoiceDlg.h"
+
+#include "app/ApplicationSettings.h"
+#include "app/ProgramStartup.h"
+#include "app/UserSettings.h"
+#include "webspaces/NewUserDlg.h"
+#include "webspaces/UIRemoveUserConfirmation.h"
+#include "widgets/StylizedButton.h"
+#include "widgets/StylizedGroupButton.h"
+#include "widgets/StylizedMessageBox.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include <QtTest>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+template<typename W>
+W *child(const QObject *dialog, const char *name)
+{
+    return dialog->findChild<W *>(QLatin1String(name));
+}
+
+QPushButton *okButton(const QDialog *dialog)
+{
+    return child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+}
+
+QStringList entries(const UsersChoiceDlg &dialog)
+{
+    QStringList names;
+    auto *list = child<QComboBox>(&dialog, "edit_login");
+    for (int row = 0; row < list->count(); ++row)
+        names.append(list->itemData(row).toString());
+    return names;
+}
+
+QString currentEntry(const UsersChoiceDlg &dialog)
+{
+    return child<QComboBox>(&dialog, "edit_login")->currentData().toString();
+}
+
+int page(const UsersChoiceDlg &dialog)
+{
+    return child<QStackedWidget>(&dialog, "swPages")->currentIndex();
+}
+
+StylizedButton *groupButton(const UsersChoiceDlg &dialog, int index)
+{
+    return child<StylizedGroupButton>(&dialog, "group_button")->buttonList().value(index);
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Answers a message box as the user does, by clicking one of its buttons.
+int click(StylizedMessageBox *box, QDialogButtonBox::StandardButton button)
+{
+    box->buttonBox()->button(button)->click();
+    return box->result();
+}
+
+// Types the text key by key, letters outside ASCII included.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Answers the name dialog with a typed name, as the user types and presses OK.
+int answerName(QDialog *dialog, const QString &name)
+{
+    auto *nameDialog = qobject_cast<NewUserDlg *>(dialog);
+    if (!nameDialog)
+        return 0;
+    typeText(child<QLineEdit>(nameDialog, "editName"), name);
+    nameDialog->accept();
+    return nameDialog->result();
+}
+
+} // namespace
+
+class TestUsersChoiceDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void firstUseCreatesWebSpace();
+    void nameRules_data();
+    void nameRules();
+    void unwritableDataFolder();
+    void listingAndLook();
+    void removalRenamesFolder();
+    void failedRemovalKeepsRecent();
+    void acceptResolvesWebSpace();
+    void failedSaveIsReported();
+
+private:
+    QString dataFolder() const { return ApplicationSettings::instance()->getDataFolder(); }
+    void makeWebSpace(const QString &name, const QString &hostCode = QString());
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<QTemporaryDir> data;
+    QStringList messages;
+};
+
+void TestUsersChoiceDlg::initTestCase()
+{
+    // One home for the run: the settings store keeps its path once first used.
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    setApplicationIdentity();
+    // The host list is read once, from the working folder.
+    QDir(home->work()).mkpath(QStringLiteral("datas/products"));
+    QVERIFY(QFile::copy(QStringLiteral(QV_TEST_DATA "/host_config.xml"),
+                        home->work() + QStringLiteral("/datas/products/host_config.xml")));
+    QDir(home->work()).mkpath(QStringLiteral("datas/products/version_changes"));
+    QVERIFY(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/data/datas/products/version_changes/tessaline3-version.xml"),
+                        home->work() + QStringLiteral("/datas/products/version_changes/tessaline3-version.xml")));
+}
+
+void TestUsersChoiceDlg::init()
+{
+    data = std::make_unique<QTemporaryDir>();
+    ApplicationSettings::instance()->setCustomDataFolder(data->path());
+    ApplicationSettings::instance()->setRecentUser(QString());
+    messages.clear();
+}
+
+void TestUsersChoiceDlg::cleanupTestCase()
+{
+    QSettings().clear();
+}
+
+void TestUsersChoiceDlg::makeWebSpace(const QString &name, const QString &hostCode)
+{
+    UserSettings user(name);
+    user.getCustomConnectionSettings().host_code = hostCode;
+    QVERIFY(user.save());
+}
+
+void TestUsersChoiceDlg::firstUseCreatesWebSpace()
+{
+    ModalAnswers answers([](QDialog *dialog) { return answerName(dialog, QStringLiteral("Shop")); });
+    bool carryOn = true;
+    UsersChoiceDlg dialog(nullptr, &carryOn);
+    QCOMPARE(page(dialog), 1);
+    QVERIFY(!okButton(&dialog)->isEnabled());
+    QVERIFY(child<QLabel>(&dialog, "label_v2_migration")->isHidden());
+
+    // Closing the window is Cancel: with nothing to choose the program cannot go on.
+    dialog.close();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!carryOn);
+
+    child<QPushButton>(&dialog, "but_new_userFirst")->click();
+    QCOMPARE(folderEntries(dataFolder()), QStringList({ QStringLiteral("Shop"), QStringLiteral("settings.xml") }));
+    QCOMPARE(folderEntries(dataFolder() + QStringLiteral("Shop")), QStringList(QStringLiteral("user.xml")));
+    const QByteArray user = readFileBytes(dataFolder() + QStringLiteral("Shop/user.xml"));
+    QVERIFY(user.contains("<custom_connexion_settings>"));
+    QVERIFY(user.contains("<mail_encoding val=\"latin\"/>"));
+    QVERIFY(user.contains("<host_code val=\"\"/>"));
+    QCOMPARE(page(dialog), 0);
+    QCOMPARE(currentEntry(dialog), QStringLiteral("Shop"));
+    QVERIFY(okButton(&dialog)->isEnabled());
+
+    // With a web space to choose, a cancel lets the program go on.
+    carryOn = true;
+    dialog.close();
+    QVERIFY(carryOn);
+}
+
+void TestUsersChoiceDlg::nameRules_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+
+    const QString invalid = QStringLiteral("name is not valid");
+    QTest::newRow("empty") << QString() << false << QString() << invalid;
+    QTest::newRow("blank typed") << "My shop" << false << "Myshop" << QString();
+    QTest::newRow("slash typed") << "a/b" << false << "ab" << QString();
+    QTest::newRow("tilde typed") << "~a" << false << "a" << QString();
+    QTest::newRow("blank pasted") << "My shop" << true << QString() << invalid;
+    QTest::newRow("slash pasted") << "../x" << true << QString() << invalid;
+    QTest::newRow("accents and signs") << "Été-1.x@y" << false << "Été-1.x@y" << QString();
+    QTest::newRow("pasted accents") << "Été-1.x@y" << true << "Été-1.x@y" << QString();
+    QTest::newRow("dot") << "." << false << "." << invalid;
+    QTest::newRow("dot dot") << ".." << false << ".." << invalid;
+    QTest::newRow("hidden") << ".shop" << false << ".shop" << invalid;
+    QTest::newRow("taken") << "Taken" << false << "Taken" << "Connexion name already exists !";
+}
+
+void TestUsersChoiceDlg::nameRules()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+
+    makeWebSpace(QStringLiteral("Taken"));
+    ModalAnswers answers([this](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages.append(box->mainText());
+            return click(box, QDialogButtonBox::Ok);
+        }
+        return 0;
+    });
+    NewUserDlg dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *edit = child<QLineEdit>(&dialog, "editName");
+    QVERIFY(edit->maximumWidth() == 200);
+    if (pasted) {
+        QApplication::clipboard()->setText(typed);
+        edit->setFocus();
+        edit->paste();
+    } else {
+        typeText(edit, typed);
+    }
+    QCOMPARE(edit->text(), field);
+
+    child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    if (message.isEmpty()) {
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.name(), field);
+    } else {
+        QCOMPARE(messages, QStringList(message));
+        QVERIFY(dialog.isVisible());
+        QTRY_VERIFY(edit->hasFocus());
+    }
+}
+
+void TestUsersChoiceDlg::unwritableDataFolder()
+{
+    // A data folder below a plain file cannot be made, whoever runs the test.
+    writeFileBytes(data->filePath(QStringLiteral("blocker")), "x");
+    const QString blocked = data->filePath(QStringLiteral("blocker/data"));
+    ApplicationSettings::instance()->setCustomDataFolder(blocked);
+    const QString full = data->filePath(QStringLiteral("full"));
+    writeFileBytes(full + QStringLiteral("/something.txt"), "x");
+    const QString fresh = data->filePath(QStringLiteral("fresh"));
+    QVERIFY(QDir().mkpath(fresh));
+    writeFileBytes(fresh + QStringLiteral("/.hidden"), "x");
+
+    QStringList questions;
+    QStringList pickedFolders = { full, fresh };
+    int nameDialogs = 0;
+    bool settingsWritten = false;
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            questions.append(box->mainText() + QLatin1Char('|') + box->infoText());
+            return click(box, QDialogButtonBox::Ok);
+        }
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->selectFile(pickedFolders.takeFirst());
+            return int(QDialog::Accepted);
+        }
+        if (qobject_cast<NewUserDlg *>(dialog)) {
+            ++nameDialogs;
+            settingsWritten = QFile::exists(fresh + QStringLiteral("/settings.xml"));
+            return int(QDialog::Rejected);
+        }
+        return 0;
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    child<QPushButton>(&dialog, "but_new_userFirst")->click();
+
+    const QString question = QStringLiteral("no write access on user path %1/|Choose a new empty data folder");
+    QCOMPARE(questions, QStringList({ question.arg(blocked), question.arg(blocked) }));
+    QCOMPARE(nameDialogs, 1);
+    QVERIFY(settingsWritten);
+    QCOMPARE(ApplicationSettings::instance()->getDataFolder(), fresh + QLatin1Char('/'));
+    QVERIFY(pickedFolders.isEmpty());
+}
+
+void TestUsersChoiceDlg::listingAndLook()
+{
+    for (const char *name : { "zeta", "Alpha", "beta", "~removed_old_2020-01-01", ".hidden" })
+        makeWebSpace(QString::fromLatin1(name));
+    writeFileBytes(dataFolder() + QStringLiteral("file.txt"), "x");
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("gone"));
+
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    QCOMPARE(page(dialog), 0);
+    QVERIFY(okButton(&dialog)->isEnabled());
+    QCOMPARE(entries(dialog), QStringList({ QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("zeta") }));
+    QCOMPARE(currentEntry(dialog), QStringLiteral("Alpha"));
+    QVERIFY(!child<QLabel>(&dialog, "lVersion")->text().isEmpty());
+    QCOMPARE(child<StylizedGroupButton>(&dialog, "group_button")->buttonList().size(), 2);
+    QVERIFY(!groupButton(dialog, 0)->icon().isNull());
+    QCOMPARE(groupButton(dialog, 1)->toolTip(), QStringLiteral("Remove current webspace"));
+
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("beta"));
+    UsersChoiceDlg again(nullptr, nullptr);
+    QCOMPARE(currentEntry(again), QStringLiteral("beta"));
+
+    // White above the bottom strip, where the button box stands on the window's colour.
+    const QImage picture = dialog.grab().toImage();
+    QCOMPARE(picture.size(), QSize(500, 364));
+    for (const QPoint &point : { QPoint(180, 300), QPoint(498, 2), QPoint(480, 313) })
+        QCOMPARE(picture.pixelColor(point), QColor(Qt::white));
+    for (const QPoint &point : { QPoint(180, 314), QPoint(200, 350), QPoint(498, 362) })
+        QVERIFY2(picture.pixelColor(point) != QColor(Qt::white), qPrintable(QString::number(point.y())));
+    // The banner fills the left strip.
+    QVERIFY(picture.pixelColor(QPoint(80, 20)) != QColor(Qt::white));
+}
+
+void TestUsersChoiceDlg::removalRenamesFolder()
+{
+    makeWebSpace(QStringLiteral("Keep"));
+    QStringList confirmations;
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (auto *confirmation = qobject_cast<UIRemoveUserConfirmation *>(dialog)) {
+            confirmations.append(confirmation->message());
+            child<QPushButton>(confirmation, "pbDelete")->click();
+            return confirmation->result();
+        }
+        return 0;
+    });
+
+    const QString base = QStringLiteral("~removed_Shop_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QStringList folders = { base, base + QLatin1Char('0'), base + QLatin1Char('1') };
+    for (int round = 0; round < 3; ++round) {
+        makeWebSpace(QStringLiteral("Shop"));
+        ApplicationSettings::instance()->setRecentUser(QStringLiteral("Shop"));
+        UsersChoiceDlg dialog(nullptr, nullptr);
+        QCOMPARE(currentEntry(dialog), QStringLiteral("Shop"));
+        groupButton(dialog, 1)->click();
+        QCOMPARE(confirmations.size(), round + 1);
+        QCOMPARE(confirmations.last(), QStringLiteral("The folder \"<b>Shop</b>\" will be rename \"<b>%1</b>\" at this "
+                                                      "location :<br /><br /><b>%2</b><br />(You can then delete it "
+                                                      "manually)")
+                                           .arg(folders.at(round), dataFolder()));
+        QVERIFY(QFile::exists(dataFolder() + folders.at(round) + QStringLiteral("/user.xml")));
+        QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("Shop")));
+        QCOMPARE(entries(dialog), QStringList(QStringLiteral("Keep")));
+        QCOMPARE(ApplicationSettings::instance()->getRecentUser(), QString());
+        QVERIFY(readFileBytes(dataFolder() + QStringLiteral("settings.xml")).contains("<recent_user val=\"\"/>"));
+    }
+
+    // Removing the last web space leads to the first-use page.
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    groupButton(dialog, 1)->click();
+    QCOMPARE(page(dialog), 1);
+    QVERIFY(!okButton(&dialog)->isEnabled());
+    QVERIFY(entries(dialog).isEmpty());
+}
+
+void TestUsersChoiceDlg::failedRemovalKeepsRecent()
+{
+    makeWebSpace(QStringLiteral("Ghost"));
+    makeWebSpace(QStringLiteral("Other"));
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("Ghost"));
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (auto *confirmation = qobject_cast<UIRemoveUserConfirmation *>(dialog)) {
+            // The folder goes away behind the program's back: the rename cannot be done.
+            QDir(dataFolder() + QStringLiteral("Ghost")).removeRecursively();
+            return int(QDialog::Accepted);
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages.append(box->mainText());
+            return click(box, QDialogButtonBox::Ok);
+        }
+        return 0;
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    QCOMPARE(currentEntry(dialog), QStringLiteral("Ghost"));
+    groupButton(dialog, 1)->click();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QStringLiteral("Ghost")));
+    QCOMPARE(ApplicationSettings::instance()->getRecentUser(), QStringLiteral("Ghost"));
+    QCOMPARE(entries(dialog), QStringList(QStringLiteral("Other")));
+
+    // A cancelled confirmation changes nothing.
+    ModalAnswers refuse(rejectEveryDialog);
+    groupButton(dialog, 1)->click();
+    QVERIFY(QFile::exists(dataFolder() + QStringLiteral("Other/user.xml")));
+}
+
+void TestUsersChoiceDlg::acceptResolvesWebSpace()
+{
+    QDir().mkpath(dataFolder() + QStringLiteral("NoFile"));
+    makeWebSpace(QStringLiteral("Unknown"), QStringLiteral("nohost"));
+    makeWebSpace(QStringLiteral("Fresh"));
+    makeWebSpace(QStringLiteral("Hosted"), QStringLiteral("world"));
+
+    QStringList boxes;
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            boxes.append(box->text() + (box->parentWidget() ? QStringLiteral(" (parent)") : QString()));
+            return int(QMessageBox::Ok);
+        }
+        return 0;
+    });
+
+    const auto choose = [](UsersChoiceDlg &dialog, const QString &name) {
+        auto *list = child<QComboBox>(&dialog, "edit_login");
+        list->setCurrentIndex(list->findData(name));
+        okButton(&dialog)->click();
+    };
+
+    {
+        ApplicationSettings::instance()->setRecentUser(QStringLiteral("NoFile"));
+        UsersChoiceDlg dialog(nullptr, nullptr);
+        choose(dialog, QStringLiteral("NoFile"));
+        QCOMPARE(boxes, QStringList(QStringLiteral("Can't found user webspace configuration")));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenUser(), QStringLiteral("NoFile"));
+        QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("NoFile/user.xml")));
+    }
+    {
+        UsersChoiceDlg dialog(nullptr, nullptr);
+        choose(dialog, QStringLiteral("Unknown"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.chosenUser(), QString());
+        QCOMPARE(child<QLabel>(&dialog, "lInformations")->text(), QStringLiteral("Configuration error !"));
+        QVERIFY(child<QComboBox>(&dialog, "edit_login")->isEnabled());
+        QVERIFY(okButton(&dialog)->isEnabled());
+
+        // Another choice in the same dialog goes through.
+        choose(dialog, QStringLiteral("Fresh"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenUser(), QStringLiteral("Fresh"));
+        QCOMPARE(dialog.chosenWebSpace().getUserName(), QStringLiteral("Fresh"));
+        QCOMPARE(dialog.chosenWebSpace().getHostCode(), QString());
+    }
+    {
+        UsersChoiceDlg dialog(nullptr, nullptr);
+        choose(dialog, QStringLiteral("Hosted"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenWebSpace().getHostCode(), QStringLiteral("world"));
+    }
+    QCOMPARE(boxes.size(), 1);
+}
+
+void TestUsersChoiceDlg::failedSaveIsReported()
+{
+    // A file where the web space's folder should go: its user.xml cannot be written.
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (auto *nameDialog = qobject_cast<NewUserDlg *>(dialog)) {
+            const int result = answerName(nameDialog, QStringLiteral("Blocked"));
+            writeFileBytes(dataFolder() + QStringLiteral("Blocked"), "x");
+            return result;
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages.append(box->mainText());
+            return click(box, QDialogButtonBox::Ok);
+        }
+        return 0;
+    });
+    makeWebSpace(QStringLiteral("First"));
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    groupButton(dialog, 0)->click();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(dataFolder() + QStringLiteral("Blocked/user.xml")));
+    QCOMPARE(currentEntry(dialog), QStringLiteral("First"));
+}
+
+QTEST_MAIN(TestUsersChoiceDlg)
+#include "tst_UsersChoiceDlg.moc"
