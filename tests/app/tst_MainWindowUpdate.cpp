@@ -10,6 +10,7 @@
 #include "publishing/UserSession.h"
 #include "util/FileSystemUtil.h"
 #include "widgets/NamedLinkRegistry.h"
+#include "webspaces/UsersChoiceDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/ClosedPort.h"
@@ -85,6 +86,8 @@ private:
     std::unique_ptr<ModalAnswers> handler;
     QStringList messages;
     int updateDialogs = 0;
+    // The web space taken in the web-space dialog at start; none when empty.
+    QString chosenUser;
 };
 
 void tst_MainWindowUpdate::initTestCase()
@@ -112,6 +115,7 @@ void tst_MainWindowUpdate::init()
     NamedLinkRegistry::registerLink(QStringLiteral("download_url"), QStringLiteral("http://download.test/setup"));
     messages.clear();
     updateDialogs = 0;
+    chosenUser.clear();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answer(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings *settings = ApplicationSettings::instance();
@@ -129,6 +133,13 @@ void tst_MainWindowUpdate::cleanup()
 
 int tst_MainWindowUpdate::answer(QDialog *dialog)
 {
+    if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
+        if (chosenUser.isEmpty())
+            return QDialog::Rejected;
+        choice->selectUser(chosenUser);
+        static_cast<QDialog *>(choice)->accept();
+        return choice->result();
+    }
     if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
         return loader->exec();
     if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
@@ -162,7 +173,7 @@ void tst_MainWindowUpdate::automaticCheckAtStart()
     const QString user = QStringLiteral("starting");
     makeWebSpaceWithSite(user);
     ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setRecentUser(user);
+    chosenUser = user;
     settings->setLastSuccessfulUpdateCheck(QDateTime::currentDateTime().addSecs(-secondsAgo));
     // Without the notification flag a newer version is not announced: the start stays silent.
     MainWindow window;
