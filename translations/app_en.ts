@@ -2855,6 +2855,10 @@ Please type your password</translation>
         <source>Component Name</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>Double Click here to edit text</source>
+        <translation>Double Click here to edit text</translation>
+    </message>
 </context>
 <context>
     <name>WebSiteSynchronizationStatus</name>
@@ -3414,6 +3418,83 @@ Click here to bring them over.</translation>
     <message>
         <source>Reflect</source>
         <translation>Reflect</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextWidget</name>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Bold</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italic</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Underline</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Left</translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation>C&amp;enter</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Right</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Justify</translation>
+    </message>
+    <message>
+        <source>Create hyperlink</source>
+        <translation>Create hyperlink</translation>
+    </message>
+    <message>
+        <source>Modify hyperlink</source>
+        <translation>Modify hyperlink</translation>
+    </message>
+    <message>
+        <source>Remove hyperlink</source>
+        <translation>Remove hyperlink</translation>
+    </message>
+    <message>
+        <source>tooltip:Create new link</source>
+        <translation>Make the selected text a link</translation>
+    </message>
+    <message>
+        <source>tooltip:Modify a link</source>
+        <translation>Change the link under the cursor</translation>
+    </message>
+    <message>
+        <source>tooltip:Remove selected link</source>
+        <translation>Remove the link under the cursor</translation>
+    </message>
+</context>
+<context>
+    <name>richtext_widgetClass</name>
+    <message>
+        <source>Alignment &amp; color</source>
+        <translation>Alignment &amp; color</translation>
+    </message>
+    <message>
+        <source>Police &amp; layout</source>
+        <translation>Font &amp; layout</translation>
+    </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Hyperlink</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_richtextClass</name>
+    <message>
+        <source>inspect_richtextClass</source>
+        <translation>Text formatting</translation>
     </message>
 </context>
 </TS>

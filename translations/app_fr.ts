@@ -3081,6 +3081,10 @@ Veuillez saisir votre mot de passe</translation>
         <source>Component Name</source>
         <translation>Texte</translation>
     </message>
+    <message>
+        <source>Double Click here to edit text</source>
+        <translation>Double-cliquez ici pour modifier le texte</translation>
+    </message>
 </context>
 <context>
     <name>WebSiteSynchronizationStatus</name>
@@ -3640,6 +3644,83 @@ Cliquez ici pour les reprendre.</translation>
     <message>
         <source>Reflect</source>
         <translation>Reflet</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextWidget</name>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Souligné</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>À &amp;gauche</translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation>&amp;Centré</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>À &amp;droite</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Justifié</translation>
+    </message>
+    <message>
+        <source>Create hyperlink</source>
+        <translation>Créer un lien</translation>
+    </message>
+    <message>
+        <source>Modify hyperlink</source>
+        <translation>Modifier le lien</translation>
+    </message>
+    <message>
+        <source>Remove hyperlink</source>
+        <translation>Supprimer le lien</translation>
+    </message>
+    <message>
+        <source>tooltip:Create new link</source>
+        <translation>Faire du texte sélectionné un lien</translation>
+    </message>
+    <message>
+        <source>tooltip:Modify a link</source>
+        <translation>Modifier le lien sous le curseur</translation>
+    </message>
+    <message>
+        <source>tooltip:Remove selected link</source>
+        <translation>Supprimer le lien sous le curseur</translation>
+    </message>
+</context>
+<context>
+    <name>richtext_widgetClass</name>
+    <message>
+        <source>Alignment &amp; color</source>
+        <translation>Alignement et couleur</translation>
+    </message>
+    <message>
+        <source>Police &amp; layout</source>
+        <translation>Police et mise en forme</translation>
+    </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Lien hypertexte</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_richtextClass</name>
+    <message>
+        <source>inspect_richtextClass</source>
+        <translation>Mise en forme du texte</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "components/image/InspectorImage_general.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
+#include "components/text/InspectorRichText.h"
 #include "generation/CanvasNoticeItem.h"
 #include "inspector/WysiwygInspector.h"
 #include "model/WebPageData.h"
@@ -71,6 +72,7 @@ void WysiwygTessalineView::registerInspectorSheets()
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
     sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
     sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
     sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));
     sheetsOwner->addSheet(new InspectorGeometry(sheetsOwner));

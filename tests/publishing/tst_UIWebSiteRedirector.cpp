@@ -62,6 +62,7 @@ private slots:
     void overwriteQuestion_data();
     void overwriteQuestion();
     void abortShowsAtOnceAndStays();
+    void escapeDuringTheRunAbortsAndCloses();
     void logParagraphs();
 
 private:
@@ -239,6 +240,29 @@ void TestUIWebSiteRedirector::abortShowsAtOnceAndStays()
     QCOMPARE(dialog.label("lState")->text(), QStringLiteral("Abort by user."));
     QVERIFY(dialog.showsPicture(QStringLiteral(":/mod_backup/failed.png")));
     QVERIFY(dialog.log()->toPlainText().endsWith(QStringLiteral("\nTask stopped")));
+    QCOMPARE(fileBytes(root() + QStringLiteral("index.html")), QByteArray(foreignPage));
+}
+
+void TestUIWebSiteRedirector::escapeDuringTheRunAbortsAndCloses()
+{
+    QVERIFY(writeFileBytes(root() + QStringLiteral("index.html"), foreignPage));
+    Dialog *current = nullptr;
+    bool closedAtOnce = false;
+    ModalAnswers answers([&](QDialog *shown) {
+        if (!qobject_cast<StylizedMessageBox *>(shown) || !current)
+            return 0;
+        QTest::keyClick(current, Qt::Key_Escape);
+        closedAtOnce = !current->isVisible();
+        return 0;
+    });
+    const WebSpace webSpace = space(QStringLiteral("folder"));
+    auto dialog = std::make_unique<Dialog>(site(webSpace), webSpace);
+    current = dialog.get();
+    dialog->show();
+    QTRY_VERIFY_WITH_TIMEOUT(closedAtOnce, 10000);
+    QVERIFY(dialog->getThread()->isAborted());
+    // Destroying the dialog waits for the writer, which stops without writing.
+    dialog.reset();
     QCOMPARE(fileBytes(root() + QStringLiteral("index.html")), QByteArray(foreignPage));
 }
 

@@ -4,9 +4,14 @@
 #include "model/ProjectContext.h"
 #include "records/XmlMappingStream.h"
 #include "util/ImageLoadRequest.h"
+#include "util/ImagePainting.h"
+#include "util/StackBlur.h"
 #include "util/Utils.h"
 #include "util/WebText.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -476,4 +481,275 @@ void ButtonProperties::writeHtml(GenerationContext *context, const QString &id, 
             html += labelSpanHtml(context, true, false, layerBase, local, labelText, 1, marginCss);
     }
     context->writeHtmlVersion(html);
+}
+
+void ButtonProperties::paintShape(QPainter *painter, const ButtonStateProperties *state, const QSize &size,
+                                  const QPixmap &backgroundImage) const
+{
+    const ButtonStateProperties *bgState = state && state->personalized_bg ? state : &state_normal;
+    double fx = 1;
+    double fy = 1;
+    shapeFractions(size, getEffectiveShape(&size), &fx, &fy);
+    const int shape = getEffectiveShape(&size);
+    if (shape != 1 && shape != 2 && shape != 3 && shape != 4) {
+        fx = 1;
+        fy = 1;
+    }
+    const QPainterPath path = roundedRectPathByRatio(QRectF(QPointF(0, 0), QSizeF(size)), fx, fy);
+    const QBrush saved = painter->brush();
+    const QColor colour = bgState->bg.color.color();
+    if (colour.isValid()) {
+        painter->setBrush(QBrush(colour));
+        painter->drawPath(path);
+    }
+    if (!backgroundImage.isNull()) {
+        painter->setBrush(QBrush(backgroundImage.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        painter->drawPath(path);
+    }
+    painter->setBrush(saved);
+}
+
+void ButtonProperties::paint3dEffect(QPainter *painter, const ButtonStateProperties *state, const QSize &size) const
+{
+    const ButtonStateProperties *bgState = state && state->personalized_bg ? state : &state_normal;
+    const bool circle = getEffectiveShape(&size) == 1;
+    QRectF light;
+    QRectF gloss;
+    int lightRadius = 0;
+    int glossRadius = 0;
+    computeEffectRects(size, &light, &lightRadius, &gloss, &glossRadius);
+
+    const QColor glossColour = bgState->gloss_color.color();
+    if (glossColour.isValid()) {
+        const int gw = int(gloss.width());
+        const int gh = int(gloss.height());
+        QImage layer(gw + 10, gh + 10, QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter p(&layer);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            QLinearGradient gradient(0, 5, 0, int(gloss.height() + 5));
+            QColor clear = glossColour;
+            clear.setAlpha(0);
+            gradient.setColorAt(0.2, clear);
+            gradient.setColorAt(1.0, glossColour);
+            p.setBrush(gradient);
+            const QRect shape(5, 5, gw, gh);
+            if (circle)
+                drawEllipsePath(&p, shape);
+            else
+                drawRoundedRect(&p, shape, glossRadius);
+        }
+        stackBlur(layer, 4);
+        painter->drawImage(QPoint(int(gloss.x() - 5), int(gloss.y() - 5)), layer);
+    }
+
+    const int lw = int(light.width());
+    const int lh = int(light.height());
+    const int W = size.width();
+    const int H = size.height();
+    QImage layer(W + 20, H + 20, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        QLinearGradient gradient(0, 10, 0, int(10 + light.height()));
+        gradient.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.7f));
+        gradient.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
+        p.setBrush(gradient);
+        const QRect shape(10, 10, lw, lh);
+        if (lw > 0 && lh > 0) {
+            if (circle)
+                drawEllipsePath(&p, shape);
+            else
+                drawRoundedRect(&p, shape, lightRadius);
+        }
+    }
+    const int a = roundHalfUp((W - lw) / 2.0);
+    painter->drawImage(QPoint(a - 10, -9), layer);
+}
+
+QPixmap ButtonProperties::renderPixmap(int state, const QSize &size, const QString &label,
+                                       const QPixmap &backgroundImage, const QPixmap &picto, int pictogram) const
+{
+    const ButtonStateProperties &S = getStateProperties(state);
+    const ButtonStateProperties &P = S.personalized_picto ? S : state_normal;
+    const ButtonStateProperties &T = S.personalized_text ? S : state_normal;
+
+    QPixmap canvas(size);
+    canvas.fill(QColor(255, 0, 0, 0));
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QBrush(Qt::black), 0, Qt::NoPen, Qt::SquareCap, Qt::BevelJoin));
+
+    QPixmap picture = picto;
+    if (!picture.isNull()) {
+        const double p = P.picto_percent_size / 100.0;
+        const QSize box(roundHalfUp(p * size.width()), roundHalfUp(p * size.height()));
+        picture = box.width() > 0 && box.height() > 0
+                      ? picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                      : QPixmap();
+    }
+
+    paintShape(&painter, &S, size, backgroundImage);
+    if (has_3d_effect)
+        paint3dEffect(&painter, &S, size);
+
+    const QRect area(QPoint(0, 0), size);
+    const int align = text_style.alignment();
+    const QString text = picture.isNull() ? label : QLatin1Char(' ') + label;
+
+    QFont font = painter.font();
+    font.setWeight(text_style.isBold() ? QFont::Bold : QFont::Normal);
+    font.setItalic(text_style.isItalic());
+    font.setUnderline(T.font_underline);
+    font.setFamily(text_style.family());
+    font.setPixelSize(std::max(1, int(text_style.size())));
+    painter.setFont(font);
+
+    const int margin = int(std::min(size.width(), size.height()) * text_margin / 100.0);
+    const QColor fontColour = T.font_color.color();
+    painter.setPen(QPen(fontColour));
+    const int textWidth = painter.boundingRect(area, Qt::AlignLeft, text).width();
+    const int contentWidth = textWidth + (picture.isNull() ? 0 : picture.width());
+    int x = margin;
+    if (align & Qt::AlignHCenter) {
+        x = (size.width() - contentWidth) / 2;
+    } else if (align & Qt::AlignRight) {
+        x = size.width() - contentWidth - margin;
+        if (x < 0)
+            x = 0;
+    }
+    int textStart = x;
+    if (!picture.isNull()) {
+        painter.drawPixmap(x, (size.height() - picture.height()) / 2, picture);
+        textStart += picture.width();
+    }
+    const QRect textRect(textStart, 0, textWidth, size.height());
+    if (T.font_shadow) {
+        painter.setPen(QPen(QColor(192, 192, 192)));
+        painter.drawText(textRect.translated(2, 2), Qt::AlignVCenter | Qt::AlignLeft, text);
+        painter.setPen(QPen(fontColour));
+    }
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+    if (pictogram >= 0) {
+        const QPixmap icon = paintPictogram(pictogram, fontColour);
+        painter.drawPixmap((size.width() - icon.width()) / 2, (size.height() - icon.height()) / 2, icon);
+    }
+    painter.end();
+    return canvas.copy();
+}
+
+namespace {
+
+QPolygonF triangle(QPointF a, QPointF b, QPointF c)
+{
+    return QPolygonF({a, b, c});
+}
+
+} // namespace
+
+QPixmap paintPictogram(int index, const QColor &colour)
+{
+    QPixmap icon(15, 15);
+    icon.fill(QColor(0, 0, 0, 0));
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QBrush(colour));
+    p.setPen(QPen(QBrush(colour), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    auto rect = [&p](int l, int t, int r, int b) { p.drawRect(QRect(QPoint(l, t), QPoint(r, b))); };
+    auto line = [&p](int x1, int y1, int x2, int y2) { p.drawLine(x1, y1, x2, y2); };
+    switch (index) {
+    case 0:
+        for (int y = 3; y <= 11; y += 2)
+            line(2, y, 11, y);
+        rect(0, 0, 13, 13);
+        break;
+    case 1: p.drawPolygon(triangle({4, 0}, {10, 7}, {4, 14}), Qt::OddEvenFill); break;
+    case 2: p.drawPolygon(triangle({8, 0}, {2, 7}, {8, 14}), Qt::OddEvenFill); break;
+    case 3: drawArrow(&p, 0, 0, 15, true, false); break;
+    case 4: drawArrow(&p, 0, 0, 15, false, false); break;
+    case 5:
+        line(2, 2, 6, 2); line(2, 2, 2, 6); line(14, 2, 10, 2); line(14, 2, 14, 6);
+        line(14, 14, 10, 14); line(14, 14, 14, 10); line(2, 14, 6, 14); line(2, 14, 2, 10);
+        rect(0, 0, 15, 15);
+        break;
+    case 6:
+        line(6, 6, 6, 2); line(6, 6, 2, 6); line(10, 6, 10, 2); line(10, 6, 14, 6);
+        line(10, 10, 10, 14); line(10, 10, 14, 10); line(6, 10, 6, 14); line(6, 10, 2, 10);
+        rect(0, 0, 15, 15);
+        break;
+    case 7:
+        p.fillRect(QRect(QPoint(1, 5), QPoint(12, 8)), colour);
+        p.fillRect(QRect(QPoint(5, 1), QPoint(8, 12)), colour);
+        break;
+    case 8:
+        rect(3, 0, 6, 13);
+        p.drawPolygon(triangle({9, 0}, {15, 7}, {9, 14}), Qt::OddEvenFill);
+        break;
+    case 9: rect(0, 0, 7, 7); break;
+    case 10:
+        p.setPen(QPen(QBrush(colour), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        line(1, 1, 7, 7);
+        line(7, 1, 1, 7);
+        break;
+    case 11:
+        rect(3, 4, 5, 11);
+        rect(8, 4, 10, 11);
+        break;
+    default: break;
+    }
+    p.end();
+    return icon;
+}
+
+void drawArrow(QPainter *painter, int x, int y, int size, bool turn, bool reverse)
+{
+    const double f = size / 100.0;
+    QPolygonF outline;
+    for (const QPointF &point : {QPointF(80, 50), QPointF(55, 25), QPointF(47, 33), QPointF(60, 45), QPointF(22, 45),
+                                 QPointF(22, 55), QPointF(60, 55), QPointF(47, 67), QPointF(55, 75), QPointF(80, 50)})
+        outline << point * f;
+    QTransform turnAbout;
+    if (!turn && !reverse)
+        turnAbout.translate(x, y + size).rotate(-90);
+    else if (turn && !reverse)
+        turnAbout.translate(x + size, y).rotate(90);
+    else if (!turn && reverse)
+        turnAbout.translate(x + size, y + size).rotate(180);
+    else
+        turnAbout.translate(x, y);
+    QPainterPath path;
+    path.addPolygon(turnAbout.map(outline));
+    painter->drawPath(path);
+}
+
+void paintToolbarSymbol(QPainter *painter, int x, int y, int size, int type)
+{
+    switch (type) {
+    case 1: drawArrow(painter, x, y, size, true, true); break;
+    case 2: drawArrow(painter, x, y, size, false, true); break;
+    case 3: drawArrow(painter, x, y, size, false, false); break;
+    case 4: drawArrow(painter, x, y, size, true, false); break;
+    case 7: {
+        const double d = (size - 12) * 0.5;
+        const int ox = int(x + d);
+        const int oy = int(y + d);
+        painter->drawRect(QRect(QPoint(ox + 1, oy + 5), QPoint(ox + 12, oy + 8)));
+        painter->drawRect(QRect(QPoint(ox + 5, oy + 1), QPoint(ox + 8, oy + 12)));
+        break;
+    }
+    case 8: {
+        const double d = (size - 14) * 0.5;
+        const int ox = int(x + d);
+        const int oy = int(y + d);
+        painter->drawRect(QRect(QPoint(ox, oy), QPoint(ox + 3, oy + 13)));
+        painter->drawPolygon(QPolygonF({QPointF(ox + 6, oy), QPointF(ox + 12, oy + 7), QPointF(ox + 6, oy + 14)}),
+                             Qt::OddEvenFill);
+        break;
+    }
+    default: break;
+    }
 }

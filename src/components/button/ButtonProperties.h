@@ -8,12 +8,14 @@
 #include "values/VrenkColor.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 
 class GenerationContext;
+class QPainter;
 
 // The look of one state of a button: background, pictogram, gloss and label colours.
 class ButtonStateProperties : public XmlMapping
@@ -53,6 +55,13 @@ public:
     void computeEffectRects(const QSize &size, QRectF *light, int *lightRadius, QRectF *gloss,
                             int *glossRadius) const;
 
+    // One state (0 normal, 1 over, 2 active) drawn at exactly the given size; pictogram -1 for none.
+    QPixmap renderPixmap(int state, const QSize &size, const QString &label, const QPixmap &backgroundImage,
+                         const QPixmap &picto, int pictogram) const;
+    void paintShape(QPainter *painter, const ButtonStateProperties *state, const QSize &size,
+                    const QPixmap &backgroundImage) const;
+    void paint3dEffect(QPainter *painter, const ButtonStateProperties *state, const QSize &size) const;
+
     // Looks resolved from the three states: normal, hover (over) or active.
     void getFontLook(bool over, bool active, QColor *color, bool *shadow, bool *underline) const;
     void getBackground(bool over, bool active, ButtonStateBackground *background, QColor *gloss) const;
@@ -80,3 +89,9 @@ public:
     bool enabled_over = true;
     bool enabled_active = false;
 };
+
+// A built-in 15 x 15 symbol in the given colour; transparent for an unknown index.
+QPixmap paintPictogram(int index, const QColor &colour);
+// A filled arrow in the square (x, y, size, size) with the painter's pen and brush.
+void drawArrow(QPainter *painter, int x, int y, int size, bool turn, bool reverse);
+void paintToolbarSymbol(QPainter *painter, int x, int y, int size, int type);
