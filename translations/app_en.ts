@@ -2100,6 +2100,10 @@
         <source>title_create_a_new_site</source>
         <translation>Create a new web site</translation>
     </message>
+    <message>
+        <source>can&apos;t close app to download setup because page is not saved</source>
+        <translation>The program can&apos;t close to download the setup because the page is not saved.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -3572,6 +3576,50 @@ Click here to bring them over.</translation>
     <message>
         <source>Loading in progress...</source>
         <translation>Loading in progress...</translation>
+    </message>
+</context>
+<context>
+    <name>AppVersionManager</name>
+    <message>
+        <source>Searching available updates.</source>
+        <translation>Searching available updates.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t contact update server !</source>
+        <translation>Can&apos;t contact update server!</translation>
+    </message>
+    <message>
+        <source>A new version is available (%1).
+Click on &quot;Details&quot; for more informations.</source>
+        <translation>A new version is available (%1).
+Click on &quot;Details&quot; for more information.</translation>
+    </message>
+    <message>
+        <source>You own the last version of tessaline!</source>
+        <translation>You have the latest version of Quorvastelle!</translation>
+    </message>
+</context>
+<context>
+    <name>UIUpdate</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the changes file.</source>
+        <translation>Can&apos;t get the changes file.</translation>
+    </message>
+    <message>
+        <source>Update Checker</source>
+        <translation>Update Checker</translation>
+    </message>
+    <message>
+        <source>Tessaline update</source>
+        <translation>Quorvastelle update</translation>
+    </message>
+    <message>
+        <source>When an update is reported, you can download and install it to enjoy the last patchs. Install an update will not cause workspace losts.</source>
+        <translation>When an update is reported, you can download and install it to enjoy the latest fixes. Installing an update does not lose anything in your web spaces.</translation>
     </message>
 </context>
 </TS>

@@ -2202,6 +2202,10 @@
         <source>title_create_a_new_site</source>
         <translation>Créer un nouveau site web</translation>
     </message>
+    <message>
+        <source>can&apos;t close app to download setup because page is not saved</source>
+        <translation>Le programme ne peut pas se fermer pour télécharger l&apos;installation car la page n&apos;est pas enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -3798,6 +3802,50 @@ Cliquez ici pour les reprendre.</translation>
     <message>
         <source>Loading in progress...</source>
         <translation>Chargement en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>AppVersionManager</name>
+    <message>
+        <source>Searching available updates.</source>
+        <translation>Recherche des mises à jour disponibles.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t contact update server !</source>
+        <translation>Impossible de contacter le serveur de mises à jour !</translation>
+    </message>
+    <message>
+        <source>A new version is available (%1).
+Click on &quot;Details&quot; for more informations.</source>
+        <translation>Une nouvelle version est disponible (%1).
+Cliquez sur « Détails » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>You own the last version of tessaline!</source>
+        <translation>Vous possédez la dernière version de Quorvastelle !</translation>
+    </message>
+</context>
+<context>
+    <name>UIUpdate</name>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the changes file.</source>
+        <translation>Impossible d&apos;obtenir la liste des changements.</translation>
+    </message>
+    <message>
+        <source>Update Checker</source>
+        <translation>Vérification des mises à jour</translation>
+    </message>
+    <message>
+        <source>Tessaline update</source>
+        <translation>Mise à jour de Quorvastelle</translation>
+    </message>
+    <message>
+        <source>When an update is reported, you can download and install it to enjoy the last patchs. Install an update will not cause workspace losts.</source>
+        <translation>Quand une mise à jour est signalée, vous pouvez la télécharger et l&apos;installer pour profiter des dernières corrections. Installer une mise à jour ne fait rien perdre de vos espaces web.</translation>
     </message>
 </context>
 </TS>

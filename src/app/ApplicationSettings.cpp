@@ -17,6 +17,7 @@
 namespace {
 
 const char kCustomDataFolderKey[] = "custom_data_folder";
+const char kUpdateServerKey[] = "update_server";
 
 QString withTrailingSlash(const QString &path)
 {
@@ -130,6 +131,19 @@ void ApplicationSettings::setCustomDataFolder(const QString &path)
 {
     QSettings store;
     store.setValue(QLatin1String(kCustomDataFolderKey), path);
+}
+
+QString ApplicationSettings::getUpdateServer()
+{
+    QSettings store;
+    const QString address = store.value(QLatin1String(kUpdateServerKey)).toString();
+    return address.isEmpty() ? QCoreApplication::organizationDomain() : address;
+}
+
+void ApplicationSettings::setUpdateServer(const QString &address)
+{
+    QSettings store;
+    store.setValue(QLatin1String(kUpdateServerKey), address);
 }
 
 QStringList ApplicationSettings::getUserNames() const

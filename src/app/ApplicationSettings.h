@@ -45,6 +45,9 @@ public:
     // Empty when none is set; else cleaned, with "/" separators and a trailing "/".
     QString getCustomDataFolder() const;
     void setCustomDataFolder(const QString &path);
+    // The address the update check asks for the version list; the organisation's site unless set.
+    static QString getUpdateServer();
+    static void setUpdateServer(const QString &address);
     QStringList getUserNames() const;
     QString getUserFolder(const QString &userName) const;
     QString getFlashPlayerFolder() const;

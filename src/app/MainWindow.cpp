@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/AppVersionManager.h"
 #include "app/Application.h"
 #include "app/ApplicationSettings.h"
 #include "app/MagneticGridSettings.h"
@@ -28,6 +29,7 @@
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/ColourPalette.h"
 #include "widgets/ModalRunner.h"
+#include "widgets/NamedLinkRegistry.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "ui_MainWindowClass.h"
@@ -36,6 +38,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -195,6 +198,8 @@ void MainWindow::connectActions()
 
     connect(form->actionTest_website, &QAction::triggered, this, &MainWindow::previewSite);
     connect(form->actionPublish_Website, &QAction::triggered, this, &MainWindow::webSynchronization);
+    connect(form->actionApplication_update, &QAction::triggered, this,
+            qOverload<>(&MainWindow::launchCheckingApplicationUpdate));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -212,6 +217,35 @@ void MainWindow::startApplication()
     if (!chooseIdentity(true))
         return;
     loadUserWebSpace();
+
+    if (AppVersionManager::isAutomaticCheckDue(settings->getLastSuccessfulUpdateCheck(), QDateTime::currentDateTime()))
+        launchCheckingApplicationUpdate(false);
+}
+
+void MainWindow::launchCheckingApplicationUpdate(bool manual)
+{
+    // Each check has its own manager; it stays with the window once done.
+    auto *manager = new AppVersionManager(this);
+    connect(manager, &AppVersionManager::sig_have_to_close_app, this, &MainWindow::onHaveToCloseApp);
+    manager->checkForUpdates(manual);
+}
+
+void MainWindow::launchCheckingApplicationUpdate()
+{
+    launchCheckingApplicationUpdate(true);
+}
+
+void MainWindow::onHaveToCloseApp()
+{
+    if (!isPageSaved()) {
+        StylizedMessageBox::information(this, windowTitle(),
+                                        tr("can't close app to download setup because page is not saved"),
+                                        tr("Save the current page and retry."), QString(), QDialogButtonBox::Ok,
+                                        QDialogButtonBox::NoButton);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(NamedLinkRegistry::url(QStringLiteral("download_url"))));
+    QApplication::closeAllWindows();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -95,6 +95,11 @@ public slots:
     void showZoomInitial();
     void showZoomIn();
     void showZoomOut();
+    // Starts one check of the update server; the form without argument is the manual one.
+    void launchCheckingApplicationUpdate(bool manual);
+    void launchCheckingApplicationUpdate();
+    // The user chose to download a new version: the download page opens and the program closes.
+    void onHaveToCloseApp();
 
 private slots:
     void startApplication();

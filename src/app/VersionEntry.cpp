@@ -7,6 +7,9 @@
 
 namespace {
 
+// Entries naming another platform are versions of another build.
+const char kPlatformCode[] = "linux";
+
 QString &installedNumberCache()
 {
     static QString number;
@@ -22,7 +25,7 @@ void VersionEntry::map(XmlMappingStream &stream)
     mapString(stream, QStringLiteral("os"), &os);
     mapString(stream, QStringLiteral("number"), &number);
     applies = true;
-    if (!os.isEmpty() && os != QLatin1String("win"))
+    if (!os.isEmpty() && os != QLatin1String(kPlatformCode))
         applies = false;
     const QStringList parts = number.split(QLatin1Char('.'));
     if (parts.size() == 3) {

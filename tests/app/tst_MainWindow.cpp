@@ -20,6 +20,9 @@
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "widgets/NamedLinkRegistry.h"
+
+#include "support/ClosedPort.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -187,6 +190,11 @@ void tst_MainWindow::initTestCase()
     home = std::make_unique<TempHome>();
     QVERIFY(home->isValid());
     setApplicationIdentity();
+    // The update check at start never leaves the machine.
+    const QString nowhere = closedLocalAddress();
+    ApplicationSettings::setUpdateServer(nowhere);
+    NamedLinkRegistry::registerLink(QStringLiteral("version_changes_update"),
+                                    nowhere + QStringLiteral("/resources/tessaline3-changes_en.html"));
     // The program finds its data ("datas/...") in its working folder.
     QDir::setCurrent(QStringLiteral(QV_BUILD_DIR));
 }

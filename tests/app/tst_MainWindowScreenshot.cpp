@@ -1,3 +1,5 @@
+#include "support/ClosedPort.h"
+
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -92,6 +94,13 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // The update check at start never leaves the machine.
+    QDir(home.path()).mkpath(QStringLiteral(".config/Dalvorinthe"));
+    QFile store(home.path() + QStringLiteral("/.config/Dalvorinthe/Quorvastelle.conf"));
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.write("[General]\nupdate_server=" + closedLocalAddress().toLatin1() + "\n");
+    store.close();
 
     // A display number of our own: the first one without a server.
     int display = 90 + int(QCoreApplication::applicationPid() % 100);

@@ -1,5 +1,7 @@
 #include "app/VersionEntry.h"
 
+#include "support/TempHome.h"
+
 #include <QtTest>
 
 class TestVersionEntry : public QObject
@@ -10,6 +12,7 @@ private slots:
     void readsEntries_data();
     void readsEntries();
     void rejectsOtherDocuments();
+    void installedVersion();
 };
 
 void TestVersionEntry::readsEntries_data()
@@ -20,12 +23,21 @@ void TestVersionEntry::readsEntries_data()
 
     QTest::newRow("no os") << QStringLiteral("<os val=\"\"/><number val=\"3.1.12\"/>") << true
                            << QStringLiteral("3.1.12");
-    QTest::newRow("os win") << QStringLiteral("<os val=\"win\"/><number val=\"2.0.5\"/>") << true
-                            << QStringLiteral("2.0.5");
+    QTest::newRow("os linux") << QStringLiteral("<os val=\"linux\"/><number val=\"2.0.5\"/>") << true
+                              << QStringLiteral("2.0.5");
+    QTest::newRow("no os element") << QStringLiteral("<number val=\"3.2.1\"/>") << true << QStringLiteral("3.2.1");
+    QTest::newRow("os win") << QStringLiteral("<os val=\"win\"/><number val=\"3.0.0\"/>") << false
+                            << QStringLiteral("3.0.0");
+    QTest::newRow("os in capitals") << QStringLiteral("<os val=\"Linux\"/><number val=\"3.0.0\"/>") << false
+                                    << QStringLiteral("3.0.0");
     QTest::newRow("other os") << QStringLiteral("<os val=\"mac\"/><number val=\"3.0.0\"/>") << false
                               << QStringLiteral("3.0.0");
     QTest::newRow("later major") << QStringLiteral("<number val=\"4.0.0\"/>") << false << QStringLiteral("4.0.0");
     QTest::newRow("two parts") << QStringLiteral("<number val=\"9.1\"/>") << true << QStringLiteral("0.0.0");
+    QTest::newRow("two parts of this major") << QStringLiteral("<number val=\"3.1\"/>") << true
+                                             << QStringLiteral("0.0.0");
+    QTest::newRow("no leading zeros") << QStringLiteral("<number val=\"3.01.012\"/>") << true
+                                      << QStringLiteral("3.1.12");
     QTest::newRow("not a number") << QStringLiteral("<number val=\"3.x.7\"/>") << true << QStringLiteral("3.0.7");
 }
 
@@ -51,6 +63,40 @@ void TestVersionEntry::rejectsOtherDocuments()
     VersionList list;
     QVERIFY(!list.read("<other><version_list/></other>"));
     QVERIFY(!list.read("not xml"));
+}
+
+void TestVersionEntry::installedVersion()
+{
+    TempHome home;
+    QVERIFY(home.isValid());
+    VersionEntry entry;
+    entry.number = QStringLiteral("kept");
+    QVERIFY(!readInstalledVersion(nullptr));
+    QVERIFY(!readInstalledVersion(&entry));
+    QVERIFY(installedVersionNumber().isEmpty());
+
+    const QString folder = QStringLiteral("datas/products/version_changes/");
+    QVERIFY(QDir().mkpath(folder));
+    // No applicable entry: nothing copied, nothing cached.
+    writeFileBytes(folder + QStringLiteral("tessaline3-version.xml"),
+                           "<tessaline_version><version_list><OBJECT><os val=\"mac\"/><number val=\"3.4.0\"/>"
+                           "</OBJECT></version_list></tessaline_version>");
+    QVERIFY(!readInstalledVersion(&entry));
+    QCOMPARE(entry.number, QStringLiteral("kept"));
+    QVERIFY(installedVersionNumber().isEmpty());
+
+    writeFileBytes(folder + QStringLiteral("tessaline3-version.xml"),
+                           "<tessaline_version><version_list><OBJECT><os val=\"mac\"/><number val=\"3.4.0\"/>"
+                           "</OBJECT><OBJECT><auto_notification val=\"true\"/><number val=\"3.02.7\"/></OBJECT>"
+                           "</version_list></tessaline_version>");
+    QVERIFY(readInstalledVersion(&entry));
+    QVERIFY(entry.applies);
+    QVERIFY(entry.auto_notification);
+    QCOMPARE(entry.getNumber(), QStringLiteral("3.2.7"));
+    // The number as the file writes it, kept for the rest of the run.
+    QCOMPARE(installedVersionNumber(), QStringLiteral("3.02.7"));
+    QVERIFY(QFile::remove(folder + QStringLiteral("tessaline3-version.xml")));
+    QCOMPARE(installedVersionNumber(), QStringLiteral("3.02.7"));
 }
 
 QTEST_GUILESS_MAIN(TestVersionEntry)
