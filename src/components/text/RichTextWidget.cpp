@@ -337,16 +337,8 @@ void RichTextWidget::editHyperlink(bool create)
         return;
     link = dialog.getValue();
 
-    if (!create) {
-        int start = 0;
-        int end = 0;
-        if (linkExtentAtCursor(start, end)) {
-            QTextCursor extent = editor->textCursor();
-            extent.setPosition(start);
-            extent.setPosition(end, QTextCursor::KeepAnchor);
-            editor->setTextCursor(extent);
-        }
-    }
+    if (!create)
+        selectLinkAtCursor();
     const QTextCursor saved = editor->textCursor();
     const int start = qMin(saved.selectionStart(), saved.selectionEnd());
     const int end = qMax(saved.selectionStart(), saved.selectionEnd());
@@ -367,16 +359,21 @@ void RichTextWidget::editHyperlink(bool create)
     updateLinkActions();
 }
 
-void RichTextWidget::removeHyperlink()
+void RichTextWidget::selectLinkAtCursor()
 {
     int start = 0;
     int end = 0;
-    if (linkExtentAtCursor(start, end)) {
-        QTextCursor extent = editor->textCursor();
-        extent.setPosition(start);
-        extent.setPosition(end, QTextCursor::KeepAnchor);
-        editor->setTextCursor(extent);
-    }
+    if (!linkExtentAtCursor(start, end))
+        return;
+    QTextCursor extent = editor->textCursor();
+    extent.setPosition(start);
+    extent.setPosition(end, QTextCursor::KeepAnchor);
+    editor->setTextCursor(extent);
+}
+
+void RichTextWidget::removeHyperlink()
+{
+    selectLinkAtCursor();
     QTextCharFormat format;
     format.setAnchorHref(QString());
     format.setAnchor(false);

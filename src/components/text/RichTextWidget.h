@@ -46,6 +46,8 @@ public:
     static QColor lastTextColor;
 
     bool linkExtentAtCursor(int &start, int &end);
+    // Selects the whole link the cursor stands in, if any.
+    void selectLinkAtCursor();
 
 protected slots:
     void textAlign(QAction *action);
