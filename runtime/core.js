@@ -137,7 +137,7 @@ function kx_roundedRect(ctx, x, y, w, h, radius) {
   ctx.closePath();
 }
 
-// A fill from a gradient specification: a CSS colour, or "(x1;y1;x2;y2;colour1;colour2)".
+// A fill from a gradient description: a CSS colour, or "(x1;y1;x2;y2;colour1;colour2)".
 function kx_fillStyle(ctx, spec) {
   var match = /^\((-?[\d.]+);(-?[\d.]+);(-?[\d.]+);(-?[\d.]+);([^;]+);([^;]+)\)$/.exec(spec || '');
   if (!match) return spec || 'rgba(0,0,0,0)';
