@@ -229,25 +229,22 @@ bool Publisher::prepareFiles()
         return true;
 
     queue.clear();
-    for (const SynchroElement &element : std::as_const(removalElements)) {
+    // Removals first, then uploads; a removal has no local source.
+    const auto enqueue = [this](const SynchroElement &element, bool upload) {
         PublishedElementInfo info;
-        info.localPath = element.targetPath();
+        info.localPath = upload ? element.sourcePath() : element.targetPath();
         info.remotePath = element.targetPath();
         info.elementId = element.name();
         info.modificationId = element.id();
-        info.setKind(2);
+        if (upload)
+            info.content = element.content();
+        info.setKind(upload ? 1 : 2);
         queue.append(info);
-    }
-    for (const SynchroElement &element : std::as_const(transferElements)) {
-        PublishedElementInfo info;
-        info.localPath = element.sourcePath();
-        info.remotePath = element.targetPath();
-        info.elementId = element.name();
-        info.modificationId = element.id();
-        info.content = element.content();
-        info.setKind(1);
-        queue.append(info);
-    }
+    };
+    for (const SynchroElement &element : std::as_const(removalElements))
+        enqueue(element, false);
+    for (const SynchroElement &element : std::as_const(transferElements))
+        enqueue(element, true);
     return !aborted;
 }
 
