@@ -10,24 +10,39 @@
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
+#include "generation/FlashVectorisationSettings.h"
+#include "generation/SearchIndex.h"
 #include "generation/SitemapIndex.h"
 #include "inspector/WysiwygInspector.h"
+#include "model/MultilanguageSettings.h"
 #include "model/ProjectGeneralSettings.h"
+#include "model/WebLibraries.h"
+#include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "properties/GlobalPageController.h"
 #include "properties/WebPageSelectorControl.h"
+#include "publishing/EditUserHosting.h"
+#include "publishing/HostDefinition.h"
 #include "publishing/PublicationRequest.h"
 #include "publishing/PublisherThread.h"
+#include "publishing/UIBlogCommentsManager.h"
 #include "publishing/UIPublisher.h"
+#include "publishing/UIWebSiteRedirector.h"
 #include "publishing/UserSession.h"
 #include "records/XmlMapping.h"
+#include "references/ImageReference.h"
+#include "resources/ResourcesManagerDialog.h"
 #include "theme/WebSiteGlobalSettings.h"
 #include "util/AsyncImageFactory.h"
+#include "util/AsyncUrlDownload.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
+#include "util/Translations.h"
+#include "webspaces/HttpAuthenticationDlg.h"
 #include "webspaces/UsersChoiceDlg.h"
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/ColourPalette.h"
+#include "widgets/DvAdvancedMessageBox.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/NamedLinkRegistry.h"
 #include "widgets/StylizedMessageBox.h"
@@ -123,6 +138,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     WebProject::connectEditor(project, this, view);
     connect(project.data(), &WebProject::sig_sendWarning, this, &MainWindow::displayWarning);
+    connect(project.data(), &WebProject::sig_page_saved, this, &MainWindow::onPageSaved);
 
     form->splitter->setSizes({170, 2000});
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -150,7 +166,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(form->actionZoom_Out, &QAction::triggered, this, &MainWindow::showZoomOut);
 
     bindToolBarComponentActions();
-    updateWindowTitle();
+    updateWindowStateActions();
+    retranslateInterface(false);
+    updateSiteActions();
 
     QTimer::singleShot(0, this, &MainWindow::startApplication);
 }
@@ -181,6 +199,7 @@ void MainWindow::connectActions()
     connect(form->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
 
     connect(form->actionUsers_management, &QAction::triggered, this, &MainWindow::changeIdentity);
+    connect(form->actionEdit_current_user, &QAction::triggered, this, &MainWindow::editCurrentUser);
     connect(form->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
     connect(form->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
     connect(form->actionSave_page, &QAction::triggered, this, &MainWindow::save);
@@ -198,8 +217,23 @@ void MainWindow::connectActions()
 
     connect(form->actionTest_website, &QAction::triggered, this, &MainWindow::previewSite);
     connect(form->actionPublish_Website, &QAction::triggered, this, &MainWindow::webSynchronization);
+    connect(form->actionBlogs_comment_management, &QAction::triggered, this,
+            &MainWindow::managementCommentsOfBlogsComponents);
+    connect(form->actionPut_web_site_as_principal_site, &QAction::triggered, this,
+            &MainWindow::putCurrentSiteAsGlobalHomePage);
+    connect(form->actionRefresh_all_website, &QAction::triggered, this, &MainWindow::refreshWebSite);
+    connect(form->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
+    connect(form->actionFiles_explorer, &QAction::triggered, this, &MainWindow::launchFileExplorer);
     connect(form->actionApplication_update, &QAction::triggered, this,
             qOverload<>(&MainWindow::launchCheckingApplicationUpdate));
+    connect(form->actionVisit_website, &QAction::triggered, this, &MainWindow::visitCurrentSite);
+    connect(form->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
+
+    // Commands whose windows are not part of the editor yet stay visible and disabled.
+    for (QAction *missing : {form->actionSite_properties, form->action_Preferences, form->actionWeb_space_management,
+                             form->action_About, form->aTraductor, form->aHelpSystem, form->aBackupWebSite,
+                             form->aRestoreWebSite, form->aImportWebSite, form->actionThemeEditor})
+        missing->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -430,6 +464,7 @@ void MainWindow::onTimerChangeWebSite()
         }
     }
     updateWindowTitle();
+    updateSiteActions();
 }
 
 bool MainWindow::openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage)
@@ -505,6 +540,7 @@ bool MainWindow::openWebSite(const QString &path, bool regenerate, bool useInter
     else if (!pages.isEmpty())
         page = pages.first();
 
+    updateProjectLangInfos();
     if (WebSiteGlobalSettings *global = open->siteGlobalSettings()) {
         setThemePalette(global->harmony().palette);
         global->setPalette(themePalette());
@@ -563,6 +599,13 @@ void MainWindow::newProject()
     if (!createNewWebSite(this, false, source))
         return;
     openWebSite(UserSession::instance().getProjectFilePath(), true, true);
+    updateSiteActions();
+}
+
+void MainWindow::updateSiteActions()
+{
+    // The moderation reads the connection file kept in the open site's folder.
+    form->actionBlogs_comment_management->setEnabled(openSite() != nullptr);
 }
 
 void MainWindow::updateWindowTitle()
@@ -787,6 +830,7 @@ bool MainWindow::checkHostIsSet()
     StylizedMessageBox::information(this, windowTitle(), tr("Can't do this operation,Host is not set"),
                                     tr("Try setting a host for your web space."), QString(), QDialogButtonBox::Ok,
                                     QDialogButtonBox::NoButton);
+    editCurrentUser();
     return false;
 }
 
@@ -890,9 +934,412 @@ void MainWindow::temporized_launchSynchronization()
     auto request = std::make_unique<PublicationRequest>();
     fillPublicationRequest(*request, open);
     std::unique_ptr<UIPublisher> dialog(new UIPublisher(this, request.get()));
+    // The site link is followed once the run is over and the project is the editor's again.
+    bool launchAfterRun = false;
+    connect(dialog.get(), &UIPublisher::openWebSite, this, [&launchAfterRun] { launchAfterRun = true; });
     ModalRunner::exec(dialog.get());
     open->blockSignals(false);
     WebProject::setCurrentProject(open);
     dialog.reset();
     request.reset();
+    if (launchAfterRun)
+        launchWebSite();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Interface texts
+
+UserSession &MainWindow::userSession()
+{
+    return UserSession::instance();
+}
+
+void MainWindow::retranslateInterface(bool alsoForm)
+{
+    WebProject *open = WebProject::currentProject();
+    if (alsoForm)
+        form->retranslateUi(this);
+    rebuildEditMenus();
+    updateWindowTitle();
+    form->actionVisit_website->setToolTip(
+        tr("tooltip_visit_current_site %1")
+            .arg(open ? UserSession::instance().getHomePageUrl(*open, false) : QString()));
+    for (QAction *action : {form->actionVrenkDataText, form->actionVrenkDataImage, form->actionVrenkDataPhotoAlbum,
+                            form->actionVrenkDataButton}) {
+        if (QAction *registered = actionRegistry.getAction(action->objectName().mid(6)))
+            action->setToolTip(registered->toolTip());
+    }
+    if (view)
+        view->initializeView();
+    if (pagePanel)
+        pagePanel->retranslate();
+    if (siteSelector)
+        siteSelector->setToolTip(tr("tooltip_choose_web_site"));
+}
+
+void MainWindow::retranslateApplication(const QString &language)
+{
+    qWarning("trans: %s", language.toLocal8Bit().constData());
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString folder = ApplicationSettings::getLanguagesFolder();
+    Translations::setLanguages(Translations::languagesInFolder(folder, QStringLiteral("app_")));
+    settings->setApplicationLanguage(language);
+    if (WebProject *open = WebProject::currentProject()) {
+        if (VersionedData *messages = open->findGeneratedFile(QStringLiteral("common_message_container")))
+            messages->touch();
+    }
+    Translations::reloadTranslations({folder + QStringLiteral("app_"), folder + QStringLiteral("dalvorinthe_"),
+                                      folder + QStringLiteral("qt_"), folder + QStringLiteral("qt_help_")});
+    Translations::loadTranslations(folder + QStringLiteral("web_"),
+                                   Translations::languagesInFolder(folder, QStringLiteral("web_")));
+    Translations::setCurrentLanguage(language);
+    settings->save();
+    retranslateInterface(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preferences, user, explorers and window state
+
+void MainWindow::applyPreferences(bool languageChanged, const QString &previousDataFolder,
+                                  const FlashVectorisationSettings &previousVectorisation)
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    if (view) {
+        view->action_unselectAllComponents();
+        view->hideInspector();
+    }
+    if (WebProject *open = openSite()) {
+        if (!settings->flash_vectorisation_settings.equals(&previousVectorisation)) {
+            if (WebSiteGlobalSettings *global = open->siteGlobalSettings())
+                global->touch();
+        }
+    }
+    if (languageChanged)
+        retranslateInterface(true);
+    if (settings->getDataFolder() != previousDataFolder)
+        loadUserWebSpace();
+    const MagneticGridSettings grid = settings->magneticGridSettings();
+    if (view && view->getScene()) {
+        view->getScene()->enableGridAttraction(grid.isMagneticGridEnabled(), grid.getMagneticGridStep(),
+                                               grid.getMagneticGridSensibility());
+        view->getScene()->enableAttractionInterComponents(grid.isInterComponentAttractionEnabled());
+    }
+}
+
+bool MainWindow::editCurrentUser()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    UserSettings *user = app->getUserSettings(UserSession::instance().getUserName(), false);
+    if (!user)
+        return false;
+    if (!editUserHosting(user, this))
+        return false;
+    const QString name = user->getName();
+    if (!openIdentity(name))
+        return false;
+    app->setRecentUser(name);
+    loadUserWebSpace();
+    return true;
+}
+
+void MainWindow::onResourcesManager()
+{
+    ResourcesManagerDialog::showManager(this, QString());
+}
+
+void MainWindow::launchImageExplorer()
+{
+    ResourcesManagerDialog::showManager(this, QStringLiteral("images"));
+}
+
+void MainWindow::launchFileExplorer()
+{
+    ResourcesManagerDialog::showManager(this, QStringLiteral("files"));
+    // Files may have been renamed or removed behind the sheets showing them.
+    if (view && view->getInspector())
+        view->getInspector()->refreshVisibleSheets();
+}
+
+void MainWindow::visitCorporatePortal()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    if (!app->getUserSettings(UserSession::instance().getUserName(), false))
+        return;
+    if (browserLauncher)
+        browserLauncher->openUrl(NamedLinkRegistry::url(QStringLiteral("corporate_site")), app->getInternetBrowser(),
+                                 false);
+}
+
+void MainWindow::showNormal()
+{
+    QWidget::showNormal();
+    updateWindowStateActions();
+}
+
+void MainWindow::showMaximized()
+{
+    QWidget::showMaximized();
+    updateWindowStateActions();
+}
+
+void MainWindow::updateWindowStateActions()
+{
+    const bool maximized = windowState().testFlag(Qt::WindowMaximized);
+    form->actionShow_normal->setVisible(maximized);
+    form->actionShow_maximized->setVisible(!maximized);
+}
+
+void MainWindow::onPageSaved(const QString &)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// Site properties and languages
+
+void MainWindow::applyWebSiteProperties(const ProjectGeneralSettings &previousGeneral,
+                                        const MultilanguageSettings &previousLanguages,
+                                        const ProjectGeneralSettings &general,
+                                        const MultilanguageSettings &languages)
+{
+    WebProject *open = openSite();
+    if (!open)
+        return;
+    open->setGeneralSettings(general);
+    if (WebLibraries *libraries = open->webLibraries())
+        libraries->update();
+    open->setMultilanguage(languages);
+
+    const QString messages = QStringLiteral("common_message_container");
+    bool regenerate = false;
+    bool passwordChanged = false;
+    if (previousGeneral.accessPassword() != general.accessPassword())
+        passwordChanged = true;
+    if (!previousLanguages.equals(&languages)) {
+        regenerate = true;
+        open->touchGeneratedFile(messages);
+        if (SitemapIndex *sitemap = open->sitemapIndex())
+            sitemap->touch();
+    }
+    if (previousGeneral.compressXmlDatas() != general.compressXmlDatas()) {
+        regenerate = true;
+        open->touchGeneratedFile(messages);
+        if (WebSiteGlobalSettings *global = open->siteGlobalSettings())
+            global->touch();
+        if (SearchIndex *index = open->searchIndex())
+            index->touch();
+    }
+    if (!previousGeneral.favicon().equals(&general.favicon())) {
+        ImageReference &favicon = open->generalSettings().favicon();
+        favicon.setModified(true);
+        favicon.setPreferedPubFormat(QStringLiteral("ICO"));
+        favicon.setImageSize(QSize(32, 32));
+        regenerate = true;
+    }
+    if (previousGeneral.usePatchFfToOpenLink() != general.usePatchFfToOpenLink()) {
+        if (WebSiteGlobalSettings *global = open->siteGlobalSettings())
+            global->touch();
+    }
+    if (!previousGeneral.equals(&general))
+        regenerate = true;
+    if (previousGeneral.defaultMessageLanguage() != general.defaultMessageLanguage())
+        open->touchGeneratedFile(messages);
+
+    if (regenerate || passwordChanged) {
+        if (SearchIndex *index = open->searchIndex())
+            index->touch();
+        if (view) {
+            view->setModified(true);
+            view->notifySiteSettingsChanged();
+        }
+    }
+    if (regenerate)
+        open->markAllPagesModified(true);
+    if (passwordChanged)
+        open->resaveProtectedPages();
+    open->saveProject();
+    updateProjectLangInfos();
+    if (view) {
+        view->refreshAfterLanguageChange();
+        view->refreshPageBackground();
+        view->reloadPage();
+    }
+}
+
+void MainWindow::updateProjectLangInfos()
+{
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return;
+    MultilanguageSettings languages = open->multilanguage();
+    if (languages.isMultilanguage()) {
+        if (!languages.languages().contains(editedLanguage))
+            editedLanguage.clear();
+        if (editedLanguage.isEmpty())
+            editedLanguage = languages.firstLanguage();
+    } else {
+        editedLanguage.clear();
+    }
+    if (pagePanel) {
+        pagePanel->setMultilanguageSettings(&languages);
+        pagePanel->refreshAllIcons();
+    }
+    rebuildEditMenus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Visiting the published site
+
+void MainWindow::launchWebSite()
+{
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return;
+    if (!previewMode) {
+        visitCurrentSite();
+        return;
+    }
+    // The preview opens on the page being edited, in the language edited, without a check.
+    WebPageData *page = view ? view->currentPage() : nullptr;
+    const QString file = page ? page->getPageFileName(editedLanguage) : QString();
+    openBrowserLater(UserSession::instance().getPageUrl(*open, true, file));
+}
+
+void MainWindow::visitCurrentSite()
+{
+    if (!checkHostIsSet())
+        return;
+    if (publishedSiteDownload)
+        return;
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return;
+    const UserSession &session = UserSession::instance();
+    UserSettings *user = ApplicationSettings::instance()->getUserSettings(session.getUserName(), false);
+    if (!user)
+        return;
+    QString address = session.getHomePageUrl(*open, false);
+    const WebSpace space = session.getWebSpace();
+    if (!previewMode && space.publishesToLocalFolder())
+        address = space.getLocalHomePagePath(session.getCurrentSite());
+
+    publishedSiteDownload = new AsyncUrlDownload(this, SLOT(retrievePublishedSite(bool,QByteArray)), true);
+    publishedSiteDownload->setTimeOut(5);
+    // A local path is read as a file; an address as typed by the user may lack its scheme.
+    const QUrl url = QFileInfo(address).isAbsolute() ? QUrl::fromLocalFile(address) : QUrl::fromUserInput(address);
+    publishedSiteDownload->getWithStoredCredentials(url, user->getCredentialStore());
+}
+
+void MainWindow::retrievePublishedSite(bool ok, const QByteArray &data)
+{
+    if (!WebProject::currentProject() || !publishedSiteDownload)
+        return;
+    const QString address = publishedSiteDownload->urlString();
+    const bool unauthorized = publishedSiteDownload->isUnauthorized();
+    const UserSession &session = UserSession::instance();
+    UserSettings *user = ApplicationSettings::instance()->getUserSettings(session.getUserName(), false);
+    if (!user)
+        return;
+
+    if (unauthorized) {
+        std::unique_ptr<HttpAuthenticationDlg> dialog(
+            new HttpAuthenticationDlg(this, QUrl(address), session.getUserName()));
+        if (ModalRunner::exec(dialog.get()) == QDialog::Accepted)
+            QTimer::singleShot(100, this, &MainWindow::visitCurrentSite);
+        return;
+    }
+
+    const int zero = data.indexOf('\0');
+    const QString text = QString::fromLatin1(zero >= 0 ? data.left(zero) : data);
+    if (ok && text.contains(WebPageData::generatorMarker())) {
+        openBrowserLater(address);
+        return;
+    }
+
+    QString message = tr("your site seem unavailable, check your connexion or publish");
+    const SitePublicationSettings &own = user->getCustomConnectionSettings();
+    bool customPath = !own.hasPredefinedHost();
+    if (!customPath) {
+        loadHostDefinitions();
+        HostDefinition host;
+        customPath = findHostDefinition(own.host_code, host) && host.containsCustomPathPlaceholder();
+    }
+    if (customPath)
+        message = tr("your site seem unavailable,check your custom path %1, check your connexion or publish")
+                      .arg(address);
+    QPointer<DvAdvancedMessageBox> box =
+        new DvAdvancedMessageBox(this, QCoreApplication::applicationName(), message,
+                                 QCoreApplication::translate("QDialogButtonBox", "Close"),
+                                 tr("Nevermind, i want try to launch my web site"));
+    const int answer = ModalRunner::exec(box);
+    // The box releases itself when its window closes; an answer given without closing it leaves it here.
+    if (box)
+        box->deleteLater();
+    if (answer == 1)
+        openBrowserLater(address);
+}
+
+void MainWindow::openBrowserLater(const QString &address)
+{
+    urlToOpen = address;
+    QTimer::singleShot(200, this, &MainWindow::slot_temporizedOpeningBrowser);
+}
+
+void MainWindow::slot_temporizedOpeningBrowser()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    if (!app->getUserSettings(UserSession::instance().getUserName(), false))
+        return;
+    if (browserLauncher && browserLauncher->openUrl(urlToOpen, app->getInternetBrowser(), false))
+        return;
+    StylizedMessageBox::information(nullptr, QString(), tr("error_launch_navigator"),
+                                    tr("Try to change settings in the application preferences."), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    // The preferences, where the browser is chosen, open once that command is available.
+    if (form->action_Preferences->isEnabled())
+        form->action_Preferences->trigger();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Site refresh, principal site and blog comments
+
+void MainWindow::refreshWebSite()
+{
+    if (!ensurePageSaved())
+        return;
+    WebProject *open = openSite();
+    if (!open)
+        return;
+    const int answer = StylizedMessageBox::question(
+        this, tr("Need confirmation..."), tr("Are you sure you want to refresh your Web site ?"),
+        tr("It will be totally regenerated."), QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
+        QDialogButtonBox::NoButton);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    open->refreshWebSite();
+    open->saveProject();
+    if (view)
+        view->reloadPage();
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::putCurrentSiteAsGlobalHomePage()
+{
+    if (!checkHostIsSet())
+        return;
+    const UserSession &session = UserSession::instance();
+    std::unique_ptr<UIWebSiteRedirector> redirector(
+        new UIWebSiteRedirector(session.getCurrentSite(), session.getWebSpace(), this));
+    ModalRunner::exec(redirector.get());
+}
+
+void MainWindow::managementCommentsOfBlogsComponents()
+{
+    if (!openSite())
+        return;
+    const QString allBlogs;
+    const UserSession &session = UserSession::instance();
+    std::unique_ptr<UIBlogCommentsManager> manager(
+        new UIBlogCommentsManager(this, session.getUserName(), session.getCurrentSite(), allBlogs));
+    ModalRunner::exec(manager.get());
 }

@@ -10,6 +10,10 @@
 
 class AsyncUrlDownload;
 class DvBrowserLauncher;
+class FlashVectorisationSettings;
+class MultilanguageSettings;
+class ProjectGeneralSettings;
+class UserSession;
 class GlobalPageController;
 class QComboBox;
 class QMenu;
@@ -62,7 +66,28 @@ public:
     // The request of the run about to start, from the session and the open project.
     void fillPublicationRequest(PublicationRequest &request, WebProject *open) const;
 
-    QString getEditedLanguage() const { return editedLanguage; }
+    // The resources dialog reads it through the meta-object, finding the window by class name.
+    Q_INVOKABLE QString getEditedLanguage() const { return editedLanguage; }
+    // The one session of the program, for the windows that reach it through the editor.
+    static UserSession &userSession();
+
+    // Sets every text and tool tip the window builds itself; with alsoForm, the form's too.
+    void retranslateInterface(bool alsoForm);
+    // Shows the one of the two window-state actions that fits the window's state.
+    void updateWindowStateActions();
+    // What the window re-applies once the preferences were accepted, given the data folder and
+    // the Flash text settings noted before the dialog ran.
+    void applyPreferences(bool languageChanged, const QString &previousDataFolder,
+                          const FlashVectorisationSettings &previousVectorisation);
+    // Stores the site settings accepted in the site properties, marks what must be generated
+    // again, saves the project and shows the page anew; the previous values are those the
+    // dialog was given.
+    void applyWebSiteProperties(const ProjectGeneralSettings &previousGeneral,
+                                const MultilanguageSettings &previousLanguages,
+                                const ProjectGeneralSettings &general, const MultilanguageSettings &languages);
+    // Opens the address in the browser 200 ms later; a second call within that time wins.
+    void openBrowserLater(const QString &address);
+    bool isVisitCheckRunning() const { return !publishedSiteDownload.isNull(); }
     Ui_MainWindowClass *getForm() const { return form.get(); }
     WysiwygTessalineView *getView() const;
     WebPageSelectorControl *getPagePanel() const;
@@ -75,6 +100,24 @@ public:
     static QStringList insertableComponentTypes();
 
 public slots:
+    void retranslateApplication(const QString &language);
+    bool editCurrentUser();
+    void onResourcesManager();
+    void launchImageExplorer();
+    void launchFileExplorer();
+    void visitCorporatePortal();
+    // Hide QWidget's functions of those names for the form's connections.
+    void showNormal();
+    void showMaximized();
+    void onPageSaved(const QString &pageName);
+    void updateProjectLangInfos();
+    void launchWebSite();
+    void visitCurrentSite();
+    void retrievePublishedSite(bool ok, const QByteArray &data);
+    void slot_temporizedOpeningBrowser();
+    void refreshWebSite();
+    void putCurrentSiteAsGlobalHomePage();
+    void managementCommentsOfBlogsComponents();
     void changeIdentity();
     void changeWebSite(int index);
     void onTimerChangeWebSite();
@@ -111,6 +154,7 @@ protected:
 private:
     void releaseBeforeExit();
     void connectActions();
+    void updateSiteActions();
     void setVisitToolTip();
 
     QPointer<QWidget> translationEditor;

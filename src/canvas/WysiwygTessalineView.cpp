@@ -271,6 +271,17 @@ void WysiwygTessalineView::drawForeground(QPainter *painter, const QRectF &rect)
 
 // Page lifecycle
 
+void WysiwygTessalineView::refreshAfterLanguageChange()
+{
+    WysiwygScene *current = getScene();
+    if (!current)
+        return;
+    current->leaveEditMode();
+    updateLanguageCodes();
+    refreshAllComponents();
+    current->selectionChange(true);
+}
+
 void WysiwygTessalineView::reloadPage()
 {
     if (page)

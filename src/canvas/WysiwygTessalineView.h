@@ -48,6 +48,9 @@ public:
     void refreshPageBackground();
     void updateSceneRect();
     void notifySiteSettingsChanged();
+    // After the site's or the page's languages changed: the components are drawn in the language
+    // now edited and the inspector shows it.
+    void refreshAfterLanguageChange();
     void reloadPage();
     void visitPage(SiteVisitor *visitor);
     void updateResourceUsage(WebProject *project, const QString &pageFileName);

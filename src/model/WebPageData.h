@@ -105,6 +105,8 @@ public:
     void updateFontUsage();
     void updateSearchWords();
 
+    // The comment written at the top of every generated page; a page without it was not made here.
+    static const QString &generatorMarker();
     QString getPageFileName(const QString &language) const;
     QString getMobileFileName(const QString &language) const;
     QString getHtmlVersionFileName(const QString &language) const;

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -44,6 +45,11 @@ ResourcesManagerDialog::ResourcesManagerDialog(QWidget *parent)
     setObjectName(QStringLiteral("ResourcesManagerDialogClass"));
     resize(790, 695);
     auto *layout = new QVBoxLayout(this);
+    pages = new QTabBar(this);
+    pages->addTab(QCoreApplication::translate("ResourcesManagerDialogClass", "Images"));
+    pages->addTab(QCoreApplication::translate("ResourcesManagerDialogClass", "Files"));
+    pages->setVisible(false);
+    layout->addWidget(pages);
     treeWidget_images = new QTreeWidget(this);
     treeWidget_images->setObjectName(QStringLiteral("treeWidget_images"));
     treeWidget_images->setHeaderLabels({QCoreApplication::translate("ResourcesManagerDialogClass", "Images")});
@@ -55,6 +61,7 @@ ResourcesManagerDialog::ResourcesManagerDialog(QWidget *parent)
     connect(buttonBox, &QDialogButtonBox::accepted, this, &ResourcesManagerDialog::doAccept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(treeWidget_images, &QTreeWidget::itemDoubleClicked, this, &ResourcesManagerDialog::acceptDoubleClic);
+    connect(pages, &QTabBar::currentChanged, this, [this] { refillTree(); });
 
     refillTree();
 }
@@ -63,8 +70,7 @@ void ResourcesManagerDialog::refillTree()
 {
     treeWidget_images->clear();
     if (WebProject *project = WebProject::currentProject()) {
-        // Mode 2 chooses among the project's other files, every other mode among its images.
-        if (VirtualFolderNode *folder = mode == 2 ? project->filesDirectory() : project->imagesDirectory())
+        if (VirtualFolderNode *folder = showsFiles() ? project->filesDirectory() : project->imagesDirectory())
             fillTree(nullptr, folder);
     }
     treeWidget_images->expandAll();
@@ -84,13 +90,46 @@ void ResourcesManagerDialog::fillTree(QTreeWidgetItem *parentItem, VirtualFolder
     }
 }
 
+bool ResourcesManagerDialog::showsFiles() const
+{
+    // Mode 2 chooses among the project's other files, mode 1 among its images; managing shows
+    // the page chosen.
+    return mode == 2 || (mode == 0 && pages->currentIndex() == 1);
+}
+
 void ResourcesManagerDialog::setMode(int newMode)
 {
-    const bool filesChanged = (mode == 2) != (newMode == 2);
+    const bool filesBefore = showsFiles();
     mode = newMode;
-    if (filesChanged)
+    pages->setVisible(mode == 0);
+    if (filesBefore != showsFiles())
         refillTree();
     buttonBox->button(QDialogButtonBox::Ok)->setVisible(mode != 0);
+    buttonBox->button(QDialogButtonBox::Cancel)->setText(
+        mode == 0 ? QCoreApplication::translate("QDialogButtonBox", "Close")
+                  : QCoreApplication::translate("QDialogButtonBox", "Cancel"));
+}
+
+void ResourcesManagerDialog::setCurrentTab(const QString &name)
+{
+    pages->setCurrentIndex(name == QLatin1String("files") ? 1 : 0);
+}
+
+int ResourcesManagerDialog::currentTab() const
+{
+    return pages->currentIndex();
+}
+
+void ResourcesManagerDialog::showManager(QWidget *parent, const QString &tabName)
+{
+    auto *dialog = new ResourcesManagerDialog(parent);
+    dialog->setWindowTitle(QString());
+    dialog->setMode(0);
+    dialog->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dialog->applyDefaultTitle();
+    dialog->setCurrentTab(tabName);
+    ModalRunner::exec(dialog);
+    delete dialog;
 }
 
 void ResourcesManagerDialog::setSelectionMode(QAbstractItemView::SelectionMode selectionMode)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QDialogButtonBox;
+class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class VirtualFolderNode;
@@ -25,6 +26,9 @@ public:
     QStringList getFileFilters() const { return fileFilters; }
     int getMode() const { return mode; }
     void setSelectionMode(QAbstractItemView::SelectionMode mode);
+    // In managing mode: the files page for "files", the images page for any other name.
+    void setCurrentTab(const QString &name);
+    int currentTab() const;
     // Preselects the resource of that key; an empty key selects nothing.
     void setCurrentKey(const QString &key);
     void applyDefaultTitle();
@@ -33,6 +37,8 @@ public:
     QTreeWidget *imagesTree() const { return treeWidget_images; }
     QDialogButtonBox *buttons() const { return buttonBox; }
 
+    // Opens the project's resources for managing, on the page of that name, and waits for the close.
+    static void showManager(QWidget *parent, const QString &tabName);
     // The key of the image chosen, a null string when cancelled or nothing was chosen.
     static QString chooseImage(QWidget *parent, const QString &title, const QString &currentKey,
                                const QString &browseFolder);
@@ -48,6 +54,9 @@ private:
     void fillTree(QTreeWidgetItem *parentItem, VirtualFolderNode *folder);
     void refillTree();
 
+    bool showsFiles() const;
+
+    QTabBar *pages = nullptr;
     QTreeWidget *treeWidget_images = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     QStringList chosenKeys;
