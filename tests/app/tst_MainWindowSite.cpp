@@ -430,6 +430,11 @@ void tst_MainWindowSite::siteProperties()
         QCOMPARE(favicon.preferedPubFormat(), QStringLiteral("ICO"));
         QCOMPARE(favicon.transformation().size(), QSize(32, 32));
         QVERIFY(favicon.modification() != faviconId);
+        // Stored so in the project file.
+        const QString stored = QString::fromUtf8(readFileBytes(projectFile));
+        const qsizetype start = stored.indexOf(QLatin1String("<img_favicon>"));
+        const QString saved = stored.mid(start, stored.indexOf(QLatin1String("</img_favicon>")) - start);
+        QVERIFY2(start >= 0 && saved.contains(QLatin1String("<size width=\"32\" height=\"32\"/>")), qPrintable(saved));
     } else {
         QCOMPARE(favicon.modification(), faviconId);
         QVERIFY(favicon.preferedPubFormat() != QLatin1String("ICO"));
