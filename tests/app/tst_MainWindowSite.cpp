@@ -12,6 +12,7 @@
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
+#include "properties/GlobalPageController.h"
 #include "properties/WebPageSelectorControl.h"
 #include "publishing/UIBlogCommentsManager.h"
 #include "publishing/UIWebSiteRedirector.h"
@@ -62,6 +63,8 @@ struct Answers
     int choices = 0;
     // Called with the dialogs no other branch answers; its result is the dialog's.
     std::function<int(QDialog *)> other;
+    // Called as each loader starts.
+    std::function<void()> beforeLoader;
 
     int operator()(QDialog *dialog)
     {
@@ -76,8 +79,11 @@ struct Answers
         }
         if (qobject_cast<WebSiteChooserDlg *>(dialog))
             return QDialog::Rejected;
-        if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
+        if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog)) {
+            if (beforeLoader)
+                beforeLoader();
             return loader->exec();
+        }
         dialogs << QString::fromLatin1(dialog->metaObject()->className());
         if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
             messages << box->mainText();
@@ -255,6 +261,7 @@ private slots:
     void principalSiteTakesTheSessionOfTheMoment();
     void blogModeration();
     void blogModerationNeedsAnOpenSite();
+    void thumbnailsWaitWhileTheSiteReloads();
 
 private:
     std::unique_ptr<MainWindow> startWindow(const QString &user = QString());
@@ -748,6 +755,25 @@ void tst_MainWindowSite::blogModerationNeedsAnOpenSite()
     QVERIFY(opened);
     QVERIFY(opened->getForm()->actionBlogs_comment_management->isEnabled());
     opened->close();
+}
+
+void tst_MainWindowSite::thumbnailsWaitWhileTheSiteReloads()
+{
+    auto window = openFixtureSite(QStringLiteral("reload"));
+    QVERIFY(window);
+    auto *controller = window->findChild<GlobalPageController *>();
+    QVERIFY(controller && controller->getPreviewedTree());
+    const QString other = home->work() + QStringLiteral("/reloaded/");
+    copyFixtureSite(other);
+
+    // A thumbnail refresh still queued when the loader runs finds no tree to read.
+    QList<ResourcesPagesTreeView *> treesDuringLoad;
+    answers.beforeLoader = [&]() { treesDuringLoad << controller->getPreviewedTree(); };
+    QMetaObject::invokeMethod(controller, "force_reloadPreview", Qt::QueuedConnection);
+    QVERIFY(window->openWebSite(other, true, false));
+    QCOMPARE(treesDuringLoad, QList<ResourcesPagesTreeView *>{nullptr});
+    QVERIFY(controller->getPreviewedTree());
+    window->close();
 }
 
 QTEST_MAIN(tst_MainWindowSite)
