@@ -58,6 +58,7 @@ struct Answers
     QString boxTitle;
     QString boxInfo;
     QDialogButtonBox::StandardButtons boxButtons;
+    bool boxLeftOpen = false;
     QString user;
     bool acceptCurrent = false;
     int choices = 0;
@@ -103,6 +104,7 @@ struct Answers
                 if (button)
                     button->click();
             }
+            boxLeftOpen = box->isVisible();
             return box->clickedStandardButton();
         }
         return other ? other(dialog) : QDialog::Rejected;
@@ -260,7 +262,7 @@ private slots:
     void principalSiteWithoutHost();
     void principalSiteTakesTheSessionOfTheMoment();
     void blogModeration();
-    void blogModerationNeedsAnOpenSite();
+    void withoutSiteNothingRuns();
     void thumbnailsWaitWhileTheSiteReloads();
 
 private:
@@ -553,6 +555,7 @@ void tst_MainWindowSite::refreshNotConfirmedKeepsTheFolders()
     answers.boxMode = BoxAnswer(mode);
     window->refreshWebSite();
     QCOMPARE(answers.messages, QStringList{QStringLiteral("Are you sure you want to refresh your Web site ?")});
+    QVERIFY(!answers.boxLeftOpen);
     for (const QString &folder : folders)
         QCOMPARE(readFileBytes(folder + QStringLiteral("index.html")), QByteArray("kept"));
     QCOMPARE(readFileBytes(projectFile), projectBefore);
@@ -576,9 +579,16 @@ void tst_MainWindowSite::refreshConfirmed()
     WebPageData *shown = window->getView()->currentPage();
     const QString shownName = shown->fileName();
     QPointer<QGraphicsTextItem> mark = markCanvas(window.get());
+    // The cursor while the project is written.
+    QList<int> cursorsWhileSaving;
+    connect(project, &WebProject::sig_project_saved, this, [&cursorsWhileSaving]() {
+        cursorsWhileSaving << (QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+    });
 
     answers.boxAnswer = QDialogButtonBox::Yes;
     window->getForm()->actionRefresh_all_website->trigger();
+    disconnect(project, &WebProject::sig_project_saved, this, nullptr);
+    QCOMPARE(cursorsWhileSaving, QList<int>{int(Qt::WaitCursor)});
     QCOMPARE(answers.messages, QStringList{QStringLiteral("Are you sure you want to refresh your Web site ?")});
     QCOMPARE(answers.boxTitle, QStringLiteral("Need confirmation..."));
     QCOMPARE(answers.boxInfo, QStringLiteral("It will be totally regenerated."));
@@ -740,13 +750,18 @@ void tst_MainWindowSite::blogModeration()
     window->close();
 }
 
-void tst_MainWindowSite::blogModerationNeedsAnOpenSite()
+void tst_MainWindowSite::withoutSiteNothingRuns()
 {
     // No web space chosen: no site is open.
     auto window = startWindow();
     QVERIFY(!WebProject::currentProject() || !WebProject::currentProject()->isOpen());
     QVERIFY(!window->getForm()->actionBlogs_comment_management->isEnabled());
     window->managementCommentsOfBlogsComponents();
+    answers.boxAnswer = QDialogButtonBox::Yes;
+    window->refreshWebSite();
+    const ProjectGeneralSettings general;
+    const MultilanguageSettings languages;
+    window->applyWebSiteProperties(general, languages, general, languages);
     QVERIFY(answers.dialogs.isEmpty());
     window->close();
     window.reset();
