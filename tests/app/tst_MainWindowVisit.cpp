@@ -63,9 +63,13 @@ struct Answers
     bool acceptCredentials = true;
     // Plain message boxes.
     QList<ShownBox> messages;
+    // Every dialog after the start, by class, in order.
+    QStringList seen;
 
     int operator()(QDialog *dialog)
     {
+        if (runs || choices)
+            seen << QString::fromLatin1(dialog->metaObject()->className());
         if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
             ++choices;
             if (user.isEmpty())
@@ -206,6 +210,7 @@ private slots:
     void warningNamesTheAddress_data();
     void warningNamesTheAddress();
     void browserThatCannotStart();
+    void visitWithoutHost();
 
 private:
     // A started window on a one-site web space (two sites with a local folder) holding the
@@ -579,6 +584,23 @@ void tst_MainWindowVisit::browserThatCannotStart()
     QCOMPARE(box.text, QStringLiteral("error_launch_navigator"));
     QCOMPARE(box.parent, nullptr);
     QCOMPARE(box.title, QString());
+    window->close();
+}
+
+void tst_MainWindowVisit::visitWithoutHost()
+{
+    HttpTestServer server;
+    QVERIFY(server.start());
+    auto window = openSite(server.baseUrl() + QStringLiteral("/"), QString());
+    answers.seen.clear();
+    window->getForm()->actionVisit_website->trigger();
+    // The host message, then the user's hosting settings, which start with the host chooser.
+    QCOMPARE(answers.seen, (QStringList{ QStringLiteral("StylizedMessageBox"), QStringLiteral("UIChooseHost") }));
+    QCOMPARE(answers.messages.first().text, QStringLiteral("Can't do this operation,Host is not set"));
+    QVERIFY(!window->isVisitCheckRunning());
+    passBrowserDelay();
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(!browserStarted(window.get()));
     window->close();
 }
 
