@@ -1779,6 +1779,10 @@
         <source>Images</source>
         <translation>Images</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
 </context>
 <context>
     <name>PickerGradientWidget</name>
@@ -1807,6 +1811,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2103,6 +2115,42 @@
     <message>
         <source>can&apos;t close app to download setup because page is not saved</source>
         <translation>The program can&apos;t close to download the setup because the page is not saved.</translation>
+    </message>
+    <message>
+        <source>tooltip_choose_web_site</source>
+        <translation>Choose the web site to edit</translation>
+    </message>
+    <message>
+        <source>error_launch_navigator</source>
+        <translation>The web browser could not be started.</translation>
+    </message>
+    <message>
+        <source>Try to change settings in the application preferences.</source>
+        <translation>Try to change settings in the application preferences.</translation>
+    </message>
+    <message>
+        <source>your site seem unavailable, check your connexion or publish</source>
+        <translation>Your site seems unavailable: check your connection, or publish it.</translation>
+    </message>
+    <message>
+        <source>your site seem unavailable,check your custom path %1, check your connexion or publish</source>
+        <translation>Your site seems unavailable: check its address %1, check your connection, or publish it.</translation>
+    </message>
+    <message>
+        <source>Nevermind, i want try to launch my web site</source>
+        <translation>Never mind, open my web site anyway</translation>
+    </message>
+    <message>
+        <source>Need confirmation...</source>
+        <translation>Need confirmation...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to refresh your Web site ?</source>
+        <translation>Are you sure you want to refresh your web site?</translation>
+    </message>
+    <message>
+        <source>It will be totally regenerated.</source>
+        <translation>It will be totally regenerated.</translation>
     </message>
 </context>
 <context>

@@ -1888,6 +1888,10 @@
         <source>Images</source>
         <translation>Images</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
 </context>
 <context>
     <name>PickerGradientWidget</name>
@@ -1916,6 +1920,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2205,6 +2217,42 @@
     <message>
         <source>can&apos;t close app to download setup because page is not saved</source>
         <translation>Le programme ne peut pas se fermer pour télécharger l&apos;installation car la page n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>tooltip_choose_web_site</source>
+        <translation>Choisir le site web à modifier</translation>
+    </message>
+    <message>
+        <source>error_launch_navigator</source>
+        <translation>Le navigateur web n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>Try to change settings in the application preferences.</source>
+        <translation>Essayez de modifier les réglages dans les préférences de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>your site seem unavailable, check your connexion or publish</source>
+        <translation>Votre site semble indisponible : vérifiez votre connexion, ou publiez-le.</translation>
+    </message>
+    <message>
+        <source>your site seem unavailable,check your custom path %1, check your connexion or publish</source>
+        <translation>Votre site semble indisponible : vérifiez son adresse %1, vérifiez votre connexion, ou publiez-le.</translation>
+    </message>
+    <message>
+        <source>Nevermind, i want try to launch my web site</source>
+        <translation>Tant pis, ouvrir mon site quand même</translation>
+    </message>
+    <message>
+        <source>Need confirmation...</source>
+        <translation>Confirmation nécessaire...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to refresh your Web site ?</source>
+        <translation>Voulez-vous vraiment rafraîchir votre site web ?</translation>
+    </message>
+    <message>
+        <source>It will be totally regenerated.</source>
+        <translation>Il sera entièrement régénéré.</translation>
     </message>
 </context>
 <context>

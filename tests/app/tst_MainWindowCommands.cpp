@@ -1,0 +1,367 @@
+#include "app/ApplicationSettings.h"
+#include "app/MagneticGridSettings.h"
+#include "app/MainWindow.h"
+#include "app/ProgramStartup.h"
+#include "app/ProjectLoaderDialog.h"
+#include "app/UserSettings.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "canvas/WysiwygVrenkScene.h"
+#include "inspector/WysiwygInspector.h"
+#include "inspector/WysiwygInspectorSheet.h"
+#include "model/WebProject.h"
+#include "publishing/UserSession.h"
+#include "references/VersionedData.h"
+#include "resources/ResourcesManagerDialog.h"
+#include "theme/WebSiteGlobalSettings.h"
+#include "util/FileSystemUtil.h"
+#include "util/Translations.h"
+#include "webspaces/UIWebSiteProperties.h"
+#include "webspaces/UsersChoiceDlg.h"
+#include "webspaces/WebSiteChooserDlg.h"
+#include "widgets/NamedLinkRegistry.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "support/ClosedPort.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include "ui_MainWindowClass.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Answers the dialogs these commands open and notes what they were.
+struct Answers
+{
+    QString user;
+    int choices = 0;
+    QStringList messages;
+    // The hosting dialog of the current user: rejected unless a web-space count is given.
+    int hostingSites = 0;
+    int hostingDialogs = 0;
+    // Pages shown by the resources dialogs, and whether their Ok button was offered.
+    QList<int> resourceTabs;
+    bool resourceOkShown = false;
+
+    int operator()(QDialog *dialog)
+    {
+        if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
+            ++choices;
+            if (user.isEmpty())
+                return QDialog::Rejected;
+            choice->selectUser(user);
+            static_cast<QDialog *>(choice)->accept();
+            return choice->result();
+        }
+        if (qobject_cast<WebSiteChooserDlg *>(dialog))
+            return QDialog::Rejected;
+        if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
+            return loader->exec();
+        if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            ++hostingDialogs;
+            if (hostingSites == 0)
+                return QDialog::Rejected;
+            properties->settings().enabled_multisite = hostingSites > 1;
+            properties->settings().nb_sites = hostingSites;
+            return QDialog::Accepted;
+        }
+        if (auto *resources = qobject_cast<ResourcesManagerDialog *>(dialog)) {
+            resourceTabs << resources->currentTab();
+            resourceOkShown = !resources->buttons()->button(QDialogButtonBox::Ok)->isHidden();
+            return QDialog::Rejected;
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages << box->mainText();
+            return QDialogButtonBox::Ok;
+        }
+        return QDialog::Rejected;
+    }
+};
+
+QString siteFolder(const QString &user)
+{
+    return ApplicationSettings::instance()->getUserFolder(user) + QStringLiteral("web_sites/site_1/");
+}
+
+void makeWebSpace(const QString &name, int sites)
+{
+    QDir().mkpath(ApplicationSettings::instance()->getUserFolder(name));
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
+    SitePublicationSettings &connection = settings->getCustomConnectionSettings();
+    connection.host_code = QStringLiteral("custom");
+    connection.internet_adress = QStringLiteral("http://www.example.test/");
+    connection.enabled_multisite = sites > 1;
+    connection.nb_sites = sites;
+    connection.extended_site_path = QStringLiteral("site") + SitePublicationSettings::siteNumberMarker();
+    settings->save();
+    FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), siteFolder(name), QString());
+    QDirIterator it(siteFolder(name), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString translated(const char *context, const char *key)
+{
+    return QCoreApplication::translate(context, key);
+}
+
+} // namespace
+
+class tst_MainWindowCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void switchingLanguageRetranslatesEverything();
+    void windowStateActions();
+    void preferencesAreAppliedAtOnce();
+    void editCurrentUser();
+    void resourceExplorers();
+    void corporatePortalNeedsUserSettings();
+
+private:
+    std::unique_ptr<MainWindow> startWindow(const QString &user);
+
+    std::unique_ptr<TempHome> home;
+    Answers answers;
+    std::unique_ptr<ModalAnswers> handler;
+};
+
+void tst_MainWindowCommands::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    setApplicationIdentity();
+    ApplicationSettings::setUpdateServer(closedLocalAddress());
+    ApplicationSettings::instance()->setLastSuccessfulUpdateCheck(QDateTime::currentDateTime());
+    QDir::setCurrent(QStringLiteral(QV_BUILD_DIR));
+}
+
+void tst_MainWindowCommands::init()
+{
+    answers = Answers();
+    handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
+                                             [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    ApplicationSettings::instance()->setRecentUser(QString());
+    ApplicationSettings::instance()->setMagneticGridSettings(MagneticGridSettings());
+    UserSession::instance().clear();
+}
+
+void tst_MainWindowCommands::cleanup()
+{
+    handler.reset();
+    WebProject::setCurrentProject(nullptr);
+}
+
+std::unique_ptr<MainWindow> tst_MainWindowCommands::startWindow(const QString &user)
+{
+    answers.user = user;
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (!QTest::qWaitFor([&]() { return answers.choices > 0; }, 5000))
+        return nullptr;
+    if (!user.isEmpty() && !QTest::qWaitFor([&]() { return window->getView()->currentPage() != nullptr; }, 10000))
+        return nullptr;
+    return window;
+}
+
+void tst_MainWindowCommands::switchingLanguageRetranslatesEverything()
+{
+    makeWebSpace(QStringLiteral("speaker"), 1);
+    auto window = startWindow(QStringLiteral("speaker"));
+    QVERIFY(window);
+    WebProject *project = WebProject::currentProject();
+    VersionedData *messages = project->findGeneratedFile(QStringLiteral("common_message_container"));
+    QVERIFY(messages);
+    Ui_MainWindowClass *form = window->getForm();
+
+    const auto expectTexts = [&](const QString &language) {
+        QCOMPARE(ApplicationSettings::instance()->getApplicationLanguage(), language);
+        QVERIFY(readFileBytes(ApplicationSettings::instance()->getSettingsFilePath())
+                    .contains("<application_language val=\"" + language.toLatin1() + "\"/>"));
+        QCOMPARE(window->getSiteSelector()->toolTip(), translated("MainWindow", "tooltip_choose_web_site"));
+        QVERIFY(form->actionVisit_website->toolTip().startsWith(
+            translated("MainWindow", "tooltip_visit_current_site %1").section(QLatin1Char('%'), 0, 0)));
+        QAction *text = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
+        QVERIFY(text && form->menuInsertion->actions().contains(text));
+        QCOMPARE(form->actionVrenkDataText->toolTip(), text->toolTip());
+        QCOMPARE(text->toolTip(), translated("MainWindow", "Add %1").arg(text->text()));
+        QAction *undo = form->menuEdition->actions().value(0);
+        QVERIFY(undo);
+        QCOMPARE(undo->text().trimmed(), window->getView()->getScene()->undoStack.createUndoAction(this)->text());
+        QCOMPARE(form->actionQuit->text(), translated("MainWindowClass", "menu_Quit"));
+    };
+
+    const QString before = messages->modificationId();
+    window->retranslateApplication(QStringLiteral("fr"));
+    QCOMPARE(Translations::currentLanguage(), QStringLiteral("fr"));
+    QVERIFY(translated("MainWindow", "tooltip_choose_web_site") != QLatin1String("tooltip_choose_web_site"));
+    QCOMPARE(translated("WysiwygScene", "Align left"), QStringLiteral("Aligner à gauche"));
+    expectTexts(QStringLiteral("fr"));
+    const QString french = messages->modificationId();
+    QVERIFY(french != before);
+
+    window->retranslateApplication(QStringLiteral("en"));
+    // Only the English catalogues are installed now: a text English leaves alone is no longer French.
+    QCOMPARE(translated("WysiwygScene", "Align left"), QStringLiteral("Align left"));
+    expectTexts(QStringLiteral("en"));
+    QVERIFY(messages->modificationId() != french);
+    window->close();
+}
+
+void tst_MainWindowCommands::windowStateActions()
+{
+    auto window = startWindow(QString());
+    QVERIFY(window);
+    Ui_MainWindowClass *form = window->getForm();
+    form->actionShow_maximized->trigger();
+    QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(form->actionShow_normal->isVisible());
+    QVERIFY(!form->actionShow_maximized->isVisible());
+    form->actionShow_normal->trigger();
+    QVERIFY(!window->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(!form->actionShow_normal->isVisible());
+    QVERIFY(form->actionShow_maximized->isVisible());
+}
+
+void tst_MainWindowCommands::preferencesAreAppliedAtOnce()
+{
+    makeWebSpace(QStringLiteral("prefs"), 1);
+    auto window = startWindow(QStringLiteral("prefs"));
+    QVERIFY(window);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    WysiwygScene *scene = window->getView()->getScene();
+    WebSiteGlobalSettings *global = WebProject::currentProject()->siteGlobalSettings();
+    QVERIFY(global);
+
+    // Only the grid step changed: the scene uses it at once, nothing else is touched.
+    const QString folder = settings->getDataFolder();
+    const FlashVectorisationSettings vectorisation = settings->flash_vectorisation_settings;
+    MagneticGridSettings grid;
+    grid.setMagneticGrid(true, 37, 4);
+    settings->setMagneticGridSettings(grid);
+    const QString globalId = global->modificationId();
+    window->getSiteSelector()->addItem(QStringLiteral("stale"));
+    window->getForm()->actionQuit->setText(QStringLiteral("stale"));
+    window->applyPreferences(false, folder, vectorisation);
+    QCOMPARE(scene->gridStep, 37);
+    QCOMPARE(global->modificationId(), globalId);
+    QCOMPARE(window->getSiteSelector()->count(), 2);
+    QCOMPARE(window->getForm()->actionQuit->text(), QStringLiteral("stale"));
+
+    // New Flash text settings, a new language and a new data folder.
+    settings->flash_vectorisation_settings.flash_font_thickness = vectorisation.flash_font_thickness + 10;
+    window->applyPreferences(true, folder + QStringLiteral("elsewhere/"), vectorisation);
+    QVERIFY(global->modificationId() != globalId);
+    QCOMPARE(window->getForm()->actionQuit->text(), translated("MainWindowClass", "menu_Quit"));
+    QCOMPARE(window->getSiteSelector()->count(), 1);
+    settings->flash_vectorisation_settings = vectorisation;
+    window->close();
+}
+
+void tst_MainWindowCommands::editCurrentUser()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    makeWebSpace(QStringLiteral("editor"), 1);
+    auto window = startWindow(QStringLiteral("editor"));
+    QVERIFY(window);
+
+    // A session without user settings shows nothing.
+    UserSession::instance().setWebSpace(QStringLiteral("nobody"), WebSpace());
+    QVERIFY(!window->editCurrentUser());
+    QCOMPARE(answers.hostingDialogs, 0);
+    QVERIFY(window->openIdentity(QStringLiteral("editor")));
+
+    // Cancelled: the web space stays as it was.
+    settings->setRecentUser(QString());
+    QVERIFY(!window->editCurrentUser());
+    QCOMPARE(answers.hostingDialogs, 1);
+    QCOMPARE(settings->getRecentUser(), QString());
+
+    // Accepted with two sites: the session is reopened on them and the site list reloaded.
+    answers.hostingSites = 2;
+    QVERIFY(window->editCurrentUser());
+    QCOMPARE(settings->getRecentUser(), QStringLiteral("editor"));
+    QCOMPARE(UserSession::instance().getWebSpace().getSiteCount(), 2);
+    QCOMPARE(window->getSiteSelector()->count(), 2);
+    QVERIFY(readFileBytes(UserSettings::getSettingsFilePath(QStringLiteral("editor"))).contains("nb_sites"));
+
+    // Without a host, a command that needs one offers the user settings after its message.
+    UserSession::instance().setWebSpace(QStringLiteral("editor"), WebSpace());
+    answers.hostingSites = 0;
+    QVERIFY(!window->checkHostIsSet());
+    QCOMPARE(answers.messages.last(), translated("MainWindow", "Can't do this operation,Host is not set"));
+    QCOMPARE(answers.hostingDialogs, 3);
+    window->close();
+}
+
+void tst_MainWindowCommands::resourceExplorers()
+{
+    makeWebSpace(QStringLiteral("explorer"), 1);
+    auto window = startWindow(QStringLiteral("explorer"));
+    QVERIFY(window);
+    Ui_MainWindowClass *form = window->getForm();
+    form->actionVrenkDataText->trigger();
+    WysiwygScene *scene = window->getView()->getScene();
+    QCOMPARE(scene->components.size(), 1);
+    scene->components.first()->setSelected(true);
+    WysiwygInspector *inspector = window->getView()->getInspector();
+    QVERIFY(inspector);
+    WysiwygInspectorSheet *bound = nullptr;
+    for (WysiwygInspectorSheet *sheet : inspector->findChildren<WysiwygInspectorSheet *>()) {
+        if (sheet->shown && sheet->boundData)
+            bound = sheet;
+    }
+    QVERIFY(bound);
+
+    // Only the files explorer binds the visible sheets again when it closes.
+    bound->boundData = nullptr;
+    form->actionImages_explorer->trigger();
+    QVERIFY(!bound->boundData);
+    form->actionFiles_explorer->trigger();
+    QVERIFY(bound->boundData);
+    window->onResourcesManager();
+    QCOMPARE(answers.resourceTabs, QList<int>({0, 1, 0}));
+    QVERIFY(!answers.resourceOkShown);
+    window->close();
+}
+
+void tst_MainWindowCommands::corporatePortalNeedsUserSettings()
+{
+    const QString record = home->work() + QStringLiteral("/portal-arguments");
+    const QString browser = home->work() + QStringLiteral("/browser.sh");
+    QFile script(browser);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(record).toLocal8Bit());
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    ApplicationSettings::instance()->setInternetBrowser(browser);
+    NamedLinkRegistry::registerLink(QStringLiteral("corporate_site"), QStringLiteral("http://127.0.0.1:9/portal"));
+
+    makeWebSpace(QStringLiteral("portal"), 1);
+    auto window = startWindow(QStringLiteral("portal"));
+    QVERIFY(window);
+    UserSession::instance().setWebSpace(QStringLiteral("ghost"), WebSpace());
+    window->getForm()->actionVisit_portal->trigger();
+    QVERIFY(window->openIdentity(QStringLiteral("portal")));
+    window->getForm()->actionVisit_portal->trigger();
+    QTRY_COMPARE(readFileBytes(record).trimmed(), QByteArray("http://127.0.0.1:9/portal"));
+    ApplicationSettings::instance()->setInternetBrowser(QString());
+    window->close();
+}
+
+QTEST_MAIN(tst_MainWindowCommands)
+#include "tst_MainWindowCommands.moc"
