@@ -1,0 +1,608 @@
+#include "app/ApplicationSettings.h"
+#include "app/MainWindow.h"
+#include "app/MultilanguageToolBar.h"
+#include "app/ProgramStartup.h"
+#include "app/ProjectLoaderDialog.h"
+#include "app/UserSettings.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "model/WebPageData.h"
+#include "model/WebProject.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/UIPublisher.h"
+#include "publishing/UserSession.h"
+#include "util/DvBrowserLauncher.h"
+#include "util/FileSystemUtil.h"
+#include "webspaces/HttpAuthenticationDlg.h"
+#include "webspaces/UsersChoiceDlg.h"
+#include "webspaces/WebSiteChooserDlg.h"
+#include "widgets/DvAdvancedMessageBox.h"
+#include "widgets/DvAdvancedTextBrowser.h"
+#include "widgets/NamedLinkRegistry.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "support/ClosedPort.h"
+#include "support/HttpTestServer.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include "ui_MainWindowClass.h"
+
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct ShownBox
+{
+    QWidget *parent = nullptr;
+    QString title;
+    QString text;
+    QStringList buttons;
+};
+
+// Answers the program's dialogs: the loader runs for real, the others are recorded and answered.
+struct Answers
+{
+    // The web space chosen at start.
+    QString user;
+    int choices = 0;
+    // Publisher runs; the user follows the site link the dialog shows, after afterRun.
+    int runs = 0;
+    std::function<void()> afterRun;
+    // The warning of the visit check and the button the user clicks in it.
+    QList<ShownBox> warnings;
+    int warningAnswer = 0;
+    // The credentials dialog.
+    QList<QWidget *> credentialParents;
+    bool acceptCredentials = true;
+    // Plain message boxes.
+    QList<ShownBox> messages;
+    // Every dialog after the start, by class, in order.
+    QStringList seen;
+
+    int operator()(QDialog *dialog)
+    {
+        if (runs || choices)
+            seen << QString::fromLatin1(dialog->metaObject()->className());
+        if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
+            ++choices;
+            if (user.isEmpty())
+                return QDialog::Rejected;
+            choice->selectUser(user);
+            static_cast<QDialog *>(choice)->accept();
+            return choice->result();
+        }
+        if (qobject_cast<WebSiteChooserDlg *>(dialog))
+            return QDialog::Rejected;
+        if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
+            return loader->exec();
+        if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
+            ++runs;
+            if (PublisherThread *thread = publisher->getPublisherThread()) {
+                thread->abort();
+                thread->wait(20000);
+            }
+            if (afterRun)
+                afterRun();
+            emit publisher->openWebSite();
+            return 0;
+        }
+        if (auto *box = qobject_cast<DvAdvancedMessageBox *>(dialog)) {
+            ShownBox shown{ box->parentWidget(), box->windowTitle(), QString(), QStringList() };
+            if (auto *text = box->findChild<DvAdvancedTextBrowser *>())
+                shown.text = text->rawText();
+            for (QPushButton *button : box->findChildren<QPushButton *>())
+                shown.buttons << button->text();
+            warnings << shown;
+            return warningAnswer;
+        }
+        if (auto *credentials = qobject_cast<HttpAuthenticationDlg *>(dialog)) {
+            credentialParents << credentials->parentWidget();
+            if (!acceptCredentials)
+                return QDialog::Rejected;
+            credentials->findChild<QLineEdit *>(QStringLiteral("edit_login"))->setText(QStringLiteral("anna"));
+            credentials->findChild<QLineEdit *>(QStringLiteral("edit_password"))->setText(QStringLiteral("s3cret"));
+            credentials->accept();
+            return credentials->result();
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages << ShownBox{ box->parentWidget(), box->windowTitle(), box->mainText(), QStringList() };
+            if (QAbstractButton *button = box->buttonBox()->buttons().value(0))
+                button->click();
+            return 0;
+        }
+        return 0;
+    }
+};
+
+QString siteFolder(const QString &user, int number)
+{
+    return ApplicationSettings::instance()->getUserFolder(user) + QStringLiteral("web_sites/site_%1/").arg(number);
+}
+
+// A web space whose sites are reached under address; with a local folder, published into it.
+void makeWebSpace(const QString &name, int sites, const QString &hostCode, const QString &address,
+                  const QString &localFolder = QString())
+{
+    QDir().mkpath(ApplicationSettings::instance()->getUserFolder(name));
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
+    SitePublicationSettings &connection = settings->getCustomConnectionSettings();
+    connection.host_code = hostCode;
+    connection.internet_adress = address;
+    connection.enabled_multisite = sites > 1;
+    connection.nb_sites = sites;
+    connection.extended_site_path = QStringLiteral("site") + SitePublicationSettings::siteNumberMarker();
+    if (!localFolder.isEmpty()) {
+        connection.setTypePublication(1);
+        connection.setLocalPath(localFolder);
+    }
+    settings->save();
+}
+
+void copyFixtureSite(const QString &target)
+{
+    FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), target, QString());
+    QDirIterator it(target, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QByteArray markedPage()
+{
+    return "<html><head>\n" + WebPageData::generatorMarker().toLatin1() + "\n<title>Home</title></head></html>";
+}
+
+// Sets an environment variable for the life of a scope.
+class EnvironmentOverride
+{
+public:
+    EnvironmentOverride(const char *name, const QString &value)
+        : name(name)
+        , previous(qgetenv(name))
+        , wasSet(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~EnvironmentOverride()
+    {
+        if (wasSet)
+            qputenv(name, previous);
+        else
+            qunsetenv(name);
+    }
+
+private:
+    const char *name;
+    QByteArray previous;
+    bool wasSet;
+};
+
+const QString customPathWarning =
+    QStringLiteral("your site seem unavailable,check your custom path %1, check your connexion or publish");
+const QString plainWarning = QStringLiteral("your site seem unavailable, check your connexion or publish");
+
+} // namespace
+
+class tst_MainWindowVisit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void homePageCheck_data();
+    void homePageCheck();
+    void secondVisitWhilePendingDoesNothing();
+    void credentials_data();
+    void credentials();
+    void siteLinkAfterPreview_data();
+    void siteLinkAfterPreview();
+    void localFolderWebSpace_data();
+    void localFolderWebSpace();
+    void warningNamesTheAddress_data();
+    void warningNamesTheAddress();
+    void browserThatCannotStart();
+    void visitWithoutHost();
+
+private:
+    // A started window on a one-site web space (two sites with a local folder) holding the
+    // fixture site, its sites reached under address.
+    std::unique_ptr<MainWindow> openSite(const QString &address, const QString &hostCode = QStringLiteral("custom"),
+                                         const QString &localFolder = QString());
+    // The addresses the stub browser was started with, in order.
+    QStringList opened() const;
+    // True once the window asked for a browser, even one that has already ended.
+    bool browserStarted(MainWindow *window) const;
+    // Returns once every browser opening scheduled so far would have run.
+    void passBrowserDelay();
+
+    std::unique_ptr<TempHome> home;
+    Answers answers;
+    std::unique_ptr<ModalAnswers> handler;
+    QString browser;
+    int users = 0;
+};
+
+void tst_MainWindowVisit::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    setApplicationIdentity();
+    const QString nowhere = closedLocalAddress();
+    ApplicationSettings::setUpdateServer(nowhere);
+    NamedLinkRegistry::registerLink(QStringLiteral("version_changes_update"),
+                                    nowhere + QStringLiteral("/resources/tessaline3-changes_en.html"));
+    QDir::setCurrent(QStringLiteral(QV_BUILD_DIR));
+
+    // The browser: a stand-in that appends its arguments, one a line, to <itself>.args.
+    browser = home->work() + QStringLiteral("/bin/browser");
+    writeFileBytes(browser, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n");
+    QVERIFY(QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void tst_MainWindowVisit::init()
+{
+    answers = Answers();
+    handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
+                                             [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    settings->setRecentUser(QString());
+    settings->enabled_LocalFlashPlayerTrust = false;
+    settings->setInternetBrowser(browser);
+    QFile::remove(browser + QStringLiteral(".args"));
+    UserSession::instance().clear();
+}
+
+void tst_MainWindowVisit::cleanup()
+{
+    handler.reset();
+    WebProject::setCurrentProject(nullptr);
+}
+
+std::unique_ptr<MainWindow> tst_MainWindowVisit::openSite(const QString &address, const QString &hostCode,
+                                                          const QString &localFolder)
+{
+    const QString user = QStringLiteral("visitor%1").arg(++users);
+    makeWebSpace(user, localFolder.isEmpty() ? 1 : 2, hostCode, address, localFolder);
+    copyFixtureSite(siteFolder(user, 1));
+    answers.user = user;
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (QTest::qWaitFor([this] { return answers.choices > 0; }, 5000))
+        (void)QTest::qWaitFor([&window] { return window->getView()->currentPage() != nullptr; }, 10000);
+    return window;
+}
+
+QStringList tst_MainWindowVisit::opened() const
+{
+    QString text = QString::fromUtf8(readFileBytes(browser + QStringLiteral(".args")));
+    if (text.isEmpty())
+        return QStringList();
+    text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+bool tst_MainWindowVisit::browserStarted(MainWindow *window) const
+{
+    // The launcher keeps its process until the next start, unless nobody owned it: then it went
+    // once the stand-in had written what it was given.
+    auto *launcher = window->findChild<DvBrowserLauncher *>();
+    return (launcher && launcher->process()) || QFileInfo::exists(browser + QStringLiteral(".args"));
+}
+
+void tst_MainWindowVisit::passBrowserDelay()
+{
+    // Timers started earlier with a shorter or equal delay run before this one.
+    bool passed = false;
+    QTimer::singleShot(300, [&passed] { passed = true; });
+    QTRY_VERIFY(passed);
+}
+
+void tst_MainWindowVisit::homePageCheck_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<bool>("launched");
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text/html";
+    const QByteArray marker = WebPageData::generatorMarker().toLatin1();
+    QTest::newRow("marker") << ok << markedPage() << false << 0 << false << true;
+    QTest::newRow("parking page, close") << ok << QByteArray("<html>parked</html>") << false << 0 << true << false;
+    QTest::newRow("parking page, launch anyway")
+        << ok << QByteArray("<html>parked</html>") << false << 1 << true << true;
+    QTest::newRow("marker past a zero byte") << ok << QByteArray("<html>\0", 7) + marker << false << 0 << true << false;
+    QTest::newRow("marker in capitals") << ok << marker.toUpper() << false << 0 << true << false;
+    QTest::newRow("error page with marker")
+        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Type: text/html") << markedPage() << false << 0 << true
+        << false;
+    QTest::newRow("silence, launch anyway") << QByteArray() << QByteArray() << true << 1 << true << true;
+}
+
+void tst_MainWindowVisit::homePageCheck()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, silent);
+    QFETCH(int, answer);
+    QFETCH(bool, warned);
+    QFETCH(bool, launched);
+    HttpTestServer server;
+    QVERIFY(server.start());
+    QElapsedTimer asked;
+    server.responder = [&](const QByteArray &) {
+        asked.start();
+        return silent ? HttpTestServer::silence() : HttpTestServer::Answer{ head, body };
+    };
+    auto window = openSite(server.baseUrl() + QStringLiteral("/"));
+    QVERIFY(window->getView()->currentPage());
+    answers.warningAnswer = answer;
+    const QString address = server.baseUrl() + QStringLiteral("/index.html");
+
+    window->visitCurrentSite();
+    QVERIFY(window->isVisitCheckRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisitCheckRunning(), 10000);
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(server.target(0), QByteArray("/index.html"));
+    // The time-out is a coarse timer: it may end a little before its 5 s.
+    if (silent)
+        QVERIFY2(asked.elapsed() >= 4500, qPrintable(QString::number(asked.elapsed())));
+    QCOMPARE(answers.warnings.size(), int(warned));
+    if (warned) {
+        const ShownBox &box = answers.warnings.first();
+        QCOMPARE(box.parent, window.get());
+        QCOMPARE(box.title, QStringLiteral("Quorvastelle"));
+        QCOMPARE(box.text, customPathWarning.arg(address));
+        QCOMPARE(box.buttons,
+                 (QStringList{ QStringLiteral("Close"), QStringLiteral("Nevermind, i want try to launch my web site") }));
+    }
+    if (launched) {
+        QTRY_COMPARE(opened(), QStringList{ address });
+        QVERIFY2(asked.elapsed() >= 200, qPrintable(QString::number(asked.elapsed())));
+    } else {
+        passBrowserDelay();
+        QVERIFY(!browserStarted(window.get()));
+    }
+    QVERIFY(answers.messages.isEmpty());
+    window->close();
+}
+
+void tst_MainWindowVisit::secondVisitWhilePendingDoesNothing()
+{
+    HttpTestServer server;
+    QVERIFY(server.start());
+    server.responder = [](const QByteArray &) { return HttpTestServer::silence(); };
+    auto window = openSite(server.baseUrl() + QStringLiteral("/"));
+    window->visitCurrentSite();
+    QTRY_COMPARE(server.requests.size(), 1);
+    QVERIFY(window->isVisitCheckRunning());
+    window->visitCurrentSite();
+    window->getForm()->actionVisit_website->trigger();
+
+    // The first check gets its answer only now.
+    const QList<QTcpSocket *> waiting = server.findChildren<QTcpSocket *>();
+    QCOMPARE(waiting.size(), 1);
+    const QByteArray body = markedPage();
+    waiting.first()->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                           + "\r\nConnection: close\r\n\r\n" + body);
+    waiting.first()->disconnectFromHost();
+    QTRY_COMPARE(opened(), QStringList{ server.baseUrl() + QStringLiteral("/index.html") });
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY(!window->isVisitCheckRunning());
+    QVERIFY(answers.warnings.isEmpty());
+    window->close();
+}
+
+void tst_MainWindowVisit::credentials_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_MainWindowVisit::credentials()
+{
+    QFETCH(bool, accept);
+    HttpTestServer server;
+    QVERIFY(server.start());
+    QElapsedTimer refused;
+    qint64 retriedAfter = -1;
+    server.responder = [&](const QByteArray &head) {
+        if (!head.toLower().contains("\nauthorization:")) {
+            refused.start();
+            return HttpTestServer::unauthorized();
+        }
+        retriedAfter = refused.elapsed();
+        return HttpTestServer::Answer{ "HTTP/1.1 200 OK\r\nContent-Type: text/html", markedPage() };
+    };
+    auto window = openSite(server.baseUrl() + QStringLiteral("/"));
+    answers.acceptCredentials = accept;
+    window->visitCurrentSite();
+    QTRY_COMPARE(answers.credentialParents.size(), 1);
+    QCOMPARE(answers.credentialParents.first(), window.get());
+    const QString address = server.baseUrl() + QStringLiteral("/index.html");
+    if (accept) {
+        QTRY_COMPARE(server.requests.size(), 2);
+        QCOMPARE(server.header(1, "Authorization"), "Basic " + QByteArray("anna:s3cret").toBase64());
+        QVERIFY2(retriedAfter >= 100, qPrintable(QString::number(retriedAfter)));
+        QTRY_COMPARE(opened(), QStringList{ address });
+    } else {
+        passBrowserDelay();
+        QCOMPARE(server.requests.size(), 1);
+        QVERIFY(!browserStarted(window.get()));
+    }
+    QCOMPARE(server.header(0, "Authorization"), QByteArray());
+    QCOMPARE(answers.credentialParents.size(), 1);
+    QVERIFY(answers.warnings.isEmpty());
+    QVERIFY(!window->isVisitCheckRunning());
+    window->close();
+}
+
+void tst_MainWindowVisit::siteLinkAfterPreview_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("home page") << QStringLiteral("Home.wpml") << QStringLiteral("en") << QStringLiteral("index.html");
+    QTest::newRow("first language") << QStringLiteral("2.wpml") << QStringLiteral("en")
+                                    << QStringLiteral("vrenk_2.html");
+    QTest::newRow("second language") << QStringLiteral("2.wpml") << QStringLiteral("de")
+                                     << QStringLiteral("vrenk_2_de.html");
+    QTest::newRow("no page") << QString() << QStringLiteral("en") << QString();
+}
+
+void tst_MainWindowVisit::siteLinkAfterPreview()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    HttpTestServer server;
+    QVERIFY(server.start());
+    server.responder = [](const QByteArray &) {
+        return HttpTestServer::Answer{ "HTTP/1.1 200 OK\r\nContent-Type: text/html", markedPage() };
+    };
+    auto window = openSite(server.baseUrl() + QStringLiteral("/"));
+    WebProject *project = WebProject::currentProject();
+    const QString root = project->projectContext().rootPath();
+    if (page.isEmpty()) {
+        window->getView()->onWebProject_closed();
+    } else if (project->currentPageName() != page) {
+        QVERIFY(project->openPage(page, true));
+        QTRY_COMPARE(window->getView()->currentPage()->fileName(), page);
+    }
+    // The language is chosen where the user chooses it: in the page panel's language bar.
+    if (language != window->getEditedLanguage()) {
+        QAction *choice = nullptr;
+        for (QAction *action : window->findChild<MultilanguageToolBar *>()->findChildren<QAction *>())
+            if (action->data().toString() == language)
+                choice = action;
+        QVERIFY(choice && choice->isEnabled());
+        choice->trigger();
+    }
+    QCOMPARE(window->getEditedLanguage(), language);
+
+    window->previewSite();
+    QTRY_COMPARE(answers.runs, 1);
+    QVERIFY(window->isPreviewMode());
+    QTRY_COMPARE(opened(), QStringList{ QStringLiteral("file://") + root + QStringLiteral("$preview/") + file });
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(!window->isVisitCheckRunning());
+    window->close();
+}
+
+void tst_MainWindowVisit::localFolderWebSpace_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("after a publication") << false;
+    QTest::newRow("after a preview") << true;
+}
+
+void tst_MainWindowVisit::localFolderWebSpace()
+{
+    QFETCH(bool, preview);
+    HttpTestServer server;
+    QVERIFY(server.start());
+    server.responder = [](const QByteArray &) {
+        return HttpTestServer::Answer{ "HTTP/1.1 200 OK\r\nContent-Type: text/html", markedPage() };
+    };
+    const QString local = home->work() + QStringLiteral("/published%1/").arg(users + 1);
+    const QString localHome = local + QStringLiteral("site1/index.html");
+    answers.afterRun = [&localHome] { writeFileBytes(localHome, markedPage()); };
+    auto window = openSite(server.baseUrl() + QStringLiteral("/"), QStringLiteral("custom"), local);
+    const QString root = WebProject::currentProject()->projectContext().rootPath();
+
+    if (preview)
+        window->previewSite();
+    else
+        window->webSynchronization();
+    QTRY_COMPARE(answers.runs, 1);
+    if (preview) {
+        // The site link opens the preview; the visit then checks the published site.
+        QTRY_COMPARE(opened().size(), 1);
+        QVERIFY(server.requests.isEmpty());
+        window->visitCurrentSite();
+        QTRY_COMPARE(opened(), (QStringList{ QStringLiteral("file://") + root + QStringLiteral("$preview/index.html"),
+                                             server.baseUrl() + QStringLiteral("/site1/index.html") }));
+        QCOMPARE(server.requests.size(), 1);
+    } else {
+        // The site link runs the visit, which reads what the publication wrote.
+        QTRY_COMPARE(opened(), QStringList{ QUrl::fromLocalFile(localHome).toString() });
+        QVERIFY(server.requests.isEmpty());
+    }
+    QVERIFY(answers.warnings.isEmpty());
+    window->close();
+}
+
+void tst_MainWindowVisit::warningNamesTheAddress_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("namesAddress");
+    QTest::newRow("custom host") << QStringLiteral("custom") << true;
+    QTest::newRow("host address with the custom path") << QStringLiteral("lumenhost") << true;
+    QTest::newRow("host address without it") << QStringLiteral("veridia") << false;
+}
+
+void tst_MainWindowVisit::warningNamesTheAddress()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, namesAddress);
+    // Published into a folder where nothing was published yet: the check fails without a network.
+    const QString local = home->work() + QStringLiteral("/empty%1/").arg(users + 1);
+    auto window = openSite(QStringLiteral("mysite"), host, local);
+    const UserSession &session = UserSession::instance();
+    QCOMPARE(session.getWebSpace().getHostCode(), host);
+    const QString address =
+        QUrl::fromLocalFile(local + QStringLiteral("site1/") + session.getWebSpace().getRootFileName()).toString();
+
+    window->visitCurrentSite();
+    QTRY_COMPARE(answers.warnings.size(), 1);
+    QCOMPARE(answers.warnings.first().text, namesAddress ? customPathWarning.arg(address) : plainWarning);
+    QTRY_VERIFY(!window->isVisitCheckRunning());
+    window->close();
+}
+
+void tst_MainWindowVisit::browserThatCannotStart()
+{
+    // No browser of the user's and none of the desktop's: nothing can open the address.
+    const EnvironmentOverride configDirs("XDG_CONFIG_DIRS", home->work() + QStringLiteral("/none"));
+    const EnvironmentOverride dataDirs("XDG_DATA_DIRS", home->work() + QStringLiteral("/none"));
+    auto window = openSite(closedLocalAddress() + QStringLiteral("/"));
+    ApplicationSettings::instance()->setInternetBrowser(home->work() + QStringLiteral("/bin/gone"));
+
+    window->openBrowserLater(closedLocalAddress() + QStringLiteral("/index.html"));
+    QTRY_COMPARE(answers.messages.size(), 1);
+    const ShownBox &box = answers.messages.first();
+    QCOMPARE(box.text, QStringLiteral("error_launch_navigator"));
+    QCOMPARE(box.parent, nullptr);
+    QCOMPARE(box.title, QString());
+    window->close();
+}
+
+void tst_MainWindowVisit::visitWithoutHost()
+{
+    HttpTestServer server;
+    QVERIFY(server.start());
+    auto window = openSite(server.baseUrl() + QStringLiteral("/"), QString());
+    answers.seen.clear();
+    window->getForm()->actionVisit_website->trigger();
+    // The host message, then the user's hosting settings, which start with the host chooser.
+    QCOMPARE(answers.seen, (QStringList{ QStringLiteral("StylizedMessageBox"), QStringLiteral("UIChooseHost") }));
+    QCOMPARE(answers.messages.first().text, QStringLiteral("Can't do this operation,Host is not set"));
+    QVERIFY(!window->isVisitCheckRunning());
+    passBrowserDelay();
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(!browserStarted(window.get()));
+    window->close();
+}
+
+QTEST_MAIN(tst_MainWindowVisit)
+#include "tst_MainWindowVisit.moc"
