@@ -20,6 +20,9 @@ GlobalPageController::GlobalPageController(QObject *parent)
     connect(project, &WebProject::sig_page_loaded, this, &GlobalPageController::onPageLoaded);
     connect(project, &WebProject::sig_new_page, this, &GlobalPageController::onNewPage);
     connect(project, &WebProject::sig_delete_page, this, &GlobalPageController::onDeletePage);
+    // Until the site is loaded again, the trees' items stand for folder nodes that the loader
+    // replaces, in its own thread: a thumbnail refresh waiting in the queue must not read them.
+    connect(project, &WebProject::sig_project_closed, this, [this]() { previewedTree = nullptr; });
 }
 
 GlobalPageController::~GlobalPageController() = default;

@@ -24,6 +24,9 @@ public:
     bool isSucceeded();
     bool isAborted();
     QString getIndexUrl();
+    // What the run was given; set once before it starts.
+    const WebSiteEntry &getSite() const { return site; }
+    const WebSpace &getWebSpace() const { return webSpace; }
 
     // The page that forwards to the address.
     static QByteArray redirectPage(const QString &targetUrl);
