@@ -23,6 +23,7 @@
 #include "widgets/NamedLinkRegistry.h"
 
 #include "support/ClosedPort.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -98,34 +99,6 @@ struct Answers
     }
 };
 
-QString siteFolder(const QString &user, int number)
-{
-    return ApplicationSettings::instance()->getUserFolder(user) + QStringLiteral("web_sites/site_%1/").arg(number);
-}
-
-// A web space of that many sites, its user.xml written.
-void makeWebSpace(const QString &name, int sites, const QString &hostCode = QStringLiteral("custom"))
-{
-    QDir().mkpath(ApplicationSettings::instance()->getUserFolder(name));
-    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
-    SitePublicationSettings &connection = settings->getCustomConnectionSettings();
-    connection.host_code = hostCode;
-    connection.internet_adress = QStringLiteral("http://www.example.test/");
-    connection.enabled_multisite = sites > 1;
-    connection.nb_sites = sites;
-    connection.extended_site_path = QStringLiteral("site") + SitePublicationSettings::siteNumberMarker();
-    settings->save();
-}
-
-// A site folder holding the pages of the loader fixture.
-void copyFixtureSite(const QString &target)
-{
-    FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), target, QString());
-    QDirIterator it(target, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner);
-}
-
 bool treeHolds(ResourcesPagesTreeView *tree, const QString &key)
 {
     if (!tree)
@@ -189,14 +162,7 @@ void tst_MainWindow::initTestCase()
 {
     home = std::make_unique<TempHome>();
     QVERIFY(home->isValid());
-    setApplicationIdentity();
-    // The update check at start never leaves the machine.
-    const QString nowhere = closedLocalAddress();
-    ApplicationSettings::setUpdateServer(nowhere);
-    NamedLinkRegistry::registerLink(QStringLiteral("version_changes_update"),
-                                    nowhere + QStringLiteral("/resources/tessaline3-changes_en.html"));
-    // The program finds its data ("datas/...") in its working folder.
-    QDir::setCurrent(QStringLiteral(QV_BUILD_DIR));
+    prepareMainWindowProgram();
 }
 
 void tst_MainWindow::init()
@@ -225,7 +191,7 @@ std::unique_ptr<MainWindow> tst_MainWindow::startWindow(const QString &user)
     const int choicesBefore = answers.choices;
     auto window = std::make_unique<MainWindow>();
     window->show();
-    QTest::qWaitFor([&]() { return answers.choices > choicesBefore; }, 5000);
+    (void)QTest::qWaitFor([&]() { return answers.choices > choicesBefore; }, 5000);
     answers.user.clear();
     answers.acceptCurrent = false;
     return window;

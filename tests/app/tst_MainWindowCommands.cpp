@@ -22,6 +22,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/ClosedPort.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -54,18 +55,9 @@ struct Answers
 
     int operator()(QDialog *dialog)
     {
-        if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
-            ++choices;
-            if (user.isEmpty())
-                return QDialog::Rejected;
-            choice->selectUser(user);
-            static_cast<QDialog *>(choice)->accept();
-            return choice->result();
-        }
-        if (qobject_cast<WebSiteChooserDlg *>(dialog))
-            return QDialog::Rejected;
-        if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
-            return loader->exec();
+        int result = QDialog::Rejected;
+        if (answerStartDialog(dialog, user, choices, result))
+            return result;
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
             ++hostingDialogs;
             if (hostingSites == 0)
@@ -87,26 +79,11 @@ struct Answers
     }
 };
 
-QString siteFolder(const QString &user)
+// A one-site web space holding the fixture site.
+void openableWebSpace(const QString &name)
 {
-    return ApplicationSettings::instance()->getUserFolder(user) + QStringLiteral("web_sites/site_1/");
-}
-
-void makeWebSpace(const QString &name, int sites)
-{
-    QDir().mkpath(ApplicationSettings::instance()->getUserFolder(name));
-    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
-    SitePublicationSettings &connection = settings->getCustomConnectionSettings();
-    connection.host_code = QStringLiteral("custom");
-    connection.internet_adress = QStringLiteral("http://www.example.test/");
-    connection.enabled_multisite = sites > 1;
-    connection.nb_sites = sites;
-    connection.extended_site_path = QStringLiteral("site") + SitePublicationSettings::siteNumberMarker();
-    settings->save();
-    FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), siteFolder(name), QString());
-    QDirIterator it(siteFolder(name), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner);
+    makeWebSpace(name, 1);
+    copyFixtureSite(siteFolder(name, 1));
 }
 
 QString translated(const char *context, const char *key)
@@ -144,10 +121,7 @@ void tst_MainWindowCommands::initTestCase()
 {
     home = std::make_unique<TempHome>();
     QVERIFY(home->isValid());
-    setApplicationIdentity();
-    ApplicationSettings::setUpdateServer(closedLocalAddress());
-    ApplicationSettings::instance()->setLastSuccessfulUpdateCheck(QDateTime::currentDateTime());
-    QDir::setCurrent(QStringLiteral(QV_BUILD_DIR));
+    prepareMainWindowProgram();
 }
 
 void tst_MainWindowCommands::init()
@@ -180,7 +154,7 @@ std::unique_ptr<MainWindow> tst_MainWindowCommands::startWindow(const QString &u
 
 void tst_MainWindowCommands::switchingLanguageRetranslatesEverything()
 {
-    makeWebSpace(QStringLiteral("speaker"), 1);
+    openableWebSpace(QStringLiteral("speaker"));
     auto window = startWindow(QStringLiteral("speaker"));
     QVERIFY(window);
     WebProject *project = WebProject::currentProject();
@@ -239,7 +213,7 @@ void tst_MainWindowCommands::windowStateActions()
 
 void tst_MainWindowCommands::preferencesAreAppliedAtOnce()
 {
-    makeWebSpace(QStringLiteral("prefs"), 1);
+    openableWebSpace(QStringLiteral("prefs"));
     auto window = startWindow(QStringLiteral("prefs"));
     QVERIFY(window);
     ApplicationSettings *settings = ApplicationSettings::instance();
@@ -275,7 +249,7 @@ void tst_MainWindowCommands::preferencesAreAppliedAtOnce()
 void tst_MainWindowCommands::editCurrentUser()
 {
     ApplicationSettings *settings = ApplicationSettings::instance();
-    makeWebSpace(QStringLiteral("editor"), 1);
+    openableWebSpace(QStringLiteral("editor"));
     auto window = startWindow(QStringLiteral("editor"));
     QVERIFY(window);
 
@@ -310,7 +284,7 @@ void tst_MainWindowCommands::editCurrentUser()
 
 void tst_MainWindowCommands::resourceExplorers()
 {
-    makeWebSpace(QStringLiteral("explorer"), 1);
+    openableWebSpace(QStringLiteral("explorer"));
     auto window = startWindow(QStringLiteral("explorer"));
     QVERIFY(window);
     Ui_MainWindowClass *form = window->getForm();
@@ -351,7 +325,7 @@ void tst_MainWindowCommands::corporatePortalNeedsUserSettings()
     ApplicationSettings::instance()->setInternetBrowser(browser);
     NamedLinkRegistry::registerLink(QStringLiteral("corporate_site"), QStringLiteral("http://127.0.0.1:9/portal"));
 
-    makeWebSpace(QStringLiteral("portal"), 1);
+    openableWebSpace(QStringLiteral("portal"));
     auto window = startWindow(QStringLiteral("portal"));
     QVERIFY(window);
     UserSession::instance().setWebSpace(QStringLiteral("ghost"), WebSpace());

@@ -27,6 +27,7 @@
 
 #include "support/ClosedPort.h"
 #include "support/HttpTestServer.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -110,38 +111,6 @@ struct Answers
         return other ? other(dialog) : QDialog::Rejected;
     }
 };
-
-QString siteFolder(const QString &user, int number)
-{
-    return ApplicationSettings::instance()->getUserFolder(user) + QStringLiteral("web_sites/site_%1/").arg(number);
-}
-
-// A web space of that many sites, its user.xml written; its FTP server is a closed port on this
-// machine and its sites are reached under the address given.
-void makeWebSpace(const QString &name, int sites, const QString &hostCode = QStringLiteral("custom"),
-                  const QString &address = QStringLiteral("http://www.example.test/"))
-{
-    QDir().mkpath(ApplicationSettings::instance()->getUserFolder(name));
-    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
-    SitePublicationSettings &connection = settings->getCustomConnectionSettings();
-    connection.host_code = hostCode;
-    connection.internet_adress = address;
-    connection.enabled_multisite = sites > 1;
-    connection.nb_sites = sites;
-    connection.extended_site_path = QStringLiteral("site") + SitePublicationSettings::siteNumberMarker();
-    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
-    connection.ftp_settings.port = closedLocalPort();
-    settings->save();
-}
-
-// A site folder holding the pages of the loader fixture.
-void copyFixtureSite(const QString &target)
-{
-    FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), target, QString());
-    QDirIterator it(target, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner);
-}
 
 // The modification ids of the site's generated files, by the name the checks use.
 QMap<QString, QString> generatedIds(WebProject *project)
@@ -284,12 +253,7 @@ void tst_MainWindowSite::initTestCase()
 {
     home = std::make_unique<TempHome>();
     QVERIFY(home->isValid());
-    setApplicationIdentity();
-    const QString nowhere = closedLocalAddress();
-    ApplicationSettings::setUpdateServer(nowhere);
-    NamedLinkRegistry::registerLink(QStringLiteral("version_changes_update"),
-                                    nowhere + QStringLiteral("/resources/tessaline3-changes_en.html"));
-    QDir::setCurrent(QStringLiteral(QV_BUILD_DIR));
+    prepareMainWindowProgram();
 }
 
 void tst_MainWindowSite::init()
@@ -316,7 +280,7 @@ std::unique_ptr<MainWindow> tst_MainWindowSite::startWindow(const QString &user)
     const int choicesBefore = answers.choices;
     auto window = std::make_unique<MainWindow>();
     window->show();
-    QTest::qWaitFor([&]() { return answers.choices > choicesBefore; }, 5000);
+    (void)QTest::qWaitFor([&]() { return answers.choices > choicesBefore; }, 5000);
     answers.user.clear();
     answers.acceptCurrent = false;
     return window;
@@ -330,7 +294,11 @@ bool tst_MainWindowSite::waitForPage(MainWindow *window)
 std::unique_ptr<MainWindow> tst_MainWindowSite::openFixtureSite(const QString &user, int sites,
                                                                 const QString &hostCode, const QString &address)
 {
-    makeWebSpace(user, sites, hostCode, address);
+    // Its FTP server is a closed port on this machine.
+    UserSettings *settings = makeWebSpace(user, sites, hostCode, address);
+    settings->getCustomConnectionSettings().ftp_settings.host = QStringLiteral("127.0.0.1");
+    settings->getCustomConnectionSettings().ftp_settings.port = closedLocalPort();
+    settings->save();
     copyFixtureSite(siteFolder(user, 1));
     auto window = startWindow(user);
     if (!waitForPage(window.get()))
@@ -645,7 +613,7 @@ void tst_MainWindowSite::principalSiteTakesTheSessionOfTheMoment()
         run.hostCode = thread->getWebSpace().getHostCode();
         run.userName = thread->getWebSpace().getUserName();
         // The closed port refuses the connection at once.
-        QTest::qWaitFor([thread]() { return thread->isFinished(); }, 10000);
+        (void)QTest::qWaitFor([thread]() { return thread->isFinished(); }, 10000);
         run.succeeded = thread->isSucceeded();
         runs << run;
         redirector->reject();
@@ -715,10 +683,10 @@ void tst_MainWindowSite::blogModeration()
         auto *filter = manager->findChild<QComboBox *>(QStringLiteral("cb_filter_message"));
         run.filterShown = filter && !filter->isHidden();
         run.filterChoices = filter ? filter->count() : -1;
-        QTest::qWaitFor([&server]() { return !server.requests.isEmpty(); }, 10000);
+        (void)QTest::qWaitFor([&server]() { return !server.requests.isEmpty(); }, 10000);
         run.request = server.target(0);
         // The answer reaches the dialog before it closes.
-        QTest::qWaitFor([]() { return !QApplication::overrideCursor(); }, 10000);
+        (void)QTest::qWaitFor([]() { return !QApplication::overrideCursor(); }, 10000);
         runs << run;
         manager->reject();
         return manager->result();

@@ -22,6 +22,7 @@
 
 #include "support/ClosedPort.h"
 #include "support/HttpTestServer.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -70,18 +71,9 @@ struct Answers
     {
         if (runs || choices)
             seen << QString::fromLatin1(dialog->metaObject()->className());
-        if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
-            ++choices;
-            if (user.isEmpty())
-                return QDialog::Rejected;
-            choice->selectUser(user);
-            static_cast<QDialog *>(choice)->accept();
-            return choice->result();
-        }
-        if (qobject_cast<WebSiteChooserDlg *>(dialog))
-            return QDialog::Rejected;
-        if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
-            return loader->exec();
+        int result = QDialog::Rejected;
+        if (answerStartDialog(dialog, user, choices, result))
+            return result;
         if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
             ++runs;
             if (PublisherThread *thread = publisher->getPublisherThread()) {
@@ -120,38 +112,6 @@ struct Answers
         return 0;
     }
 };
-
-QString siteFolder(const QString &user, int number)
-{
-    return ApplicationSettings::instance()->getUserFolder(user) + QStringLiteral("web_sites/site_%1/").arg(number);
-}
-
-// A web space whose sites are reached under address; with a local folder, published into it.
-void makeWebSpace(const QString &name, int sites, const QString &hostCode, const QString &address,
-                  const QString &localFolder = QString())
-{
-    QDir().mkpath(ApplicationSettings::instance()->getUserFolder(name));
-    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
-    SitePublicationSettings &connection = settings->getCustomConnectionSettings();
-    connection.host_code = hostCode;
-    connection.internet_adress = address;
-    connection.enabled_multisite = sites > 1;
-    connection.nb_sites = sites;
-    connection.extended_site_path = QStringLiteral("site") + SitePublicationSettings::siteNumberMarker();
-    if (!localFolder.isEmpty()) {
-        connection.setTypePublication(1);
-        connection.setLocalPath(localFolder);
-    }
-    settings->save();
-}
-
-void copyFixtureSite(const QString &target)
-{
-    FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), target, QString());
-    QDirIterator it(target, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner);
-}
 
 QByteArray markedPage()
 {
@@ -235,12 +195,7 @@ void tst_MainWindowVisit::initTestCase()
 {
     home = std::make_unique<TempHome>();
     QVERIFY(home->isValid());
-    setApplicationIdentity();
-    const QString nowhere = closedLocalAddress();
-    ApplicationSettings::setUpdateServer(nowhere);
-    NamedLinkRegistry::registerLink(QStringLiteral("version_changes_update"),
-                                    nowhere + QStringLiteral("/resources/tessaline3-changes_en.html"));
-    QDir::setCurrent(QStringLiteral(QV_BUILD_DIR));
+    prepareMainWindowProgram();
 
     // The browser: a stand-in that appends its arguments, one a line, to <itself>.args.
     browser = home->work() + QStringLiteral("/bin/browser");
@@ -271,7 +226,12 @@ std::unique_ptr<MainWindow> tst_MainWindowVisit::openSite(const QString &address
                                                           const QString &localFolder)
 {
     const QString user = QStringLiteral("visitor%1").arg(++users);
-    makeWebSpace(user, localFolder.isEmpty() ? 1 : 2, hostCode, address, localFolder);
+    UserSettings *settings = makeWebSpace(user, localFolder.isEmpty() ? 1 : 2, hostCode, address);
+    if (!localFolder.isEmpty()) {
+        settings->getCustomConnectionSettings().setTypePublication(1);
+        settings->getCustomConnectionSettings().setLocalPath(localFolder);
+        settings->save();
+    }
     copyFixtureSite(siteFolder(user, 1));
     answers.user = user;
     auto window = std::make_unique<MainWindow>();
