@@ -80,6 +80,12 @@ WebProject *openSite()
     return project && project->isOpen() ? project : nullptr;
 }
 
+// The settings of the session's web space, when it has any; never created here.
+UserSettings *sessionUserSettings()
+{
+    return ApplicationSettings::instance()->getUserSettings(UserSession::instance().getUserName(), false);
+}
+
 } // namespace
 
 QStringList MainWindow::insertableComponentTypes()
@@ -369,8 +375,7 @@ void MainWindow::changeIdentity()
 
 bool MainWindow::saveCurrentUserSettings()
 {
-    UserSettings *settings =
-        ApplicationSettings::instance()->getUserSettings(UserSession::instance().getUserName(), false);
+    UserSettings *settings = sessionUserSettings();
     if (!settings)
         return false;
     return settings->save();
@@ -956,14 +961,11 @@ UserSession &MainWindow::userSession()
 
 void MainWindow::retranslateInterface(bool alsoForm)
 {
-    WebProject *open = WebProject::currentProject();
     if (alsoForm)
         form->retranslateUi(this);
     rebuildEditMenus();
     updateWindowTitle();
-    form->actionVisit_website->setToolTip(
-        tr("tooltip_visit_current_site %1")
-            .arg(open ? UserSession::instance().getHomePageUrl(*open, false) : QString()));
+    setVisitToolTip();
     for (QAction *action : {form->actionVrenkDataText, form->actionVrenkDataImage, form->actionVrenkDataPhotoAlbum,
                             form->actionVrenkDataButton}) {
         if (QAction *registered = actionRegistry.getAction(action->objectName().mid(6)))
@@ -1028,8 +1030,7 @@ void MainWindow::applyPreferences(bool languageChanged, const QString &previousD
 
 bool MainWindow::editCurrentUser()
 {
-    ApplicationSettings *app = ApplicationSettings::instance();
-    UserSettings *user = app->getUserSettings(UserSession::instance().getUserName(), false);
+    UserSettings *user = sessionUserSettings();
     if (!user)
         return false;
     if (!editUserHosting(user, this))
@@ -1037,7 +1038,7 @@ bool MainWindow::editCurrentUser()
     const QString name = user->getName();
     if (!openIdentity(name))
         return false;
-    app->setRecentUser(name);
+    ApplicationSettings::instance()->setRecentUser(name);
     loadUserWebSpace();
     return true;
 }
@@ -1062,12 +1063,11 @@ void MainWindow::launchFileExplorer()
 
 void MainWindow::visitCorporatePortal()
 {
-    ApplicationSettings *app = ApplicationSettings::instance();
-    if (!app->getUserSettings(UserSession::instance().getUserName(), false))
+    if (!sessionUserSettings())
         return;
     if (browserLauncher)
-        browserLauncher->openUrl(NamedLinkRegistry::url(QStringLiteral("corporate_site")), app->getInternetBrowser(),
-                                 false);
+        browserLauncher->openUrl(NamedLinkRegistry::url(QStringLiteral("corporate_site")),
+                                 ApplicationSettings::instance()->getInternetBrowser(), false);
 }
 
 void MainWindow::showNormal()
@@ -1214,7 +1214,7 @@ void MainWindow::visitCurrentSite()
     if (!open)
         return;
     const UserSession &session = UserSession::instance();
-    UserSettings *user = ApplicationSettings::instance()->getUserSettings(session.getUserName(), false);
+    UserSettings *user = sessionUserSettings();
     if (!user)
         return;
     QString address = session.getHomePageUrl(*open, false);
@@ -1236,7 +1236,7 @@ void MainWindow::retrievePublishedSite(bool ok, const QByteArray &data)
     const QString address = publishedSiteDownload->urlString();
     const bool unauthorized = publishedSiteDownload->isUnauthorized();
     const UserSession &session = UserSession::instance();
-    UserSettings *user = ApplicationSettings::instance()->getUserSettings(session.getUserName(), false);
+    UserSettings *user = sessionUserSettings();
     if (!user)
         return;
 
@@ -1286,10 +1286,10 @@ void MainWindow::openBrowserLater(const QString &address)
 
 void MainWindow::slot_temporizedOpeningBrowser()
 {
-    ApplicationSettings *app = ApplicationSettings::instance();
-    if (!app->getUserSettings(UserSession::instance().getUserName(), false))
+    if (!sessionUserSettings())
         return;
-    if (browserLauncher && browserLauncher->openUrl(urlToOpen, app->getInternetBrowser(), false))
+    const QString program = ApplicationSettings::instance()->getInternetBrowser();
+    if (browserLauncher && browserLauncher->openUrl(urlToOpen, program, false))
         return;
     StylizedMessageBox::information(nullptr, QString(), tr("error_launch_navigator"),
                                     tr("Try to change settings in the application preferences."), QString(),
