@@ -1,6 +1,9 @@
 #include "webspaces/MakeVFSConnexionSettings.h"
 
+#include "publishing/SitePublicationSettings.h"
 #include "publishing/WebSpace.h"
+
+#include <QtDebug>
 
 CustomConnexionSettings makeVFSConnexionSettings(const WebSpace &webSpace)
 {
@@ -27,4 +30,14 @@ CustomConnexionSettings makeVFSConnexionSettings(const WebSpace &webSpace)
     if (settings.rootPath.isEmpty())
         settings.setRootPath(QStringLiteral("/"));
     return settings;
+}
+
+CustomConnexionSettings makeVFSConnexionSettingsForSite(const SitePublicationSettings &settings,
+                                                        const QString &name)
+{
+    WebSpace webSpace;
+    if (webSpace.build(name, settings))
+        return makeVFSConnexionSettings(webSpace);
+    qDebug("can't read customsettings");
+    return CustomConnexionSettings(QString(), QString());
 }

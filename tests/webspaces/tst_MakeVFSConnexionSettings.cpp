@@ -16,6 +16,8 @@ private slots:
     void initTestCase();
     void settings_data();
     void settings();
+    void forSite_data();
+    void forSite();
 
 private:
     QTemporaryDir dir;
@@ -89,6 +91,61 @@ void TestMakeVFSConnexionSettings::settings()
     const CustomConnexionSettings settings = makeVFSConnexionSettings(space);
     QCOMPARE(settings.login, login);
     QCOMPARE(settings.password, login.isEmpty() ? QString() : QStringLiteral("secret"));
+    QCOMPARE(settings.host, server);
+    QCOMPARE(int(settings.port), expectedPort);
+    QCOMPARE(settings.rootPath, root);
+    QVERIFY(settings.passive);
+}
+
+// The settings as they stand in the hosting dialog, before any web space is saved.
+void TestMakeVFSConnexionSettings::forSite_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("account");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("expectedPort");
+    QTest::addColumn<QString>("root");
+
+    QTest::newRow("custom ftp") << "custom" << 2121 << "/www/" << "" << true << "ftp://ftp.me.example" << 2121 << "/www/";
+    QTest::newRow("custom ftp, folder as typed") << "custom" << 21 << " w//x " << "" << true << "ftp://ftp.me.example" << 21
+                                                 << " w//x ";
+    QTest::newRow("custom ftp, no folder") << "custom" << 21 << "" << "" << true << "ftp://ftp.me.example" << 21 << "/";
+    QTest::newRow("custom ftp, port 0") << "custom" << 0 << "www" << "" << true << "ftp://ftp.me.example" << 21 << "www";
+    QTest::newRow("local folder host") << "folder" << 2121 << "/www/" << "" << false << "" << 0 << "/srv/www/";
+    QTest::newRow("remote disk") << "apple_dot_mac" << 2121 << "/www/" << "/me/Sites" << false << "" << 0 << "/me/Sites";
+    QTest::newRow("remote disk, no folder") << "apple_dot_mac" << 21 << "/www/" << "" << false << "" << 0 << "/";
+    QTest::newRow("host missing from the list") << "gone" << 21 << "/www/" << "" << false << "" << 0 << "";
+}
+
+void TestMakeVFSConnexionSettings::forSite()
+{
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, folder);
+    QFETCH(QString, address);
+    QFETCH(bool, account);
+    QFETCH(QString, server);
+    QFETCH(int, expectedPort);
+    QFETCH(QString, root);
+
+    SitePublicationSettings site;
+    site.host_code = host;
+    site.internet_adress = address;
+    site.ftp_settings.host = QStringLiteral("ftp.me.example");
+    site.ftp_settings.port = port;
+    site.ftp_settings.login = QStringLiteral("me");
+    site.ftp_settings.password.setValue(QStringLiteral("secret"));
+    site.ftp_settings.path = folder;
+    if (host == QLatin1String("gone"))
+        QTest::ignoreMessage(QtDebugMsg, "can't read customsettings");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+    const CustomConnexionSettings settings = makeVFSConnexionSettingsForSite(site, QStringLiteral("U"));
+    QCOMPARE(settings.login, account ? QStringLiteral("me") : QString());
+    QCOMPARE(settings.password, account ? QStringLiteral("secret") : QString());
     QCOMPARE(settings.host, server);
     QCOMPARE(int(settings.port), expectedPort);
     QCOMPARE(settings.rootPath, root);
