@@ -3670,4 +3670,74 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>When an update is reported, you can download and install it to enjoy the latest fixes. Installing an update does not lose anything in your web spaces.</translation>
     </message>
 </context>
+<context>
+    <name>AsyncConnectionTest</name>
+    <message>
+        <source>Stop Test</source>
+        <translation>Stop Test</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Test Connection</translation>
+    </message>
+    <message>
+        <source>There is no possible VFS for your configuration, cancelled.</source>
+        <translation>Your configuration allows no publication target; test cancelled.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t connect to host.</source>
+        <translation>Can&apos;t connect to the host.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Stopped by the user</translation>
+    </message>
+</context>
+<context>
+    <name>UIWebSiteAdvancedProperties</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Local Publication</source>
+        <translation>Local Publication</translation>
+    </message>
+    <message>
+        <source>If you have security problem, you can choose to publish locally and then upload the files yourself. For so choose a target path.</source>
+        <translation>If you have security problems, you can publish locally and then upload the files yourself. To do so, choose a target path.</translation>
+    </message>
+    <message>
+        <source>Publish Locally</source>
+        <translation>Publish Locally</translation>
+    </message>
+    <message>
+        <source>Local Path :</source>
+        <translation>Local path:</translation>
+    </message>
+    <message>
+        <source>Choose a path to put your web site</source>
+        <translation>Choose a folder to put your web site in</translation>
+    </message>
+    <message>
+        <source>This path doesn&apos;t exists</source>
+        <translation>This path doesn&apos;t exist</translation>
+    </message>
+    <message>
+        <source>Please correct the path and retry.</source>
+        <translation>Please correct the path and try again.</translation>
+    </message>
+    <message>
+        <source>This path is not valid</source>
+        <translation>This path is not valid</translation>
+    </message>
+    <message>
+        <source>Please choose another one and retry.</source>
+        <translation>Please choose another one and try again.</translation>
+    </message>
+</context>
 </TS>

@@ -3896,4 +3896,74 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>Quand une mise à jour est signalée, vous pouvez la télécharger et l&apos;installer pour profiter des dernières corrections. Installer une mise à jour ne fait rien perdre de vos espaces web.</translation>
     </message>
 </context>
+<context>
+    <name>AsyncConnectionTest</name>
+    <message>
+        <source>Stop Test</source>
+        <translation>Arrêter le test</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>There is no possible VFS for your configuration, cancelled.</source>
+        <translation>Votre configuration ne permet aucune cible de publication ; test annulé.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t connect to host.</source>
+        <translation>Impossible de se connecter à l&apos;hébergeur.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Arrêté par l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>UIWebSiteAdvancedProperties</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Local Publication</source>
+        <translation>Publication locale</translation>
+    </message>
+    <message>
+        <source>If you have security problem, you can choose to publish locally and then upload the files yourself. For so choose a target path.</source>
+        <translation>En cas de problème de sécurité, vous pouvez publier localement puis envoyer les fichiers vous-même. Pour cela, choisissez un dossier cible.</translation>
+    </message>
+    <message>
+        <source>Publish Locally</source>
+        <translation>Publier localement</translation>
+    </message>
+    <message>
+        <source>Local Path :</source>
+        <translation>Dossier local :</translation>
+    </message>
+    <message>
+        <source>Choose a path to put your web site</source>
+        <translation>Choisissez le dossier où placer votre site web</translation>
+    </message>
+    <message>
+        <source>This path doesn&apos;t exists</source>
+        <translation>Ce dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Please correct the path and retry.</source>
+        <translation>Corrigez le chemin et réessayez.</translation>
+    </message>
+    <message>
+        <source>This path is not valid</source>
+        <translation>Ce dossier n&apos;est pas valable</translation>
+    </message>
+    <message>
+        <source>Please choose another one and retry.</source>
+        <translation>Choisissez-en un autre et réessayez.</translation>
+    </message>
+</context>
 </TS>
