@@ -141,7 +141,9 @@ void TestUIWebSiteProperties::webSpaceName()
     } else {
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.webSpaceName(), QStringLiteral("A"));
-        QTRY_VERIFY(dialog.leWebSpaceName->hasFocus());
+        // A refused name is for the user to correct.
+        if (obstacle != QLatin1String("locked"))
+            QTRY_VERIFY(dialog.leWebSpaceName->hasFocus());
     }
 
     // The folder moves whole, or nothing moves.

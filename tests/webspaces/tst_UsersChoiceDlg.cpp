@@ -117,6 +117,7 @@ private slots:
     void failedSaveIsReported();
     void removedWebSpaceLeavesNoSettings_data();
     void removedWebSpaceLeavesNoSettings();
+    void renamedWebSpaceIsListedEvenUnsaved();
 
 private:
     QString dataFolder() const { return ApplicationSettings::instance()->getDataFolder(); }
@@ -569,6 +570,34 @@ void TestUsersChoiceDlg::removedWebSpaceLeavesNoSettings()
     QVERIFY(expected.equals(&written.getCustomConnectionSettings()));
     const QByteArray file = readFileBytes(dataFolder() + QStringLiteral("Shop/user.xml"));
     QVERIFY(!file.contains("shop<") && !file.contains("/shop\"") && !file.contains("last_fs_site_backup_folder"));
+}
+
+void TestUsersChoiceDlg::renamedWebSpaceIsListedEvenUnsaved()
+{
+    makeWebSpace(QStringLiteral("Stuck"), QStringLiteral("custom"));
+    ModalAnswers answers([this](QDialog *dialog) {
+        if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            properties->leWebSpaceName->setText(QStringLiteral("Moved"));
+            properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            // The moved folder's user.xml cannot be written again.
+            const QString file = dataFolder() + QStringLiteral("Moved/user.xml");
+            QFile::remove(file);
+            QDir().mkpath(file);
+            return properties->result();
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            messages.append(box->text());
+            return int(QMessageBox::Ok);
+        }
+        return 0;
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    child<QPushButton>(&dialog, "but_edit_user")->click();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(entries(dialog), QStringList(QStringLiteral("Moved")));
+    QCOMPARE(currentEntry(dialog), QStringLiteral("Moved"));
+    QCOMPARE(ApplicationSettings::instance()->getUserSettings(QStringLiteral("Moved"), false)->getName(),
+             QStringLiteral("Moved"));
 }
 
 QTEST_MAIN(TestUsersChoiceDlg)
