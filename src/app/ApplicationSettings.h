@@ -109,14 +109,14 @@ public:
     QPoint inspector_position;
 
 private:
+    // Empties the cache when the data folder is no longer the one its records were read from.
+    void followDataFolder();
+
     QString m_recentUser;
     bool m_spellcheckerEnabled = true;
     QByteArray m_windowState;
     QByteArray m_windowGeometry;
     QDateTime m_lastSuccessfulUpdateCheck;
-    // Empties the cache when the data folder is no longer the one its records were read from.
-    void followDataFolder();
-
     QCache<QString, UserSettings> m_userSettingsCache;
     QString m_userSettingsFolder;
     QString m_applicationLanguage;

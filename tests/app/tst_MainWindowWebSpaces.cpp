@@ -173,8 +173,11 @@ void tst_MainWindowWebSpaces::renameFromChooser()
     const QString after = settings->getUserFolder(QStringLiteral("B c"));
     // The files as closing the site leaves them, just before the move.
     QMap<QString, QByteArray> contents;
-    connect(WebProject::currentProject(), &WebProject::sig_project_closed, this,
-            [&]() { contents = folderContents(before); });
+    QObject scope;
+    connect(WebProject::currentProject(), &WebProject::sig_project_closed, &scope, [&]() {
+        if (contents.isEmpty())
+            contents = folderContents(before);
+    });
 
     answers.editInChooser = true;
     answers.afterEdit = after;
