@@ -2782,10 +2782,6 @@ Please type your password</translation>
         <translation>The name of a web space cannot be empty.</translation>
     </message>
     <message>
-        <source>Another web space is already named %1.</source>
-        <translation>Another web space is already named %1.</translation>
-    </message>
-    <message>
         <source>The hosting settings could not be saved in %1.</source>
         <translation>The hosting settings could not be saved in %1.</translation>
     </message>
@@ -3474,6 +3470,17 @@ do you want to overwrite it ?</translation>
 </context>
 <context>
     <name>NewUserDlg</name>
+    <message>
+        <source>name is not valid</source>
+        <translation>This name is not valid.</translation>
+    </message>
+    <message>
+        <source>Connexion name already exists !</source>
+        <translation>A Web space of this name already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>UIWebSiteProperties</name>
     <message>
         <source>name is not valid</source>
         <translation>This name is not valid.</translation>

@@ -3008,10 +3008,6 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Le nom d&apos;un espace web ne peut pas être vide.</translation>
     </message>
     <message>
-        <source>Another web space is already named %1.</source>
-        <translation>Un autre espace web porte déjà le nom %1.</translation>
-    </message>
-    <message>
         <source>The hosting settings could not be saved in %1.</source>
         <translation>Les réglages d&apos;hébergement n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
@@ -3700,6 +3696,17 @@ voulez-vous le remplacer ?</translation>
 </context>
 <context>
     <name>NewUserDlg</name>
+    <message>
+        <source>name is not valid</source>
+        <translation>Ce nom n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Connexion name already exists !</source>
+        <translation>Un espace Web de ce nom existe déjà.</translation>
+    </message>
+</context>
+<context>
+    <name>UIWebSiteProperties</name>
     <message>
         <source>name is not valid</source>
         <translation>Ce nom n’est pas valide.</translation>

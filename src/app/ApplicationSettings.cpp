@@ -270,8 +270,19 @@ QString ApplicationSettings::getImageFileFilter()
     return QLatin1String("*.") + getReadableImageFormats().join(QLatin1String(";*."));
 }
 
+void ApplicationSettings::followDataFolder()
+{
+    // Names are only unique within one data folder: another folder's "A" is another web space.
+    const QString folder = getDataFolder();
+    if (folder == m_userSettingsFolder)
+        return;
+    m_userSettingsCache.clear();
+    m_userSettingsFolder = folder;
+}
+
 UserSettings *ApplicationSettings::getUserSettings(const QString &userName, bool create)
 {
+    followDataFolder();
     if (UserSettings *cached = m_userSettingsCache.object(userName))
         return cached;
     UserSettings loaded(userName);
@@ -302,4 +313,9 @@ void ApplicationSettings::changeNameInCache(const QString &oldName, const QStrin
     }
     if (UserSettings *record = m_userSettingsCache.take(oldName))
         m_userSettingsCache.insert(newName, record, 1);
+}
+
+void ApplicationSettings::forgetUserSettings(const QString &userName)
+{
+    m_userSettingsCache.remove(userName);
 }

@@ -101,18 +101,24 @@ public:
     UserSettings *getUserSettings(const QString &userName, bool create);
     UserSettings *getCurrentUserSettings();
     void changeNameInCache(const QString &oldName, const QString &newName);
+    // Deletes the cached record of that user, if any: the next request reads the disk again.
+    void forgetUserSettings(const QString &userName);
 
     bool enabled_LocalFlashPlayerTrust = true;
     FlashVectorisationSettings flash_vectorisation_settings;
     QPoint inspector_position;
 
 private:
+    // Empties the cache when the data folder is no longer the one its records were read from.
+    void followDataFolder();
+
     QString m_recentUser;
     bool m_spellcheckerEnabled = true;
     QByteArray m_windowState;
     QByteArray m_windowGeometry;
     QDateTime m_lastSuccessfulUpdateCheck;
     QCache<QString, UserSettings> m_userSettingsCache;
+    QString m_userSettingsFolder;
     QString m_applicationLanguage;
     QString m_applicationStyle;
     int m_globalFtpTimeout = 12;

@@ -1033,14 +1033,17 @@ bool MainWindow::editCurrentUser()
     UserSettings *user = sessionUserSettings();
     if (!user)
         return false;
-    if (!editUserHosting(user, this))
-        return false;
+    const QString formerName = user->getName();
+    const bool confirmed = editUserHosting(user, this);
     const QString name = user->getName();
+    // A rename has moved the web space's folder and closed its site, confirmed or not.
+    if (!confirmed && name == formerName)
+        return false;
     if (!openIdentity(name))
         return false;
     ApplicationSettings::instance()->setRecentUser(name);
     loadUserWebSpace();
-    return true;
+    return confirmed;
 }
 
 void MainWindow::onResourcesManager()

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <memory>
@@ -47,21 +46,22 @@ bool editUserHosting(UserSettings *user, QWidget *parent)
 
     const QString name = properties->leWebSpaceName->text().simplified();
     const QString formerName = user->getName();
-    // The name is the web space's folder: taking another one's would overwrite its user.xml.
     if (name.isEmpty())
         return refuse(parent, tr("The name of a web space cannot be empty."));
-    if (name != formerName && QFileInfo(ApplicationSettings::instance()->getUserFolder(name)).isDir())
-        return refuse(parent, tr("Another web space is already named %1.").arg(name));
 
-    const UserSettings former(*user);
+    const SitePublicationSettings former = user->getCustomConnectionSettings();
     user->setName(name);
     user->setCustomConnectionSettings(properties->settings());
+    // The dialog has moved the folder: the record and the recent web space follow it whatever comes next.
+    ApplicationSettings *application = ApplicationSettings::instance();
+    if (!formerName.isEmpty() && name != formerName && application->getRecentUser() == formerName) {
+        application->setRecentUser(name);
+        application->save();
+    }
     if (!user->save()) {
-        const QString path = UserSettings::getSettingsFilePath(name);
-        if (!formerName.isEmpty() && formerName != name)
-            user->setName(formerName);
-        user->copyFrom(&former);
-        return refuse(parent, tr("The hosting settings could not be saved in %1.").arg(QDir::toNativeSeparators(path)));
+        user->setCustomConnectionSettings(former);
+        return refuse(parent, tr("The hosting settings could not be saved in %1.")
+                                  .arg(QDir::toNativeSeparators(UserSettings::getSettingsFilePath(name))));
     }
     return true;
 }

@@ -34,15 +34,18 @@ QString NewUserDlg::name() const
     return ui->editName->text().simplified();
 }
 
+bool NewUserDlg::isValidName(const QString &name)
+{
+    static const QRegularExpression rule(QRegularExpression::anchoredPattern(QString::fromLatin1(kNameRule)));
+    // A name starting with a dot would make a hidden folder, which is never listed as a web space.
+    return rule.match(name).hasMatch() && !name.startsWith(QLatin1Char('.'));
+}
+
 void NewUserDlg::accept()
 {
-    QString typed = name();
-    int position = 0;
-    // A name starting with a dot would make a hidden folder, which is never listed as a web space.
-    const bool valid = nameValidator->validate(typed, position) == QValidator::Acceptable
-                       && !typed.startsWith(QLatin1Char('.'));
+    const QString typed = name();
     QString problem;
-    if (!valid)
+    if (!isValidName(typed))
         problem = tr("name is not valid");
     else if (QFileInfo::exists(ApplicationSettings::instance()->getUserFolder(typed)))
         problem = tr("Connexion name already exists !");

@@ -22,6 +22,8 @@ public:
 
     // The typed name, white space simplified.
     QString name() const;
+    // Whether a web space may have that name; every name of a web space's folder obeys it.
+    static bool isValidName(const QString &name);
 
 public slots:
     void accept() override;

@@ -18,10 +18,18 @@ public:
 
     // The settings as edited; read by the caller after an accepted run.
     SitePublicationSettings &settings() { return m_settings; }
+    // The name the dialog was opened with, or the one its folder was renamed to.
+    QString webSpaceName() const { return m_webSpaceName; }
 
     QLineEdit *leWebSpaceName = nullptr;
 
+public slots:
+    void accept() override;
+
 private:
+    // Takes the typed name: refuses it or renames the web space's folder to it. False keeps the dialog open.
+    bool applyWebSpaceName();
+
     QString m_webSpaceName;
     SitePublicationSettings m_settings;
 };

@@ -200,9 +200,10 @@ void UsersChoiceDlg::editCurrentUser()
     UserSettings *user = settings()->getUserSettings(name, false);
     if (!user)
         return;
-    if (!editUserHosting(user, parentWidget()))
-        return;
-    settings()->save();
+    const bool confirmed = editUserHosting(user, parentWidget());
+    if (confirmed)
+        settings()->save();
+    // A renamed web space's folder has moved even when its settings could not be saved.
     if (user->getName() != name) {
         refreshUsers();
         selectUser(user->getName());
@@ -235,6 +236,8 @@ void UsersChoiceDlg::removeCurrentUser()
 
     const QString newName = removedFolderName(name);
     if (QDir(dataFolder).rename(name, newName)) {
+        // A web space created later under this name must not find this one's settings.
+        settings()->forgetUserSettings(name);
         settings()->setRecentUser(QString());
         settings()->save();
     } else {
@@ -255,6 +258,8 @@ void UsersChoiceDlg::onCreateNewUser()
             if (ModalRunner::exec(&dialog) != QDialog::Accepted)
                 return;
             const QString name = dialog.name();
+            // A new web space starts afresh, whatever was once cached under its name.
+            settings()->forgetUserSettings(name);
             UserSettings *user = settings()->getUserSettings(name, true);
             user->setCustomConnectionSettings(SitePublicationSettings());
             QString failedFile;

@@ -31,6 +31,8 @@ private slots:
     void renameWritesNewFolder();
     void renameOntoCachedName();
     void currentUserIsNeverCreated();
+    void forgottenUserIsReadAgain();
+    void otherDataFolderHasOwnUsers();
 
 private:
     QString userFile(const QString &name) const
@@ -225,6 +227,53 @@ void TestUserSettings::currentUserIsNeverCreated()
     UserSettings *current = app->getCurrentUserSettings();
     QVERIFY(current);
     QCOMPARE(current->getRecentWebsiteIndex(), 1);
+}
+
+void TestUserSettings::forgottenUserIsReadAgain()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    const QString name = QStringLiteral("forgotten");
+    UserSettings *first = app->getUserSettings(name, true);
+    first->setRecentWebsiteIndex(2);
+    QVERIFY(first->save());
+    first->setRecentWebsiteIndex(7);
+    app->forgetUserSettings(name);
+    UserSettings *again = app->getUserSettings(name, false);
+    QVERIFY(again);
+    QCOMPARE(again->getRecentWebsiteIndex(), 2);
+    // Forgetting a name that is not cached changes nothing.
+    app->forgetUserSettings(QStringLiteral("never cached"));
+    QCOMPARE(app->getUserSettings(name, false), again);
+}
+
+void TestUserSettings::otherDataFolderHasOwnUsers()
+{
+    ApplicationSettings *app = ApplicationSettings::instance();
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const auto userXml = [](const QTemporaryDir &folder, int index) {
+        writeFileBytes(folder.filePath(QStringLiteral("A/user.xml")),
+                       QByteArrayLiteral("<user_settings><recent_website_index val=\"")
+                           + QByteArray::number(index) + QByteArrayLiteral("\"/></user_settings>"));
+    };
+    userXml(first, 1);
+    userXml(second, 5);
+
+    app->setCustomDataFolder(first.path());
+    UserSettings *a = app->getUserSettings(QStringLiteral("A"), false);
+    QVERIFY(a);
+    a->setRecentWebsiteIndex(9);
+    // The same folder again, even spelt otherwise, keeps what is cached.
+    app->setCustomDataFolder(first.path() + QStringLiteral("/"));
+    QCOMPARE(app->getUserSettings(QStringLiteral("A"), false)->getRecentWebsiteIndex(), 9);
+
+    app->setCustomDataFolder(second.path());
+    QCOMPARE(app->getUserSettings(QStringLiteral("A"), false)->getRecentWebsiteIndex(), 5);
+    QVERIFY(!app->getUserSettings(QStringLiteral("forgotten"), false));
+    // Back again: the unsaved change went with the cache.
+    app->setCustomDataFolder(first.path());
+    QCOMPARE(app->getUserSettings(QStringLiteral("A"), false)->getRecentWebsiteIndex(), 1);
+    app->setCustomDataFolder(QString());
 }
 
 QTEST_MAIN(TestUserSettings)

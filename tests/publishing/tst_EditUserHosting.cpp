@@ -4,6 +4,7 @@
 #include "app/UserSettings.h"
 #include "webspaces/UIChooseHost.h"
 #include "webspaces/UIWebSiteProperties.h"
+#include "widgets/StylizedMessageBox.h"
 #include "support/HostListFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -11,9 +12,11 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -30,7 +33,9 @@ W *child(const QObject &dialog, const char *name)
 struct Session
 {
     QString chooserAnswer; // empty: cancel; "custom": manual; else the provider's code
-    QString typedName;     // null: the properties dialog is cancelled
+    QString typedName;     // null: the properties dialog is cancelled untouched
+    bool cancelTyped = false; // the name is typed, then the dialog cancelled
+    bool breakSave = false;   // once the dialog closed, the web space's user.xml cannot be written
     bool chooserShown = false;
     bool propertiesShown = false;
     QString nameShown;
@@ -67,11 +72,27 @@ struct Session
             properties->leWebSpaceName->setText(typedName);
             properties->settings().ftp_settings.login = QStringLiteral("bob");
             properties->settings().ftp_settings.password.setValue(QStringLiteral("s3cret-word"));
+            if (cancelTyped)
+                return QDialog::Rejected;
+            // The user presses OK; after a refusal the user gives up.
+            properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            if (properties->result() != QDialog::Accepted)
+                return QDialog::Rejected;
+            if (breakSave) {
+                const QString file = UserSettings::getSettingsFilePath(properties->webSpaceName());
+                QFile::remove(file);
+                QDir().mkpath(file);
+            }
             return QDialog::Accepted;
         }
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             messages.append(box->text());
             return QMessageBox::Ok;
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages.append(box->mainText());
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return box->result();
         }
         return QDialog::Rejected;
     }
@@ -107,22 +128,29 @@ void TestEditUserHosting::editUserHosting_data()
     QTest::addColumn<QString>("startHost");
     QTest::addColumn<QString>("chooserAnswer");
     QTest::addColumn<QString>("typedName");
-    QTest::addColumn<QString>("obstacle"); // "file": a file in the web space's folder place; "other": another web space
+    // "folder": the web space's folder holds its user.xml and a site; "cancel": so, and the name is typed, then
+    // cancelled; "save fails": so, and its user.xml cannot be written once moved; "file": a file in the folder's
+    // place; "other": another web space
+    QTest::addColumn<QString>("obstacle");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("storedName");
     QTest::addColumn<QString>("storedHost");
-    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("message");
 
     const QString null;
-    QTest::newRow("host already set") << "Set" << "custom" << null << "Set" << null << true << "Set" << "custom" << false;
-    QTest::newRow("chooser cancelled") << "Cancel" << null << null << "Never" << null << false << "Cancel" << null << false;
-    QTest::newRow("properties cancelled") << "Back" << null << "pick" << null << null << false << "Back" << null << false;
-    QTest::newRow("provider chosen") << "Old" << null << "pick" << "  My   space " << null << true << "My space" << "pick" << false;
-    QTest::newRow("manual chosen") << "Hand" << null << "custom" << "Hand made" << null << true << "Hand made" << "custom" << false;
-    QTest::newRow("nameless record") << "" << null << "pick" << "Fresh" << null << true << "Fresh" << "pick" << false;
-    QTest::newRow("save fails") << "Blocked" << "custom" << null << "Blocked" << "file" << false << "Blocked" << "custom" << true;
-    QTest::newRow("empty name") << "Blank" << "custom" << null << " \t " << null << false << "Blank" << "custom" << true;
-    QTest::newRow("name of another") << "Mine" << "custom" << null << " Other " << "other" << false << "Mine" << "custom" << true;
+    const QString notSaved = QStringLiteral("The hosting settings could not be saved in");
+    QTest::newRow("host already set") << "Set" << "custom" << null << "Set" << null << true << "Set" << "custom" << null;
+    QTest::newRow("chooser cancelled") << "Cancel" << null << null << "Never" << null << false << "Cancel" << null << null;
+    QTest::newRow("properties cancelled") << "Back" << null << "pick" << null << null << false << "Back" << null << null;
+    QTest::newRow("cancelled after typing") << "Typed" << "custom" << null << "Moved" << "cancel" << false << "Typed" << "custom" << null;
+    QTest::newRow("provider chosen") << "Old" << null << "pick" << "  My   space " << null << true << "My space" << "pick" << null;
+    QTest::newRow("manual chosen") << "Hand" << null << "custom" << "Hand made" << null << true << "Hand made" << "custom" << null;
+    QTest::newRow("nameless record") << "" << null << "pick" << "Fresh" << null << true << "Fresh" << "pick" << null;
+    QTest::newRow("save fails") << "Blocked" << "custom" << null << "Blocked" << "file" << false << "Blocked" << "custom" << notSaved;
+    QTest::newRow("empty name") << "Blank" << "custom" << null << " \t " << null << false << "Blank" << "custom" << "name is not valid";
+    QTest::newRow("name of another") << "Mine" << "custom" << null << " Other " << "other" << false << "Mine" << "custom" << "Connexion name already exists !";
+    QTest::newRow("folder moved") << "Before" << "custom" << null << "After  all" << "folder" << true << "After all" << "custom" << null;
+    QTest::newRow("save fails after the move") << "Stuck" << "custom" << null << "Moved" << "save fails" << false << "Moved" << "custom" << notSaved;
 }
 
 void TestEditUserHosting::editUserHosting()
@@ -135,12 +163,13 @@ void TestEditUserHosting::editUserHosting()
     QFETCH(bool, result);
     QFETCH(QString, storedName);
     QFETCH(QString, storedHost);
-    QFETCH(bool, message);
+    QFETCH(QString, message);
 
     QTemporaryDir data;
     QVERIFY(data.isValid());
     ApplicationSettings *application = ApplicationSettings::instance();
     application->setCustomDataFolder(data.path());
+    application->setRecentUser(startName);
 
     std::unique_ptr<UserSettings> nameless;
     UserSettings *user = startName.isEmpty() ? (nameless = std::make_unique<UserSettings>()).get()
@@ -156,10 +185,21 @@ void TestEditUserHosting::editUserHosting()
         writeFileBytes(otherFile, otherBytes);
     if (obstacle == QLatin1String("file"))
         writeFileBytes(data.filePath(startName), "not a folder");
+    const bool hasFolder = QStringList({ QStringLiteral("folder"), QStringLiteral("cancel"), QStringLiteral("save fails") })
+                               .contains(obstacle);
+    const QString site = QStringLiteral("/web_sites/site_1/web_project.xml");
+    QByteArray startBytes;
+    if (hasFolder) {
+        QVERIFY(user->save());
+        startBytes = readFileBytes(UserSettings::getSettingsFilePath(startName));
+        writeFileBytes(application->getUserFolder(startName) + site, "site");
+    }
 
     Session session;
     session.chooserAnswer = chooserAnswer;
     session.typedName = typedName;
+    session.cancelTyped = obstacle == QLatin1String("cancel");
+    session.breakSave = obstacle == QLatin1String("save fails");
     bool answered = false;
     {
         ModalAnswers answers([&session](QDialog *dialog) { return session.answer(dialog); });
@@ -171,7 +211,13 @@ void TestEditUserHosting::editUserHosting()
     QCOMPARE(user->getCustomConnectionSettings().host_code, storedHost);
     QCOMPARE(session.chooserShown, startHost.isEmpty());
     QCOMPARE(session.propertiesShown, !startHost.isEmpty() || !chooserAnswer.isEmpty());
-    QCOMPARE(session.messages.size(), message ? 1 : 0);
+    QCOMPARE(session.messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QVERIFY2(session.messages.first().startsWith(message), qPrintable(session.messages.first()));
+    // Whatever the outcome, the record is found under the name its folder has.
+    if (!startName.isEmpty())
+        QCOMPARE(application->getUserSettings(storedName, false), user);
+    QCOMPARE(application->getRecentUser(), storedName == startName || startName.isEmpty() ? startName : storedName);
 
     if (session.propertiesShown) {
         QCOMPARE(session.nameShown, startName);
@@ -195,16 +241,22 @@ void TestEditUserHosting::editUserHosting()
         QVERIFY(reread.load(storedName));
         QCOMPARE(reread.getCustomConnectionSettings().ftp_settings.password.value(), QStringLiteral("s3cret-word"));
         QCOMPARE(reread.getCustomConnectionSettings().host_code, storedHost);
-        if (!startName.isEmpty())
-            QCOMPARE(application->getUserSettings(storedName, false), user);
     } else {
         QVERIFY(before.equals(&user->getCustomConnectionSettings()));
-        if (!startName.isEmpty())
-            QCOMPARE(application->getUserSettings(startName, false), user);
-        if (obstacle != QLatin1String("file"))
+        if (obstacle.isEmpty() || obstacle == QLatin1String("other"))
             QVERIFY(!QFileInfo::exists(stored));
     }
-    if (obstacle == QLatin1String("file"))
+    if (hasFolder) {
+        // The sites move with the web space, or stay where they were.
+        QCOMPARE(readFileBytes(application->getUserFolder(storedName) + site), QByteArray("site"));
+        QCOMPARE(QFileInfo::exists(application->getUserFolder(startName)), storedName == startName);
+        if (!result && storedName == startName)
+            QCOMPARE(readFileBytes(stored), startBytes);
+    }
+    if (storedName != startName && !startName.isEmpty())
+        QVERIFY(readFileBytes(application->getSettingsFilePath())
+                    .contains("<recent_user val=\"" + storedName.toUtf8() + "\"/>"));
+    if (obstacle == QLatin1String("file") || obstacle == QLatin1String("save fails"))
         QVERIFY(session.messages.value(0).contains(QStringLiteral("user.xml")));
     if (obstacle == QLatin1String("other"))
         QCOMPARE(readFileBytes(otherFile), otherBytes);

@@ -5,6 +5,7 @@
 #include "app/UserSettings.h"
 #include "webspaces/NewUserDlg.h"
 #include "webspaces/UIRemoveUserConfirmation.h"
+#include "webspaces/UIWebSiteProperties.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedGroupButton.h"
 #include "widgets/StylizedMessageBox.h"
@@ -114,6 +115,9 @@ private slots:
     void failedRemovalKeepsRecent();
     void acceptResolvesWebSpace();
     void failedSaveIsReported();
+    void removedWebSpaceLeavesNoSettings_data();
+    void removedWebSpaceLeavesNoSettings();
+    void renamedWebSpaceIsListedEvenUnsaved();
 
 private:
     QString dataFolder() const { return ApplicationSettings::instance()->getDataFolder(); }
@@ -477,6 +481,123 @@ void TestUsersChoiceDlg::failedSaveIsReported()
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().contains(dataFolder() + QStringLiteral("Blocked/user.xml")));
     QCOMPARE(currentEntry(dialog), QStringLiteral("First"));
+}
+
+void TestUsersChoiceDlg::removedWebSpaceLeavesNoSettings_data()
+{
+    QTest::addColumn<bool>("byHand"); // the folder is deleted outside the program
+    QTest::addColumn<bool>("renameOther");
+    QTest::newRow("created again") << false << false;
+    QTest::newRow("another renamed to it") << false << true;
+    QTest::newRow("deleted by hand, created again") << true << false;
+}
+
+void TestUsersChoiceDlg::removedWebSpaceLeavesNoSettings()
+{
+    QFETCH(bool, byHand);
+    QFETCH(bool, renameOther);
+    ApplicationSettings *application = ApplicationSettings::instance();
+    const QUrl protectedPage(QStringLiteral("http://www.example.test/admin/"));
+    UrlCredentials login;
+    login.setCredentials(QStringLiteral("keeper"), QStringLiteral("s3cret"));
+
+    UserSettings *shop = application->getUserSettings(QStringLiteral("Shop"), true);
+    shop->setLastImageFolder(QStringLiteral("/pictures/shop"));
+    shop->setLastFileFolder(QStringLiteral("/files/shop"));
+    shop->setSiteBackupFolder(QStringLiteral("site0"), QStringLiteral("/backups/shop"));
+    shop->setRecentWebsiteIndex(2);
+    shop->getCredentialStore().store(protectedPage, login);
+    shop->getCustomConnectionSettings().ftp_settings.login = QStringLiteral("shopkeeper");
+    QVERIFY(shop->save());
+    UserSettings *other = application->getUserSettings(QStringLiteral("Other"), true);
+    other->setRecentWebsiteIndex(1);
+    other->getCustomConnectionSettings().host_code = QStringLiteral("custom");
+    QVERIFY(other->save());
+    application->setRecentUser(QStringLiteral("Shop"));
+
+    ModalAnswers answers([this](QDialog *dialog) {
+        if (auto *confirmation = qobject_cast<UIRemoveUserConfirmation *>(dialog)) {
+            child<QPushButton>(confirmation, "pbDelete")->click();
+            return confirmation->result();
+        }
+        if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            properties->leWebSpaceName->setText(QStringLiteral("Shop"));
+            properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return properties->result();
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages.append(box->mainText());
+            return click(box, QDialogButtonBox::Ok);
+        }
+        return answerName(dialog, QStringLiteral("Shop"));
+    });
+    if (byHand)
+        QVERIFY(QDir(dataFolder() + QStringLiteral("Shop")).removeRecursively());
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    if (!byHand) {
+        QCOMPARE(currentEntry(dialog), QStringLiteral("Shop"));
+        groupButton(dialog, 1)->click();
+    }
+    QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("Shop")));
+    if (renameOther) {
+        QCOMPARE(currentEntry(dialog), QStringLiteral("Other"));
+        child<QPushButton>(&dialog, "but_edit_user")->click();
+    } else {
+        groupButton(dialog, 0)->click();
+    }
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(entries(dialog), renameOther ? QStringList({ QStringLiteral("Shop") })
+                                          : QStringList({ QStringLiteral("Other"), QStringLiteral("Shop") }));
+    QCOMPARE(currentEntry(dialog), QStringLiteral("Shop"));
+
+    // Only what the web space now in that folder knew is left.
+    UserSettings *now = application->getUserSettings(QStringLiteral("Shop"), false);
+    QVERIFY(now);
+    QCOMPARE(now == other, renameOther);
+    QCOMPARE(now->getRecentWebsiteIndex(), renameOther ? 1 : -1);
+    QCOMPARE(now->getLastImageFolder(), QString());
+    QCOMPARE(now->getLastFileFolder(), QString());
+    QCOMPARE(now->getSiteBackupFolder(QStringLiteral("site0")), QString());
+    QVERIFY(!now->getCredentialStore().lookup(protectedPage).hasUserName());
+    QCOMPARE(now->getCustomConnectionSettings().ftp_settings.login, QString());
+    UserSettings written;
+    QVERIFY(written.load(QStringLiteral("Shop")));
+    QCOMPARE(written.getRecentWebsiteIndex(), renameOther ? 1 : -1);
+    SitePublicationSettings expected;
+    if (renameOther)
+        expected.host_code = QStringLiteral("custom");
+    expected.dynamic_page_id_modification = written.getCustomConnectionSettings().dynamic_page_id_modification;
+    QVERIFY(expected.equals(&written.getCustomConnectionSettings()));
+    const QByteArray file = readFileBytes(dataFolder() + QStringLiteral("Shop/user.xml"));
+    QVERIFY(!file.contains("shop<") && !file.contains("/shop\"") && !file.contains("last_fs_site_backup_folder"));
+}
+
+void TestUsersChoiceDlg::renamedWebSpaceIsListedEvenUnsaved()
+{
+    makeWebSpace(QStringLiteral("Stuck"), QStringLiteral("custom"));
+    ModalAnswers answers([this](QDialog *dialog) {
+        if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            properties->leWebSpaceName->setText(QStringLiteral("Moved"));
+            properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            // The moved folder's user.xml cannot be written again.
+            const QString file = dataFolder() + QStringLiteral("Moved/user.xml");
+            QFile::remove(file);
+            QDir().mkpath(file);
+            return properties->result();
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            messages.append(box->text());
+            return int(QMessageBox::Ok);
+        }
+        return 0;
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    child<QPushButton>(&dialog, "but_edit_user")->click();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(entries(dialog), QStringList(QStringLiteral("Moved")));
+    QCOMPARE(currentEntry(dialog), QStringLiteral("Moved"));
+    QCOMPARE(ApplicationSettings::instance()->getUserSettings(QStringLiteral("Moved"), false)->getName(),
+             QStringLiteral("Moved"));
 }
 
 QTEST_MAIN(TestUsersChoiceDlg)

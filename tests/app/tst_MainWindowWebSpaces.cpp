@@ -1,0 +1,282 @@
+#include "app/ApplicationSettings.h"
+#include "app/MainWindow.h"
+#include "app/UserSettings.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "canvas/WysiwygVrenkScene.h"
+#include "model/WebProject.h"
+#include "publishing/UserSession.h"
+#include "webspaces/UIWebSiteProperties.h"
+#include "webspaces/UsersChoiceDlg.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "support/MainWindowFixture.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include "ui_MainWindowClass.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Every file below the folder, by its path relative to it, with its bytes.
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        contents.insert(QDir(folder).relativeFilePath(path), readFileBytes(path));
+    }
+    return contents;
+}
+
+// Answers the window's start, then the web-space commands: the chooser's edit, the hosting dialog
+// with a typed name and its OK, the save question of the open page, and the messages.
+struct Answers
+{
+    QString user;
+    int choices = 0;
+    bool editInChooser = false;   // a later chooser edits the current web space, then is accepted
+    QString typedName;            // null: the hosting dialog is cancelled
+    int saveAnswer = QDialogButtonBox::No;
+    QStringList saveQuestions;
+    QStringList messages;
+    QStringList chooserEntries;   // as the chooser lists them after the edit
+    QString chooserCurrent;
+    QString afterEdit;            // a folder whose files are read once the chooser's edit is done
+    QMap<QString, QByteArray> afterEditContents;
+    bool hostingAccepted = false;
+
+    int operator()(QDialog *dialog)
+    {
+        auto *chooser = qobject_cast<UsersChoiceDlg *>(dialog);
+        int result = QDialog::Rejected;
+        if (!(chooser && editInChooser) && answerStartDialog(dialog, user, choices, result))
+            return result;
+        if (chooser) {
+            chooser->findChild<QPushButton *>(QStringLiteral("but_edit_user"))->click();
+            auto *list = chooser->findChild<QComboBox *>(QStringLiteral("edit_login"));
+            for (int row = 0; row < list->count(); ++row)
+                chooserEntries << list->itemData(row).toString();
+            chooserCurrent = list->currentData().toString();
+            afterEditContents = folderContents(afterEdit);
+            chooser->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return chooser->result();
+        }
+        if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            if (typedName.isNull())
+                return QDialog::Rejected;
+            properties->leWebSpaceName->setText(typedName);
+            properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            // After a refusal the user gives up.
+            hostingAccepted = properties->result() == QDialog::Accepted;
+            return properties->result();
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            if (box->buttonBox()->button(QDialogButtonBox::Cancel)) {
+                saveQuestions << box->mainText();
+                box->buttonBox()->button(QDialogButtonBox::StandardButton(saveAnswer))->click();
+            } else {
+                messages << box->mainText();
+                box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            }
+            return box->result();
+        }
+        return QDialog::Rejected;
+    }
+};
+
+} // namespace
+
+// Renaming the web space whose site the window has open.
+class tst_MainWindowWebSpaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void renameFromChooser();
+    void renameFromWindow();
+    void refusedRenameKeepsSiteOpen_data();
+    void refusedRenameKeepsSiteOpen();
+
+private:
+    // The window with the site of a new one-site web space open, and its page changed.
+    std::unique_ptr<MainWindow> startEditing(const QString &user);
+    static bool siteOpenIn(const QString &user);
+
+    std::unique_ptr<TempHome> home;
+    Answers answers;
+    std::unique_ptr<ModalAnswers> handler;
+};
+
+void tst_MainWindowWebSpaces::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    prepareMainWindowProgram();
+}
+
+void tst_MainWindowWebSpaces::init()
+{
+    answers = Answers();
+    handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
+                                             [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    ApplicationSettings::instance()->setRecentUser(QString());
+    UserSession::instance().clear();
+}
+
+void tst_MainWindowWebSpaces::cleanup()
+{
+    handler.reset();
+    WebProject::setCurrentProject(nullptr);
+}
+
+std::unique_ptr<MainWindow> tst_MainWindowWebSpaces::startEditing(const QString &user)
+{
+    makeWebSpace(user, 1);
+    copyFixtureSite(siteFolder(user, 1));
+    answers.user = user;
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (!QTest::qWaitFor([&]() { return answers.choices > 0; }, 5000)
+        || !QTest::qWaitFor([&]() { return window->getView()->currentPage() != nullptr; }, 10000))
+        return nullptr;
+    window->getForm()->actionVrenkDataText->trigger();
+    return window;
+}
+
+bool tst_MainWindowWebSpaces::siteOpenIn(const QString &user)
+{
+    WebProject *project = WebProject::currentProject();
+    return project && project->isOpen() && project->projectContext().rootPath() == siteFolder(user, 1);
+}
+
+void tst_MainWindowWebSpaces::renameFromChooser()
+{
+    auto window = startEditing(QStringLiteral("A"));
+    QVERIFY(window);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString before = settings->getUserFolder(QStringLiteral("A"));
+    const QString after = settings->getUserFolder(QStringLiteral("B c"));
+    // The files as closing the site leaves them, just before the move.
+    QMap<QString, QByteArray> contents;
+    QObject scope;
+    connect(WebProject::currentProject(), &WebProject::sig_project_closed, &scope, [&]() {
+        if (contents.isEmpty())
+            contents = folderContents(before);
+    });
+
+    answers.editInChooser = true;
+    answers.afterEdit = after;
+    answers.typedName = QStringLiteral(" B  c ");
+    window->getForm()->actionUsers_management->trigger();
+
+    QCOMPARE(answers.saveQuestions.size(), 1);
+    QCOMPARE(answers.messages, QStringList());
+    QVERIFY(!QFileInfo::exists(before));
+    QVERIFY(contents.contains(QStringLiteral("user.xml")));
+    QVERIFY(contents.contains(QStringLiteral("web_sites/site_1/web_project.xml")));
+    // The sites move untouched; user.xml is written again, with the record's settings.
+    QMap<QString, QByteArray> moved = answers.afterEditContents;
+    const QByteArray userXml = moved.take(QStringLiteral("user.xml"));
+    QVERIFY(userXml.contains("<internet_adress val=\"http://www.example.test/\"/>"));
+    QVERIFY(userXml.contains("<host_code val=\"custom\"/>"));
+    QMap<QString, QByteArray> sites = contents;
+    sites.remove(QStringLiteral("user.xml"));
+    QCOMPARE(moved.keys(), sites.keys());
+    for (auto it = sites.cbegin(); it != sites.cend(); ++it)
+        QVERIFY2(moved.value(it.key()) == it.value(), qPrintable(it.key()));
+    QVERIFY(answers.chooserEntries.contains(QStringLiteral("B c")));
+    QVERIFY(!answers.chooserEntries.contains(QStringLiteral("A")));
+    QCOMPARE(answers.chooserCurrent, QStringLiteral("B c"));
+    QVERIFY(readFileBytes(settings->getSettingsFilePath()).contains("<recent_user val=\"B c\"/>"));
+
+    // The chooser's OK opens the renamed web space and its site.
+    QCOMPARE(UserSession::instance().getUserName(), QStringLiteral("B c"));
+    QTRY_VERIFY(siteOpenIn(QStringLiteral("B c")));
+    QCOMPARE(settings->getUserSettings(QStringLiteral("B c"), false)->getName(), QStringLiteral("B c"));
+    QVERIFY(!QFileInfo::exists(before));
+    window->close();
+    QVERIFY(!QFileInfo::exists(before));
+}
+
+void tst_MainWindowWebSpaces::renameFromWindow()
+{
+    auto window = startEditing(QStringLiteral("Shop front"));
+    QVERIFY(window);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString before = settings->getUserFolder(QStringLiteral("Shop front"));
+    answers.typedName = QStringLiteral("Shop_2");
+    answers.saveAnswer = QDialogButtonBox::Yes;
+
+    QVERIFY(window->editCurrentUser());
+    QCOMPARE(answers.saveQuestions.size(), 1);
+    QVERIFY(!QFileInfo::exists(before));
+    QCOMPARE(UserSession::instance().getUserName(), QStringLiteral("Shop_2"));
+    QCOMPARE(settings->getRecentUser(), QStringLiteral("Shop_2"));
+    QTRY_VERIFY(siteOpenIn(QStringLiteral("Shop_2")));
+    // The page was saved before the move: the component added reopens with it.
+    QTRY_VERIFY(window->getView()->currentPage() != nullptr);
+    QCOMPARE(window->getView()->getScene()->components.size(), 1);
+    window->close();
+    QVERIFY(!QFileInfo::exists(before));
+}
+
+void tst_MainWindowWebSpaces::refusedRenameKeepsSiteOpen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("saveAnswer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("saveQuestions");
+
+    QTest::newRow("folder of that name") << "Taken" << int(QDialogButtonBox::No)
+                                         << QStringList(QStringLiteral("Connexion name already exists !")) << 0;
+    QTest::newRow("invalid name") << "a|b" << int(QDialogButtonBox::No)
+                                  << QStringList(QStringLiteral("name is not valid")) << 0;
+    QTest::newRow("cancel at the save question") << "Elsewhere" << int(QDialogButtonBox::Cancel) << QStringList() << 1;
+}
+
+void tst_MainWindowWebSpaces::refusedRenameKeepsSiteOpen()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, saveAnswer);
+    QFETCH(QStringList, messages);
+    QFETCH(int, saveQuestions);
+
+    const QString user = QStringLiteral("Kept ") + QTest::currentDataTag();
+    auto window = startEditing(user);
+    QVERIFY(window);
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    QVERIFY(QDir().mkpath(settings->getUserFolder(QStringLiteral("Taken"))));
+    const QMap<QString, QByteArray> contents = folderContents(settings->getUserFolder(user));
+    answers.typedName = typed;
+    answers.saveAnswer = saveAnswer;
+
+    QVERIFY(!window->editCurrentUser());
+    QCOMPARE(answers.messages, messages);
+    QCOMPARE(answers.saveQuestions.size(), saveQuestions);
+    QVERIFY(!answers.hostingAccepted);
+    QCOMPARE(folderContents(settings->getUserFolder(user)), contents);
+    QVERIFY(!QFileInfo::exists(settings->getUserFolder(QStringLiteral("Elsewhere"))));
+    QVERIFY(siteOpenIn(user));
+    QCOMPARE(window->getView()->getScene()->components.size(), 1);
+    QCOMPARE(UserSession::instance().getUserName(), user);
+    answers.saveAnswer = QDialogButtonBox::No;
+    window->close();
+}
+
+QTEST_MAIN(tst_MainWindowWebSpaces)
+#include "tst_MainWindowWebSpaces.moc"
