@@ -13,6 +13,7 @@
 #include "values/VrenkColor.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
 #include <QtMath>
 
 namespace {
@@ -51,6 +52,16 @@ QStringList GenerationState::objectNames() const
     return m_objects.keys();
 }
 
+QVariant GenerationState::runValue(const QString &key, const std::function<QVariant()> &lookUp)
+{
+    const auto found = m_runValues.constFind(key);
+    if (found != m_runValues.constEnd())
+        return found.value();
+    const QVariant value = lookUp();
+    m_runValues.insert(key, value);
+    return value;
+}
+
 GenerationContext::GenerationContext(GenerationState *state, const QString &pageName)
     : m_pageName(pageName)
     , m_state(state)
@@ -63,9 +74,8 @@ bool GenerationContext::open(const QString &pagePath, bool withData)
     m_dataFile.setFileName(QString(pagePath).replace(QLatin1String(".html"), QLatin1String("_datas.xml")));
     if (!m_outputEnabled)
         return false;
-    FileSystemUtil::mkpath(pagePath);
     m_pageWriteFailed = false;
-    if (!m_pageFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openCreatingFolders(m_pageFile)) {
         discardFiles({}, {&m_pageFile});
         return false;
     }
@@ -85,13 +95,22 @@ bool GenerationContext::openHtmlVersion(const QString &path)
     m_htmlVersionFile.setFileName(path);
     if (!m_outputEnabled)
         return false;
-    FileSystemUtil::mkpath(path);
-    if (!m_htmlVersionFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openCreatingFolders(m_htmlVersionFile)) {
         discardFiles({}, {&m_htmlVersionFile});
         return false;
     }
     m_htmlVersionText.clear();
     return true;
+}
+
+bool GenerationContext::openCreatingFolders(QFile &file)
+{
+    // The folders of a run's pages exist after its first page: they are made
+    // only when the file does not open without them.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    FileSystemUtil::mkpath(file.fileName());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 bool GenerationContext::close()
@@ -241,29 +260,40 @@ void GenerationContext::replaceInHtmlVersion(const QString &before, const QStrin
         m_htmlVersionText.replace(before, after, Qt::CaseSensitive);
 }
 
+void GenerationContext::writeValueLine(const QString &name, QStringView valueText)
+{
+    // The same line as VersionedData::valueLine, appended in place.
+    m_dataText += QLatin1Char('<') % name % QLatin1String(" v=\"") % valueText % QLatin1String("\"/>\n");
+}
+
 void GenerationContext::writeString(const QString &name, const QString &value)
 {
-    writeDataLine(VersionedData::valueLine(name, encodeHtmlEntities(value, false)));
+    if (m_outputEnabled)
+        writeValueLine(name, encodeHtmlEntities(value, false));
 }
 
 void GenerationContext::writeInt(const QString &name, int value)
 {
-    writeDataLine(VersionedData::valueLine(name, QString::number(value)));
+    if (m_outputEnabled)
+        writeValueLine(name, QString::number(value));
 }
 
 void GenerationContext::writeBool(const QString &name, bool value)
 {
-    writeDataLine(VersionedData::valueLine(name, value ? QStringLiteral("1") : QStringLiteral("0")));
+    if (m_outputEnabled)
+        writeValueLine(name, value ? u"1" : u"0");
 }
 
 void GenerationContext::writeReal(const QString &name, double value)
 {
-    writeDataLine(VersionedData::valueLine(name, QString::asprintf("%g", value)));
+    if (m_outputEnabled)
+        writeValueLine(name, QString::asprintf("%g", value));
 }
 
 void GenerationContext::writeColor(const QString &name, const VrenkColor &color)
 {
-    writeDataLine(VersionedData::colorLine(name, color));
+    if (m_outputEnabled)
+        writeValueLine(name, color.isValid() ? color.toString() : QString());
 }
 
 void GenerationContext::writeImage(const QString &name, const ImageReference &image)
@@ -356,6 +386,11 @@ void GenerationContext::setLanguages(const QString &dataLanguage, const QString 
 {
     m_dataLanguage = dataLanguage;
     m_passLanguage = passLanguage;
+}
+
+QVariant GenerationContext::runValue(const QString &key, const std::function<QVariant()> &lookUp) const
+{
+    return m_state ? m_state->runValue(key, lookUp) : lookUp();
 }
 
 ProjectGeneration *GenerationContext::getProjectGeneration() const

@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <functional>
 
 class ComponentDataBase;
 class GradientValue;
@@ -58,8 +61,13 @@ public:
     // Set by the site search field whenever it writes itself.
     bool searchIndexUsed = false;
 
+    // An answer that holds for the whole run (a setting, a fact about a source
+    // picture), looked up the first time it is asked for under that key.
+    QVariant runValue(const QString &key, const std::function<QVariant()> &lookUp);
+
 private:
     QHash<QString, NamedObject *> m_objects;
+    QHash<QString, QVariant> m_runValues;
     ProjectGeneration *m_generation = nullptr;
 };
 
@@ -139,6 +147,8 @@ public:
     const QString &getPageName() const { return m_pageName; }
 
     GenerationState *getState() const { return m_state; }
+    // The run's answer under that key (GenerationState::runValue); looked up each time without a state.
+    QVariant runValue(const QString &key, const std::function<QVariant()> &lookUp) const;
     ProjectGeneration *getProjectGeneration() const;
     bool isPreview() const;
     WebProject *getProject() const;
@@ -152,6 +162,8 @@ public:
 
 private:
     void writePageBytes(const QByteArray &bytes);
+    bool openCreatingFolders(QFile &file);
+    void writeValueLine(const QString &name, QStringView valueText);
     // Closes and deletes the files created, and takes them and those that did
     // not open out of the run.
     void discardFiles(const QList<QFile *> &created, const QList<QFile *> &notOpened);

@@ -57,6 +57,7 @@ bool ProjectGeneration::buildModifiedElements()
     m_rebuiltCount = 0;
     m_imageJobs.clear();
     m_generatedFiles.clear();
+    m_generatedNames.clear();
 
     WebProject *project = getProject();
     if (project && project->hasFlashVersion() && project->fontsGlyphs()) {
@@ -274,13 +275,16 @@ QString ProjectGeneration::getOutputPath(const QString &name) const
 
 bool ProjectGeneration::registerGeneratedFile(const QString &name)
 {
-    if (!m_generatedFiles.contains(name))
+    if (!m_generatedNames.contains(name)) {
+        m_generatedNames.insert(name);
         m_generatedFiles.append(name);
+    }
     return true;
 }
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
 {
+    m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
 }
 
@@ -305,6 +309,7 @@ void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
 
 void ProjectGeneration::notifyFileFailed(const QString &name)
 {
+    m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
     if (m_status)
         m_status->removeElement(name);

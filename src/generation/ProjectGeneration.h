@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -109,6 +110,8 @@ private:
     QString m_siteKey;
     QVector<ImageJob> m_imageJobs;
     QStringList m_generatedFiles;
+    // The same names, for the membership test of every registration.
+    QSet<QString> m_generatedNames;
     qint64 m_totalSize = 0;
     std::atomic<bool> m_stopRequested{false};
     WebSiteSynchronizationStatus *m_status = nullptr;

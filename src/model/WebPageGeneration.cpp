@@ -775,7 +775,13 @@ void WebPageData::writeFlashMovie(GenerationContext *context)
         colour.prepend(QLatin1Char('#'));
     const QString message = html(
         translated("WebPagedata", "ext-message:Click here to install flash plugin", context->getContentLanguage()), true);
-    const QString downloadPage = GeneratorSettings::flashPlayerDownloadPage();
+    // The settings store is read once a run, not once a page.
+    const QString downloadPage =
+        context->runValue(QStringLiteral("generator/download_page"), [] { return GeneratorSettings::flashPlayerDownloadPage(); })
+            .toString();
+    const QString cabinet =
+        context->runValue(QStringLiteral("generator/cabinet"), [] { return GeneratorSettings::flashPlayerCabinet(); })
+            .toString();
     const bool protectedPage = context->isPasswordProtected();
     const QString hiding = protectedPage ? QStringLiteral("visibility:hidden;display:none;") : QString();
     const bool centered = const_cast<PageBackground *>(background)->workspace().isCentered();
@@ -811,7 +817,7 @@ void WebPageData::writeFlashMovie(GenerationContext *context)
     const QString objectMarkup =
         QLatin1String("<object classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\" data=\"") + movieUrl
         + QLatin1String("\" width=\"100%\" height=\"100%\" id=\"") + movieId + QLatin1String("\" codebase=\"")
-        + GeneratorSettings::flashPlayerCabinet()
+        + cabinet
         + QLatin1String("\" classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\">\n")
         + QLatin1String("<param name=\"movie\" value=\"") + movieUrl + QLatin1String("\" >\n")
         + QLatin1String("<param name=\"allowScriptAccess\" value=\"sameDomain\" >\n")

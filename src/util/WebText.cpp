@@ -10,26 +10,43 @@ bool needsHtmlEntity(QChar c)
 
 QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 4);
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
+    const QChar *data = text.constData();
+    const auto plain = [nonBreakingBlanks](QChar c) {
+        return c != QLatin1Char('\n') && !(nonBreakingBlanks && c == QLatin1Char(' ')) && !needsHtmlEntity(c);
+    };
+    qsizetype i = 0;
+    while (i < n && plain(data[i]))
+        ++i;
+    // Most texts hold nothing to encode and are handed back shared (a null text still
+    // gives an empty one).
+    if (i == n && !text.isNull())
+        return text;
+    QString out;
+    out.reserve(n + n / 4);
+    out.append(data, i);
+    while (i < n) {
+        const QChar c = data[i];
         if (c == QLatin1Char('\n')) {
             out += QLatin1String("&#10;");
         } else if (nonBreakingBlanks && c == QLatin1Char(' ')) {
             out += QLatin1String("&nbsp;");
-        } else if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+        } else if (c.isHighSurrogate() && i + 1 < n && data[i + 1].isLowSurrogate()) {
             // One reference per code point: a reference to a lone surrogate is
             // not well-formed XML and browsers show it as a replacement character.
-            out += QLatin1String("&#") + QString::number(QChar::surrogateToUcs4(c, text.at(i + 1)))
-                + QLatin1Char(';');
+            out += QLatin1String("&#") + QString::number(QChar::surrogateToUcs4(c, data[i + 1])) + QLatin1Char(';');
             ++i;
         } else if (needsHtmlEntity(c)) {
             out += QLatin1String("&#") + QString::number(c.unicode()) + QLatin1Char(';');
         } else {
-            out += c;
+            // A run of plain characters goes in at once.
+            const qsizetype start = i;
+            while (i < n && plain(data[i]))
+                ++i;
+            out.append(data + start, i - start);
+            continue;
         }
+        ++i;
     }
     return out;
 }

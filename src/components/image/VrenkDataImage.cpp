@@ -130,15 +130,22 @@ QString real(double value)
 }
 
 // A PNG may need composing in the page; a file that cannot be read has no alpha channel.
-bool needsComposing(const QString &imagesPath, const ImageReference &image)
+// The source pictures stay as they are during a run: each is read once a run.
+bool needsComposing(GenerationContext *context, const QString &imagesPath, const ImageReference &image)
 {
     if (!image.getRef().toLower().endsWith(QLatin1String(".png")))
         return false;
     if (imagesPath.isEmpty())
         return false;
-    QImageReader reader(imagesPath + image.getRef());
-    const QImage picture = reader.read();
-    return !picture.isNull() && picture.hasAlphaChannel();
+    const QString path = imagesPath + image.getRef();
+    return context
+        ->runValue(QLatin1String("picture-alpha:") + path,
+                   [&path] {
+                       QImageReader reader(path);
+                       const QImage picture = reader.read();
+                       return !picture.isNull() && picture.hasAlphaChannel();
+                   })
+        .toBool();
 }
 
 } // namespace
@@ -177,8 +184,8 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
     if (WebProject *project = context->getProject())
         imagesPath = project->projectContext().imagesPath();
     const int rotation = geometry.rot;
-    const bool plain = background.corner_size == 0 && !needsComposing(imagesPath, img)
-                       && !needsComposing(imagesPath, imgOver)
+    const bool plain = background.corner_size == 0 && !needsComposing(context, imagesPath, img)
+                       && !needsComposing(context, imagesPath, imgOver)
                        && !(imagesPath + img.getRef()).toLower().endsWith(QLatin1String(".gif"))
                        && type_effect != EffectShadow && type_effect != EffectReflection && rotation == 0;
 

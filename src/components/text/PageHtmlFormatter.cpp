@@ -148,9 +148,16 @@ QString FlashTextFormatter::formatRun(const QString &run)
         out += QLatin1String("lnk=") + link.linkCode(m_context) + QLatin1Char(' ');
     }
     out += QLatin1Char('>');
-    for (QChar c : run) {
-        if (c.isPrint())
-            out += c;
+    // Printable stretches go in whole; the rest is left out.
+    const QChar *data = run.constData();
+    const qsizetype size = run.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!data[i].isPrint()) {
+            out.append(data + start, i - start);
+            start = i + 1;
+        }
     }
+    out.append(data + start, size - start);
     return out;
 }

@@ -5,6 +5,7 @@
 #include "values/HyperLink.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QStringBuilder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -125,30 +126,47 @@ QString TaggedTextFormatter::attributePair(const QString &key) const
 
 QString TaggedTextFormatter::attributeList() const
 {
+    static const QString keys[] = {QStringLiteral("f"), QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("c"),
+                                   QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"), QStringLiteral("y")};
     QString out;
-    for (const char *key : {"f", "s", "a", "c", "b", "i", "u", "y"})
-        out += attributePair(QLatin1String(key));
+    out.reserve(64);
+    for (const QString &key : keys)
+        out += key % QLatin1Char('=') % state.value(key) % QLatin1Char(' ');
     return out;
 }
 
 void TaggedTextFormatter::applyTag(const QString &body)
 {
-    const QStringList parts = body.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        const int eq = part.indexOf(QLatin1Char('='));
+    // Blank-separated key=value pairs, read in place.
+    const QStringView view(body);
+    const qsizetype size = view.size();
+    qsizetype position = 0;
+    while (position < size) {
+        if (view.at(position) == QLatin1Char(' ')) {
+            ++position;
+            continue;
+        }
+        qsizetype end = view.indexOf(QLatin1Char(' '), position);
+        if (end < 0)
+            end = size;
+        const QStringView part = view.mid(position, end - position);
+        position = end;
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        QString v = part.mid(eq + 1);
+        QStringView v = part.mid(eq + 1);
         if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))
             v = v.mid(1, v.size() - 2);
-        state.insert(part.left(eq), v);
+        state.insert(part.left(eq).toString(), v.toString());
     }
 }
 
 void TaggedTextFormatter::endRun()
 {
-    state.insert(QStringLiteral("lnk"), QString());
-    state.insert(QStringLiteral("as_lnk"), QString());
+    static const QString link = QStringLiteral("lnk");
+    static const QString styleLink = QStringLiteral("as_lnk");
+    state.insert(link, QString());
+    state.insert(styleLink, QString());
 }
 
 bool TaggedTextFormatter::convert()

@@ -1,0 +1,88 @@
+#pragma once
+
+// Pages of the benchmark sites laid out as a user lays them out: texts of a few
+// lines with a link, and pictures of the project's image folder with their tool
+// tips, in every language the page speaks.
+
+#include "components/image/VrenkDataImage.h"
+#include "components/text/VrenkDataText.h"
+#include "components/text/VrenkLanguageDataText.h"
+#include "model/WebPageData.h"
+#include "values/HyperLink.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QStringList>
+
+namespace bench {
+
+constexpr int kTextsPerPage = 12;
+constexpr int kImagesPerPage = 8;
+
+// Writes that many small pictures into the folder, JPEG and PNG in turn; their names.
+inline QStringList writeImages(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("photo%1.%2").arg(i, 2, 10, QLatin1Char('0')).arg(i % 2 ? "png" : "jpg");
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv((i * 37) % 360, 120, 220));
+        picture.save(folder + name);
+        names.append(name);
+    }
+    return names;
+}
+
+inline QString taggedText(int page, int index, const QString &language)
+{
+    const QString run = QStringLiteral("<a=left f=Arial s=12 c=#202020 y=0 b=0 i=0 u=0 >");
+    const QString bold = QStringLiteral("<a=left f=Arial s=12 c=#202020 y=0 b=1 i=0 u=0 >");
+    QString body = QStringLiteral("<vrenk_text_02>") + bold + QStringLiteral("Section %1.%2 (%3)").arg(page).arg(index).arg(language)
+                   + run + QStringLiteral("&#10;");
+    for (int line = 0; line < 4; ++line)
+        body += QStringLiteral("Line %1 of a paragraph that tells the visitor about page %2, "
+                               "with accents \u00e9\u00e8\u00fc and an ampersand & in it.&#10;")
+                    .arg(line)
+                    .arg(page);
+    HyperLink link;
+    link.setExternalUrl(QStringLiteral("http://example.org/page%1?lang=%2").arg(page).arg(language));
+    body += QStringLiteral("<a=left f=Arial s=12 c=#0000ff y=0 b=0 i=0 u=1 lnk=") + link.linkCode()
+            + QStringLiteral(" >read more");
+    return body;
+}
+
+// Adds the page's texts and pictures; languages are the data languages the page holds
+// (an empty one for a page of a single-language site).
+inline void addComponents(WebPageData *page, int pageIndex, const QStringList &languages, const QStringList &images)
+{
+    int z = 0;
+    for (int i = 0; i < kTextsPerPage; ++i) {
+        auto *text = new VrenkDataText;
+        text->unid = QStringLiteral("t%1_%2").arg(pageIndex).arg(i);
+        text->geometry.pos = QPoint(20 + (i % 2) * 420, 40 + (i / 2) * 180);
+        text->geometry.size = QSize(400, 160);
+        text->geometry.z = z++;
+        for (const QString &language : languages)
+            text->getLanguageData(language)->text = taggedText(pageIndex, i, language);
+        page->components().append(text);
+    }
+    for (int i = 0; i < kImagesPerPage; ++i) {
+        auto *image = new VrenkDataImage;
+        image->unid = QStringLiteral("i%1_%2").arg(pageIndex).arg(i);
+        image->geometry.pos = QPoint(860, 40 + i * 140);
+        image->geometry.z = z++;
+        image->setSize(QSize(160, 120));
+        const QString ref = images.at((pageIndex + i) % images.size());
+        ImageReference picture(ref);
+        picture.setPublication(QStringLiteral("img_") + ref);
+        picture.setModification(QStringLiteral("m-") + ref);
+        image->roll_over.img = picture;
+        for (const QString &language : languages)
+            image->getLanguageData(language)->tooltip = QStringLiteral("Picture %1 (%2)").arg(i).arg(language);
+        page->components().append(image);
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,128 @@
+// Opening a 200-page site in two languages whose pages hold texts and pictures, from
+// the call that opens it in the main window to its home page shown in the site page
+// view, next to a bare read of the same site's files in the same run.
+#include "BenchSite.h"
+
+#include "app/MainWindow.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "model/WebProject.h"
+#include "publishing/UserSession.h"
+#include "values/PageMultilanguageSettings.h"
+
+#include "support/MainWindowFixture.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kPageCount = 200;
+
+// The fixture site's settings (two languages) with the benchmark's pages in place of its own.
+bool writeSite(const QString &folder)
+{
+    copyFixtureSite(folder);
+    QDir pagesFolder(folder + QStringLiteral("web_pages"));
+    for (const QString &name : pagesFolder.entryList(QDir::Files))
+        pagesFolder.remove(name);
+    WebProject project;
+    if (!project.open(folder, false))
+        return false;
+    const QStringList images = bench::writeImages(project.projectContext().imagesPath(), 24);
+    const QStringList languages = project.multilanguage().languages();
+    PageMultilanguageSettings multilingual;
+    multilingual.setSupported(true);
+    for (int i = 0; i < kPageCount; ++i) {
+        const QString name = i == 0 ? QStringLiteral("Home.wpml") : QStringLiteral("Page%1.wpml").arg(i, 3, 10, QLatin1Char('0'));
+        WebPageData page(&project, name);
+        page.setMultilanguage(multilingual);
+        bench::addComponents(&page, i, languages, images);
+        if (!page.save())
+            return false;
+    }
+    project.projectContext().setHomePage(QStringLiteral("Home.wpml"));
+    return project.saveProject();
+}
+
+// Every file of the folder read whole; milliseconds.
+double bareRead(const QString &folder, qint64 *bytes, int *files)
+{
+    QElapsedTimer timer;
+    timer.start();
+    *bytes = 0;
+    *files = 0;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            *bytes += file.readAll().size();
+            ++*files;
+        }
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TempHome home;
+    QApplication app(argc, argv);
+    prepareMainWindowProgram();
+    const QString user = QStringLiteral("bench");
+    int choices = 0;
+    ModalAnswers answers([&](QDialog *dialog) {
+        int result = 0;
+        answerStartDialog(dialog, user, choices, result);
+        return result;
+    });
+    makeWebSpace(user, 2);
+    copyFixtureSite(siteFolder(user, 1));
+    const QString big = siteFolder(user, 2);
+    if (!writeSite(big)) {
+        std::printf("the benchmark site could not be written\n");
+        return 1;
+    }
+
+    // The window starts on the small fixture site, then opens the big one as a change of site does.
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitFor([&] { return window.getView()->currentPage() != nullptr; }, 20000)) {
+        std::printf("the window showed no page of the first site\n");
+        return 1;
+    }
+    qint64 bytes = 0;
+    int files = 0;
+    const double bare = bareRead(big, &bytes, &files);
+
+    QElapsedTimer timer;
+    timer.start();
+    const bool opened = window.openWebSite(big, false, false);
+    const auto shown = [&] {
+        const WebPageData *page = window.getView()->currentPage();
+        return page && page->fileName() == QLatin1String("Home.wpml")
+               && WebProject::currentProject()->projectContext().rootPath() == big;
+    };
+    const bool ok = opened && QTest::qWaitFor(shown, 20000);
+    const double open = double(timer.nsecsElapsed()) / 1e6;
+
+    std::printf("site: %d pages in 2 languages, %d texts and %d pictures each; %d files, %lld bytes\n", kPageCount,
+                bench::kTextsPerPage, bench::kImagesPerPage, files, static_cast<long long>(bytes));
+    std::printf("bare read of the site's files:     %8.1f ms\n", bare);
+    std::printf("opening to the home page shown:    %8.1f ms  (%.1fx the bare read; target under 500 ms)\n", open,
+                bare > 0 ? open / bare : 0.0);
+    window.close();
+    UserSession::instance().clear();
+    WebProject::setCurrentProject(nullptr);
+    return ok ? 0 : 1;
+}
