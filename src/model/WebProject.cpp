@@ -643,7 +643,7 @@ bool WebProject::isPageReferenced(const QString &pageName)
     return !names.isEmpty();
 }
 
-bool WebProject::open(const QString &path, bool acceptMissingFile)
+bool WebProject::open(const QString &path, bool acceptMissingFile, QString *error)
 {
     bool proceed = true;
     closeProject(2, &proceed);
@@ -686,11 +686,17 @@ bool WebProject::open(const QString &path, bool acceptMissingFile)
     deleteGeneratedFiles();
     createGeneratedFiles();
 
-    const bool read = loadFromFile(folder + m_projectFileName, tagName());
-    if (read || acceptMissingFile) {
+    const QString file = folder + m_projectFileName;
+    QString message;
+    const bool read = loadFromFile(file, tagName(), &message);
+    // Only a missing file makes a new site: one that is there but does not read would
+    // open with default settings and be saved over.
+    if (read || (acceptMissingFile && !QFileInfo::exists(file))) {
         m_projectName = name;
         return true;
     }
+    if (error)
+        *error = message.isEmpty() ? QStringLiteral("error reading xml file:\"") + file + QStringLiteral("\"") : message;
     return false;
 }
 

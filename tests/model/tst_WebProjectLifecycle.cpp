@@ -52,6 +52,8 @@ private slots:
     void openTakesFolderOrFile_data();
     void openTakesFolderOrFile();
     void folderWithoutProjectFile();
+    void unreadableProjectFileFailsTheOpen_data();
+    void unreadableProjectFileFailsTheOpen();
     void reopeningKeepsNothingOfTheSiteBefore();
     void closeOnClosedProject();
     void cancelledCloseKeepsEverything();
@@ -129,6 +131,46 @@ void TestWebProjectLifecycle::folderWithoutProjectFile()
     QVERIFY(project.siteGlobalSettings());
     QVERIFY(project.saveProject());
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/web_project.xml")));
+}
+
+void TestWebProjectLifecycle::unreadableProjectFileFailsTheOpen_data()
+{
+    QTest::addColumn<int>("cut"); // percent of the saved file kept; 0: the text below instead
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("cut in half") << 50 << QByteArray();
+    QTest::newRow("cut near the start") << 10 << QByteArray();
+    QTest::newRow("cut before the last line") << 97 << QByteArray();
+    QTest::newRow("broken tag") << 0 << QByteArray("<web_project><id_modification val=\"a\"></web_project>");
+    QTest::newRow("other root") << 0 << QByteArray("<settings><id_modification val=\"a\"/></settings>");
+}
+
+void TestWebProjectLifecycle::unreadableProjectFileFailsTheOpen()
+{
+    QFETCH(int, cut);
+    QFETCH(QByteArray, text);
+    const QString folder = m_work->path() + QStringLiteral("/site");
+    const QString file = folder + QStringLiteral("/web_project.xml");
+    {
+        WebProject project;
+        openNewSite(project, folder, {QStringLiteral("home.wpml")});
+        project.projectContext().setHomePage(QStringLiteral("home.wpml"));
+        QVERIFY(project.saveProject());
+    }
+    const QByteArray whole = readAll(file);
+    QVERIFY(whole.contains("home.wpml"));
+    const QByteArray damaged = cut ? whole.left(whole.size() * cut / 100) : text;
+    writeText(file, damaged);
+
+    {
+        WebProject project;
+        QString error;
+        QVERIFY(!project.open(folder, true, &error));
+        QVERIFY(!project.isOpen());
+        QVERIFY2(error.contains(file), qPrintable(error));
+        // Nothing later writes over it: neither a close nor the end of the object.
+        QVERIFY(!project.closeProject(1));
+    }
+    QCOMPARE(readAll(file), damaged);
 }
 
 void TestWebProjectLifecycle::reopeningKeepsNothingOfTheSiteBefore()
