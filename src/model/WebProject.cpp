@@ -153,6 +153,8 @@ void WebProject::map(XmlMappingStream &stream)
     if (writing && m_modificationId.isEmpty())
         renewModificationId();
     mapString(stream, QStringLiteral("id_modification"), &m_modificationId);
+    if (!writing && !m_modificationId.isEmpty() && !isPlainModificationId(m_modificationId))
+        renewModificationId();
     mapString(stream, QStringLiteral("version_tessaline_used"), &m_versionUsed);
     mapInt(stream, QStringLiteral("version_web_engine"), &m_webEngineVersion);
 }
