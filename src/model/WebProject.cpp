@@ -182,6 +182,23 @@ void WebProject::createGeneratedFiles()
     renewModificationId();
 }
 
+void WebProject::startNewProject()
+{
+    // Already current: neither the first run nor the first save has anything to bring up to date,
+    // so no file is rewritten and no page saved again for it.
+    m_webEngineVersion = 1;
+    m_versionUsed = installedVersionNumber();
+    QList<VersionedData *> files = m_generatedFiles.values();
+    files << m_siteGlobalSettings << m_fontsGlyphs << m_searchIndex << m_sitemapIndex;
+    for (VersionedData *file : std::as_const(files)) {
+        if (!file)
+            continue;
+        file->updateVersion();
+        file->touch();
+    }
+    m_screenshotStamp.touch();
+}
+
 void WebProject::deleteGeneratedFiles()
 {
     qDeleteAll(m_generatedFiles);
@@ -694,6 +711,8 @@ bool WebProject::open(const QString &path, bool acceptMissingFile, QString *erro
     // Only a missing file makes a new site: one that is there but does not read would
     // open with default settings and be saved over.
     if (read || (acceptMissingFile && !QFileInfo::exists(file))) {
+        if (!read)
+            startNewProject();
         m_projectName = name;
         return true;
     }

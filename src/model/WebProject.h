@@ -108,6 +108,8 @@ public:
 
     // Records of the files generated for the whole site; null until createGeneratedFiles.
     void createGeneratedFiles();
+    // Ids and versions of a site that has no project file yet.
+    void startNewProject();
     void deleteGeneratedFiles();
     WebSiteGlobalSettings *siteGlobalSettings() const { return m_siteGlobalSettings; }
     FontUsageList *fontsGlyphs() const { return m_fontsGlyphs; }

@@ -65,6 +65,7 @@ private slots:
     void upgradeOfAnUnversionedSite();
     void engineUpgradeSavesEveryPageOnce_data();
     void engineUpgradeSavesEveryPageOnce();
+    void firstSaveOfANewSiteKeepsItsPages();
     void siteReopensThroughTheLoadingOrder();
 
 private:
@@ -350,7 +351,8 @@ void TestWebProjectLifecycle::upgradeOfAnUnversionedSite()
     WebProject project;
     openNewSite(project, m_work->path() + QStringLiteral("/site"), {QStringLiteral("0.wpml")});
     project.setWebEngineVersion(1);
-    QVERIFY(project.versionUsed().isEmpty());
+    // A new site starts as current; this one is made older.
+    project.setVersionUsed(QString());
     const QString before = project.modificationId();
     QVERIFY(project.updateToCurrentVersion());
     QVERIFY(project.modificationId() != before);
@@ -391,6 +393,29 @@ void TestWebProjectLifecycle::engineUpgradeSavesEveryPageOnce()
         QCOMPARE(reread.modificationId(), project.getPage(it.key())->modificationId());
     }
     QCOMPARE(savingPage.count(), 0);
+}
+
+void TestWebProjectLifecycle::firstSaveOfANewSiteKeepsItsPages()
+{
+    WebProject project;
+    const QString root = m_work->path() + QStringLiteral("/site/");
+    openNewSite(project, root, {QStringLiteral("0.wpml"), QStringLiteral("1.wpml")});
+    QMap<QString, QString> ids;
+    QMap<QString, QByteArray> files;
+    for (const QString &name : {QStringLiteral("0.wpml"), QStringLiteral("1.wpml")}) {
+        project.getPage(name)->markModified();
+        QVERIFY(project.getPage(name)->save());
+        ids.insert(name, project.getPage(name)->modificationId());
+        files.insert(name, readAll(root + QStringLiteral("web_pages/") + name));
+    }
+    QVERIFY(!files.first().isEmpty());
+    QVERIFY(project.saveProject());
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        QCOMPARE(project.getPage(it.key())->modificationId(), it.value());
+        QCOMPARE(readAll(root + QStringLiteral("web_pages/") + it.key()), files.value(it.key()));
+    }
+    QCOMPARE(project.webEngineVersion(), 1);
+    QVERIFY(readAll(root + QStringLiteral("web_project.xml")).contains("<version_web_engine val=\"1\"/>"));
 }
 
 void TestWebProjectLifecycle::siteReopensThroughTheLoadingOrder()
