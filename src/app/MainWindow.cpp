@@ -490,9 +490,19 @@ bool MainWindow::openWebSite(const QString &path, bool regenerate, bool useInter
 
     form->mainToolBar->setEnabled(false);
     QStringList pages;
-    if (open->open(path, true))
+    QString unreadable;
+    if (open->open(path, true, &unreadable))
         pages = open->getPagesList(WebProject::PageListPages);
     form->mainToolBar->setEnabled(true);
+    if (!unreadable.isEmpty()) {
+        // A damaged project file stays as it is, for the user to restore: nothing is made or saved over it.
+        StylizedMessageBox::information(this, QCoreApplication::applicationName(),
+                                        tr("The site cannot be opened: its file %1 cannot be read.")
+                                            .arg(QDir::toNativeSeparators(open->projectContext().rootPath()
+                                                                          + open->projectFileName())),
+                                        unreadable, QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        return false;
+    }
 
     if (pages.isEmpty()) {
         const QString folder = open->projectContext().rootPath();

@@ -119,6 +119,14 @@ void QtCopyThread::processRequest(int id)
     else
         code = copyFile(id, request);
 
+    if (code == QtFileCopier::Canceled) {
+        // A cancelled copy ends the batch as a cancellation, never as a finished request.
+        QMutexLocker locker(&mutex);
+        pendingRequests.clear();
+        cancelAllPending = false;
+        emit canceled();
+        return;
+    }
     emit finished(id, code != QtFileCopier::NoError);
     QMutexLocker locker(&mutex);
     pendingRequests.remove(id);

@@ -111,6 +111,7 @@ void QtFileCopier::copyFinished(int id, bool error)
 void QtFileCopier::copyCanceled()
 {
     d->requests.clear();
+    d->currentIds.clear();
     emit canceled();
     setState(Idle);
     emit done(false);

@@ -35,6 +35,16 @@ GroupTextAlignmentButtonWidget::GroupTextAlignmentButtonWidget(QWidget *parent)
 void GroupTextAlignmentButtonWidget::setValue(int value)
 {
     alignment = value;
+    if (value < 0) {
+        // The mixed value of several selected components: none of them is shown as chosen.
+        for (QAbstractButton *button : {static_cast<QAbstractButton *>(left), static_cast<QAbstractButton *>(center),
+                                        static_cast<QAbstractButton *>(right)}) {
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+        return;
+    }
     if (value & Qt::AlignHCenter)
         center->setChecked(true);
     else if (value & Qt::AlignRight)

@@ -124,9 +124,13 @@ void WebLibraries::addLibrary(QSet<QString> &wanted, const QString &ref, const Q
     QString file;
     splitRef(ref, &folder, &file);
     wanted.insert(ref);
-    for (const MultilangReference &entry : std::as_const(web_libraries)) {
-        if (entry.getRef() == ref)
+    for (MultilangReference &entry : web_libraries) {
+        if (entry.getRef() == ref) {
+            // A name dropped on reading as unsafe would leave the file out of every run.
+            if (entry.publication().isEmpty())
+                entry.setPublication(prefix + file);
             return;
+        }
     }
     MultilangReference entry(ref);
     entry.setPublication(prefix + file);

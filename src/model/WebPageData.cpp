@@ -8,6 +8,7 @@
 #include "legacy/WebCompData.h"
 #include "model/WebProject.h"
 #include "references/SiteVisitor.h"
+#include "references/SynchroStamp.h"
 #include "references/VirtualFolderNode.h"
 #include "records/XmlMappingStream.h"
 #include "util/ImagePainting.h"
@@ -462,6 +463,11 @@ QString WebPageData::snapshotBase() const
 
 QString WebPageData::compositeSnapshotFileName(const WebPageData *templatePage) const
 {
+    // The name stays a plain file name of the snapshot folder, whatever the ids hold.
+    for (const QString &id : {modificationId(), templatePage->modificationId()}) {
+        if (!id.isEmpty() && !isPlainModificationId(id))
+            return QString();
+    }
     return snapshotFileName(m_fileName) + QLatin1Char('_') + modificationId() + QLatin1Char('-')
         + templatePage->modificationId();
 }
@@ -475,7 +481,8 @@ QString WebPageData::getSnapshotPath()
     if (!templatePage)
         return QString();
     refreshTemplateSnapshot(false);
-    return folder + compositeSnapshotFileName(templatePage);
+    const QString composite = compositeSnapshotFileName(templatePage);
+    return composite.isEmpty() ? QString() : folder + composite;
 }
 
 void WebPageData::refreshTemplateSnapshot(bool force)
@@ -487,6 +494,8 @@ void WebPageData::refreshTemplateSnapshot(bool force)
         return;
     const QString folder = m_project->projectContext().snapsPath();
     const QString composite = compositeSnapshotFileName(templatePage);
+    if (composite.isEmpty())
+        return;
     if (!force && QFile::exists(folder + composite))
         return;
     const QString templateSnapshot = snapshotFileName(templatePage->fileName());

@@ -153,6 +153,8 @@ void WebProject::map(XmlMappingStream &stream)
     if (writing && m_modificationId.isEmpty())
         renewModificationId();
     mapString(stream, QStringLiteral("id_modification"), &m_modificationId);
+    if (!writing && !m_modificationId.isEmpty() && !isPlainModificationId(m_modificationId))
+        renewModificationId();
     mapString(stream, QStringLiteral("version_tessaline_used"), &m_versionUsed);
     mapInt(stream, QStringLiteral("version_web_engine"), &m_webEngineVersion);
 }
@@ -178,6 +180,23 @@ void WebProject::createGeneratedFiles()
     m_generatedFiles.insert(kPrintFormKey, new MarketPrintForm(QStringLiteral("php")));
     m_screenshotStamp.setElementName(QStringLiteral("ascreen.jpg"));
     renewModificationId();
+}
+
+void WebProject::startNewProject()
+{
+    // Already current: neither the first run nor the first save has anything to bring up to date,
+    // so no file is rewritten and no page saved again for it.
+    m_webEngineVersion = 1;
+    m_versionUsed = installedVersionNumber();
+    QList<VersionedData *> files = m_generatedFiles.values();
+    files << m_siteGlobalSettings << m_fontsGlyphs << m_searchIndex << m_sitemapIndex;
+    for (VersionedData *file : std::as_const(files)) {
+        if (!file)
+            continue;
+        file->updateVersion();
+        file->touch();
+    }
+    m_screenshotStamp.touch();
 }
 
 void WebProject::deleteGeneratedFiles()
@@ -643,7 +662,7 @@ bool WebProject::isPageReferenced(const QString &pageName)
     return !names.isEmpty();
 }
 
-bool WebProject::open(const QString &path, bool acceptMissingFile)
+bool WebProject::open(const QString &path, bool acceptMissingFile, QString *error)
 {
     bool proceed = true;
     closeProject(2, &proceed);
@@ -686,11 +705,19 @@ bool WebProject::open(const QString &path, bool acceptMissingFile)
     deleteGeneratedFiles();
     createGeneratedFiles();
 
-    const bool read = loadFromFile(folder + m_projectFileName, tagName());
-    if (read || acceptMissingFile) {
+    const QString file = folder + m_projectFileName;
+    QString message;
+    const bool read = loadFromFile(file, tagName(), &message);
+    // Only a missing file makes a new site: one that is there but does not read would
+    // open with default settings and be saved over.
+    if (read || (acceptMissingFile && !QFileInfo::exists(file))) {
+        if (!read)
+            startNewProject();
         m_projectName = name;
         return true;
     }
+    if (error)
+        *error = message.isEmpty() ? QStringLiteral("error reading xml file:\"") + file + QStringLiteral("\"") : message;
     return false;
 }
 

@@ -108,6 +108,8 @@ public:
 
     // Records of the files generated for the whole site; null until createGeneratedFiles.
     void createGeneratedFiles();
+    // Ids and versions of a site that has no project file yet.
+    void startNewProject();
     void deleteGeneratedFiles();
     WebSiteGlobalSettings *siteGlobalSettings() const { return m_siteGlobalSettings; }
     FontUsageList *fontsGlyphs() const { return m_fontsGlyphs; }
@@ -178,7 +180,8 @@ public:
     void emitProjectLoaded();
 
     // Makes the site of that folder, or of that project file, the open one; true when it is open.
-    bool open(const QString &path, bool acceptMissingFile);
+    // The error names the project file when it is there but does not read.
+    bool open(const QString &path, bool acceptMissingFile, QString *error = nullptr);
     // Close modes: 0 drop the open page's changes, 1 save it, 2 ask. True when an
     // open project was closed; proceed turns false only when the user cancelled.
     bool closeProject(int mode, bool *proceed);

@@ -251,7 +251,7 @@ bool XmlMapping::parseDocument(const QByteArray &data, QDomDocument *doc, QStrin
     return true;
 }
 
-bool XmlMapping::fromString(const QString &text, const QString &tag)
+bool XmlMapping::fromString(const QString &text, const QString &tag, QString *error)
 {
     QDomDocument doc;
     QByteArray utf8 = text.toUtf8();
@@ -266,7 +266,17 @@ bool XmlMapping::fromString(const QString &text, const QString &tag)
                 utf8.remove(0, end + 2);
         }
     }
-    parseDocument(utf8, &doc);
+    // The parser keeps the tree it built up to an error: a cut or broken text
+    // would otherwise read as a shorter valid one.
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!parseDocument(utf8, &doc, &message, &line, &column)) {
+        if (error)
+            *error = QStringLiteral("error parsing#") + message + QStringLiteral("#line ") + QString::number(line)
+                     + QStringLiteral("#column ") + QString::number(column);
+        return false;
+    }
     return fromDocument(doc, tag);
 }
 

@@ -39,7 +39,7 @@ public:
 
     // Whole-record load and save.
     bool fromDocument(const QDomDocument &doc, const QString &tag = QString());
-    bool fromString(const QString &text, const QString &tag = QString());
+    bool fromString(const QString &text, const QString &tag = QString(), QString *error = nullptr);
     QString toString(const QString &tag, bool withHeader = false);
     bool equals(const XmlMapping *other) const;
     bool loadFromFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);

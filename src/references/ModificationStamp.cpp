@@ -11,8 +11,8 @@ ModificationStamp::ModificationStamp(const QString &elementName)
 void ModificationStamp::map(XmlMappingStream &stream)
 {
     mapString(stream, QStringLiteral("synchro_modification"), &m_modificationId);
-    // A stamp saved without identifier is generated once more.
-    if (stream.isReading() && m_modificationId.isEmpty())
+    // A stamp saved without identifier, or with one that is no plain id, is generated once more.
+    if (stream.isReading() && !isPlainModificationId(m_modificationId))
         touch();
 }
 

@@ -18,8 +18,12 @@ void PageReference::map(XmlMappingStream &stream)
     SynchroStamp::map(stream);
     if (stream.isReading() || !m_ref.isEmpty())
         mapString(stream, QStringLiteral("ref"), &m_ref);
-    if (stream.isReading())
+    if (stream.isReading()) {
         m_ref = safeRelativePath(m_ref);
+        // A page's ids go into snapshot file names: anything but a plain id is renewed.
+        if (!m_modification.isEmpty() && !isPlainModificationId(m_modification))
+            m_modification = makeModificationId(this);
+    }
 }
 
 void PageReference::clear()

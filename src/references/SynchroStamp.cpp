@@ -28,6 +28,20 @@ QString makeModificationId(const void *stamp)
     return QString::number(quintptr(stamp), 36) + time;
 }
 
+bool isPlainModificationId(const QString &id)
+{
+    if (id.isEmpty() || id.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : id) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '.'
+                           || u == '_' || u == '-';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
 QString safeRelativePath(const QString &path)
 {
     if (path.isEmpty() || path.contains(QLatin1Char('\\')) || path.startsWith(QLatin1Char('/'))

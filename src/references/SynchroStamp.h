@@ -15,6 +15,10 @@ QString makeModificationId(const void *stamp);
 // never lead out of the project or the generated site.
 QString safeRelativePath(const QString &path);
 
+// True for an identifier made of the characters the program writes into ids (letters,
+// digits, '.', '_', '-'), without "..": only such ids go into file names.
+bool isPlainModificationId(const QString &id);
+
 // Base of the references from project data to project resources: the identifier
 // of the referenced content and the path under which it was published.
 class SynchroStamp : public XmlMapping

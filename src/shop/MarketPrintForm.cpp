@@ -12,6 +12,10 @@ int MarketPrintForm::contentVersion() const
     return 12;
 }
 
+void MarketPrintForm::generate(WebProject *, ProjectGeneration *)
+{
+}
+
 bool MarketPrintForm::writeFile(WebProject *, const QString &)
 {
     // The order form is not produced yet.

@@ -11,6 +11,8 @@ public:
 
     int contentVersion() const override;
     bool writeFile(WebProject *project, const QString &path) override;
+    // While the form's content is not produced it is no file of the run, and no error either.
+    void generate(WebProject *project, ProjectGeneration *generation) override;
 
     const QString &kind() const { return m_kind; }
 

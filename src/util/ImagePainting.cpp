@@ -67,14 +67,17 @@ void convertToGrayscale(QImage &image)
 
 bool overlayImageFiles(const QString &folder, const QString &base, const QString &overlay, const QString &output)
 {
-    QPixmap top;
+    // Images, not pixmaps: the composition also runs without a GUI and off the GUI thread.
+    QImage top;
     if (!top.load(folder + overlay))
         return false;
-    QPixmap result;
-    if (!result.load(folder + base))
+    QImage loaded;
+    if (!loaded.load(folder + base))
         return true;
+    QImage result = loaded.convertToFormat(loaded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                    : QImage::Format_RGB32);
     QPainter painter(&result);
-    painter.drawPixmap(0, 0, top);
+    painter.drawImage(0, 0, top);
     painter.end();
     if (!result.save(folder + output, "PNG")) {
         qDebug() << "Cannot save" << folder + output;

@@ -52,8 +52,8 @@ UIChooseHost::UIChooseHost(QWidget *parent, const QString &hostCode)
     for (const HostDefinition &host : hosts) {
         if (!host.isEnabled())
             continue;
-        // Empty parts are kept here: they make a country row of their own.
-        for (const QString &code : countriesOf(host, Qt::KeepEmptyParts)) {
+        // An empty code is no country: a host without categories adds no row.
+        for (const QString &code : countriesOf(host, Qt::SkipEmptyParts)) {
             if (code == allCountries || ui->cbCountries->findData(code, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
                 continue;
             ui->cbCountries->addItem(CountryMessages::countryName(code), code);

@@ -36,6 +36,22 @@ DvEventFilter *DvEventFilter::instance()
     return filter;
 }
 
+namespace {
+
+// The list a combo box pops up: its keys (Return above all) are the combo's own.
+bool isComboList(const QWidget *widget)
+{
+    if (!widget->inherits("QAbstractItemView"))
+        return false;
+    for (const QObject *ancestor = widget->parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->inherits("QComboBox"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void DvEventFilter::registerEditShortcuts(QWidget *root)
 {
     if (!root)
@@ -68,6 +84,8 @@ void DvEventFilter::registerEditShortcuts(QWidget *root)
             for (const char *className : *pass.classes)
                 kept = kept || widget->inherits(className);
             if (!kept)
+                continue;
+            if (isComboList(widget))
                 continue;
             QObject *watched = widget;
             QObject *target = nullptr;

@@ -158,6 +158,11 @@ void TestAppVersionManager::manualCheck_data()
                                << warn << false;
     QTest::newRow("not a version list") << QByteArray("200 OK") << QByteArray("<html><body>Proxy</body></html>")
                                         << true << unreachable << warn << false;
+    // A list cut short holds a valid first entry, but it is no list.
+    const QByteArray whole = versionList(entry("3.2.0") + entry("3.1.9"));
+    const QByteArray cutList = whole.left(whole.indexOf("3.1.9"));
+    QTest::newRow("cut list") << QByteArray("200 OK") << cutList << true
+                              << unreachable << warn << false;
     QTest::newRow("no server") << QByteArray("200 OK") << versionList(entry("3.2.0")) << false << unreachable << warn
                                << false;
     QTest::newRow("no applicable entry") << QByteArray("200 OK") << versionList(entry("3.2.0", "mac")) << true
@@ -232,6 +237,9 @@ void TestAppVersionManager::automaticCheck_data()
     QTest::newRow("equal, announced") << versionList(entry("3.1.9", "", true)) << false << true;
     QTest::newRow("no applicable entry") << versionList(entry("3.2.0", "mac", true)) << false << false;
     QTest::newRow("not a version list") << QByteArray("garbage") << false << false;
+    const QByteArray whole = versionList(entry("3.2.0", "", true) + entry("3.1.9"));
+    const QByteArray cutList = whole.left(whole.indexOf("3.1.9"));
+    QTest::newRow("cut list") << cutList << false << false;
 }
 
 void TestAppVersionManager::automaticCheck()

@@ -233,6 +233,7 @@ private slots:
     void blogModeration();
     void withoutSiteNothingRuns();
     void thumbnailsWaitWhileTheSiteReloads();
+    void unreadableProjectFileIsLeftAlone();
 
 private:
     std::unique_ptr<MainWindow> startWindow(const QString &user = QString());
@@ -757,6 +758,37 @@ void tst_MainWindowSite::thumbnailsWaitWhileTheSiteReloads()
     QCOMPARE(treesDuringLoad, QList<ResourcesPagesTreeView *>{nullptr});
     QVERIFY(controller->getPreviewedTree());
     window->close();
+}
+
+void tst_MainWindowSite::unreadableProjectFileIsLeftAlone()
+{
+    const QString user = QStringLiteral("damaged");
+    makeWebSpace(user, 1, QStringLiteral("custom"), QStringLiteral("http://www.example.test/"));
+    const QString folder = siteFolder(user, 1);
+    copyFixtureSite(folder);
+    const QString file = folder + QStringLiteral("web_project.xml");
+    QFile project(file);
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    const QByteArray half = project.readAll().left(project.size() / 2);
+    project.close();
+    QVERIFY(project.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    project.write(half);
+    project.close();
+
+    int loaders = 0;
+    answers.beforeLoader = [&]() { ++loaders; };
+    auto window = startWindow(user);
+    QTRY_COMPARE(answers.messages.size(), 1);
+    QVERIFY2(answers.messages.at(0).contains(QDir::toNativeSeparators(file)), qPrintable(answers.messages.at(0)));
+    QVERIFY(answers.boxInfo.contains(QStringLiteral("error parsing")));
+    QVERIFY(!WebProject::currentProject() || !WebProject::currentProject()->isOpen());
+    // Nothing is loaded or offered in its place.
+    QCOMPARE(answers.dialogs, QStringList{QStringLiteral("StylizedMessageBox")});
+    QCOMPARE(loaders, 0);
+    window->close();
+    window.reset();
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    QCOMPARE(project.readAll(), half);
 }
 
 QTEST_MAIN(tst_MainWindowSite)

@@ -28,6 +28,7 @@ private slots:
     void refusesFolderAndBusy();
     void failureReportsError();
     void cancelAll();
+    void cancelRunningCopy();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -143,6 +144,39 @@ void TestQtFileCopier::cancelAll()
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("c.bin"))));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("d.bin"))));
     QCOMPARE(copier.destinationFilePath(1), QString());
+}
+
+void TestQtFileCopier::cancelRunningCopy()
+{
+    const QByteArray bytes = pattern(48 * 1024 * 1024);
+    QVERIFY(writeFileBytes(path(QStringLiteral("big.bin")), bytes));
+    QVERIFY(writeFileBytes(path(QStringLiteral("small.bin")), "small"));
+    QtFileCopier copier;
+    copier.setProgressInterval(1);
+    QStringList events;
+    connect(&copier, &QtFileCopier::canceled, this, [&] { events << QStringLiteral("canceled"); });
+    connect(&copier, &QtFileCopier::done, this,
+            [&](bool error) { events << (error ? QStringLiteral("done error") : QStringLiteral("done")); });
+    bool cancelled = false;
+    connect(&copier, &QtFileCopier::dataTransferProgress, this, [&](int, qint64 copied) {
+        if (!cancelled && copied > 0 && copied < bytes.size()) {
+            cancelled = true;
+            copier.cancelAll();
+        }
+    });
+    QCOMPARE(copier.copy(path(QStringLiteral("big.bin")), path(QStringLiteral("copy.bin")), QtFileCopier::NeverAsk), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 20000);
+    QTest::qWait(50);
+    QVERIFY2(cancelled, "the copy ended before it could be cancelled");
+    QCOMPARE(events, (QStringList{QStringLiteral("canceled"), QStringLiteral("done")}));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("copy.bin"))));
+
+    // The copier is idle again: the next copy runs and succeeds.
+    events.clear();
+    QVERIFY(copier.copy(path(QStringLiteral("small.bin")), path(QStringLiteral("small-copy.bin")),
+                        QtFileCopier::NeverAsk) >= 0);
+    QTRY_COMPARE(events, QStringList{QStringLiteral("done")});
+    QCOMPARE(fileBytes(path(QStringLiteral("small-copy.bin"))), QByteArray("small"));
 }
 
 QTEST_GUILESS_MAIN(TestQtFileCopier)

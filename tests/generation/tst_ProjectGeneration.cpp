@@ -1,14 +1,17 @@
 #include "app/ApplicationSettings.h"
+#include "app/VersionEntry.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "generation/FontUsageList.h"
 #include "generation/GenerationContext.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/SearchIndex.h"
+#include "generation/SitemapIndex.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/PublicationRequest.h"
 #include "references/SiteVisitor.h"
+#include "references/SynchroStamp.h"
 #include "references/VersionedData.h"
 #include "swf/SwfCompiler.h"
 #include "theme/WebSiteGlobalSettings.h"
@@ -282,6 +285,7 @@ private slots:
     void unsafeWorkPathDeletesNothing();
     void linkToAnOutsideFolderKeepsItsTarget();
     void fontLibrary();
+    void freshSiteRunsCleanAndOnce();
 };
 
 void TestProjectGeneration::generatesTheWholeSiteInPhaseOrder()
@@ -748,6 +752,61 @@ void TestProjectGeneration::fontLibrary()
     RunSite html;
     QVERIFY(html.run->buildModifiedElements());
     QVERIFY(!html.run->getGeneratedFiles().contains(QStringLiteral("vrenk_fonts.swf")));
+}
+
+void TestProjectGeneration::freshSiteRunsCleanAndOnce()
+{
+    // The library files and the installed version come from the data folder beside the program.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    QTemporaryDir folder;
+    const QString root = folder.path() + QStringLiteral("/site/");
+    const QString work = folder.path() + QStringLiteral("/out/");
+    QVERIFY(QDir().mkpath(root) && QDir().mkpath(work));
+
+    WebProject project;
+    QVERIFY(project.open(root, true));
+    // A new site starts current and with ids, not with empty ones that every run would rewrite.
+    QCOMPARE(project.webEngineVersion(), 1);
+    QCOMPARE(project.versionUsed(), installedVersionNumber());
+    for (VersionedData *file : {static_cast<VersionedData *>(project.searchIndex()),
+                                static_cast<VersionedData *>(project.siteGlobalSettings()),
+                                static_cast<VersionedData *>(project.sitemapIndex()),
+                                project.findGeneratedFile(QStringLiteral("common_message_container"))})
+        QVERIFY(isPlainModificationId(file->modificationId()));
+    project.loadVirtualDirectories(false);
+    QCOMPARE(project.newPage(false, true), QStringLiteral("0.wpml"));
+
+    PublicationRequest request;
+    request.project = &project;
+    request.WorkPath = work;
+    auto status = std::make_unique<WebSiteSynchronizationStatus>();
+    {
+        ProjectGeneration run(nullptr, &request, status.get());
+        QSignalSpy console(&run, &ProjectGeneration::consoleInformations);
+        run.buildModifiedElements();
+        QVERIFY(run.generateSite());
+        const QStringList lines = texts(console);
+        QVERIFY2(lines.filter(QStringLiteral("error building")).isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(run.getGeneratedFiles().contains(QStringLiteral("index.html")));
+    }
+    const QString statusPath = work + QStringLiteral("dalvorinthe_synchronization.xml");
+    QVERIFY(status->saveStatus(statusPath));
+    QFile saved(statusPath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    status = std::make_unique<WebSiteSynchronizationStatus>();
+    QVERIFY(status->loadStatus(saved.readAll()));
+    ageFiles(work);
+
+    ProjectGeneration again(nullptr, &request, status.get());
+    QSignalSpy console(&again, &ProjectGeneration::consoleInformations);
+    again.buildModifiedElements();
+    QVERIFY(again.generateSite());
+    const QStringList lines = texts(console);
+    QVERIFY2(lines.last().startsWith(QStringLiteral("Web site 0 files + 0 images")),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(rewrittenFiles(work), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestProjectGeneration)

@@ -464,6 +464,18 @@ void TestValuePickers::alignmentGroup()
     QTest::mouseClick(left, Qt::LeftButton);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(group.value(), 1);
+
+    // -1, the mixed value of several selected texts, shows no button as chosen and emits nothing.
+    group.setValue(-1);
+    for (StylizedButton *button : buttons)
+        QVERIFY(!button->isChecked());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(group.value(), -1);
+    // Any choice then is a change.
+    QTest::mouseClick(buttons.at(2), Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.takeFirst().at(0).toInt(), 2);
+    QVERIFY(buttons.at(2)->isChecked() && !left->isChecked() && !centre->isChecked());
 }
 
 void TestValuePickers::comboBoxInteger()

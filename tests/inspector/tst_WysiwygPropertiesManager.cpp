@@ -209,6 +209,7 @@ void TestWysiwygPropertiesManager::intWidgets_data()
     QTest::newRow("wheel") << "wheel" << QList<int>{90} << 90;
     QTest::newRow("wheel mixed") << "wheel" << QList<int>{90, 180} << 359;
     QTest::newRow("alignment") << "alignment" << QList<int>{int(Qt::AlignRight)} << int(Qt::AlignRight);
+    QTest::newRow("alignment mixed") << "alignment" << QList<int>{int(Qt::AlignLeft), int(Qt::AlignRight)} << -1;
 }
 
 void TestWysiwygPropertiesManager::intWidgets()
@@ -248,6 +249,11 @@ void TestWysiwygPropertiesManager::intWidgets()
     for (int &v : values)
         manager.bindIntValue(widget.get(), &v);
     QCOMPARE(value(), shown);
+    // A mixed alignment checks no button.
+    if (shown == -1) {
+        for (const QAbstractButton *button : widget->findChildren<QAbstractButton *>())
+            QVERIFY(!button->isChecked());
+    }
     edit(int(Qt::AlignHCenter));
     for (int v : values)
         QCOMPARE(v, int(Qt::AlignHCenter));

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -116,6 +117,8 @@ private slots:
     void footerCycles();
     void fileNames();
     void snapshots();
+    void unsafeIdsStayOutOfFileNames_data();
+    void unsafeIdsStayOutOfFileNames();
     void removingAPage();
     void visitsOfSharedTemplate();
     void finishedVisit();
@@ -536,6 +539,69 @@ void TestWebPageData::snapshots()
         QVERIFY(QFile::exists(after));
         QVERIFY(!QFile::exists(before));
     }
+}
+
+void TestWebPageData::unsafeIdsStayOutOfFileNames_data()
+{
+    QTest::addColumn<QString>("damaged"); // the page file whose id is replaced
+    QTest::addColumn<QString>("id");
+    QTest::newRow("page, up and out") << QStringLiteral("Page.wpml") << QStringLiteral("x/../../../../victim");
+    QTest::newRow("template, up and out") << QStringLiteral("Base.wtml") << QStringLiteral("x/../../../../victim");
+    QTest::newRow("page, dots only") << QStringLiteral("Page.wpml") << QStringLiteral("..");
+    QTest::newRow("page, backslash") << QStringLiteral("Page.wpml") << QStringLiteral("x\\victim");
+}
+
+void TestWebPageData::unsafeIdsStayOutOfFileNames()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, id);
+    // The site lies deep enough for the id's way up to end in a folder of the test.
+    QTemporaryDir outer;
+    const QString root = outer.path() + QStringLiteral("/a/b/site/");
+    const QString snaps = root + QStringLiteral("web_pages/snaps/");
+    QVERIFY(QDir().mkpath(snaps));
+    {
+        WebProject project;
+        project.projectContext().setRootPath(root);
+        for (const QString &name : {QStringLiteral("Base.wtml"), QStringLiteral("Page.wpml")}) {
+            auto *page = new WebPageData(&project, name);
+            if (name == QStringLiteral("Page.wpml"))
+                page->background().setTemplateName(QStringLiteral("Base.wtml"));
+            page->markModified();
+            QVERIFY(page->save());
+            delete page;
+        }
+    }
+    const QString file = root + QStringLiteral("web_pages/") + damaged;
+    QString text = readTextFile(file);
+    const qsizetype at = text.indexOf(QStringLiteral("<synchro_modification val=\""));
+    QVERIFY(at > 0);
+    const qsizetype start = at + QStringLiteral("<synchro_modification val=\"").size();
+    text.replace(start, text.indexOf(QLatin1Char('"'), start) - start, id);
+    writeFile(file, text);
+    saveImage(snaps + QStringLiteral("Base_wtml_snap.png"), Qt::blue);
+    saveImage(snaps + QStringLiteral("Page_wpml_snap.png"), Qt::red);
+    // The folder that let the way up resolve.
+    QVERIFY(QDir().mkpath(snaps + QStringLiteral("Page_wpml_snap.png_x")));
+
+    WebProject project;
+    project.projectContext().setRootPath(root);
+    WebPageData *page = project.getPage(QStringLiteral("Page.wpml"));
+    WebPageData *base = project.getPage(QStringLiteral("Base.wtml"));
+    QVERIFY(page && base);
+    WebPageData *reread = damaged == QStringLiteral("Page.wpml") ? page : base;
+    QVERIFY(!reread->modificationId().isEmpty());
+    QVERIFY(reread->modificationId() != id);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-z.]+$")).match(reread->modificationId()).hasMatch());
+
+    const QString composite = page->getSnapshotPath();
+    page->refreshTemplateSnapshot(true);
+    QCOMPARE(QFileInfo(composite).absolutePath() + QLatin1Char('/'), snaps);
+    QVERIFY(QFile::exists(composite));
+    // Nothing but the site below the test's folder.
+    QCOMPARE(QDir(outer.path() + QStringLiteral("/a/b")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("site")});
+    QCOMPARE(QDir(outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("a")});
 }
 
 void TestWebPageData::removingAPage()

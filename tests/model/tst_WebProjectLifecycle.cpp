@@ -52,6 +52,8 @@ private slots:
     void openTakesFolderOrFile_data();
     void openTakesFolderOrFile();
     void folderWithoutProjectFile();
+    void unreadableProjectFileFailsTheOpen_data();
+    void unreadableProjectFileFailsTheOpen();
     void reopeningKeepsNothingOfTheSiteBefore();
     void closeOnClosedProject();
     void cancelledCloseKeepsEverything();
@@ -63,6 +65,7 @@ private slots:
     void upgradeOfAnUnversionedSite();
     void engineUpgradeSavesEveryPageOnce_data();
     void engineUpgradeSavesEveryPageOnce();
+    void firstSaveOfANewSiteKeepsItsPages();
     void siteReopensThroughTheLoadingOrder();
 
 private:
@@ -129,6 +132,46 @@ void TestWebProjectLifecycle::folderWithoutProjectFile()
     QVERIFY(project.siteGlobalSettings());
     QVERIFY(project.saveProject());
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/web_project.xml")));
+}
+
+void TestWebProjectLifecycle::unreadableProjectFileFailsTheOpen_data()
+{
+    QTest::addColumn<int>("cut"); // percent of the saved file kept; 0: the text below instead
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("cut in half") << 50 << QByteArray();
+    QTest::newRow("cut near the start") << 10 << QByteArray();
+    QTest::newRow("cut before the last line") << 97 << QByteArray();
+    QTest::newRow("broken tag") << 0 << QByteArray("<web_project><id_modification val=\"a\"></web_project>");
+    QTest::newRow("other root") << 0 << QByteArray("<settings><id_modification val=\"a\"/></settings>");
+}
+
+void TestWebProjectLifecycle::unreadableProjectFileFailsTheOpen()
+{
+    QFETCH(int, cut);
+    QFETCH(QByteArray, text);
+    const QString folder = m_work->path() + QStringLiteral("/site");
+    const QString file = folder + QStringLiteral("/web_project.xml");
+    {
+        WebProject project;
+        openNewSite(project, folder, {QStringLiteral("home.wpml")});
+        project.projectContext().setHomePage(QStringLiteral("home.wpml"));
+        QVERIFY(project.saveProject());
+    }
+    const QByteArray whole = readAll(file);
+    QVERIFY(whole.contains("home.wpml"));
+    const QByteArray damaged = cut ? whole.left(whole.size() * cut / 100) : text;
+    writeText(file, damaged);
+
+    {
+        WebProject project;
+        QString error;
+        QVERIFY(!project.open(folder, true, &error));
+        QVERIFY(!project.isOpen());
+        QVERIFY2(error.contains(file), qPrintable(error));
+        // Nothing later writes over it: neither a close nor the end of the object.
+        QVERIFY(!project.closeProject(1));
+    }
+    QCOMPARE(readAll(file), damaged);
 }
 
 void TestWebProjectLifecycle::reopeningKeepsNothingOfTheSiteBefore()
@@ -308,7 +351,8 @@ void TestWebProjectLifecycle::upgradeOfAnUnversionedSite()
     WebProject project;
     openNewSite(project, m_work->path() + QStringLiteral("/site"), {QStringLiteral("0.wpml")});
     project.setWebEngineVersion(1);
-    QVERIFY(project.versionUsed().isEmpty());
+    // A new site starts as current; this one is made older.
+    project.setVersionUsed(QString());
     const QString before = project.modificationId();
     QVERIFY(project.updateToCurrentVersion());
     QVERIFY(project.modificationId() != before);
@@ -349,6 +393,29 @@ void TestWebProjectLifecycle::engineUpgradeSavesEveryPageOnce()
         QCOMPARE(reread.modificationId(), project.getPage(it.key())->modificationId());
     }
     QCOMPARE(savingPage.count(), 0);
+}
+
+void TestWebProjectLifecycle::firstSaveOfANewSiteKeepsItsPages()
+{
+    WebProject project;
+    const QString root = m_work->path() + QStringLiteral("/site/");
+    openNewSite(project, root, {QStringLiteral("0.wpml"), QStringLiteral("1.wpml")});
+    QMap<QString, QString> ids;
+    QMap<QString, QByteArray> files;
+    for (const QString &name : {QStringLiteral("0.wpml"), QStringLiteral("1.wpml")}) {
+        project.getPage(name)->markModified();
+        QVERIFY(project.getPage(name)->save());
+        ids.insert(name, project.getPage(name)->modificationId());
+        files.insert(name, readAll(root + QStringLiteral("web_pages/") + name));
+    }
+    QVERIFY(!files.first().isEmpty());
+    QVERIFY(project.saveProject());
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        QCOMPARE(project.getPage(it.key())->modificationId(), it.value());
+        QCOMPARE(readAll(root + QStringLiteral("web_pages/") + it.key()), files.value(it.key()));
+    }
+    QCOMPARE(project.webEngineVersion(), 1);
+    QVERIFY(readAll(root + QStringLiteral("web_project.xml")).contains("<version_web_engine val=\"1\"/>"));
 }
 
 void TestWebProjectLifecycle::siteReopensThroughTheLoadingOrder()

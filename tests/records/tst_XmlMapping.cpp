@@ -202,6 +202,8 @@ private slots:
     void rawCharactersSurvive_data();
     void rawCharactersSurvive();
     void loadErrors();
+    void unparsableTextIsNotRead_data();
+    void unparsableTextIsNotRead();
     void saveErrors();
     void saveKeepsOldFileOnFailure();
     void streamBasics();
@@ -285,8 +287,8 @@ void TestXmlMapping::readingRules_data()
     QTest::newRow("missing attribute") << "<settings><value/><number/></settings>" << QString() << true << "" << 0;
     QTest::newRow("bad number") << "<settings><number val=\"12x\"/></settings>" << QString() << true << "keep" << 0;
     QTest::newRow("no root") << "not xml at all" << QString() << false << "keep" << 9;
-    // What the parser made of a cut text is read, as far as it goes.
-    QTest::newRow("cut text") << "<settings><number val=\"3\"/><value" << QString() << true << "keep" << 3;
+    // A cut text is not read as far as it goes: nothing of it is taken.
+    QTest::newRow("cut text") << "<settings><number val=\"3\"/><value" << QString() << false << "keep" << 9;
 }
 
 void TestXmlMapping::readingRules()
@@ -432,6 +434,52 @@ void TestXmlMapping::loadErrors()
     QVERIFY(!s.loadFromFile(other, QString(), &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(s.value, QStringLiteral("keep"));
+}
+
+void TestXmlMapping::unparsableTextIsNotRead_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray whole = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<settings>\n  <number val=\"3\"/>\n"
+                             "  <value val=\"new\"/>\n</settings>\n";
+    // Cut after the first field, inside the second, before and inside the closing tag.
+    for (const QByteArray &mark : { QByteArray("<value"), QByteArray("val=\"ne"), QByteArray("</set"),
+                                    QByteArray("</settings") }) {
+        const qsizetype at = whole.indexOf(mark) + mark.size();
+        QTest::newRow(("cut at " + QByteArray::number(at)).constData()) << whole.left(at);
+    }
+    QTest::newRow("cut after the fields") << whole.left(whole.indexOf("</settings>"));
+    QTest::newRow("mismatched tag") << QByteArray("<settings><number val=\"3\"></settings>");
+    QTest::newRow("unclosed attribute") << QByteArray("<settings><number val=\"3/><value val=\"new\"/></settings>");
+    QTest::newRow("second root") << QByteArray("<settings><number val=\"3\"/></settings><settings/>");
+}
+
+void TestXmlMapping::unparsableTextIsNotRead()
+{
+    QFETCH(QByteArray, text);
+    Settings fromText;
+    fromText.value = QStringLiteral("keep");
+    fromText.number = 9;
+    QString error;
+    QVERIFY(!fromText.fromString(QString::fromUtf8(text), QString(), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("error parsing#")) && error.contains(QStringLiteral("#line ")),
+             qPrintable(error));
+    QCOMPARE(fromText.value, QStringLiteral("keep"));
+    QCOMPARE(fromText.number, 9);
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/settings.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    Settings fromFile;
+    fromFile.value = QStringLiteral("keep");
+    fromFile.number = 9;
+    error.clear();
+    QVERIFY(!fromFile.loadFromFile(path, QString(), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("error parsing:\"") + path), qPrintable(error));
+    QCOMPARE(fromFile.value, QStringLiteral("keep"));
+    QCOMPARE(fromFile.number, 9);
 }
 
 void TestXmlMapping::saveErrors()

@@ -37,6 +37,8 @@ private slots:
     void safePaths_data();
     void safePaths();
     void craftedPublicationIsDropped();
+    void unsafeStampIdIsRenewed_data();
+    void unsafeStampIdIsRenewed();
 };
 
 void TestSynchroStamp::xmlForm()
@@ -229,6 +231,36 @@ void TestSynchroStamp::craftedPublicationIsDropped()
     QVERIFY(image.getRef().isEmpty());
     QVERIFY(!image.isSet());
     QCOMPARE(image.modification(), QStringLiteral("m"));
+}
+
+void TestSynchroStamp::unsafeStampIdIsRenewed_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("as written") << "2f1k3x9a.1" << true;
+    QTest::newRow("with script suffix") << "2f1k3x9ajs" << true;
+    QTest::newRow("way up") << "x/../../../../victim" << false;
+    QTest::newRow("dots only") << ".." << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("blank") << "a b" << false;
+}
+
+void TestSynchroStamp::unsafeStampIdIsRenewed()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, kept);
+    ModificationStamp stamp;
+    QVERIFY(stamp.fromString(QStringLiteral("<synchro><synchro_modification val=\"%1\"/></synchro>")
+                                 .arg(XmlMapping::escape(id)),
+                             QStringLiteral("synchro")));
+    if (kept) {
+        QCOMPARE(stamp.modificationId(), id);
+    } else {
+        QVERIFY(stamp.modificationId() != id);
+        QVERIFY(isPlainModificationId(stamp.modificationId()));
+    }
+    QCOMPARE(isPlainModificationId(id), kept);
 }
 
 QTEST_GUILESS_MAIN(TestSynchroStamp)

@@ -127,9 +127,10 @@ void TestUIChooseHost::form()
 void TestUIChooseHost::countries()
 {
     const UIChooseHost dialog(nullptr, QString());
-    // First-seen order; disabled hosts add nothing, "all" adds no row, the empty and the
-    // blank-led codes are countries of their own, and the remote-disk host's country stays.
-    QCOMPARE(countryCodes(dialog), (QStringList { "all", "fr", "ca", "jp", "", "CA", " fr" }));
+    // First-seen order; disabled hosts add nothing, "all" adds no row, an empty code (of a host
+    // without categories or between two commas) adds none either, a blank-led code is a country
+    // of its own, and the remote-disk host's country stays.
+    QCOMPARE(countryCodes(dialog), (QStringList { "all", "fr", "ca", "jp", "CA", " fr" }));
     QCOMPARE(child<QComboBox>(dialog, "cbCountries")->itemText(0), QStringLiteral("Display all hosts"));
 }
 
@@ -164,8 +165,8 @@ void TestUIChooseHost::providers_data()
     QTest::newRow("all") << 0
                          << QStringList { prompt, "Display name lumenhost", "Upper", "World", "Zeta", "alpha" };
     QTest::newRow("remote disk only") << 3 << QStringList { prompt, "World" };
-    QTest::newRow("empty code") << 4 << QStringList { prompt, "World" };
-    QTest::newRow("other capitals") << 5 << QStringList { prompt, "Upper", "World" };
+    QTest::newRow("other capitals") << 4 << QStringList { prompt, "Upper", "World" };
+    QTest::newRow("blank-led code") << 5 << QStringList { prompt, "Upper", "World" };
 }
 
 void TestUIChooseHost::providers()

@@ -112,6 +112,8 @@ private slots:
     void spinBox();
     void comboBoxes();
     void itemViewGetsSelectAllOnly();
+    void comboListTakesReturn_data();
+    void comboListTakesReturn();
     void canvasKeepsKeysElsewhere();
     void bindingDiesWithItsObjects();
     void noFocusWidget();
@@ -276,6 +278,52 @@ void TestDvEventFilter::itemViewGetsSelectAllOnly()
     QCOMPARE(window->list->selectedItems().size(), 3);
     QTest::keyClick(window->list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(window->canvasActions, QList<QKeySequence::StandardKey>({QKeySequence::Copy}));
+}
+
+void TestDvEventFilter::comboListTakesReturn_data()
+{
+    QTest::addColumn<int>("openKey");
+    QTest::addColumn<int>("confirmKey");
+    QTest::newRow("F4, Return") << int(Qt::Key_F4) << int(Qt::Key_Return);
+    QTest::newRow("Alt+Down, Enter") << int(Qt::Key_Down | Qt::AltModifier) << int(Qt::Key_Enter);
+}
+
+void TestDvEventFilter::comboListTakesReturn()
+{
+    QFETCH(int, openKey);
+    QFETCH(int, confirmKey);
+    // A sheet whose combo boxes made their lists before it was registered, as the forms' do.
+    QWidget sheet;
+    auto *layout = new QVBoxLayout(&sheet);
+    auto *combo = new QComboBox(&sheet);
+    combo->addItems({"one", "two", "three"});
+    auto *list = new QListWidget(&sheet);
+    list->addItems({"a", "b"});
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(combo);
+    layout->addWidget(list);
+    QVERIFY(combo->view());
+    DvEventFilter *filter = DvEventFilter::instance();
+    filter->registerEditShortcuts(&sheet);
+    QVERIFY(!filter->hasShortcut(QEvent::ShortcutOverride, combo->view(), keyOf(QKeySequence::SelectAll)));
+    QVERIFY(filter->hasShortcut(QEvent::ShortcutOverride, list, keyOf(QKeySequence::SelectAll)));
+
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    focus(combo);
+    QTest::keyClick(combo, Qt::Key(openKey & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(openKey & Qt::KeyboardModifierMask));
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key(confirmKey));
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentIndex(), 1);
+
+    // The sheet's own list still selects all.
+    focus(list);
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->selectedItems().size(), 2);
 }
 
 void TestDvEventFilter::canvasKeepsKeysElsewhere()
