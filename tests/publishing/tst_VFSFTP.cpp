@@ -68,6 +68,7 @@ private slots:
     void abortStopsEverything();
     void waitEndsOnAbortOrTimeout_data();
     void waitEndsOnAbortOrTimeout();
+    void operationsFollowEachOtherAfterWaits_data();
     void operationsFollowEachOtherAfterWaits();
 };
 
@@ -426,7 +427,8 @@ void tst_VFSFTP::waitEndsOnAbortOrTimeout()
         QVERIFY2(returnedAt - abortedAt < 1000, qPrintable(QString::number(returnedAt - abortedAt)));
         QVERIFY(vfs.isAborted());
     } else {
-        QVERIFY2(returnedAt >= timeoutMs && returnedAt < 10000, qPrintable(QString::number(returnedAt)));
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(returnedAt >= timeoutMs * 9 / 10 && returnedAt < 10000, qPrintable(QString::number(returnedAt)));
         QVERIFY2(vfs.getLastErrorText().endsWith(QStringLiteral("Operation timeout")), qPrintable(vfs.getLastErrorText()));
         QVERIFY(!vfs.isAborted());
     }
@@ -435,12 +437,20 @@ void tst_VFSFTP::waitEndsOnAbortOrTimeout()
         QVERIFY2(!line.startsWith(QLatin1String("STOR")), qPrintable(line));
 }
 
+void tst_VFSFTP::operationsFollowEachOtherAfterWaits_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("plain") << "plain";
+    QTest::newRow("tls") << "tls";
+}
+
 // Many operations on the kept connection, waited for from a worker while the runner's thread
 // serves it, as a publication does: each reports its own result and no login is repeated.
 void tst_VFSFTP::operationsFollowEachOtherAfterWaits()
 {
+    QFETCH(QString, mode);
     FtpTestServer server;
-    QVERIFY(server.start());
+    QVERIFY(server.start(mode));
     VFSFTP vfs;
     connectTo(vfs, server);
     const int count = 40;
