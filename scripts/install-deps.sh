@@ -21,6 +21,8 @@ packages=(
   chromium-headless-shell
   # the editor started on a virtual screen and photographed
   xvfb x11-apps
+  # for the benchmark only: the mirroring FTP client the publication is timed against
+  lftp
 )
 
 missing=()

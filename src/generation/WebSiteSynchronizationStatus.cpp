@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -181,7 +184,7 @@ bool WebSiteSynchronizationStatus::loadStatusDocument(const QDomDocument &docume
     return true;
 }
 
-bool WebSiteSynchronizationStatus::saveStatus(const QString &path)
+bool WebSiteSynchronizationStatus::saveStatus(const QString &path, bool syncToDisk)
 {
     m_elementList.clear();
     for (const SynchroElement &element : std::as_const(m_elements)) {
@@ -190,6 +193,19 @@ bool WebSiteSynchronizationStatus::saveStatus(const QString &path)
     }
     const QByteArray bytes = toString(tagName(), true).toUtf8();
     m_elementList.clear();
+    const QFileInfo existing(path);
+    if (!syncToDisk && existing.isFile()) {
+        // A sibling renamed over the file: readers see the old record or the new one, and the
+        // replacement keeps the file's permissions.
+        QTemporaryFile sibling(path + QStringLiteral(".XXXXXX"));
+        if (!sibling.open() || !sibling.setPermissions(existing.permissions())
+            || sibling.write(bytes) != bytes.size() || !sibling.flush())
+            return false;
+        if (std::rename(QFile::encodeName(sibling.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+            return false;
+        sibling.setAutoRemove(false);
+        return true;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

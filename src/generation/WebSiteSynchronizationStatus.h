@@ -90,8 +90,9 @@ public:
 
     bool loadStatus(const QByteArray &bytes);
     bool loadStatusDocument(const QDomDocument &document);
-    // Writes the seen elements; false when the file could not be replaced.
-    bool saveStatus(const QString &path);
+    // Writes the seen elements, replacing the file in one step; false when it could not be
+    // replaced. Without syncToDisk an existing file is replaced without waiting for the disk.
+    bool saveStatus(const QString &path, bool syncToDisk = true);
 
     const QMap<QString, SynchroElement> &elements() const { return m_elements; }
     const QMap<QString, int> &folderCounts() const { return m_folderCounts; }

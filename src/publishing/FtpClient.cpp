@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <climits>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,7 +27,8 @@ QSet<QString> tlsServers;
 // A connection kept this long without use is still worth trying: the server decides when it ends.
 const long keepConnectionSeconds = 24 * 3600;
 const qint64 progressIntervalMs = 100;
-const long pollIntervalMs = 20;
+const int idlePassesAtOnce = 3;
+const long idlePassIntervalMs = 20;
 
 void initCurlOnce()
 {
@@ -145,6 +147,26 @@ struct FtpCurlGlue
         }
         return ::close(fd);
     }
+
+    // libcurl names the sockets it waits on and what for; the event loop tells it when they are ready.
+    static int socketEvent(CURL *, curl_socket_t fd, int what, void *userp, void *)
+    {
+        static_cast<FtpClient *>(userp)->watchSocket(int(fd), what);
+        return 0;
+    }
+
+    // libcurl's next deadline (retries, time-outs, steps that need no socket); -1 clears it.
+    static int timerEvent(CURLM *, long ms, void *userp)
+    {
+        auto *self = static_cast<FtpClient *>(userp);
+        if (ms < 0) {
+            self->m_curlTimer->stop();
+        } else {
+            self->m_idlePasses = 0;
+            self->m_curlTimer->start(int(qMin(ms, long(INT_MAX))));
+        }
+        return 0;
+    }
 };
 
 FtpClient::FtpClient(QObject *parent)
@@ -156,7 +178,7 @@ FtpClient::FtpClient(QObject *parent)
     m_curlTimer = new QTimer(this);
     m_curlTimer->setSingleShot(true);
     m_curlTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_curlTimer, &QTimer::timeout, this, &FtpClient::driveCurl);
+    connect(m_curlTimer, &QTimer::timeout, this, [this] { driveCurl(CURL_SOCKET_TIMEOUT, 0); });
     createHandles();
 }
 
@@ -171,6 +193,10 @@ FtpClient::~FtpClient()
 void FtpClient::createHandles()
 {
     CURLM *multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &FtpCurlGlue::socketEvent);
+    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &FtpCurlGlue::timerEvent);
+    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
     m_multi = multi;
     m_easy = curl_easy_init();
 }
@@ -571,8 +597,8 @@ bool FtpClient::startTransfer(const PendingCommand &c)
         m_errorString = tr("Unknown error");
         return false;
     }
+    // Adding the transfer started libcurl's timer, whose expiry takes its first step.
     m_transferActive = true;
-    m_curlTimer->start(0);
     return true;
 }
 
@@ -594,46 +620,63 @@ void FtpClient::dropNotifiers(int fd)
     }
 }
 
-// libcurl runs whenever one of the sockets it waits on is ready, and besides at short intervals:
-// some of its steps follow a reply that arrived in the same pass without waiting on any socket.
-void FtpClient::driveCurl()
-{
-    if (!m_transferActive)
-        return;
-    int running = 0;
-    curl_multi_perform(static_cast<CURLM *>(m_multi), &running);
-    watchSockets();
-    afterCurl();
-}
-
-void FtpClient::watchSockets()
+// libcurl runs whenever a socket it waits on is ready or its timer expires.
+void FtpClient::driveCurl(int fd, int events)
 {
     if (!m_transferActive) {
-        m_curlTimer->stop();
+        // A kept connection that nothing waits on (the server closing it, say) must not keep
+        // waking the loop: the next command finds out about it.
+        if (fd != CURL_SOCKET_TIMEOUT)
+            watchSocket(fd, CURL_POLL_REMOVE);
         return;
     }
-    fd_set readSet, writeSet, errorSet;
-    FD_ZERO(&readSet);
-    FD_ZERO(&writeSet);
-    FD_ZERO(&errorSet);
-    int maxFd = -1;
-    curl_multi_fdset(static_cast<CURLM *>(m_multi), &readSet, &writeSet, &errorSet, &maxFd);
-    auto update = [this](QHash<int, QSocketNotifier *> &map, QSocketNotifier::Type type, const fd_set &set, int maxFd) {
-        for (auto it = map.begin(); it != map.end(); ++it)
-            it.value()->setEnabled(it.key() <= maxFd && FD_ISSET(it.key(), &set));
-        for (int fd = 0; fd <= maxFd; ++fd) {
-            if (!FD_ISSET(fd, &set) || map.contains(fd))
-                continue;
-            auto *n = new QSocketNotifier(fd, type, this);
-            connect(n, &QSocketNotifier::activated, this, &FtpClient::driveCurl);
+    int running = 0;
+    CURLM *multi = static_cast<CURLM *>(m_multi);
+    if (fd == CURL_SOCKET_TIMEOUT) {
+        // The whole transfer runs, not only what has expired, so that a pass that waits on nothing
+        // moves on (one transfer at a time: running all of them costs nothing more); its sockets
+        // are named again to the callbacks.
+        CURL_IGNORE_DEPRECATION(curl_multi_socket_all(multi, &running);)
+    } else {
+        curl_multi_socket_action(multi, curl_socket_t(fd), events, &running);
+    }
+    afterCurl();
+    driveAgainIfIdle();
+}
+
+// libcurl can take a step (the passive reply read in the pass that sent its command) after which
+// it waits on neither a socket nor its timer, though its transfer goes on: it is driven again
+// then, at once, and after a few such passes in a row at short intervals.
+void FtpClient::driveAgainIfIdle()
+{
+    if (!m_transferActive || m_curlTimer->isActive())
+        return;
+    for (const QHash<int, QSocketNotifier *> *map : {&m_readNotifiers, &m_writeNotifiers})
+        for (const QSocketNotifier *n : *map)
+            if (n->isEnabled())
+                return;
+    m_curlTimer->start(m_idlePasses++ < idlePassesAtOnce ? 0 : int(idlePassIntervalMs));
+}
+
+void FtpClient::watchSocket(int fd, int what)
+{
+    const bool read = what == CURL_POLL_IN || what == CURL_POLL_INOUT;
+    const bool write = what == CURL_POLL_OUT || what == CURL_POLL_INOUT;
+    if (read || write)
+        m_idlePasses = 0;
+    auto update = [this, fd](QHash<int, QSocketNotifier *> &map, QSocketNotifier::Type type, bool wanted) {
+        QSocketNotifier *n = map.value(fd);
+        if (!n && wanted) {
+            n = new QSocketNotifier(qintptr(fd), type, this);
+            const int event = type == QSocketNotifier::Read ? CURL_CSELECT_IN : CURL_CSELECT_OUT;
+            connect(n, &QSocketNotifier::activated, this, [this, fd, event] { driveCurl(fd, event); });
             map.insert(fd, n);
         }
+        if (n)
+            n->setEnabled(wanted);
     };
-    update(m_readNotifiers, QSocketNotifier::Read, readSet, maxFd);
-    update(m_writeNotifiers, QSocketNotifier::Write, writeSet, maxFd);
-    long ms = -1;
-    curl_multi_timeout(static_cast<CURLM *>(m_multi), &ms);
-    m_curlTimer->start(int(ms < 0 || ms > pollIntervalMs ? pollIntervalMs : ms));
+    update(m_readNotifiers, QSocketNotifier::Read, read);
+    update(m_writeNotifiers, QSocketNotifier::Write, write);
 }
 
 // Signals go out here, after libcurl has returned, so that their receivers may queue or abort.

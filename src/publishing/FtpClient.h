@@ -110,8 +110,9 @@ private:
     QString withoutPassword(const QString &text) const;
     QByteArray urlFor(const QString &path) const;
     QString serverKey() const;
-    void driveCurl();
-    void watchSockets();
+    void driveCurl(int fd, int events);
+    void watchSocket(int fd, int what);
+    void driveAgainIfIdle();
     void dropNotifiers(int fd);
 
     friend struct FtpCurlGlue;
@@ -119,6 +120,7 @@ private:
     void *m_multi = nullptr;
     void *m_easy = nullptr;
     QTimer *m_curlTimer = nullptr;
+    int m_idlePasses = 0;
     QHash<int, QSocketNotifier *> m_readNotifiers;
     QHash<int, QSocketNotifier *> m_writeNotifiers;
     QSet<int> m_sockets;

@@ -337,9 +337,13 @@ bool Publisher::publish()
             emit resourceRemoved(element);
         }
         queue.removeFirst();
-        if (!ok || aborted)
+        if (!ok || aborted) {
+            if (recordPending)
+                saveSynchroStatus(false);
             return false;
+        }
     }
+    // The run's last record follows at once.
     return true;
 }
 
@@ -404,9 +408,10 @@ QString Publisher::synchroFilePath() const
     return folder + name;
 }
 
-bool Publisher::saveSynchroStatus()
+bool Publisher::saveSynchroStatus(bool syncToDisk)
 {
-    return publishedStatus.saveStatus(synchroFilePath());
+    recordPending = false;
+    return publishedStatus.saveStatus(synchroFilePath(), syncToDisk);
 }
 
 bool Publisher::publishFile(PublishedElementInfo &element)
@@ -420,7 +425,9 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     // Recorded before it is sent: a transfer cut short leaves a record that the next run
     // resends, or removes when the site no longer has the file.
     publishedStatus.recordPublished(element.elementId, QString(), true);
-    if (!saveSynchroStatus()) {
+    // The records kept around each file wait for no disk, which would cost more than the
+    // transfer; the run's last record does.
+    if (!saveSynchroStatus(false)) {
         setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
         status = Error;
         return false;
@@ -433,7 +440,8 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     element.succeeded = ok;
     if (ok) {
         publishedStatus.recordPublished(element.elementId, element.modificationId, true);
-        saveSynchroStatus();
+        // Written with the next file's record, before that file goes, or when the run ends.
+        recordPending = true;
         return true;
     }
     setLastErrorText(tr("Error copying file %1").arg(element.elementId));
@@ -443,6 +451,8 @@ bool Publisher::publishFile(PublishedElementInfo &element)
 
 bool Publisher::removeFile(PublishedElementInfo &element)
 {
+    if (recordPending)
+        saveSynchroStatus(false);
     bool ok = false;
     if (!vfs)
         return true;
@@ -469,7 +479,7 @@ bool Publisher::removeFile(PublishedElementInfo &element)
         kept.setSeen(true);
         publishedStatus.setElement(element.elementId, kept);
     }
-    saveSynchroStatus();
+    saveSynchroStatus(false);
     return true;
 }
 

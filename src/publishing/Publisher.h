@@ -57,7 +57,7 @@ public:
     QString localSourcePath(const QString &elementId) const;
     QString connexionIncludeContent() const;
     QString synchroFilePath() const;
-    bool saveSynchroStatus();
+    bool saveSynchroStatus(bool syncToDisk = true);
 
 signals:
     void publisherStarted();
@@ -123,6 +123,7 @@ protected:
     QList<PublishedElementInfo> queue;
     bool hasLocalChanges = false;
     bool hasUpdates = false;
+    bool recordPending = false; // the record holds a sent file that is not written yet
     WebSiteSynchronizationStatus generatedStatus;
     WebSiteSynchronizationStatus lastPublishedStatus;
     WebSiteSynchronizationStatus publishedStatus;

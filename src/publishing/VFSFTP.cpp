@@ -1,10 +1,12 @@
 #include "publishing/VFSFTP.h"
 
 #include "publishing/FtpCommander.h"
-#include "publishing/WaitProcessingEvents.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QMutexLocker>
+#include <QThread>
 #include <QtDebug>
 
 namespace {
@@ -99,9 +101,34 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item)
     runFinished.store(false);
     commander->addItem(item);
     commander->start();
-    while (!runFinished.load(std::memory_order_acquire) && !aborted)
-        waitProcessingEvents(125);
+    waitForRun();
     return runFinished.load(std::memory_order_acquire) && runSucceeded.load() && !aborted;
+}
+
+// The waiting thread keeps serving its events, which drive the runner when it belongs to this
+// thread; the runner's end and an abort wake it at once from whichever thread they come. The
+// runner's inactivity timer bounds the wait.
+void VFSFTP::waitForRun()
+{
+    QEventLoop loop; // gives the thread an event dispatcher to wait in
+    QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
+    QAbstractEventDispatcher *outer = nullptr;
+    {
+        QMutexLocker lock(&waitLock);
+        outer = waitingDispatcher;
+        waitingDispatcher = dispatcher;
+    }
+    while (!runFinished.load(std::memory_order_acquire) && !aborted)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    QMutexLocker lock(&waitLock);
+    waitingDispatcher = outer;
+}
+
+void VFSFTP::wakeWaiter()
+{
+    QMutexLocker lock(&waitLock);
+    if (waitingDispatcher)
+        waitingDispatcher->wakeUp();
 }
 
 VirtualFileList VFSFTP::list(const QString &path)
@@ -296,6 +323,7 @@ void VFSFTP::abort()
 {
     VirtualFileSystem::abort();
     commander->abort();
+    wakeWaiter();
 }
 
 void VFSFTP::internal_messageSended(const QString &text)
@@ -307,6 +335,7 @@ void VFSFTP::internal_finished(bool success)
 {
     runSucceeded.store(success);
     runFinished.store(true, std::memory_order_release);
+    wakeWaiter();
 }
 
 void VFSFTP::internal_stateChanged(int state)

@@ -9,6 +9,7 @@
 #include <atomic>
 
 class FtpCommander;
+class QAbstractEventDispatcher;
 class FtpCommanderItem;
 
 // Works on an FTP server through the command runner and waits for each run, so that the
@@ -47,6 +48,8 @@ private slots:
 private:
     // Runs one command and waits for the end of its run; true when it succeeded without abort.
     bool runCommand(const FtpCommanderItem &item);
+    void waitForRun();
+    void wakeWaiter();
     bool removeFile(const QString &path);
     bool removeFolder(const QString &path);
     QString runnerError() const;
@@ -60,4 +63,7 @@ private:
     bool resourceFound = false;
     std::atomic<bool> runFinished{false};
     std::atomic<bool> runSucceeded{false};
+    // The event dispatcher of the thread waiting for a run, woken when the run ends or is aborted.
+    QMutex waitLock;
+    QAbstractEventDispatcher *waitingDispatcher = nullptr;
 };

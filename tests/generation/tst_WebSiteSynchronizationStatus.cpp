@@ -41,6 +41,8 @@ private slots:
     void savedFile();
     void loading();
     void loadedNamesStayInside();
+    void replacedWithoutWaitingForTheDisk();
+    void saveFailure_data();
     void saveFailure();
     void uploadOrder_data();
     void uploadOrder();
@@ -217,11 +219,41 @@ void TestWebSiteSynchronizationStatus::loadedNamesStayInside()
     QCOMPARE(status.folderCounts().keys(), QStringList{QStringLiteral("ok/")});
 }
 
-void TestWebSiteSynchronizationStatus::saveFailure()
+// The record kept while files are sent: the same bytes, in one step, with the file's permissions.
+void TestWebSiteSynchronizationStatus::replacedWithoutWaitingForTheDisk()
 {
     QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("status.xml"));
     WebSiteSynchronizationStatus status;
-    QVERIFY(!status.saveStatus(dir.filePath(QStringLiteral("missing/status.xml"))));
+    status.setProjectModificationId(QStringLiteral("p&1"));
+    status.checkElement(QStringLiteral("a.html"), QStringLiteral("1"), true);
+    QVERIFY(status.saveStatus(path, false));
+    QCOMPARE(fileBytes(path), statusFile("p&amp;1", {{"a.html", "1"}}));
+
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, permissions));
+    status.checkElement(QStringLiteral("b/\"q\".html"), QStringLiteral("<i>&'x'"), true);
+    status.checkElement(QStringLiteral("unseen.html"), QStringLiteral("1"), false);
+    QVERIFY(status.saveStatus(path, false));
+    QCOMPARE(fileBytes(path), fileBytes(QStringLiteral(QV_TEST_DATA "/synchro-status.xml")));
+    QCOMPARE(QFileInfo(path).permissions() & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             permissions);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("status.xml")});
+}
+
+void TestWebSiteSynchronizationStatus::saveFailure_data()
+{
+    QTest::addColumn<bool>("syncToDisk");
+    QTest::newRow("waiting for the disk") << true;
+    QTest::newRow("without waiting for the disk") << false;
+}
+
+void TestWebSiteSynchronizationStatus::saveFailure()
+{
+    QFETCH(bool, syncToDisk);
+    QTemporaryDir dir;
+    WebSiteSynchronizationStatus status;
+    QVERIFY(!status.saveStatus(dir.filePath(QStringLiteral("missing/status.xml")), syncToDisk));
 
     const QString path = dir.filePath(QStringLiteral("status.xml"));
     status.checkElement(QStringLiteral("a.html"), QStringLiteral("1"), true);
@@ -236,7 +268,7 @@ void TestWebSiteSynchronizationStatus::saveFailure()
     struct rlimit small = old;
     small.rlim_cur = 4096;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = status.saveStatus(path);
+    const bool saved = status.saveStatus(path, syncToDisk);
     setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(!saved);
     QCOMPARE(fileBytes(path), before);

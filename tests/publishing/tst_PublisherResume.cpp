@@ -98,6 +98,11 @@ void TestPublisherResume::interruptions()
     }
     const RunRecord full = fixture.run(site);
     QVERIFY2(full.ok, qPrintable(full.errorText));
+    // What the cut run sent is on record: only an edited file goes again.
+    for (const QString &sent : cut.uploads) {
+        if (!edit || sent != QLatin1String("news/n1.html"))
+            QVERIFY2(!full.uploads.contains(sent), qPrintable(sent));
+    }
     QCOMPARE(published(fixture), expected(fixture, site));
     QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));

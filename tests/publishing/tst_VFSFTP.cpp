@@ -1,11 +1,16 @@
 #include "publishing/VFSFTP.h"
 
+#include "publishing/FtpCommander.h"
 #include "support/FtpTestServer.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -61,6 +66,10 @@ private slots:
     void refusedDeletionStopsRemoval();
     void removesOnlyEmptyFolder();
     void abortStopsEverything();
+    void waitEndsOnAbortOrTimeout_data();
+    void waitEndsOnAbortOrTimeout();
+    void operationsFollowEachOtherAfterWaits_data();
+    void operationsFollowEachOtherAfterWaits();
 };
 
 void tst_VFSFTP::unreachableServerFailsFirstOperation()
@@ -352,6 +361,125 @@ void tst_VFSFTP::abortStopsEverything()
     waitUntil([] { return false; }, 200);
     QCOMPARE(server.log(logged), QStringList());
     QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/www/index.html")));
+}
+
+// A server that never answers: an abort from another thread ends the wait at once, and without
+// one the runner's inactivity time-out still ends it, whether the waiting thread drives the
+// runner itself or the runner's own thread serves it.
+void tst_VFSFTP::waitEndsOnAbortOrTimeout_data()
+{
+    QTest::addColumn<bool>("runnerInOwnThread");
+    QTest::addColumn<bool>("abortFromAnotherThread");
+    QTest::newRow("abort, runner driven by the wait") << false << true;
+    QTest::newRow("abort, runner in its own thread") << true << true;
+    QTest::newRow("time-out, runner driven by the wait") << false << false;
+    QTest::newRow("time-out, runner in its own thread") << true << false;
+}
+
+void tst_VFSFTP::waitEndsOnAbortOrTimeout()
+{
+    QFETCH(bool, runnerInOwnThread);
+    QFETCH(bool, abortFromAnotherThread);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("stall")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    auto *commander = vfs.findChild<FtpCommander *>();
+    QVERIFY(commander);
+    const int timeoutMs = abortFromAnotherThread ? 60000 : 400;
+    commander->setTimeoutInterval(timeoutMs);
+
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> abortedAt{-1};
+    std::atomic<qint64> returnedAt{-1};
+    std::atomic<bool> sent{true};
+    auto operation = [&] {
+        sent = vfs.putData("a", QStringLiteral("/www/a.html"), true);
+        returnedAt = clock.elapsed();
+    };
+    std::thread aborter;
+    if (abortFromAnotherThread) {
+        aborter = std::thread([&] {
+            QThread::msleep(300);
+            abortedAt = clock.elapsed();
+            vfs.abort();
+        });
+    }
+    if (runnerInOwnThread) {
+        std::unique_ptr<QThread> worker(QThread::create(operation));
+        worker->start();
+        const bool ended = waitUntil([&] { return worker->isFinished(); }, 20000);
+        if (!ended)
+            vfs.abort();
+        worker->wait();
+        QVERIFY(ended);
+    } else {
+        operation();
+    }
+    if (aborter.joinable())
+        aborter.join();
+
+    QVERIFY(!sent);
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    if (abortFromAnotherThread) {
+        QVERIFY(abortedAt >= 0);
+        QVERIFY2(returnedAt - abortedAt < 1000, qPrintable(QString::number(returnedAt - abortedAt)));
+        QVERIFY(vfs.isAborted());
+    } else {
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(returnedAt >= timeoutMs * 9 / 10 && returnedAt < 10000, qPrintable(QString::number(returnedAt)));
+        QVERIFY2(vfs.getLastErrorText().endsWith(QStringLiteral("Operation timeout")), qPrintable(vfs.getLastErrorText()));
+        QVERIFY(!vfs.isAborted());
+    }
+    // The server saw the login, never an upload.
+    for (const QString &line : server.log())
+        QVERIFY2(!line.startsWith(QLatin1String("STOR")), qPrintable(line));
+}
+
+void tst_VFSFTP::operationsFollowEachOtherAfterWaits_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("plain") << "plain";
+    QTest::newRow("tls") << "tls";
+}
+
+// Many operations on the kept connection, waited for from a worker while the runner's thread
+// serves it, as a publication does: each reports its own result and no login is repeated.
+void tst_VFSFTP::operationsFollowEachOtherAfterWaits()
+{
+    QFETCH(QString, mode);
+    FtpTestServer server;
+    QVERIFY(server.start(mode));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    const int count = 40;
+    QStringList failures;
+    QList<bool> existed;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (int i = 0; i < count; ++i) {
+            const QString path = QStringLiteral("/www/f%1.html").arg(i);
+            if (!vfs.putData(QByteArray::number(i), path, true))
+                failures << vfs.getLastErrorText();
+            existed << vfs.resourceExists(path) << vfs.resourceExists(path + QLatin1Char('x'));
+        }
+        if (vfs.getData(QStringLiteral("/www/f7.html")) != "7")
+            failures << QStringLiteral("read back");
+    }));
+    worker->start();
+    const bool ended = waitUntil([&] { return worker->isFinished(); }, 60000);
+    if (!ended)
+        vfs.abort();
+    worker->wait();
+    QVERIFY(ended);
+    QCOMPARE(failures, QStringList());
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(existed.at(2 * i));
+        QVERIFY(!existed.at(2 * i + 1));
+        QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/f%1.html").arg(i)), QByteArray::number(i));
+    }
+    QCOMPARE(server.log().count(QStringLiteral("CONNECT")), 1);
+    QCOMPARE(server.log().count(QStringLiteral("USER user")), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_VFSFTP)
