@@ -16,6 +16,7 @@
 
 #include <cerrno>
 
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -69,6 +70,19 @@ void endDataConnection(int fd)
         pollfd ready{fd, POLLIN, 0};
         ::poll(&ready, 1, int(qMax<qint64>(1, limitMs - clock.elapsed())));
     }
+}
+
+// Data connections go to another port of the server than the control connection, in passive mode;
+// a socket that never connected has no peer.
+bool connectedElsewhere(int fd, quint16 controlPort)
+{
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &size) != 0)
+        return false;
+    if (peer.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6 *>(&peer)->sin6_port) != controlPort;
+    return peer.ss_family == AF_INET && ntohs(reinterpret_cast<const sockaddr_in *>(&peer)->sin_port) != controlPort;
 }
 
 bool hasControlCharacter(const QString &text)
@@ -193,7 +207,7 @@ struct FtpCurlGlue
         if (fd == self->m_controlSocket) {
             self->m_controlSocket = -1;
             self->m_controlClosed = true;
-        } else {
+        } else if (connectedElsewhere(fd, self->m_port)) {
             endDataConnection(fd);
         }
         return ::close(fd);
