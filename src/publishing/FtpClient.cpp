@@ -13,7 +13,6 @@
 #include <openssl/ssl.h>
 
 #include <cctype>
-
 #include <cerrno>
 
 #include <netinet/in.h>
