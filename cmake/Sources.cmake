@@ -49,7 +49,9 @@ find_package(JPEG REQUIRED)
 target_link_libraries(quorvastelle_lib PRIVATE JPEG::JPEG)
 # The FTP client of publishing.
 find_package(CURL REQUIRED)
-target_link_libraries(quorvastelle_lib PRIVATE CURL::libcurl)
+# OpenSSL, which libcurl runs TLS on, keeps the data connections' TLS sessions resumable.
+find_package(OpenSSL REQUIRED)
+target_link_libraries(quorvastelle_lib PRIVATE CURL::libcurl OpenSSL::SSL)
 target_compile_definitions(quorvastelle_lib PUBLIC QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING)
 target_precompile_headers(quorvastelle_lib PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 target_compile_options(quorvastelle_lib PRIVATE -Wall -Wextra)

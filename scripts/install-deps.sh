@@ -12,11 +12,11 @@ packages=(
   libgl-dev libqt6opengl6-dev libxkbcommon-dev
   # libraries
   libxml2-dev libxslt1-dev libjpeg62-turbo-dev libquazip1-qt6-dev zlib1g-dev
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libssl-dev
   # fonts with the metrics generated pages are laid out with
   fonts-liberation
   # real servers and interpreters used by the tests
-  python3 python3-pyftpdlib python3-openssl php-cli php-mbstring
+  python3 python3-pyftpdlib python3-openssl vsftpd php-cli php-mbstring
   # generated pages checked in a real browser
   chromium-headless-shell
   # the editor started on a virtual screen and photographed
@@ -52,3 +52,13 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The tests start their own FTP server; the one the package installs as a service stays off.
+if printf '%s\n' "${missing[@]}" | grep -qx vsftpd; then
+  if command -v systemctl >/dev/null 2>&1 && [ -d /run/systemd/system ]; then
+    $SUDO systemctl disable --now vsftpd || true
+  else
+    $SUDO service vsftpd stop >/dev/null 2>&1 || true
+    $SUDO update-rc.d vsftpd disable >/dev/null 2>&1 || true
+  fi
+fi

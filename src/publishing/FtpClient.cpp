@@ -10,10 +10,14 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,6 +38,52 @@ void initCurlOnce()
 {
     static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
     Q_UNUSED(initialised);
+}
+
+// The TLS context of a connection is OpenSSL's only when libcurl was built on it.
+bool tlsIsOpenSsl()
+{
+    static const bool openSsl = [] {
+        const curl_version_info_data *info = curl_version_info(CURLVERSION_NOW);
+        return info && info->ssl_version && qstrncmp(info->ssl_version, "OpenSSL/", 8) == 0;
+    }();
+    return openSsl;
+}
+
+// A data connection closed while bytes of the server are still unread is reset rather than ended,
+// and the reset makes the server drop whatever part of an upload it has not read yet. Over TLS 1.3
+// the server sends a session ticket on every data connection, which an upload never reads. So the
+// client's side is ended first, and what the server still sends is read and dropped until the
+// server ends its side, for a bounded time.
+void endDataConnection(int fd)
+{
+    const int limitMs = 2000;
+    ::shutdown(fd, SHUT_WR);
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[4096];
+    while (clock.elapsed() < limitMs) {
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got > 0)
+            continue;
+        if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return;
+        pollfd ready{fd, POLLIN, 0};
+        ::poll(&ready, 1, int(qMax<qint64>(1, limitMs - clock.elapsed())));
+    }
+}
+
+// Data connections go to another port of the server than the control connection, in passive mode;
+// a socket that never connected has no peer.
+bool connectedElsewhere(int fd, quint16 controlPort)
+{
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &size) != 0)
+        return false;
+    if (peer.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6 *>(&peer)->sin6_port) != controlPort;
+    return peer.ss_family == AF_INET && ntohs(reinterpret_cast<const sockaddr_in *>(&peer)->sin_port) != controlPort;
 }
 
 bool hasControlCharacter(const QString &text)
@@ -136,6 +186,20 @@ struct FtpCurlGlue
         return fd;
     }
 
+    // Every data connection resumes the TLS session of the control connection: servers that
+    // require it take that as proof that both connections belong to the same client. OpenSSL
+    // spends a TLS 1.3 session once it is resumed and waits for the fresh one the server sends,
+    // which an upload never reads, so the next data connection would start a new session and be
+    // refused. Without OpenSSL's client cache on the data connections, libcurl's copy of the
+    // control connection's session stays resumable for all of them.
+    static CURLcode tlsContext(CURL *, void *context, void *userp)
+    {
+        auto *self = static_cast<FtpClient *>(userp);
+        if (self->m_state == FtpClient::LoggedIn)
+            SSL_CTX_set_session_cache_mode(static_cast<SSL_CTX *>(context), SSL_SESS_CACHE_OFF);
+        return CURLE_OK;
+    }
+
     static int closeSocket(void *userp, curl_socket_t fd)
     {
         auto *self = static_cast<FtpClient *>(userp);
@@ -144,6 +208,8 @@ struct FtpCurlGlue
         if (fd == self->m_controlSocket) {
             self->m_controlSocket = -1;
             self->m_controlClosed = true;
+        } else if (connectedElsewhere(fd, self->m_port)) {
+            endDataConnection(fd);
         }
         return ::close(fd);
     }
@@ -484,6 +550,10 @@ void FtpClient::prepareEasy()
     // the wire, and refusing such servers would refuse publishing that works in clear.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
+    if (tlsIsOpenSsl()) {
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &FtpCurlGlue::tlsContext);
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
+    }
     // The server's own working folder is the client's: names go as given, without changes of folder.
     curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, keepConnectionSeconds);

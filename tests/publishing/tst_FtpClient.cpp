@@ -45,6 +45,7 @@ private slots:
     void parseListLine();
     void commandWithoutConnectionFailsNotConnected();
     void keepsOneConnectionAcrossFailures();
+    void uploadsDownloadsAndLists_data();
     void uploadsDownloadsAndLists();
     void controlCharactersNeverReachTheServer();
     void abortFailsCurrentAndDropsPending();
@@ -157,11 +158,24 @@ void tst_FtpClient::keepsOneConnectionAcrossFailures()
     QCOMPARE(server.log().count(QStringLiteral("USER user")), 1);
 }
 
+void tst_FtpClient::uploadsDownloadsAndLists_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("pyftpdlib") << "plain";
+    QTest::newRow("pyftpdlib, TLS") << "tls";
+    // Each data connection must resume the control connection's TLS session there.
+    QTest::newRow("vsftpd, TLS") << "vsftpd";
+}
+
+// One session: a large upload, ten small ones, a listing, a download and removals.
 void tst_FtpClient::uploadsDownloadsAndLists()
 {
+    QFETCH(QString, mode);
+    if (mode == QLatin1String("vsftpd") && !VsftpdTestServer::runsHere())
+        QSKIP("vsftpd needs root to serve its chroot'ed folder");
     FtpTestServer server;
-    QVERIFY(server.start());
-    QVERIFY(QDir().mkpath(server.rootPath() + QStringLiteral("/dé jà")));
+    QVERIFY(server.start(mode));
+    QVERIFY(server.makeDir(QStringLiteral("www/dé jà")));
     FtpClient ftp;
     QByteArray payload(300000, Qt::Uninitialized);
     for (int i = 0; i < payload.size(); ++i)
@@ -179,25 +193,53 @@ void tst_FtpClient::uploadsDownloadsAndLists()
     const Outcome outcome = runCommands(ftp, [&] {
         ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
         ftp.login(server.user, server.password);
-        ftp.cd(QStringLiteral("dé jà"));
+        ftp.cd(QStringLiteral("www/dé jà"));
         ftp.put(payload, QStringLiteral("a #1;type=a.bin"));
+        for (int i = 0; i < 10; ++i)
+            ftp.put(QByteArray::number(i).repeated(i + 1), QStringLiteral("p%1.html").arg(i));
         ftp.list();
         getId = ftp.get(QStringLiteral("a #1;type=a.bin"));
+        for (int i = 0; i < 10; i += 3)
+            ftp.remove(QStringLiteral("p%1.html").arg(i));
     });
     QVERIFY2(outcome.failedIds.isEmpty(), qPrintable(ftp.errorString()));
-    QVERIFY2(outcome.finishedIds.size() == 6, qPrintable(server.log().join(QLatin1Char('|')) + ftp.errorString() + QString::number(ftp.currentCommand())));
-    QFile stored(server.rootPath() + QStringLiteral("/dé jà/a #1;type=a.bin"));
+    QCOMPARE(outcome.finishedIds.size(), 20);
+    const QString folder = server.rootPath() + QStringLiteral("/www/dé jà/");
+    QFile stored(folder + QStringLiteral("a #1;type=a.bin"));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), payload);
+    for (int i = 0; i < 10; ++i) {
+        QFile small(folder + QStringLiteral("p%1.html").arg(i));
+        QCOMPARE(small.exists(), i % 3 != 0);
+        if (small.open(QIODevice::ReadOnly))
+            QCOMPARE(small.readAll(), QByteArray::number(i).repeated(i + 1));
+    }
     QCOMPARE(downloaded, payload);
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.first().name(), QStringLiteral("a #1;type=a.bin"));
-    QCOMPARE(entries.first().size(), qint64(payload.size()));
+    QCOMPARE(entries.size(), 11);
+    const auto big = std::find_if(entries.cbegin(), entries.cend(),
+                                  [](const UrlInfo &e) { return e.name() == QLatin1String("a #1;type=a.bin"); });
+    QVERIFY(big != entries.cend());
+    QCOMPARE(big->size(), qint64(payload.size()));
     QVERIFY(!progress.isEmpty());
     QVERIFY(progress.contains(payload.size()));
     const QStringList log = server.log();
+    QCOMPARE(log.count(QStringLiteral("CONNECT")), 1);
     QVERIFY(log.contains(QStringLiteral("TYPE I")));
     QVERIFY(log.contains(QStringLiteral("STOR a #1;type=a.bin")));
+    if (mode == QLatin1String("plain"))
+        return;
+    QVERIFY(log.indexOf(QStringLiteral("AUTH TLS")) >= 0);
+    QVERIFY(log.indexOf(QStringLiteral("AUTH TLS")) < log.indexOf(QStringLiteral("USER ") + server.user));
+    QVERIFY(log.contains(QStringLiteral("PROT P")));
+    if (!server.isVsftpd())
+        return;
+    // The control connection's handshake, then every data connection (eleven uploads, the
+    // listing, the download) resuming its session.
+    const QStringList tls = server.vsftpd().tlsConnections();
+    QCOMPARE(tls.size(), 14);
+    const QString version = tls.first().section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(tls.first(), version + QStringLiteral(" new"));
+    QCOMPARE(tls.mid(1), QStringList(13, version + QStringLiteral(" resumed")));
 }
 
 // A line break in a name would let it issue a command of its own.

@@ -89,6 +89,7 @@ private slots:
     void closingAtLogin();
     void stallingServerTimesOut();
     void droppedUpload();
+    void tlsWhenOffered_data();
     void tlsWhenOffered();
     void tlsServerRefusedInClearLater();
     void passwordNeverShown();
@@ -383,20 +384,40 @@ void tst_FtpCommander::droppedUpload()
     QCOMPARE(server.log().count(QStringLiteral("CONNECT")), 2);
 }
 
+void tst_FtpCommander::tlsWhenOffered_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("pyftpdlib") << "tls";
+    QTest::newRow("vsftpd, session reuse required") << "vsftpd";
+}
+
 void tst_FtpCommander::tlsWhenOffered()
 {
+    QFETCH(QString, mode);
+    if (mode == QLatin1String("vsftpd") && !VsftpdTestServer::runsHere())
+        QSKIP("vsftpd needs root to serve its chroot'ed folder");
     FtpTestServer tls;
-    QVERIFY(tls.start(QStringLiteral("tls")));
+    QVERIFY(tls.start(mode));
     FtpCommander commander;
     connectTo(commander, tls);
     const RunResult secured = run(commander, {putData(QStringLiteral("www/s.html"), "s"),
+                                              putData(QStringLiteral("www/t.html"), "t"),
                                               FtpCommanderItem(FtpCommanderItem::List, QStringLiteral("www/"))});
     QVERIFY2(secured.success, qPrintable(secured.error));
     const QStringList log = tls.log();
     QVERIFY(log.indexOf(QStringLiteral("AUTH TLS")) >= 0);
-    QVERIFY(log.indexOf(QStringLiteral("AUTH TLS")) < log.indexOf(QStringLiteral("USER user")));
+    QVERIFY(log.indexOf(QStringLiteral("AUTH TLS")) < log.indexOf(QStringLiteral("USER ") + tls.user));
     QVERIFY(log.contains(QStringLiteral("PROT P")));
     QCOMPARE(readFile(tls.rootPath() + QStringLiteral("/www/s.html")), QStringLiteral("s"));
+    QCOMPARE(readFile(tls.rootPath() + QStringLiteral("/www/t.html")), QStringLiteral("t"));
+    if (tls.isVsftpd()) {
+        // Both uploads and the listing on data connections that resumed the login's session.
+        const QStringList connections = tls.vsftpd().tlsConnections();
+        QCOMPARE(connections.size(), 4);
+        QVERIFY(connections.first().endsWith(QLatin1String(" new")));
+        for (const QString &connection : connections.mid(1))
+            QVERIFY2(connection.endsWith(QLatin1String(" resumed")), qPrintable(connection));
+    }
 
     FtpTestServer plain;
     QVERIFY(plain.start());

@@ -22,17 +22,19 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
     return files;
 }
 
-// A two-page HTML site generated for real, published into a local folder or to the FTP
-// test server.
+// A two-page HTML site generated for real, published into a local folder or to one of the FTP
+// test servers (`mode` as the server takes it, empty for the local folder).
 struct GeneratedSite
 {
     GenerationFixture site{1};
     FtpTestServer server;
+    QString mode;
     bool ftp = false;
     QString target;
 
-    explicit GeneratedSite(bool overFtp)
-        : ftp(overFtp)
+    explicit GeneratedSite(const QString &serverMode)
+        : mode(serverMode)
+        , ftp(!serverMode.isEmpty())
     {
         site.request.WorkPath = site.project.projectContext().distantPath();
         target = site.folder.path() + QStringLiteral("/target/");
@@ -65,7 +67,7 @@ struct GeneratedSite
 
     bool configure()
     {
-        if (ftp && !server.start())
+        if (ftp && !server.start(mode))
             return false;
         SitePublicationSettings settings;
         settings.host_code = QStringLiteral("custom");
@@ -140,15 +142,19 @@ private slots:
 
 void TestPublisherGeneration::publishesTheGeneratedSite_data()
 {
-    QTest::addColumn<bool>("ftp");
-    QTest::newRow("local folder") << false;
-    QTest::newRow("ftp") << true;
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("local folder") << QString();
+    QTest::newRow("ftp") << "plain";
+    QTest::newRow("ftp, TLS") << "tls";
+    QTest::newRow("vsftpd, TLS session reuse required") << "vsftpd";
 }
 
 void TestPublisherGeneration::publishesTheGeneratedSite()
 {
-    QFETCH(bool, ftp);
-    GeneratedSite site(ftp);
+    QFETCH(QString, mode);
+    if (mode == QLatin1String("vsftpd") && !VsftpdTestServer::runsHere())
+        QSKIP("vsftpd needs root to serve its chroot'ed folder");
+    GeneratedSite site(mode);
     QVERIFY(site.configure());
 
     const auto first = site.publish();
@@ -166,10 +172,12 @@ void TestPublisherGeneration::publishesTheGeneratedSite()
     QCOMPARE(second.status, int(Publisher::SuccessNothingToUpdate));
     QCOMPARE(site.server.logSize(), logged);
 
-    // One page edited: only the files whose bytes changed.
+    // One page edited: only the files whose bytes changed, in one login.
     site.editPage(QStringLiteral("Page1.wpml"), QStringLiteral("Page1-2"));
     const auto third = site.publish();
-    QVERIFY(third.ok);
+    QVERIFY2(third.ok, qPrintable(third.error));
+    if (site.ftp)
+        QCOMPARE(site.server.log(logged).count(QStringLiteral("USER ") + site.server.user), 1);
     QStringList changed;
     const QMap<QString, QByteArray> regenerated = site.generated();
     for (auto it = regenerated.cbegin(); it != regenerated.cend(); ++it) {
@@ -187,6 +195,18 @@ void TestPublisherGeneration::publishesTheGeneratedSite()
     QVERIFY(!fourth.removals.isEmpty());
     QCOMPARE(filesUnder(site.siteRoot()), site.generated());
     QVERIFY(!site.generated().isEmpty());
+
+    // The password is in no file of the project or of the server, and in no text shown.
+    if (!site.ftp)
+        return;
+    const QByteArray password = site.server.password.toUtf8();
+    for (const QString &folder : {site.site.folder.path(), site.server.rootPath()}) {
+        const QMap<QString, QByteArray> files = filesUnder(folder);
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY2(!it.value().contains(password), qPrintable(it.key()));
+    }
+    for (const auto &result : {first, second, third, fourth})
+        QVERIFY(!result.error.contains(site.server.password));
 }
 
 QTEST_MAIN(TestPublisherGeneration)

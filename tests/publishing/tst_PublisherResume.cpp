@@ -17,13 +17,16 @@ private slots:
 void TestPublisherResume::interruptions_data()
 {
     QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("when");
     QTest::addColumn<bool>("edit");
 
-    const auto row = [](int target, const QString &when, bool edit) {
-        const QString tag = QStringLiteral("%1, %2%3")
-                                .arg(target == PublisherFixture::Local ? "local" : "ftp", when, edit ? ", then edited" : "");
-        QTest::newRow(qPrintable(tag)) << target << when << edit;
+    const auto row = [](int target, const QString &when, bool edit, const QString &server = QStringLiteral("plain")) {
+        const QString kind = target == PublisherFixture::Local ? QStringLiteral("local")
+                             : server == QLatin1String("plain") ? QStringLiteral("ftp")
+                                                                : server;
+        const QString tag = QStringLiteral("%1, %2%3").arg(kind, when, edit ? ", then edited" : "");
+        QTest::newRow(qPrintable(tag)) << target << server << when << edit;
     };
     for (const char *when : {"generation", "initializing", "after 1 upload", "after 3 uploads", "after 1 removal", "cleaning"}) {
         row(PublisherFixture::Local, QString::fromLatin1(when), false);
@@ -35,17 +38,29 @@ void TestPublisherResume::interruptions_data()
     row(PublisherFixture::Ftp, QStringLiteral("cleaning"), true);
     row(PublisherFixture::Ftp, QStringLiteral("server drop"), false);
     row(PublisherFixture::Ftp, QStringLiteral("server drop"), true);
+    // A server that requires TLS and every data connection to resume the login's TLS session.
+    // It hides dot-files from listings, so the back-end's existence test cannot see
+    // blog/.htaccess there; the comparisons read the server's folder itself.
+    const QString vsftpd = QStringLiteral("vsftpd");
+    row(PublisherFixture::Ftp, QStringLiteral("after 1 upload"), true, vsftpd);
+    row(PublisherFixture::Ftp, QStringLiteral("after 1 removal"), false, vsftpd);
+    row(PublisherFixture::Ftp, QStringLiteral("cleaning"), true, vsftpd);
+    row(PublisherFixture::Ftp, QStringLiteral("session killed"), false, vsftpd);
+    row(PublisherFixture::Ftp, QStringLiteral("session killed"), true, vsftpd);
 }
 
 void TestPublisherResume::interruptions()
 {
     QFETCH(int, target);
+    QFETCH(QString, server);
     QFETCH(QString, when);
     QFETCH(bool, edit);
+    if (server == QLatin1String("vsftpd") && !VsftpdTestServer::runsHere())
+        QSKIP("vsftpd needs root to serve its chroot'ed folder");
 
     PublisherFixture fixture{PublisherFixture::Target(target)};
     if (target == PublisherFixture::Ftp)
-        QVERIFY(fixture.startServer());
+        QVERIFY(fixture.startServer(server));
     else
         QVERIFY(fixture.configure());
     SiteFiles site = firstSite();
@@ -63,6 +78,7 @@ void TestPublisherResume::interruptions()
     if (when == QLatin1String("server drop"))
         QVERIFY(fixture.startServer(QStringLiteral("dropupload"), {QStringLiteral("--drop-after"), QStringLiteral("2048")}));
     int uploads = 0;
+    bool killed = false;
     const RunRecord cut = fixture.run(site, [&](ScriptedPublisher &publisher) {
         ScriptedPublisher *p = &publisher;
         if (when == QLatin1String("generation"))
@@ -77,6 +93,14 @@ void TestPublisherResume::interruptions()
                 || (when == QLatin1String("after 3 uploads") && uploads == 3))
                 p->abort();
         });
+        // The server's session process dies once an upload has begun: its first progress is
+        // signalled when the transfer starts.
+        QObject::connect(p, &Publisher::bytesUploaded, [=, &fixture, &killed](const QString &name, qint64, qint64) {
+            if (when == QLatin1String("session killed") && name.endsWith(QLatin1String("big.jpg")) && !killed) {
+                killed = true;
+                fixture.server.vsftpd().killSessions();
+            }
+        });
         QObject::connect(p, &Publisher::resourceRemoved, [=](const PublishedElementInfo &) {
             if (when == QLatin1String("after 1 removal"))
                 p->abort();
@@ -87,7 +111,9 @@ void TestPublisherResume::interruptions()
         });
     });
     QVERIFY(!cut.ok);
-    QCOMPARE(cut.status, when == QLatin1String("server drop") ? int(Publisher::Error) : int(Publisher::AbortByUser));
+    QCOMPARE(killed, when == QLatin1String("session killed"));
+    const bool serverFault = when == QLatin1String("server drop") || when == QLatin1String("session killed");
+    QCOMPARE(cut.status, serverFault ? int(Publisher::Error) : int(Publisher::AbortByUser));
 
     if (when == QLatin1String("server drop"))
         QVERIFY(fixture.startServer());

@@ -62,6 +62,7 @@ private slots:
     void listRemoteMovesToHomeFolder();
     void transfersFiles();
     void immediateFailures();
+    void removesFolderTree_data();
     void removesFolderTree();
     void refusedDeletionStopsRemoval();
     void removesOnlyEmptyFolder();
@@ -237,10 +238,20 @@ void tst_VFSFTP::immediateFailures()
     QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/secret.txt")));
 }
 
+void tst_VFSFTP::removesFolderTree_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("pyftpdlib") << "plain";
+    QTest::newRow("vsftpd, TLS") << "vsftpd";
+}
+
 void tst_VFSFTP::removesFolderTree()
 {
+    QFETCH(QString, mode);
+    if (mode == QLatin1String("vsftpd") && !VsftpdTestServer::runsHere())
+        QSKIP("vsftpd needs root to serve its chroot'ed folder");
     FtpTestServer server;
-    QVERIFY(server.start());
+    QVERIFY(server.start(mode));
     const QString root = server.rootPath();
     for (const char *file : {"www/old/a.html", "www/old/sub/b.html", "www/old/sub/deeper/c.html", "www/old/z.html",
                              "keep/k.html", "www/stay.html"})

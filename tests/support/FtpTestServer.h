@@ -10,10 +10,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "VsftpdTestServer.h"
+
 #include <functional>
 
 // An FTP server on 127.0.0.1 for one test: started on a free port (or a given one), stopped
 // when the object goes; its folder and the log of the commands it received are at hand.
+// The mode "vsftpd" starts that other server instead, with TLS required (see VsftpdTestServer).
 class FtpTestServer
 {
 public:
@@ -27,6 +30,14 @@ public:
         stop();
         if (!m_root.isValid())
             return false;
+        m_vsftpdMode = mode == QLatin1String("vsftpd");
+        if (m_vsftpdMode) {
+            if (!m_vsftpd.start(rootPath(), m_root.path(), fixedPort))
+                return false;
+            user = m_vsftpd.user;
+            port = m_vsftpd.port;
+            return true;
+        }
         const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                     : QStringLiteral("python3");
         QStringList args{QStringLiteral(QV_SOURCE_DIR "/tests/support/ftp_server.py"),
@@ -54,6 +65,7 @@ public:
 
     void stop()
     {
+        m_vsftpd.stop();
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.closeWriteChannel();
@@ -69,6 +81,8 @@ public:
     // Commands received so far, from the given line on.
     QStringList log(int from = 0) const
     {
+        if (m_vsftpdMode)
+            return m_vsftpd.commands().mid(from);
         QFile file(logPath());
         if (!file.open(QIODevice::ReadOnly))
             return {};
@@ -80,10 +94,30 @@ public:
     bool makeFile(const QString &relative, const QByteArray &bytes = "x")
     {
         const QString path = rootPath() + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).path());
+        if (!makeDir(QFileInfo(relative).path()))
+            return false;
         QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        if (m_vsftpdMode)
+            VsftpdTestServer::openToServer(path);
+        return true;
     }
+
+    bool makeDir(const QString &relative)
+    {
+        if (!QDir().mkpath(rootPath() + QLatin1Char('/') + relative))
+            return false;
+        if (m_vsftpdMode) {
+            for (QString step = QDir::cleanPath(relative); !step.isEmpty() && step != QLatin1String(".");
+                 step = QFileInfo(step).path() == QLatin1String(".") ? QString() : QFileInfo(step).path())
+                VsftpdTestServer::openToServer(rootPath() + QLatin1Char('/') + step);
+        }
+        return true;
+    }
+
+    bool isVsftpd() const { return m_vsftpdMode; }
+    VsftpdTestServer &vsftpd() { return m_vsftpd; }
 
     quint16 port = 0;
 
@@ -92,6 +126,8 @@ private:
         Root() { QDir(path()).mkpath(QStringLiteral("root")); }
     } m_root;
     QProcess m_process;
+    VsftpdTestServer m_vsftpd;
+    bool m_vsftpdMode = false;
 };
 
 // Processes events until the condition holds or the time is up.

@@ -1,0 +1,249 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+// vsftpd on 127.0.0.1 for one test, with Debian's TLS defaults made strict: TLS required for the
+// login and every data connection, and each data connection must resume the control
+// connection's TLS session. Its own certificate, configuration and log live in a given folder.
+//
+// Users log in anonymously (a named account would need one in the system), into a chroot'ed
+// folder running as the "ftp" account. vsftpd refuses a chroot whose top the user can write, so
+// the top stays read-only and "www" inside it is writable; the files tests put there are opened
+// to the ftp account. Needs root, as vsftpd does to chroot.
+class VsftpdTestServer
+{
+public:
+    QString user = QStringLiteral("anonymous");
+    quint16 port = 0;
+
+    ~VsftpdTestServer() { stop(); }
+
+    static QString program() { return QStandardPaths::findExecutable(QStringLiteral("vsftpd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}); }
+    static bool runsHere() { return geteuid() == 0 && !program().isEmpty(); }
+
+    // Serves `root` on a free port, or on `fixedPort`; `work` takes the configuration and log.
+    bool start(const QString &root, const QString &work, quint16 fixedPort = 0)
+    {
+        stop();
+        if (!runsHere())
+            return false;
+        m_work = work;
+        QDir().mkpath(root + QStringLiteral("/www"));
+        QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        openToServer(root + QStringLiteral("/www"));
+        if (!QFileInfo::exists(certificatePath()) && !makeCertificate())
+            return false;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const quint16 candidate = fixedPort ? fixedPort : freePort();
+            if (candidate && launch(root, candidate)) {
+                port = candidate;
+                return true;
+            }
+            if (fixedPort)
+                QThread::msleep(300);
+        }
+        return false;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        for (pid_t pid : descendants(pid_t(m_process.processId())))
+            ::kill(pid, SIGKILL);
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+
+    // Ends every session at once, as a server whose session process dies; the server goes on
+    // accepting new ones.
+    void killSessions()
+    {
+        // The first one is the listener, the only child of the time limit.
+        const QList<pid_t> processes = descendants(pid_t(m_process.processId()));
+        for (pid_t pid : processes.mid(1))
+            ::kill(pid, SIGKILL);
+    }
+
+    QString logPath() const { return m_work + QStringLiteral("/vsftpd.log"); }
+    QString certificatePath() const { return m_work + QStringLiteral("/vsftpd.pem"); }
+
+    QStringList rawLog() const
+    {
+        QFile file(logPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The commands received, as the other test server writes them: "CONNECT" for each
+    // connection, then the command lines, the password masked.
+    QStringList commands() const
+    {
+        static const QRegularExpression command(QStringLiteral(R"re(\] (?:\[[^\]]*\] )?FTP command: Client "[^"]*", "(.*)"$)re"));
+        static const QRegularExpression connect(QStringLiteral(R"re(\] CONNECT: Client )re"));
+        QStringList result;
+        for (const QString &line : rawLog()) {
+            if (connect.match(line).hasMatch()) {
+                result.append(QStringLiteral("CONNECT"));
+            } else if (const QRegularExpressionMatch m = command.match(line); m.hasMatch()) {
+                const QString text = m.captured(1);
+                result.append(text.startsWith(QLatin1String("PASS ")) ? QStringLiteral("PASS ******") : text);
+            }
+        }
+        return result;
+    }
+
+    // One entry per TLS connection the server accepted, in order: "TLSv1.3 new" for a full
+    // handshake, "TLSv1.3 resumed" for one that resumed a session.
+    QStringList tlsConnections() const
+    {
+        static const QRegularExpression tls(QStringLiteral(R"re("SSL version: ([^,]+), SSL cipher: [^,]*, (reused|not reused),)re"));
+        QStringList result;
+        for (const QString &line : rawLog()) {
+            if (const QRegularExpressionMatch m = tls.match(line); m.hasMatch())
+                result.append(m.captured(1) + (m.captured(2) == QLatin1String("reused") ? QStringLiteral(" resumed") : QStringLiteral(" new")));
+        }
+        return result;
+    }
+
+    // Lets the server's account change and remove what a test put in place.
+    static void openToServer(const QString &path)
+    {
+        const QFileInfo info(path);
+        QFile::setPermissions(path, info.isDir() ? QFileDevice::Permissions(0x7777) : QFileDevice::Permissions(0x6666));
+    }
+
+private:
+    static quint16 freePort()
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost))
+            return 0;
+        return probe.serverPort();
+    }
+
+    bool makeCertificate() const
+    {
+        // The same kind of throw-away certificate the other test server makes for itself.
+        const QString script = QStringLiteral(
+            "import sys\n"
+            "from OpenSSL import crypto\n"
+            "key = crypto.PKey(); key.generate_key(crypto.TYPE_RSA, 2048)\n"
+            "cert = crypto.X509(); cert.get_subject().CN = '127.0.0.1'; cert.set_serial_number(1)\n"
+            "cert.gmtime_adj_notBefore(0); cert.gmtime_adj_notAfter(3600)\n"
+            "cert.set_issuer(cert.get_subject()); cert.set_pubkey(key); cert.sign(key, 'sha256')\n"
+            "open(sys.argv[1], 'wb').write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key)"
+            " + crypto.dump_certificate(crypto.FILETYPE_PEM, cert))\n");
+        const QString program = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                     : QStringLiteral("python3");
+        QProcess python;
+        python.start(program, {QStringLiteral("-c"), script, certificatePath()});
+        return python.waitForFinished(20000) && python.exitCode() == 0 && QFileInfo::exists(certificatePath());
+    }
+
+    bool launch(const QString &root, quint16 candidate)
+    {
+        const QString config = m_work + QStringLiteral("/vsftpd.conf");
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const QStringList lines{
+            QStringLiteral("listen=YES"), QStringLiteral("listen_ipv6=NO"),
+            QStringLiteral("listen_address=127.0.0.1"), QStringLiteral("listen_port=%1").arg(candidate),
+            QStringLiteral("background=NO"),
+            // Containers often forbid the namespaces and system call filter vsftpd sets up.
+            QStringLiteral("isolate=NO"), QStringLiteral("isolate_network=NO"), QStringLiteral("seccomp_sandbox=NO"),
+            QStringLiteral("local_enable=NO"), QStringLiteral("anonymous_enable=YES"),
+            QStringLiteral("anon_root=") + root, QStringLiteral("write_enable=YES"),
+            QStringLiteral("anon_upload_enable=YES"), QStringLiteral("anon_mkdir_write_enable=YES"),
+            QStringLiteral("anon_other_write_enable=YES"), QStringLiteral("anon_umask=000"),
+            QStringLiteral("ssl_enable=YES"), QStringLiteral("allow_anon_ssl=YES"),
+            QStringLiteral("force_anon_logins_ssl=YES"), QStringLiteral("force_anon_data_ssl=YES"),
+            QStringLiteral("require_ssl_reuse=YES"), QStringLiteral("ssl_ciphers=HIGH"),
+            QStringLiteral("rsa_cert_file=") + certificatePath(),
+            QStringLiteral("xferlog_enable=YES"), QStringLiteral("xferlog_std_format=NO"),
+            QStringLiteral("log_ftp_protocol=YES"), QStringLiteral("debug_ssl=YES"),
+            QStringLiteral("vsftpd_log_file=") + logPath(),
+        };
+        file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        file.close();
+        // Bounded in time, should the test die before it stops the server.
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start(QStringLiteral("timeout"), {QStringLiteral("300"), program(), config});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            if (m_process.state() == QProcess::NotRunning)
+                return false;
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, candidate);
+            if (probe.waitForConnected(200)) {
+                // Ours when it greets as vsftpd does.
+                if (probe.waitForReadyRead(2000) && probe.readLine().startsWith("220 (vsFTPd")) {
+                    probe.abort();
+                    // The probe's own connection is not part of what the test sees.
+                    QThread::msleep(50);
+                    QFile::resize(logPath(), 0);
+                    return true;
+                }
+                break;
+            }
+            m_process.waitForFinished(50);
+        }
+        stop();
+        return false;
+    }
+
+    // The processes started under `root`, level by level.
+    static QList<pid_t> descendants(pid_t root)
+    {
+        QHash<pid_t, pid_t> parents;
+        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries) {
+            bool number = false;
+            const pid_t pid = pid_t(entry.toInt(&number));
+            if (!number)
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = stat.readAll();
+            // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1)
+                parents.insert(pid, pid_t(fields.at(1).toInt()));
+        }
+        QList<pid_t> result;
+        QList<pid_t> open{root};
+        while (!open.isEmpty()) {
+            const pid_t parent = open.takeFirst();
+            for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+                if (it.value() == parent && !result.contains(it.key())) {
+                    result.append(it.key());
+                    open.append(it.key());
+                }
+            }
+        }
+        return result;
+    }
+
+    QString m_work;
+    QProcess m_process;
+};
