@@ -80,6 +80,8 @@ private slots:
 
     void formWidgets_data();
     void formWidgets();
+    void formSizes_data();
+    void formSizes();
     void formActions_data();
     void formActions();
     void formAfterSetup();
@@ -244,6 +246,44 @@ void TestAppPreferencesDialog::formWidgets()
     QCOMPARE(shown, text);
     if (auto *box = qobject_cast<QGroupBox *>(widget))
         QVERIFY(box->isFlat());
+}
+
+void TestAppPreferencesDialog::formSizes_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+
+    const QSize none(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QTest::newRow("cbSkin") << "cbSkin" << QSize(220, 0) << none;
+    QTest::newRow("cbImageSurface") << "cbImageSurface" << QSize(220, 0) << none;
+    QTest::newRow("cbLanguages") << "cbLanguages" << QSize(220, 0) << none;
+    QTest::newRow("lPercentQuality") << "lPercentQuality" << QSize(15, 15) << none;
+    QTest::newRow("lwImageFormat") << "lwImageFormat" << QSize(0, 0) << QSize(QWIDGETSIZE_MAX, 50);
+    QTest::newRow("sbStep") << "sbStep" << QSize(0, 25) << none;
+    QTest::newRow("sbTickness") << "sbTickness" << QSize(0, 25) << none;
+    QTest::newRow("sbSharpness") << "sbSharpness" << QSize(0, 25) << none;
+    QTest::newRow("btResetTextVectorSettings") << "btResetTextVectorSettings" << QSize(0, 0)
+                                               << QSize(QWIDGETSIZE_MAX, 25);
+    QTest::newRow("dbbButtons") << "dbbButtons" << QSize(0, 0) << QSize(1000, 3000);
+}
+
+void TestAppPreferencesDialog::formSizes()
+{
+    QFETCH(QString, object);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    QDialog dialog;
+    Ui::AppPreferencesDialogClass form;
+    form.setupUi(&dialog);
+    QWidget *widget = child(&dialog, object);
+    QVERIFY(widget);
+    QCOMPARE(widget->minimumSize(), minimum);
+    QCOMPARE(widget->maximumSize(), maximum);
+    if (object == QLatin1String("dbbButtons")) {
+        QCOMPARE(widget->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(widget->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    }
 }
 
 void TestAppPreferencesDialog::formActions_data()
