@@ -3576,6 +3576,26 @@ Click here to bring them over.</translation>
         <source>Choose a global data folder</source>
         <translation>Choose a data folder</translation>
     </message>
+    <message>
+        <source>original size</source>
+        <translation>original size</translation>
+    </message>
+    <message>
+        <source>Choose a file to open</source>
+        <translation>Choose a file to open</translation>
+    </message>
+    <message>
+        <source>executable_browser_program</source>
+        <translation>Web browser program</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>The folder %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Choose another Web spaces folder.</source>
+        <translation>Choose another folder for the Web spaces.</translation>
+    </message>
 </context>
 <context>
     <name>UIRemoveUserConfirmation</name>
@@ -3745,6 +3765,135 @@ Click on &quot;Details&quot; for more information.</translation>
     <message>
         <source>Please choose another one and retry.</source>
         <translation>Please choose another one and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>AppPreferencesDialogClass</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Magnetic Grid</source>
+        <translation>Magnetic Grid</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Application skin</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Change Web spaces folder</source>
+        <translation>Change the Web spaces folder</translation>
+    </message>
+    <message>
+        <source>Choose a new Web space folder (reserved for experts)</source>
+        <translation>Choose a new folder for the Web spaces (for experts only)</translation>
+    </message>
+    <message>
+        <source>Images sizes and quality</source>
+        <translation>Image size and quality</translation>
+    </message>
+    <message>
+        <source>Image default compresssion</source>
+        <translation>Default image compression</translation>
+    </message>
+    <message>
+        <source>Max size of images in image manager</source>
+        <translation>Largest size of imported images</translation>
+    </message>
+    <message>
+        <source>Tessaline allow you to drag and drop image from severals way. You can define here how to handle them.</source>
+        <translation>Quorvastelle lets you drag and drop images from several places. Choose here how they are handled.</translation>
+    </message>
+    <message>
+        <source>Always show choice dialog.</source>
+        <translation>Always ask how to handle the image.</translation>
+    </message>
+    <message>
+        <source>is default navigator</source>
+        <translation>Use the default web browser</translation>
+    </message>
+    <message>
+        <source>Manage flash security file for preview visualisation</source>
+        <translation>Manage the Flash security file for previews</translation>
+    </message>
+    <message>
+        <source>Application language</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Spell Checker</source>
+        <translation>Spell checker</translation>
+    </message>
+    <message>
+        <source>Enable the spell checker</source>
+        <translation>Enable the spell checker</translation>
+    </message>
+    <message>
+        <source>Enable Magnetic Grid</source>
+        <translation>Enable the magnetic grid</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Attraction between components</source>
+        <translation>Attraction between components</translation>
+    </message>
+    <message>
+        <source>Text vectorisation</source>
+        <translation>Text vectorisation</translation>
+    </message>
+    <message>
+        <source>Set recommended settings</source>
+        <translation>Use the recommended settings</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Sharpness:</translation>
+    </message>
+    <message>
+        <source>Tickness:</source>
+        <translation>Thickness:</translation>
+    </message>
+</context>
+<context>
+    <name>UIAbout</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Version : %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TessalineHelp</name>
+    <message>
+        <source>The help system will not be available.</source>
+        <translation>The help system will not be available.</translation>
     </message>
 </context>
 </TS>

@@ -3802,6 +3802,26 @@ Cliquez ici pour les reprendre.</translation>
         <source>Choose a global data folder</source>
         <translation>Choisissez un dossier de données</translation>
     </message>
+    <message>
+        <source>original size</source>
+        <translation>taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Choose a file to open</source>
+        <translation>Choisissez un fichier à ouvrir</translation>
+    </message>
+    <message>
+        <source>executable_browser_program</source>
+        <translation>Programme du navigateur web</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Le dossier %1 n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Choose another Web spaces folder.</source>
+        <translation>Choisissez un autre dossier pour les espaces Web.</translation>
+    </message>
 </context>
 <context>
     <name>UIRemoveUserConfirmation</name>
@@ -3971,6 +3991,135 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
     <message>
         <source>Please choose another one and retry.</source>
         <translation>Choisissez-en un autre et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>AppPreferencesDialogClass</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Magnetic Grid</source>
+        <translation>Grille magnétique</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Application skin</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Change Web spaces folder</source>
+        <translation>Changer le dossier des espaces Web</translation>
+    </message>
+    <message>
+        <source>Choose a new Web space folder (reserved for experts)</source>
+        <translation>Choisissez un nouveau dossier pour les espaces Web (réservé aux experts)</translation>
+    </message>
+    <message>
+        <source>Images sizes and quality</source>
+        <translation>Taille et qualité des images</translation>
+    </message>
+    <message>
+        <source>Image default compresssion</source>
+        <translation>Compression des images par défaut</translation>
+    </message>
+    <message>
+        <source>Max size of images in image manager</source>
+        <translation>Taille maximale des images importées</translation>
+    </message>
+    <message>
+        <source>Tessaline allow you to drag and drop image from severals way. You can define here how to handle them.</source>
+        <translation>Quorvastelle vous permet de glisser-déposer des images depuis plusieurs endroits. Choisissez ici comment les traiter.</translation>
+    </message>
+    <message>
+        <source>Always show choice dialog.</source>
+        <translation>Toujours demander comment traiter l&apos;image.</translation>
+    </message>
+    <message>
+        <source>is default navigator</source>
+        <translation>Utiliser le navigateur web par défaut</translation>
+    </message>
+    <message>
+        <source>Manage flash security file for preview visualisation</source>
+        <translation>Gérer le fichier de sécurité Flash pour les aperçus</translation>
+    </message>
+    <message>
+        <source>Application language</source>
+        <translation>Langue de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Spell Checker</source>
+        <translation>Correcteur orthographique</translation>
+    </message>
+    <message>
+        <source>Enable the spell checker</source>
+        <translation>Activer le correcteur orthographique</translation>
+    </message>
+    <message>
+        <source>Enable Magnetic Grid</source>
+        <translation>Activer la grille magnétique</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Attraction between components</source>
+        <translation>Attraction entre les composants</translation>
+    </message>
+    <message>
+        <source>Text vectorisation</source>
+        <translation>Vectorisation des textes</translation>
+    </message>
+    <message>
+        <source>Set recommended settings</source>
+        <translation>Utiliser les réglages recommandés</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Netteté :</translation>
+    </message>
+    <message>
+        <source>Tickness:</source>
+        <translation>Épaisseur :</translation>
+    </message>
+</context>
+<context>
+    <name>UIAbout</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version : %1</source>
+        <translation>Version : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TessalineHelp</name>
+    <message>
+        <source>The help system will not be available.</source>
+        <translation>L&apos;aide ne sera pas disponible.</translation>
     </message>
 </context>
 </TS>

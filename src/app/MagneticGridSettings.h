@@ -14,6 +14,8 @@ public:
     bool isMagneticGridEnabled() const { return m_enabled; }
     // -1 while the grid is off; the stored value stays.
     int getMagneticGridStep() const { return m_enabled ? m_step : -1; }
+    // The step kept for when the grid is on again.
+    int getStoredMagneticGridStep() const { return m_step; }
     int getMagneticGridSensibility() const { return m_enabled ? m_sensibility : -1; }
     void setInterComponentAttraction(bool enabled) { m_attraction = enabled; }
     bool isInterComponentAttractionEnabled() const { return m_attraction; }

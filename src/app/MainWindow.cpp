@@ -38,7 +38,9 @@
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
 #include "util/Translations.h"
+#include "webspaces/AppPreferencesDialog.h"
 #include "webspaces/HttpAuthenticationDlg.h"
+#include "webspaces/UIAbout.h"
 #include "webspaces/UsersChoiceDlg.h"
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/ColourPalette.h"
@@ -234,11 +236,13 @@ void MainWindow::connectActions()
             qOverload<>(&MainWindow::launchCheckingApplicationUpdate));
     connect(form->actionVisit_website, &QAction::triggered, this, &MainWindow::visitCurrentSite);
     connect(form->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
+    connect(form->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
+    connect(form->action_About, &QAction::triggered, this, &MainWindow::about);
 
     // Commands whose windows are not part of the editor yet stay visible and disabled.
-    for (QAction *missing : {form->actionSite_properties, form->action_Preferences, form->actionWeb_space_management,
-                             form->action_About, form->aTraductor, form->aHelpSystem, form->aBackupWebSite,
-                             form->aRestoreWebSite, form->aImportWebSite, form->actionThemeEditor})
+    for (QAction *missing : {form->actionSite_properties, form->actionWeb_space_management, form->aTraductor,
+                             form->aHelpSystem, form->aBackupWebSite, form->aRestoreWebSite, form->aImportWebSite,
+                             form->actionThemeEditor})
         missing->setEnabled(false);
 }
 
@@ -1012,6 +1016,25 @@ void MainWindow::retranslateApplication(const QString &language)
 // ---------------------------------------------------------------------------------------------
 // Preferences, user, explorers and window state
 
+void MainWindow::editAppPreferences()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString previousDataFolder = settings->getDataFolder();
+    const FlashVectorisationSettings previousVectorisation = settings->flash_vectorisation_settings;
+    AppPreferencesDialog dialog(this);
+    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
+        return;
+    applyPreferences(dialog.isLanguageChanged(), previousDataFolder, previousVectorisation);
+}
+
+void MainWindow::about()
+{
+    if (view)
+        view->hideInspector();
+    UIAbout dialog(this);
+    ModalRunner::exec(&dialog);
+}
+
 void MainWindow::applyPreferences(bool languageChanged, const QString &previousDataFolder,
                                   const FlashVectorisationSettings &previousVectorisation)
 {
@@ -1307,9 +1330,8 @@ void MainWindow::slot_temporizedOpeningBrowser()
     StylizedMessageBox::information(nullptr, QString(), tr("error_launch_navigator"),
                                     tr("Try to change settings in the application preferences."), QString(),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-    // The preferences, where the browser is chosen, open once that command is available.
-    if (form->action_Preferences->isEnabled())
-        form->action_Preferences->trigger();
+    // The browser is chosen in the preferences.
+    form->action_Preferences->trigger();
 }
 
 // ---------------------------------------------------------------------------------------------

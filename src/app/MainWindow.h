@@ -101,6 +101,9 @@ public:
 
 public slots:
     void retranslateApplication(const QString &language);
+    // Runs the preferences and re-applies what they changed.
+    void editAppPreferences();
+    void about();
     bool editCurrentUser();
     void onResourcesManager();
     void launchImageExplorer();

@@ -544,6 +544,9 @@ void tst_MainWindowVisit::browserThatCannotStart()
     QCOMPARE(box.text, QStringLiteral("error_launch_navigator"));
     QCOMPARE(box.parent, nullptr);
     QCOMPARE(box.title, QString());
+    // Then the preferences, where another browser can be chosen.
+    QCOMPARE(answers.seen.mid(answers.seen.indexOf(QStringLiteral("StylizedMessageBox"))),
+             (QStringList{ QStringLiteral("StylizedMessageBox"), QStringLiteral("AppPreferencesDialog") }));
     window->close();
 }
 
