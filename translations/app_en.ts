@@ -3747,4 +3747,15 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>Please choose another one and try again.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleColorZone</name>
+    <message>
+        <source>Color zone properties</source>
+        <translation>Colour zone properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Colour zone</translation>
+    </message>
+</context>
 </TS>

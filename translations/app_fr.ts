@@ -3973,4 +3973,15 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>Choisissez-en un autre et réessayez.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleColorZone</name>
+    <message>
+        <source>Color zone properties</source>
+        <translation>Propriétés de la zone de couleur</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Zone de couleur</translation>
+    </message>
+</context>
 </TS>
