@@ -3896,4 +3896,15 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>The help system will not be available.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleColorZone</name>
+    <message>
+        <source>Color zone properties</source>
+        <translation>Colour zone properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Colour zone</translation>
+    </message>
+</context>
 </TS>

@@ -4122,4 +4122,15 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>L&apos;aide ne sera pas disponible.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleColorZone</name>
+    <message>
+        <source>Color zone properties</source>
+        <translation>Propriétés de la zone de couleur</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Zone de couleur</translation>
+    </message>
+</context>
 </TS>

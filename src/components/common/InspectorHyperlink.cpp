@@ -1,5 +1,7 @@
 #include "components/common/InspectorHyperlink.h"
 
+#include "components/colorzone/VrenkDataColorZone.h"
+#include "components/colorzone/VrenkModuleColorZone.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/image/VrenkDataImage.h"
 #include "components/image/VrenkModuleImage.h"
@@ -53,6 +55,10 @@ void InspectorHyperlink::setModule(ComponentDataBase *snapshot, WysiwygModuleGen
 {
     if (!linkEditor)
         return;
+    const bool colorZone = qobject_cast<VrenkModuleColorZone *>(module) != nullptr;
+    // A shop-cart link needs the shop's script, which a colour zone's page does not load.
+    if (colorZone)
+        linkEditor->setAllowedLinkTypes(0x6F);
     if (WebProject::currentProject()) {
         linkEditor->buildLinkTypeList();
         linkEditor->setSpecialCharNoticeVisible(false);
@@ -61,5 +67,9 @@ void InspectorHyperlink::setModule(ComponentDataBase *snapshot, WysiwygModuleGen
     if (qobject_cast<VrenkModuleImage *>(module)) {
         if (auto *image = dynamic_cast<VrenkDataImage *>(snapshot))
             propertiesManager->bindXmlValue(linkEditor, &image->link);
+    }
+    if (colorZone) {
+        if (auto *zone = dynamic_cast<VrenkDataColorZone *>(snapshot))
+            propertiesManager->bindXmlValue(linkEditor, &zone->link);
     }
 }

@@ -1,0 +1,112 @@
+#include "model/GenerationFixture.h"
+
+#include "support/FileBytes.h"
+#include "support/FtpTestServer.h"
+
+#include "components/colorzone/VrenkDataColorZone.h"
+#include "publishing/Publisher.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/SitePublicationSettings.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+// A page with a colour zone saved, read again, generated and published to the FTP test server.
+class TestColorZonePublication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveReopenPublish();
+};
+
+void TestColorZonePublication::saveReopenPublish()
+{
+    GenerationFixture site(1);
+    site.request.WorkPath = site.project.projectContext().distantPath();
+    const QString images = site.project.projectContext().imagesPath();
+    QVERIFY(QDir().mkpath(images));
+    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    QImage tile(10, 10, QImage::Format_RGB32);
+    tile.fill(Qt::red);
+    QVERIFY(tile.save(images + QStringLiteral("tile.png")));
+
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    auto *zone = new VrenkDataColorZone;
+    zone->unid = QStringLiteral("z1");
+    zone->geometry.pos = QPoint(20, 30);
+    zone->geometry.size = QSize(150, 100);
+    zone->background.setImage(QStringLiteral("tile.png"));
+    zone->link.setExternalUrl(QStringLiteral("http://example.org/"));
+    home->components().append(zone);
+    // Saving gives the background image its published name first.
+    QVERIFY(home->save());
+    const QString dump = zone->toString(QStringLiteral("dump"), true);
+    QVERIFY(zone->background.bg_image.isSet());
+
+    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
+    QVERIFY(reopened.load(home->filePath()));
+    QCOMPARE(reopened.components().size(), 1);
+    auto *read = dynamic_cast<VrenkDataColorZone *>(reopened.components().first());
+    QVERIFY(read);
+    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
+    settings.ftp_settings.port = server.port;
+    settings.ftp_settings.login = server.user;
+    settings.ftp_settings.password.setValue(server.password);
+    settings.ftp_settings.path = QStringLiteral("/www/");
+    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+    QVERIFY(site.request.webSpace.build(QStringLiteral("tester"), settings));
+    QVERIFY(site.request.webSpace.getSite(0, site.request.webSite));
+
+    PublisherThread thread(nullptr, &site.request);
+    bool finished = false;
+    bool ok = false;
+    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
+        ok = success;
+        finished = true;
+    });
+    QVERIFY(thread.startPublisher());
+    QVERIFY(waitUntil([&] { return finished && thread.isFinished(); }, 60000));
+    QVERIFY2(ok, qPrintable(thread.getLastErrorText()));
+    QCOMPARE(thread.getStatus(), int(Publisher::Success));
+
+    const QString root = server.rootPath() + QStringLiteral("/www/");
+    const QStringList published = filesUnder(root);
+    QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
+    const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
+    QVERIFY(page.contains("<div id=\"kx-id-z1\""));
+    QVERIFY(page.contains("KX_bg('canvas-z1',150,100,"));
+    // The background image travels with the page, under the address the page gives it.
+    const QRegularExpressionMatch address =
+        QRegularExpression(QStringLiteral("KX_bg\\('canvas-z1',[^\\]]*,'([^'?]+)[^']*'\\]")).match(QString::fromUtf8(page));
+    QVERIFY2(address.hasMatch(), page.constData());
+    QVERIFY2(published.contains(address.captured(1)), qPrintable(address.captured(1) + QLatin1Char(' ')
+                                                                 + published.join(QLatin1Char(','))));
+    const QImage sent(root + address.captured(1));
+    QVERIFY(!sent.isNull());
+    QCOMPARE(sent.pixelColor(5, 5), QColor(Qt::red));
+}
+
+QTEST_MAIN(TestColorZonePublication)
+#include "tst_ColorZonePublication.moc"
