@@ -2,8 +2,9 @@
 """Draws the pictures of the web-space and site-model dialogs into resources/:
 the chooser's banner (images/quorva_app_banner.png, 164 x 314), the remove
 button's minus sign (normal_mac_icones/minus.png) and the site chooser's
-picture (mod_website_chooser/model_wizard.png, 48 x 48); and the home-page
-snapshots of the site models shipped in data/. Run from anywhere."""
+picture (mod_website_chooser/model_wizard.png, 48 x 48). The pictures of the site
+models shipped in data/ come from make_model_pictures.py and from the editor's own
+snapshots. Run from anywhere."""
 
 import math
 import os
@@ -12,8 +13,6 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_widget_kit_images import ROOT, render, write_png  # noqa: E402
 
-MODELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "datas", "library_project",
-                      "biblio_sites", "projects")
 GREEN = (0x71, 0xA4, 0x34)
 BLUE = (0x26, 0x8A, 0xB1)
 
@@ -112,40 +111,10 @@ def model_wizard(path, size=48):
     write_png(path, size, size, render(size, size, shade))
 
 
-def snapshot(path, portfolio, width=200, height=300):
-    """A page as the editor's snapshot shows it: blank for the empty site; a header, a row of
-    pictures and lines of text for the portfolio."""
-
-    def shade(x, y):
-        if not portfolio:
-            return (255, 255, 255, 255)
-        colour = (244, 241, 234)
-        if y < 46:
-            colour = (52, 58, 66)
-            if 14 <= x <= 90 and 18 <= y <= 28:
-                colour = (236, 236, 236)
-        for i in range(3):
-            left = 14 + i * 60
-            if left <= x <= left + 52 and 62 <= y <= 122:
-                hue = [(196, 120, 90), (110, 150, 120), (90, 130, 180)][i]
-                colour = blend(hue, (255, 255, 255), (y - 62) / 180)
-        for line in range(8):
-            ly = 140 + line * 14
-            length = 172 if line % 4 != 3 else 96
-            if 14 <= x <= 14 + length and ly <= y <= ly + 4:
-                colour = (160, 160, 160)
-        return tuple(int(round(c)) for c in colour) + (255,)
-
-    pixels = [[shade(x, y) for x in range(width)] for y in range(height)]
-    write_png(path, width, height, pixels)
-
-
 def main():
     banner(os.path.join(ROOT, "images", "quorva_app_banner.png"))
     minus(os.path.join(ROOT, "normal_mac_icones", "minus.png"))
     model_wizard(os.path.join(ROOT, "mod_website_chooser", "model_wizard.png"))
-    for model in ("empty", "portfolio"):
-        snapshot(os.path.join(MODELS, model, "web_pages", "snaps", "1_wpml_snap.png"), model == "portfolio")
 
 
 if __name__ == "__main__":

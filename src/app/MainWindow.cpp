@@ -657,17 +657,16 @@ QAction *MainWindow::createComponentAction(QWidget *target, ActionRegistry &regi
     QString text;
     std::unique_ptr<XmlMapping> instance(XmlMapping::createInstance(typeName));
     auto *data = dynamic_cast<ComponentDataBase *>(instance.get());
-    if (data) {
-        std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
-        if (module) {
-            const QByteArray context = module->metaObject()->className();
-            text = QCoreApplication::translate(context.constData(), "Component Name");
-        }
+    std::unique_ptr<WysiwygModuleGeneric> module(data ? data->createModule() : nullptr);
+    if (module) {
+        const QByteArray context = module->metaObject()->className();
+        text = QCoreApplication::translate(context.constData(), "Component Name");
     }
     if (text.isEmpty() || text == QLatin1String("Component Name"))
         text = QStringLiteral("*") + typeName + QStringLiteral(" *(untranslated)");
-    // A kind that is not built yet keeps its place in the menus, disabled.
-    action->setEnabled(data != nullptr);
+    // A kind that the canvas cannot place yet keeps its place in the menus, disabled: its
+    // records may already exist, but inserting one would put nothing on the page.
+    action->setEnabled(module != nullptr);
     action->setText(text);
     action->setToolTip(tr("Add %1").arg(text));
     if (target)

@@ -38,6 +38,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 namespace {
@@ -403,6 +404,20 @@ QString WysiwygScene::addElement(const QString &className, const QString &dump, 
     item->setKey(usedKey);
     components.insert(usedKey, item);
     return usedKey;
+}
+
+bool WysiwygScene::isPlaceable(ComponentDataBase *data)
+{
+    if (!data)
+        return false;
+    const std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
+    return module != nullptr;
+}
+
+bool WysiwygScene::isPlaceableClass(const QString &className)
+{
+    const std::unique_ptr<XmlMapping> object(XmlMapping::createInstance(className));
+    return isPlaceable(dynamic_cast<ComponentDataBase *>(object.get()));
 }
 
 QString WysiwygScene::makeUniqueKey(const QString &prefix) const

@@ -104,6 +104,9 @@ public:
                                       bool isNew);
     QString addElement(const QString &className, const QString &dump, bool editable, const QString &key, bool isNew);
     QString makeUniqueKey(const QString &prefix) const;
+    // Whether the canvas has a module for the record's kind, that is can show and place it.
+    static bool isPlaceable(ComponentDataBase *data);
+    static bool isPlaceableClass(const QString &className);
     WysiwygComponent *componentByKey(const QString &key) const;
     void removeComponentItem(WysiwygComponent *item);
     void reloadComponent(const QString &key, const QString &dump);

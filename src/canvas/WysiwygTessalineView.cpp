@@ -312,6 +312,9 @@ void WysiwygTessalineView::onWebProject_reading_page(WebPageData *p)
     const auto insertAll = [&](const QList<ComponentDataBase *> &list, const QString &origin, WebPageData *owner,
                                const QString &language) {
         for (ComponentDataBase *d : list) {
+            // Kinds without a canvas module stay in the page alone (see the saving).
+            if (!WysiwygScene::isPlaceable(d))
+                continue;
             WysiwygComponent *item = current->insertComponent(d, origin, nullptr, false);
             if (!item)
                 continue;
@@ -344,7 +347,16 @@ void WysiwygTessalineView::onWebProject_saving_page(WebPageData *p, bool refresh
     if (isModified())
         p->markModified();
     QList<XmlMapping *> &list = p->components();
-    qDeleteAll(list);
+    // Records of kinds that the canvas cannot show were never on the scene: they go back
+    // untouched, each at the place it held in the page.
+    QList<QPair<qsizetype, XmlMapping *>> kept;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        auto *data = dynamic_cast<ComponentDataBase *>(list.at(i));
+        if (data && !WysiwygScene::isPlaceable(data))
+            kept.append({i, list.at(i)});
+        else
+            delete list.at(i);
+    }
     list.clear();
     const QList<QGraphicsItem *> all = current->items();
     for (QGraphicsItem *item : all) {
@@ -355,6 +367,8 @@ void WysiwygTessalineView::onWebProject_saving_page(WebPageData *p, bool refresh
             continue;
         list.append(component->getComponentData()->clone());
     }
+    for (const auto &entry : std::as_const(kept))
+        list.insert(std::min(entry.first, list.size()), entry.second);
     if (refreshSnapshot) {
         setModified(false);
         snapshotTimer->stop();

@@ -68,7 +68,8 @@ private:
     QString global_head_code;
     bool preview_pages_marked_for_the_web = true;
     bool has_mobile_version = false;
-    bool has_web_rendering_flash = true;
+    // Sites are HTML sites unless they say otherwise: no browser in use runs the Flash version.
+    bool has_web_rendering_flash = false;
     QString default_message_language;
     SearchIndexationSettings search_indexation_settings;
     bool screenshot_enabled = false;

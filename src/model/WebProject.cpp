@@ -420,9 +420,13 @@ QString WebProject::getPageHtmlFileName(const WebPageData *page, const QString &
 {
     const QString languagePart = getLangForFilename(lang);
     const QString fileName = page->fileName();
-    if (fileName == m_projectContext.homePage()
-        && (languagePart.isEmpty() || languagePart == QLatin1String("@lng@")))
-        return QLatin1String("index") + languagePart + QLatin1String(".html");
+    if (fileName == m_projectContext.homePage()) {
+        // Every language's home page follows the one form that the site's scripts resolve
+        // "index@lng@.html" to.
+        if (languagePart.isEmpty() || lang == QLatin1String("@lng@"))
+            return QLatin1String("index") + languagePart + QLatin1String(".html");
+        return QLatin1String("index_") + languagePart + QLatin1String(".html");
+    }
 
     QString custom = page->customPageName();
     if (!isPlainFileName(custom))

@@ -72,7 +72,8 @@ void applyStyleAttribute(TextRunStyle &style, const QString &value)
         } else if (key == QLatin1String("color")) {
             style.setColor(parseHexColor(property));
         } else if (key == QLatin1String("font-family")) {
-            font.setFamily(property);
+            // The generic family that follows it is for browsers only.
+            font.setFamily(TextStyle::firstFamily(property));
         } else if (key == QLatin1String("font-weight")) {
             if (property == QLatin1String("bold"))
                 font.setWeight(QFont::Bold);

@@ -87,7 +87,7 @@ QString TextRunStyle::toTaggedText(const QString &text) const
         out += QLatin1String("text-decoration:underline;");
     out += QLatin1String("font-size:") + QString::number(f.pixelSize()) + QLatin1String("px;");
     out += QLatin1String("color:") + toHexColor(m_colour, false) + QLatin1Char(';');
-    out += QLatin1String("font-family:") + f.family() + QLatin1Char(';');
+    out += QLatin1String("font-family:") + TextStyle::withGenericFamily(f.family()) + QLatin1Char(';');
     out += QLatin1String("\">") + text + QLatin1String("</font>");
     if (m_linkIndex != -1)
         out = QLatin1String("<a href=\"") + QString::number(m_linkIndex) + QLatin1String("\">") + out

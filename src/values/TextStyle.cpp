@@ -45,6 +45,27 @@ QString cssSafeFamily(const QString &family)
     return safe;
 }
 
+const QStringList &serifFamilies()
+{
+    static const QStringList names{
+        QStringLiteral("times new roman"), QStringLiteral("times"), QStringLiteral("georgia"),
+        QStringLiteral("garamond"), QStringLiteral("book antiqua"), QStringLiteral("palatino"),
+        QStringLiteral("palatino linotype"), QStringLiteral("cambria"), QStringLiteral("constantia"),
+        QStringLiteral("baskerville"), QStringLiteral("bookman old style"), QStringLiteral("century schoolbook"),
+        QStringLiteral("new york"), QStringLiteral("didot"), QStringLiteral("bodoni mt"),
+        QStringLiteral("perpetua"), QStringLiteral("rockwell"), QStringLiteral("minion pro")};
+    return names;
+}
+
+const QStringList &monospaceFamilies()
+{
+    static const QStringList names{QStringLiteral("courier new"), QStringLiteral("courier"),
+                                   QStringLiteral("lucida console"), QStringLiteral("lucida sans typewriter"),
+                                   QStringLiteral("monaco"), QStringLiteral("consolas"), QStringLiteral("andale mono"),
+                                   QStringLiteral("menlo"), QStringLiteral("fixedsys")};
+    return names;
+}
+
 void removeSuffix(QString &text, const QString &suffix, bool *flag)
 {
     if (!text.contains(suffix))
@@ -186,7 +207,7 @@ QString TextStyle::toCss() const
         out += QLatin1String("text-decoration:underline;");
     out += QLatin1String("font-size:") + QString::number(m_size) + QLatin1String("px;");
     out += QLatin1String("color:") + cssColor(m_color.color()) + QLatin1Char(';');
-    out += QLatin1String("font-family:") + cssSafeFamily(families) + QLatin1Char(';');
+    out += QLatin1String("font-family:") + withGenericFamily(cssSafeFamily(families)) + QLatin1Char(';');
     return out;
 }
 
@@ -203,7 +224,7 @@ QString TextStyle::toTaggedCss() const
     out += QLatin1String("color:") + cssColor(m_color.color()) + QLatin1Char(';');
     if (m_backgroundColor.isValid())
         out += QLatin1String("background-color:") + cssColor(m_backgroundColor.color()) + QLatin1Char(';');
-    out += QLatin1String("font-family:") + cssSafeFamily(m_family) + QLatin1Char(';');
+    out += QLatin1String("font-family:") + withGenericFamily(cssSafeFamily(m_family)) + QLatin1Char(';');
     return out;
 }
 
@@ -230,6 +251,41 @@ QString TextStyle::normalizeFamily(const QString &name, bool *bold, bool *italic
     if (!family.contains(QLatin1Char(' ')))
         return family;
     return family + QLatin1Char(',') + QString(family).remove(QLatin1Char(' '));
+}
+
+QString TextStyle::genericFamily(const QString &family)
+{
+    const QString name = firstFamily(decodeFamily(family)).toLower();
+    if (monospaceFamilies().contains(name) || name.contains(QLatin1String("mono"))
+        || name.contains(QLatin1String("courier")) || name.contains(QLatin1String("typewriter")))
+        return QStringLiteral("monospace");
+    if (serifFamilies().contains(name) || name.startsWith(QLatin1String("times"))
+        || (name.contains(QLatin1String("serif")) && !name.contains(QLatin1String("sans"))))
+        return QStringLiteral("serif");
+    // Arial, Verdana, Helvetica and the families the table does not know: the editor's own
+    // fallback face is a sans face too.
+    return QStringLiteral("sans-serif");
+}
+
+QString TextStyle::withGenericFamily(const QString &families)
+{
+    const QString generic = genericFamily(families);
+    if (families.trimmed().isEmpty())
+        return generic;
+    const QStringList names = families.split(QLatin1Char(','));
+    if (names.last().trimmed() == generic)
+        return families;
+    return families + QLatin1Char(',') + generic;
+}
+
+QString TextStyle::firstFamily(const QString &families)
+{
+    QString name = families.section(QLatin1Char(','), 0, 0).trimmed();
+    if (name.size() >= 2
+        && ((name.startsWith(QLatin1Char('\'')) && name.endsWith(QLatin1Char('\'')))
+            || (name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))))
+        name = name.mid(1, name.size() - 2);
+    return name;
 }
 
 void TextStyle::fillFontSizeCombo(QComboBox *combo)

@@ -58,6 +58,13 @@ public:
     static QString decodeFamily(const QString &name, bool *bold = nullptr, bool *italic = nullptr);
     // CSS family list: the decoded name, then the same without blanks when it has any.
     static QString normalizeFamily(const QString &name, bool *bold = nullptr, bool *italic = nullptr);
+    // The CSS generic family of a font family's class: "sans-serif", "serif" or "monospace".
+    static QString genericFamily(const QString &family);
+    // A CSS family list followed by the generic family of its first family, so that a visitor
+    // without that font sees a face of the same class.
+    static QString withGenericFamily(const QString &families);
+    // The family that a CSS family list names first, without quotes.
+    static QString firstFamily(const QString &families);
     static void fillFontSizeCombo(QComboBox *combo);
     // Installed families, without those that are another family plus one of its styles.
     // Computed once (the first time any are found) and kept until the program ends.

@@ -27,13 +27,14 @@ public:
     std::unique_ptr<WebProject> project;
     QString language = QStringLiteral("en");
 
-    // Copies the site and sets up the view; with a page name, opens the project on it.
-    void setUp(const QString &pageName = QStringLiteral("Home.wpml"))
+    // Copies the site (the fixture site unless another folder is given) and sets up the view;
+    // with a page name, opens the project on it.
+    void setUp(const QString &pageName = QStringLiteral("Home.wpml"),
+               const QString &source = QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site"))
     {
         folder = std::make_unique<QTemporaryDir>();
         root = folder->path() + QLatin1Char('/');
-        QVERIFY(FileSystemUtil::copyDirectory(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site"), folder->path(),
-                                              QString()));
+        QVERIFY(FileSystemUtil::copyDirectory(source, folder->path(), QString()));
         window = std::make_unique<QWidget>();
         window->resize(900, 700);
         view = new WysiwygTessalineView(window.get());

@@ -1,6 +1,12 @@
 #include "canvas/SiteViewFixture.h"
 
+#include "components/album/VrenkDataPhotoAlbum.h"
+#include "components/anchor/VrenkDataAnchor.h"
 #include "components/image/VrenkDataImage.h"
+#include "components/text/VrenkDataText.h"
+#include "components/text/VrenkLanguageDataText.h"
+#include "shop/VrenkDataMarketPlace.h"
+#include "support/FileBytes.h"
 #include "generation/CanvasNoticeItem.h"
 #include "support/ModalAnswers.h"
 #include "util/AsyncImage.h"
@@ -36,6 +42,7 @@ private slots:
     // The page's lifecycle.
     void readingAPageOnATemplate();
     void savingWritesTheOwnComponents();
+    void recordsTheCanvasCannotShowSurviveASave();
     void leavingAModifiedPage_data();
     void leavingAModifiedPage();
     void leavingAnUnmodifiedPageAsksNothing();
@@ -286,6 +293,90 @@ void tst_WysiwygTessalineView::savingWritesTheOwnComponents()
     VrenkDataImage *stored = readStoredImage(QStringLiteral("Home.wpml"));
     QVERIFY(stored);
     QCOMPARE(stored->geometry.pos, QPoint(105, 107));
+}
+
+namespace {
+
+// The component records of a page file as written, each with its class name, in file order.
+QList<QPair<QString, QByteArray>> storedComponents(const QString &path)
+{
+    QList<QPair<QString, QByteArray>> records;
+    const QByteArray bytes = fileBytes(path);
+    const QByteArray open("\n    <OBJECT type=\"");
+    const QByteArray close("\n    </OBJECT>");
+    qsizetype at = bytes.indexOf(open);
+    while (at >= 0) {
+        const qsizetype end = bytes.indexOf(close, at);
+        if (end < 0)
+            break;
+        const qsizetype nameStart = at + open.size();
+        const QString name = QString::fromLatin1(bytes.mid(nameStart, bytes.indexOf('"', nameStart) - nameStart));
+        records.append({name, bytes.mid(at, end + close.size() - at)});
+        at = bytes.indexOf(open, end);
+    }
+    return records;
+}
+
+} // namespace
+
+void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
+{
+    site.setUp(QString());
+    const QString path = site.root + QStringLiteral("web_pages/Home.wpml");
+    {
+        // The page file as a later version of the editor would leave it: kinds without a
+        // canvas module around a text.
+        WebPageData file(nullptr, path);
+        QVERIFY(file.load(QString()));
+        auto *album = new VrenkDataPhotoAlbum;
+        album->geometry.pos = QPoint(20, 400);
+        album->geometry.size = QSize(300, 200);
+        album->getLanguageData(QString());
+        auto *text = new VrenkDataText;
+        text->geometry.pos = QPoint(100, 100);
+        text->geometry.size = QSize(200, 60);
+        text->geometry.z = 4;
+        text->getLanguageData(QString())->text =
+            QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >Moved");
+        auto *shop = new VrenkDataMarketPlace;
+        shop->geometry.pos = QPoint(400, 400);
+        shop->geometry.size = QSize(250, 300);
+        shop->geometry.z = 8;
+        shop->languageData(QString());
+        auto *anchor = new VrenkDataAnchor;
+        anchor->geometry.pos = QPoint(0, 900);
+        anchor->anchor_name = QStringLiteral("bottom");
+        file.components() << album << text << shop << anchor;
+        QVERIFY(file.save());
+    }
+    const QList<QPair<QString, QByteArray>> before = storedComponents(path);
+    QCOMPARE(before.size(), 4);
+    site.openProject(QStringLiteral("Home.wpml"));
+    QCOMPARE(site.components(true).size(), 1);
+
+    moveOwnComponent(QPoint(15, 9));
+    QString name;
+    QVERIFY(site.project->savePage(name));
+
+    const QList<QPair<QString, QByteArray>> after = storedComponents(path);
+    QCOMPARE(after.size(), 4);
+    QStringList kinds;
+    for (const auto &record : after)
+        kinds << record.first;
+    QCOMPARE(kinds, QStringList({QStringLiteral("VrenkDataPhotoAlbum"), QStringLiteral("VrenkDataText"),
+                                 QStringLiteral("VrenkDataMarketPlace"), QStringLiteral("VrenkDataAnchor")}));
+    for (int i : {0, 2, 3})
+        QCOMPARE(after.at(i).second, before.at(i).second);
+    QVERIFY(after.at(1).second.contains("<pos x=\"115\" y=\"109\"/>"));
+
+    // Saved again, after the page was read back, nothing moves either.
+    site.view->reloadPage();
+    moveOwnComponent(QPoint(1, 0));
+    QVERIFY(site.project->savePage(name));
+    const QList<QPair<QString, QByteArray>> again = storedComponents(path);
+    QCOMPARE(again.size(), 4);
+    for (int i : {0, 2, 3})
+        QCOMPARE(again.at(i).second, before.at(i).second);
 }
 
 void tst_WysiwygTessalineView::leavingAModifiedPage_data()

@@ -274,7 +274,7 @@ void TestSitemapIndex::protocol_data()
     QTest::addColumn<QStringList>("files");
 
     const QStringList two{"vrenk_Contact.html", "index.html", "vrenk_a%26b%20%C3%A9.html",
-                          "vrenk_Contact_fr.html", "vrenk_Home_fr.html", "vrenk_a%26b%20%C3%A9_fr.html"};
+                          "vrenk_Contact_fr.html", "index_fr.html", "vrenk_a%26b%20%C3%A9_fr.html"};
     QTest::newRow("two languages") << kBase << true << kBase << two;
     QTest::newRow("base without final slash, https")
         << "https://example.org/a" << false << "https://example.org/a/"

@@ -15,6 +15,8 @@ private slots:
     void defaultRecord();
     void olderElements_data();
     void olderElements();
+    void rendering_data();
+    void rendering();
     void plainPasswordIsWrittenEncrypted();
     void defaultMessageLanguage();
     void perLanguageTexts();
@@ -42,14 +44,14 @@ void TestProjectGeneralSettings::defaultRecord()
     ProjectGeneralSettings read;
     read.setSitemapEnabled(false);
     read.setBlockMouseRightClick(true);
-    read.setHasWebRenderingFlash(false);
+    read.setHasWebRenderingFlash(true);
     read.searchIndexationSettings().setIndexOnlyPagesReferencedFromHomepage(true);
     read.setAccessPassword(QStringLiteral("old"));
     QVERIFY(read.fromString(written, kTag));
     QCOMPARE(read.toString(kTag), written);
     QVERIFY(read.accessPassword().isEmpty());
     QVERIFY(read.isSitemapEnabled());
-    QVERIFY(read.hasWebRenderingFlash());
+    QVERIFY(!read.hasWebRenderingFlash());
     QVERIFY(!read.searchIndexationSettings().indexOnlyPagesReferencedFromHomepage());
 
     // A file without an element keeps what the record held.
@@ -91,6 +93,27 @@ void TestProjectGeneralSettings::olderElements()
     const QString value = settings.isSitemapEnabled() ? QStringLiteral("true") : QStringLiteral("false");
     QVERIFY(written.contains(QStringLiteral("<google_sitemap_enabled val=\"%1\"/>").arg(value)));
     QVERIFY(written.contains(QStringLiteral("<sitemap_enabled val=\"%1\"/>").arg(value)));
+}
+
+void TestProjectGeneralSettings::rendering_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("flash");
+    QTest::newRow("no element: an HTML site") << "" << false;
+    QTest::newRow("stored Flash site") << "<has_web_rendering_flash val=\"true\"/>" << true;
+    QTest::newRow("stored HTML site") << "<has_web_rendering_flash val=\"false\"/>" << false;
+}
+
+void TestProjectGeneralSettings::rendering()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, flash);
+    ProjectGeneralSettings settings;
+    QVERIFY(settings.fromString(wrap(content), kTag));
+    QCOMPARE(settings.hasWebRenderingFlash(), flash);
+    WebProject project;
+    project.setGeneralSettings(settings);
+    QCOMPARE(project.primaryRendering(), flash ? 2 : 1);
 }
 
 void TestProjectGeneralSettings::plainPasswordIsWrittenEncrypted()

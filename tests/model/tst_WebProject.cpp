@@ -88,7 +88,8 @@ void TestWebProject::pageFileNames_data()
     QTest::addColumn<QString>("fileName");
     QTest::newRow("home, first language") << "Home.wpml" << "" << "en" << "index.html";
     QTest::newRow("home, placeholder") << "Home.wpml" << "" << "@lng@" << "index@lng@.html";
-    QTest::newRow("home, other language") << "Home.wpml" << "" << "de" << "vrenk_Home_de.html";
+    QTest::newRow("home, other language") << "Home.wpml" << "" << "de" << "index_de.html";
+    QTest::newRow("home with a custom name, other language") << "Home.wpml" << "start" << "de" << "index_de.html";
     QTest::newRow("page") << "Contact.wpml" << "" << "en" << "vrenk_Contact.html";
     QTest::newRow("page, other language") << "Contact.wpml" << "" << "de" << "vrenk_Contact_de.html";
     QTest::newRow("page, placeholder") << "Contact.wpml" << "" << "@lng@" << "vrenk_Contact@lng@.html";

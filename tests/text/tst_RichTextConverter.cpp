@@ -42,7 +42,7 @@ void TestRichTextConverter::workedExample()
     layout.layout(true);
     QCOMPARE(RichTextConverter::fromLayout(layout, true),
              QStringLiteral("<div align=\"center\"><a href=\"0\"><font STYLE=\"font-weight:bold;font-size:12px;"
-                            "color:000000;font-family:Arial;\">Hi</font></a></div>"));
+                            "color:000000;font-family:Arial,sans-serif;\">Hi</font></a></div>"));
     QCOMPARE(RichTextConverter::fromLayout(layout, false), QStringLiteral("Hi"));
 }
 

@@ -144,10 +144,10 @@ void TestTextRunStyle::taggedText_data()
     QTest::addColumn<QString>("expected");
     const QFont plain = pixelFont(QStringLiteral("Liberation Sans"), 12);
     QTest::newRow("plain black") << plain << QColor(0, 0, 0) << -1
-                                 << "<font STYLE=\"font-size:12px;color:000000;font-family:Liberation Sans;\">"
+                                 << "<font STYLE=\"font-size:12px;color:000000;font-family:Liberation Sans,sans-serif;\">"
                                     "x&#38;y</font>";
     QTest::newRow("invalid colour") << plain << QColor() << -1
-                                    << "<font STYLE=\"font-size:12px;color:;font-family:Liberation Sans;\">"
+                                    << "<font STYLE=\"font-size:12px;color:;font-family:Liberation Sans,sans-serif;\">"
                                        "x&#38;y</font>";
     QFont styled = pixelFont(QStringLiteral("Liberation Serif"), 30);
     styled.setWeight(QFont::Bold);
@@ -156,7 +156,7 @@ void TestTextRunStyle::taggedText_data()
     QTest::newRow("styled, link 0")
         << styled << QColor(0xab, 0xcd, 0xef, 10) << 0
         << "<a href=\"0\"><font STYLE=\"font-weight:bold;font-style:italic;text-decoration:underline;"
-           "font-size:30px;color:abcdef;font-family:Liberation Serif;\">x&#38;y</font></a>";
+           "font-size:30px;color:abcdef;font-family:Liberation Serif,serif;\">x&#38;y</font></a>";
 }
 
 void TestTextRunStyle::taggedText()

@@ -322,7 +322,7 @@ void TestHyperLink::resolve_data()
     QTest::newRow("home page, placeholder") << 1 << "vrenk://Home.wpml|" << true << "@lng@" << "" << 1 << false
                                             << "index@lng@.html";
     QTest::newRow("home page, other language") << 1 << "vrenk://Home.wpml|" << false << "de" << "" << 1 << false
-                                               << "vrenk_Home_de.html";
+                                               << "index_de.html";
     QTest::newRow("template") << 1 << "vrenk:// Model.wtml |" << false << "en" << "" << 1 << false
                               << "vrenk_Model.wtml.html";
     QTest::newRow("page that cannot be loaded") << 1 << "vrenk://Gone.wpml|" << false << "en" << "" << 1 << false
@@ -492,7 +492,7 @@ void TestHyperLink::generatedLinkCode()
     GenerationContext context(&site.state, QStringLiteral("Contact.wpml"));
     context.setLanguages(QStringLiteral("de"), QStringLiteral("de"));
     QCOMPARE(fromCode(QStringLiteral("vrenk://Home.wpml#anchor-top|win=new&")).linkCode(&context),
-             QStringLiteral("vrenk://vrenk_Home_de.html#anchor-top|win=new&"));
+             QStringLiteral("vrenk://index_de.html#anchor-top|win=new&"));
     QCOMPARE(fromCode(QStringLiteral("chang_lang://|lng=en&")).linkCode(&context),
              QStringLiteral("chang_lang://vrenk_Contact.html|lng=en&"));
     QCOMPARE(fromCode(QStringLiteral("vrenk_file://a.pdf|")).linkCode(&context),

@@ -1,3 +1,5 @@
+#include "components/text/PageHtmlFormatter.h"
+#include "text/TextRunStyle.h"
 #include "values/HyperlinkStyle.h"
 #include "values/TextStyle.h"
 #include "widgets/ColourPalette.h"
@@ -7,6 +9,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
+#include <QUrl>
 #include <QtTest>
 
 class TestTextStyle : public QObject
@@ -32,6 +35,8 @@ private slots:
     void familyDecoding_data();
     void familyDecoding();
     void cssForms();
+    void genericFamilies_data();
+    void genericFamilies();
     void unsafeFamilyInCss();
     void fontSizeCombo();
     void availableFamilies();
@@ -319,7 +324,7 @@ void TestTextStyle::cssForms()
 {
     TextStyle style;
     style.setFamily(QStringLiteral("Verdana Bold"));
-    QCOMPARE(style.toCss(), QStringLiteral("font-weight:bold;font-size:12px;color:#000000;font-family:Verdana;"));
+    QCOMPARE(style.toCss(), QStringLiteral("font-weight:bold;font-size:12px;color:#000000;font-family:Verdana,sans-serif;"));
     QVERIFY(!style.isBold());
 
     style.setFamily(QStringLiteral("Times New Roman"));
@@ -328,14 +333,14 @@ void TestTextStyle::cssForms()
     style.setSize(16);
     style.setColor(VrenkColor(QColor(0, 0, 255, 128)));
     QCOMPARE(style.toCss(), QStringLiteral("font-style:italic;text-decoration:underline;font-size:16px;"
-                                           "color:rgba(0,0,255,0.5);font-family:Times New Roman,TimesNewRoman;"));
+                                           "color:rgba(0,0,255,0.5);font-family:Times New Roman,TimesNewRoman,serif;"));
 
     // The tagged form keeps the family as stored; the background sits between colour and family.
     style.setFamily(QStringLiteral("Verdana Bold"));
     style.setColor(VrenkColor(QColor(16, 32, 48)));
     style.setBackgroundColor(VrenkColor(QColor(255, 255, 0)));
     QCOMPARE(style.toTaggedCss(), QStringLiteral("font-style:italic;text-decoration:underline;font-size:16px;"
-                                                 "color:#102030;background-color:#ffff00;font-family:Verdana Bold;"));
+                                                 "color:#102030;background-color:#ffff00;font-family:Verdana Bold,sans-serif;"));
 
     QFont font;
     style.setBold(true);
@@ -352,13 +357,73 @@ void TestTextStyle::cssForms()
     QVERIFY(!font.italic() && !font.underline());
 }
 
+void TestTextStyle::genericFamilies_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("css");
+    QTest::addColumn<QString>("pageCss");
+    QTest::newRow("Verdana") << "Verdana" << "Verdana,sans-serif" << "Verdana,sans-serif";
+    QTest::newRow("Arial") << "Arial" << "Arial,sans-serif" << "Arial,sans-serif";
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Times New Roman,TimesNewRoman,serif"
+                                     << "Times New Roman,TimesNewRoman,serif";
+    QTest::newRow("Courier New") << "Courier New" << "Courier New,CourierNew,monospace"
+                                 << "Courier New,CourierNew,monospace";
+    QTest::newRow("Georgia, bold suffix") << "Georgia Bold" << "Georgia,serif" << "Georgia,serif";
+    QTest::newRow("unknown family") << "Quorva Display" << "Quorva Display,QuorvaDisplay,sans-serif"
+                                    << "Quorva Display,QuorvaDisplay,sans-serif";
+    QTest::newRow("unknown mono family") << "Plex Mono" << "Plex Mono,PlexMono,monospace"
+                                         << "Plex Mono,PlexMono,monospace";
+}
+
+// Every CSS form that a generated page takes from a family ends with the family's generic
+// class; the data files keep the family alone.
+void TestTextStyle::genericFamilies()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, css);
+    QFETCH(QString, pageCss);
+    TextStyle style;
+    style.setFamily(family);
+    QVERIFY2(style.toCss().endsWith(QStringLiteral("font-family:") + css + QLatin1Char(';')), qPrintable(style.toCss()));
+    const QString generic = css.section(QLatin1Char(','), -1);
+    QVERIFY2(style.toTaggedCss().endsWith(QStringLiteral("font-family:") + family + QLatin1Char(',') + generic + QLatin1Char(';')),
+             qPrintable(style.toTaggedCss()));
+    QCOMPARE(TextStyle::genericFamily(family), generic);
+    QCOMPARE(TextStyle::withGenericFamily(css), css);
+
+    // The text component's page form.
+    const QString tagged = QStringLiteral("<vrenk_text_02><a=left f=") + QString::fromLatin1(QUrl::toPercentEncoding(family))
+                           + QStringLiteral(" s=12 c=#000000 y=0 b=0 i=0 u=0 >x&#10;&#10;<a=left s=12 >y");
+    PageHtmlFormatter page(tagged, nullptr, nullptr, nullptr);
+    QVERIFY(page.convert());
+    QVERIFY2(page.result().contains(QStringLiteral("font-family:") + pageCss + QLatin1Char(';')), qPrintable(page.result()));
+    const QString quoted = QLatin1Char('\'') + TextStyle::decodeFamily(family) + QStringLiteral("',") + generic;
+    QVERIFY2(page.result().contains(QStringLiteral("font-family:") + quoted + QLatin1Char(';')), qPrintable(page.result()));
+
+    // A run of laid-out text, and what the text reader takes back from it.
+    TextRunStyle run;
+    QFont font;
+    font.setFamily(family);
+    font.setPixelSize(12);
+    run.setFont(font);
+    const QString runText = run.toTaggedText(QStringLiteral("x"));
+    QVERIFY2(runText.contains(QStringLiteral("font-family:") + family + QLatin1Char(',') + generic + QLatin1Char(';')),
+             qPrintable(runText));
+    QCOMPARE(TextStyle::firstFamily(family + QLatin1Char(',') + generic), family);
+    QCOMPARE(TextStyle::firstFamily(QStringLiteral("'") + family + QStringLiteral("',") + generic), family);
+
+    // The Flash-version key list keeps the family alone.
+    QVERIFY(style.toFlashFormat().startsWith(QStringLiteral("font-family=")
+                                             + QString::fromLatin1(QUrl::toPercentEncoding(family)) + QLatin1Char(',')));
+}
+
 void TestTextStyle::unsafeFamilyInCss()
 {
     TextStyle style;
     const QString stored = QStringLiteral("Ar\"ial;}{<b>\n\x01x");
     style.setFamily(stored);
-    QVERIFY(style.toCss().endsWith(QStringLiteral("font-family:Arialbx;")));
-    QVERIFY(style.toTaggedCss().endsWith(QStringLiteral("font-family:Arialbx;")));
+    QVERIFY(style.toCss().endsWith(QStringLiteral("font-family:Arialbx,sans-serif;")));
+    QVERIFY(style.toTaggedCss().endsWith(QStringLiteral("font-family:Arialbx,sans-serif;")));
     QCOMPARE(style.family(), stored);
 }
 

@@ -73,8 +73,8 @@ QString PageHtmlFormatter::formatRun(const QString &run)
     bool bold = false;
     bool italic = false;
     const QString family = TextStyle::normalizeFamily(value(QStringLiteral("f")), &bold, &italic);
-    QString style = QLatin1String("font-family:") + escapeAttributeValue(family) + QLatin1Char(';')
-                    + fontStyle(family, bold, italic);
+    QString style = QLatin1String("font-family:") + escapeAttributeValue(TextStyle::withGenericFamily(family))
+                    + QLatin1Char(';') + fontStyle(family, bold, italic);
     const QString lnk = value(QStringLiteral("lnk"));
     if (lnk.isEmpty()) {
         if (isSet(value(QStringLiteral("u"))))
@@ -99,8 +99,10 @@ QString PageHtmlFormatter::formatEmptyLines(int count)
     bool bold = false;
     bool italic = false;
     const QString family = TextStyle::decodeFamily(value(QStringLiteral("f")), &bold, &italic);
-    const QString style = QLatin1String("font-family:'") + escapeAttributeValue(family) + QLatin1String("';")
-                          + fontStyle(family, bold, italic);
+    const QString style = QLatin1String("font-family:")
+                          + TextStyle::withGenericFamily(QLatin1Char('\'') + escapeAttributeValue(family)
+                                                         + QLatin1Char('\''))
+                          + QLatin1Char(';') + fontStyle(family, bold, italic);
     return QLatin1String("<div style=\"") + style + QLatin1String("\">&nbsp;") + QStringLiteral("<br>").repeated(count)
            + QLatin1String("</div>");
 }

@@ -5,6 +5,8 @@
 #include "components/text/VrenkLanguageDataText.h"
 #include "values/HyperLink.h"
 
+#include <QFontDatabase>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
@@ -16,6 +18,7 @@ class TestVrenkDataTextInBrowser : public QObject
 
 private slots:
     void blockInBrowser();
+    void missingFamilyKeepsItsClass();
 };
 
 void TestVrenkDataTextInBrowser::blockInBrowser()
@@ -114,6 +117,69 @@ document.body.appendChild(out);
     QCOMPARE(blog, QList<double>({152, 202, 148, 15}));
     QCOMPARE(measured.value(QStringLiteral("blogScript")).toString(),
              QStringLiteral("javascript:KX_blog('button-a1-div0')"));
+}
+
+// A visitor without the text's font sees a face of the same class as the one the editor drew:
+// Verdana is not installed here, so the browser must fall back to its sans-serif face, not to
+// its default serif one.
+void TestVrenkDataTextInBrowser::missingFamilyKeepsItsClass()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    if (QFontDatabase::hasFamily(QStringLiteral("Verdana")))
+        QSKIP("Verdana is installed");
+
+    SiteFixture site;
+    GenerationContext context(&site.state, QStringLiteral("Home"));
+    context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
+    VrenkDataText text;
+    text.unid = QStringLiteral("v1");
+    text.geometry.size = QSize(700, 100);
+    const QString sample = QStringLiteral("Wide rounded letters: mmm www iii lll 0123456789");
+    text.getLanguageData(QStringLiteral("en"))->text =
+        QStringLiteral("<vrenk_text_02><a=left f=Verdana s=18 c=#000000 y=0 b=0 i=0 u=0 >") + sample;
+    text.writeHtmlVersion(&context, 10001);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString reference = QStringLiteral("<span id='%1' style='font-size:24px;font-family:%1;white-space:nowrap'>")
+                              + sample + QStringLiteral("</span><br>");
+    QFile page(folder.filePath(QStringLiteral("text.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write((QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>body{margin:0;}\n")
+                + context.getHtmlVersionStyles() + QStringLiteral("</style></head><body>")
+                + context.getHtmlVersionText() + QStringLiteral("<div style='position:absolute;top:300px'>")
+                + reference.arg(QStringLiteral("sans-serif")) + reference.arg(QStringLiteral("serif"))
+                + QStringLiteral(R"(</div><script>
+const span = document.querySelector('#kx-id-v1 span');
+span.style.whiteSpace = 'nowrap';
+const width = (e) => e.getBoundingClientRect().width;
+const out = document.createElement('pre');
+out.id = 'result';
+out.textContent = JSON.stringify({family: getComputedStyle(span).fontFamily, size: getComputedStyle(span).fontSize,
+  text: width(span), sans: width(document.getElementById('sans-serif')), serif: width(document.getElementById('serif'))});
+document.body.appendChild(out);
+</script></body></html>)"))
+                   .toUtf8());
+    page.close();
+
+    LocalHttpServer server(folder.path());
+    QVERIFY(server.start());
+    QString error;
+    const QString dom = HeadlessBrowser::dumpDom(server.url(QStringLiteral("text.html")), 60000, &error);
+    QVERIFY2(!dom.isEmpty(), qPrintable(error));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"result\">([^<]*)</pre>")).match(dom);
+    QVERIFY2(match.hasMatch(), qPrintable(dom.left(800)));
+    const QJsonObject measured = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+    QCOMPARE(measured.value(QStringLiteral("size")).toString(), QStringLiteral("24px"));
+    QVERIFY2(measured.value(QStringLiteral("family")).toString().endsWith(QLatin1String("sans-serif")),
+             qPrintable(measured.value(QStringLiteral("family")).toString()));
+    const double drawn = measured.value(QStringLiteral("text")).toDouble();
+    const double sans = measured.value(QStringLiteral("sans")).toDouble();
+    const double serif = measured.value(QStringLiteral("serif")).toDouble();
+    // The two generic faces differ enough to tell which one drew the text.
+    QVERIFY2(std::abs(sans - serif) > 10, qPrintable(QStringLiteral("%1 %2").arg(sans).arg(serif)));
+    QVERIFY2(std::abs(drawn - sans) < 0.5, qPrintable(QStringLiteral("%1 %2 %3").arg(drawn).arg(sans).arg(serif)));
 }
 
 QTEST_MAIN(TestVrenkDataTextInBrowser)

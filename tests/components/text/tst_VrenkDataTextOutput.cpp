@@ -77,11 +77,11 @@ void TestVrenkDataTextOutput::workedExample()
     PageHtmlFormatter page(text, &context, &site.project);
     page.convert();
     QCOMPARE(page.result(),
-             QStringLiteral("<div align=\"left\"><span style=\"font-family:Times New Roman,TimesNewRoman;font-size:16px;"
+             QStringLiteral("<div align=\"left\"><span style=\"font-family:Times New Roman,TimesNewRoman,serif;font-size:16px;"
                             "font-weight:bold;font-style:italic;text-decoration:underline;color:#ff0000;\" >Big &nbsp;news "
                             "</span><a style=\"\" ")
                  + link.hrefWithTarget(&context, &site.project)
-                 + QStringLiteral("><span style=\"font-family:Arial;font-size:13px;\" >here</span></a></div>"));
+                 + QStringLiteral("><span style=\"font-family:Arial,sans-serif;font-size:13px;\" >here</span></a></div>"));
 
     FlashTextFormatter flash(text, &context);
     flash.convert();
@@ -110,15 +110,15 @@ void TestVrenkDataTextOutput::pageFormEdgeCases_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("five blanks")
         << "<f=Arial s=10 >a     b"
-        << "<div align=\"left\"><span style=\"font-family:Arial;font-size:13px;color:#000000;\" >a &nbsp; &nbsp; b</span></div>";
+        << "<div align=\"left\"><span style=\"font-family:Arial,sans-serif;font-size:13px;color:#000000;\" >a &nbsp; &nbsp; b</span></div>";
     QTest::newRow("bold in the family name and empty lines")
         << "<f=Arial%20Bold s=10.5 >x&#10;&#10;&#10;y"
-        << "<div align=\"left\"><span style=\"font-family:Arial;font-size:13px;font-weight:bold;color:#000000;\" >x</span></div>"
-           "<div style=\"font-family:'Arial';font-size:13px;font-weight:bold;\">&nbsp;<br><br></div>"
-           "<div align=\"left\"><span style=\"font-family:Arial;font-size:13px;font-weight:bold;color:#000000;\" >y</span></div>";
+        << "<div align=\"left\"><span style=\"font-family:Arial,sans-serif;font-size:13px;font-weight:bold;color:#000000;\" >x</span></div>"
+           "<div style=\"font-family:'Arial',sans-serif;font-size:13px;font-weight:bold;\">&nbsp;<br><br></div>"
+           "<div align=\"left\"><span style=\"font-family:Arial,sans-serif;font-size:13px;font-weight:bold;color:#000000;\" >y</span></div>";
     QTest::newRow("values escaped in attributes")
         << "<f=A%22B s=x c=#00\"00 a=x\"y >z"
-        << "<div align=\"x&quot;y\"><span style=\"font-family:A&quot;B;font-size:0px;color:#00&quot;00;\" >z</span></div>";
+        << "<div align=\"x&quot;y\"><span style=\"font-family:A&quot;B,sans-serif;font-size:0px;color:#00&quot;00;\" >z</span></div>";
 }
 
 void TestVrenkDataTextOutput::pageFormEdgeCases()

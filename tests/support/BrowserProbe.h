@@ -1,0 +1,62 @@
+#pragma once
+
+// Generated pages inspected from inside a real browser: a probe page on the same local server
+// loads them into frames, runs a test's script once they have loaded and puts its JSON result
+// into <pre id="out">.
+
+#include "support/FileBytes.h"
+#include "support/HeadlessBrowser.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QtTest>
+
+// The script may call frame(i) for the window of the i-th page, done(result) to end the probe
+// and when(test, then) to wait for a condition.
+inline void writeProbe(const QString &folder, const QStringList &pages, const QString &script)
+{
+    QString frames;
+    for (int i = 0; i < pages.size(); ++i)
+        frames += QStringLiteral("<iframe id='f%1' src='%2' style='width:900px;height:700px;border:0'></iframe>")
+                      .arg(i)
+                      .arg(pages.at(i));
+    const QString text = QStringLiteral("<!DOCTYPE html><html><head><meta charset='utf-8'></head><body style='margin:0'>")
+                         + frames + QStringLiteral("<pre id='out'></pre><script>\n"
+                                                   "function frame(i){return document.getElementById('f'+i).contentWindow}\n"
+                                                   "function done(r){document.getElementById('out').textContent=JSON.stringify(r)}\n"
+                                                   "function when(test,then){(function poll(){if(test())then();else setTimeout(poll,20)})()}\n"
+                                                   "window.addEventListener('load',function(){\n")
+                         + script + QStringLiteral("\n});</script></body></html>");
+    QVERIFY(writeFileBytes(folder + QStringLiteral("probe.html"), text.toUtf8()));
+}
+
+// Serves the folder, runs the probe and gives back its result; no page may report a script error.
+inline QJsonObject runProbe(const QString &folder)
+{
+    LocalHttpServer server(folder);
+    if (!server.start()) {
+        QTest::qFail("the local server did not start", __FILE__, __LINE__);
+        return {};
+    }
+    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 5000, 30000);
+    if (run.dom.isEmpty()) {
+        QTest::qFail(qPrintable(run.error), __FILE__, __LINE__);
+        return {};
+    }
+    const QStringList errors = run.scriptErrors();
+    if (!errors.isEmpty()) {
+        QTest::qFail(qPrintable(errors.join(QLatin1Char('\n'))), __FILE__, __LINE__);
+        return {};
+    }
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
+    if (!match.hasMatch() || match.captured(1).isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("no probe result in:\n") + run.dom.left(2000)), __FILE__, __LINE__);
+        return {};
+    }
+    QString json = match.captured(1);
+    json.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"));
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
