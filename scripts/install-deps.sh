@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake ninja-build ccache pkg-config re2c
+  build-essential cmake ninja-build ccache pkg-config re2c lld
   # toolkit
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
   qt6-l10n-tools qt6-image-formats-plugins qt6-translations-l10n libqt6svg6
