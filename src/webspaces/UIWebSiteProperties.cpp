@@ -46,6 +46,21 @@ QRegularExpression hostPattern(const QString &pattern)
     return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
 }
 
+// A port above the highest cannot even be typed.
+class PortValidator : public QIntValidator
+{
+public:
+    explicit PortValidator(QObject *parent) : QIntValidator(1, 65535, parent) {}
+
+    State validate(QString &input, int &position) const override
+    {
+        const State state = QIntValidator::validate(input, position);
+        bool number = false;
+        const qlonglong value = input.toLongLong(&number);
+        return state == Intermediate && number && value > top() ? Invalid : state;
+    }
+};
+
 QStringList listParts(const QString &list)
 {
     // An empty part would match every text.
@@ -218,7 +233,7 @@ void UIWebSiteProperties::loadSettings()
     if (manual) {
         const FtpConnectionSettings &ftp = m_settings.ftp_settings;
         ui->leGeneralManualHost->setText(ftp.host);
-        ui->leGeneralManualHostPort->setValidator(new QIntValidator(1, 65535, this));
+        ui->leGeneralManualHostPort->setValidator(new PortValidator(this));
         ui->leGeneralManualHostPort->setText(QString::number(ftp.port));
         ui->cbGeneralManualHostPassive->setChecked(ftp.passive_mode);
         ui->leGeneralManualLogin->setText(ftp.login);
@@ -599,6 +614,7 @@ bool UIWebSiteProperties::validateAndApply(bool renameWebSpace)
                 for (const QString &pattern : listParts(host.forbiddenAddressPattern())) {
                     if (lower.contains(pattern)) {
                         inform(QString(), tr("adress is not valid, can't contains %1").arg(pattern));
+                        showPage(ui->leGeneralManualImposedUrl);
                         ui->leGeneralManualImposedUrl->setFocus();
                         return false;
                     }
