@@ -82,6 +82,21 @@ bool shown(QWidget *widget)
     return widget->isVisibleTo(widget->window());
 }
 
+// Writes down the texts the dialog asks to be translated.
+class RecordingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "UIWebSiteProperties") == 0)
+            asked.insert(QString::fromUtf8(source));
+        return QString();
+    }
+
+    mutable QSet<QString> asked;
+};
+
 // Answers the boxes and sub-dialogs of the hosting dialog and writes down what they showed.
 struct Answers
 {
@@ -154,6 +169,7 @@ private slots:
     void testButton();
     void destroyedWhileBusy();
     void grabPicture();
+    void texts();
 
     void webSpaceName_data();
     void webSpaceName();
@@ -858,6 +874,51 @@ void TestUIWebSiteProperties::grabPicture()
         auto disk = open(hostSite(QStringLiteral("apple_dot_mac")), QStringLiteral("My space"), true);
         QVERIFY(disk->grab().save(folder + QStringLiteral("/UIWebSiteProperties-disk.png")));
     }
+}
+
+void TestUIWebSiteProperties::texts()
+{
+    RecordingTranslator recorder;
+    QCoreApplication::installTranslator(&recorder);
+    open(customSite());
+    open(hostSite(QStringLiteral("apple_dot_mac")));
+    QCoreApplication::removeTranslator(&recorder);
+    QSet<QString> sources = recorder.asked;
+    sources.remove(QStringLiteral(":"));
+    QVERIFY(sources.contains(QStringLiteral("Web space properties")));
+    QVERIFY(sources.contains(QStringLiteral("latin encoding")));
+    for (const char *message :
+         {"Need affiliate title", "Need affiliate small informations", "are you sure you want to change hosting ?",
+          "login is not valid", "login is not valid sample=%1", "login is not valid, can't be terminated by %1",
+          "Ceci est votre identifiant de connexion Wanadoo, vous devez entrer votre adresse email Wanadoo principale",
+          "Ceci est votre identifiant de connexion FREE, vous devez entrer le debut de votre adresse email FREE "
+          "principale",
+          "arroba is forbidden in login", "adress is not valid, can't contains %1", "name is not valid",
+          "Connexion name already exists !"})
+        sources.insert(QString::fromLatin1(message));
+    for (const char *language : {"en", "fr"}) {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_%1.qm").arg(QLatin1String(language))));
+        for (const QString &source : std::as_const(sources))
+            QVERIFY2(!translator.translate("UIWebSiteProperties", source.toUtf8().constData()).isEmpty(),
+                     qPrintable(QLatin1String(language) + QLatin1Char(':') + source));
+        QVERIFY(!translator.translate("QDialog", "validation:Field can't be empty").isEmpty());
+    }
+
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    SitePublicationSettings settings = customSite();
+    settings.ftp_settings.login.clear();
+    auto dialog = open(settings);
+    const QString label = dialog->form()->lGeneralManualLogin->text();
+    const QString tab = dialog->form()->twProperties->tabText(0);
+    const bool saved = dialog->validateAndApply();
+    QCoreApplication::removeTranslator(&french);
+    QVERIFY(!saved);
+    QCOMPARE(label, QStringLiteral("Identifiant :"));
+    QCOMPARE(tab, QStringLiteral("Général"));
+    QCOMPARE(answers.messages, QStringList(QStringLiteral("Hosting|Ce champ ne peut pas être vide.")));
 }
 
 void TestUIWebSiteProperties::webSpaceName_data()
