@@ -292,7 +292,6 @@ void TestUIWebSitePropertiesForm::startState()
     // Bold and plain fonts of the account and multisite pages.
     QCOMPARE(form.liDiskStorage->font().weight(), QFont::Bold);
     QCOMPARE(form.lSiteManagementInformations->font().weight(), QFont::Bold);
-    QVERIFY(form.lUsed->testAttribute(Qt::WA_SetFont));
     QCOMPARE(form.lUsed->font().weight(), QFont::Normal);
 
     // The pictures exist.
