@@ -291,14 +291,16 @@ void UIWebSiteProperties::loadSettings()
     ui->lGeneralManualPassword->setVisible(password);
     ui->leGeneralManualPassword->setVisible(password);
 
-    for (QWidget *row : {static_cast<QWidget *>(ui->lGeneralManualHost), static_cast<QWidget *>(ui->leGeneralManualHost),
-                         static_cast<QWidget *>(ui->label_ftp_port),
-                         static_cast<QWidget *>(ui->leGeneralManualHostPort),
-                         static_cast<QWidget *>(ui->cbGeneralManualHostPassive),
-                         static_cast<QWidget *>(ui->lGeneralManualImposedUrlInformations),
-                         static_cast<QWidget *>(ui->lGeneralManualRemoteFolder),
-                         static_cast<QWidget *>(ui->leGeneralManualRemoteFolder),
-                         static_cast<QWidget *>(ui->pbGeneralManualSearchRemoteFolder)})
+    const QList<QWidget *> customRows{ui->lGeneralManualHost,
+                                      ui->leGeneralManualHost,
+                                      ui->label_ftp_port,
+                                      ui->leGeneralManualHostPort,
+                                      ui->cbGeneralManualHostPassive,
+                                      ui->lGeneralManualImposedUrlInformations,
+                                      ui->lGeneralManualRemoteFolder,
+                                      ui->leGeneralManualRemoteFolder,
+                                      ui->pbGeneralManualSearchRemoteFolder};
+    for (QWidget *row : customRows)
         row->setVisible(custom);
 
     const SqlDatabaseSettings &sql = m_settings.sql_settings;
@@ -310,10 +312,9 @@ void UIWebSiteProperties::loadSettings()
     ui->lDBEnableHTAccess->setChecked(sql.htaccess_protection);
     ui->leDBHost->setEnabled(true);
     ui->leDBPort->setEnabled(true);
-    for (QWidget *row : {static_cast<QWidget *>(ui->lDBDatabase), static_cast<QWidget *>(ui->leDBDatabase),
-                         static_cast<QWidget *>(ui->lDBLogin), static_cast<QWidget *>(ui->leDBLogin),
-                         static_cast<QWidget *>(ui->lDBPassword), static_cast<QWidget *>(ui->leDBPassword),
-                         static_cast<QWidget *>(ui->lDBEnableHTAccess), static_cast<QWidget *>(ui->lDBHelp)})
+    const QList<QWidget *> databaseRows{ui->lDBDatabase, ui->leDBDatabase, ui->lDBLogin,          ui->leDBLogin,
+                                        ui->lDBPassword, ui->leDBPassword, ui->lDBEnableHTAccess, ui->lDBHelp};
+    for (QWidget *row : databaseRows)
         row->show();
 
     for (QWidget *tab : {ui->wDB, ui->wMail}) {
@@ -362,8 +363,8 @@ void UIWebSiteProperties::loadSettings()
     const QString mail = m_settings.custom_mail_function;
     ui->gbMailEnabled->setChecked(m_settings.use_custom_mail_function);
     ui->pteMail->setPlainText(mail.trimmed().isEmpty() ? mailFunctionSample : mail);
-    const int encoding = ui->cb_mail_encoding->findData(m_settings.mail_encoding, Qt::UserRole, Qt::MatchExactly
-                                                                                              | Qt::MatchCaseSensitive);
+    const int encoding = ui->cb_mail_encoding->findData(m_settings.mail_encoding, Qt::UserRole,
+                                                        Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (encoding >= 0)
         ui->cb_mail_encoding->setCurrentIndex(encoding);
 
