@@ -486,6 +486,7 @@ void TestUIWebSiteProperties::hostChange_data()
     QTest::newRow("another, no") << "custom" << "pat" << false << true << "custom";
     QTest::newRow("another, yes") << "custom" << "pat" << true << true << "pat";
     QTest::newRow("first choice") << "" << "plain" << false << false << "plain";
+    QTest::newRow("to a host without placeholder") << "pat" << "plain" << true << true << "plain";
     QTest::newRow("cancelled with a host") << "custom" << null << true << false << "custom";
     QTest::newRow("cancelled without a host") << "" << null << true << false << "rejected";
 }
@@ -535,6 +536,10 @@ void TestUIWebSiteProperties::hostChange()
         QCOMPARE(form->leDBHost->text(), QString());
         QVERIFY(!form->wCentral->isHidden());
         QVERIFY(form->dbbButtons->button(QDialogButtonBox::Ok)->isEnabled());
+        // Only a host with the placeholder sets the address parts afresh; another keeps the former ones.
+        const bool pattern = startCode == QLatin1String("pat") || code == QLatin1String("pat");
+        QCOMPARE(dialog->addressPrefix(), pattern ? QStringLiteral("http://") : QString());
+        QCOMPARE(dialog->addressSuffix(), pattern ? QStringLiteral(".pat.example/") : QString());
     }
 }
 
