@@ -6,6 +6,7 @@
 #include "util/Translations.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
 
 namespace {
 
@@ -57,8 +58,9 @@ VirtualTreeViewItem *ResourcesImagesTreeView::createItem(VirtualFolderNode *node
 
 void ResourcesImagesTreeView::loadImageIcon()
 {
-    sharedImageIcon() = QIcon(ApplicationSettings::getSkinImagesFolder()
-                              + QStringLiteral("ctrl/image_explorer/icone_filepage.png"));
+    const QPixmap picture(ApplicationSettings::getSkinImagesFolder()
+                          + QStringLiteral("ctrl/image_explorer/icone_filepage.png"));
+    sharedImageIcon() = picture.isNull() ? QIcon() : QIcon(picture);
 }
 
 QIcon ResourcesImagesTreeView::imageFileIcon()

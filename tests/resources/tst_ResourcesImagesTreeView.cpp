@@ -177,8 +177,8 @@ void TestResourcesImagesTreeView::treeOnTheSite()
     QVERIFY(!tree.isReadOnly());
     QCOMPARE(tree.getResourcesFolder(), site->project->projectContext().imagesPath());
 
-    QVERIFY(!ResourcesImagesTreeView::imageFileIcon().isNull());
     const QImage imageIcon = ResourcesImagesTreeView::imageFileIcon().pixmap(16).toImage();
+    QVERIFY(!imageIcon.isNull());
     VirtualTreeViewItem *photo = tree.findItem(QStringLiteral("photo.png"));
     QVERIFY(photo);
     QCOMPARE(photo->icon(0).pixmap(16).toImage(), imageIcon);
