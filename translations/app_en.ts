@@ -2321,6 +2321,26 @@
         <source>New Folder</source>
         <translation>New Folder</translation>
     </message>
+    <message>
+        <source>Choose images to open</source>
+        <translation>Choose images to open</translation>
+    </message>
+    <message>
+        <source>Choose files to open</source>
+        <translation>Choose files to open</translation>
+    </message>
+    <message>
+        <source>File copy</source>
+        <translation>File copy</translation>
+    </message>
+    <message>
+        <source>Load file (%1/%2) (%4%)&lt;br&gt;&apos;%3&apos;</source>
+        <translation>Load file (%1/%2) (%4%)&lt;br&gt;&apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These files could not be copied:&lt;br&gt;%1</source>
+        <translation>These files could not be copied:&lt;br&gt;%1</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesPagesTreeView</name>

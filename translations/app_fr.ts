@@ -2423,6 +2423,26 @@
         <source>New Folder</source>
         <translation>Nouveau dossier</translation>
     </message>
+    <message>
+        <source>Choose images to open</source>
+        <translation>Choisir les images à ouvrir</translation>
+    </message>
+    <message>
+        <source>Choose files to open</source>
+        <translation>Choisir les fichiers à ouvrir</translation>
+    </message>
+    <message>
+        <source>File copy</source>
+        <translation>Copie de fichiers</translation>
+    </message>
+    <message>
+        <source>Load file (%1/%2) (%4%)&lt;br&gt;&apos;%3&apos;</source>
+        <translation>Chargement du fichier (%1/%2) (%4%)&lt;br&gt;&apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These files could not be copied:&lt;br&gt;%1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être copiés :&lt;br&gt;%1</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesPagesTreeView</name>

@@ -60,6 +60,11 @@ QString QtFileCopier::destinationFilePath(int id) const
     return d->requests.value(id).destinationPath;
 }
 
+QtFileCopier::State QtFileCopier::state() const
+{
+    return d->state;
+}
+
 int QtFileCopier::progressInterval() const
 {
     return d->progressTimer->interval();
@@ -102,6 +107,7 @@ void QtFileCopier::copyFinished(int id, bool error)
     if (error)
         d->anyError = true;
     d->requests.remove(id);
+    emit finished(id, error);
     if (d->requests.isEmpty()) {
         setState(Idle);
         emit done(d->anyError);

@@ -42,6 +42,8 @@ public:
     // Queues the copy of one file; -1 while requests are under way or when the source is a folder.
     int copy(const QString &sourceFile, const QString &destination, CopyOptions options);
     QString destinationFilePath(int id) const;
+    // Idle until the worker takes a request, even when one is queued.
+    State state() const;
 
     int progressInterval() const;
     void setProgressInterval(int ms);
@@ -52,6 +54,7 @@ public slots:
 signals:
     void done(bool error);
     void dataTransferProgress(int id, qint64 progress);
+    void finished(int id, bool error);
     void canceled();
 
 private slots:

@@ -64,10 +64,7 @@ AsyncImageInsertion::AsyncImageInsertion(QObject *parent, const QMimeData *mime,
 {
     const QStringList files = imageFilesFromMimeData(mime);
     if (!files.isEmpty()) {
-        const QByteArray folder = QFileInfo(files.first()).absolutePath().toLocal8Bit();
-        const qsizetype length = std::min<qsizetype>(QFileInfo(files.first()).absolutePath().size(), folder.size());
-        const quint16 crc = qChecksum(QByteArrayView(folder.constData(), length));
-        const QString virtualFolder = virtualFolderPattern.arg(QString::number(crc, 16));
+        const QString virtualFolder = virtualFolderPattern.arg(folderChecksumText(files));
         for (const QString &file : files) {
             InfoInsertion info;
             info.sourcePath = file;
@@ -109,6 +106,16 @@ QStringList AsyncImageInsertion::imageFilesFromMimeData(const QMimeData *mime)
             files.append(path);
     }
     return files;
+}
+
+QString AsyncImageInsertion::folderChecksumText(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(paths.first()).absolutePath();
+    // As many bytes as the path has characters, even where UTF-8 needs more.
+    const QByteArray bytes = folder.toUtf8().left(folder.size());
+    return QString::number(qChecksum(QByteArrayView(bytes)), 16);
 }
 
 bool AsyncImageInsertion::canInsertMimeData(const QMimeData *mime)
@@ -305,5 +312,9 @@ void AsyncImageInsertion::completeInsertion(InfoInsertion &info, bool succeeded)
     if (!succeeded)
         return;
     info.key.clear();
-    registerInsertedFile(m_root, info, info.virtualFolder + info.sourceFileName, true);
+    if (registerInsertedFile(m_root, info, info.virtualFolder + info.sourceFileName, true) || info.reused)
+        return;
+    // The stored file cannot be read back: the record names its planned file and selects nothing.
+    info.failed = true;
+    info.key = QFileInfo(info.destinationPath).fileName();
 }

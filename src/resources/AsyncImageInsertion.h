@@ -38,6 +38,8 @@ public:
 
     static bool canInsertMimeData(const QMimeData *mime);
     static QStringList imageFilesFromMimeData(const QMimeData *mime);
+    // Names the import folder after the disk folder of the first path: a 16-bit CRC in lower-case hex.
+    static QString folderChecksumText(const QStringList &paths);
 
 public slots:
     void stopTask();

@@ -1,6 +1,13 @@
 #include "resources/VirtualTreeView.h"
 
+#include "app/ApplicationSettings.h"
+#include "app/UserSettings.h"
+#include "backup/QtFileCopier.h"
 #include "model/WebProject.h"
+#include "publishing/WaitProcessingEvents.h"
+#include "resources/AsyncImageInsertion.h"
+#include "resources/ProjectFileRegistry.h"
+#include "util/SystemInfo.h"
 #include "references/VirtualFolderNode.h"
 #include "util/FileSystemUtil.h"
 #include "resources/PreviewImagesWidget.h"
@@ -20,6 +27,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
@@ -765,9 +777,28 @@ bool VirtualTreeView::dropMimeData(QTreeWidgetItem *parent, int index, const QMi
 
 void VirtualTreeView::moveDroppedItems(QDropEvent *event)
 {
-    // Files from outside come in through the resource-adding commands, which these trees do not offer yet.
-    if (event->mimeData() && event->mimeData()->hasUrls())
+    const QMimeData *mime = event->mimeData();
+    if (mime && mime->hasUrls()) {
+        if (readOnly)
+            return;
+        QStringList paths;
+        for (const QUrl &url : mime->urls()) {
+            if (!url.isLocalFile())
+                continue;
+            const QFileInfo info(url.toLocalFile());
+            if (!info.isDir()) {
+                paths.append(info.filePath());
+                continue;
+            }
+            const QFileInfoList files =
+                QDir(info.absoluteFilePath()).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+            for (const QFileInfo &file : files)
+                paths.append(file.absoluteFilePath());
+        }
+        if (!paths.isEmpty())
+            addResources(paths);
         return;
+    }
     if (!root || draggedItems.isEmpty())
         return;
     auto *target = static_cast<VirtualTreeViewItem *>(itemAt(event->position().toPoint()));
@@ -822,4 +853,245 @@ void VirtualTreeView::moveDroppedItems(QDropEvent *event)
         targetNode->appendChild(item->folderNode());
         item->setSelected(true);
     }
+}
+
+void VirtualTreeView::addNewResources()
+{
+    chooseFilesToAdd();
+}
+
+void VirtualTreeView::chooseFilesToAdd()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    UserSettings *user = settings ? settings->getCurrentUserSettings() : nullptr;
+    const bool images = isImagesDirectory();
+    QString folder;
+    QStringList filters;
+    QString caption;
+    if (images) {
+        folder = standardFolder(PicturesFolder);
+        QString filter = QStringLiteral("Images (");
+        for (const QString &format : ApplicationSettings::getReadableImageFormats())
+            filter += QStringLiteral("*.") + format + QLatin1Char(' ');
+        filters.append(filter + QLatin1Char(')'));
+        caption = tr("Choose images to open");
+        if (user && !user->getLastImageFolder().isEmpty())
+            folder = user->getLastImageFolder();
+    } else {
+        folder = standardFolder(DocumentsFolder);
+        filters.append(anyFilesFilter());
+        if (!fileFilters.isEmpty())
+            filters = fileFilters;
+        caption = tr("Choose files to open");
+        if (user && !user->getLastFileFolder().isEmpty())
+            folder = user->getLastFileFolder();
+    }
+    if (!browseFolder.isEmpty())
+        folder = browseFolder;
+    const QStringList chosen =
+        ModalRunner::getOpenFileNames(this, caption, folder, filters.join(QLatin1Char('\n')));
+    QStringList paths;
+    for (const QString &path : chosen) {
+        if (QFileInfo(path).isFile())
+            paths.append(path);
+    }
+    if (paths.isEmpty())
+        return;
+    if (browseFolder.isEmpty() && user) {
+        const QString last = QFileInfo(paths.last()).absolutePath();
+        if (images)
+            user->setLastImageFolder(last);
+        else
+            user->setLastFileFolder(last);
+    }
+    if (images)
+        addImages(paths);
+    else
+        addFiles(paths);
+}
+
+bool VirtualTreeView::addResources(const QStringList &paths)
+{
+    if (!root)
+        return false;
+    if (isImagesDirectory())
+        return addImages(paths);
+    if (isFilesDirectory())
+        return addFiles(paths);
+    return false;
+}
+
+bool VirtualTreeView::addImages(const QStringList &paths)
+{
+    QString folderKey;
+    bool pattern = false;
+    if (paths.size() == 1) {
+        auto *current = static_cast<VirtualTreeViewItem *>(currentItem());
+        if (current && current->isFolder())
+            folderKey = current->fullFolderKey();
+    } else if (paths.size() > 1) {
+        folderKey = QCoreApplication::translate("AsyncImageInsertion", "Image import (%1)");
+        pattern = true;
+    }
+    QStringList images;
+    for (const QString &path : paths) {
+        if (!QImageReader::imageFormat(path).isEmpty())
+            images.append(path);
+    }
+    if (images.isEmpty())
+        return false;
+    // A folder of the user's own may hold "%1" in its name: only the import pattern takes the checksum.
+    if (pattern)
+        folderKey = folderKey.arg(AsyncImageInsertion::folderChecksumText(images));
+    QVector<InfoInsertion> records;
+    for (const QString &image : std::as_const(images)) {
+        InfoInsertion info;
+        info.sourcePath = image;
+        info.virtualFolder = folderKey;
+        info.destinationFolder = resourcesFolder;
+        records.append(info);
+    }
+    bool success = false;
+    QVector<InfoInsertion> results;
+    {
+        AsyncImageInsertion task(nullptr, records, root);
+        success = task.execWithProgress(this);
+        results = task.results();
+    }
+    loadingImagesFinished(success, results);
+    return true;
+}
+
+bool VirtualTreeView::addFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return false;
+    FileSystemUtil::mkpath(resourcesFolder);
+    auto *copier = new QtFileCopier(this);
+    connect(copier, &QtFileCopier::dataTransferProgress, this, &VirtualTreeView::localCopy_dataTransferProgress);
+    int finishedId = -1;
+    bool finishedWithError = false;
+    bool settled = true;
+    connect(copier, &QtFileCopier::finished, this, [&](int id, bool error) {
+        finishedId = id;
+        finishedWithError = error;
+    });
+    connect(copier, &QtFileCopier::done, this, [&](bool) { settled = true; });
+
+    auto *box = new QMessageBox(this);
+    box->setStandardButtons(QMessageBox::Close);
+    connect(box->button(QMessageBox::Close), &QAbstractButton::clicked, this, &VirtualTreeView::stopFileCopy);
+    box->setWindowTitle(tr("File copy"));
+    box->setTextFormat(Qt::RichText);
+
+    int copied = 0;
+    const int total = int(paths.size());
+    copyAborted = false;
+    ProjectFileRegistry *registry = project ? project->fileRegistry() : nullptr;
+    QString lastKey;
+    QStringList notCopied;
+    const QString pattern = tr("Load file (%1/%2) (%4%)<br>'%3'");
+
+    for (const QString &path : paths) {
+        const QFileInfo source(path);
+        InfoInsertion info;
+        info.sourcePath = path;
+        info.destinationFolder = resourcesFolder;
+        info.sourceFileName = source.fileName();
+        info.checksumPath = path;
+        QString stored = sanitizeResourceFileName(info.sourceFileName);
+        info.destinationPath = resourcesFolder + stored;
+        const bool sameBytes =
+            QFileInfo(info.destinationPath).isFile() && FileSystemUtil::equalFiles(path, info.destinationPath);
+        const bool nameInTree = root && root->findByKey(stored);
+        bool alreadyHeld = false;
+        if (sameBytes) {
+            // Found by its name even where the tree holds no checksum for it.
+            alreadyHeld = nameInTree;
+        } else if (nameInTree || QFileInfo::exists(info.destinationPath)) {
+            // A name held by other bytes takes the next free name, so the earlier file stays as it was.
+            const QFileInfo name(stored);
+            QStringList taken = QDir(resourcesFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+            if (root)
+                taken += root->fileKeys();
+            stored = FileSystemUtil::uniqueFileName(resourcesFolder, name.completeBaseName(), name.suffix(), &taken);
+            info.destinationPath = resourcesFolder + stored;
+        }
+        const QString escapedName = info.sourceFileName.toHtmlEscaped();
+        const QString number = QString::number(copied + 1);
+        box->setText(pattern.arg(number, QString::number(total), escapedName, QStringLiteral("0")));
+        box->show();
+
+        if (alreadyHeld || !registerInsertedFile(root, info, info.sourceFileName, false))
+            continue;
+        finishedId = -1;
+        const int id = copier->copy(path, info.destinationPath, QtFileCopier::Force | QtFileCopier::NeverAsk);
+        if (id < 0) {
+            removeNode(info.key);
+            notCopied.append(info.sourceFileName);
+            continue;
+        }
+        settled = false;
+        copiedBytes = 0;
+        const qint64 size = source.size();
+        while (finishedId != id && !copyAborted) {
+            const int percent = size > 0 ? int(qRound64(double(copiedBytes) * 100.0 / double(size))) : 100;
+            box->setText(pattern.arg(number, QString::number(total), escapedName, QString::number(percent)));
+            waitProcessingEvents(150);
+        }
+        if (copyAborted && finishedId != id) {
+            copier->cancelAll();
+            for (int waited = 0; !settled && waited < 10000;)
+                waited += waitProcessingEvents(20);
+        }
+        const bool good = finishedId == id && !finishedWithError && !copyAborted
+            && QFileInfo(info.destinationPath).size() == size;
+        if (!good) {
+            // Neither node nor file stays for a file that was not copied whole.
+            removeNode(info.key);
+            QFile::remove(info.destinationPath);
+            if (!copyAborted)
+                notCopied.append(info.sourceFileName);
+        } else {
+            ++copied;
+            lastKey = info.key;
+            if (registry) {
+                ProjectFileEntry entry;
+                entry.setKey(info.key);
+                entry.setFileSource(path);
+                registry->insert(entry);
+            }
+        }
+        if (copyAborted)
+            break;
+    }
+    if (registry)
+        registry->save();
+    setRootNode(root);
+    if (!lastKey.isEmpty()) {
+        if (VirtualTreeViewItem *item = findItem(lastKey))
+            setCurrentItem(item);
+    }
+    delete copier;
+    box->close();
+    delete box;
+    if (!notCopied.isEmpty()) {
+        QStringList names;
+        for (const QString &name : std::as_const(notCopied))
+            names.append(name.toHtmlEscaped());
+        ModalRunner::message(QMessageBox::Warning, this, tr("File copy"),
+                             tr("These files could not be copied:<br>%1").arg(names.join(QStringLiteral("<br>"))));
+    }
+    return true;
+}
+
+void VirtualTreeView::stopFileCopy()
+{
+    copyAborted = true;
+}
+
+void VirtualTreeView::localCopy_dataTransferProgress(int id, qint64 bytes)
+{
+    Q_UNUSED(id);
+    copiedBytes = bytes;
 }

@@ -118,6 +118,14 @@ public:
     bool removeNode(const QString &key);
     bool isImagesDirectory() const;
     bool isFilesDirectory() const;
+    // Asks for files to add to this tree, then adds them.
+    void chooseFilesToAdd();
+    // Images to the images tree, other files to the files tree; false for any other tree.
+    bool addResources(const QStringList &paths);
+    // False when none of the paths is a readable image.
+    bool addImages(const QStringList &paths);
+    // Copies the files into the resources folder with a progress box; false for an empty list.
+    bool addFiles(const QStringList &paths);
     void fillContextMenu(QMenu *menu);
     void emitImageItemChanged(const QString &key) { emit sig_image_item_changed(key); }
     // The folder creation itself, without the sorting bracket.
@@ -139,6 +147,7 @@ public slots:
     void createNewFolder();
     void renameCurrent();
     void removeElements();
+    void addNewResources();
     void onItemSelectionChanged(bool force);
     void onItemSelectionChanged();
 
@@ -150,6 +159,8 @@ protected slots:
     void onItemExpanded(QTreeWidgetItem *item);
     void onItemChanged(QTreeWidgetItem *item, int column);
     void currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void localCopy_dataTransferProgress(int id, qint64 bytes);
+    void stopFileCopy();
 
 protected:
     // Only an empty folder goes here; resources are removed by the subclasses.
@@ -188,4 +199,6 @@ private:
     QString *boundCurrentKey = nullptr;
     QStringList fileFilters;
     bool readOnly = true;
+    bool copyAborted = false;
+    qint64 copiedBytes = 0;
 };

@@ -29,6 +29,7 @@ private slots:
     void failureReportsError();
     void cancelAll();
     void cancelRunningCopy();
+    void stateAndFinishedPerRequest();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -177,6 +178,34 @@ void TestQtFileCopier::cancelRunningCopy()
                         QtFileCopier::NeverAsk) >= 0);
     QTRY_COMPARE(events, QStringList{QStringLiteral("done")});
     QCOMPARE(fileBytes(path(QStringLiteral("small-copy.bin"))), QByteArray("small"));
+}
+
+void TestQtFileCopier::stateAndFinishedPerRequest()
+{
+    QVERIFY(writeFileBytes(path(QStringLiteral("a.bin")), pattern(2 * 1024 * 1024)));
+    QtFileCopier copier;
+    QStringList events;
+    connect(&copier, &QtFileCopier::dataTransferProgress, this, [&](int id, qint64) {
+        events << QStringLiteral("progress %1 state %2").arg(id).arg(int(copier.state()));
+    });
+    connect(&copier, &QtFileCopier::finished, this, [&](int id, bool error) {
+        events << QStringLiteral("finished %1 %2 state %3").arg(id).arg(error).arg(int(copier.state()));
+    });
+    connect(&copier, &QtFileCopier::done, this,
+            [&](bool) { events << QStringLiteral("done state %1").arg(int(copier.state())); });
+    // Queued but not yet taken by the worker: still idle.
+    QCOMPARE(copier.state(), QtFileCopier::Idle);
+    QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("b.bin")), QtFileCopier::NeverAsk), 0);
+    QCOMPARE(copier.state(), QtFileCopier::Idle);
+    QTRY_VERIFY(events.contains(QStringLiteral("done state 0")));
+    QVERIFY(events.contains(QStringLiteral("progress 0 state 1")));
+    // A request is reported finished while the copier is still busy with it, then the batch is done.
+    QCOMPARE(events.mid(events.size() - 2),
+             (QStringList{QStringLiteral("finished 0 0 state 1"), QStringLiteral("done state 0")}));
+
+    events.clear();
+    QCOMPARE(copier.copy(path(QStringLiteral("missing.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);
+    QTRY_COMPARE(events, (QStringList{QStringLiteral("finished 1 1 state 1"), QStringLiteral("done state 0")}));
 }
 
 QTEST_GUILESS_MAIN(TestQtFileCopier)
