@@ -108,6 +108,16 @@ void TestGenericWebPagePickerControl::listsPagesOrTemplates()
     // The thumbnails show the top level of the tree, folders included.
     QCOMPARE(ui.page_preview->count(), thumbnails);
     QVERIFY(ui.page_preview->findItem(key));
+
+    if (mode == 2) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (int i = 0; i < ui.page_preview->count(); ++i)
+            QTRY_VERIFY(!ui.page_preview->item(i)->icon().isNull());
+        const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/grabs");
+        QDir().mkpath(folder);
+        QVERIFY(dialog.grab().save(folder + QStringLiteral("/page_picker.png")));
+    }
 }
 
 void TestGenericWebPagePickerControl::okNeedsAPage_data()

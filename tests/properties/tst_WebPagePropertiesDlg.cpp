@@ -11,6 +11,7 @@
 #include "model/MultilanguageSettings.h"
 #include "model/WebPageData.h"
 #include "properties/ComboBoxLanguages.h"
+#include "properties/PreviewPagesWidget.h"
 #include "properties/TemplatePageBgPropertiesWidget.h"
 #include "properties/WebPagePropertiesDlg.h"
 #include "properties/WebPageStandardBgPropsWidget.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -93,6 +95,7 @@ private slots:
     void cancelLeavesThePage();
     void okWritesOnlyUnderConstruction();
     void grab();
+    void frenchWording();
 
 private:
     std::unique_ptr<WebPagePropertiesDlg> open(const QString &pageName, const QString &tab = QString(),
@@ -562,9 +565,39 @@ void TestWebPagePropertiesDlg::grab()
         QCOMPARE(image.size(), QSize(547, 607));
         QVERIFY(image.save(folder + QStringLiteral("/page_properties_") + action->objectName() + ".png"));
     }
+    ui.aAdvanced->trigger();
     ui.aBackground->trigger();
     ui.checkbox_use_template->click();
+    PreviewPagesWidget *thumbnails = dialog->templateSheet()->form().page_preview;
+    QCOMPARE(thumbnails->count(), 2);
+    for (int i = 0; i < thumbnails->count(); ++i)
+        QTRY_VERIFY(!thumbnails->item(i)->icon().isNull());
     QVERIFY(dialog->grab().save(folder + QStringLiteral("/page_properties_template.png")));
+}
+
+void TestWebPagePropertiesDlg::frenchWording()
+{
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_fr.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&french));
+    auto dialog = open(QStringLiteral("2.wpml"), QString(), true, QStringLiteral("en"));
+    QVERIFY(dialog);
+    auto &ui = dialog->form();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Propriétés de la page"));
+    QCOMPARE(ui.aReferencement->text(), QStringLiteral("Référencement"));
+    QCOMPARE(dialog->standardSheet()->form().boxFooter->title(), QStringLiteral("Page de pied"));
+    ui.checkbox_use_template->click();
+    Messages messages;
+    ok(*dialog);
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("Vous devez choisir un modèle.")});
+    ui.checkbox_use_template->click();
+    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/grabs");
+    QDir().mkpath(folder);
+    QVERIFY(dialog->grab().save(folder + QStringLiteral("/page_properties_fr.png")));
+    ui.aProtection->trigger();
+    QVERIFY(dialog->grab().save(folder + QStringLiteral("/page_properties_fr_protection.png")));
+    dialog.reset();
+    QCoreApplication::removeTranslator(&french);
 }
 
 QTEST_MAIN(TestWebPagePropertiesDlg)
