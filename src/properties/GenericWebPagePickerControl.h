@@ -1,9 +1,13 @@
 #pragma once
 
-#include "ui_GenericWebPagePickerControl.h"
-
 #include <QDialog>
 #include <QString>
+
+#include <memory>
+
+namespace Ui {
+class GenericWebPagePickerControlClass;
+}
 
 // Modal choice of one page, or of one template, of the open site.
 class GenericWebPagePickerControl : public QDialog
@@ -13,16 +17,18 @@ class GenericWebPagePickerControl : public QDialog
 public:
     // Mode 2 lists the templates, any other value the pages.
     GenericWebPagePickerControl(QWidget *parent, int mode, const QString &key);
+    ~GenericWebPagePickerControl() override;
 
     // Read after the dialog was accepted: never empty then.
     QString selectedPageKey() const { return chosenKey; }
-    Ui::GenericWebPagePickerControlClass &form() { return ui; }
+    // The form; its header is ui_GenericWebPagePickerControl.h.
+    Ui::GenericWebPagePickerControlClass &form() { return *ui; }
 
 public slots:
     void accept() override;
     void onTreeViewDoubleClicked();
 
 private:
-    Ui::GenericWebPagePickerControlClass ui;
+    std::unique_ptr<Ui::GenericWebPagePickerControlClass> ui;
     QString chosenKey;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "ui_TemplatePageBgPropertiesWidget.h"
-
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TemplatePageBgPropertiesWidgetClass;
+}
 
 class PageBackground;
 
@@ -16,9 +20,10 @@ public:
     TemplatePageBgPropertiesWidget(QWidget *parent, PageBackground *background);
     ~TemplatePageBgPropertiesWidget() override;
 
-    Ui::TemplatePageBgPropertiesWidgetClass &form() { return ui; }
+    // The form; its header is ui_TemplatePageBgPropertiesWidget.h.
+    Ui::TemplatePageBgPropertiesWidgetClass &form() { return *ui; }
 
 private:
-    Ui::TemplatePageBgPropertiesWidgetClass ui;
+    std::unique_ptr<Ui::TemplatePageBgPropertiesWidgetClass> ui;
     PageBackground *background = nullptr;
 };

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "ui_WebPagePropertiesDlg.h"
 #include "values/LanguageDependantDataList.h"
 #include "values/PageBackground.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
+
+namespace Ui {
+class WebPagePropertiesDlgClass;
+}
 
 class ComboBoxLanguages;
 class TemplatePageBgPropertiesWidget;
@@ -30,7 +35,8 @@ public:
     bool isPageProtected() const { return pageProtected; }
     LanguageDependantDataList &languageDatas() { return workingLanguageDatas; }
 
-    Ui::WebPagePropertiesDlgClass &form() { return ui; }
+    // The form; its header is ui_WebPagePropertiesDlg.h.
+    Ui::WebPagePropertiesDlgClass &form() { return *ui; }
     WebPageStandardBgPropsWidget *standardSheet() const { return standardWidget; }
     TemplatePageBgPropertiesWidget *templateSheet() const { return templateWidget; }
     ComboBoxLanguages *languageCombo() const { return comboLanguages; }
@@ -46,7 +52,7 @@ private:
     void loadLanguageFields(const QString &code);
     void storeLanguageFields();
 
-    Ui::WebPagePropertiesDlgClass ui;
+    std::unique_ptr<Ui::WebPagePropertiesDlgClass> ui;
     QPointer<WebProject> project;
     PageBackground workingBackground;
     bool pageProtected = false;

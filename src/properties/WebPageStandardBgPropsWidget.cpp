@@ -1,5 +1,7 @@
 #include "properties/WebPageStandardBgPropsWidget.h"
 
+#include "ui_WebPageStandardBgPropsWidget.h"
+
 #include "inspector/ImagePreview.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebPageData.h"
@@ -25,44 +27,45 @@ constexpr int kHtmlOnlyBound = 30000;
 WebPageStandardBgPropsWidget::WebPageStandardBgPropsWidget(QWidget *parent, PageBackground *background)
     : QWidget(parent)
 {
-    ui.setupUi(this);
-    setFontPixelSize(ui.boxBgImage, 11, true);
-    setFontPixelSize(ui.boxFooter, 11, true);
-    setFontPixelSize(ui.but_ChooseFooterPage, 11);
-    setFontPixelSize(ui.but_RemoveFooterPage, 11);
-    setFontPixelSize(ui.decriptionFooter, 11);
+    ui = std::make_unique<Ui::WebPageStandardBgPropsWidgetClass>();
+    ui->setupUi(this);
+    setFontPixelSize(ui->boxBgImage, 11, true);
+    setFontPixelSize(ui->boxFooter, 11, true);
+    setFontPixelSize(ui->but_ChooseFooterPage, 11);
+    setFontPixelSize(ui->but_RemoveFooterPage, 11);
+    setFontPixelSize(ui->decriptionFooter, 11);
 
     project = WebProject::currentProject();
     this->background = background;
 
-    ui.but_color_bg->setHasAlphaChoice(false);
-    ui.but_color_bg->setValuePtr(&background->color());
-    ui.but_img_bg->setValuePtr(&background->image());
+    ui->but_color_bg->setHasAlphaChoice(false);
+    ui->but_color_bg->setValuePtr(&background->color());
+    ui->but_img_bg->setValuePtr(&background->image());
     background->setFixedAttachment(false);
 
     // Filled before being connected, so building the sheet stores no size.
     const QSize size = background->workspace().size();
-    fillSizeCombo(ui.cb_width, 100, size.width());
-    connect(ui.cb_width, &QComboBox::currentIndexChanged, this, &WebPageStandardBgPropsWidget::onWorkspaceWidthChange);
-    connect(ui.cb_width, &QComboBox::editTextChanged, this, &WebPageStandardBgPropsWidget::onEditWidthChanged);
-    fillSizeCombo(ui.cb_height, 100, size.height());
-    connect(ui.cb_height, &QComboBox::currentIndexChanged, this,
+    fillSizeCombo(ui->cb_width, 100, size.width());
+    connect(ui->cb_width, &QComboBox::currentIndexChanged, this, &WebPageStandardBgPropsWidget::onWorkspaceWidthChange);
+    connect(ui->cb_width, &QComboBox::editTextChanged, this, &WebPageStandardBgPropsWidget::onEditWidthChanged);
+    fillSizeCombo(ui->cb_height, 100, size.height());
+    connect(ui->cb_height, &QComboBox::currentIndexChanged, this,
             &WebPageStandardBgPropsWidget::onWorkspaceHeightChange);
-    connect(ui.cb_height, &QComboBox::editTextChanged, this, &WebPageStandardBgPropsWidget::onEditHeightChanged);
+    connect(ui->cb_height, &QComboBox::editTextChanged, this, &WebPageStandardBgPropsWidget::onEditHeightChanged);
 
-    connect(ui.checkbox_centered, &QCheckBox::toggled, this, &WebPageStandardBgPropsWidget::checkboxCenteredChange);
-    ui.checkbox_centered->setChecked(background->workspace().isCentered());
+    connect(ui->checkbox_centered, &QCheckBox::toggled, this, &WebPageStandardBgPropsWidget::checkboxCenteredChange);
+    ui->checkbox_centered->setChecked(background->workspace().isCentered());
 
-    connect(ui.but_ChooseFooterPage, &QPushButton::clicked, this, &WebPageStandardBgPropsWidget::chooseFooterPage);
-    connect(ui.but_RemoveFooterPage, &QPushButton::clicked, this, &WebPageStandardBgPropsWidget::removeFooterPage);
+    connect(ui->but_ChooseFooterPage, &QPushButton::clicked, this, &WebPageStandardBgPropsWidget::chooseFooterPage);
+    connect(ui->but_RemoveFooterPage, &QPushButton::clicked, this, &WebPageStandardBgPropsWidget::removeFooterPage);
 
     preview = new ImagePreview(this);
     preview->setObjectName(QString());
     connect(preview, &ImagePreview::clicked, this, &WebPageStandardBgPropsWidget::chooseFooterPage);
     preview->setPreferredSize(QSize(111, 91));
-    delete ui.preview_footerPage;
-    ui.preview_footerPage = nullptr;
-    auto *grid = qobject_cast<QGridLayout *>(ui.boxFooter->layout());
+    delete ui->preview_footerPage;
+    ui->preview_footerPage = nullptr;
+    auto *grid = qobject_cast<QGridLayout *>(ui->boxFooter->layout());
     if (grid)
         grid->addWidget(preview, 1, 1, Qt::AlignTop | Qt::AlignHCenter);
 
@@ -113,14 +116,14 @@ int WebPageStandardBgPropsWidget::clampedValue(QComboBox *combo)
 void WebPageStandardBgPropsWidget::applyWorkspaceWidth()
 {
     PageSize workspace = background->workspace();
-    workspace.setSize(QSize(clampedValue(ui.cb_width), workspace.size().height()));
+    workspace.setSize(QSize(clampedValue(ui->cb_width), workspace.size().height()));
     background->setWorkspace(workspace);
 }
 
 void WebPageStandardBgPropsWidget::applyWorkspaceHeight()
 {
     PageSize workspace = background->workspace();
-    workspace.setSize(QSize(workspace.size().width(), clampedValue(ui.cb_height)));
+    workspace.setSize(QSize(workspace.size().width(), clampedValue(ui->cb_height)));
     background->setWorkspace(workspace);
 }
 
@@ -177,7 +180,7 @@ void WebPageStandardBgPropsWidget::refreshFooterPreview()
                 preview->setImage(page->getSnapshotPath(), ImageTransformation());
         }
     }
-    ui.but_RemoveFooterPage->setEnabled(!footer.isEmpty());
+    ui->but_RemoveFooterPage->setEnabled(!footer.isEmpty());
 }
 
 ImagePreview *WebPageStandardBgPropsWidget::footerPreview() const

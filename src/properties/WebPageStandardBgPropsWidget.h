@@ -1,10 +1,14 @@
 #pragma once
 
-#include "ui_WebPageStandardBgPropsWidget.h"
-
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class WebPageStandardBgPropsWidgetClass;
+}
 
 class ImagePreview;
 class PageBackground;
@@ -27,7 +31,8 @@ public:
     void applyWorkspaceHeight();
     void refreshFooterPreview();
 
-    Ui::WebPageStandardBgPropsWidgetClass &form() { return ui; }
+    // The form; its header is ui_WebPageStandardBgPropsWidget.h.
+    Ui::WebPageStandardBgPropsWidgetClass &form() { return *ui; }
     ImagePreview *footerPreview() const;
 
 public slots:
@@ -48,5 +53,5 @@ private:
     WebProject *project = nullptr;
     PageBackground *background = nullptr;
     QPointer<ImagePreview> preview;
-    Ui::WebPageStandardBgPropsWidgetClass ui;
+    std::unique_ptr<Ui::WebPageStandardBgPropsWidgetClass> ui;
 };
