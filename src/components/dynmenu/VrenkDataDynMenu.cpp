@@ -8,7 +8,10 @@
 
 XML_MAPPING_REGISTER_CLASS(VrenkDataDynMenu)
 
-VrenkDataDynMenu::VrenkDataDynMenu() = default;
+VrenkDataDynMenu::VrenkDataDynMenu()
+{
+    setSize(QSize(100, 100));
+}
 
 VrenkDataDynMenu::~VrenkDataDynMenu() = default;
 
