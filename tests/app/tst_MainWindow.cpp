@@ -475,7 +475,6 @@ void tst_MainWindow::menusAndToolBar()
     QVERIFY(window->getActionRegistry().getAction(QStringLiteral("VrenkDataImage"))->isEnabled());
     QAction *menu = window->getActionRegistry().getAction(QStringLiteral("VrenkDataDynMenu"));
     QVERIFY(menu->isEnabled());
-    QVERIFY(!menu->text().contains(QLatin1String("untranslated")));
     // Kinds whose records a page may already hold, but that the canvas cannot place: an entry
     // would insert nothing, so it is disabled, in the menu and in the tool bar alike.
     for (const char *kind : {"VrenkDataPhotoAlbum", "VrenkDataMarketPlace", "VrenkDataAnchor", "VrenkDataFrame"}) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -58,6 +59,7 @@ private slots:
     void cleanup();
 
     void insertedMenu();
+    void frenchSampleMenu();
     void resizeLaysOutAgain();
     void emptyMenuPaintsTheBar();
     void horizontalItems_data();
@@ -183,6 +185,28 @@ void TestVrenkModuleDynMenu::insertedMenu()
             white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
     }
     QVERIFY(white > 20);
+}
+
+void TestVrenkModuleDynMenu::frenchSampleMenu()
+{
+    // The program's French catalogue names the sample items, the sheet title and the kind.
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    WysiwygComponent *item = insertMenu();
+    QCoreApplication::removeTranslator(&french);
+    QVERIFY(item);
+    QCOMPARE(labelsOf(data(item)->getLanguageData(QStringLiteral("de"))),
+             (QStringList{"Menu 1", "Sous-menu 1", "Sous-menu 2", "Sous-menu 3", "Menu 2", "Menu 3"}));
+    QCoreApplication::installTranslator(&french);
+    const QString title = item->getModule()->getInspectorTitle();
+    const QString name = item->getModule()->getComponentName();
+    QCoreApplication::removeTranslator(&french);
+    QCOMPARE(title, QStringLiteral("Propriétés du menu"));
+    QCOMPARE(name, QStringLiteral("Menu"));
+    // Short labels: all three fit the new 200-pixel bar.
+    QCOMPARE(current(item)->indexVisibleTopmenu(), 2);
+    render(item);
 }
 
 void TestVrenkModuleDynMenu::resizeLaysOutAgain()
