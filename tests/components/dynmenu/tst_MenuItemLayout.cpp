@@ -150,7 +150,8 @@ void TestMenuItemLayout::vertical()
 
 void TestMenuItemLayout::cutAtIndexFive()
 {
-    // A vertical menu keeps a label that does not fit, cut; the line breaks before "World".
+    // A vertical menu keeps a label that does not fit, cut where the first character that does not
+    // fit ("W", index 6) begins: a single line is cut inside its words.
     const MenuGraphics graphics = lookWithHeights(true);
     const QFont root = levelFont(graphics.root_style);
     MenuItemTree tree;
