@@ -4350,4 +4350,23 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>The page name is not valid.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleDynMenu</name>
+    <message>
+        <source>sample_menu %1</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>sample_sub_menu %1</source>
+        <translation>Sub-menu %1</translation>
+    </message>
+    <message>
+        <source>DynMenu properties</source>
+        <translation>Menu properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Menu</translation>
+    </message>
+</context>
 </TS>
