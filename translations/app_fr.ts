@@ -4133,4 +4133,19 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>Zone de couleur</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleButton</name>
+    <message>
+        <source>Sample text</source>
+        <translation>Texte exemple</translation>
+    </message>
+    <message>
+        <source>Button properties</source>
+        <translation>Propriétés du bouton</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Bouton</translation>
+    </message>
+</context>
 </TS>
