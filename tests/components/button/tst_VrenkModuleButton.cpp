@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -65,6 +64,7 @@ private:
     void change(WysiwygComponent *item, const ButtonSetter &set);
     QImage render(WysiwygComponent *item);
     void addImages();
+    void repaint(const QString &name, const QColor &colour);
 
     SiteViewFixture site;
 };
@@ -205,64 +205,80 @@ void TestVrenkModuleButton::picture()
     QCOMPARE(render(item).pixelColor(20 + 100, 20 + 42).alpha(), 0);
 }
 
+// The background as drawn at the left middle of the button, with the 3-D look off.
+static QColor backgroundPixel(const QImage &picture)
+{
+    return picture.pixelColor(20 + 4, 20 + 15);
+}
+
+void TestVrenkModuleButton::repaint(const QString &name, const QColor &colour)
+{
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(site.project->projectContext().imagesPath() + name));
+}
+
 void TestVrenkModuleButton::loadsOnlyWhatChanged()
 {
     WysiwygComponent *item = insertButton();
     VrenkModuleButton *m = module(item);
-    QSignalSpy backgroundLoads(m->backgroundImageLoader(), &AsyncImage::loaded);
-    QSignalSpy pictoLoads(m->pictogramImageLoader(), &AsyncImage::loaded);
 
     // Both references set at once: each loads and the button renders after each.
     int renders = m->renderCount();
     change(item, [](VrenkDataButton &d) {
+        d.graphic_props.has_3d_effect = false;
         d.graphic_props.state_normal.bg.img = ImageReference(QStringLiteral("green.png"));
         d.graphic_props.state_normal.picto = ImageReference(QStringLiteral("blue.png"));
     });
-    QCOMPARE(backgroundLoads.count(), 1);
-    QCOMPARE(pictoLoads.count(), 1);
     QCOMPARE(m->renderCount() - renders, 2);
-    QVERIFY(!m->backgroundImageLoader()->pixmap().isNull());
-    const QColor green = render(item).pixelColor(20 + 4, 20 + 15);
-    QVERIFY2(near(green, QColor(0, 200, 0), 10), qPrintable(describe(green)));
+    QVERIFY(!m->pictogramImageLoader()->pixmap().isNull());
+    QVERIFY2(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10), qPrintable(describe(backgroundPixel(render(item)))));
+    if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES"))
+        render(item).save(QDir::temp().filePath(QStringLiteral("button_canvas_images.png")));
 
-    // The label alone: one render, no file read.
+    // From here the file on disk is red: a button that read it again would show it.
+    repaint(QStringLiteral("green.png"), Qt::red);
     renders = m->renderCount();
     change(item, [](VrenkDataButton &d) { d.getLanguageData(QString())->label = QStringLiteral("Other"); });
-    QCOMPARE(backgroundLoads.count(), 1);
-    QCOMPARE(pictoLoads.count(), 1);
     QCOMPARE(m->renderCount() - renders, 1);
+    QVERIFY(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10));
 
-    // Another pictogram: only that loader reads.
+    // Another pictogram: only that image is read.
     change(item, [](VrenkDataButton &d) { d.graphic_props.state_normal.picto = ImageReference(QStringLiteral("blue2.png")); });
-    QCOMPARE(backgroundLoads.count(), 1);
-    QCOMPARE(pictoLoads.count(), 2);
+    QVERIFY(m->pictogramImageLoader()->request().path().endsWith(QLatin1String("blue2.png")));
+    QVERIFY(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10));
 
     // An emptied pictogram clears its loader.
     change(item, [](VrenkDataButton &d) { d.graphic_props.state_normal.picto = ImageReference(); });
     QVERIFY(m->pictogramImageLoader()->pixmap().isNull());
     QVERIFY(!m->backgroundImageLoader()->pixmap().isNull());
-    QCOMPARE(backgroundLoads.count(), 1);
+    QVERIFY(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10));
 }
 
 void TestVrenkModuleButton::resizing()
 {
     WysiwygComponent *item = insertButton();
     VrenkModuleButton *m = module(item);
-    change(item, [](VrenkDataButton &d) { d.graphic_props.state_normal.bg.img = ImageReference(QStringLiteral("green.png")); });
-    QSignalSpy loads(m->backgroundImageLoader(), &AsyncImage::loaded);
+    change(item, [](VrenkDataButton &d) {
+        d.graphic_props.has_3d_effect = false;
+        d.graphic_props.state_normal.bg.img = ImageReference(QStringLiteral("green.png"));
+    });
+    repaint(QStringLiteral("green.png"), Qt::red);
     item->resizing = true;
     const int renders = m->renderCount();
     change(item, [](VrenkDataButton &d) { d.setSize(QSize(200, 60)); });
     QCOMPARE(m->renderCount(), renders);
-    QCOMPARE(loads.count(), 0);
-    // No shadow while the handle is dragged.
+    // No shadow while the handle is dragged; the last picture is stretched.
     const QImage dragged = render(item);
     QCOMPARE(dragged.pixelColor(20 + 190, 20 + 62).alpha(), 0);
+    QVERIFY(near(dragged.pixelColor(20 + 8, 20 + 30), QColor(0, 200, 0), 10));
     item->resizing = false;
     m->onResized();
-    QCOMPARE(loads.count(), 1);
     QCOMPARE(m->renderedImage().size(), QSize(200, 60));
-    QVERIFY(render(item).pixelColor(20 + 190, 20 + 62).alpha() > 0);
+    const QImage released = render(item);
+    QVERIFY(released.pixelColor(20 + 190, 20 + 62).alpha() > 0);
+    QVERIFY2(near(released.pixelColor(20 + 8, 20 + 30), QColor(255, 0, 0), 10),
+             qPrintable(describe(released.pixelColor(20 + 8, 20 + 30))));
 }
 
 void TestVrenkModuleButton::refreshReadsNothing()
@@ -270,16 +286,16 @@ void TestVrenkModuleButton::refreshReadsNothing()
     WysiwygComponent *item = insertButton();
     VrenkModuleButton *m = module(item);
     change(item, [](VrenkDataButton &d) {
+        d.graphic_props.has_3d_effect = false;
         d.graphic_props.state_normal.bg.img = ImageReference(QStringLiteral("green.png"));
         d.graphic_props.state_normal.picto = ImageReference(QStringLiteral("blue.png"));
     });
-    QSignalSpy backgroundLoads(m->backgroundImageLoader(), &AsyncImage::loaded);
-    QSignalSpy pictoLoads(m->pictogramImageLoader(), &AsyncImage::loaded);
+    repaint(QStringLiteral("green.png"), Qt::red);
     const int renders = m->renderCount();
     m->refreshPixmaps();
     m->updateFromData(QString());
     QCOMPARE(m->renderCount() - renders, 1);
-    QCOMPARE(backgroundLoads.count() + pictoLoads.count(), 0);
+    QVERIFY(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10));
 }
 
 QTEST_MAIN(TestVrenkModuleButton)
