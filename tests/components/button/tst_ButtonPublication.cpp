@@ -44,10 +44,13 @@ void TestButtonPublication::saveReopenPublish()
     QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
     QImage tile(10, 10, QImage::Format_RGB32);
     tile.fill(Qt::red);
-    QVERIFY(tile.save(images + QStringLiteral("tile.png")));
+    QVERIFY(tile.save(images + QStringLiteral("pic.png")));
+    // Larger than the button: the published background is brought down to its size.
+    QImage wide(240, 60, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QVERIFY(wide.save(images + QStringLiteral("tile.png")));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
-    QVERIFY(tile.save(images + QStringLiteral("pic.png")));
     auto *button = new VrenkDataButton;
     button->unid = QStringLiteral("b1");
     button->geometry.pos = QPoint(20, 30);

@@ -5,6 +5,13 @@ var kx_marketButtons = {};
 function kx_marketCartCount() { return 0; }
 function KX_button_market_declare(id, label) {
   kx_marketButtons[id] = label;
-  var text = document.getElementById(id + '-div0-text') || document.getElementById(id + '-div0');
-  if (text && label.indexOf('%') >= 0) text.innerHTML = label.split('%').join(String(kx_marketCartCount()));
+  if (label.indexOf('%') < 0) return;
+  var shown = label.split('%').join(String(kx_marketCartCount()));
+  ['-div0', '-div1'].forEach(function (layer) {
+    var text = document.getElementById(id + layer + '-text') || document.getElementById(id + layer);
+    if (text) text.textContent = shown;
+  });
 }
+
+// Called by the page's start-up once the shop's scripts are in.
+function KX_loadMarket() {}
