@@ -78,6 +78,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void goldenPage();
+    void flashSite();
     void inBrowser();
     void blogButtonInBrowser();
 
@@ -118,6 +119,26 @@ void TestButtonInGeneratedPage::goldenPage()
     QCOMPARE(page.count(QLatin1String("KX_but('button-")), 5);
     QVERIFY(page.contains(QLatin1String("kx_emarket.js")));
     QVERIFY(page.contains(QLatin1String("KX_button_market_declare('button-s1','Cart (%)')")));
+}
+
+void TestButtonInGeneratedPage::flashSite()
+{
+    // A Flash site with an HTML version: the data file holds one record per button, and the
+    // page's hidden block their labels, the linked one inside its link.
+    QVERIFY(QDir::setCurrent(kGolden));
+    GenerationFixture site(3);
+    WebPageData *home = buttonPage(site);
+    QVERIFY(!site.generate(home));
+    const QString data = QString::fromUtf8(fileBytes(site.outPath() + QStringLiteral("index_datas.xml")));
+    QCOMPARE(data.count(QLatin1String("'WebCompAdvButtonData'")), 5);
+    QVERIFY(data.contains(QLatin1String("<vrenk_text v=\"Cart (%)\"/>")));
+    QVERIFY(data.contains(QLatin1String("<vrenk_general v=\"type=circle,shadow=0,")));
+    const QString page = QString::fromUtf8(fileBytes(site.outPath() + QStringLiteral("index.html")));
+    QVERIFY2(page.contains(QLatin1String(" Plain")), qPrintable(page));
+    QVERIFY(QRegularExpression(QStringLiteral(" <a href=\"[^\"]*Contact[^\"]*\">Contact</a>")).match(page).hasMatch());
+    // The HTML version of the same page draws them with the site script.
+    const QString mobile = QString::fromUtf8(fileBytes(site.outPath() + QStringLiteral("index_m.html")));
+    QCOMPARE(mobile.count(QLatin1String("KX_but('button-")), 5);
 }
 
 void TestButtonInGeneratedPage::inBrowser()
