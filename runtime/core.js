@@ -299,3 +299,96 @@ function KX_declareSearchIndex(searchScript, indexScript) {
   kx_loadScript(indexScript);
   kx_loadScript(searchScript);
 }
+
+// Buttons: the shape filled with a colour or a "(url)" picture, the light and gloss of the
+// 3-D look, the drop shadow; the hover look redraws the same canvas with another fill.
+var kx_buttons = {};
+function kx_buttonPath(ctx, shape, w, h, radius) {
+  ctx.beginPath();
+  if (shape === 1 || (shape === 3 && w <= h)) {
+    ctx.ellipse(w / 2, h / 2, w / 2, h / 2, 0, 0, 2 * Math.PI);
+    ctx.closePath();
+  } else if (shape === 2) {
+    ctx.rect(0, 0, w, h);
+  } else {
+    kx_roundedRect(ctx, 0, 0, w, h, Math.max(0, radius || 0));
+  }
+}
+
+function kx_drawButton(b, fill, glossColour, picture) {
+  var canvas = document.getElementById(b.id);
+  if (!canvas) return;
+  var layer = kx_offscreen(canvas, b.w, b.h);
+  var ctx = layer.ctx;
+  kx_buttonPath(ctx, b.shape, b.w, b.h, b.radius);
+  ctx.save();
+  ctx.clip();
+  if (picture) ctx.drawImage(picture, 0, 0, b.w, b.h);
+  else if (!/^\(/.test(fill || '')) { ctx.fillStyle = fill || 'rgba(0,0,0,0)'; ctx.fillRect(0, 0, b.w, b.h); }
+  var light = b.light, gloss = b.gloss, g;
+  if (light) {
+    g = ctx.createLinearGradient(0, light[1], 0, light[1] + light[3]);
+    g.addColorStop(0, 'rgba(255,255,255,0.6)');
+    g.addColorStop(1, 'rgba(255,255,255,0.05)');
+    ctx.beginPath();
+    kx_roundedRect(ctx, light[0], light[1], light[2], light[3], light[4]);
+    ctx.fillStyle = g;
+    ctx.fill();
+  }
+  if (gloss) {
+    var colour = glossColour || gloss[5];
+    g = ctx.createLinearGradient(0, gloss[1], 0, gloss[1] + gloss[3]);
+    g.addColorStop(0, 'rgba(255,255,255,0)');
+    g.addColorStop(1, colour);
+    ctx.globalAlpha = 0.8;
+    ctx.beginPath();
+    kx_roundedRect(ctx, gloss[0], gloss[1], gloss[2], gloss[3], gloss[4]);
+    ctx.fillStyle = g;
+    ctx.fill();
+  }
+  ctx.restore();
+  kx_compose(canvas, layer, b.shadow ? 6 : 0, b.shadow, b.rotation);
+}
+
+function kx_paintButton(b, fill, glossColour) {
+  var match = /^\((.*)\)$/.exec(fill || '');
+  kx_drawButton(b, fill, glossColour, null);
+  if (!match) return;
+  var picture = new Image();
+  picture.addEventListener('load', function () {
+    if (b.fill === fill) kx_drawButton(b, fill, glossColour, picture);
+  });
+  picture.src = match[1];
+}
+
+function kx_showLayer(id, shown) {
+  var layer = document.getElementById(id);
+  if (layer) layer.style.visibility = shown ? 'visible' : 'hidden';
+}
+
+function KX_but(id, shape, w, h, radius, fill, light, gloss, shadow, rotation) {
+  var b = { id: id, shape: shape, w: w, h: h, radius: radius, normalFill: fill, fill: fill,
+            light: light, gloss: gloss, shadow: shadow, rotation: rotation || 0 };
+  kx_buttons[id] = b;
+  kx_paintButton(b, fill, null);
+}
+
+function KX_but_over(id, fill, glossColour) {
+  var b = kx_buttons[id];
+  if (!b) return;
+  b.fill = fill;
+  kx_paintButton(b, fill, glossColour);
+  if (document.getElementById(id + '-div1')) {
+    kx_showLayer(id + '-div0', false);
+    kx_showLayer(id + '-div1', true);
+  }
+}
+
+function KX_but_out(id) {
+  var b = kx_buttons[id];
+  if (!b) return;
+  b.fill = b.normalFill;
+  kx_paintButton(b, b.normalFill, null);
+  kx_showLayer(id + '-div1', false);
+  kx_showLayer(id + '-div0', true);
+}

@@ -4369,4 +4369,19 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>Menu</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleButton</name>
+    <message>
+        <source>Sample text</source>
+        <translation>Sample text</translation>
+    </message>
+    <message>
+        <source>Button properties</source>
+        <translation>Button properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Button</translation>
+    </message>
+</context>
 </TS>

@@ -4595,4 +4595,19 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>Menu</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleButton</name>
+    <message>
+        <source>Sample text</source>
+        <translation>Texte exemple</translation>
+    </message>
+    <message>
+        <source>Button properties</source>
+        <translation>Propriétés du bouton</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Bouton</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,8 @@
 #include "components/button/ButtonProperties.h"
 
 #include "generation/GenerationContext.h"
+#include "generation/ProjectGeneration.h"
+#include "references/SiteVisitor.h"
 #include "model/ProjectContext.h"
 #include "records/XmlMappingStream.h"
 #include "util/ImageLoadRequest.h"
@@ -54,6 +56,70 @@ void ButtonStateProperties::map(XmlMappingStream &stream)
     mapBool(stream, QStringLiteral("personalized_text"), &personalized_text);
 }
 
+void ButtonStateProperties::applySize(const QSize &size)
+{
+    const double p = picto_percent_size;
+    const QSize pictoSize(int(std::floor(std::floor(p * size.width() + 0.5) / 100 + 0.5)),
+                          int(std::floor(std::floor(p * size.height() + 0.5) / 100 + 0.5)));
+    ImageTransformation pictoTransform = picto.transformation();
+    pictoTransform.setBiggerThanOriginal(false);
+    pictoTransform.setKeepRatio(true);
+    picto.setTransformation(pictoTransform);
+    ImageTransformation bgTransform = bg.img.transformation();
+    bgTransform.setSize(size);
+    bgTransform.setBiggerThanOriginal(false);
+    bgTransform.setKeepRatio(false);
+    bg.img.setTransformation(bgTransform);
+    picto.setImageSize(pictoSize);
+    bg.img.setImageSize(size);
+}
+
+void ButtonStateProperties::acceptVisitor(SiteVisitor *visitor)
+{
+    if (!visitor)
+        return;
+    bg.acceptVisitor(visitor);
+    visitor->visitImageReference(picto, visitor->ownerName());
+}
+
+void ButtonStateProperties::registerImages(GenerationContext *context)
+{
+    ProjectGeneration *generation = context ? context->getProjectGeneration() : nullptr;
+    if (!generation)
+        return;
+    ImageGenerationOptions options;
+    options.second = false;
+    generation->registerImage(context, &bg.img, options);
+    generation->registerImage(context, &picto, options);
+}
+
+QString ButtonStateProperties::backgroundFlashString(GenerationContext *context) const
+{
+    QString out;
+    if (bg.color.isValid())
+        out += QLatin1String("bg_col=") + bg.color.toString() + QLatin1Char(',');
+    if (context && !bg.img.getRef().isEmpty())
+        out += QLatin1String("bg_img=") + imageAddress(context, bg.img) + QLatin1Char(',');
+    if (gloss_color.isValid())
+        out += QLatin1String("gloss-color=") + gloss_color.toString() + QLatin1Char(',');
+    return out;
+}
+
+QString ButtonStateProperties::pictoFlashString(GenerationContext *context) const
+{
+    if (!context || picto.getRef().isEmpty())
+        return QString();
+    return QLatin1String("picto=") + imageAddress(context, picto) + QLatin1String(",picto_size=")
+           + QString::number(picto_percent_size) + QLatin1Char(',');
+}
+
+QString ButtonStateProperties::textFlashString() const
+{
+    return QLatin1String("font-color=") + font_color.toString() + QLatin1String(",font-underline=")
+           + QLatin1String(font_underline ? "1" : "0") + QLatin1String(",font-shadow=")
+           + QLatin1String(font_shadow ? "1" : "0") + QLatin1Char(',');
+}
+
 ButtonProperties::ButtonProperties()
 {
     text_style.setSize(12);
@@ -91,6 +157,63 @@ void ButtonProperties::map(XmlMappingStream &stream)
     mapBool(stream, QStringLiteral("enabled_active"), &enabled_active);
     if (stream.isReading() && !state_normal.bg.color.isValid())
         state_normal.bg.color.setColor(QColor(0, 0, 0, 0));
+}
+
+void ButtonProperties::applySize(const QSize &size)
+{
+    state_normal.applySize(size);
+    state_over.applySize(size);
+    state_active.applySize(size);
+}
+
+void ButtonProperties::acceptVisitor(SiteVisitor *visitor)
+{
+    if (!visitor)
+        return;
+    state_normal.acceptVisitor(visitor);
+    state_over.acceptVisitor(visitor);
+    state_active.acceptVisitor(visitor);
+    visitor->visitHyperLink(link, visitor->ownerName());
+}
+
+QString ButtonProperties::stateFlashString(GenerationContext *context, int state) const
+{
+    const ButtonStateProperties &own = getStateProperties(state);
+    QString out = QLatin1String(has_3d_effect ? "inner-shadow=1,light-effect=1,gloss-effect=1,"
+                                              : "inner-shadow=0,light-effect=0,gloss-effect=0,");
+    out += (own.personalized_bg ? own : state_normal).backgroundFlashString(context);
+    out += (own.personalized_picto ? own : state_normal).pictoFlashString(context);
+    out += (own.personalized_text ? own : state_normal).textFlashString();
+    return out;
+}
+
+QString ButtonProperties::generalFlashString(const QSize *size) const
+{
+    static const char *const names[] = {"circle", "rectangle", "rounded", "rounded_rect"};
+    const int shape = getEffectiveShape(size);
+    QString out = QLatin1String("type=");
+    if (shape >= 1 && shape <= 4)
+        out += QLatin1String(names[shape - 1]);
+    out += QLatin1String(",shadow=") + QLatin1String(has_shadow ? "1" : "0") + QLatin1Char(',');
+    out += text_style.toFlashFormat();
+    out += QLatin1String("text-margin=") + QString::number(text_margin) + QLatin1Char(',');
+    if (shape == 4)
+        out += QLatin1String("corner=") + QString::number(corner) + QLatin1Char(',');
+    return out;
+}
+
+void ButtonProperties::writeFlashXml(GenerationContext *context, const QString &name) const
+{
+    if (!context)
+        return;
+    const QString general = generalFlashString(nullptr);
+    const QString normal = stateFlashString(context, 0);
+    const QString over = enabled_over ? stateFlashString(context, 1) : QString();
+    context->writeDataLine(QLatin1Char('<') + name + QLatin1String(" class='ButtonProperties'>"));
+    context->writeString(QStringLiteral("general"), general);
+    context->writeString(QStringLiteral("normal"), normal);
+    context->writeString(QStringLiteral("over"), over);
+    context->writeDataLine(QLatin1String("</") + name + QLatin1Char('>'));
 }
 
 ButtonStateProperties &ButtonProperties::getStateProperties(int index)

@@ -16,6 +16,7 @@
 
 class GenerationContext;
 class QPainter;
+class SiteVisitor;
 
 // The look of one state of a button: background, pictogram, gloss and label colours.
 class ButtonStateProperties : public XmlMapping
@@ -24,6 +25,16 @@ public:
     ButtonStateProperties() = default;
 
     void map(XmlMappingStream &stream) override;
+
+    // The generated background takes the button's size freely; the pictogram keeps its ratio.
+    void applySize(const QSize &size);
+    void acceptVisitor(SiteVisitor *visitor);
+    void registerImages(GenerationContext *context);
+
+    // The state's pairs in the Flash-version data; no image pairs without a context.
+    QString backgroundFlashString(GenerationContext *context) const;
+    QString pictoFlashString(GenerationContext *context) const;
+    QString textFlashString() const;
 
     ButtonStateBackground bg;
     ImageReference picto;
@@ -44,6 +55,13 @@ public:
     ButtonProperties();
 
     void map(XmlMappingStream &stream) override;
+
+    void applySize(const QSize &size);
+    void acceptVisitor(SiteVisitor *visitor);
+    // The attribute list of one state in the Flash-version data; context may be null.
+    QString stateFlashString(GenerationContext *context, int state) const;
+    QString generalFlashString(const QSize *size) const;
+    void writeFlashXml(GenerationContext *context, const QString &name) const;
 
     // 0 normal, 1 over, 2 active.
     ButtonStateProperties &getStateProperties(int index);

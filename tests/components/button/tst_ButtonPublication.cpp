@@ -1,0 +1,123 @@
+#include "model/GenerationFixture.h"
+
+#include "support/FileBytes.h"
+#include "support/FtpTestServer.h"
+
+#include "components/button/VrenkDataButton.h"
+#include "publishing/Publisher.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/SitePublicationSettings.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+// A page with a button saved, read again, generated and published to the FTP test server.
+class TestButtonPublication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveReopenPublish();
+};
+
+void TestButtonPublication::saveReopenPublish()
+{
+    GenerationFixture site(1);
+    site.request.WorkPath = site.project.projectContext().distantPath();
+    const QString images = site.project.projectContext().imagesPath();
+    QVERIFY(QDir().mkpath(images));
+    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    QImage tile(10, 10, QImage::Format_RGB32);
+    tile.fill(Qt::red);
+    QVERIFY(tile.save(images + QStringLiteral("pic.png")));
+    // Larger than the button: the published background is brought down to its size.
+    QImage wide(240, 60, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QVERIFY(wide.save(images + QStringLiteral("tile.png")));
+
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    auto *button = new VrenkDataButton;
+    button->unid = QStringLiteral("b1");
+    button->geometry.pos = QPoint(20, 30);
+    button->geometry.size = QSize(120, 40);
+    button->getLanguageData(QString())->label = QStringLiteral("Go");
+    button->graphic_props.state_normal.bg.img = ImageReference(QStringLiteral("tile.png"));
+    button->graphic_props.state_normal.picto = ImageReference(QStringLiteral("pic.png"));
+    button->graphic_props.link.setExternalUrl(QStringLiteral("http://example.org/"));
+    button->graphic_props.applySize(button->geometry.size);
+    home->components().append(button);
+    QVERIFY(home->save());
+    const QString dump = button->toString(QStringLiteral("dump"), true);
+
+    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
+    QVERIFY(reopened.load(home->filePath()));
+    QCOMPARE(reopened.components().size(), 1);
+    auto *read = dynamic_cast<VrenkDataButton *>(reopened.components().first());
+    QVERIFY(read);
+    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
+    settings.ftp_settings.port = server.port;
+    settings.ftp_settings.login = server.user;
+    settings.ftp_settings.password.setValue(server.password);
+    settings.ftp_settings.path = QStringLiteral("/www/");
+    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+    QVERIFY(site.request.webSpace.build(QStringLiteral("tester"), settings));
+    QVERIFY(site.request.webSpace.getSite(0, site.request.webSite));
+
+    PublisherThread thread(nullptr, &site.request);
+    bool finished = false;
+    bool ok = false;
+    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
+        ok = success;
+        finished = true;
+    });
+    QVERIFY(thread.startPublisher());
+    QVERIFY(waitUntil([&] { return finished && thread.isFinished(); }, 60000));
+    QVERIFY2(ok, qPrintable(thread.getLastErrorText()));
+    QCOMPARE(thread.getStatus(), int(Publisher::Success));
+
+    const QString root = server.rootPath() + QStringLiteral("/www/");
+    const QStringList published = filesUnder(root);
+    QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
+    const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
+    QVERIFY(page.contains("<div id=\"kx-id-b1\""));
+    QVERIFY(page.contains("KX_but('button-b1',4,120,40,"));
+    // The background image and the pictogram travel with the page, under the addresses it gives them.
+    const QString text = QString::fromUtf8(page);
+    const QRegularExpressionMatch background =
+        QRegularExpression(QStringLiteral("KX_but\\('button-b1',[^']*'\\(([^)?]+)[^)]*\\)'")).match(text);
+    QVERIFY2(background.hasMatch(), page.constData());
+    QVERIFY2(published.contains(background.captured(1)),
+             qPrintable(background.captured(1) + QLatin1Char(' ') + published.join(QLatin1Char(','))));
+    const QImage sent(root + background.captured(1));
+    QVERIFY(!sent.isNull());
+    QCOMPARE(sent.size(), QSize(120, 40));
+    QCOMPARE(sent.pixelColor(5, 5), QColor(Qt::red));
+    const QRegularExpressionMatch picto =
+        QRegularExpression(QStringLiteral("<img src=\"([^\"?]+)[^\"]*\" alt=\"\"")).match(text);
+    QVERIFY2(picto.hasMatch(), page.constData());
+    QVERIFY2(published.contains(picto.captured(1)), qPrintable(picto.captured(1)));
+}
+
+QTEST_MAIN(TestButtonPublication)
+#include "tst_ButtonPublication.moc"
