@@ -2,6 +2,7 @@
 #include "backup/UIBackupManager.h"
 #include "backup/BackupFixture.h"
 #include "support/ModalAnswers.h"
+#include "util/Translations.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QGroupBox>
@@ -84,6 +85,7 @@ private slots:
     void forbiddenFolders_data();
     void forbiddenFolders();
     void backupLogAndResult();
+    void frenchTexts();
     void answerNoLogsAbort();
     void workerErrorIsLogged();
     void corruptArchiveIsShown();
@@ -248,6 +250,31 @@ void TestUIBackupManager::backupLogAndResult()
     QCOMPARE(logLines(&dialog).mid(3), QStringList({"Error:Source path don't exists", "Finished: 0"}));
     child<QPushButton>(&dialog, "pbClose")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestUIBackupManager::frenchTexts()
+{
+    const QString catalogues = QStringLiteral(QV_BUILD_DIR "/datas/languages/");
+    QVERIFY(QFile::exists(catalogues + QStringLiteral("app_fr.qm")));
+    QVERIFY(Translations::loadTranslations(catalogues + QStringLiteral("app_"), {QStringLiteral("fr")}));
+    const QString previous = Translations::currentLanguage();
+    QVERIFY(Translations::setCurrentLanguage(QStringLiteral("fr")));
+    QVERIFY(writeTree(path("MySite"), {{"img/a.png", "png"}}));
+    {
+        Dialog dialog(path("MySite"), QString(), 0);
+        Boxes boxes;
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Gestionnaire de sauvegarde"));
+        QCOMPARE(child<QPushButton>(&dialog, "pbClose")->text(), QStringLiteral("Fermer"));
+        child<QPushButton>(&dialog, "pbZip")->click();
+        waitForEnd(&dialog);
+        child<QLineEdit>(&dialog, "leZipFile")->setText(path("site.zip"));
+        child<QPushButton>(&dialog, "pbZip")->click();
+        waitForEnd(&dialog);
+        QCOMPARE(logLines(&dialog),
+                 QStringList({"Erreur:La destination est vide", QString::fromUtf8("Terminé : 0"),
+                              "Compression de img/a.png...OK", QString::fromUtf8("Terminé : 1"), "Fin normale"}));
+    }
+    Translations::setCurrentLanguage(previous.isEmpty() ? QStringLiteral("en") : previous);
 }
 
 void TestUIBackupManager::answerNoLogsAbort()
