@@ -73,6 +73,7 @@ private slots:
     void emptyFolderMakesEmptyArchive();
     void answerNoKeepsOldArchive();
     void abortKeepsOldArchive();
+    void archiveInsideSourceIsNotPacked();
     void restoreBackslashNamesAndFolders();
     void rootFolderName_data();
     void rootFolderName();
@@ -268,6 +269,18 @@ void TestBackupManager::abortKeepsOldArchive()
     QCOMPARE(fileBytes(path("backups/old.zip")), QByteArray("old archive"));
     QCOMPARE(QDir(path("backups")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"old.zip"});
+}
+
+void TestBackupManager::archiveInsideSourceIsNotPacked()
+{
+    QVERIFY(writeTree(path("site"), {{"f.txt", "f"}, {"site.zip", "old archive"}}));
+    BackupManager manager(path("site"), path("site/site.zip"), BackupManager::Backup);
+    const Run run = runManager(manager, true);
+    QVERIFY(run.result);
+    QCOMPARE(run.finished, (QList<QPair<QString, bool>>{{path("site/f.txt"), true}}));
+    QCOMPARE(entryNames(path("site/site.zip")), QStringList{"site/f.txt"});
+    QCOMPARE(QDir(path("site")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"f.txt", "site.zip"}));
 }
 
 void TestBackupManager::restoreBackslashNamesAndFolders()

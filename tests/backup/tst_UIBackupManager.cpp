@@ -5,6 +5,7 @@
 #include "util/Translations.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +172,17 @@ void TestUIBackupManager::locksAndCancelledChoosers()
     QCOMPARE(boxes.files, 4);
     QCOMPARE(child<QLineEdit>(&dialog, "leZipFolder")->text(), QStringLiteral("/s/MySite/"));
     QCOMPARE(child<QLineEdit>(&dialog, "leZipFile")->text(), QStringLiteral("/t/site.zip"));
+
+    // A chosen path replaces the field.
+    QString caption;
+    ModalAnswers choose([&](QDialog *chooser) {
+        caption = chooser->windowTitle();
+        static_cast<QFileDialog *>(chooser)->selectFile(path("chosen.zip"));
+        return int(QDialog::Accepted);
+    });
+    child<QToolButton>(&dialog, "tbZipFile")->click();
+    QCOMPARE(caption, QStringLiteral("Choose a file for your backup"));
+    QCOMPARE(child<QLineEdit>(&dialog, "leZipFile")->text(), path("chosen.zip"));
 }
 
 void TestUIBackupManager::forbiddenFolders_data()
