@@ -162,11 +162,6 @@ bool BackupManager::isAborted() const
     return mAborted;
 }
 
-bool BackupManager::aborted() const
-{
-    return isAborted();
-}
-
 bool BackupManager::isArchiveCorrupt() const
 {
     QMutexLocker locker(&mMutex);
@@ -326,7 +321,7 @@ bool BackupManager::backup()
         const bool packed = zipFile(path, source);
         emit zipFileFinished(path, packed);
         emit progressChanged(i, files.size() - 1);
-        if (!packed || aborted())
+        if (!packed || isAborted())
             return false;
     }
 
@@ -413,7 +408,7 @@ bool BackupManager::zipFile(const QString &path, const QString &folder)
             fail(QStringLiteral("zipFile:zFile.write(): %1").arg(entry.getZipError()));
             return false;
         }
-        if (aborted())
+        if (isAborted())
             return false;
     }
     entry.close();
@@ -505,7 +500,7 @@ bool BackupManager::restore()
         const bool unpacked = unZipFile(fresh + QLatin1Char('/'));
         emit unZipFileFinished(info.name, unpacked);
         emit progressChanged(i, count - 1);
-        if (!unpacked || aborted())
+        if (!unpacked || isAborted())
             return false;
     }
     if (!empty && mZip.getZipError() != 0) {
@@ -598,7 +593,7 @@ bool BackupManager::unZipFile(const QString &folder)
                 copyError = kInternalError;
                 break;
             }
-            if (aborted())
+            if (isAborted())
                 return false;
         } while (read > 0);
     }

@@ -31,7 +31,6 @@ public:
     bool isArchiveCorrupt() const;
     void setUserConfirmation(bool yes);
     void setExcludedPathText(const QString &text);
-    QString excludedPathText() const;
     QString rootFolderName() const;
 
 signals:
@@ -56,7 +55,7 @@ private:
     bool backup();
     bool restore();
     bool ask(const QString &question);
-    bool aborted() const;
+    QString excludedPathText() const;
     QStringList listFiles(const QString &folder) const;
     bool zipFile(const QString &path, const QString &archivePath);
     bool unZipFile(const QString &folder);
