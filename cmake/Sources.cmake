@@ -52,6 +52,9 @@ find_package(CURL REQUIRED)
 # OpenSSL, which libcurl runs TLS on, keeps the data connections' TLS sessions resumable.
 find_package(OpenSSL REQUIRED)
 target_link_libraries(quorvastelle_lib PRIVATE CURL::libcurl OpenSSL::SSL)
+# Zip archives of site backups.
+find_package(QuaZip-Qt6 REQUIRED)
+target_link_libraries(quorvastelle_lib PUBLIC QuaZip::QuaZip)
 target_compile_definitions(quorvastelle_lib PUBLIC QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING)
 target_precompile_headers(quorvastelle_lib PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 target_compile_options(quorvastelle_lib PRIVATE -Wall -Wextra)

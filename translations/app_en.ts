@@ -4384,4 +4384,158 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>Button</translation>
     </message>
 </context>
+<context>
+    <name>BackupManager</name>
+    <message>
+        <source>Source is empty</source>
+        <translation>Source is empty</translation>
+    </message>
+    <message>
+        <source>Target is empty</source>
+        <translation>Target is empty</translation>
+    </message>
+    <message>
+        <source>Source and Target are equal</source>
+        <translation>Source and Target are equal</translation>
+    </message>
+    <message>
+        <source>Source path don&apos;t exists</source>
+        <translation>Source path don&apos;t exists</translation>
+    </message>
+    <message>
+        <source>Source file not exists</source>
+        <translation>Source file not exists</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove file</source>
+        <translation>Can&apos;t remove file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create parent path</source>
+        <translation>Can&apos;t create parent path</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target</source>
+        <translation>Can&apos;t delete target</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target path</source>
+        <translation>Can&apos;t create target path</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists, do you want to overwrite it ?</source>
+        <translation>The file %1 already exists, do you want to overwrite it ?</translation>
+    </message>
+    <message>
+        <source>The target %1 already exists, do you want to overwrite it ?</source>
+        <translation>The target %1 already exists, do you want to overwrite it ?</translation>
+    </message>
+</context>
+<context>
+    <name>UIBackupManager</name>
+    <message>
+        <source>Backup Manager</source>
+        <translation>Backup Manager</translation>
+    </message>
+    <message>
+        <source>Backup wizard.</source>
+        <translation>Backup wizard.</translation>
+    </message>
+    <message>
+        <source>This wizard allow you to save/restore your files in case of fails.</source>
+        <translation>This wizard allow you to save/restore your files in case of fails.</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Source Folder :</source>
+        <translation>Source Folder :</translation>
+    </message>
+    <message>
+        <source>Destination File :</source>
+        <translation>Destination File :</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Source File :</source>
+        <translation>Source File :</translation>
+    </message>
+    <message>
+        <source>Destination Folder :</source>
+        <translation>Destination Folder :</translation>
+    </message>
+    <message>
+        <source>Choose a folder to bakup</source>
+        <translation>Choose a folder to bakup</translation>
+    </message>
+    <message>
+        <source>Choose a file for your backup</source>
+        <translation>Choose a file for your backup</translation>
+    </message>
+    <message>
+        <source>Choose the file to restore</source>
+        <translation>Choose the file to restore</translation>
+    </message>
+    <message>
+        <source>Choose a folder to restore your bakup to</source>
+        <translation>Choose a folder to restore your bakup to</translation>
+    </message>
+    <message>
+        <source>Backup in progress...</source>
+        <translation>Backup in progress...</translation>
+    </message>
+    <message>
+        <source>Restore in progress...</source>
+        <translation>Restore in progress...</translation>
+    </message>
+    <message>
+        <source>this folder %1 is forbidden</source>
+        <translation>this folder %1 is forbidden</translation>
+    </message>
+    <message>
+        <source>Please choose a valid folder.</source>
+        <translation>Please choose a valid folder.</translation>
+    </message>
+    <message>
+        <source>Compressing %1...</source>
+        <translation>Compressing %1...</translation>
+    </message>
+    <message>
+        <source>Uncompressing %1...</source>
+        <translation>Uncompressing %1...</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Finished: %1</source>
+        <translation>Finished: %1</translation>
+    </message>
+    <message>
+        <source>Normal exit</source>
+        <translation>Normal exit</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Abort by user</translation>
+    </message>
+    <message>
+        <source>The archive seem corrupt, maybe it bypass the 2Go file limit.</source>
+        <translation>The archive seem corrupt, maybe it bypass the 2Go file limit.</translation>
+    </message>
+    <message>
+        <source>Need Confirmation...</source>
+        <translation>Need Confirmation...</translation>
+    </message>
+</context>
 </TS>

@@ -4610,4 +4610,158 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>Bouton</translation>
     </message>
 </context>
+<context>
+    <name>BackupManager</name>
+    <message>
+        <source>Source is empty</source>
+        <translation>La source est vide</translation>
+    </message>
+    <message>
+        <source>Target is empty</source>
+        <translation>La destination est vide</translation>
+    </message>
+    <message>
+        <source>Source and Target are equal</source>
+        <translation>La source et la destination sont identiques</translation>
+    </message>
+    <message>
+        <source>Source path don&apos;t exists</source>
+        <translation>Le dossier source n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Source file not exists</source>
+        <translation>Le fichier source n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove file</source>
+        <translation>Impossible de supprimer le fichier</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create parent path</source>
+        <translation>Impossible de créer le dossier parent</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target</source>
+        <translation>Impossible de supprimer la destination</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target path</source>
+        <translation>Impossible de créer le dossier de destination</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists, do you want to overwrite it ?</source>
+        <translation>Le fichier %1 existe déjà, voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The target %1 already exists, do you want to overwrite it ?</source>
+        <translation>La destination %1 existe déjà, voulez-vous la remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>UIBackupManager</name>
+    <message>
+        <source>Backup Manager</source>
+        <translation>Gestionnaire de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup wizard.</source>
+        <translation>Assistant de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>This wizard allow you to save/restore your files in case of fails.</source>
+        <translation>Cet assistant vous permet de sauvegarder et de restaurer vos fichiers en cas de problème.</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Source Folder :</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <source>Destination File :</source>
+        <translation>Fichier de destination :</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Source File :</source>
+        <translation>Fichier source :</translation>
+    </message>
+    <message>
+        <source>Destination Folder :</source>
+        <translation>Dossier de destination :</translation>
+    </message>
+    <message>
+        <source>Choose a folder to bakup</source>
+        <translation>Choisissez un dossier à sauvegarder</translation>
+    </message>
+    <message>
+        <source>Choose a file for your backup</source>
+        <translation>Choisissez un fichier pour votre sauvegarde</translation>
+    </message>
+    <message>
+        <source>Choose the file to restore</source>
+        <translation>Choisissez le fichier à restaurer</translation>
+    </message>
+    <message>
+        <source>Choose a folder to restore your bakup to</source>
+        <translation>Choisissez le dossier où restaurer votre sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup in progress...</source>
+        <translation>Sauvegarde en cours...</translation>
+    </message>
+    <message>
+        <source>Restore in progress...</source>
+        <translation>Restauration en cours...</translation>
+    </message>
+    <message>
+        <source>this folder %1 is forbidden</source>
+        <translation>le dossier %1 est interdit</translation>
+    </message>
+    <message>
+        <source>Please choose a valid folder.</source>
+        <translation>Veuillez choisir un dossier valide.</translation>
+    </message>
+    <message>
+        <source>Compressing %1...</source>
+        <translation>Compression de %1...</translation>
+    </message>
+    <message>
+        <source>Uncompressing %1...</source>
+        <translation>Décompression de %1...</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Finished: %1</source>
+        <translation>Terminé : %1</translation>
+    </message>
+    <message>
+        <source>Normal exit</source>
+        <translation>Fin normale</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Interrompu par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>The archive seem corrupt, maybe it bypass the 2Go file limit.</source>
+        <translation>L&apos;archive semble corrompue, elle dépasse peut-être la limite de 2 Go.</translation>
+    </message>
+    <message>
+        <source>Need Confirmation...</source>
+        <translation>Confirmation nécessaire...</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <quazip/quazip.h>
+
+// Worker thread that packs a folder into a zip archive (task 0) or unpacks one into a folder (task 1),
+// asking before it replaces anything and never leaving a half-written archive or folder in place.
+class BackupManager : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum Task { Backup = 0, Restore = 1 };
+
+    BackupManager(const QString &source, const QString &target, int task, QObject *parent = nullptr);
+    BackupManager(QObject *parent, int task);
+    ~BackupManager() override;
+
+    void setTask(int task);
+    int task() const;
+    void setSource(const QString &source);
+    QString source() const;
+    void setTarget(const QString &target);
+    QString target() const;
+    void abort();
+    bool isAborted() const;
+    bool isArchiveCorrupt() const;
+    void setUserConfirmation(bool yes);
+    void setExcludedPathText(const QString &text);
+    QString rootFolderName() const;
+
+signals:
+    void requestUserConfirmation(const QString &question);
+    void taskFinished(bool success);
+    void message(const QString &text);
+    void error(const QString &text);
+    void zipFileStarted(const QString &path);
+    void zipFileFinished(const QString &path, bool success);
+    void unZipFileStarted(const QString &name);
+    void unZipFileFinished(const QString &name, bool success);
+    void progressChanged(int value, int maximum);
+
+protected slots:
+    // Ends a run that was cut short from outside; Qt 6 threads have no signal for that, so it is left unconnected.
+    void internal_terminated();
+
+protected:
+    void run() override;
+
+private:
+    bool backup();
+    bool restore();
+    bool ask(const QString &question);
+    QString excludedPathText() const;
+    QStringList listFiles(const QString &folder) const;
+    bool zipFile(const QString &path, const QString &archivePath);
+    bool unZipFile(const QString &folder);
+    void fail(const QString &text);
+
+    QString mSource;
+    QString mTarget;
+    int mTask = 0;
+    QuaZip mZip;
+    bool mAborted = false;
+    bool mArchiveCorrupt = false;
+    mutable QMutex mMutex;
+    int mProgressMax = 0;
+    bool mUserAnswer = false;
+    bool mWaitingAnswer = false;
+    bool mClosing = false;
+    QString mExcludedPathText;
+    QString mRootFolderName;
+};
