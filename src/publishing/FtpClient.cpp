@@ -245,6 +245,12 @@ FtpClient::FtpClient(QObject *parent)
     m_curlTimer->setSingleShot(true);
     m_curlTimer->setTimerType(Qt::PreciseTimer);
     connect(m_curlTimer, &QTimer::timeout, this, [this] { driveCurl(CURL_SOCKET_TIMEOUT, 0); });
+    // Bytes a TLS layer has already taken off a socket leave that socket quiet although libcurl
+    // has data to hand on: a transfer that has heard nothing for a short while is driven anyway.
+    m_quietTimer = new QTimer(this);
+    m_quietTimer->setSingleShot(true);
+    m_quietTimer->setInterval(int(idlePassIntervalMs));
+    connect(m_quietTimer, &QTimer::timeout, this, [this] { driveCurl(CURL_SOCKET_TIMEOUT, 0); });
     createHandles();
 }
 
@@ -280,6 +286,7 @@ void FtpClient::teardown()
         dropNotifiers(fd);
     m_sockets.clear();
     m_curlTimer->stop();
+    m_quietTimer->stop();
     createHandles();
 }
 
@@ -669,6 +676,7 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     }
     // Adding the transfer started libcurl's timer, whose expiry takes its first step.
     m_transferActive = true;
+    m_quietTimer->start();
     return true;
 }
 
@@ -712,6 +720,10 @@ void FtpClient::driveCurl(int fd, int events)
     }
     afterCurl();
     driveAgainIfIdle();
+    if (m_transferActive)
+        m_quietTimer->start();
+    else
+        m_quietTimer->stop();
 }
 
 // libcurl can take a step (the passive reply read in the pass that sent its command) after which

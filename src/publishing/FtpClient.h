@@ -120,6 +120,7 @@ private:
     void *m_multi = nullptr;
     void *m_easy = nullptr;
     QTimer *m_curlTimer = nullptr;
+    QTimer *m_quietTimer = nullptr;
     int m_idlePasses = 0;
     QHash<int, QSocketNotifier *> m_readNotifiers;
     QHash<int, QSocketNotifier *> m_writeNotifiers;
