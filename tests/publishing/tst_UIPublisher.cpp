@@ -1,5 +1,6 @@
 #include "PublisherFixture.h"
 
+#include "app/ProjectLoaderThread.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "util/DvBrowserLauncher.h"
@@ -129,6 +130,8 @@ private slots:
     void endTexts_data();
     void endTexts();
     void links();
+    void firstPublicationOfANewSite_data();
+    void firstPublicationOfANewSite();
 };
 
 void TestUIPublisher::realRunLogsInOrder_data()
@@ -404,6 +407,61 @@ void TestUIPublisher::links()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
     DvBrowserLauncher::setBrowserProgram(QString());
+}
+
+void TestUIPublisher::firstPublicationOfANewSite_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("ftp");
+    for (const char *model : {"empty", "portfolio"}) {
+        QTest::addRow("%s, local folder", model) << model << false;
+        QTest::addRow("%s, FTP server", model) << model << true;
+    }
+}
+
+// A new user's first publication: a site made from a shipped model, generated for real and sent
+// by the dialog's own thread; its log shows the run and no error.
+void TestUIPublisher::firstPublicationOfANewSite()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, ftp);
+    // The generation takes the site's libraries from the data folder beside the program.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+    PublisherFixture fixture(ftp ? PublisherFixture::Ftp : PublisherFixture::Local);
+    QVERIFY(ftp ? fixture.startServer() : fixture.configure());
+    // Made as the editor makes a new site: the model's folder copied, opened, its pages
+    // refreshed by the loader and the project saved.
+    QTemporaryDir folder;
+    const QString root = folder.path() + QLatin1Char('/');
+    QVERIFY(FileSystemUtil::copyDirectory(
+        QStringLiteral(QV_SOURCE_DIR "/data/") + ApplicationSettings::getLibrarySitesFolder() + model + QLatin1Char('/'),
+        root, QString()));
+    WebProject site;
+    QVERIFY(site.open(root, false));
+    {
+        ProjectLoaderThread loader(nullptr, &site, true, QStringLiteral("en"));
+        loader.start();
+        QVERIFY(loader.wait(60000));
+    }
+    QVERIFY(site.saveProject());
+    fixture.request.project = &site;
+    fixture.request.WorkPath = site.projectContext().distantPath();
+    fixture.request.WebSiteUrl = QStringLiteral("http://127.0.0.1/");
+
+    Dialog dialog(&fixture.request, new PublisherThread(nullptr, &fixture.request));
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.button(QDialogButtonBox::Close)->isEnabled(), 60000);
+    const QStringList lines = dialog.console();
+    const QString log = lines.join(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(QStringLiteral("*** Success")), qPrintable(log));
+    QVERIFY2(lines.filter(QStringLiteral("error building"), Qt::CaseInsensitive).isEmpty(), qPrintable(log));
+    QVERIFY2(lines.filter(QStringLiteral("Error")).isEmpty(), qPrintable(log));
+    QVERIFY2(lines.filter(QStringLiteral("Failed")).isEmpty(), qPrintable(log));
+    QVERIFY(lines.contains(QStringLiteral("index.html...OK")));
+    QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("index.html")));
 }
 
 QTEST_MAIN(TestUIPublisher)
