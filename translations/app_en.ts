@@ -4190,4 +4190,23 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>This field cannot be empty.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleDynMenu</name>
+    <message>
+        <source>sample_menu %1</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>sample_sub_menu %1</source>
+        <translation>Sub-menu %1</translation>
+    </message>
+    <message>
+        <source>DynMenu properties</source>
+        <translation>Menu properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Menu</translation>
+    </message>
+</context>
 </TS>

@@ -4416,4 +4416,23 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>Ce champ ne peut pas être vide.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleDynMenu</name>
+    <message>
+        <source>sample_menu %1</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>sample_sub_menu %1</source>
+        <translation>Sous-menu %1</translation>
+    </message>
+    <message>
+        <source>DynMenu properties</source>
+        <translation>Propriétés du menu</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Menu</translation>
+    </message>
+</context>
 </TS>

@@ -28,6 +28,9 @@ public:
     const QRect &bounds() const { return m_bounds; }
     // The first element that does not fit; -1 when everything does.
     int overflowIndex() const { return m_overflowIndex; }
+    // After a single-line layout: -1 when the whole text is on the first line, else the index of
+    // the first line's last element; 0 when not even the first line or element fits.
+    int firstLineEnd() const { return m_overflowIndex; }
     bool isValid() const { return m_laidOut; }
     bool recordsLineEnds() const { return m_recordLineEnds; }
     // The last element before the n-th wrap; -1 when there is no such wrap.

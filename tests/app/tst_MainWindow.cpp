@@ -473,6 +473,8 @@ void tst_MainWindow::menusAndToolBar()
     QAction *text = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
     QVERIFY(text->isEnabled());
     QVERIFY(window->getActionRegistry().getAction(QStringLiteral("VrenkDataImage"))->isEnabled());
+    QAction *menu = window->getActionRegistry().getAction(QStringLiteral("VrenkDataDynMenu"));
+    QVERIFY(menu->isEnabled());
     // Kinds whose records a page may already hold, but that the canvas cannot place: an entry
     // would insert nothing, so it is disabled, in the menu and in the tool bar alike.
     for (const char *kind : {"VrenkDataPhotoAlbum", "VrenkDataMarketPlace", "VrenkDataAnchor", "VrenkDataFrame"}) {

@@ -1,0 +1,112 @@
+#include "model/GenerationFixture.h"
+
+#include "support/FileBytes.h"
+#include "support/FtpTestServer.h"
+
+#include "MenuSamples.h"
+#include "publishing/Publisher.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/SitePublicationSettings.h"
+
+#include <QDirIterator>
+#include <QtTest>
+
+namespace {
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+// A page with a dynamic menu saved, read again, generated as a Flash site and published to the FTP test server.
+class TestDynMenuPublication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveReopenPublish();
+};
+
+void TestDynMenuPublication::saveReopenPublish()
+{
+    GenerationFixture site(2);
+    site.request.WorkPath = site.project.projectContext().distantPath();
+    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    auto *menu = new VrenkDataDynMenu;
+    menu->unid = QStringLiteral("m1");
+    menu->geometry.pos = QPoint(20, 30);
+    menu->setSize(QSize(300, 30));
+    // A site in one language keeps its labels under the empty code, as the editor stores them.
+    const QString language;
+    fillXYZ(*menu, language);
+    VrenkLanguageDataDynMenu *record = menu->getLanguageData(language);
+    menu->menu_data.applyLabels(record);
+    menu->menu_data.layoutRootItems(menu->menu_graphics, menu->geometry.size, record);
+    menu->menu_data.collectLabels(record);
+    QCOMPARE(record->indexVisibleTopmenu(), 1);
+    home->components().append(menu);
+    QVERIFY(home->save());
+    const QString dump = menu->toString(QStringLiteral("dump"), true);
+
+    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
+    QVERIFY(reopened.load(home->filePath()));
+    QCOMPARE(reopened.components().size(), 1);
+    auto *read = dynamic_cast<VrenkDataDynMenu *>(reopened.components().first());
+    QVERIFY(read);
+    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
+    settings.ftp_settings.port = server.port;
+    settings.ftp_settings.login = server.user;
+    settings.ftp_settings.password.setValue(server.password);
+    settings.ftp_settings.path = QStringLiteral("/www/");
+    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+    QVERIFY(site.request.webSpace.build(QStringLiteral("tester"), settings));
+    QVERIFY(site.request.webSpace.getSite(0, site.request.webSite));
+
+    PublisherThread thread(nullptr, &site.request);
+    bool finished = false;
+    bool ok = false;
+    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
+        ok = success;
+        finished = true;
+    });
+    QVERIFY(thread.startPublisher());
+    QVERIFY(waitUntil([&] { return finished && thread.isFinished(); }, 60000));
+    QVERIFY2(ok, qPrintable(thread.getLastErrorText()));
+    QCOMPARE(thread.getStatus(), int(Publisher::Success));
+
+    // The page's Flash-version data holds the menu with its items; its Flash page, the labels.
+    const QString root = server.rootPath() + QStringLiteral("/www/");
+    const QStringList published = filesUnder(root);
+    QString data;
+    QString page;
+    for (const QString &file : published) {
+        const QByteArray bytes = fileBytes(root + file);
+        if (bytes.contains("<object class='WebCompDynamicMenuData'>"))
+            data = QString::fromUtf8(bytes);
+        else if (bytes.contains("<a href=") && bytes.contains(">X</a> Y Z"))
+            page = file;
+    }
+    QVERIFY2(!data.isEmpty(), qPrintable(published.join(QLatin1Char(','))));
+    QVERIFY2(data.contains(QLatin1String("<label v=\"X\"/>")), qPrintable(data));
+    QVERIFY(data.contains(QLatin1String("<label v=\"Z\"/>")));
+    QVERIFY(!data.contains(QLatin1String("external_menu")));
+    QVERIFY2(!page.isEmpty(), qPrintable(published.join(QLatin1Char(','))));
+}
+
+QTEST_MAIN(TestDynMenuPublication)
+#include "tst_DynMenuPublication.moc"
