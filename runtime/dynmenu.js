@@ -24,6 +24,18 @@ function KX_declare_menu(id, look) {
     if (look.root_vertical) ctx.fillRect(border, offset - 1, w - 2 * border, 1);
     else ctx.fillRect(offset - 1, border, 1, h - 2 * border);
   }
+  if (look.root_extend) {
+    // A small arrow marks the cell that opens the roots that did not fit.
+    var cx = look.root_vertical ? w / 2 : (offset + w) / 2;
+    var cy = look.root_vertical ? offset + Math.min(h - offset, sizes.length ? sizes[0] : h) / 2 : h / 2;
+    ctx.beginPath();
+    ctx.moveTo(cx - 4, cy - 2);
+    ctx.lineTo(cx + 4, cy - 2);
+    ctx.lineTo(cx, cy + 3);
+    ctx.closePath();
+    ctx.fillStyle = look.root_col_text;
+    ctx.fill();
+  }
   kx_borderRing(ctx, w, h, corner, border, look.root_col_border);
 }
 
@@ -125,10 +137,10 @@ function kx_menuOpenPanel(look, items, width, x, y, depth) {
   var height = items.length * look.sub_menu_height;
   var shadow = look.sub_menu_shadow ? 'box-shadow:3px 3px 4px rgba(50,50,50,0.6);' : '';
   panel.style.cssText = 'position:absolute;left:' + x + 'px;top:' + y + 'px;' +
-    (width > 0 ? 'width:' + width + 'px;' : 'min-width:60px;') +
+    'min-width:' + Math.max(width, 60) + 'px;' +
     'border:1px solid ' + look.sub_col_border + ';border-radius:' + look.sub_menu_corner + 'px;' +
     'overflow:hidden;' + shadow;
-  panel.style.background = kx_menuBackground(look.sub_col_bg, width || 60, height);
+  panel.style.background = kx_menuBackground(look.sub_col_bg, Math.max(width, 60), height);
   panel.addEventListener('mouseenter', kx_menuCancelClose);
   panel.addEventListener('mouseleave', kx_menuScheduleClose);
   var rows = [];
@@ -141,7 +153,7 @@ function kx_menuOpenPanel(look, items, width, x, y, depth) {
     }
     row.className = 'kx-dynmenu-row';
     row.style.cssText = look.sub_style_text + 'display:block;position:relative;box-sizing:border-box;' +
-      'white-space:nowrap;overflow:hidden;cursor:pointer;padding:0 ' + (childs ? 20 : 3) + 'px 0 3px;' +
+      'white-space:nowrap;overflow:hidden;cursor:pointer;text-decoration:none;padding:0 ' + (childs ? 20 : 3) + 'px 0 3px;' +
       'height:' + look.sub_menu_height + 'px;line-height:' + look.sub_menu_height + 'px;' +
       'text-align:' + look.sub_align_text + ';';
     var label = document.createElement('span');
