@@ -11,6 +11,21 @@
 
 namespace {
 
+// Texts that must cross the handler attribute and its script strings unchanged: a label, the
+// name of a site file it links to, and the frame it opens in.
+struct OddItem
+{
+    const char *label;
+    const char *file;
+    const char *frame;
+};
+const OddItem kOddItems[] = {
+    {"ends in \\", "it's \"x\"&y.pdf", "frame'\"x"},
+    {"\\starts", "a\\b.pdf", "\\f\\"},
+    {"mid'dle \"q\" <b>&amp;", "<i>&x;.pdf", "f<>&"},
+    {"'", "'", "'"},
+};
+
 // Lays the menu out as the editor does, so that its widths are those of real text.
 void layOut(VrenkDataDynMenu *menu)
 {
@@ -40,8 +55,9 @@ void buildSite(GenerationFixture &site)
     odd->geometry.size = QSize(300, 24);
     styleMenu(*odd, MenuLook{});
     WebCompItemMenuData root = menuItem(QStringLiteral("Odd"));
-    root.addChild(linkedItem(QStringLiteral("ends in \\"), 4, QStringLiteral("it's \"x\"&y.pdf"), 1,
-                             QStringLiteral("frame'\"x")));
+    for (const OddItem &item : kOddItems)
+        root.addChild(linkedItem(QString::fromUtf8(item.label), 4, QString::fromUtf8(item.file), 1,
+                                 QString::fromUtf8(item.frame)));
     odd->menu_data.addChild(root);
     home->components().append(odd);
     odd->menu_data.collectLabels(odd->getLanguageData(QString()));
@@ -240,10 +256,19 @@ later(150,function(){
 
     // Quotes, ampersands and a closing backslash reach the script as they were written.
     QCOMPARE(result.value(QStringLiteral("oddParsed")).toString(), QStringLiteral("function"));
-    const QJsonObject odd = result.value(QStringLiteral("odd")).toArray().at(0).toObject().value(QStringLiteral("rows")).toArray().at(0).toObject();
-    QCOMPARE(odd.value(QStringLiteral("label")).toString(), QStringLiteral("ends in \\"));
-    QCOMPARE(odd.value(QStringLiteral("href")).toString(), QStringLiteral("tessaline_files/it's \"x\"&y.pdf"));
-    QCOMPARE(odd.value(QStringLiteral("target")).toString(), QStringLiteral("frame'\"x"));
+    const QJsonArray oddRows =
+        result.value(QStringLiteral("odd")).toArray().at(0).toObject().value(QStringLiteral("rows")).toArray();
+    QCOMPARE(oddRows.size(), int(std::size(kOddItems)));
+    for (int i = 0; i < oddRows.size(); ++i) {
+        const QJsonObject row = oddRows.at(i).toObject();
+        QString label = QString::fromUtf8(kOddItems[i].label);
+        // Apostrophes in sub-menu labels are shown as typographic ones.
+        label.replace(QLatin1Char('\''), QChar(0x2018));
+        QCOMPARE(row.value(QStringLiteral("label")).toString(), label);
+        QCOMPARE(row.value(QStringLiteral("href")).toString(),
+                 QStringLiteral("tessaline_files/") + QString::fromUtf8(kOddItems[i].file));
+        QCOMPARE(row.value(QStringLiteral("target")).toString(), QString::fromUtf8(kOddItems[i].frame));
+    }
 
     // The vertical menu opens at its right edge, level with the row.
     const QJsonArray verticalAnchor = result.value(QStringLiteral("verticalAnchor")).toArray();
