@@ -68,6 +68,24 @@ QString textToScriptHtml(const QString &text)
     return out;
 }
 
+QString toScriptStringText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    out.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return out;
+}
+
+QString toAttributeText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return out;
+}
+
 QString decodeHtmlEntities(const QString &text)
 {
     static const char16_t nbspTail[] = {u'b', u's', u'p', u';'};

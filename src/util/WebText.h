@@ -19,6 +19,11 @@ QString textToHtml(const QString &text);
 QString textToScriptHtml(const QString &text);
 QString decodeHtmlEntities(const QString &text);
 
+// For a single-quoted script string: "\\" and "'" get a backslash, nothing else changes.
+QString toScriptStringText(const QString &text);
+// For a double-quoted attribute value: "&", '"', "<" and ">" become references, nothing else changes.
+QString toAttributeText(const QString &text);
+
 // For a double-quoted JavaScript string.
 QString toJavaScriptString(const QString &text);
 // "#rrggbb", or "rgba(r,g,b,a)" for a colour that is not opaque.

@@ -363,3 +363,51 @@ void MenuItemTree::writeFlashExternalMenu(GenerationContext *context, const Menu
         m_childs.at(i).writeFlashXml(context, *this, graphics, false, record ? record->subExtWidth() : 0);
     context->writeDataLine(QStringLiteral("</external_menu>"));
 }
+
+namespace {
+
+int widestItem(const MenuItemList &items)
+{
+    int width = 0;
+    for (const WebCompItemMenuData &item : items)
+        width = std::max(width, item.itemWidth());
+    return width;
+}
+
+// A text inside a single-quoted script string that stands in a double-quoted handler attribute.
+QString handlerString(const QString &text)
+{
+    return toAttributeText(toScriptStringText(text));
+}
+
+} // namespace
+
+QString WebCompItemMenuData::htmlMenuArray(GenerationContext *context) const
+{
+    QString label = encodeHtmlEntities(m_labelRecord.label(), true);
+    label.replace(QLatin1Char('\''), QLatin1String("&lsquo;"));
+    // A label ending in a backslash would otherwise swallow its closing quote.
+    label.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    QString url;
+    QString target;
+    const HyperLink &link = m_data.link();
+    if (link.isDefined()) {
+        url = link.hrefUrl(context, nullptr);
+        target = link.target();
+        if (target == QLatin1String("_self"))
+            target.clear();
+    }
+    QString out = QLatin1String("[['") + label + QLatin1String("','") + handlerString(url) + QLatin1String("','")
+                  + handlerString(target) + QLatin1String("',") + QString::number(widestItem(*m_childs))
+                  + QLatin1Char(']');
+    if (hasChilds()) {
+        out += QLatin1String(",[");
+        for (int i = 0; i < m_childs->size(); ++i) {
+            if (i > 0)
+                out += QLatin1Char(',');
+            out += m_childs->at(i).htmlMenuArray(context);
+        }
+        out += QLatin1Char(']');
+    }
+    return out + QLatin1Char(']');
+}

@@ -93,6 +93,8 @@ public:
     void measure(const MenuItemTree &tree, const MenuGraphics &graphics, bool isRoot, int width, int height);
     void writeFlashXml(GenerationContext *context, const MenuItemTree &tree, const MenuGraphics &graphics,
                        bool isRoot, int inheritedWidth) const;
+    // The script array of this sub-menu item and of its sub-items, for a page's menu handlers.
+    QString htmlMenuArray(GenerationContext *context) const;
 
 private:
     int m_itemWidth = 0;

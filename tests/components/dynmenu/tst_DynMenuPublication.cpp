@@ -4,6 +4,7 @@
 #include "support/FtpTestServer.h"
 
 #include "MenuSamples.h"
+#include "model/WebLibraries.h"
 #include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/SitePublicationSettings.h"
@@ -32,6 +33,7 @@ class TestDynMenuPublication : public QObject
 
 private slots:
     void saveReopenPublish();
+    void htmlSitePublished();
 };
 
 void TestDynMenuPublication::saveReopenPublish()
@@ -106,6 +108,64 @@ void TestDynMenuPublication::saveReopenPublish()
     QVERIFY(data.contains(QLatin1String("<label v=\"Z\"/>")));
     QVERIFY(!data.contains(QLatin1String("external_menu")));
     QVERIFY2(!page.isEmpty(), qPrintable(published.join(QLatin1Char(','))));
+}
+
+void TestDynMenuPublication::htmlSitePublished()
+{
+    // The site's library folder is found beside the program.
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    GenerationFixture site(1);
+    site.request.WorkPath = site.project.projectContext().distantPath();
+    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    auto *menu = new VrenkDataDynMenu;
+    menu->unid = QStringLiteral("m1");
+    menu->geometry.pos = QPoint(20, 30);
+    menu->setSize(QSize(300, 30));
+    fillXYZ(*menu, QString());
+    // Both roots shown, as a layout of the bar leaves them.
+    menu->getLanguageData(QString())->setIndexVisibleTopmenu(1);
+    home->components().append(menu);
+    QVERIFY(home->save());
+    site.project.webLibraries()->update();
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
+    settings.ftp_settings.port = server.port;
+    settings.ftp_settings.login = server.user;
+    settings.ftp_settings.password.setValue(server.password);
+    settings.ftp_settings.path = QStringLiteral("/www/");
+    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+    QVERIFY(site.request.webSpace.build(QStringLiteral("tester"), settings));
+    QVERIFY(site.request.webSpace.getSite(0, site.request.webSite));
+    PublisherThread thread(nullptr, &site.request);
+    bool finished = false;
+    bool ok = false;
+    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
+        ok = success;
+        finished = true;
+    });
+    QVERIFY(thread.startPublisher());
+    QVERIFY(waitUntil([&] { return finished && thread.isFinished(); }, 60000));
+    QVERIFY2(ok, qPrintable(thread.getLastErrorText()));
+
+    // The page declares the menu and loads the menu script, which is the working one.
+    const QString root = server.rootPath() + QStringLiteral("/www/");
+    const QStringList published = filesUnder(root);
+    QVERIFY2(published.contains(QStringLiteral("kx_dynmenu.js")), qPrintable(published.join(QLatin1Char(','))));
+    const QByteArray script = fileBytes(root + QStringLiteral("kx_dynmenu.js"));
+    QVERIFY(script.contains("function KX_declare_menu(id, look)"));
+    QVERIFY(script.contains("function KX_dynmenu_onmouseover(cell, id, items, anchor)"));
+    QVERIFY(!script.contains("Loaded by pages that hold the matching component."));
+    const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
+    QVERIFY(page.contains("KX_declare_menu('canvas-m1',{"));
+    QVERIFY(page.contains("src='kx_dynmenu.js"));
+    QVERIFY(page.contains("KX_dynmenu_onmouseover(this,'canvas-m1',[[['Z','','',0]],0],"));
 }
 
 QTEST_MAIN(TestDynMenuPublication)
