@@ -3489,6 +3489,262 @@ do you want to overwrite it ?</translation>
         <source>Connexion name already exists !</source>
         <translation>A Web space of this name already exists.</translation>
     </message>
+    <message>
+        <source>Web space properties</source>
+        <translation>Web space properties</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Multisite Management</source>
+        <translation>Multisite management</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Public Internet Address :</source>
+        <translation>Public Internet address:</translation>
+    </message>
+    <message>
+        <source>Current host :</source>
+        <translation>Current host:</translation>
+    </message>
+    <message>
+        <source>Choose a new host</source>
+        <translation>Choose another host</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Tessaline Web space name :</source>
+        <translation>Quorvastelle Web space name:</translation>
+    </message>
+    <message>
+        <source>Write here your personnal informations so you can publish your site in your Web space.</source>
+        <translation>Enter your account details here so that you can publish your site in your Web space.</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t own identifiers, activate a Web space or contact your Web space provider.</source>
+        <translation>If you have no login details, activate a Web space or contact your Web space provider.</translation>
+    </message>
+    <message>
+        <source>Host (FTP server) :</source>
+        <translation>Host (FTP server):</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Passive mode</translation>
+    </message>
+    <message>
+        <source>Login :</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Test Connection</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>You can test your Web space access via Tessaline using the &quot;Test Connection&quot; button.</source>
+        <translation>You can test access to your Web space from Quorvastelle with the &quot;Test Connection&quot; button.</translation>
+    </message>
+    <message>
+        <source>Imposed Url :</source>
+        <translation>Imposed address:</translation>
+    </message>
+    <message>
+        <source>Your site will be visible to this Internet address. This address is imposed by your provider.</source>
+        <translation>Your site will be visible at this Internet address, which your provider imposes.</translation>
+    </message>
+    <message>
+        <source>Remote FTP Folder :</source>
+        <translation>Remote FTP folder:</translation>
+    </message>
+    <message>
+        <source>Search a remote folder</source>
+        <translation>Search for a remote folder</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Buy more...</source>
+        <translation>Buy more...</translation>
+    </message>
+    <message>
+        <source>Retreiving your .Mac informations...</source>
+        <translation>Retrieving your remote disk information...</translation>
+    </message>
+    <message>
+        <source>iDisk Storage :</source>
+        <translation>Remote disk storage:</translation>
+    </message>
+    <message>
+        <source>Used :</source>
+        <translation>Used:</translation>
+    </message>
+    <message>
+        <source>Capacity :</source>
+        <translation>Capacity:</translation>
+    </message>
+    <message>
+        <source>Days Left :</source>
+        <translation>Days left:</translation>
+    </message>
+    <message>
+        <source>This is the affiliate information put a global message there to explain what is the affiliate case.</source>
+        <translation>This account must be activated with the service before a site can be published on it.</translation>
+    </message>
+    <message>
+        <source>Affiliate...</source>
+        <translation>Activate...</translation>
+    </message>
+    <message>
+        <source>Define here adress of your site by typing subfolder name</source>
+        <translation>Define your site&apos;s address here by typing a subfolder name</translation>
+    </message>
+    <message>
+        <source>Enable subfolders / multisite</source>
+        <translation>Enable subfolders / multisite</translation>
+    </message>
+    <message>
+        <source>Web site count :</source>
+        <translation>Number of Web sites:</translation>
+    </message>
+    <message>
+        <source>Sub folder name :</source>
+        <translation>Subfolder name:</translation>
+    </message>
+    <message>
+        <source>The sequence (x) will be replaced by a number matching your site
+This sequence is mandatory if you put more than one website on this web space</source>
+        <translation>The sequence (x) will be replaced by the number of each site.
+It is required when you put more than one Web site in this Web space.</translation>
+    </message>
+    <message>
+        <source>You can create up to 10 sites on a same Web space.</source>
+        <translation>You can create up to 10 sites in one Web space.</translation>
+    </message>
+    <message>
+        <source>Manage your Web space database.</source>
+        <translation>Manage your Web space&apos;s database.</translation>
+    </message>
+    <message>
+        <source>The database aviability on some providers allow to benefits advanced services (Blogs, etc.)</source>
+        <translation>Where your provider offers a database, advanced services (blogs, etc.) become available.</translation>
+    </message>
+    <message>
+        <source>Enable SQL</source>
+        <translation>Enable SQL</translation>
+    </message>
+    <message>
+        <source>SQL Host :</source>
+        <translation>SQL host:</translation>
+    </message>
+    <message>
+        <source>SQL Database :</source>
+        <translation>SQL database:</translation>
+    </message>
+    <message>
+        <source>SQL Login :</source>
+        <translation>SQL login:</translation>
+    </message>
+    <message>
+        <source>SQL Password :</source>
+        <translation>SQL password:</translation>
+    </message>
+    <message>
+        <source>Protect the SQL scripts with a htaccess file.</source>
+        <translation>Protect the SQL scripts with an .htaccess file.</translation>
+    </message>
+    <message>
+        <source>Manage your Web mail properties.</source>
+        <translation>Manage your site&apos;s mail settings.</translation>
+    </message>
+    <message>
+        <source>Enable custom mail function</source>
+        <translation>Enable a custom mail function</translation>
+    </message>
+    <message>
+        <source>The mail function on your hoster can be unavailable, we offer you to create your own mail function.
+It&apos;s used by the contact form and the E-Market object.</source>
+        <translation>Your host&apos;s mail function may be unavailable: you can write your own here.
+It is used by the contact form and the shop.</translation>
+    </message>
+    <message>
+        <source>Mail encoding</source>
+        <translation>Mail encoding</translation>
+    </message>
+    <message>
+        <source>latin encoding</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>utf8 encoding</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Your Tessaline site on your .MobileMe space</source>
+        <translation>Your Quorvastelle site on your remote disk</translation>
+    </message>
+    <message>
+        <source>All your Tessaline site&apos;s informations on your .MobileMe space</source>
+        <translation>Everything about your Quorvastelle site on your remote disk</translation>
+    </message>
+    <message>
+        <source>Need affiliate title</source>
+        <translation>Account to activate</translation>
+    </message>
+    <message>
+        <source>Need affiliate small informations</source>
+        <translation>Your remote disk account must be activated before you can publish on it.</translation>
+    </message>
+    <message>
+        <source>are you sure you want to change hosting ?</source>
+        <translation>Are you sure you want to change the host? The hosting settings of this Web space start again from their defaults.</translation>
+    </message>
+    <message>
+        <source>login is not valid</source>
+        <translation>This login is not valid.</translation>
+    </message>
+    <message>
+        <source>login is not valid sample=%1</source>
+        <translation>This login is not valid (example: %1).</translation>
+    </message>
+    <message>
+        <source>login is not valid, can&apos;t be terminated by %1</source>
+        <translation>This login is not valid: it cannot end with %1.</translation>
+    </message>
+    <message>
+        <source>Ceci est votre identifiant de connexion Wanadoo, vous devez entrer votre adresse email Wanadoo principale</source>
+        <translation>This is your connection login with this provider: enter your main e-mail address with it instead.</translation>
+    </message>
+    <message>
+        <source>Ceci est votre identifiant de connexion FREE, vous devez entrer le debut de votre adresse email FREE principale</source>
+        <translation>This is your connection login with this provider: enter the beginning of your main e-mail address with it (before the @) instead.</translation>
+    </message>
+    <message>
+        <source>arroba is forbidden in login</source>
+        <translation>The login cannot contain &quot;@&quot;.</translation>
+    </message>
+    <message>
+        <source>adress is not valid, can&apos;t contains %1</source>
+        <translation>This address is not valid: it cannot contain %1.</translation>
+    </message>
 </context>
 <context>
     <name>UsersChoiceDlgClass</name>
@@ -3905,6 +4161,13 @@ Click on &quot;Details&quot; for more information.</translation>
     <message>
         <source>Component Name</source>
         <translation>Colour zone</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>validation:Field can&apos;t be empty</source>
+        <translation>This field cannot be empty.</translation>
     </message>
 </context>
 </TS>

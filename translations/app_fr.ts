@@ -3715,6 +3715,262 @@ voulez-vous le remplacer ?</translation>
         <source>Connexion name already exists !</source>
         <translation>Un espace Web de ce nom existe déjà.</translation>
     </message>
+    <message>
+        <source>Web space properties</source>
+        <translation>Propriétés de l’espace Web</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Multisite Management</source>
+        <translation>Gestion multisite</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Courrier</translation>
+    </message>
+    <message>
+        <source>Public Internet Address :</source>
+        <translation>Adresse Internet publique :</translation>
+    </message>
+    <message>
+        <source>Current host :</source>
+        <translation>Hébergeur actuel :</translation>
+    </message>
+    <message>
+        <source>Choose a new host</source>
+        <translation>Choisir un autre hébergeur</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Tessaline Web space name :</source>
+        <translation>Nom de l’espace Web Quorvastelle :</translation>
+    </message>
+    <message>
+        <source>Write here your personnal informations so you can publish your site in your Web space.</source>
+        <translation>Saisissez ici vos informations personnelles pour publier votre site dans votre espace Web.</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t own identifiers, activate a Web space or contact your Web space provider.</source>
+        <translation>Si vous n’avez pas d’identifiants, activez un espace Web ou contactez votre hébergeur.</translation>
+    </message>
+    <message>
+        <source>Host (FTP server) :</source>
+        <translation>Hôte (serveur FTP) :</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Mode passif</translation>
+    </message>
+    <message>
+        <source>Login :</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>You can test your Web space access via Tessaline using the &quot;Test Connection&quot; button.</source>
+        <translation>Vous pouvez tester l’accès à votre espace Web depuis Quorvastelle avec le bouton « Tester la connexion ».</translation>
+    </message>
+    <message>
+        <source>Imposed Url :</source>
+        <translation>Adresse imposée :</translation>
+    </message>
+    <message>
+        <source>Your site will be visible to this Internet address. This address is imposed by your provider.</source>
+        <translation>Votre site sera visible à cette adresse Internet, imposée par votre hébergeur.</translation>
+    </message>
+    <message>
+        <source>Remote FTP Folder :</source>
+        <translation>Dossier FTP distant :</translation>
+    </message>
+    <message>
+        <source>Search a remote folder</source>
+        <translation>Rechercher un dossier distant</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Buy more...</source>
+        <translation>Acheter plus...</translation>
+    </message>
+    <message>
+        <source>Retreiving your .Mac informations...</source>
+        <translation>Récupération des informations de votre disque distant...</translation>
+    </message>
+    <message>
+        <source>iDisk Storage :</source>
+        <translation>Stockage du disque distant :</translation>
+    </message>
+    <message>
+        <source>Used :</source>
+        <translation>Utilisé :</translation>
+    </message>
+    <message>
+        <source>Capacity :</source>
+        <translation>Capacité :</translation>
+    </message>
+    <message>
+        <source>Days Left :</source>
+        <translation>Jours restants :</translation>
+    </message>
+    <message>
+        <source>This is the affiliate information put a global message there to explain what is the affiliate case.</source>
+        <translation>Ce compte doit être activé auprès du service avant qu’un site puisse y être publié.</translation>
+    </message>
+    <message>
+        <source>Affiliate...</source>
+        <translation>Activer...</translation>
+    </message>
+    <message>
+        <source>Define here adress of your site by typing subfolder name</source>
+        <translation>Définissez ici l’adresse de votre site en saisissant un nom de sous-dossier</translation>
+    </message>
+    <message>
+        <source>Enable subfolders / multisite</source>
+        <translation>Activer les sous-dossiers / le multisite</translation>
+    </message>
+    <message>
+        <source>Web site count :</source>
+        <translation>Nombre de sites Web :</translation>
+    </message>
+    <message>
+        <source>Sub folder name :</source>
+        <translation>Nom du sous-dossier :</translation>
+    </message>
+    <message>
+        <source>The sequence (x) will be replaced by a number matching your site
+This sequence is mandatory if you put more than one website on this web space</source>
+        <translation>La séquence (x) sera remplacée par le numéro de chaque site.
+Elle est obligatoire si vous placez plus d’un site Web dans cet espace Web.</translation>
+    </message>
+    <message>
+        <source>You can create up to 10 sites on a same Web space.</source>
+        <translation>Vous pouvez créer jusqu’à 10 sites dans un même espace Web.</translation>
+    </message>
+    <message>
+        <source>Manage your Web space database.</source>
+        <translation>Gérez la base de données de votre espace Web.</translation>
+    </message>
+    <message>
+        <source>The database aviability on some providers allow to benefits advanced services (Blogs, etc.)</source>
+        <translation>Lorsque votre hébergeur propose une base de données, des services avancés (blogs, etc.) deviennent disponibles.</translation>
+    </message>
+    <message>
+        <source>Enable SQL</source>
+        <translation>Activer SQL</translation>
+    </message>
+    <message>
+        <source>SQL Host :</source>
+        <translation>Hôte SQL :</translation>
+    </message>
+    <message>
+        <source>SQL Database :</source>
+        <translation>Base SQL :</translation>
+    </message>
+    <message>
+        <source>SQL Login :</source>
+        <translation>Identifiant SQL :</translation>
+    </message>
+    <message>
+        <source>SQL Password :</source>
+        <translation>Mot de passe SQL :</translation>
+    </message>
+    <message>
+        <source>Protect the SQL scripts with a htaccess file.</source>
+        <translation>Protéger les scripts SQL par un fichier .htaccess.</translation>
+    </message>
+    <message>
+        <source>Manage your Web mail properties.</source>
+        <translation>Gérez les réglages de courrier de votre site.</translation>
+    </message>
+    <message>
+        <source>Enable custom mail function</source>
+        <translation>Activer une fonction d’envoi personnalisée</translation>
+    </message>
+    <message>
+        <source>The mail function on your hoster can be unavailable, we offer you to create your own mail function.
+It&apos;s used by the contact form and the E-Market object.</source>
+        <translation>La fonction d’envoi de courrier de votre hébergeur peut être indisponible : vous pouvez écrire la vôtre ici.
+Elle sert au formulaire de contact et à la boutique.</translation>
+    </message>
+    <message>
+        <source>Mail encoding</source>
+        <translation>Encodage du courrier</translation>
+    </message>
+    <message>
+        <source>latin encoding</source>
+        <translation>Latin-1 (ISO 8859-1)</translation>
+    </message>
+    <message>
+        <source>utf8 encoding</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Your Tessaline site on your .MobileMe space</source>
+        <translation>Votre site Quorvastelle sur votre disque distant</translation>
+    </message>
+    <message>
+        <source>All your Tessaline site&apos;s informations on your .MobileMe space</source>
+        <translation>Toutes les informations de votre site Quorvastelle sur votre disque distant</translation>
+    </message>
+    <message>
+        <source>Need affiliate title</source>
+        <translation>Compte à activer</translation>
+    </message>
+    <message>
+        <source>Need affiliate small informations</source>
+        <translation>Votre compte de disque distant doit être activé avant que vous puissiez y publier.</translation>
+    </message>
+    <message>
+        <source>are you sure you want to change hosting ?</source>
+        <translation>Voulez-vous vraiment changer d’hébergeur ? Les réglages d’hébergement de cet espace Web reprennent leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>login is not valid</source>
+        <translation>Cet identifiant n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>login is not valid sample=%1</source>
+        <translation>Cet identifiant n’est pas valide (exemple : %1).</translation>
+    </message>
+    <message>
+        <source>login is not valid, can&apos;t be terminated by %1</source>
+        <translation>Cet identifiant n’est pas valide : il ne peut pas se terminer par %1.</translation>
+    </message>
+    <message>
+        <source>Ceci est votre identifiant de connexion Wanadoo, vous devez entrer votre adresse email Wanadoo principale</source>
+        <translation>Ceci est votre identifiant de connexion chez ce fournisseur : saisissez plutôt votre adresse e-mail principale chez lui.</translation>
+    </message>
+    <message>
+        <source>Ceci est votre identifiant de connexion FREE, vous devez entrer le debut de votre adresse email FREE principale</source>
+        <translation>Ceci est votre identifiant de connexion chez ce fournisseur : saisissez plutôt le début de votre adresse e-mail principale chez lui (avant le @).</translation>
+    </message>
+    <message>
+        <source>arroba is forbidden in login</source>
+        <translation>L’identifiant ne peut pas contenir « @ ».</translation>
+    </message>
+    <message>
+        <source>adress is not valid, can&apos;t contains %1</source>
+        <translation>Cette adresse n’est pas valide : elle ne peut pas contenir %1.</translation>
+    </message>
 </context>
 <context>
     <name>UsersChoiceDlgClass</name>
@@ -4131,6 +4387,13 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
     <message>
         <source>Component Name</source>
         <translation>Zone de couleur</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>validation:Field can&apos;t be empty</source>
+        <translation>Ce champ ne peut pas être vide.</translation>
     </message>
 </context>
 </TS>

@@ -156,3 +156,8 @@ bool findHostDefinitionByServer(const QString &server, HostDefinition &out)
         },
         out);
 }
+
+QString freeAdslMailDomain()
+{
+    return QStringLiteral("free.fr");
+}

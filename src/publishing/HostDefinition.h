@@ -110,3 +110,6 @@ const HostConfig &loadHostDefinitions();
 bool findHostDefinition(const QString &code, HostDefinition &out);
 // The same, matched against each host's server with every "ftp://" taken out.
 bool findHostDefinitionByServer(const QString &server, HostDefinition &out);
+
+// The mail domain of the "free_adsl" host's own addresses: its FTP login is what comes before it.
+QString freeAdslMailDomain();

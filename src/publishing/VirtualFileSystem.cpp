@@ -24,6 +24,11 @@ QString VirtualFileSystem::getAccountStatusText()
     return QString();
 }
 
+QString VirtualFileSystem::getAccountLink()
+{
+    return QString();
+}
+
 CustomConnexionSettings VirtualFileSystem::getConnectionSettings()
 {
     QMutexLocker locker(&stateLock);

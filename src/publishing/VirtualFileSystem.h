@@ -26,6 +26,8 @@ public:
     virtual int getType();
     virtual QString getAccountLogin();
     virtual QString getAccountStatusText();
+    // The address where the account can be managed; empty for a back-end without an account.
+    virtual QString getAccountLink();
     virtual CustomConnexionSettings getConnectionSettings();
     virtual bool getStateFlag();
     virtual bool connect(const CustomConnexionSettings &settings) = 0;

@@ -34,6 +34,11 @@ QString NewUserDlg::name() const
     return ui->editName->text().simplified();
 }
 
+QString NewUserDlg::namePattern()
+{
+    return QString::fromLatin1(kNameRule);
+}
+
 bool NewUserDlg::isValidName(const QString &name)
 {
     static const QRegularExpression rule(QRegularExpression::anchoredPattern(QString::fromLatin1(kNameRule)));

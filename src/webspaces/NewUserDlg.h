@@ -24,6 +24,8 @@ public:
     QString name() const;
     // Whether a web space may have that name; every name of a web space's folder obeys it.
     static bool isValidName(const QString &name);
+    // The characters a name is made of, as a pattern for a field's validator.
+    static QString namePattern();
 
 public slots:
     void accept() override;

@@ -1,51 +1,448 @@
 #include "webspaces/UIWebSiteProperties.h"
 
+#include "ui_UIWebSiteProperties.h"
+
 #include "app/ApplicationSettings.h"
 #include "model/WebProject.h"
+#include "publishing/AsyncVFS.h"
+#include "publishing/CreateVirtualFileSystem.h"
+#include "publishing/VirtualFileSystem.h"
+#include "webspaces/AsyncConnectionTest.h"
 #include "webspaces/NewUserDlg.h"
+#include "webspaces/UIChooseHost.h"
+#include "webspaces/UIWebSiteAdvancedProperties.h"
+#include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
+#include "widgets/WidgetHelpers.h"
 
-#include <QDialogButtonBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QVBoxLayout>
+#include <QIntValidator>
+#include <QMovie>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Shown in place of a blank custom mail function, as a start for the user's own.
+const QString mailFunctionSample = QStringLiteral("$headers=\"Content-Type: text/plain; charset=utf-8\";\n"
+                                                  "if (mail($to,$title,$content,$headers))\n"
+                                                  "{\n"
+                                                  "return true;\n"
+                                                  "}\n"
+                                                  "setError(\"Error !!\");\n"
+                                                  "return false;");
+
+const QLatin1String kCustomPathPlaceholder("($custom_path)");
+
+// Host patterns were written for a regular-expression engine whose \w and \d take every script.
+QRegularExpression hostPattern(const QString &pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// A port above the highest cannot even be typed.
+class PortValidator : public QIntValidator
+{
+public:
+    explicit PortValidator(QObject *parent) : QIntValidator(1, 65535, parent) {}
+
+    State validate(QString &input, int &position) const override
+    {
+        const State state = QIntValidator::validate(input, position);
+        bool number = false;
+        const qlonglong value = input.toLongLong(&number);
+        return state == Intermediate && number && value > top() ? Invalid : state;
+    }
+};
+
+QStringList listParts(const QString &list)
+{
+    // An empty part would match every text.
+    return list.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+} // namespace
 
 UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpaceName,
                                          const SitePublicationSettings &settings)
     : QDialog(parent)
-    , m_webSpaceName(webSpaceName)
-    , m_settings(settings)
+    , ui(new Ui::UIWebSiteProperties)
 {
-    setObjectName(QStringLiteral("UIWebSiteProperties"));
-    auto *layout = new QVBoxLayout(this);
-    leWebSpaceName = new QLineEdit(m_webSpaceName, this);
-    leWebSpaceName->setObjectName(QStringLiteral("leWebSpaceName"));
-    layout->addWidget(leWebSpaceName);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("dbbButtons"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_connectionTest = new AsyncConnectionTest(this);
+    m_accountService = new AsyncVFS(CustomConnexionSettings(QString(), QString()), 1, this);
+
+    ui->setupUi(this);
+    leWebSpaceName = ui->leWebSpaceName;
+
+    ui->wCentral->hide();
+    ui->lDotMacLoading->hide();
+    ui->lDotMacLoadingInformations->clear();
+    ui->pbBuyMoreSpace->setEnabled(false);
+
+    QFont tabFont = ui->twProperties->font();
+    tabFont.setPixelSize(13);
+    ui->twProperties->setFont(tabFont);
+
+    ui->cb_mail_encoding->addItem(tr("latin encoding"), QStringLiteral("latin"));
+    ui->cb_mail_encoding->addItem(tr("utf8 encoding"), QStringLiteral("utf8"));
+
+    m_webSpaceName = webSpaceName;
+    m_settings = settings;
+
+    m_databaseTabIndex = ui->twProperties->indexOf(ui->wDB);
+    m_mailTabIndex = ui->twProperties->indexOf(ui->wMail);
+    m_databaseTabTitle = ui->twProperties->tabText(m_databaseTabIndex);
+    m_mailTabTitle = ui->twProperties->tabText(m_mailTabIndex);
+
+    m_generalLogo = ui->lGeneralLogo->pixmap();
+    m_generalTitle = ui->lGeneralInformations->text();
+    m_generalNote = ui->lGeneralSmallInformations->text();
+    m_testNote = ui->lGeneralManualConnectionTest->text();
+
+    auto *loading = new QMovie(QStringLiteral(":/images/Resources/actions/loading.gif"), QByteArray(), this);
+    loading->start();
+    ui->lDotMacLoading->clear();
+    ui->lDotMacLoading->setMovie(loading);
+
+    connect(ui->pbChooseHost, &QPushButton::clicked, this, &UIWebSiteProperties::chooseHost);
+    connect(ui->pbGeneralManualConnectionTest, &QPushButton::clicked, this, &UIWebSiteProperties::testConnection);
+    connect(m_connectionTest, &AsyncConnectionTest::error, ui->lGeneralManualConnectionTest, &QLabel::setText);
+    connect(m_connectionTest, &AsyncConnectionTest::clearLabel, ui->lGeneralManualConnectionTest, &QLabel::clear);
+    connect(m_connectionTest, &AsyncConnectionTest::setMovieLabel, ui->lGeneralManualConnectionTest,
+            &QLabel::setMovie);
+    connect(m_connectionTest, &AsyncConnectionTest::setTextLabel, ui->lGeneralManualConnectionTest,
+            &QLabel::setText);
+    connect(m_connectionTest, &AsyncConnectionTest::setCheckedButton, ui->pbGeneralManualConnectionTest,
+            &QPushButton::setChecked);
+    connect(m_connectionTest, &AsyncConnectionTest::setTextButton, this, &UIWebSiteProperties::setTextButton);
+
+    // Their pages are not written yet.
+    ui->dbbButtons->button(QDialogButtonBox::Help)->setEnabled(false);
+    ui->pbGeneralManualSearchRemoteFolder->setEnabled(false);
+
+    setFontPixelSize(ui->gbDBEnabled, 13, false);
+    setFixedDialogSize(this);
+
+    // Loaded once the modal run has started its event loop.
+    QTimer::singleShot(0, this, &UIWebSiteProperties::firstShow);
 }
 
-// No connection test runs yet; it is stopped here once the dialog starts one.
-UIWebSiteProperties::~UIWebSiteProperties() = default;
+UIWebSiteProperties::~UIWebSiteProperties()
+{
+    // Both workers stop and fall silent before any widget they report to goes.
+    m_connectionTest->abort();
+    m_connectionTest->blockSignals(true);
+    m_accountService->stop();
+    m_accountService->blockSignals(true);
+}
+
+void UIWebSiteProperties::done(int result)
+{
+    QDialog::done(result);
+}
+
+void UIWebSiteProperties::firstShow()
+{
+    loadSettings();
+}
+
+HostDefinition UIWebSiteProperties::currentHostDefinition() const
+{
+    HostDefinition host;
+    if (m_settings.hasPredefinedHost())
+        findHostDefinition(m_settings.host_code, host);
+    return host;
+}
+
+void UIWebSiteProperties::loadSettings()
+{
+    const int type = m_settings.getPublicationProtocol();
+    const bool hasHost = m_settings.hasHostCode();
+    const bool predefined = m_settings.hasPredefinedHost();
+    const bool custom = m_settings.isCustomHost();
+
+    m_pendingPublicationType = m_settings.type_publication;
+    m_pendingLocalPath = m_settings.local_path;
+
+    if (type != 1) {
+        ui->swGeneral->setCurrentWidget(ui->wGeneralManual);
+    } else {
+        const QSize kept = size();
+        resize(1, 1);
+        // Without a back-end for the service the account is simply not known.
+        QString accountLink;
+        int errorKind = VirtualFileSystem::NoError;
+        if (std::unique_ptr<VirtualFileSystem> remote{createVirtualFileSystem(1)}) {
+            accountLink = remote->getAccountLink();
+            errorKind = remote->getLastErrorKind();
+        }
+        resize(kept);
+        if (errorKind == VirtualFileSystem::InvalidAccount) {
+            ui->pbAffiliate->setStatusTip(accountLink);
+            ui->swGeneral->setCurrentWidget(ui->wGeneralAffiliate);
+        } else {
+            ui->swGeneral->setCurrentWidget(ui->wGeneralDotMac);
+        }
+    }
+    if (!ui->wCentral->isVisible())
+        ui->wCentral->show();
+
+    QWidget *page = ui->swGeneral->currentWidget();
+    const bool manual = page == ui->wGeneralManual;
+    if (manual) {
+        ui->lGeneralLogo->setPixmap(m_generalLogo);
+        ui->lGeneralInformations->setText(m_generalTitle);
+        ui->lGeneralSmallInformations->setText(m_generalNote);
+        ui->lGeneralManualConnectionTest->setText(m_testNote);
+    } else {
+        ui->lGeneralLogo->setPixmap(QPixmap(QStringLiteral(":/mod_users_management/dotmac.png")));
+        if (page == ui->wGeneralDotMac) {
+            ui->lGeneralInformations->setText(tr("Your Tessaline site on your .MobileMe space"));
+            ui->lGeneralSmallInformations->setText(tr("All your Tessaline site's informations on your .MobileMe space"));
+            ui->pbBuyMoreSpace->setEnabled(false);
+            ui->lDotMacLoading->show();
+            ui->lDotMacLoadingInformations->show();
+            m_accountService->start(QThread::InheritPriority);
+        } else {
+            ui->lGeneralInformations->setText(tr("Need affiliate title"));
+            ui->lGeneralSmallInformations->setText(tr("Need affiliate small informations"));
+        }
+    }
+
+    ui->dbbButtons->button(QDialogButtonBox::Ok)->setEnabled(hasHost);
+
+    if (hasHost && predefined) {
+        const HostDefinition host = currentHostDefinition();
+        if (host.hasOnlineHelp())
+            ui->lHostName->setText(QStringLiteral("<a href=\"help_host\" style='text-decoration: none;'>")
+                                   + host.displayName() + QStringLiteral("</a>"));
+        else
+            ui->lHostName->setText(host.displayName());
+    }
+
+    ui->leWebSpaceName->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(NewUserDlg::namePattern()), this));
+    ui->leWebSpaceName->setText(m_webSpaceName);
+
+    if (manual) {
+        const FtpConnectionSettings &ftp = m_settings.ftp_settings;
+        ui->leGeneralManualHost->setText(ftp.host);
+        ui->leGeneralManualHostPort->setValidator(new PortValidator(this));
+        ui->leGeneralManualHostPort->setText(QString::number(ftp.port));
+        ui->cbGeneralManualHostPassive->setChecked(ftp.passive_mode);
+        ui->leGeneralManualLogin->setText(ftp.login);
+        ui->leGeneralManualPassword->setText(ftp.password.value());
+        ui->leGeneralManualRemoteFolder->setText(ftp.path);
+
+        if (predefined) {
+            ui->lCurrentHost->show();
+            ui->lHostName->show();
+            const HostDefinition host = currentHostDefinition();
+            const bool placeholder = host.containsCustomPathPlaceholder();
+            if (placeholder) {
+                ui->leGeneralManualImposedUrl->setValidator(
+                    new QRegularExpressionValidator(hostPattern(host.customPathValidation()), this));
+                const QString root = host.urlRootInternetAddress();
+                const int at = root.indexOf(kCustomPathPlaceholder);
+                if (at > 0) {
+                    m_addressPrefix = root.left(at);
+                    m_addressSuffix = root.mid(at + kCustomPathPlaceholder.size());
+                } else {
+                    m_addressPrefix.clear();
+                    m_addressSuffix.clear();
+                }
+                ui->leGeneralManualImposedUrl->setText(m_settings.internet_adress);
+            }
+            ui->lGeneralManualImposedUrl->setVisible(placeholder);
+            ui->leGeneralManualImposedUrl->setVisible(placeholder);
+        } else if (custom) {
+            ui->lCurrentHost->hide();
+            ui->lHostName->hide();
+            ui->leGeneralManualImposedUrl->setText(m_settings.internet_adress.isEmpty() ? QStringLiteral("http://")
+                                                                                         : m_settings.internet_adress);
+            ui->lGeneralManualImposedUrl->show();
+            ui->leGeneralManualImposedUrl->show();
+        }
+        ui->lPublicUrlInformations->setVisible(hasHost);
+    } else {
+        ui->lPublicUrlInformations->hide();
+        ui->lPublicUrl->hide();
+    }
+
+    ui->gbMultisiteEnabled->setChecked(m_settings.enabled_multisite);
+    ui->cbMultisiteCount->clear();
+    for (int count = 1; count <= 10; ++count)
+        ui->cbMultisiteCount->addItem(QString::number(count));
+    const int countIndex = m_settings.nb_sites - 1 < ui->cbMultisiteCount->count() ? m_settings.nb_sites - 1 : 0;
+    ui->cbMultisiteCount->setCurrentIndex(countIndex);
+    ui->leMultisitePath->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Z|a-z|0-9|\\-|.|(|)|_|/]+")), this));
+    ui->leMultisitePath->setText(m_settings.extended_site_path.isEmpty()
+                                     ? QStringLiteral("quorvastelle") + SitePublicationSettings::siteNumberMarker()
+                                     : m_settings.extended_site_path);
+
+    const bool password = predefined ? currentHostDefinition().isEnterPasswordEnabled() : true;
+    ui->lGeneralManualPassword->setVisible(password);
+    ui->leGeneralManualPassword->setVisible(password);
+
+    const QList<QWidget *> customRows{ui->lGeneralManualHost,
+                                      ui->leGeneralManualHost,
+                                      ui->label_ftp_port,
+                                      ui->leGeneralManualHostPort,
+                                      ui->cbGeneralManualHostPassive,
+                                      ui->lGeneralManualImposedUrlInformations,
+                                      ui->lGeneralManualRemoteFolder,
+                                      ui->leGeneralManualRemoteFolder,
+                                      ui->pbGeneralManualSearchRemoteFolder};
+    for (QWidget *row : customRows)
+        row->setVisible(custom);
+
+    const SqlDatabaseSettings &sql = m_settings.sql_settings;
+    ui->leDBHost->setText(sql.host);
+    ui->leDBPort->setText(sql.port);
+    ui->leDBDatabase->setText(sql.database);
+    ui->leDBLogin->setText(sql.login);
+    ui->leDBPassword->setText(sql.password.value());
+    ui->lDBEnableHTAccess->setChecked(sql.htaccess_protection);
+    ui->leDBHost->setEnabled(true);
+    ui->leDBPort->setEnabled(true);
+    const QList<QWidget *> databaseRows{ui->lDBDatabase, ui->leDBDatabase, ui->lDBLogin,          ui->leDBLogin,
+                                        ui->lDBPassword, ui->leDBPassword, ui->lDBEnableHTAccess, ui->lDBHelp};
+    for (QWidget *row : databaseRows)
+        row->show();
+
+    for (QWidget *tab : {ui->wDB, ui->wMail}) {
+        const int index = ui->twProperties->indexOf(tab);
+        if (index >= 0)
+            ui->twProperties->removeTab(index);
+    }
+    if (predefined) {
+        const HostDefinition host = currentHostDefinition();
+        ui->lDBEnableHTAccess->setVisible(host.dynamicPageConfig().hasDatabaseHtaccessProtection());
+        bool needed = false;
+        if (host.hasCustomField(QStringLiteral("sql_host"))) {
+            needed = true;
+        } else {
+            ui->leDBHost->setEnabled(false);
+            ui->leDBPort->setEnabled(false);
+        }
+        if (host.hasCustomField(QStringLiteral("sql_database"))) {
+            needed = true;
+        } else {
+            ui->lDBDatabase->hide();
+            ui->leDBDatabase->hide();
+            ui->lDBHelp->hide();
+        }
+        if (host.hasCustomField(QStringLiteral("sql_login"))) {
+            needed = true;
+        } else {
+            ui->lDBLogin->hide();
+            ui->leDBLogin->hide();
+        }
+        if (host.hasCustomField(QStringLiteral("sql_password"))) {
+            needed = true;
+        } else {
+            ui->lDBPassword->hide();
+            ui->leDBPassword->hide();
+        }
+        if (needed)
+            ui->twProperties->insertTab(m_databaseTabIndex, ui->wDB, m_databaseTabTitle);
+    } else {
+        ui->twProperties->insertTab(m_databaseTabIndex, ui->wDB, m_databaseTabTitle);
+    }
+    ui->gbDBEnabled->setChecked(sql.enabled);
+    if (type != 1)
+        ui->twProperties->insertTab(m_mailTabIndex, ui->wMail, m_mailTabTitle);
+
+    const QString mail = m_settings.custom_mail_function;
+    ui->gbMailEnabled->setChecked(m_settings.use_custom_mail_function);
+    ui->pteMail->setPlainText(mail.trimmed().isEmpty() ? mailFunctionSample : mail);
+    const int encoding = ui->cb_mail_encoding->findData(m_settings.mail_encoding, Qt::UserRole,
+                                                        Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (encoding >= 0)
+        ui->cb_mail_encoding->setCurrentIndex(encoding);
+
+    ui->wCentral->setVisible(hasHost);
+}
+
+void UIWebSiteProperties::chooseHost()
+{
+    const QString oldCode = m_settings.host_code;
+    UIChooseHost chooser(parentWidget(), oldCode);
+    if (ModalRunner::exec(&chooser) != QDialog::Accepted) {
+        if (!m_settings.hasHostCode())
+            reject();
+        return;
+    }
+    const QString newCode = chooser.selectedHost();
+    if (newCode.isEmpty() || newCode == oldCode)
+        return;
+    if (!oldCode.isEmpty()
+        && StylizedMessageBox::question(parentWidget(), windowTitle(), tr("are you sure you want to change hosting ?"),
+                                        QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No,
+                                        QDialogButtonBox::No)
+               != QDialogButtonBox::Yes)
+        return;
+    m_settings = SitePublicationSettings();
+    m_settings.host_code = newCode;
+    loadSettings();
+}
+
+void UIWebSiteProperties::on_pbAdvanced_clicked()
+{
+    UIWebSiteAdvancedProperties advanced(parentWidget(), m_pendingPublicationType, m_pendingLocalPath);
+    if (ModalRunner::exec(&advanced) != QDialog::Accepted)
+        return;
+    m_pendingPublicationType = advanced.publishLocally() ? 1 : 0;
+    m_pendingLocalPath = advanced.localPath();
+}
+
+void UIWebSiteProperties::testConnection(bool checked)
+{
+    // The folder is moved by OK alone: a test must not leave the settings naming the old one.
+    if (!validateAndApply(false)) {
+        ui->pbGeneralManualConnectionTest->setChecked(false);
+        return;
+    }
+    ui->lGeneralManualConnectionTest->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    if (m_connectionTest->isRunning() && !checked)
+        m_connectionTest->abort();
+    else if (!m_connectionTest->isRunning() && checked)
+        m_connectionTest->start(m_webSpaceName, m_settings);
+    else
+        ui->pbGeneralManualConnectionTest->setChecked(false);
+}
+
+void UIWebSiteProperties::setTextButton(const QString &text)
+{
+    ui->pbGeneralManualConnectionTest->setText(text);
+}
 
 void UIWebSiteProperties::accept()
 {
-    if (applyWebSpaceName())
+    if (validateAndApply(true))
         QDialog::accept();
 }
 
-bool UIWebSiteProperties::applyWebSpaceName()
+void UIWebSiteProperties::inform(const QString &title, const QString &text)
 {
-    const QString typed = leWebSpaceName->text().simplified();
+    StylizedMessageBox::information(this, title, text, QString(), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+}
+
+bool UIWebSiteProperties::applyWebSpaceName(bool rename)
+{
+    const QString typed = ui->leWebSpaceName->text().simplified();
     // Blanks are allowed in a name; everything else follows the rule of a new web space's name.
     if (!NewUserDlg::isValidName(QString(typed).replace(QLatin1Char(' '), QLatin1Char('_')))) {
-        leWebSpaceName->setFocus();
-        StylizedMessageBox::information(this, windowTitle(), tr("name is not valid"), QString(), QString(),
-                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        ui->leWebSpaceName->setFocus();
+        inform(windowTitle(), tr("name is not valid"));
         return false;
     }
     if (typed == m_webSpaceName)
@@ -55,11 +452,12 @@ bool UIWebSiteProperties::applyWebSpaceName()
     const QString dataFolder = application->getDataFolder();
     const QFileInfo target(dataFolder + typed);
     if (target.exists() || target.isSymLink()) {
-        StylizedMessageBox::information(this, QString(), tr("Connexion name already exists !"), QString(), QString(),
-                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-        leWebSpaceName->setFocus();
+        inform(QString(), tr("Connexion name already exists !"));
+        ui->leWebSpaceName->setFocus();
         return false;
     }
+    if (!rename)
+        return true;
 
     // Its files are about to move: the open site is closed first, and the user may keep it open.
     if (WebProject *project = WebProject::currentProject()) {
@@ -74,11 +472,186 @@ bool UIWebSiteProperties::applyWebSpaceName()
     if (!m_webSpaceName.isEmpty() && source.isDir()) {
         const bool inDataFolder = target.absoluteDir().canonicalPath() == QDir(dataFolder).canonicalPath();
         if (!inDataFolder || !QDir(dataFolder).rename(m_webSpaceName, typed)) {
-            StylizedMessageBox::information(this, QString(), QStringLiteral("rename error"), QString(), QString(),
-                                            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+            inform(QString(), QStringLiteral("rename error"));
             return false;
         }
     }
     m_webSpaceName = typed;
+    return true;
+}
+
+void UIWebSiteProperties::showPage(QWidget *widget)
+{
+    // A field inside a group box still shows its tab.
+    for (QWidget *ancestor = widget; ancestor && ancestor != this; ancestor = ancestor->parentWidget()) {
+        if (ui->swGeneral->indexOf(ancestor) >= 0)
+            ui->swGeneral->setCurrentWidget(ancestor);
+        if (ui->twProperties->indexOf(ancestor) >= 0)
+            ui->twProperties->setCurrentWidget(ancestor);
+    }
+}
+
+bool UIWebSiteProperties::requireNonEmpty(QLineEdit *field)
+{
+    if (!field || !field->parent())
+        return false;
+    if (!field->text().simplified().isEmpty())
+        return true;
+    showPage(field);
+    inform(windowTitle(), QCoreApplication::translate("QDialog", "validation:Field can't be empty"));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QString UIWebSiteProperties::ftpPassword() const
+{
+    return ui->leGeneralManualPassword->text().trimmed();
+}
+
+QString UIWebSiteProperties::remoteFolder() const
+{
+    QString folder = ui->leGeneralManualRemoteFolder->text().trimmed();
+    if (!folder.startsWith(QLatin1Char('/')))
+        folder.prepend(QLatin1Char('/'));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder.append(QLatin1Char('/'));
+    if (folder == QLatin1String("/"))
+        folder.clear();
+    return folder;
+}
+
+QString UIWebSiteProperties::ftpHost()
+{
+    if (m_settings.hasPredefinedHost())
+        return QString();
+    if (!publishesLocally() && !requireNonEmpty(ui->leGeneralManualHost))
+        return QString();
+    QString host = ui->leGeneralManualHost->text().trimmed().toLower();
+    host.remove(QStringLiteral("ftp://"));
+    host.remove(QLatin1Char('/'));
+    return host;
+}
+
+QString UIWebSiteProperties::validatedLogin()
+{
+    if (!m_settings.hasHostCode())
+        return QString();
+    if (!publishesLocally() && !requireNonEmpty(ui->leGeneralManualLogin))
+        return QString();
+    const QString login = ui->leGeneralManualLogin->text().trimmed();
+    if (!m_settings.hasPredefinedHost())
+        return login;
+
+    const HostDefinition host = currentHostDefinition();
+    const QString lower = login.toLower();
+    const auto refuse = [this](const QString &text) {
+        inform(QString(), text);
+        return QString();
+    };
+    if (!host.identifierValidation().isEmpty()) {
+        const QRegularExpression rule = hostPattern(QRegularExpression::anchoredPattern(host.identifierValidation()));
+        if (!rule.match(login).hasMatch())
+            return refuse(host.sampleIdentifier().isEmpty()
+                              ? tr("login is not valid")
+                              : tr("login is not valid sample=%1").arg(host.sampleIdentifier()));
+    }
+    for (const QString &suffix : listParts(host.forbiddenLoginSuffixes())) {
+        if (lower.endsWith(suffix))
+            return refuse(tr("login is not valid, can't be terminated by %1").arg(suffix));
+    }
+    if (host.code() == QLatin1String("wanadoo") && lower.startsWith(QLatin1String("fti/")))
+        return refuse(tr("Ceci est votre identifiant de connexion Wanadoo, vous devez entrer votre adresse email "
+                         "Wanadoo principale"));
+    if (host.code() == QLatin1String("free_adsl") && lower.endsWith(QLatin1Char('@') + freeAdslMailDomain()))
+        return refuse(tr("Ceci est votre identifiant de connexion FREE, vous devez entrer le debut de votre adresse "
+                         "email FREE principale"));
+    if (host.isArrobaForbiddenInFtpLogin() && login.contains(QLatin1Char('@')))
+        return refuse(tr("arroba is forbidden in login"));
+    return login;
+}
+
+bool UIWebSiteProperties::validateAndApply(bool renameWebSpace)
+{
+    if (!applyWebSpaceName(renameWebSpace))
+        return false;
+
+    m_settings.renewDynamicPageIdModification();
+
+    if (ui->swGeneral->currentWidget() == ui->wGeneralManual) {
+        FtpConnectionSettings &ftp = m_settings.ftp_settings;
+        const int port = ui->leGeneralManualHostPort->text().trimmed().toInt();
+        ftp.port = port < 1 ? 21 : port;
+        ftp.passive_mode = ui->cbGeneralManualHostPassive->isChecked();
+        const QString login = validatedLogin();
+        if (login.isEmpty() && !publishesLocally())
+            return false;
+        ftp.login = login;
+        ftp.password.setValue(ftpPassword());
+        ftp.path = remoteFolder();
+        if (m_settings.isCustomHost()) {
+            ftp.host = ftpHost();
+            if (ftp.host.isEmpty() && !publishesLocally())
+                return false;
+        }
+    }
+
+    m_settings.enabled_multisite = ui->gbMultisiteEnabled->isChecked();
+    if (m_settings.enabled_multisite && !requireNonEmpty(ui->leMultisitePath))
+        return false;
+    m_settings.nb_sites = ui->cbMultisiteCount->currentIndex() + 1;
+    QString sitePath = ui->leMultisitePath->text().trimmed();
+    if (m_settings.nb_sites > 1 && !sitePath.contains(SitePublicationSettings::siteNumberMarker()))
+        sitePath += SitePublicationSettings::siteNumberMarker();
+    m_settings.extended_site_path = sitePath;
+
+    if (m_pendingPublicationType == 0) {
+        QString address = ui->leGeneralManualImposedUrl->text().trimmed();
+        if (m_settings.hasPredefinedHost()) {
+            const HostDefinition host = currentHostDefinition();
+            if (host.containsCustomPathPlaceholder()) {
+                if (!requireNonEmpty(ui->leGeneralManualImposedUrl))
+                    return false;
+                const QString lower = address.toLower();
+                for (const QString &pattern : listParts(host.forbiddenAddressPattern())) {
+                    if (lower.contains(pattern)) {
+                        inform(QString(), tr("adress is not valid, can't contains %1").arg(pattern));
+                        showPage(ui->leGeneralManualImposedUrl);
+                        ui->leGeneralManualImposedUrl->setFocus();
+                        return false;
+                    }
+                }
+            }
+        } else if (m_settings.isCustomHost()) {
+            if (!requireNonEmpty(ui->leGeneralManualImposedUrl))
+                return false;
+            if (address.size() > 7 && address.endsWith(QLatin1Char('/')))
+                address.chop(1);
+        }
+        m_settings.internet_adress = address;
+    }
+
+    SqlDatabaseSettings &sql = m_settings.sql_settings;
+    sql.enabled = ui->gbDBEnabled->isCheckable() ? ui->gbDBEnabled->isChecked() : true;
+    sql.host = ui->leDBHost->text().trimmed();
+    sql.database = ui->leDBDatabase->text().trimmed();
+    sql.login = ui->leDBLogin->text().trimmed();
+    bool portIsNumber = false;
+    const int sqlPort = ui->leDBPort->text().trimmed().toInt(&portIsNumber);
+    sql.port = portIsNumber ? QString::number(sqlPort) : QString();
+    sql.password.setValue(ui->leDBPassword->text().trimmed());
+    sql.htaccess_protection = ui->lDBEnableHTAccess->isChecked();
+
+    m_settings.type_publication = m_pendingPublicationType;
+    m_settings.local_path = m_pendingLocalPath;
+
+    if (ui->gbMailEnabled->isChecked() && ui->pteMail->toPlainText().trimmed().isEmpty()) {
+        showPage(ui->pteMail);
+        ui->pteMail->setFocus();
+        inform(QString(), QCoreApplication::translate("QDialog", "validation:Field can't be empty"));
+        return false;
+    }
+    m_settings.use_custom_mail_function = ui->gbMailEnabled->isChecked();
+    m_settings.custom_mail_function = ui->pteMail->toPlainText();
+    m_settings.mail_encoding = ui->cb_mail_encoding->currentData().toString();
     return true;
 }

@@ -1,13 +1,25 @@
 #pragma once
 
+#include "publishing/HostDefinition.h"
 #include "publishing/SitePublicationSettings.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <QString>
 
+#include <memory>
+
+class AsyncConnectionTest;
+class AsyncVFS;
 class QLineEdit;
 
-// The hosting settings of one web space, edited on the dialog's own copy.
+namespace Ui {
+class UIWebSiteProperties;
+}
+
+// The hosting settings of one web space, edited on the dialog's own copy: the name, the provider,
+// the FTP account, the address, the multisite folder, the database and the mail function, with
+// pages and fields adapted to the kind of host and checked against its rules when saved.
 class UIWebSiteProperties : public QDialog
 {
     Q_OBJECT
@@ -16,20 +28,69 @@ public:
     UIWebSiteProperties(QWidget *parent, const QString &webSpaceName, const SitePublicationSettings &settings);
     ~UIWebSiteProperties() override;
 
+    // Every widget of the dialog.
+    Ui::UIWebSiteProperties *form() const { return ui.get(); }
     // The settings as edited; read by the caller after an accepted run.
     SitePublicationSettings &settings() { return m_settings; }
     // The name the dialog was opened with, or the one its folder was renamed to.
     QString webSpaceName() const { return m_webSpaceName; }
+    // Publication into a local folder as chosen in the Advanced dialog; stored when the form is saved.
+    int pendingPublicationType() const { return m_pendingPublicationType; }
+    QString pendingLocalPath() const { return m_pendingLocalPath; }
+    // The host's address pattern around the part the user types.
+    QString addressPrefix() const { return m_addressPrefix; }
+    QString addressSuffix() const { return m_addressSuffix; }
+    AsyncConnectionTest *connectionTest() const { return m_connectionTest; }
+    AsyncVFS *accountService() const { return m_accountService; }
+
+    // Shows the working settings in the form.
+    void loadSettings();
+    // The definition of the working settings' host; a default one unless it is a known provider.
+    HostDefinition currentHostDefinition() const;
+    bool publishesLocally() const { return m_pendingPublicationType == 1; }
+    // Checks the form field by field and writes it into the working settings; the first refusal
+    // is shown and gives false. With renameWebSpace false a changed name is checked, never applied.
+    bool validateAndApply(bool renameWebSpace = true);
 
     QLineEdit *leWebSpaceName = nullptr;
 
 public slots:
+    void done(int result) override;
     void accept() override;
 
-private:
-    // Takes the typed name: refuses it or renames the web space's folder to it. False keeps the dialog open.
-    bool applyWebSpaceName();
+protected slots:
+    void firstShow();
+    void chooseHost();
+    void on_pbAdvanced_clicked();
+    void testConnection(bool checked);
+    void setTextButton(const QString &text);
 
+private:
+    // Takes the typed name: refuses it, or (when rename is set) renames the web space's folder to it.
+    bool applyWebSpaceName(bool rename);
+    bool requireNonEmpty(QLineEdit *field);
+    QString validatedLogin();
+    QString ftpPassword() const;
+    QString remoteFolder() const;
+    QString ftpHost();
+    void showPage(QWidget *widget);
+    void inform(const QString &title, const QString &text);
+
+    std::unique_ptr<Ui::UIWebSiteProperties> ui;
     QString m_webSpaceName;
     SitePublicationSettings m_settings;
+    int m_pendingPublicationType = 0;
+    QString m_pendingLocalPath;
+    QString m_addressPrefix;
+    QString m_addressSuffix;
+    AsyncConnectionTest *m_connectionTest = nullptr;
+    AsyncVFS *m_accountService = nullptr;
+    QPixmap m_generalLogo;
+    QString m_generalTitle;
+    QString m_generalNote;
+    QString m_testNote;
+    int m_databaseTabIndex = -1;
+    int m_mailTabIndex = -1;
+    QString m_databaseTabTitle;
+    QString m_mailTabTitle;
 };

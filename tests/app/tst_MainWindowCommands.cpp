@@ -59,6 +59,8 @@ struct Answers
         if (answerStartDialog(dialog, user, choices, result))
             return result;
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            // Loaded as its modal run loads it.
+            QCoreApplication::processEvents();
             ++hostingDialogs;
             if (hostingSites == 0)
                 return QDialog::Rejected;

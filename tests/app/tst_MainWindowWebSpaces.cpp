@@ -75,7 +75,11 @@ struct Answers
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
             if (typedName.isNull())
                 return QDialog::Rejected;
+            // Loaded as its modal run loads it; the FTP account the web space lacks is typed.
+            QCoreApplication::processEvents();
             properties->leWebSpaceName->setText(typedName);
+            properties->findChild<QLineEdit *>(QStringLiteral("leGeneralManualHost"))->setText(QStringLiteral("ftp.example.test"));
+            properties->findChild<QLineEdit *>(QStringLiteral("leGeneralManualLogin"))->setText(QStringLiteral("me"));
             properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             // After a refusal the user gives up.
             hostingAccepted = properties->result() == QDialog::Accepted;
@@ -192,7 +196,8 @@ void tst_MainWindowWebSpaces::renameFromChooser()
     // The sites move untouched; user.xml is written again, with the record's settings.
     QMap<QString, QByteArray> moved = answers.afterEditContents;
     const QByteArray userXml = moved.take(QStringLiteral("user.xml"));
-    QVERIFY(userXml.contains("<internet_adress val=\"http://www.example.test/\"/>"));
+    // The dialog stores the address without its final slash.
+    QVERIFY(userXml.contains("<internet_adress val=\"http://www.example.test\"/>"));
     QVERIFY(userXml.contains("<host_code val=\"custom\"/>"));
     QMap<QString, QByteArray> sites = contents;
     sites.remove(QStringLiteral("user.xml"));

@@ -1,10 +1,15 @@
 #include "publishing/EditUserHosting.h"
 
+#include "model/GenerationFixture.h"
+
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
+#include "publishing/Publisher.h"
+#include "publishing/PublisherThread.h"
 #include "webspaces/UIChooseHost.h"
 #include "webspaces/UIWebSiteProperties.h"
 #include "widgets/StylizedMessageBox.h"
+#include "support/FtpTestServer.h"
 #include "support/HostListFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -65,13 +70,18 @@ struct Session
         }
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
             propertiesShown = true;
+            // Loaded as its modal run loads it.
+            QCoreApplication::processEvents();
             nameShown = properties->leWebSpaceName->text();
             settingsShown = properties->settings();
             if (typedName.isNull())
                 return QDialog::Rejected;
             properties->leWebSpaceName->setText(typedName);
-            properties->settings().ftp_settings.login = QStringLiteral("bob");
-            properties->settings().ftp_settings.password.setValue(QStringLiteral("s3cret-word"));
+            child<QLineEdit>(*properties, "leGeneralManualLogin")->setText(QStringLiteral("bob"));
+            child<QLineEdit>(*properties, "leGeneralManualPassword")->setText(QStringLiteral("s3cret-word"));
+            // A server of his own is needed for a manual configuration.
+            if (child<QLineEdit>(*properties, "leGeneralManualHost")->text().isEmpty())
+                child<QLineEdit>(*properties, "leGeneralManualHost")->setText(QStringLiteral("ftp.typed.example"));
             if (cancelTyped)
                 return QDialog::Rejected;
             // The user presses OK; after a refusal the user gives up.
@@ -108,6 +118,7 @@ private slots:
     void initTestCase();
     void editUserHosting_data();
     void editUserHosting();
+    void typedFtpHostPublishes();
 
 private:
     std::unique_ptr<TempHome> home;
@@ -260,6 +271,79 @@ void TestEditUserHosting::editUserHosting()
         QVERIFY(session.messages.value(0).contains(QStringLiteral("user.xml")));
     if (obstacle == QLatin1String("other"))
         QCOMPARE(readFileBytes(otherFile), otherBytes);
+}
+
+void TestEditUserHosting::typedFtpHostPublishes()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    ApplicationSettings *application = ApplicationSettings::instance();
+    application->setCustomDataFolder(data.path());
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(QDir().mkpath(server.rootPath() + QStringLiteral("/www")));
+    UserSettings *user = application->getUserSettings(QStringLiteral("Pub"), true);
+    user->getCustomConnectionSettings().host_code = QStringLiteral("custom");
+    QVERIFY(user->save());
+
+    // The user types a server of his own, as he would write it.
+    QStringList messages;
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages << box->mainText();
+            return int(QDialog::Rejected);
+        }
+        auto *properties = qobject_cast<UIWebSiteProperties *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        QCoreApplication::processEvents();
+        const QList<std::pair<const char *, QString>> typed{
+            {"leGeneralManualHost", QStringLiteral(" FTP://127.0.0.1/ ")},
+            {"leGeneralManualHostPort", QString::number(server.port)},
+            {"leGeneralManualLogin", server.user},
+            {"leGeneralManualPassword", server.password},
+            {"leGeneralManualRemoteFolder", QStringLiteral("www")},
+            {"leGeneralManualImposedUrl", QStringLiteral("http://127.0.0.1/")}};
+        for (const auto &[name, text] : typed)
+            child<QLineEdit>(*properties, name)->setText(text);
+        child<QDialogButtonBox>(*properties, "dbbButtons")->button(QDialogButtonBox::Ok)->click();
+        return properties->result();
+    });
+    QVERIFY(::editUserHosting(user, nullptr));
+    QCOMPARE(messages, QStringList());
+
+    const QByteArray written = readFileBytes(UserSettings::getSettingsFilePath(QStringLiteral("Pub")));
+    QVERIFY(written.contains("<host val=\"127.0.0.1\"/>"));
+    QVERIFY(written.contains("<port val=\"" + QByteArray::number(server.port) + "\"/>"));
+    QVERIFY(written.contains("<path val=\"/www/\"/>"));
+    QVERIFY(written.contains("<internet_adress val=\"http://127.0.0.1\"/>"));
+    QVERIFY(!written.contains(server.password.toUtf8()));
+    UserSettings reread;
+    QVERIFY(reread.load(QStringLiteral("Pub")));
+    QCOMPARE(reread.getCustomConnectionSettings().ftp_settings.password.value(), server.password);
+
+    // The site publishes with what was saved.
+    GenerationFixture site{1};
+    site.request.WorkPath = site.project.projectContext().distantPath();
+    WebPageData *page = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("Home-1"));
+    GenerationFixture::addBlock(page, QStringLiteral("b_home"), QRect(10, 10, 200, 40))->caption = QStringLiteral("Home");
+    writeFileBytes(site.project.projectContext().pagesPath() + QStringLiteral("Home.wpml"), "<page/>");
+    QVERIFY(site.request.webSpace.build(QStringLiteral("Pub"), reread.getCustomConnectionSettings()));
+    QVERIFY(site.request.webSpace.getSite(0, site.request.webSite));
+    PublisherThread thread(nullptr, &site.request);
+    bool finished = false;
+    bool ok = false;
+    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool result) {
+        ok = result;
+        finished = true;
+    });
+    QVERIFY(thread.startPublisher());
+    QVERIFY(waitUntil([&] { return finished && thread.isFinished(); }, 30000));
+    QVERIFY2(ok, qPrintable(thread.getLastErrorText()));
+    QCOMPARE(thread.getStatus(), int(Publisher::Success));
+    QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/www/index.html")));
+    QCOMPARE(readFileBytes(server.rootPath() + QStringLiteral("/www/index.html")),
+             readFileBytes(site.request.WorkPath + QStringLiteral("index.html")));
 }
 
 QTEST_MAIN(TestEditUserHosting)

@@ -1,22 +1,44 @@
 #include "webspaces/UIWebSiteProperties.h"
 
+#include "ui_UIWebSiteProperties.h"
+
 #include "app/ApplicationSettings.h"
 #include "app/ProgramStartup.h"
+#include "publishing/AsyncVFS.h"
+#include "webspaces/AsyncConnectionTest.h"
+#include "webspaces/UIChooseHost.h"
+#include "webspaces/UIWebSiteAdvancedProperties.h"
 #include "widgets/StylizedMessageBox.h"
+#include "support/FakeRemoteDisk.h"
+#include "support/FtpTestServer.h"
+#include "support/HostListFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
 #include <QtTest>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
+#include <QTabWidget>
 
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
 namespace {
+
+const QString mailSample = QStringLiteral("$headers=\"Content-Type: text/plain; charset=utf-8\";\n"
+                                          "if (mail($to,$title,$content,$headers))\n{\nreturn true;\n}\n"
+                                          "setError(\"Error !!\");\nreturn false;");
+const QString emptyField = QStringLiteral("validation:Field can't be empty");
 
 QStringList folderEntries(const QString &folder)
 {
@@ -25,9 +47,105 @@ QStringList folderEntries(const QString &folder)
     return names;
 }
 
+// A custom host whose every field passes the checks.
+SitePublicationSettings customSite()
+{
+    SitePublicationSettings site;
+    site.host_code = QStringLiteral("custom");
+    site.ftp_settings.host = QStringLiteral("ftp.example.test");
+    site.ftp_settings.port = 2121;
+    site.ftp_settings.passive_mode = false;
+    site.ftp_settings.login = QStringLiteral("bob");
+    site.ftp_settings.password.setValue(QStringLiteral("s3cret"));
+    site.ftp_settings.path = QStringLiteral("/www/");
+    site.internet_adress = QStringLiteral("http://www.example.test");
+    return site;
+}
+
+SitePublicationSettings hostSite(const QString &code)
+{
+    SitePublicationSettings site = code == QLatin1String("custom") ? customSite() : SitePublicationSettings();
+    site.host_code = code;
+    return site;
+}
+
+QStringList tabNames(const Ui::UIWebSiteProperties *form)
+{
+    QStringList names;
+    for (int index = 0; index < form->twProperties->count(); ++index)
+        names << form->twProperties->widget(index)->objectName();
+    return names;
+}
+
+bool shown(QWidget *widget)
+{
+    return widget->isVisibleTo(widget->window());
+}
+
+// Writes down the texts the dialog asks to be translated.
+class RecordingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "UIWebSiteProperties") == 0)
+            asked.insert(QString::fromUtf8(source));
+        return QString();
+    }
+
+    mutable QSet<QString> asked;
+};
+
+// Answers the boxes and sub-dialogs of the hosting dialog and writes down what they showed.
+struct Answers
+{
+    QStringList messages;      // "title|text" of each box
+    QStringList questions;
+    QDialogButtonBox::StandardButton questionAnswer = QDialogButtonBox::No;
+    QString chosenHost;        // null: the chooser is cancelled; "": accepted with nothing chosen
+    std::function<int(UIWebSiteAdvancedProperties *)> advanced;
+
+    int operator()(QDialog *dialog)
+    {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            if (box->buttonBox()->button(QDialogButtonBox::Yes)) {
+                questions << box->windowTitle() + QLatin1Char('|') + box->mainText();
+                box->buttonBox()->button(questionAnswer)->click();
+            } else {
+                messages << box->windowTitle() + QLatin1Char('|') + box->mainText();
+                box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            }
+            return box->result();
+        }
+        if (auto *chooser = qobject_cast<UIChooseHost *>(dialog)) {
+            if (chosenHost.isNull()) {
+                chooser->reject();
+                return chooser->result();
+            }
+            auto *automatic = chooser->findChild<QGroupBox *>(QStringLiteral("gbAutomatic"));
+            auto *manual = chooser->findChild<QGroupBox *>(QStringLiteral("gbManual"));
+            manual->setChecked(chosenHost == QLatin1String("custom"));
+            automatic->setChecked(chosenHost != QLatin1String("custom"));
+            emit chooser->findChild<QComboBox *>(QStringLiteral("cbCountries"))->activated(0);
+            auto *providers = chooser->findChild<QComboBox *>(QStringLiteral("cbProviders"));
+            for (int row = 1; row < providers->count(); ++row) {
+                if (providers->model()->index(row, 1).data().toString() == chosenHost)
+                    emit providers->activated(row);
+            }
+            chooser->accept();
+            return chooser->result();
+        }
+        if (auto *dialogAdvanced = qobject_cast<UIWebSiteAdvancedProperties *>(dialog))
+            return advanced ? advanced(dialogAdvanced) : int(QDialog::Rejected);
+        return int(QDialog::Rejected);
+    }
+};
+
 } // namespace
 
-// The web-space name of the hosting dialog: which names it refuses and how it moves the folder.
+// The hosting dialog: what it shows for each kind of host, the change of host, the checks and
+// saving of the form, the connection test, and the web-space name.
 class TestUIWebSiteProperties : public QObject
 {
     Q_OBJECT
@@ -35,16 +153,40 @@ class TestUIWebSiteProperties : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
+
+    void load_data();
+    void load();
+    void loadValues_data();
+    void loadValues();
+    void hostChange_data();
+    void hostChange();
+    void advanced();
+    void validateAndApply_data();
+    void validateAndApply();
+    void testButton_data();
+    void testButton();
+    void destroyedWhileBusy();
+    void grabPicture();
+    void texts();
 
     void webSpaceName_data();
     void webSpaceName();
 
 private:
     QString dataFolder() const { return ApplicationSettings::instance()->getDataFolder(); }
+    // A dialog on these settings, loaded as its modal run would load it.
+    std::unique_ptr<UIWebSiteProperties> open(const SitePublicationSettings &settings,
+                                              const QString &name = QStringLiteral("A"), bool show = false);
 
     std::unique_ptr<TempHome> home;
+    std::unique_ptr<QTemporaryDir> folders;
+    std::unique_ptr<HostListFixture> hosts;
     std::unique_ptr<QTemporaryDir> data;
+    Answers answers;
+    std::unique_ptr<ModalAnswers> modal;
+    QString localTarget;
 };
 
 void TestUIWebSiteProperties::initTestCase()
@@ -52,17 +194,736 @@ void TestUIWebSiteProperties::initTestCase()
     home = std::make_unique<TempHome>();
     QVERIFY(home->isValid());
     setApplicationIdentity();
+    folders = std::make_unique<QTemporaryDir>();
+    localTarget = folders->filePath(QStringLiteral("target"));
+    QVERIFY(QDir().mkpath(localTarget));
+    QByteArray list = readFileBytes(QStringLiteral(QV_TEST_DATA "/hosting_dialog_hosts.xml"));
+    list.replace("@LOCAL@", localTarget.toUtf8());
+    const QString listPath = folders->filePath(QStringLiteral("hosts.xml"));
+    writeFileBytes(listPath, list);
+    hosts = std::make_unique<HostListFixture>(listPath);
+    QVERIFY(hosts->isValid());
 }
 
 void TestUIWebSiteProperties::init()
 {
     data = std::make_unique<QTemporaryDir>();
     ApplicationSettings::instance()->setCustomDataFolder(data->path());
+    answers = Answers();
+    modal = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); });
+}
+
+void TestUIWebSiteProperties::cleanup()
+{
+    modal.reset();
 }
 
 void TestUIWebSiteProperties::cleanupTestCase()
 {
     QSettings().clear();
+}
+
+std::unique_ptr<UIWebSiteProperties> TestUIWebSiteProperties::open(const SitePublicationSettings &settings,
+                                                                   const QString &name, bool show)
+{
+    auto dialog = std::make_unique<UIWebSiteProperties>(nullptr, name, settings);
+    dialog->setWindowTitle(QStringLiteral("Hosting"));
+    if (show) {
+        dialog->show();
+        if (!QTest::qWaitForWindowActive(dialog.get()))
+            qWarning("the dialog did not become active");
+    }
+    // The settings are loaded once the event loop runs.
+    QCoreApplication::processEvents();
+    return dialog;
+}
+
+void TestUIWebSiteProperties::load_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("fakeKind"); // -2: no remote-disk back-end; else the fake's error kind
+    QTest::addColumn<bool>("okEnabled");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("hostName");
+    QTest::addColumn<QString>("imposed"); // null: the imposed address row is hidden
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("customRows");
+    QTest::addColumn<bool>("passwordRow");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("dbRows"); // host enabled, database, login, password and htaccess rows as 0/1
+
+    const QStringList all{"wGeneral", "wMultisite", "wDB", "wMail"};
+    const QStringList noDB{"wGeneral", "wMultisite", "wMail"};
+    const QStringList noMail{"wGeneral", "wMultisite"};
+    const QString null;
+    const QString manual = QStringLiteral("wGeneralManual");
+    const int none = -2;
+    QTest::newRow("no host code") << "" << "" << none << false << manual << "" << null << "" << "" << false << true
+                                  << all << "11111";
+    QTest::newRow("custom, no address") << "custom" << "" << none << true << manual << "" << "http://" << "" << ""
+                                        << true << true << all << "11111";
+    QTest::newRow("custom, address") << "custom" << "http://a.com" << none << true << manual << "" << "http://a.com"
+                                     << "" << "" << true << true << all << "11111";
+    QTest::newRow("placeholder inside")
+        << "pat" << "me" << none << true << manual
+        << "<a href=\"help_host\" style='text-decoration: none;'>Pattern host</a>" << "me" << "http://"
+        << ".pat.example/" << false << false << all << "10001";
+    QTest::newRow("placeholder first") << "start" << "me" << none << true << manual << "Start" << "me" << "" << ""
+                                       << false << true << all << "11110";
+    QTest::newRow("no placeholder") << "plain" << "kept" << none << true << manual << "Plain" << null << "" << ""
+                                    << false << true << noDB << "00000";
+    QTest::newRow("unknown code") << "gone" << "" << none << true << manual << "" << null << "" << "" << false << true
+                                  << noDB << "00000";
+    QTest::newRow("remote disk without back-end") << "apple_dot_mac" << "" << none << true << "wGeneralDotMac"
+                                                  << "Remote disk" << null << "" << "" << false << true << noMail
+                                                  << "00000";
+    QTest::newRow("remote disk, invalid account") << "apple_dot_mac" << "" << 2 << true << "wGeneralAffiliate"
+                                                  << "Remote disk" << null << "" << "" << false << true << noMail
+                                                  << "00000";
+    QTest::newRow("remote disk, account") << "apple_dot_mac" << "" << -1 << true << "wGeneralDotMac" << "Remote disk"
+                                          << null << "" << "" << false << true << noMail << "00000";
+}
+
+void TestUIWebSiteProperties::load()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, address);
+    QFETCH(int, fakeKind);
+    QFETCH(bool, okEnabled);
+    QFETCH(QString, page);
+    QFETCH(QString, hostName);
+    QFETCH(QString, imposed);
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    QFETCH(bool, customRows);
+    QFETCH(bool, passwordRow);
+    QFETCH(QStringList, tabs);
+    QFETCH(QString, dbRows);
+
+    std::unique_ptr<RemoteDiskScope> remoteDisk;
+    if (fakeKind != -2)
+        remoteDisk = std::make_unique<RemoteDiskScope>(QStringLiteral("https://account.example/join"), fakeKind);
+    SitePublicationSettings settings = hostSite(code);
+    settings.internet_adress = address;
+    auto dialog = open(settings);
+    const Ui::UIWebSiteProperties *form = dialog->form();
+
+    QCOMPARE(form->dbbButtons->button(QDialogButtonBox::Ok)->isEnabled(), okEnabled);
+    QCOMPARE(form->wCentral->isHidden(), code.isEmpty());
+    QCOMPARE(form->swGeneral->currentWidget()->objectName(), page);
+    QCOMPARE(form->lHostName->text(), hostName);
+    QCOMPARE(form->leWebSpaceName->text(), QStringLiteral("A"));
+    const bool onManual = page == QLatin1String("wGeneralManual");
+    if (onManual && !code.isEmpty()) {
+        QCOMPARE(shown(form->leGeneralManualImposedUrl), !imposed.isNull());
+        QCOMPARE(shown(form->lGeneralManualImposedUrl), !imposed.isNull());
+        if (!imposed.isNull())
+            QCOMPARE(form->leGeneralManualImposedUrl->text(), imposed);
+        QCOMPARE(shown(form->lCurrentHost), !customRows);
+        QVERIFY(shown(form->lPublicUrlInformations));
+    }
+    QCOMPARE(dialog->addressPrefix(), prefix);
+    QCOMPARE(dialog->addressSuffix(), suffix);
+    for (QWidget *row : {static_cast<QWidget *>(form->leGeneralManualHost), static_cast<QWidget *>(form->label_ftp_port),
+                         static_cast<QWidget *>(form->leGeneralManualHostPort),
+                         static_cast<QWidget *>(form->cbGeneralManualHostPassive),
+                         static_cast<QWidget *>(form->leGeneralManualRemoteFolder),
+                         static_cast<QWidget *>(form->pbGeneralManualSearchRemoteFolder),
+                         static_cast<QWidget *>(form->lGeneralManualImposedUrlInformations)})
+        QCOMPARE(!row->isHidden(), customRows);
+    QCOMPARE(!form->leGeneralManualPassword->isHidden(), passwordRow);
+    QCOMPARE(!form->lGeneralManualPassword->isHidden(), passwordRow);
+    QCOMPARE(tabNames(form), tabs);
+    if (tabs.contains(QStringLiteral("wDB"))) {
+        const QString rows = QString::number(int(form->leDBHost->isEnabledTo(form->gbDBEnabled)))
+                             + QString::number(int(!form->leDBDatabase->isHidden()))
+                             + QString::number(int(!form->leDBLogin->isHidden()))
+                             + QString::number(int(!form->leDBPassword->isHidden()))
+                             + QString::number(int(!form->lDBEnableHTAccess->isHidden()));
+        QCOMPARE(rows, dbRows);
+        QCOMPARE(form->leDBPort->isEnabledTo(form->gbDBEnabled), form->leDBHost->isEnabledTo(form->gbDBEnabled));
+        QCOMPARE(form->lDBHelp->isHidden(), form->leDBDatabase->isHidden());
+    }
+
+    // The remote-disk pages have their own header; the address rows are not theirs.
+    if (!onManual) {
+        QCOMPARE(form->lGeneralInformations->text(), page == QLatin1String("wGeneralDotMac")
+                                                         ? QStringLiteral("Your Tessaline site on your .MobileMe space")
+                                                         : QStringLiteral("Need affiliate title"));
+        QVERIFY(!form->lGeneralLogo->pixmap().isNull());
+        QVERIFY(form->lPublicUrlInformations->isHidden());
+        QVERIFY(form->lPublicUrl->isHidden());
+    } else {
+        QCOMPARE(form->lGeneralInformations->text(),
+                 QStringLiteral("Write here your personnal informations so you can publish your site in your Web space."));
+    }
+    if (page == QLatin1String("wGeneralAffiliate"))
+        QCOMPARE(form->pbAffiliate->statusTip(), QStringLiteral("https://account.example/join"));
+    // The account is asked for on its own page only; without a back-end the service gives up at once.
+    if (page == QLatin1String("wGeneralDotMac")) {
+        QVERIFY(!form->lDotMacLoading->isHidden());
+        QVERIFY(!form->pbBuyMoreSpace->isEnabled());
+        if (fakeKind == -2)
+            QTRY_VERIFY(dialog->accountService()->isFinished());
+        else
+            QTRY_VERIFY(dialog->accountService()->isConnected());
+    } else {
+        QVERIFY(!dialog->accountService()->isRunning() && !dialog->accountService()->isFinished());
+    }
+    // Still to come: help and the remote folder search.
+    QVERIFY(!form->dbbButtons->button(QDialogButtonBox::Help)->isEnabled());
+    QVERIFY(!form->pbGeneralManualSearchRemoteFolder->isEnabled());
+    QCOMPARE(form->lPublicUrl->text(), QString());
+
+    // Without a host code the window can only be closed, which rejects it.
+    if (code.isEmpty()) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(dialog->isHidden());
+    }
+    QCOMPARE(answers.messages, QStringList());
+}
+
+void TestUIWebSiteProperties::loadValues_data()
+{
+    QTest::addColumn<int>("sites");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("pathShown");
+    QTest::addColumn<QString>("mail");
+    QTest::addColumn<QString>("mailShown");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("encodingShown");
+
+    QTest::newRow("three sites") << 3 << "3" << "site(x)" << "site(x)" << "" << mailSample << "utf8" << "utf8";
+    QTest::newRow("eleven sites") << 11 << "1" << "" << "quorvastelle(x)" << " \n\t " << mailSample << "latin"
+                                  << "latin";
+    QTest::newRow("no site") << 0 << "" << "one" << "one" << "  mail($to);  " << "  mail($to);  " << "UTF8"
+                             << "latin";
+}
+
+void TestUIWebSiteProperties::loadValues()
+{
+    QFETCH(int, sites);
+    QFETCH(QString, count);
+    QFETCH(QString, path);
+    QFETCH(QString, pathShown);
+    QFETCH(QString, mail);
+    QFETCH(QString, mailShown);
+    QFETCH(QString, encoding);
+    QFETCH(QString, encodingShown);
+
+    SitePublicationSettings settings = customSite();
+    settings.nb_sites = sites;
+    settings.enabled_multisite = sites > 1;
+    settings.extended_site_path = path;
+    settings.custom_mail_function = mail;
+    settings.use_custom_mail_function = !mail.isEmpty();
+    settings.mail_encoding = encoding;
+    settings.sql_settings.enabled = true;
+    settings.sql_settings.host = QStringLiteral("db.example");
+    settings.sql_settings.password.setValue(QStringLiteral("dbpw"));
+    settings.sql_settings.htaccess_protection = false;
+    auto dialog = open(settings);
+    const Ui::UIWebSiteProperties *form = dialog->form();
+
+    QCOMPARE(form->cbMultisiteCount->count(), 10);
+    QCOMPARE(form->cbMultisiteCount->currentText(), count);
+    QCOMPARE(form->gbMultisiteEnabled->isChecked(), sites > 1);
+    QCOMPARE(form->leMultisitePath->text(), pathShown);
+    QCOMPARE(form->pteMail->toPlainText(), mailShown);
+    QCOMPARE(form->gbMailEnabled->isChecked(), !mail.isEmpty());
+    QCOMPARE(form->cb_mail_encoding->count(), 2);
+    QCOMPARE(form->cb_mail_encoding->currentData().toString(), encodingShown);
+    QCOMPARE(form->cb_mail_encoding->currentText(), encodingShown == QLatin1String("utf8")
+                                                        ? QStringLiteral("utf8 encoding")
+                                                        : QStringLiteral("latin encoding"));
+
+    // The account as stored, the passwords in clear only inside their masked fields.
+    QCOMPARE(form->leGeneralManualHost->text(), QStringLiteral("ftp.example.test"));
+    QCOMPARE(form->leGeneralManualHostPort->text(), QStringLiteral("2121"));
+    QVERIFY(!form->cbGeneralManualHostPassive->isChecked());
+    QCOMPARE(form->leGeneralManualLogin->text(), QStringLiteral("bob"));
+    QCOMPARE(form->leGeneralManualPassword->text(), QStringLiteral("s3cret"));
+    QCOMPARE(form->leGeneralManualRemoteFolder->text(), QStringLiteral("/www/"));
+    QVERIFY(form->gbDBEnabled->isChecked());
+    QCOMPARE(form->leDBHost->text(), QStringLiteral("db.example"));
+    QCOMPARE(form->leDBPort->text(), QStringLiteral("3306"));
+    QCOMPARE(form->leDBPassword->text(), QStringLiteral("dbpw"));
+    QVERIFY(!form->lDBEnableHTAccess->isChecked());
+
+    // What the fields accept as typed.
+    const auto state = [](QLineEdit *field, const QString &text) {
+        QString copy = text;
+        int position = 0;
+        return field->validator()->validate(copy, position);
+    };
+    QCOMPARE(state(form->leGeneralManualHostPort, QStringLiteral("65535")), QValidator::Acceptable);
+    QCOMPARE(state(form->leGeneralManualHostPort, QStringLiteral("65536")), QValidator::Invalid);
+    QCOMPARE(state(form->leGeneralManualHostPort, QStringLiteral("0")), QValidator::Intermediate);
+    QCOMPARE(state(form->leWebSpaceName, QStringLiteral("Été_1-x.y@z")), QValidator::Acceptable);
+    QCOMPARE(state(form->leWebSpaceName, QStringLiteral("a b")), QValidator::Invalid);
+    QCOMPARE(state(form->leWebSpaceName, QStringLiteral("a/b")), QValidator::Invalid);
+    QCOMPARE(state(form->leMultisitePath, QStringLiteral("site(x)/a_b")), QValidator::Acceptable);
+    QCOMPARE(state(form->leMultisitePath, QStringLiteral("site x")), QValidator::Invalid);
+}
+
+void TestUIWebSiteProperties::hostChange_data()
+{
+    QTest::addColumn<QString>("startCode");
+    QTest::addColumn<QString>("chosen"); // null: cancelled
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("code"); // the code after the change, or "rejected"
+
+    const QString null;
+    QTest::newRow("same host") << "custom" << "custom" << true << false << "custom";
+    QTest::newRow("nothing chosen") << "custom" << "" << true << false << "custom";
+    QTest::newRow("another, no") << "custom" << "pat" << false << true << "custom";
+    QTest::newRow("another, yes") << "custom" << "pat" << true << true << "pat";
+    QTest::newRow("first choice") << "" << "plain" << false << false << "plain";
+    QTest::newRow("to a host without placeholder") << "pat" << "plain" << true << true << "plain";
+    QTest::newRow("cancelled with a host") << "custom" << null << true << false << "custom";
+    QTest::newRow("cancelled without a host") << "" << null << true << false << "rejected";
+}
+
+void TestUIWebSiteProperties::hostChange()
+{
+    QFETCH(QString, startCode);
+    QFETCH(QString, chosen);
+    QFETCH(bool, yes);
+    QFETCH(bool, asked);
+    QFETCH(QString, code);
+
+    answers.chosenHost = chosen;
+    answers.questionAnswer = yes ? QDialogButtonBox::Yes : QDialogButtonBox::No;
+    SitePublicationSettings settings = hostSite(startCode);
+    settings.sql_settings.host = QStringLiteral("db.example");
+    auto dialog = open(settings);
+    dialog->show();
+    const Ui::UIWebSiteProperties *form = dialog->form();
+    form->leGeneralManualHostPort->setText(QStringLiteral("2222"));
+    form->leGeneralManualLogin->setText(QStringLiteral("typed"));
+
+    form->pbChooseHost->click();
+
+    QCOMPARE(answers.questions, asked ? QStringList(QStringLiteral("Hosting|are you sure you want to change hosting ?"))
+                                      : QStringList());
+    QCOMPARE(answers.messages, QStringList());
+    if (code == QLatin1String("rejected")) {
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(dialog->isHidden());
+        return;
+    }
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->settings().host_code, code);
+    if (code == startCode) {
+        // Nothing was touched.
+        QCOMPARE(form->leGeneralManualHostPort->text(), QStringLiteral("2222"));
+        QCOMPARE(form->leGeneralManualLogin->text(), QStringLiteral("typed"));
+        QCOMPARE(dialog->settings().sql_settings.host, QStringLiteral("db.example"));
+    } else {
+        // A new host starts from the defaults.
+        SitePublicationSettings expected;
+        expected.host_code = code;
+        QVERIFY(expected.equals(&dialog->settings()));
+        QCOMPARE(form->leGeneralManualHostPort->text(), QStringLiteral("21"));
+        QCOMPARE(form->leGeneralManualLogin->text(), QString());
+        QCOMPARE(form->leDBHost->text(), QString());
+        QVERIFY(!form->wCentral->isHidden());
+        QVERIFY(form->dbbButtons->button(QDialogButtonBox::Ok)->isEnabled());
+        // Only a host with the placeholder sets the address parts afresh; another keeps the former ones.
+        const bool pattern = startCode == QLatin1String("pat") || code == QLatin1String("pat");
+        QCOMPARE(dialog->addressPrefix(), pattern ? QStringLiteral("http://") : QString());
+        QCOMPARE(dialog->addressSuffix(), pattern ? QStringLiteral(".pat.example/") : QString());
+    }
+}
+
+void TestUIWebSiteProperties::advanced()
+{
+    SitePublicationSettings settings = customSite();
+    settings.local_path = QStringLiteral("/before/");
+    auto dialog = open(settings);
+    QCOMPARE(dialog->pendingPublicationType(), 0);
+    QCOMPARE(dialog->pendingLocalPath(), QStringLiteral("/before/"));
+
+    // Cancelled: nothing changes.
+    QList<int> typesShown;
+    answers.advanced = [&typesShown](UIWebSiteAdvancedProperties *advanced) {
+        typesShown << int(advanced->publishLocally());
+        return int(QDialog::Rejected);
+    };
+    dialog->form()->pbAdvanced->click();
+    QCOMPARE(dialog->pendingPublicationType(), 0);
+
+    // Accepted: the pending values change, the settings wait for the form to be saved.
+    answers.advanced = [this, &typesShown](UIWebSiteAdvancedProperties *advanced) {
+        typesShown << int(advanced->publishLocally());
+        advanced->findChild<QGroupBox *>(QStringLiteral("gbPublishLocally"))->setChecked(true);
+        advanced->findChild<QLineEdit *>(QStringLiteral("leLocalPath"))->setText(localTarget);
+        advanced->accept();
+        return advanced->result();
+    };
+    dialog->form()->pbAdvanced->click();
+    QCOMPARE(typesShown, QList<int>({0, 0}));
+    QCOMPARE(dialog->pendingPublicationType(), 1);
+    QCOMPARE(dialog->pendingLocalPath(), localTarget + QLatin1Char('/'));
+    QCOMPARE(dialog->settings().type_publication, 0);
+    QCOMPARE(dialog->settings().local_path, QStringLiteral("/before/"));
+
+    QVERIFY(dialog->validateAndApply());
+    QCOMPARE(dialog->settings().type_publication, 1);
+    QCOMPARE(dialog->settings().local_path, localTarget + QLatin1Char('/'));
+    QCOMPARE(answers.messages, QStringList());
+}
+
+void TestUIWebSiteProperties::validateAndApply_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QVariantMap>("typed");   // field name → text; "pending": publication type; "count": sites index
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");     // "title|text", empty when none
+    QTest::addColumn<QString>("focus");       // the field focused after a refusal
+    QTest::addColumn<QString>("tab");         // the tab shown after a refusal
+    QTest::addColumn<QVariantMap>("stored");  // member → value after the pass
+
+    const auto map = [](std::initializer_list<std::pair<const char *, QVariant>> pairs) {
+        QVariantMap result;
+        for (const auto &[key, value] : pairs)
+            result.insert(QString::fromLatin1(key), value);
+        return result;
+    };
+    const QString none;
+    const QString empty = QStringLiteral("Hosting|") + emptyField;
+    const QString general = QStringLiteral("wGeneral");
+
+    for (const char *port : {"0", "-5", "abc", " 2121 "}) {
+        QTest::addRow("port %s", port) << "custom" << map({{"leGeneralManualHostPort", port}}) << true << none << none
+                                       << none
+                                       << map({{"port", QByteArray(port).trimmed() == "2121" ? 2121 : 21}});
+    }
+    const QList<std::pair<const char *, const char *>> folders{
+        {"", ""}, {"/", ""}, {" / ", ""}, {"www", "/www/"}, {"/www", "/www/"}, {"www/", "/www/"}};
+    for (const auto &[typed, stored] : folders)
+        QTest::addRow("folder '%s'", typed) << "custom" << map({{"leGeneralManualRemoteFolder", typed}}) << true << none
+                                            << none << none << map({{"path", stored}});
+    QTest::newRow("host") << "custom" << map({{"leGeneralManualHost", " FTP://Ftp.Ex.COM/ "}}) << true << none << none
+                          << none << map({{"host", "ftp.ex.com"}, {"login", "bob"}, {"password", "s3cret"}});
+    QTest::newRow("three sites") << "custom" << map({{"multisite", true}, {"count", 2}, {"leMultisitePath", "site"}})
+                                 << true << none << none << none
+                                 << map({{"nb_sites", 3}, {"extended_site_path", "site(x)"}, {"enabled_multisite", true}});
+    QTest::newRow("one site") << "custom" << map({{"multisite", true}, {"count", 0}, {"leMultisitePath", " site "}})
+                              << true << none << none << none
+                              << map({{"nb_sites", 1}, {"extended_site_path", "site"}});
+    QTest::newRow("bare address") << "custom" << map({{"leGeneralManualImposedUrl", "http://"}}) << true << none << none
+                                  << none << map({{"internet_adress", "http://"}});
+    QTest::newRow("address slash") << "custom" << map({{"leGeneralManualImposedUrl", " http://a.com/ "}}) << true << none
+                                   << none << none << map({{"internet_adress", "http://a.com"}});
+    QTest::newRow("local publication") << "custom"
+                                       << map({{"pending", 1}, {"leGeneralManualLogin", ""}, {"leGeneralManualHost", ""},
+                                               {"leGeneralManualImposedUrl", ""}})
+                                       << true << none << none << none
+                                       << map({{"login", ""}, {"host", ""}, {"internet_adress", "http://www.example.test"},
+                                               {"type_publication", 1}});
+    QTest::newRow("sql") << "custom"
+                         << map({{"leDBPort", " 3307 "}, {"leDBHost", " db "}, {"leDBPassword", " pw "}, {"sql", false}})
+                         << true << none << none << none
+                         << map({{"sql.port", "3307"}, {"sql.host", "db"}, {"sql.password", "pw"}, {"sql.enabled", false}});
+    QTest::newRow("sql port not a number") << "custom" << map({{"leDBPort", "x"}}) << true << none << none << none
+                                           << map({{"sql.port", ""}});
+    QTest::newRow("mail kept as typed") << "custom" << map({{"mail", true}, {"pteMail", "  mail();  "}}) << true << none
+                                        << none << none
+                                        << map({{"custom_mail_function", "  mail();  "}, {"use_custom_mail_function", true}});
+
+    // The provider's login rules, each with its own message.
+    QTest::newRow("login pattern") << "pat" << map({{"leGeneralManualLogin", "Bob"}, {"leGeneralManualImposedUrl", "me"}})
+                                   << false << "|login is not valid sample=bob42" << none << none << QVariantMap();
+    QTest::newRow("login pattern passes") << "pat"
+                                          << map({{"leGeneralManualLogin", "bob42"}, {"leGeneralManualImposedUrl", "me"}})
+                                          << true << none << none << none
+                                          << map({{"login", "bob42"}, {"internet_adress", "me"}});
+    QTest::newRow("login pattern, no sample") << "plain" << map({{"leGeneralManualLogin", "bob1"}}) << false
+                                              << "|login is not valid" << none << none << QVariantMap();
+    QTest::newRow("login in any script") << "uni" << map({{"leGeneralManualLogin", "Élodie_ß"}}) << true << none << none
+                                         << none << map({{"login", "Élodie_ß"}});
+    QTest::newRow("login suffix") << "pat" << map({{"leGeneralManualLogin", "bobadmin"}, {"leGeneralManualImposedUrl", "me"}})
+                                  << false << "|login is not valid, can't be terminated by admin" << none << none
+                                  << QVariantMap();
+    QTest::newRow("wanadoo prefix") << "wanadoo" << map({{"leGeneralManualLogin", "FTI/x"}}) << false
+                                    << "|Ceci est votre identifiant de connexion Wanadoo, vous devez entrer votre adresse "
+                                       "email Wanadoo principale"
+                                    << none << none << QVariantMap();
+    QTest::newRow("free mail domain") << "free_adsl" << map({{"leGeneralManualLogin", "me@Free.fr"}}) << false
+                                      << "|Ceci est votre identifiant de connexion FREE, vous devez entrer le debut de "
+                                         "votre adresse email FREE principale"
+                                      << none << none << QVariantMap();
+    QTest::newRow("free login") << "free_adsl" << map({{"leGeneralManualLogin", "me"}}) << true << none << none << none
+                                << map({{"login", "me"}});
+    QTest::newRow("arroba") << "arroba" << map({{"leGeneralManualLogin", "a@b"}}) << false
+                            << "|arroba is forbidden in login" << none << none << QVariantMap();
+    QTest::newRow("forbidden address") << "pat"
+                                       << map({{"leGeneralManualLogin", "bob"}, {"leGeneralManualImposedUrl", "WWW.me"}})
+                                       << false << "|adress is not valid, can't contains www" << "leGeneralManualImposedUrl"
+                                       << general << QVariantMap();
+
+    // Empty required fields show where they are.
+    QTest::newRow("empty login") << "custom" << map({{"leGeneralManualLogin", "  "}}) << false << empty
+                                 << "leGeneralManualLogin" << general << QVariantMap();
+    QTest::newRow("empty host") << "custom" << map({{"leGeneralManualHost", ""}}) << false << empty
+                                << "leGeneralManualHost" << general << QVariantMap();
+    QTest::newRow("empty address") << "custom" << map({{"leGeneralManualImposedUrl", ""}}) << false << empty
+                                   << "leGeneralManualImposedUrl" << general << QVariantMap();
+    QTest::newRow("empty provider address") << "pat" << map({{"leGeneralManualLogin", "bob"}}) << false << empty
+                                            << "leGeneralManualImposedUrl" << general << QVariantMap();
+    QTest::newRow("empty multisite folder") << "custom" << map({{"multisite", true}, {"leMultisitePath", ""}}) << false
+                                            << empty << "leMultisitePath" << "wMultisite" << QVariantMap();
+    QTest::newRow("blank mail function") << "custom" << map({{"mail", true}, {"pteMail", " \n "}}) << false
+                                         << "|" + emptyField << "pteMail" << "wMail" << QVariantMap();
+}
+
+void TestUIWebSiteProperties::validateAndApply()
+{
+    QFETCH(QString, code);
+    QFETCH(QVariantMap, typed);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QString, tab);
+    QFETCH(QVariantMap, stored);
+
+    auto dialog = open(hostSite(code), QStringLiteral("A"), true);
+    Ui::UIWebSiteProperties *form = dialog->form();
+    // The user is elsewhere when the pass starts.
+    form->twProperties->setCurrentWidget(tab == QLatin1String("wMultisite") ? form->wMail : form->wMultisite);
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+        if (it.key() == QLatin1String("pending")) {
+            answers.advanced = [this](UIWebSiteAdvancedProperties *advanced) {
+                advanced->findChild<QGroupBox *>(QStringLiteral("gbPublishLocally"))->setChecked(true);
+                advanced->findChild<QLineEdit *>(QStringLiteral("leLocalPath"))->setText(localTarget);
+                advanced->accept();
+                return advanced->result();
+            };
+            form->pbAdvanced->click();
+        } else if (it.key() == QLatin1String("count")) {
+            form->cbMultisiteCount->setCurrentIndex(it.value().toInt());
+        } else if (it.key() == QLatin1String("multisite")) {
+            form->gbMultisiteEnabled->setChecked(it.value().toBool());
+        } else if (it.key() == QLatin1String("mail")) {
+            form->gbMailEnabled->setChecked(it.value().toBool());
+        } else if (it.key() == QLatin1String("sql")) {
+            form->gbDBEnabled->setChecked(it.value().toBool());
+        } else if (it.key() == QLatin1String("pteMail")) {
+            form->pteMail->setPlainText(it.value().toString());
+        } else {
+            auto *field = dialog->findChild<QLineEdit *>(it.key());
+            QVERIFY2(field, qPrintable(it.key()));
+            field->setText(it.value().toString());
+        }
+    }
+    const SitePublicationSettings before = dialog->settings();
+
+    QCOMPARE(dialog->validateAndApply(), ok);
+    QCOMPARE(answers.messages, message.isEmpty() ? QStringList() : QStringList(message));
+    if (!focus.isEmpty())
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+    if (!tab.isEmpty()) {
+        QCOMPARE(form->twProperties->currentWidget()->objectName(), tab);
+        if (tab == QLatin1String("wGeneral"))
+            QCOMPARE(form->swGeneral->currentWidget(), form->wGeneralManual);
+    }
+    if (!ok) {
+        QVERIFY(dialog->isVisible());
+        return;
+    }
+
+    const SitePublicationSettings &after = dialog->settings();
+    QVERIFY(after.dynamic_page_id_modification != before.dynamic_page_id_modification);
+    const QMap<QString, std::function<QVariant()>> members{
+        {"port", [&] { return QVariant(after.ftp_settings.port); }},
+        {"path", [&] { return QVariant(after.ftp_settings.path); }},
+        {"host", [&] { return QVariant(after.ftp_settings.host); }},
+        {"login", [&] { return QVariant(after.ftp_settings.login); }},
+        {"password", [&] { return QVariant(after.ftp_settings.password.value()); }},
+        {"nb_sites", [&] { return QVariant(after.nb_sites); }},
+        {"extended_site_path", [&] { return QVariant(after.extended_site_path); }},
+        {"enabled_multisite", [&] { return QVariant(after.enabled_multisite); }},
+        {"internet_adress", [&] { return QVariant(after.internet_adress); }},
+        {"type_publication", [&] { return QVariant(after.type_publication); }},
+        {"sql.port", [&] { return QVariant(after.sql_settings.port); }},
+        {"sql.host", [&] { return QVariant(after.sql_settings.host); }},
+        {"sql.password", [&] { return QVariant(after.sql_settings.password.value()); }},
+        {"sql.enabled", [&] { return QVariant(after.sql_settings.enabled); }},
+        {"custom_mail_function", [&] { return QVariant(after.custom_mail_function); }},
+        {"use_custom_mail_function", [&] { return QVariant(after.use_custom_mail_function); }},
+    };
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        QVERIFY2(members.contains(it.key()), qPrintable(it.key()));
+        QCOMPARE(members.value(it.key())().toString(), it.value().toString());
+    }
+    QCOMPARE(after.mail_encoding, QStringLiteral("latin"));
+}
+
+void TestUIWebSiteProperties::testButton_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("label");
+
+    const QString success = QStringLiteral("<img src=\":/mod_backup/ok.png\" width=\"16\" height=\"16\"> Success");
+    QTest::newRow("invalid field") << "custom" << "" << "A" << "Hosting|" + emptyField << "";
+    QTest::newRow("local target") << "local" << "me" << "A" << "" << success;
+    QTest::newRow("changed name") << "local" << "me" << "B" << "" << success;
+    QTest::newRow("taken name") << "local" << "me" << "Taken" << "|Connexion name already exists !" << "";
+}
+
+void TestUIWebSiteProperties::testButton()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, login);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, label);
+
+    writeFileBytes(dataFolder() + QStringLiteral("A/user.xml"), "<user_settings/>");
+    QVERIFY(QDir().mkpath(dataFolder() + QStringLiteral("Taken")));
+    const QStringList before = folderEntries(dataFolder());
+    const QStringList targetBefore = folderEntries(localTarget);
+    auto dialog = open(hostSite(code), QStringLiteral("A"), true);
+    Ui::UIWebSiteProperties *form = dialog->form();
+    form->leGeneralManualLogin->setText(login);
+    form->leWebSpaceName->setText(name);
+
+    QTest::mouseClick(form->pbGeneralManualConnectionTest, Qt::LeftButton);
+
+    QCOMPARE(answers.messages, message.isEmpty() ? QStringList() : QStringList(message));
+    if (label.isEmpty()) {
+        QVERIFY(!form->pbGeneralManualConnectionTest->isChecked());
+        QVERIFY(!dialog->connectionTest()->isRunning());
+    } else {
+        QTRY_COMPARE(form->lGeneralManualConnectionTest->text(), label);
+        QTRY_COMPARE(form->pbGeneralManualConnectionTest->text(), QStringLiteral("Test Connection"));
+        QTRY_VERIFY(!form->pbGeneralManualConnectionTest->isChecked());
+        QCOMPARE(form->lGeneralManualConnectionTest->alignment(), Qt::AlignTop | Qt::AlignHCenter);
+        QCOMPARE(folderEntries(localTarget), targetBefore);
+    }
+    // A test never moves the web space: that is OK's.
+    QCOMPARE(dialog->webSpaceName(), QStringLiteral("A"));
+    QCOMPARE(folderEntries(dataFolder()), before);
+}
+
+void TestUIWebSiteProperties::destroyedWhileBusy()
+{
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("stall")));
+    RemoteDiskScope remoteDisk(QString(), -1);
+    answers.chosenHost = QStringLiteral("custom");
+    answers.questionAnswer = QDialogButtonBox::Yes;
+
+    // The account service runs on the remote-disk page; the host then changes and a test starts.
+    auto dialog = open(hostSite(QStringLiteral("apple_dot_mac")), QStringLiteral("A"), true);
+    QTRY_VERIFY(dialog->accountService()->isConnected());
+    Ui::UIWebSiteProperties *form = dialog->form();
+    form->pbChooseHost->click();
+    QCOMPARE(dialog->settings().host_code, QStringLiteral("custom"));
+    form->leGeneralManualHost->setText(QStringLiteral("127.0.0.1"));
+    form->leGeneralManualHostPort->setText(QString::number(server.port));
+    form->leGeneralManualLogin->setText(server.user);
+    form->leGeneralManualPassword->setText(server.password);
+    QTest::mouseClick(form->pbGeneralManualConnectionTest, Qt::LeftButton);
+    QTRY_COMPARE(form->pbGeneralManualConnectionTest->text(), QStringLiteral("Stop Test"));
+    QVERIFY(dialog->connectionTest()->isRunning());
+    QVERIFY(dialog->accountService()->isRunning());
+
+    QStringList late;
+    QObject witness;
+    AsyncConnectionTest *test = dialog->connectionTest();
+    // Stopping the test still reports it to the label (while the label is there); nothing comes after.
+    connect(test, &AsyncConnectionTest::setTextButton, &witness, [&late](const QString &text) { late << text; });
+    connect(test, &AsyncConnectionTest::setCheckedButton, &witness, [&late] { late << QStringLiteral("checked"); });
+    connect(dialog->accountService(), &AsyncVFS::commandFinished, &witness,
+            [&late](const QString &command) { late << command; });
+    QPointer<QObject> service = dialog->accountService();
+
+    QElapsedTimer clock;
+    clock.start();
+    dialog.reset();
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(!service);
+    QTest::qWait(300);
+    QCOMPARE(late, QStringList());
+    QCOMPARE(FakeRemoteDisk::alive().load(), 0);
+}
+
+void TestUIWebSiteProperties::grabPicture()
+{
+    SitePublicationSettings settings = hostSite(QStringLiteral("pat"));
+    settings.internet_adress = QStringLiteral("me");
+    settings.ftp_settings.login = QStringLiteral("bob42");
+    auto dialog = open(settings, QStringLiteral("My space"), true);
+    const QImage picture = dialog->grab().toImage();
+    QCOMPARE(picture.size(), QSize(749, 583));
+    // For a look by eye, when a folder is given.
+    const QString folder = qEnvironmentVariable("QV_GRAB_DIR");
+    if (!folder.isEmpty()) {
+        QVERIFY(picture.save(folder + QStringLiteral("/UIWebSiteProperties.png")));
+        dialog->form()->twProperties->setCurrentWidget(dialog->form()->wDB);
+        QVERIFY(dialog->grab().save(folder + QStringLiteral("/UIWebSiteProperties-db.png")));
+        auto custom = open(customSite(), QStringLiteral("My space"), true);
+        QVERIFY(custom->grab().save(folder + QStringLiteral("/UIWebSiteProperties-custom.png")));
+        auto disk = open(hostSite(QStringLiteral("apple_dot_mac")), QStringLiteral("My space"), true);
+        QVERIFY(disk->grab().save(folder + QStringLiteral("/UIWebSiteProperties-disk.png")));
+    }
+}
+
+void TestUIWebSiteProperties::texts()
+{
+    RecordingTranslator recorder;
+    QCoreApplication::installTranslator(&recorder);
+    open(customSite());
+    open(hostSite(QStringLiteral("apple_dot_mac")));
+    QCoreApplication::removeTranslator(&recorder);
+    QSet<QString> sources = recorder.asked;
+    sources.remove(QStringLiteral(":"));
+    QVERIFY(sources.contains(QStringLiteral("Web space properties")));
+    QVERIFY(sources.contains(QStringLiteral("latin encoding")));
+    for (const char *message :
+         {"Need affiliate title", "Need affiliate small informations", "are you sure you want to change hosting ?",
+          "login is not valid", "login is not valid sample=%1", "login is not valid, can't be terminated by %1",
+          "Ceci est votre identifiant de connexion Wanadoo, vous devez entrer votre adresse email Wanadoo principale",
+          "Ceci est votre identifiant de connexion FREE, vous devez entrer le debut de votre adresse email FREE "
+          "principale",
+          "arroba is forbidden in login", "adress is not valid, can't contains %1", "name is not valid",
+          "Connexion name already exists !"})
+        sources.insert(QString::fromLatin1(message));
+    for (const char *language : {"en", "fr"}) {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_%1.qm").arg(QLatin1String(language))));
+        for (const QString &source : std::as_const(sources))
+            QVERIFY2(!translator.translate("UIWebSiteProperties", source.toUtf8().constData()).isEmpty(),
+                     qPrintable(QLatin1String(language) + QLatin1Char(':') + source));
+        QVERIFY(!translator.translate("QDialog", "validation:Field can't be empty").isEmpty());
+    }
+
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    SitePublicationSettings settings = customSite();
+    settings.ftp_settings.login.clear();
+    auto dialog = open(settings);
+    const QString label = dialog->form()->lGeneralManualLogin->text();
+    const QString tab = dialog->form()->twProperties->tabText(0);
+    const bool saved = dialog->validateAndApply();
+    QCoreApplication::removeTranslator(&french);
+    QVERIFY(!saved);
+    QCOMPARE(label, QStringLiteral("Identifiant :"));
+    QCOMPARE(tab, QStringLiteral("Général"));
+    QCOMPARE(answers.messages, QStringList(QStringLiteral("Hosting|Ce champ ne peut pas être vide.")));
 }
 
 void TestUIWebSiteProperties::webSpaceName_data()
@@ -113,37 +974,25 @@ void TestUIWebSiteProperties::webSpaceName()
         writeFileBytes(dataFolder() + QStringLiteral("Taken"), "x");
     const QStringList before = folderEntries(dataFolder());
 
-    QStringList messages;
-    ModalAnswers answers([&messages](QDialog *dialog) {
-        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
-        if (!box)
-            return 0;
-        messages.append(box->windowTitle() + QLatin1Char('|') + box->mainText());
-        box->buttonBox()->button(QDialogButtonBox::Ok)->click();
-        return box->result();
-    });
-    UIWebSiteProperties dialog(nullptr, QStringLiteral("A"), SitePublicationSettings());
-    dialog.setWindowTitle(QStringLiteral("Hosting"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    dialog.leWebSpaceName->setText(typed);
+    auto dialog = open(customSite(), QStringLiteral("A"), true);
+    dialog->leWebSpaceName->setText(typed);
     QFile::Permissions permissions = QFile::permissions(dataFolder());
     if (obstacle == QLatin1String("locked"))
         QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::ExeOwner);
-    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->setFocus();
-    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->setFocus();
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     QFile::setPermissions(dataFolder(), permissions);
 
-    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList(message));
+    QCOMPARE(answers.messages, message.isEmpty() ? QStringList() : QStringList(message));
     if (message.isEmpty()) {
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.webSpaceName(), typed.simplified());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->webSpaceName(), typed.simplified());
     } else {
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.webSpaceName(), QStringLiteral("A"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->webSpaceName(), QStringLiteral("A"));
         // A refused name is for the user to correct.
         if (obstacle != QLatin1String("locked"))
-            QTRY_VERIFY(dialog.leWebSpaceName->hasFocus());
+            QTRY_VERIFY(dialog->leWebSpaceName->hasFocus());
     }
 
     // The folder moves whole, or nothing moves.

@@ -512,6 +512,8 @@ void TestUsersChoiceDlg::removedWebSpaceLeavesNoSettings()
     UserSettings *other = application->getUserSettings(QStringLiteral("Other"), true);
     other->setRecentWebsiteIndex(1);
     other->getCustomConnectionSettings().host_code = QStringLiteral("custom");
+    other->getCustomConnectionSettings().ftp_settings.host = QStringLiteral("ftp.other.test");
+    other->getCustomConnectionSettings().ftp_settings.login = QStringLiteral("otherkeeper");
     QVERIFY(other->save());
     application->setRecentUser(QStringLiteral("Shop"));
 
@@ -521,6 +523,8 @@ void TestUsersChoiceDlg::removedWebSpaceLeavesNoSettings()
             return confirmation->result();
         }
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            // Loaded as its modal run loads it.
+            QCoreApplication::processEvents();
             properties->leWebSpaceName->setText(QStringLiteral("Shop"));
             properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             return properties->result();
@@ -559,15 +563,20 @@ void TestUsersChoiceDlg::removedWebSpaceLeavesNoSettings()
     QCOMPARE(now->getLastFileFolder(), QString());
     QCOMPARE(now->getSiteBackupFolder(QStringLiteral("site0")), QString());
     QVERIFY(!now->getCredentialStore().lookup(protectedPage).hasUserName());
-    QCOMPARE(now->getCustomConnectionSettings().ftp_settings.login, QString());
+    QCOMPARE(now->getCustomConnectionSettings().ftp_settings.login,
+             renameOther ? QStringLiteral("otherkeeper") : QString());
     UserSettings written;
     QVERIFY(written.load(QStringLiteral("Shop")));
     QCOMPARE(written.getRecentWebsiteIndex(), renameOther ? 1 : -1);
-    SitePublicationSettings expected;
-    if (renameOther)
-        expected.host_code = QStringLiteral("custom");
-    expected.dynamic_page_id_modification = written.getCustomConnectionSettings().dynamic_page_id_modification;
-    QVERIFY(expected.equals(&written.getCustomConnectionSettings()));
+    if (renameOther) {
+        // Saved through the hosting dialog: the renamed web space's own account.
+        QCOMPARE(written.getCustomConnectionSettings().host_code, QStringLiteral("custom"));
+        QCOMPARE(written.getCustomConnectionSettings().ftp_settings.login, QStringLiteral("otherkeeper"));
+    } else {
+        SitePublicationSettings expected;
+        expected.dynamic_page_id_modification = written.getCustomConnectionSettings().dynamic_page_id_modification;
+        QVERIFY(expected.equals(&written.getCustomConnectionSettings()));
+    }
     const QByteArray file = readFileBytes(dataFolder() + QStringLiteral("Shop/user.xml"));
     QVERIFY(!file.contains("shop<") && !file.contains("/shop\"") && !file.contains("last_fs_site_backup_folder"));
 }
@@ -577,6 +586,9 @@ void TestUsersChoiceDlg::renamedWebSpaceIsListedEvenUnsaved()
     makeWebSpace(QStringLiteral("Stuck"), QStringLiteral("custom"));
     ModalAnswers answers([this](QDialog *dialog) {
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            QCoreApplication::processEvents();
+            properties->findChild<QLineEdit *>(QStringLiteral("leGeneralManualHost"))->setText(QStringLiteral("ftp.example.test"));
+            properties->findChild<QLineEdit *>(QStringLiteral("leGeneralManualLogin"))->setText(QStringLiteral("me"));
             properties->leWebSpaceName->setText(QStringLiteral("Moved"));
             properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             // The moved folder's user.xml cannot be written again.
