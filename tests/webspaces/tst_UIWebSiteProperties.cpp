@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1224,6 +1225,20 @@ void TestUIWebSiteProperties::account()
         QCOMPARE(form->lCapacity->text(), FileSystemUtil::formatSize(qint64(2) << 30));
         QCOMPARE(form->lDaysLeft->text(), QStringLiteral("12"));
         QCOMPARE(form->pbBuyMoreSpace->statusTip(), QStringLiteral("https://buy.example/more"));
+        // The gauge: the capacity at the end of its scale, a quarter of its track filled.
+        QStringList scale;
+        QList<int> bars;
+        for (const QLabel *label : form->giDiskSpace->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                bars << label->width();
+            else
+                scale << label->text();
+        }
+        QVERIFY2(scale.contains(FileSystemUtil::formatSize(qint64(2) << 30)), qPrintable(scale.join(u',')));
+        std::sort(bars.begin(), bars.end());
+        QCOMPARE(bars.size(), 2);
+        QVERIFY2(bars.last() > 0 && qAbs(bars.first() - bars.last() / 4) <= 1,
+                 qPrintable(QStringLiteral("%1 of %2").arg(bars.first()).arg(bars.last())));
     }
 }
 
