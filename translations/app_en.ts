@@ -1820,6 +1820,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
 </context>
 <context>
     <name>Q3FileDialog</name>
@@ -3765,6 +3769,20 @@ It is used by the contact form and the shop.</translation>
         <source>adress is not valid, can&apos;t contains %1</source>
         <translation>This address is not valid: it cannot contain %1.</translation>
     </message>
+    <message>
+        <source>please type adress</source>
+        <translation>please type your address</translation>
+    </message>
+    <message>
+        <source>An error occur while trying to get your .MobileMe informations :
+%1</source>
+        <translation>An error occurred while getting the information of your remote disk account:
+%1</translation>
+    </message>
+    <message>
+        <source>This .MobileMe account seem to not have iDisk capability.</source>
+        <translation>This account does not seem to include a remote disk.</translation>
+    </message>
 </context>
 <context>
     <name>UsersChoiceDlgClass</name>
@@ -4536,6 +4554,39 @@ Click on &quot;Details&quot; for more information.</translation>
     <message>
         <source>Need Confirmation...</source>
         <translation>Need Confirmation...</translation>
+    </message>
+</context>
+<context>
+    <name>UIChooseVFSFolder</name>
+    <message>
+        <source>title Web Space Management</source>
+        <translation>Web Space Management</translation>
+    </message>
+    <message>
+        <source>Remote folder selection.</source>
+        <translation>Remote folder selection.</translation>
+    </message>
+    <message>
+        <source>Select a remote folder in witch your site will be published. The special folder items are those we recommands you to use for the publication ( if available ).</source>
+        <translation>Select the remote folder in which your site will be published. The highlighted folders are those we recommend for publication (when available).</translation>
+    </message>
+    <message>
+        <source>Current Folder :</source>
+        <translation>Current folder:</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>
+Abort by user.</source>
+        <translation>
+Aborted by the user.</translation>
+    </message>
+    <message>
+        <source>Your account seem to not have web hosting capability</source>
+        <translation>Your account does not seem to include web hosting</translation>
     </message>
 </context>
 </TS>

@@ -1929,6 +1929,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
 </context>
 <context>
     <name>Q3FileDialog</name>
@@ -3991,6 +3995,20 @@ Elle sert au formulaire de contact et à la boutique.</translation>
         <source>adress is not valid, can&apos;t contains %1</source>
         <translation>Cette adresse n’est pas valide : elle ne peut pas contenir %1.</translation>
     </message>
+    <message>
+        <source>please type adress</source>
+        <translation>saisissez votre adresse</translation>
+    </message>
+    <message>
+        <source>An error occur while trying to get your .MobileMe informations :
+%1</source>
+        <translation>Une erreur est survenue en lisant les informations de votre compte de disque distant :
+%1</translation>
+    </message>
+    <message>
+        <source>This .MobileMe account seem to not have iDisk capability.</source>
+        <translation>Ce compte ne semble pas comprendre de disque distant.</translation>
+    </message>
 </context>
 <context>
     <name>UsersChoiceDlgClass</name>
@@ -4762,6 +4780,39 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
     <message>
         <source>Need Confirmation...</source>
         <translation>Confirmation nécessaire...</translation>
+    </message>
+</context>
+<context>
+    <name>UIChooseVFSFolder</name>
+    <message>
+        <source>title Web Space Management</source>
+        <translation>Gestion des espaces web</translation>
+    </message>
+    <message>
+        <source>Remote folder selection.</source>
+        <translation>Choix du dossier distant.</translation>
+    </message>
+    <message>
+        <source>Select a remote folder in witch your site will be published. The special folder items are those we recommands you to use for the publication ( if available ).</source>
+        <translation>Choisissez le dossier distant dans lequel votre site sera publié. Les dossiers en couleur sont ceux que nous vous recommandons pour la publication (s&apos;ils existent).</translation>
+    </message>
+    <message>
+        <source>Current Folder :</source>
+        <translation>Dossier courant :</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>
+Abort by user.</source>
+        <translation>
+Interrompu par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Your account seem to not have web hosting capability</source>
+        <translation>Votre compte ne semble pas comprendre d&apos;hébergement web</translation>
     </message>
 </context>
 </TS>

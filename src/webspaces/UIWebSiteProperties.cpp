@@ -10,12 +10,23 @@
 #include "webspaces/AsyncConnectionTest.h"
 #include "webspaces/NewUserDlg.h"
 #include "webspaces/UIChooseHost.h"
+#include "webspaces/UIChooseVFSFolder.h"
 #include "webspaces/UIWebSiteAdvancedProperties.h"
+#include "app/HelpAccess.h"
+#include "publishing/VFSInformations.h"
+#include "util/DvBrowserLauncher.h"
+#include "util/FileSystemUtil.h"
+#include "webspaces/MakeVFSConnexionSettings.h"
+#include "widgets/Gauge.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
 #include "widgets/WidgetHelpers.h"
 
+#include <QColor>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QIntValidator>
@@ -111,7 +122,17 @@ UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpac
     ui->lDotMacLoading->setMovie(loading);
 
     connect(ui->pbChooseHost, &QPushButton::clicked, this, &UIWebSiteProperties::chooseHost);
+    connect(ui->lHostName, &QLabel::linkActivated, this, &UIWebSiteProperties::hostHelpClicked);
+    connect(ui->pbGeneralManualSearchRemoteFolder, &QPushButton::clicked, this,
+            &UIWebSiteProperties::searchRemoteFolder);
     connect(ui->pbGeneralManualConnectionTest, &QPushButton::clicked, this, &UIWebSiteProperties::testConnection);
+    connect(ui->leGeneralManualImposedUrl, &QLineEdit::textChanged, this, &UIWebSiteProperties::updatePublicUrl);
+    connect(ui->leGeneralManualLogin, &QLineEdit::textChanged, this, &UIWebSiteProperties::updatePublicUrl);
+    connect(ui->leMultisitePath, &QLineEdit::textChanged, this, &UIWebSiteProperties::updatePublicUrl);
+    connect(ui->gbMultisiteEnabled, &QGroupBox::toggled, this, &UIWebSiteProperties::updatePublicUrl);
+    connect(ui->dbbButtons, &QDialogButtonBox::helpRequested, this, &UIWebSiteProperties::showHelp);
+    connect(ui->pbBuyMoreSpace, &QPushButton::clicked, this, &UIWebSiteProperties::buyMoreSpace);
+    connect(ui->pbAffiliate, &QPushButton::clicked, this, &UIWebSiteProperties::affiliate);
     connect(m_connectionTest, &AsyncConnectionTest::error, ui->lGeneralManualConnectionTest, &QLabel::setText);
     connect(m_connectionTest, &AsyncConnectionTest::clearLabel, ui->lGeneralManualConnectionTest, &QLabel::clear);
     connect(m_connectionTest, &AsyncConnectionTest::setMovieLabel, ui->lGeneralManualConnectionTest,
@@ -121,10 +142,10 @@ UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpac
     connect(m_connectionTest, &AsyncConnectionTest::setCheckedButton, ui->pbGeneralManualConnectionTest,
             &QPushButton::setChecked);
     connect(m_connectionTest, &AsyncConnectionTest::setTextButton, this, &UIWebSiteProperties::setTextButton);
-
-    // Their pages are not written yet.
-    ui->dbbButtons->button(QDialogButtonBox::Help)->setEnabled(false);
-    ui->pbGeneralManualSearchRemoteFolder->setEnabled(false);
+    connect(m_accountService, &AsyncVFS::infosReceived, this, &UIWebSiteProperties::infosReceived);
+    connect(m_accountService, &AsyncVFS::commandFinished, this, &UIWebSiteProperties::commandFinished);
+    connect(ui->cbMultisiteCount, qOverload<int>(&QComboBox::activated), this,
+            &UIWebSiteProperties::onMultisiteCountChanged);
 
     setFontPixelSize(ui->gbDBEnabled, 13, false);
     setFixedDialogSize(this);
@@ -208,6 +229,7 @@ void UIWebSiteProperties::loadSettings()
             ui->pbBuyMoreSpace->setEnabled(false);
             ui->lDotMacLoading->show();
             ui->lDotMacLoadingInformations->show();
+            m_accountWithoutDisk = false;
             m_accountService->start(QThread::InheritPriority);
         } else {
             ui->lGeneralInformations->setText(tr("Need affiliate title"));
@@ -270,6 +292,7 @@ void UIWebSiteProperties::loadSettings()
             ui->leGeneralManualImposedUrl->show();
         }
         ui->lPublicUrlInformations->setVisible(hasHost);
+        updatePublicUrl();
     } else {
         ui->lPublicUrlInformations->hide();
         ui->lPublicUrl->hide();
@@ -281,6 +304,7 @@ void UIWebSiteProperties::loadSettings()
         ui->cbMultisiteCount->addItem(QString::number(count));
     const int countIndex = m_settings.nb_sites - 1 < ui->cbMultisiteCount->count() ? m_settings.nb_sites - 1 : 0;
     ui->cbMultisiteCount->setCurrentIndex(countIndex);
+    onMultisiteCountChanged(countIndex);
     ui->leMultisitePath->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Z|a-z|0-9|\\-|.|(|)|_|/]+")), this));
     ui->leMultisitePath->setText(m_settings.extended_site_path.isEmpty()
@@ -401,6 +425,7 @@ void UIWebSiteProperties::on_pbAdvanced_clicked()
         return;
     m_pendingPublicationType = advanced.publishLocally() ? 1 : 0;
     m_pendingLocalPath = advanced.localPath();
+    updatePublicUrl();
 }
 
 void UIWebSiteProperties::testConnection(bool checked)
@@ -654,4 +679,165 @@ bool UIWebSiteProperties::validateAndApply(bool renameWebSpace)
     m_settings.custom_mail_function = ui->pteMail->toPlainText();
     m_settings.mail_encoding = ui->cb_mail_encoding->currentData().toString();
     return true;
+}
+
+void UIWebSiteProperties::updatePublicUrl()
+{
+    if (!m_settings.hasHostCode() || ui->swGeneral->currentWidget() != ui->wGeneralManual)
+        return;
+
+    SitePublicationSettings preview = m_settings;
+    preview.ftp_settings.login = ui->leGeneralManualLogin->text().trimmed();
+    // Passwords never show on screen: their placeholders stand as they are.
+    preview.ftp_settings.password.setValue(QStringLiteral("($password)"));
+    preview.sql_settings.password.setValue(QStringLiteral("($sql_password)"));
+
+    const QString typed = ui->leGeneralManualImposedUrl->text().simplified();
+    QString base;
+    if (m_settings.hasPredefinedHost()) {
+        const HostDefinition host = currentHostDefinition();
+        if (host.containsCustomPathPlaceholder()) {
+            const bool empty = typed.isEmpty();
+            const QString part = empty ? QLatin1Char('[') + tr("please type adress") + QLatin1Char(']') : typed;
+            const QColor colour = empty ? QColor(Qt::red) : QColor(Qt::darkGreen);
+            base = m_addressPrefix
+                   + QStringLiteral("<font color=\"%1\">%2</font>").arg(colour.name(QColor::HexRgb), part)
+                   + m_addressSuffix;
+        } else {
+            base = host.urlRootInternetAddress();
+        }
+    } else {
+        base = typed;
+    }
+    if (publishesLocally())
+        base = QDir::cleanPath(QDir::fromNativeSeparators(m_pendingLocalPath));
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+
+    QString sub;
+    if (ui->gbMultisiteEnabled->isChecked()) {
+        sub = ui->leMultisitePath->text().simplified();
+        if (ui->cbMultisiteCount->currentIndex() + 1 > 1 && !sub.contains(SitePublicationSettings::siteNumberMarker()))
+            sub += SitePublicationSettings::siteNumberMarker();
+    }
+    QString result = base + sub;
+    if (!result.endsWith(QLatin1Char('/')))
+        result += QLatin1Char('/');
+    result = preview.resolvePlaceholders(result);
+    ui->lPublicUrl->setText(QStringLiteral("<b>") + result + QStringLiteral("</b>"));
+}
+
+void UIWebSiteProperties::onMultisiteCountChanged(int index)
+{
+    if (index < 0)
+        return;
+    const QString marker = SitePublicationSettings::siteNumberMarker();
+    QString folder = ui->leMultisitePath->text();
+    if (index == 0) {
+        if (folder.contains(marker)) {
+            folder.remove(marker);
+            ui->leMultisitePath->setText(folder);
+        }
+        ui->label_multisite_more_than_one_site->hide();
+    } else {
+        if (!folder.contains(marker)) {
+            folder += marker;
+            ui->leMultisitePath->setText(folder);
+        }
+        ui->label_multisite_more_than_one_site->show();
+    }
+}
+
+void UIWebSiteProperties::commandFinished(const QString &command, bool success)
+{
+    if (command == QLatin1String("connect") && success) {
+        m_accountService->getInformations();
+        return;
+    }
+    if (success && command != QLatin1String("getInformations"))
+        return;
+    ui->lDotMacLoading->hide();
+    if (!(success && m_accountWithoutDisk))
+        ui->lDotMacLoadingInformations->clear();
+    if (!success)
+        ui->lDotMacLoadingInformations->setText(
+            tr("An error occur while trying to get your .MobileMe informations :\n%1")
+                .arg(m_accountService->getLastErrorText()));
+}
+
+void UIWebSiteProperties::infosReceived(const VFSInformations &informations)
+{
+    m_accountWithoutDisk = !informations.hasDiskCapability();
+    if (m_accountWithoutDisk) {
+        ui->lDotMacLoadingInformations->setText(tr("This .MobileMe account seem to not have iDisk capability."));
+        return;
+    }
+    ui->liDiskUserName->setText(informations.getAccountName());
+    ui->giDiskSpace->setMax(quint64(qMax<qint64>(0, informations.getTotalBytes())));
+    ui->giDiskSpace->setValue(quint64(qMax<qint64>(0, informations.getUsedBytes())));
+    ui->lUsed->setText(FileSystemUtil::formatSize(informations.getUsedBytes()));
+    ui->lCapacity->setText(FileSystemUtil::formatSize(informations.getTotalBytes()));
+    ui->lDaysLeft->setText(QString::number(informations.getDaysLeft()));
+    const QString link = informations.getBuyMoreSpaceLink();
+    ui->pbBuyMoreSpace->setStatusTip(link);
+    ui->pbBuyMoreSpace->setEnabled(!link.isEmpty());
+}
+
+void UIWebSiteProperties::showHelp()
+{
+    QWidget *tab = ui->twProperties->currentWidget();
+    QString topic;
+    if (tab == ui->wGeneral)
+        topic = m_settings.hasPredefinedHost() ? QStringLiteral("generalauto") : QStringLiteral("general_manuelle");
+    else if (tab == ui->wMultisite)
+        topic = QStringLiteral("multisite");
+    else if (tab == ui->wDB)
+        topic = QStringLiteral("database");
+    if (!topic.isEmpty())
+        showHelpTopic(topic);
+}
+
+void UIWebSiteProperties::aboutHost()
+{
+    showHelpTopic(m_settings.host_code);
+}
+
+void UIWebSiteProperties::hostHelpClicked(const QString &)
+{
+    aboutHost();
+}
+
+namespace {
+
+// The addresses come from the back-end; a local path or another scheme would start a program.
+void launchWebAddress(const QString &address)
+{
+    const QString scheme = QUrl(address).scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return;
+    DvBrowserLauncher::launch(address, true);
+}
+
+} // namespace
+
+void UIWebSiteProperties::buyMoreSpace()
+{
+    launchWebAddress(ui->pbBuyMoreSpace->statusTip());
+}
+
+void UIWebSiteProperties::affiliate()
+{
+    launchWebAddress(ui->pbAffiliate->statusTip());
+}
+
+void UIWebSiteProperties::searchRemoteFolder()
+{
+    if (!validateAndApply(false))
+        return;
+    const CustomConnexionSettings connexion = makeVFSConnexionSettingsForSite(m_settings, m_webSpaceName);
+    UIChooseVFSFolder chooser(this, m_settings.getPublicationProtocol(), connexion);
+    chooser.setSpecialFolders(QStringLiteral("www,httpdocs,htdocs,public_html,html,public,web")
+                                  .split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive));
+    if (ModalRunner::exec(&chooser) == QDialog::Accepted)
+        ui->leGeneralManualRemoteFolder->setText(chooser.selectedFolder());
 }

@@ -12,6 +12,7 @@
 class AsyncConnectionTest;
 class AsyncVFS;
 class QLineEdit;
+class VFSInformations;
 
 namespace Ui {
 class UIWebSiteProperties;
@@ -59,11 +60,21 @@ public slots:
     void accept() override;
 
 protected slots:
+    void hostHelpClicked(const QString &link);
+    void onMultisiteCountChanged(int index);
     void firstShow();
+    void infosReceived(const VFSInformations &informations);
+    void commandFinished(const QString &command, bool success);
+    void updatePublicUrl();
     void chooseHost();
+    void aboutHost();
     void on_pbAdvanced_clicked();
+    void searchRemoteFolder();
     void testConnection(bool checked);
     void setTextButton(const QString &text);
+    void showHelp();
+    void buyMoreSpace();
+    void affiliate();
 
 private:
     // Takes the typed name: refuses it, or (when rename is set) renames the web space's folder to it.
@@ -93,4 +104,6 @@ private:
     int m_mailTabIndex = -1;
     QString m_databaseTabTitle;
     QString m_mailTabTitle;
+    // The account answered without a remote disk: its notice outlives the end of the request.
+    bool m_accountWithoutDisk = false;
 };

@@ -2,7 +2,8 @@
 
 // A stand-in for the remote-disk service, which the program has no back-end for: tests install
 // it with setRemoteDiskFactory. It connects at once and stays connected until aborted; its
-// account link and error kind are given by the test.
+// account link and error kind are given by the test, and so are the account information it
+// reports and whether it refuses to connect.
 
 #include "publishing/CreateVirtualFileSystem.h"
 #include "publishing/VirtualFileSystem.h"
@@ -14,9 +15,12 @@
 class FakeRemoteDisk : public VirtualFileSystem
 {
 public:
-    FakeRemoteDisk(QObject *parent, const QString &link, int errorKind)
+    FakeRemoteDisk(QObject *parent, const QString &link, int errorKind, const VFSInformations &informations = {},
+                   bool refuseConnect = false)
         : VirtualFileSystem(parent)
         , link(link)
+        , informations(informations)
+        , refuseConnect(refuseConnect)
     {
         type = 1;
         if (errorKind != NoError)
@@ -33,9 +37,14 @@ public:
     }
 
     QString getAccountLink() override { return link; }
+    VFSInformations getInformations() override { return informations; }
     bool connect(const CustomConnexionSettings &settings) override
     {
         setConnectionSettings(settings);
+        if (refuseConnect) {
+            setError(Error, QStringLiteral("no route to the account"));
+            return false;
+        }
         connected = true;
         return true;
     }
@@ -52,15 +61,18 @@ public:
 
 private:
     QString link;
+    VFSInformations informations;
+    bool refuseConnect = false;
 };
 
 // Installs the fake for a scope; the program's own (empty) maker comes back after it.
 class RemoteDiskScope
 {
 public:
-    RemoteDiskScope(const QString &link, int errorKind)
-        : previous(setRemoteDiskFactory([link, errorKind](QObject *parent) -> VirtualFileSystem * {
-            return new FakeRemoteDisk(parent, link, errorKind);
+    RemoteDiskScope(const QString &link, int errorKind, const VFSInformations &informations = {},
+                    bool refuseConnect = false)
+        : previous(setRemoteDiskFactory([=](QObject *parent) -> VirtualFileSystem * {
+            return new FakeRemoteDisk(parent, link, errorKind, informations, refuseConnect);
         }))
     {
     }

@@ -7,6 +7,11 @@
 #include "publishing/AsyncVFS.h"
 #include "webspaces/AsyncConnectionTest.h"
 #include "webspaces/UIChooseHost.h"
+#include "webspaces/UIChooseVFSFolder.h"
+#include "ui_UIChooseVFSFolder.h"
+#include "app/HelpAccess.h"
+#include "util/DvBrowserLauncher.h"
+#include "util/FileSystemUtil.h"
 #include "webspaces/UIWebSiteAdvancedProperties.h"
 #include "widgets/StylizedMessageBox.h"
 #include "support/FakeRemoteDisk.h"
@@ -22,12 +27,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -105,6 +112,8 @@ struct Answers
     QDialogButtonBox::StandardButton questionAnswer = QDialogButtonBox::No;
     QString chosenHost;        // null: the chooser is cancelled; "": accepted with nothing chosen
     std::function<int(UIWebSiteAdvancedProperties *)> advanced;
+    std::function<int(UIChooseVFSFolder *)> folderChooser;
+    int folderChoosers = 0;
 
     int operator()(QDialog *dialog)
     {
@@ -138,6 +147,10 @@ struct Answers
         }
         if (auto *dialogAdvanced = qobject_cast<UIWebSiteAdvancedProperties *>(dialog))
             return advanced ? advanced(dialogAdvanced) : int(QDialog::Rejected);
+        if (auto *folders = qobject_cast<UIChooseVFSFolder *>(dialog)) {
+            ++folderChoosers;
+            return folderChooser ? folderChooser(folders) : int(QDialog::Rejected);
+        }
         return int(QDialog::Rejected);
     }
 };
@@ -173,6 +186,20 @@ private slots:
 
     void webSpaceName_data();
     void webSpaceName();
+
+    void publicAddress_data();
+    void publicAddress();
+    void multisiteCount_data();
+    void multisiteCount();
+    void help_data();
+    void help();
+    void account_data();
+    void account();
+    void links_data();
+    void links();
+    void searchRemoteFolder_data();
+    void searchRemoteFolder();
+    void grabPreview();
 
 private:
     QString dataFolder() const { return ApplicationSettings::instance()->getDataFolder(); }
@@ -363,19 +390,20 @@ void TestUIWebSiteProperties::load()
         QCOMPARE(form->pbAffiliate->statusTip(), QStringLiteral("https://account.example/join"));
     // The account is asked for on its own page only; without a back-end the service gives up at once.
     if (page == QLatin1String("wGeneralDotMac")) {
-        QVERIFY(!form->lDotMacLoading->isHidden());
         QVERIFY(!form->pbBuyMoreSpace->isEnabled());
         if (fakeKind == -2)
             QTRY_VERIFY(dialog->accountService()->isFinished());
         else
             QTRY_VERIFY(dialog->accountService()->isConnected());
+        // The animation runs until the service has answered.
+        QTRY_VERIFY(form->lDotMacLoading->isHidden());
     } else {
         QVERIFY(!dialog->accountService()->isRunning() && !dialog->accountService()->isFinished());
     }
-    // Still to come: help and the remote folder search.
-    QVERIFY(!form->dbbButtons->button(QDialogButtonBox::Help)->isEnabled());
-    QVERIFY(!form->pbGeneralManualSearchRemoteFolder->isEnabled());
-    QCOMPARE(form->lPublicUrl->text(), QString());
+    QVERIFY(form->dbbButtons->button(QDialogButtonBox::Help)->isEnabled());
+    QVERIFY(form->pbGeneralManualSearchRemoteFolder->isEnabled());
+    // The public address is shown on the manual page of a host only.
+    QCOMPARE(form->lPublicUrl->text().isEmpty(), !onManual || code.isEmpty());
 
     // Without a host code the window can only be closed, which rejects it.
     if (code.isEmpty()) {
@@ -899,7 +927,9 @@ void TestUIWebSiteProperties::texts()
           "Ceci est votre identifiant de connexion FREE, vous devez entrer le debut de votre adresse email FREE "
           "principale",
           "arroba is forbidden in login", "adress is not valid, can't contains %1", "name is not valid",
-          "Connexion name already exists !"})
+          "Connexion name already exists !", "please type adress",
+          "An error occur while trying to get your .MobileMe informations :\n%1",
+          "This .MobileMe account seem to not have iDisk capability."})
         sources.insert(QString::fromLatin1(message));
     for (const char *language : {"en", "fr"}) {
         QTranslator translator;
@@ -1008,6 +1038,352 @@ void TestUIWebSiteProperties::webSpaceName()
         QCOMPARE(readFileBytes(dataFolder() + folderAfter + QStringLiteral("/web_sites/site_1/web_project.xml")),
                  QByteArray("site"));
     }
+}
+
+void TestUIWebSiteProperties::publicAddress_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("typed");    // typed key by key into the address field; null: left as loaded
+    QTest::addColumn<QString>("login");    // typed into the login field; null: left as loaded
+    QTest::addColumn<QString>("localPath"); // publication into this folder; null: to the host
+    QTest::addColumn<int>("sites");        // multisite with this many sites; 0: off
+    QTest::addColumn<QString>("expected");
+
+    const QString null;
+    const QString red = QStringLiteral("<font color=\"#ff0000\">[please type adress]</font>");
+    QTest::newRow("pattern, nothing typed") << "h" << null << null << null << 0
+                                            << "<b>http://" + red + ".h.com/</b>";
+    QTest::newRow("pattern, typed") << "h" << "me" << null << null << 0
+                                    << "<b>http://<font color=\"#008000\">me</font>.h.com/</b>";
+    QTest::newRow("pattern, multisite") << "h" << "me" << null << null << 3
+                                        << "<b>http://<font color=\"#008000\">me</font>.h.com/site(x)/</b>";
+    QTest::newRow("custom host") << "custom" << null << null << null << 0 << "<b>http://www.example.test/</b>";
+    QTest::newRow("custom host, one site") << "custom" << null << null << null << 1
+                                           << "<b>http://www.example.test/site/</b>";
+    QTest::newRow("local folder") << "custom" << null << null << "/srv//out/./a/../site" << 0 << "<b>/srv/out/site/</b>";
+    QTest::newRow("local folder, three sites") << "h" << "me" << null << "/srv/out/" << 3
+                                               << "<b>/srv/out/site(x)/</b>";
+    QTest::newRow("login followed") << "plain" << null << "bob" << null << 0 << "<b>http://plain.example/bob/</b>";
+    QTest::newRow("passwords never shown") << "pw" << null << "ann" << null << 0
+                                           << "<b>http://ann:($password)@($sql_password).pw.example/</b>";
+    QTest::newRow("no host code") << "" << null << "bob" << null << 0 << "";
+    QTest::newRow("unknown host") << "gone" << null << "bob" << null << 0 << "<b></b>";
+}
+
+void TestUIWebSiteProperties::publicAddress()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, typed);
+    QFETCH(QString, login);
+    QFETCH(QString, localPath);
+    QFETCH(int, sites);
+    QFETCH(QString, expected);
+
+    SitePublicationSettings settings = hostSite(code);
+    settings.ftp_settings.password.setValue(QStringLiteral("s3cret"));
+    settings.sql_settings.password.setValue(QStringLiteral("dbs3cret"));
+    if (!localPath.isNull()) {
+        settings.type_publication = 1;
+        settings.local_path = localPath;
+    }
+    if (code == QLatin1String("h"))
+        settings.internet_adress.clear();
+    auto dialog = open(settings);
+    Ui::UIWebSiteProperties *form = dialog->form();
+    if (sites > 0) {
+        form->leMultisitePath->setText(QStringLiteral("site"));
+        form->cbMultisiteCount->setCurrentIndex(sites - 1);
+        form->gbMultisiteEnabled->setChecked(true);
+        // Before the folder field is told: the preview adds "(x)" itself.
+        form->leMultisitePath->setText(QStringLiteral("site"));
+    }
+    if (!typed.isNull())
+        QTest::keyClicks(form->leGeneralManualImposedUrl, typed);
+    if (!login.isNull()) {
+        form->leGeneralManualLogin->clear();
+        QTest::keyClicks(form->leGeneralManualLogin, login);
+    }
+    QCOMPARE(form->lPublicUrl->text(), expected);
+    QVERIFY(!form->lPublicUrl->text().contains(QStringLiteral("s3cret")));
+}
+
+void TestUIWebSiteProperties::multisiteCount_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("hint");
+
+    QTest::newRow("one site removes every marker") << "a(x)b(x)" << 0 << "ab" << false;
+    QTest::newRow("one site, no marker") << "ab" << 0 << "ab" << false;
+    QTest::newRow("more sites append it") << "ab" << 2 << "ab(x)" << true;
+    QTest::newRow("more sites keep the one there") << "a(x)b" << 9 << "a(x)b" << true;
+}
+
+void TestUIWebSiteProperties::multisiteCount()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, index);
+    QFETCH(QString, after);
+    QFETCH(bool, hint);
+
+    auto dialog = open(customSite(), QStringLiteral("A"), true);
+    Ui::UIWebSiteProperties *form = dialog->form();
+    form->gbMultisiteEnabled->setChecked(true);
+    form->leMultisitePath->setText(folder);
+    form->cbMultisiteCount->setCurrentIndex(index);
+    emit form->cbMultisiteCount->activated(index);
+    QCOMPARE(form->leMultisitePath->text(), after);
+    QCOMPARE(!form->label_multisite_more_than_one_site->isHidden(), hint);
+    // The preview follows the field at once.
+    QCOMPARE(form->lPublicUrl->text(), QStringLiteral("<b>http://www.example.test/%1/</b>").arg(after));
+}
+
+void TestUIWebSiteProperties::help_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("tab");     // the tab current when Help is pressed; empty: the host's link
+    QTest::addColumn<QStringList>("topics");
+
+    QTest::newRow("general, predefined host") << "pat" << "wGeneral" << QStringList{"generalauto"};
+    QTest::newRow("general, custom host") << "custom" << "wGeneral" << QStringList{"general_manuelle"};
+    QTest::newRow("multisite") << "custom" << "wMultisite" << QStringList{"multisite"};
+    QTest::newRow("database") << "pat" << "wDB" << QStringList{"database"};
+    QTest::newRow("mail") << "custom" << "wMail" << QStringList();
+    QTest::newRow("host link") << "pat" << "" << QStringList{"pat"};
+}
+
+void TestUIWebSiteProperties::help()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, tab);
+    QFETCH(QStringList, topics);
+
+    QStringList asked;
+    const HelpTopicHandler previous = setHelpTopicHandler([&asked](const QString &topic) {
+        asked << topic;
+        return true;
+    });
+    auto dialog = open(hostSite(code), QStringLiteral("A"), true);
+    Ui::UIWebSiteProperties *form = dialog->form();
+    if (tab.isEmpty()) {
+        QVERIFY(form->lHostName->text().contains(QStringLiteral("href=\"help_host\"")));
+        emit form->lHostName->linkActivated(QStringLiteral("help_host"));
+    } else {
+        form->twProperties->setCurrentWidget(form->twProperties->findChild<QWidget *>(tab));
+        QCOMPARE(form->twProperties->currentWidget()->objectName(), tab);
+        QTest::mouseClick(form->dbbButtons->button(QDialogButtonBox::Help), Qt::LeftButton);
+    }
+    setHelpTopicHandler(previous);
+    QCOMPARE(asked, topics);
+    QVERIFY(dialog->isVisible());
+}
+
+void TestUIWebSiteProperties::account_data()
+{
+    QTest::addColumn<int>("backEnd"); // 0 none, 1 connects, 2 refuses to connect
+    QTest::addColumn<bool>("disk");
+    QTest::addColumn<QString>("notice");
+
+    const QString error = QStringLiteral("An error occur while trying to get your .MobileMe informations :\n");
+    QTest::newRow("account with a disk") << 1 << true << "";
+    QTest::newRow("account without a disk") << 1 << false
+                                            << "This .MobileMe account seem to not have iDisk capability.";
+    QTest::newRow("connection refused") << 2 << true << error + "no route to the account";
+    QTest::newRow("no back-end") << 0 << true << error;
+}
+
+void TestUIWebSiteProperties::account()
+{
+    QFETCH(int, backEnd);
+    QFETCH(bool, disk);
+    QFETCH(QString, notice);
+
+    VFSInformations informations;
+    informations.valid = true;
+    informations.haveDisk = disk;
+    informations.userName = QStringLiteral("jane");
+    informations.diskSpace = qint64(2) << 30;
+    informations.usedDiskSpace = qint64(512) << 20;
+    informations.daysLeft = 12;
+    informations.buyMoreSpaceLink = QStringLiteral("https://buy.example/more");
+    std::unique_ptr<RemoteDiskScope> remoteDisk;
+    if (backEnd > 0)
+        remoteDisk = std::make_unique<RemoteDiskScope>(QString(), -1, informations, backEnd == 2);
+    auto dialog = open(hostSite(QStringLiteral("apple_dot_mac")));
+    Ui::UIWebSiteProperties *form = dialog->form();
+    QCOMPARE(form->swGeneral->currentWidget(), form->wGeneralDotMac);
+    form->liDiskUserName->setText(QStringLiteral("before"));
+    QTRY_VERIFY(form->lDotMacLoading->isHidden());
+    QTRY_COMPARE(form->lDotMacLoadingInformations->text(), notice);
+
+    const bool filled = backEnd == 1 && disk;
+    QCOMPARE(form->liDiskUserName->text(), filled ? QStringLiteral("jane") : QStringLiteral("before"));
+    QCOMPARE(form->pbBuyMoreSpace->isEnabled(), filled);
+    if (filled) {
+        QCOMPARE(form->lUsed->text(), FileSystemUtil::formatSize(qint64(512) << 20));
+        QCOMPARE(form->lCapacity->text(), FileSystemUtil::formatSize(qint64(2) << 30));
+        QCOMPARE(form->lDaysLeft->text(), QStringLiteral("12"));
+        QCOMPARE(form->pbBuyMoreSpace->statusTip(), QStringLiteral("https://buy.example/more"));
+        // The gauge: the capacity at the end of its scale, a quarter of its track filled.
+        QStringList scale;
+        QList<int> bars;
+        for (const QLabel *label : form->giDiskSpace->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                bars << label->width();
+            else
+                scale << label->text();
+        }
+        QVERIFY2(scale.contains(FileSystemUtil::formatSize(qint64(2) << 30)), qPrintable(scale.join(u',')));
+        std::sort(bars.begin(), bars.end());
+        QCOMPARE(bars.size(), 2);
+        QVERIFY2(bars.last() > 0 && qAbs(bars.first() - bars.last() / 4) <= 1,
+                 qPrintable(QStringLiteral("%1 of %2").arg(bars.first()).arg(bars.last())));
+    }
+}
+
+void TestUIWebSiteProperties::links_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("launched");
+
+    QTest::newRow("web address") << "https://a.example/" << true;
+    QTest::newRow("plain web address") << "http://b.example/page" << true;
+    QTest::newRow("file address") << "file:///usr/bin/xterm" << false;
+    QTest::newRow("local path") << "/usr/bin/xterm" << false;
+    QTest::newRow("other scheme") << "javascript:alert(1)" << false;
+}
+
+void TestUIWebSiteProperties::links()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, launched);
+
+    // A browser that writes down what it was asked to open.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("browser.sh"));
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/launched.txt\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    DvBrowserLauncher::setBrowserProgram(program);
+
+    RemoteDiskScope remoteDisk(address, 2);
+    auto dialog = open(hostSite(QStringLiteral("apple_dot_mac")), QStringLiteral("A"), true);
+    Ui::UIWebSiteProperties *form = dialog->form();
+    QCOMPARE(form->swGeneral->currentWidget(), form->wGeneralAffiliate);
+    QTest::mouseClick(form->pbAffiliate, Qt::LeftButton);
+    // Then a known address through the other button, whose arrival ends the wait.
+    form->pbBuyMoreSpace->setStatusTip(QStringLiteral("https://last.example/"));
+    QVERIFY(QMetaObject::invokeMethod(dialog.get(), "buyMoreSpace"));
+
+    QFile record(dir.filePath(QStringLiteral("launched.txt")));
+    QStringList lines;
+    QTRY_VERIFY_WITH_TIMEOUT((record.open(QIODevice::ReadOnly),
+                              lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                              record.close(), lines.size() == (launched ? 2 : 1)),
+                             10000);
+    QTest::qWait(200);
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.sort();
+    QStringList expected{QStringLiteral("https://last.example/")};
+    if (launched)
+        expected << address;
+    expected.sort();
+    QCOMPARE(lines, expected);
+    DvBrowserLauncher::setBrowserProgram(QString());
+}
+
+void TestUIWebSiteProperties::searchRemoteFolder_data()
+{
+    QTest::addColumn<QString>("answer"); // "select www", "root", "cancel"; "invalid": the form is refused
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("folder chosen") << "select www" << "/www/";
+    QTest::newRow("root chosen") << "root" << "";
+    QTest::newRow("cancelled") << "cancel" << "/kept/";
+    QTest::newRow("form refused") << "invalid" << "/kept/";
+}
+
+void TestUIWebSiteProperties::searchRemoteFolder()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, field);
+
+    FtpTestServer server;
+    QVERIFY(server.makeDir(QStringLiteral("www/site")));
+    QVERIFY(server.makeDir(QStringLiteral("logs")));
+    QVERIFY(server.start());
+    SitePublicationSettings settings = customSite();
+    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
+    settings.ftp_settings.port = server.port;
+    settings.ftp_settings.login = server.user;
+    settings.ftp_settings.password.setValue(server.password);
+    settings.ftp_settings.path = QStringLiteral("/kept/");
+    if (answer == QLatin1String("invalid"))
+        settings.ftp_settings.login.clear();
+
+    QStringList special;
+    answers.folderChooser = [&](UIChooseVFSFolder *chooser) {
+        QTreeWidget *tree = chooser->form()->twFolders;
+        if (!waitUntil([&] { return !chooser->isBusy() && tree->topLevelItemCount() == 2; }))
+            return int(QDialog::Rejected);
+        for (int index = 0; index < tree->topLevelItemCount(); ++index) {
+            if (tree->topLevelItem(index)->background(1).color() == QColor(Qt::red))
+                special << tree->topLevelItem(index)->text(1);
+        }
+        if (answer == QLatin1String("cancel")) {
+            chooser->reject();
+        } else {
+            if (answer == QLatin1String("select www"))
+                tree->setCurrentItem(tree->findItems(QStringLiteral("www"), Qt::MatchExactly, 1).value(0));
+            chooser->accept();
+        }
+        return chooser->result();
+    };
+    auto dialog = open(settings, QStringLiteral("A"), true);
+    Ui::UIWebSiteProperties *form = dialog->form();
+    QVERIFY(form->pbGeneralManualSearchRemoteFolder->isEnabled());
+    QTest::mouseClick(form->pbGeneralManualSearchRemoteFolder, Qt::LeftButton);
+    QCOMPARE(form->leGeneralManualRemoteFolder->text(), field);
+    if (answer == QLatin1String("invalid")) {
+        QCOMPARE(answers.folderChoosers, 0);
+        QCOMPARE(answers.messages, QStringList(QStringLiteral("Hosting|") + emptyField));
+    } else {
+        QCOMPARE(answers.folderChoosers, 1);
+        QCOMPARE(special, QStringList(QStringLiteral("www")));
+        QVERIFY(answers.messages.isEmpty());
+    }
+}
+
+void TestUIWebSiteProperties::grabPreview()
+{
+    SitePublicationSettings settings = hostSite(QStringLiteral("h"));
+    settings.ftp_settings.login = QStringLiteral("bob");
+    settings.enabled_multisite = true;
+    settings.nb_sites = 3;
+    settings.extended_site_path = QStringLiteral("site");
+    auto dialog = open(settings, QStringLiteral("My space"), true);
+    QTest::keyClicks(dialog->form()->leGeneralManualImposedUrl, QStringLiteral("me"));
+    QCOMPARE(dialog->form()->lPublicUrl->text(),
+             QStringLiteral("<b>http://<font color=\"#008000\">me</font>.h.com/site(x)/</b>"));
+    const QImage picture = dialog->grab().toImage();
+    // The typed part shows in green in the label's own area.
+    const QRect area = dialog->form()->lPublicUrl->geometry().translated(
+        dialog->form()->lPublicUrl->parentWidget()->mapTo(dialog.get(), QPoint()));
+    bool green = false;
+    for (int y = area.top(); y <= area.bottom() && !green; ++y) {
+        for (int x = area.left(); x <= area.right() && !green; ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            green = pixel.green() > 90 && pixel.red() < 60 && pixel.blue() < 60;
+        }
+    }
+    QVERIFY(green);
+    const QString folder = qEnvironmentVariable("QV_GRAB_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(picture.save(folder + QStringLiteral("/UIWebSiteProperties-preview.png")));
 }
 
 QTEST_MAIN(TestUIWebSiteProperties)
