@@ -4190,4 +4190,164 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>This field cannot be empty.</translation>
     </message>
 </context>
+<context>
+    <name>GenericWebPagePickerControlClass</name>
+    <message>
+        <source>Choose a master</source>
+        <translation>Choose a master</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageStandardBgPropsWidgetClass</name>
+    <message>
+        <source>title_bg</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>workspace_title</source>
+        <translation>Work area</translation>
+    </message>
+    <message>
+        <source>label_width</source>
+        <translation>Width (pixels):</translation>
+    </message>
+    <message>
+        <source>label_height</source>
+        <translation>Height (pixels):</translation>
+    </message>
+    <message>
+        <source>checkbox_centered</source>
+        <translation>Centre the page in the browser window</translation>
+    </message>
+    <message>
+        <source>footer_page_title</source>
+        <translation>Footer page</translation>
+    </message>
+    <message>
+        <source>decription_footer</source>
+        <translation>The content of the chosen master is added at the bottom of this page.</translation>
+    </message>
+    <message>
+        <source>choose_footer_page</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>remove_footer_page</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>WebPagePropertiesDlgClass</name>
+    <message>
+        <source>WebPagePropertiesDlg</source>
+        <translation>Page properties</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Referencement</source>
+        <translation>Search engines</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Multilanguage</source>
+        <translation>Multilanguage</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Use template</source>
+        <translation>Use a master</translation>
+    </message>
+    <message>
+        <source>Language :</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>default page title</source>
+        <translation>Page title</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>You can protect the acces to this page by ticking the case below. You need to set a password in the menu &quot;Web site&quot; and &quot;Web site Properties&quot;.</source>
+        <translation>You can protect access to this page by ticking the box below. Set the password in the &quot;Web site&quot; menu, under &quot;Web site Properties&quot;.</translation>
+    </message>
+    <message>
+        <source>page is protected</source>
+        <translation>This page is protected</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOTE&lt;/b&gt;: This protection is not really efficace again persons having Web development knowledges. A &quot;server side&quot; protection is more sure (ask your hosting provider for more informations).</source>
+        <translation>&lt;b&gt;NOTE&lt;/b&gt;: this protection does not stop people who know web development. A protection on the server is safer (ask your hosting provider).</translation>
+    </message>
+    <message>
+        <source>Activate multilangage properties on this page</source>
+        <translation>Give this page texts in each language</translation>
+    </message>
+    <message>
+        <source>Code HTML</source>
+        <translation>HTML code</translation>
+    </message>
+    <message>
+        <source>Head code description</source>
+        <translation>Code added to the head of the page:</translation>
+    </message>
+    <message>
+        <source>Page name descriptio</source>
+        <translation>Name of the page&apos;s files (5 to 15 letters, digits, &quot;-&quot; or &quot;_&quot;, starting with a letter; empty for the default name):</translation>
+    </message>
+    <message>
+        <source>Attention, it remain to you to check that the name is not already used</source>
+        <translation>Make sure that no other page uses this name.</translation>
+    </message>
+    <message>
+        <source>Under construction gb</source>
+        <translation>Under construction</translation>
+    </message>
+    <message>
+        <source>If this page is not finished yet, you can check the box below to set it &quot;Under Construction&quot;. This will show a remember note in the top left view.</source>
+        <translation>If this page is not finished yet, tick the box below to mark it &quot;Under construction&quot;. A reminder then shows at the top left.</translation>
+    </message>
+    <message>
+        <source>Under construction</source>
+        <translation>Under construction</translation>
+    </message>
+</context>
+<context>
+    <name>WebPagePropertiesDlg</name>
+    <message>
+        <source>you have to choose a template</source>
+        <translation>You have to choose a master.</translation>
+    </message>
+    <message>
+        <source>Page name has %1-%2 characters</source>
+        <translation>The page name has %1 to %2 characters.</translation>
+    </message>
+    <message>
+        <source>Page name is not valid</source>
+        <translation>The page name is not valid.</translation>
+    </message>
+</context>
 </TS>

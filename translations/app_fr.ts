@@ -4416,4 +4416,164 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>Ce champ ne peut pas être vide.</translation>
     </message>
 </context>
+<context>
+    <name>GenericWebPagePickerControlClass</name>
+    <message>
+        <source>Choose a master</source>
+        <translation>Choisir un modèle</translation>
+    </message>
+</context>
+<context>
+    <name>WebPageStandardBgPropsWidgetClass</name>
+    <message>
+        <source>title_bg</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>workspace_title</source>
+        <translation>Zone de travail</translation>
+    </message>
+    <message>
+        <source>label_width</source>
+        <translation>Largeur (pixels) :</translation>
+    </message>
+    <message>
+        <source>label_height</source>
+        <translation>Hauteur (pixels) :</translation>
+    </message>
+    <message>
+        <source>checkbox_centered</source>
+        <translation>Centrer la page dans la fenêtre du navigateur</translation>
+    </message>
+    <message>
+        <source>footer_page_title</source>
+        <translation>Page de pied</translation>
+    </message>
+    <message>
+        <source>decription_footer</source>
+        <translation>Le contenu du modèle choisi est ajouté en bas de cette page.</translation>
+    </message>
+    <message>
+        <source>choose_footer_page</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>remove_footer_page</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>WebPagePropertiesDlgClass</name>
+    <message>
+        <source>WebPagePropertiesDlg</source>
+        <translation>Propriétés de la page</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Referencement</source>
+        <translation>Référencement</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Multilanguage</source>
+        <translation>Multilingue</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Use template</source>
+        <translation>Utiliser un modèle</translation>
+    </message>
+    <message>
+        <source>Language :</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>default page title</source>
+        <translation>Titre de la page</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>You can protect the acces to this page by ticking the case below. You need to set a password in the menu &quot;Web site&quot; and &quot;Web site Properties&quot;.</source>
+        <translation>Vous pouvez protéger l&apos;accès à cette page en cochant la case ci-dessous. Le mot de passe se définit dans le menu « Site web », « Propriétés du site web ».</translation>
+    </message>
+    <message>
+        <source>page is protected</source>
+        <translation>Cette page est protégée</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOTE&lt;/b&gt;: This protection is not really efficace again persons having Web development knowledges. A &quot;server side&quot; protection is more sure (ask your hosting provider for more informations).</source>
+        <translation>&lt;b&gt;NOTE&lt;/b&gt; : cette protection n&apos;arrête pas les personnes qui connaissent le développement web. Une protection sur le serveur est plus sûre (renseignez-vous auprès de votre hébergeur).</translation>
+    </message>
+    <message>
+        <source>Activate multilangage properties on this page</source>
+        <translation>Donner à cette page des textes dans chaque langue</translation>
+    </message>
+    <message>
+        <source>Code HTML</source>
+        <translation>Code HTML</translation>
+    </message>
+    <message>
+        <source>Head code description</source>
+        <translation>Code ajouté dans l&apos;en-tête de la page :</translation>
+    </message>
+    <message>
+        <source>Page name descriptio</source>
+        <translation>Nom des fichiers de la page (5 à 15 lettres, chiffres, « - » ou « _ », commençant par une lettre ; vide pour le nom par défaut) :</translation>
+    </message>
+    <message>
+        <source>Attention, it remain to you to check that the name is not already used</source>
+        <translation>Vérifiez qu&apos;aucune autre page n&apos;utilise ce nom.</translation>
+    </message>
+    <message>
+        <source>Under construction gb</source>
+        <translation>En construction</translation>
+    </message>
+    <message>
+        <source>If this page is not finished yet, you can check the box below to set it &quot;Under Construction&quot;. This will show a remember note in the top left view.</source>
+        <translation>Si cette page n&apos;est pas terminée, cochez la case ci-dessous pour la marquer « En construction ». Un rappel s&apos;affiche alors en haut à gauche.</translation>
+    </message>
+    <message>
+        <source>Under construction</source>
+        <translation>En construction</translation>
+    </message>
+</context>
+<context>
+    <name>WebPagePropertiesDlg</name>
+    <message>
+        <source>you have to choose a template</source>
+        <translation>Vous devez choisir un modèle.</translation>
+    </message>
+    <message>
+        <source>Page name has %1-%2 characters</source>
+        <translation>Le nom de la page compte de %1 à %2 caractères.</translation>
+    </message>
+    <message>
+        <source>Page name is not valid</source>
+        <translation>Le nom de la page n&apos;est pas valide.</translation>
+    </message>
+</context>
 </TS>
