@@ -4369,7 +4369,7 @@ Click on &quot;Details&quot; for more information.</translation>
     <name>MultiLanguagesTransfertDlg</name>
     <message>
         <source>label_unlocalized_datas</source>
-        <translation>Texts for every language</translation>
+        <translation>Common texts</translation>
     </message>
     <message>
         <source>%1 words:&lt;br&gt;%2</source>

@@ -4595,7 +4595,7 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
     <name>MultiLanguagesTransfertDlg</name>
     <message>
         <source>label_unlocalized_datas</source>
-        <translation>Textes communs à toutes les langues</translation>
+        <translation>Textes communs</translation>
     </message>
     <message>
         <source>%1 words:&lt;br&gt;%2</source>
