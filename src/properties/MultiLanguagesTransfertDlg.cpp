@@ -72,6 +72,8 @@ void MultiLanguagesTransfertDlg::onItemActivated(QListWidgetItem *current, QList
     if (page) {
         SiteVisitor visitor;
         visitor.initSearchWordCollection();
+        // The components then hand over the records of that language only.
+        visitor.argument1() = code;
         page->acceptVisitor(&visitor);
         if (SearchWordCollector *collector = visitor.searchWordCollector())
             entries = collector->countedWords(code);
