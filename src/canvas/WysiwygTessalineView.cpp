@@ -328,9 +328,8 @@ void WysiwygTessalineView::editPageProperties(const QString &tabName)
     // Links to the page carry its custom name.
     if (dialog.background().custom_page_name != customName)
         project->markAllPagesModified(true);
-    // The project may have moved to another page meanwhile; the one edited here is read again.
-    if (page)
-        onWebProject_reading_page(page);
+    // The canvas, language codes, background and undo history start again from the saved page.
+    onWebProject_reading_page(page);
     emit pagePropertiesChanged();
 }
 
