@@ -4589,4 +4589,30 @@ Aborted by the user.</translation>
         <translation>Your account does not seem to include web hosting</translation>
     </message>
 </context>
+<context>
+    <name>MultiLanguagesTransfertDlgClass</name>
+    <message>
+        <source>MultiLanguagesTransfertDlg</source>
+        <translation>Copy texts from another language</translation>
+    </message>
+    <message>
+        <source>main_description</source>
+        <translation>Choose the language whose texts are copied into the language you are editing. The texts of this page and of its elements in the edited language are replaced.</translation>
+    </message>
+    <message>
+        <source>Texte Information</source>
+        <translation>Texts of the page</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguagesTransfertDlg</name>
+    <message>
+        <source>label_unlocalized_datas</source>
+        <translation>Common texts</translation>
+    </message>
+    <message>
+        <source>%1 words:&lt;br&gt;%2</source>
+        <translation>%1 words:&lt;br&gt;%2</translation>
+    </message>
+</context>
 </TS>

@@ -4815,4 +4815,30 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Votre compte ne semble pas comprendre d&apos;hébergement web</translation>
     </message>
 </context>
+<context>
+    <name>MultiLanguagesTransfertDlgClass</name>
+    <message>
+        <source>MultiLanguagesTransfertDlg</source>
+        <translation>Copier les textes d&apos;une autre langue</translation>
+    </message>
+    <message>
+        <source>main_description</source>
+        <translation>Choisissez la langue dont les textes sont copiés dans la langue que vous modifiez. Les textes de cette page et de ses éléments dans la langue modifiée sont remplacés.</translation>
+    </message>
+    <message>
+        <source>Texte Information</source>
+        <translation>Textes de la page</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguagesTransfertDlg</name>
+    <message>
+        <source>label_unlocalized_datas</source>
+        <translation>Textes communs</translation>
+    </message>
+    <message>
+        <source>%1 words:&lt;br&gt;%2</source>
+        <translation>%1 mots :&lt;br&gt;%2</translation>
+    </message>
+</context>
 </TS>

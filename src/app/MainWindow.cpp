@@ -137,6 +137,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(pagePanel.data(), &WebPageSelectorControl::langChanged, view.data(),
             &WysiwygTessalineView::onSelectorLangChanged);
+    connect(pagePanel.data(), &WebPageSelectorControl::langDialogSettingsRequired, view.data(),
+            &WysiwygTessalineView::editPageProperties_langTab);
+    connect(form->actionPage_properties, &QAction::triggered, view.data(),
+            qOverload<>(&WysiwygTessalineView::editPageProperties));
     view->setLanguageSelection(&editedLanguage);
     connect(view.data(), &WysiwygTessalineView::pagePropertiesChanged, this, &MainWindow::onPageSettingsChanged);
     connect(view.data(), &WysiwygTessalineView::sig_snapShotWebPageChanged, pagePanel.data(),

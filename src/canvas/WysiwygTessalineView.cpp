@@ -2,7 +2,9 @@
 
 #include "app/Application.h"
 #include "canvas/InspectorGeometry.h"
+#include "canvas/ComponentDataBase.h"
 #include "canvas/WysiwygComponent.h"
+#include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygVrenkScene.h"
 #include "components/common/InspectorBackground.h"
 #include "components/common/InspectorHyperlink.h"
@@ -14,13 +16,21 @@
 #include "components/text/InspectorText_general.h"
 #include "generation/CanvasNoticeItem.h"
 #include "inspector/WysiwygInspector.h"
+#include "generation/SearchIndex.h"
+#include "generation/SitemapIndex.h"
+#include "model/MultilanguageSettings.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
+#include "properties/MultiLanguagesTransfertDlg.h"
+#include "properties/WebPagePropertiesDlg.h"
+#include "references/SiteVisitable.h"
 #include "references/SiteVisitor.h"
 #include "references/VirtualFileRecord.h"
 #include "util/AsyncImage.h"
 #include "util/FileSystemUtil.h"
 #include "util/ImageLoadRequest.h"
+#include "values/LanguageDependantData.h"
+#include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
@@ -54,6 +64,10 @@ void WysiwygTessalineView::setupView(QWidget *mainWindow)
     setUndoHistoryEmptyLabel(QStringLiteral("<") + tr("Begin page") + QStringLiteral(">"));
     connect(snapshotTimer, &QTimer::timeout, this, &WysiwygTessalineView::onTimeoutSnapshot);
     connect(this, &WysiwygView::modified, this, &WysiwygTessalineView::onPageModified);
+    if (siteScene->transferLanguagesAction) {
+        connect(siteScene->transferLanguagesAction.data(), &QAction::triggered, this,
+                &WysiwygTessalineView::transfertLanguagesDatas);
+    }
     initializeView();
 }
 
@@ -267,6 +281,111 @@ void WysiwygTessalineView::drawForeground(QPainter *painter, const QRectF &rect)
             underConstructionLabel->setPos(corner);
     }
     underConstructionLabel->setVisible(underConstruction);
+}
+
+// Page properties and language transfer
+
+void WysiwygTessalineView::editPageProperties_langTab()
+{
+    editPageProperties(QStringLiteral("tab_multilangage"));
+}
+
+void WysiwygTessalineView::editPageProperties()
+{
+    editPageProperties(QString());
+}
+
+void WysiwygTessalineView::editPageProperties(const QString &tabName)
+{
+    WebProject *project = WebProject::currentProject();
+    if (!project || !page)
+        return;
+    const bool multilingual = project->multilanguage().isMultilanguage() && page->multilanguage().isSupported();
+    const PageBackground background = page->background();
+    const LanguageDependantDataList languageDatas = page->languageDatas();
+    const QString customName = page->customPageName();
+    const bool passwordProtected = page->isPasswordProtected();
+
+    WebPagePropertiesDlg dialog(this, tabName, page, background, multilingual, currentLangCode, languageDatas);
+    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
+        return;
+
+    PageMultilanguageSettings settings = page->multilanguage();
+    settings.setSupported(dialog.isMultilanguageEnabled());
+    page->setMultilanguage(settings);
+    page->setLanguageDatas(dialog.languageDatas());
+    refreshAfterLanguageChange();
+    page->setBackground(dialog.background());
+    page->setProtected(dialog.isPageProtected());
+    if (page->isPasswordProtected() != passwordProtected)
+        page->updateSearchWords();
+    project->searchIndex()->touch();
+    project->sitemapIndex()->touch();
+    setModified(true);
+    QString current;
+    project->savePage(current);
+    project->updateScreenshot();
+    // Links to the page carry its custom name.
+    if (dialog.background().custom_page_name != customName)
+        project->markAllPagesModified(true);
+    // The canvas, language codes, background and undo history start again from the saved page.
+    onWebProject_reading_page(page);
+    emit pagePropertiesChanged();
+}
+
+void WysiwygTessalineView::transfertLanguagesDatas()
+{
+    WebProject *project = WebProject::currentProject();
+    WysiwygScene *current = getScene();
+    if (!project || !page || !current)
+        return;
+    MultiLanguagesTransfertDlg dialog(this, currentLangCode, project->multilanguage().languages(), this);
+    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
+        return;
+    const QString source = dialog.selectedLanguage();
+    // Nothing chosen: no language is called "-1".
+    if (source == QLatin1String("-1"))
+        return;
+
+    LanguageDependantData *target = page->languageData(currentLangCode, true);
+    LanguageDependantData *origin = page->languageData(source, true);
+    if (target && origin && target != origin) {
+        const QString targetCode = target->lang();
+        target->fromString(origin->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+        target->setLang(targetCode);
+    }
+
+    SiteVisitor visitor;
+    visitor.initLanguageTransfer(source, currentLangCode);
+    QList<QGraphicsItem *> changed;
+    QStringList dumps;
+    const QList<QGraphicsItem *> all = current->items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        auto *component = static_cast<WysiwygComponent *>(item);
+        WysiwygModuleGeneric *module = component->getModule();
+        if (!component->isEditable() || !module)
+            continue;
+        ComponentDataBase *snapshot = module->getDataSnapshot();
+        auto *visitable = dynamic_cast<SiteVisitable *>(snapshot);
+        if (!visitable)
+            continue;
+        visitable->acceptVisitor(&visitor);
+        module->onPropertyChanged(nullptr, component->getComponentData(), snapshot);
+        dumps.append(snapshot->toString(QStringLiteral("dump"), true));
+        changed.append(item);
+    }
+    // No component took part: the page record changed all the same, but no empty step goes into the history.
+    if (changed.isEmpty()) {
+        setModified(true);
+        return;
+    }
+    current->registerPropertyChange(changed, dumps);
+    for (QGraphicsItem *item : std::as_const(changed)) {
+        if (WysiwygModuleGeneric *module = static_cast<WysiwygComponent *>(item)->getModule())
+            module->updateFromData(QString());
+    }
 }
 
 // Page lifecycle

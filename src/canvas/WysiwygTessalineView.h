@@ -60,6 +60,10 @@ signals:
     void pagePropertiesChanged();
 
 public slots:
+    void editPageProperties_langTab();
+    void editPageProperties(const QString &tabName);
+    void editPageProperties();
+    void transfertLanguagesDatas();
     void onPageModified(bool on);
     void onTimeoutSnapshot();
     void createSnapShot(WebPageData *p, bool force);

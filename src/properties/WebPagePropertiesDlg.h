@@ -1,5 +1,8 @@
 #pragma once
 
+#include "properties/ComboBoxLanguages.h"
+#include "properties/TemplatePageBgPropertiesWidget.h"
+#include "properties/WebPageStandardBgPropsWidget.h"
 #include "values/LanguageDependantDataList.h"
 #include "values/PageBackground.h"
 
@@ -13,10 +16,7 @@ namespace Ui {
 class WebPagePropertiesDlgClass;
 }
 
-class ComboBoxLanguages;
-class TemplatePageBgPropertiesWidget;
 class WebPageData;
-class WebPageStandardBgPropsWidget;
 class WebProject;
 
 // What a page or template keeps beside its components, edited on copies; the opener applies them after OK.
