@@ -1,30 +1,12 @@
 #include "model/GenerationFixture.h"
 
 #include "support/FileBytes.h"
-#include "support/FtpTestServer.h"
+#include "support/FtpPublication.h"
 
 #include "components/button/VrenkDataButton.h"
-#include "publishing/Publisher.h"
-#include "publishing/PublisherThread.h"
-#include "publishing/SitePublicationSettings.h"
 
-#include <QDirIterator>
 #include <QImage>
 #include <QtTest>
-
-namespace {
-
-QStringList filesUnder(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
-} // namespace
 
 // A page with a button saved, read again, generated and published to the FTP test server.
 class TestButtonPublication : public QObject
@@ -73,28 +55,8 @@ void TestButtonPublication::saveReopenPublish()
 
     FtpTestServer server;
     QVERIFY(server.start());
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-    settings.ftp_settings.port = server.port;
-    settings.ftp_settings.login = server.user;
-    settings.ftp_settings.password.setValue(server.password);
-    settings.ftp_settings.path = QStringLiteral("/www/");
-    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
-    QVERIFY(site.request.webSpace.build(QStringLiteral("tester"), settings));
-    QVERIFY(site.request.webSpace.getSite(0, site.request.webSite));
-
-    PublisherThread thread(nullptr, &site.request);
-    bool finished = false;
-    bool ok = false;
-    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
-        ok = success;
-        finished = true;
-    });
-    QVERIFY(thread.startPublisher());
-    QVERIFY(waitUntil([&] { return finished && thread.isFinished(); }, 60000));
-    QVERIFY2(ok, qPrintable(thread.getLastErrorText()));
-    QCOMPARE(thread.getStatus(), int(Publisher::Success));
+    QString error;
+    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
 
     const QString root = server.rootPath() + QStringLiteral("/www/");
     const QStringList published = filesUnder(root);

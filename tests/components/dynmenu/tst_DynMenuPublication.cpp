@@ -1,30 +1,12 @@
 #include "model/GenerationFixture.h"
 
 #include "support/FileBytes.h"
-#include "support/FtpTestServer.h"
+#include "support/FtpPublication.h"
 
 #include "MenuSamples.h"
 #include "model/WebLibraries.h"
-#include "publishing/Publisher.h"
-#include "publishing/PublisherThread.h"
-#include "publishing/SitePublicationSettings.h"
 
-#include <QDirIterator>
 #include <QtTest>
-
-namespace {
-
-QStringList filesUnder(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
-} // namespace
 
 // A page with a dynamic menu saved, read again, generated as a Flash site and published to the FTP test server.
 class TestDynMenuPublication : public QObject
@@ -68,28 +50,8 @@ void TestDynMenuPublication::saveReopenPublish()
 
     FtpTestServer server;
     QVERIFY(server.start());
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-    settings.ftp_settings.port = server.port;
-    settings.ftp_settings.login = server.user;
-    settings.ftp_settings.password.setValue(server.password);
-    settings.ftp_settings.path = QStringLiteral("/www/");
-    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
-    QVERIFY(site.request.webSpace.build(QStringLiteral("tester"), settings));
-    QVERIFY(site.request.webSpace.getSite(0, site.request.webSite));
-
-    PublisherThread thread(nullptr, &site.request);
-    bool finished = false;
-    bool ok = false;
-    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
-        ok = success;
-        finished = true;
-    });
-    QVERIFY(thread.startPublisher());
-    QVERIFY(waitUntil([&] { return finished && thread.isFinished(); }, 60000));
-    QVERIFY2(ok, qPrintable(thread.getLastErrorText()));
-    QCOMPARE(thread.getStatus(), int(Publisher::Success));
+    QString error;
+    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
 
     // The page's Flash-version data holds the menu with its items; its Flash page, the labels.
     const QString root = server.rootPath() + QStringLiteral("/www/");
@@ -133,26 +95,8 @@ void TestDynMenuPublication::htmlSitePublished()
 
     FtpTestServer server;
     QVERIFY(server.start());
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-    settings.ftp_settings.port = server.port;
-    settings.ftp_settings.login = server.user;
-    settings.ftp_settings.password.setValue(server.password);
-    settings.ftp_settings.path = QStringLiteral("/www/");
-    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
-    QVERIFY(site.request.webSpace.build(QStringLiteral("tester"), settings));
-    QVERIFY(site.request.webSpace.getSite(0, site.request.webSite));
-    PublisherThread thread(nullptr, &site.request);
-    bool finished = false;
-    bool ok = false;
-    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
-        ok = success;
-        finished = true;
-    });
-    QVERIFY(thread.startPublisher());
-    QVERIFY(waitUntil([&] { return finished && thread.isFinished(); }, 60000));
-    QVERIFY2(ok, qPrintable(thread.getLastErrorText()));
+    QString error;
+    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
 
     // The page declares the menu and loads the menu script, which is the working one.
     const QString root = server.rootPath() + QStringLiteral("/www/");

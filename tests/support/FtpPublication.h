@@ -1,0 +1,62 @@
+#pragma once
+// Publishes a generation fixture's site to the FTP test server, as a component's publication tests do.
+#include "model/GenerationFixture.h"
+#include "support/FtpTestServer.h"
+
+#include "publishing/Publisher.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/SitePublicationSettings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QStringList>
+
+// Every file below the folder, relative to it, sorted.
+inline QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The site goes to the server's "www" folder through a custom FTP host; false with the reason when
+// the run does not end in success.
+inline bool publishToFtpTestServer(GenerationFixture &site, const FtpTestServer &server, QString *error)
+{
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
+    settings.ftp_settings.port = server.port;
+    settings.ftp_settings.login = server.user;
+    settings.ftp_settings.password.setValue(server.password);
+    settings.ftp_settings.path = QStringLiteral("/www/");
+    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+    if (!site.request.webSpace.build(QStringLiteral("tester"), settings)
+        || !site.request.webSpace.getSite(0, site.request.webSite)) {
+        *error = QStringLiteral("the web space could not be built");
+        return false;
+    }
+    PublisherThread thread(nullptr, &site.request);
+    bool finished = false;
+    bool ok = false;
+    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
+        ok = success;
+        finished = true;
+    });
+    if (!thread.startPublisher()) {
+        *error = QStringLiteral("the publisher did not start");
+        return false;
+    }
+    if (!waitUntil([&] { return finished && thread.isFinished(); }, 60000)) {
+        *error = QStringLiteral("the publication did not end in time");
+        return false;
+    }
+    if (!ok || thread.getStatus() != int(Publisher::Success)) {
+        *error = thread.getLastErrorText();
+        return false;
+    }
+    return true;
+}
