@@ -132,6 +132,11 @@ bool WebPageData::load(const QString &path, QString *error)
     return loadFromFile(path.isEmpty() ? filePath() : path, tagName(), error);
 }
 
+bool WebPageData::load(const XmlMapping::ParsedFile &file, QString *error)
+{
+    return loadFromParsedFile(file, tagName(), error);
+}
+
 bool WebPageData::save(QString *error)
 {
     if (WebProject *project = m_project.data())

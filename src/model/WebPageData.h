@@ -40,6 +40,8 @@ public:
 
     // Reads the page file, or the file at the path when one is given.
     bool load(const QString &path, QString *error = nullptr);
+    // The same with the page's file already read and parsed.
+    bool load(const XmlMapping::ParsedFile &file, QString *error = nullptr);
     // Refreshes the usage index, the glyphs and the search words, then writes the page file.
     bool save(QString *error = nullptr);
     QString filePath() const;

@@ -33,6 +33,11 @@
 #include <QImage>
 #include <QPointer>
 #include <QSet>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <deque>
 
 #include <memory>
 
@@ -353,6 +358,12 @@ bool WebProject::hasFlashVersion() const
 
 WebPageData *WebProject::getPage(const QString &name, bool useCache, const QString &loadPath, QString *error)
 {
+    return fetchPage(name, useCache, loadPath, error, nullptr);
+}
+
+WebPageData *WebProject::fetchPage(const QString &name, bool useCache, const QString &loadPath, QString *error,
+                                   const XmlMapping::ParsedFile *parsed)
+{
     // Page names come from project files: none leads out of the pages folder.
     if (name.contains(QLatin1Char('/')) || safeRelativePath(name).isEmpty()) {
         if (error)
@@ -364,7 +375,7 @@ WebPageData *WebProject::getPage(const QString &name, bool useCache, const QStri
             return page;
     }
     auto *page = new WebPageData(this, name);
-    if (!page->load(loadPath, error)) {
+    if (!(parsed ? page->load(*parsed, error) : page->load(loadPath, error))) {
         delete page;
         return nullptr;
     }
@@ -388,8 +399,54 @@ QStringList WebProject::getPagesList(int flags)
     QStringList names = folder.entryList(filters, QDir::Files, QDir::Unsorted);
     // Plain code-unit order: upper case before lower case, whatever the locale.
     std::sort(names.begin(), names.end());
-    for (const QString &name : names) {
-        if (getPage(name))
+
+    QStringList unloaded;
+    for (const QString &name : std::as_const(names)) {
+        if (!m_pageCache.contains(name))
+            unloaded.append(name);
+    }
+    if (unloaded.size() < 2) {
+        for (const QString &name : std::as_const(names)) {
+            if (getPage(name))
+                pages.append(name);
+        }
+        return pages;
+    }
+
+    // Parsing the files is most of a first listing: worker threads parse a few files
+    // ahead, while the pages are made from them here, one by one in list order, as the
+    // page cache and the pages that load their template or footer on the way expect.
+    using Parsed = std::shared_ptr<XmlMapping::ParsedFile>;
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+    const qsizetype ahead = qMax(4, 2 * pool.maxThreadCount());
+    const QString pagesPath = m_projectContext.pagesPath();
+    std::deque<QFuture<Parsed>> parsing;
+    qsizetype submitted = 0;
+    const auto fill = [&] {
+        while (submitted < unloaded.size() && qsizetype(parsing.size()) < ahead) {
+            const QString path = pagesPath + unloaded.at(submitted++);
+            parsing.push_back(QtConcurrent::run(&pool, [path] {
+                return std::make_shared<XmlMapping::ParsedFile>(XmlMapping::parseFile(path));
+            }));
+        }
+    };
+    qsizetype next = 0;
+    for (const QString &name : std::as_const(names)) {
+        WebPageData *page = nullptr;
+        if (next < unloaded.size() && unloaded.at(next) == name) {
+            ++next;
+            fill();
+            Parsed parsed = parsing.front().result();
+            parsing.pop_front();
+            fill();
+            page = fetchPage(name, true, QString(), nullptr, parsed.get());
+            // A document is freed as slowly as it is built: that too is left to the workers.
+            pool.start([parsed = std::move(parsed)]() mutable { parsed.reset(); });
+        } else {
+            page = getPage(name);
+        }
+        if (page)
             pages.append(name);
     }
     return pages;

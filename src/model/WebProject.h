@@ -229,6 +229,9 @@ protected slots:
 
 private:
     void deleteDirectories();
+    // getPage, taking the page's file already parsed when parsed is given.
+    WebPageData *fetchPage(const QString &name, bool useCache, const QString &loadPath, QString *error,
+                           const XmlMapping::ParsedFile *parsed);
     QString createCachedPage(const QString &extension);
     QString acceptOrAbandonNewPage(const QString &name, bool accepted, const QString &previousPage);
 

@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 
 const QString kVal = QStringLiteral("val");
@@ -120,9 +122,9 @@ public:
                     inTag = false;
             } else if (c == '<') {
                 const char *end = nullptr;
-                if (m_in.mid(i, 4) == "<!--")
+                if (startsAt(i, "<!--"))
                     end = "-->";
-                else if (m_in.mid(i, 9) == "<![CDATA[")
+                else if (startsAt(i, "<![CDATA["))
                     end = "]]>";
                 else if (i + 1 < size && data[i + 1] == '?')
                     end = "?>";
@@ -150,6 +152,12 @@ public:
     bool hasForbidden() const { return m_hasForbidden; }
 
 private:
+    bool startsAt(qsizetype at, const char *text) const
+    {
+        const qsizetype length = qsizetype(qstrlen(text));
+        return at + length <= m_in.size() && std::memcmp(m_in.constData() + at, text, size_t(length)) == 0;
+    }
+
     void replace(qsizetype at, qsizetype length, const QByteArray &with)
     {
         if (!m_changed) {
@@ -302,33 +310,46 @@ bool XmlMapping::equals(const XmlMapping *other) const
 
 bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *error)
 {
-    const QString expected = tag.isEmpty() ? tagName() : tag;
+    return loadFromParsedFile(parseFile(path), tag, error);
+}
+
+XmlMapping::ParsedFile XmlMapping::parseFile(const QString &path)
+{
+    ParsedFile result;
+    result.path = path;
     QFile file(path);
     if (!file.exists()) {
-        if (error)
-            *error = QStringLiteral("file %1 no exists !").arg(path);
-        return false;
+        result.error = QStringLiteral("file %1 no exists !").arg(path);
+        return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
+        result.error = file.errorString();
+        return result;
     }
     const QByteArray data = file.readAll();
     file.close();
-    QDomDocument doc;
     QString message;
     int line = 0;
     int column = 0;
-    if (!parseDocument(data, &doc, &message, &line, &column)) {
+    if (!parseDocument(data, &result.document, &message, &line, &column)) {
+        result.error = QStringLiteral("error parsing:\"") + path + QStringLiteral("\"") + QStringLiteral("#") + message
+                       + QStringLiteral("#line ") + QString::number(line) + QStringLiteral("#column ")
+                       + QString::number(column);
+        return result;
+    }
+    result.parsed = true;
+    return result;
+}
+
+bool XmlMapping::loadFromParsedFile(const ParsedFile &file, const QString &tag, QString *error)
+{
+    if (!file.parsed) {
         if (error)
-            *error = QStringLiteral("error parsing:\"") + path + QStringLiteral("\"") + QStringLiteral("#") + message
-                     + QStringLiteral("#line ") + QString::number(line) + QStringLiteral("#column ")
-                     + QString::number(column);
+            *error = file.error;
         return false;
     }
-    if (!fromDocument(doc, expected)) {
-        qDebug().noquote() << QStringLiteral("error reading xml file:\"") + path + QStringLiteral("\"");
+    if (!fromDocument(file.document, tag.isEmpty() ? tagName() : tag)) {
+        qDebug().noquote() << QStringLiteral("error reading xml file:\"") + file.path + QStringLiteral("\"");
         return false;
     }
     return true;

@@ -26,6 +26,17 @@ public:
     using Creator = XmlMapping *(*)();
     using Registry = QMap<QString, Creator>;
 
+    // A record file read and parsed, not yet mapped onto a record. Reading and
+    // parsing touch no record and no shared state, so files may be parsed on
+    // other threads while records are made from them on the owner's thread.
+    struct ParsedFile
+    {
+        QString path;
+        QDomDocument document;
+        QString error;
+        bool parsed = false;
+    };
+
     XmlMapping() = default;
     XmlMapping(const XmlMapping &) = default;
     XmlMapping &operator=(const XmlMapping &) = default;
@@ -43,6 +54,9 @@ public:
     QString toString(const QString &tag, bool withHeader = false);
     bool equals(const XmlMapping *other) const;
     bool loadFromFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);
+    static ParsedFile parseFile(const QString &path);
+    // loadFromFile with the file's reading and parsing already done.
+    bool loadFromParsedFile(const ParsedFile &file, const QString &tag = QString(), QString *error = nullptr);
     bool toStream(XmlMappingStream &stream, const QString &tag = QString());
     bool saveToFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);
 

@@ -46,10 +46,20 @@ QString toHexColor(const QColor &color, bool withAlpha)
 {
     if (!color.isValid())
         return QString();
-    QString text = QString::asprintf("%02x%02x%02x", color.red(), color.green(), color.blue());
+    // Written out by hand: formatting through printf cost more than the rest of a colour's line.
+    static const char digits[] = "0123456789abcdef";
+    char text[8];
+    int size = 0;
+    const auto put = [&](int value) {
+        text[size++] = digits[(value >> 4) & 0xf];
+        text[size++] = digits[value & 0xf];
+    };
+    put(color.red());
+    put(color.green());
+    put(color.blue());
     if (withAlpha && color.alpha() < 255)
-        text += QString::asprintf("%02x", color.alpha());
-    return text;
+        put(color.alpha());
+    return QString::fromLatin1(text, size);
 }
 
 bool fitSizeKeepingRatio(QSize &size, const QSize &bounds)

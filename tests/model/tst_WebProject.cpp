@@ -20,6 +20,7 @@ private slots:
     void pagesFromCacheAndFiles();
     void virtualDirectories();
     void pagesListAndTreeSaving();
+    void listingASiteLoadsEachPageOnce();
     void defaultLanguage_data();
     void defaultLanguage();
     void writingRepairsTheRecord();
@@ -234,6 +235,65 @@ void TestWebProject::pagesListAndTreeSaving()
                              "web_pages/$virtual_dir_vdir_templates.xml",
                              "resources/tessaline_files/$virtual_dir_vdir_my_files.xml"})
         QVERIFY2(QFileInfo::exists(dir.filePath(QLatin1String(file))), file);
+}
+
+// A first listing reads many files at once: it must still give every page one object, the
+// one that pages reach through their template or footer while they are read, and keep a
+// page loaded before with its unsaved change.
+void TestWebProject::listingASiteLoadsEachPageOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WebProject project;
+    project.projectContext().setRootPath(dir.path() + QLatin1Char('/'));
+    QStringList expected;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("p%1.wpml").arg(i, 2, 10, QLatin1Char('0'));
+        WebPageData page(&project, name);
+        if (i % 3 == 0)
+            page.background().setTemplateName(QStringLiteral("model.wtml"));
+        if (i % 5 == 0)
+            page.background().setPageFooter(QStringLiteral("p39.wpml"));
+        page.background().custom_page_name = QStringLiteral("page%1").arg(i);
+        QVERIFY(page.saveToFile(page.filePath(), page.tagName()));
+        if (i != 17)
+            expected.append(name);
+    }
+    WebPageData model(&project, QStringLiteral("model.wtml"));
+    model.background().setPageFooter(QStringLiteral("p02.wpml"));
+    QVERIFY(model.saveToFile(model.filePath(), model.tagName()));
+    QFile broken(dir.filePath(QStringLiteral("web_pages/p17.wpml")));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("<web_page><version val=\"2\"/>");
+    broken.close();
+
+    WebPageData *edited = project.getPage(QStringLiteral("p05.wpml"));
+    QVERIFY(edited);
+    edited->background().custom_page_name = QStringLiteral("unsaved");
+
+    QCOMPARE(project.getPagesList(WebProject::PageListPages | WebProject::PageListTemplates),
+             QStringList{"model.wtml"} + expected);
+    QCOMPARE(project.pageCache()->keys(), QStringList{"model.wtml"} + expected);
+    QCOMPARE(project.getPage(QStringLiteral("p05.wpml")), edited);
+    QCOMPARE(edited->customPageName(), QStringLiteral("unsaved"));
+    WebPageData *shared = project.getPage(QStringLiteral("model.wtml"));
+    for (int i = 0; i < 40; ++i) {
+        if (i == 17)
+            continue;
+        const QString name = QStringLiteral("p%1.wpml").arg(i, 2, 10, QLatin1Char('0'));
+        WebPageData *page = project.pageCache()->object(name);
+        QVERIFY2(page && page->fileName() == name, qPrintable(name));
+        if (i != 5)
+            QCOMPARE(page->customPageName(), QStringLiteral("page%1").arg(i));
+        QCOMPARE(page->getTemplatePage(), i % 3 == 0 ? shared : nullptr);
+        QCOMPARE(page->getFooterPage(), i % 5 == 0 ? project.pageCache()->object(QStringLiteral("p39.wpml")) : nullptr);
+    }
+    QCOMPARE(shared->getFooterPage(), project.pageCache()->object(QStringLiteral("p02.wpml")));
+    QString error;
+    QVERIFY(!project.getPage(QStringLiteral("p17.wpml"), true, QString(), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("error parsing:\"") + dir.filePath(QStringLiteral("web_pages/p17.wpml"))),
+             qPrintable(error));
+    QCOMPARE(project.getPagesList(WebProject::PageListPages), expected);
 }
 
 void TestWebProject::defaultLanguage_data()

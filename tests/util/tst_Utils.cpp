@@ -64,6 +64,8 @@ void TestUtils::toHexColor_data()
     QTest::newRow("opaque white, alpha asked") << QColor(255, 255, 255) << true << "ffffff";
     QTest::newRow("alpha 16") << QColor(255, 255, 255, 16) << true << "ffffff10";
     QTest::newRow("alpha not asked") << QColor(1, 2, 3, 16) << false << "010203";
+    QTest::newRow("every digit, low then high") << QColor(0x0a, 0xb5, 0xf0, 0x7e) << true << "0ab5f07e";
+    QTest::newRow("black, alpha 0") << QColor(0, 0, 0, 0) << true << "00000000";
 }
 
 void TestUtils::toHexColor()

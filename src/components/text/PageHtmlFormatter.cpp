@@ -61,15 +61,21 @@ QString PageHtmlFormatter::formatRun(const QString &run)
 {
     if (run.isEmpty())
         return {};
+    // Stretches between double blanks are copied whole; a run without them is shared.
     QString text;
-    for (int i = 0; i < run.size(); ++i) {
-        if (run.at(i) == QLatin1Char(' ') && i + 1 < run.size() && run.at(i + 1) == QLatin1Char(' ')) {
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i + 1 < run.size(); ++i) {
+        if (run.at(i) == QLatin1Char(' ') && run.at(i + 1) == QLatin1Char(' ')) {
+            text.append(run.constData() + copied, i - copied);
             text += QLatin1String(" &nbsp;");
             ++i;
-        } else {
-            text += run.at(i);
+            copied = i + 1;
         }
     }
+    if (copied == 0)
+        text = run;
+    else
+        text.append(run.constData() + copied, run.size() - copied);
     bool bold = false;
     bool italic = false;
     const QString family = TextStyle::normalizeFamily(value(QStringLiteral("f")), &bold, &italic);

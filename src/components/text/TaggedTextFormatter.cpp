@@ -11,6 +11,8 @@
 #include <QTextFragment>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString kLineSeparator = QStringLiteral("&#10;");
@@ -119,9 +121,27 @@ TaggedTextFormatter::TaggedTextFormatter(const QString &text)
 {
 }
 
+QString TaggedTextFormatter::value(QStringView key) const
+{
+    for (const auto &entry : state) {
+        if (entry.first == key)
+            return entry.second;
+    }
+    return {};
+}
+
+QString *TaggedTextFormatter::slot(QStringView key)
+{
+    for (auto &entry : state) {
+        if (entry.first == key)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
 QString TaggedTextFormatter::attributePair(const QString &key) const
 {
-    return key + QLatin1Char('=') + state.value(key) + QLatin1Char(' ');
+    return key + QLatin1Char('=') + value(key) + QLatin1Char(' ');
 }
 
 QString TaggedTextFormatter::attributeList() const
@@ -131,25 +151,24 @@ QString TaggedTextFormatter::attributeList() const
     QString out;
     out.reserve(64);
     for (const QString &key : keys)
-        out += key % QLatin1Char('=') % state.value(key) % QLatin1Char(' ');
+        out += key % QLatin1Char('=') % value(key) % QLatin1Char(' ');
     return out;
 }
 
-void TaggedTextFormatter::applyTag(const QString &body)
+void TaggedTextFormatter::applyTag(QStringView body)
 {
     // Blank-separated key=value pairs, read in place.
-    const QStringView view(body);
-    const qsizetype size = view.size();
+    const qsizetype size = body.size();
     qsizetype position = 0;
     while (position < size) {
-        if (view.at(position) == QLatin1Char(' ')) {
+        if (body.at(position) == QLatin1Char(' ')) {
             ++position;
             continue;
         }
-        qsizetype end = view.indexOf(QLatin1Char(' '), position);
+        qsizetype end = body.indexOf(QLatin1Char(' '), position);
         if (end < 0)
             end = size;
-        const QStringView part = view.mid(position, end - position);
+        const QStringView part = body.mid(position, end - position);
         position = end;
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq < 0)
@@ -157,16 +176,25 @@ void TaggedTextFormatter::applyTag(const QString &body)
         QStringView v = part.mid(eq + 1);
         if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))
             v = v.mid(1, v.size() - 2);
-        state.insert(part.left(eq).toString(), v.toString());
+        const QStringView key = part.left(eq);
+        if (QString *existing = slot(key)) {
+            // In place: a value of the run before keeps its buffer, unless it is still shared.
+            existing->resize(v.size());
+            std::copy(v.begin(), v.end(), existing->begin());
+        } else {
+            state.append({key.toString(), v.toString()});
+        }
     }
 }
 
 void TaggedTextFormatter::endRun()
 {
-    static const QString link = QStringLiteral("lnk");
-    static const QString styleLink = QStringLiteral("as_lnk");
-    state.insert(link, QString());
-    state.insert(styleLink, QString());
+    for (QStringView key : {QStringView(u"lnk"), QStringView(u"as_lnk")}) {
+        if (QString *existing = slot(key))
+            *existing = QString();
+        else
+            state.append({key.toString(), QString()});
+    }
 }
 
 bool TaggedTextFormatter::convert()
@@ -183,11 +211,12 @@ bool TaggedTextFormatter::convert()
     if (!input.startsWith(marker))
         return false;
     pendingEmptyLines = 0;
-    int position = marker.size();
-    int separator;
+    const QStringView text(input);
+    qsizetype position = marker.size();
+    qsizetype separator;
     do {
         separator = input.indexOf(kLineSeparator, position);
-        const QString line = input.mid(position, separator < 0 ? -1 : separator - position);
+        const QStringView line = text.mid(position, separator < 0 ? text.size() - position : separator - position);
         if (line.isEmpty()) {
             ++pendingEmptyLines;
         } else {
@@ -196,23 +225,23 @@ bool TaggedTextFormatter::convert()
                 pendingEmptyLines = 0;
             }
             QString content;
-            int runStart = 0;
+            qsizetype runStart = 0;
             for (;;) {
-                const int lt = line.indexOf(QLatin1Char('<'), runStart);
+                const qsizetype lt = line.indexOf(QLatin1Char('<'), runStart);
                 if (lt < 0)
                     break;
-                const int gt = line.indexOf(QLatin1Char('>'), lt);
+                const qsizetype gt = line.indexOf(QLatin1Char('>'), lt);
                 // A "<" without its ">" is damaged text: the rest of the line becomes the last run.
                 if (gt < 0)
                     break;
                 if (lt > 0) {
-                    content += formatRun(line.mid(runStart, lt - runStart));
+                    content += formatRun(line.mid(runStart, lt - runStart).toString());
                     endRun();
                 }
                 applyTag(line.mid(lt + 1, gt - lt - 1));
                 runStart = gt + 1;
             }
-            content += formatRun(line.mid(runStart));
+            content += formatRun(line.mid(runStart).toString());
             endRun();
             output += formatLine(content);
         }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QMap>
+#include <QList>
 #include <QSizeF>
 #include <QString>
+#include <QStringView>
+
+#include <utility>
 
 class QTextDocument;
 
@@ -33,14 +36,16 @@ protected:
     virtual QString formatLine(const QString &content) { Q_UNUSED(content) return {}; }
     virtual QString formatEmptyLines(int count) { Q_UNUSED(count) return {}; }
 
-    QString value(const QString &key) const { return state.value(key); }
+    QString value(QStringView key) const;
 
     QString input;
-    QMap<QString, QString> state;
+    // The run's attributes; a handful of keys, looked up far more often than added.
+    QList<std::pair<QString, QString>> state;
     QString output;
     int pendingEmptyLines = 0;
 
 private:
-    void applyTag(const QString &body);
+    QString *slot(QStringView key);
+    void applyTag(QStringView body);
     void endRun();
 };
