@@ -340,7 +340,10 @@ public:
             QFile::remove(requestCopy.destinationPath);
             return result;
         }
-        QFile::setPermissions(requestCopy.destinationPath, QFile::permissions(requestCopy.sourcePath));
+        // Only the owner, group and other bits: the "user" bits say what this process may do, and
+        // for root they would give the copy rights that the source does not have.
+        const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QFile::setPermissions(requestCopy.destinationPath, QFile::permissions(requestCopy.sourcePath) & ~userBits);
         return true;
     }
 
