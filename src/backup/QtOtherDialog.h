@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui_QtOtherDialog.h"
-
 #include <QDialog>
 #include <QString>
+
+class Ui_QtOtherDialog;
 
 // Asks how to go on after a copy failed; the answer is the result code.
 class QtOtherDialog : public QDialog
@@ -12,6 +12,7 @@ class QtOtherDialog : public QDialog
 
 public:
     explicit QtOtherDialog(QWidget *parent = nullptr);
+    ~QtOtherDialog() override;
 
     // 0 Cancel, 1 Skip, 2 Skip All, 3 Retry.
     int askRetry(const QString &sourceFile, const QString &destinationFile, const QString &title,
@@ -24,5 +25,5 @@ private slots:
     void retry();
 
 private:
-    Ui_QtOtherDialog ui;
+    Ui_QtOtherDialog *ui;
 };

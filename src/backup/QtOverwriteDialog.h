@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui_QtOverwriteDialog.h"
-
 #include <QDialog>
 #include <QString>
+
+class Ui_QtOverwriteDialog;
 
 // The text of a byte count, as the copy dialogs show it.
 QString sizeToText(qint64 size);
@@ -15,6 +15,7 @@ class QtOverwriteDialog : public QDialog
 
 public:
     explicit QtOverwriteDialog(QWidget *parent = nullptr);
+    ~QtOverwriteDialog() override;
 
     // 0 Cancel, 1 Skip, 2 Skip All, 3 Overwrite, 4 Overwrite All.
     int askOverwrite(const QString &sourceFile, const QString &destinationFile);
@@ -27,5 +28,5 @@ private slots:
     void overwriteAll();
 
 private:
-    Ui_QtOverwriteDialog ui;
+    Ui_QtOverwriteDialog *ui;
 };
