@@ -79,6 +79,7 @@ private slots:
     void errorShowsAndAnswers();
     void cancelButtonCancels();
     void busyCopierRefused();
+    void frenchTexts();
     void grab();
 
 private:
@@ -365,6 +366,29 @@ void TestQtCopyDialog::busyCopierRefused()
     QCOMPARE(dialog.fileCopier(), &first);
     dialog.setFileCopier(&busy);
     QCOMPARE(dialog.fileCopier(), &busy);
+}
+
+void TestQtCopyDialog::frenchTexts()
+{
+    const QString catalogues = QStringLiteral(QV_BUILD_DIR "/datas/languages/");
+    QVERIFY(Translations::loadTranslations(catalogues + QStringLiteral("app_"), {QStringLiteral("fr")}));
+    QVERIFY(Translations::setCurrentLanguage(QStringLiteral("fr")));
+    QVERIFY(writeFileBytes(path(QStringLiteral("a")), "a"));
+    QtFileCopier copier;
+    QtCopyDialog dialog(&copier);
+    QCOMPARE(child<QPushButton>(&dialog, "closeButton")->text(), QStringLiteral("Fermer"));
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
+    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE(labelText(&dialog, "filesLabel"), QStringLiteral("1 / 1 fichiers"));
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("100% de 1 octets (Terminé)"));
+    QuestionHandler handler(QStringLiteral("skipButton"));
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "error", Q_ARG(int, 0),
+                                      Q_ARG(QtFileCopier::Error, QtFileCopier::CannotRemoveSource), Q_ARG(bool, true)));
+    QCOMPARE(handler.seen, (QStringList{QStringLiteral("QtOtherDialog Avertissement de copie"),
+                                        QStringLiteral("Impossible de supprimer la source.")}));
+    QtOverwriteDialog overwrite;
+    QCOMPARE(child<QPushButton>(&overwrite, "overwriteAllButton")->text(), QStringLiteral("Remplacer tout"));
 }
 
 void TestQtCopyDialog::grab()
