@@ -79,6 +79,7 @@ private slots:
     void errorShowsAndAnswers();
     void cancelButtonCancels();
     void busyCopierRefused();
+    void hugeMoveFigures();
     void frenchTexts();
     void grab();
 
@@ -366,6 +367,32 @@ void TestQtCopyDialog::busyCopierRefused()
     QCOMPARE(dialog.fileCopier(), &first);
     dialog.setFileCopier(&busy);
     QCOMPARE(dialog.fileCopier(), &busy);
+}
+
+void TestQtCopyDialog::hugeMoveFigures()
+{
+    // A same-volume move reports gigabytes within a millisecond: speed and time must not overflow.
+    const QString big = path(QStringLiteral("sparse"));
+    QFile file(big);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(8) * 1024 * 1024 * 1024));
+    file.close();
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("d")));
+    QtFileCopier copier;
+    QtCopyDialog dialog(&copier);
+    QStringList speeds;
+    connect(&copier, &QtFileCopier::finished, this, [&] {
+        QMetaObject::invokeMethod(&dialog, "showProgress");
+        speeds << labelText(&dialog, "remainingLabel");
+    });
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    copier.moveFiles({big}, path(QStringLiteral("d")), {});
+    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE(labelText(&dialog, "completedLabel"), QStringLiteral("8.00 GB of 8.00 GB completed"));
+    speeds << labelText(&dialog, "remainingLabel");
+    for (const QString &text : speeds)
+        QVERIFY2(!text.contains(QLatin1Char('-')) && text.endsWith(QStringLiteral("( 00:00:00 remaining )")),
+                 qPrintable(text));
 }
 
 void TestQtCopyDialog::frenchTexts()

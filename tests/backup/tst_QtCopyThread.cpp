@@ -49,6 +49,11 @@ struct Answerer
     }
 };
 
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
 ino_t inode(const QString &path)
 {
     struct stat st;
@@ -85,6 +90,7 @@ private slots:
     void moveWithinVolume();
     void moveAcrossVolumes();
     void destroyMidRun();
+    void hugeFileMovedAtOnce();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -580,6 +586,7 @@ void TestQtCopyThread::destroyMidRun()
 {
     QVERIFY(writeFileBytes(path(QStringLiteral("a")), QByteArray(4 * 1024 * 1024, 'a')));
     QVERIFY(writeFileBytes(path(QStringLiteral("exists")), "old"));
+    const int threadsBefore = threadCount();
     auto *copier = new QtFileCopier;
     QSignalSpy started(copier, &QtFileCopier::started);
     copier->copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
@@ -594,6 +601,27 @@ void TestQtCopyThread::destroyMidRun()
     QTRY_COMPARE_WITH_TIMEOUT(fileBytes(path(QStringLiteral("c"))).size(), 4 * 1024 * 1024, 10000);
     QCOMPARE(fileBytes(path(QStringLiteral("b"))).size(), 4 * 1024 * 1024);
     QCOMPARE(fileBytes(path(QStringLiteral("exists"))), QByteArray("old"));
+    // The worker ends once its queue is done.
+    QTRY_COMPARE(threadCount(), threadsBefore);
+}
+
+void TestQtCopyThread::hugeFileMovedAtOnce()
+{
+    // A same-volume move reports the whole size at once, whatever the size.
+    const QString big = path(QStringLiteral("sparse"));
+    QFile file(big);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(8) * 1024 * 1024 * 1024));
+    file.close();
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("d")));
+    QtFileCopier copier;
+    QSignalSpy progress(&copier, &QtFileCopier::dataTransferProgress);
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    QCOMPARE(copier.moveFiles({big}, path(QStringLiteral("d")), {}), QList<int>{0});
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.at(0).at(1).toLongLong(), qint64(8) * 1024 * 1024 * 1024);
+    QVERIFY(!QFileInfo::exists(big));
 }
 
 QTEST_GUILESS_MAIN(TestQtCopyThread)
