@@ -73,6 +73,7 @@ private slots:
     void linkRequests();
     void linkLoopEnds();
     void moveWarnings();
+    void moveLink();
     void stateOrdering();
     void answers_data();
     void answers();
@@ -235,6 +236,23 @@ void TestQtCopyThread::moveWarnings()
     QVERIFY(!QFileInfo(path(QStringLiteral("b"))).isSymLink());
     QCOMPARE(fileBytes(path(QStringLiteral("b"))), QByteArray("a"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("a"))));
+}
+
+void TestQtCopyThread::moveLink()
+{
+    QVERIFY(writeFileBytes(path(QStringLiteral("t")), "target"));
+    QVERIFY(QFile::link(QStringLiteral("t"), path(QStringLiteral("s"))));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("d")));
+    QtFileCopier copier;
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    QCOMPARE(copier.move(path(QStringLiteral("s")), path(QStringLiteral("d")), {}), 0);
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    const QFileInfo made(path(QStringLiteral("d/s.lnk")));
+    QVERIFY(made.isSymLink());
+    QCOMPARE(made.symLinkTarget(), path(QStringLiteral("t")));
+    QVERIFY(!QFileInfo(path(QStringLiteral("s"))).isSymLink());
+    QCOMPARE(fileBytes(path(QStringLiteral("t"))), QByteArray("target"));
 }
 
 void TestQtCopyThread::stateOrdering()
