@@ -4615,4 +4615,213 @@ Aborted by the user.</translation>
         <translation>%1 words:&lt;br&gt;%2</translation>
     </message>
 </context>
+<context>
+    <name>QtCopyDialog</name>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>10 MB of 100 MB completed</source>
+        <translation>10 MB of 100 MB completed</translation>
+    </message>
+    <message>
+        <source>2 / 5 files</source>
+        <translation>2 / 5 files</translation>
+    </message>
+    <message>
+        <source>5 MB/s (00:00:15 remaining)</source>
+        <translation>5 MB/s (00:00:15 remaining)</translation>
+    </message>
+    <message>
+        <source>0 / 1 dirs</source>
+        <translation>0 / 1 dirs</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>24% of 100MB (Copying...)</source>
+        <translation>24% of 100MB (Copying...)</translation>
+    </message>
+    <message>
+        <source>%1 / %2 files</source>
+        <translation>%1 / %2 files</translation>
+    </message>
+    <message>
+        <source>%1 / %2 dirs</source>
+        <translation>%1 / %2 dirs</translation>
+    </message>
+    <message>
+        <source>%1 of %2 completed</source>
+        <translation>%1 of %2 completed</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Copying...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>%1% of %2 (%3)</source>
+        <translation>%1% of %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1/s ( %2 remaining )</source>
+        <translation>%1/s ( %2 remaining )</translation>
+    </message>
+    <message>
+        <source>100% of %1 (Done)</source>
+        <translation>100% of %1 (Done)</translation>
+    </message>
+    <message>
+        <source>Copy Warning</source>
+        <translation>Copy Warning</translation>
+    </message>
+    <message>
+        <source>Source doesn&apos;t exist.</source>
+        <translation>Source doesn&apos;t exist.</translation>
+    </message>
+    <message>
+        <source>Source file is a directory. Omitting source directory.</source>
+        <translation>Source file is a directory. Omitting source directory.</translation>
+    </message>
+    <message>
+        <source>Source directory is a file. Omitting source file.</source>
+        <translation>Source directory is a file. Omitting source file.</translation>
+    </message>
+    <message>
+        <source>Path to destination does not exist.</source>
+        <translation>Path to destination does not exist.</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory.</source>
+        <translation>Cannot create destination directory.</translation>
+    </message>
+    <message>
+        <source>Cannot open source file. Please check permissions.</source>
+        <translation>Cannot open source file. Please check permissions.</translation>
+    </message>
+    <message>
+        <source>Cannot open destination file. Please check permissions.</source>
+        <translation>Cannot open destination file. Please check permissions.</translation>
+    </message>
+    <message>
+        <source>Force: Cannot remove destination file.</source>
+        <translation>Force: Cannot remove destination file.</translation>
+    </message>
+    <message>
+        <source>Cannot create symbolic link targeting to source.</source>
+        <translation>Cannot create symbolic link targeting to source.</translation>
+    </message>
+    <message>
+        <source>Cannot read source file.</source>
+        <translation>Cannot read source file.</translation>
+    </message>
+    <message>
+        <source>Cannot write destination file.</source>
+        <translation>Cannot write destination file.</translation>
+    </message>
+    <message>
+        <source>Cannot remove source.</source>
+        <translation>Cannot remove source.</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>Error code: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QtOverwriteDialog</name>
+    <message>
+        <source>Copy Warning</source>
+        <translation>Copy Warning</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>[sourceFile]</source>
+        <translation>[sourceFile]</translation>
+    </message>
+    <message>
+        <source>[destinationFile]</source>
+        <translation>[destinationFile]</translation>
+    </message>
+    <message>
+        <source>Destination already exists.</source>
+        <translation>Destination already exists.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Skip All</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Overwrite All</source>
+        <translation>Overwrite All</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QtOtherDialog</name>
+    <message>
+        <source>File Already Exists</source>
+        <translation>File Already Exists</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Destination file already exists.</source>
+        <translation>Destination file already exists.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Skip All</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -4841,4 +4841,213 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>%1 mots :&lt;br&gt;%2</translation>
     </message>
 </context>
+<context>
+    <name>QtCopyDialog</name>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>10 MB of 100 MB completed</source>
+        <translation>10 Mo sur 100 Mo copiés</translation>
+    </message>
+    <message>
+        <source>2 / 5 files</source>
+        <translation>2 / 5 fichiers</translation>
+    </message>
+    <message>
+        <source>5 MB/s (00:00:15 remaining)</source>
+        <translation>5 Mo/s (00:00:15 restantes)</translation>
+    </message>
+    <message>
+        <source>0 / 1 dirs</source>
+        <translation>0 / 1 dossiers</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>24% of 100MB (Copying...)</source>
+        <translation>24% de 100 Mo (copie en cours...)</translation>
+    </message>
+    <message>
+        <source>%1 / %2 files</source>
+        <translation>%1 / %2 fichiers</translation>
+    </message>
+    <message>
+        <source>%1 / %2 dirs</source>
+        <translation>%1 / %2 dossiers</translation>
+    </message>
+    <message>
+        <source>%1 of %2 completed</source>
+        <translation>%1 sur %2 copiés</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Copie en cours...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>%1% of %2 (%3)</source>
+        <translation>%1% de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1/s ( %2 remaining )</source>
+        <translation>%1/s ( %2 restantes )</translation>
+    </message>
+    <message>
+        <source>100% of %1 (Done)</source>
+        <translation>100% de %1 (Terminé)</translation>
+    </message>
+    <message>
+        <source>Copy Warning</source>
+        <translation>Avertissement de copie</translation>
+    </message>
+    <message>
+        <source>Source doesn&apos;t exist.</source>
+        <translation>La source n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Source file is a directory. Omitting source directory.</source>
+        <translation>Le fichier source est un dossier. Dossier source ignoré.</translation>
+    </message>
+    <message>
+        <source>Source directory is a file. Omitting source file.</source>
+        <translation>Le dossier source est un fichier. Fichier source ignoré.</translation>
+    </message>
+    <message>
+        <source>Path to destination does not exist.</source>
+        <translation>Le chemin de la destination n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory.</source>
+        <translation>Impossible de créer le dossier de destination.</translation>
+    </message>
+    <message>
+        <source>Cannot open source file. Please check permissions.</source>
+        <translation>Impossible d&apos;ouvrir le fichier source. Vérifiez les droits d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>Cannot open destination file. Please check permissions.</source>
+        <translation>Impossible d&apos;ouvrir le fichier de destination. Vérifiez les droits d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>Force: Cannot remove destination file.</source>
+        <translation>Forcer : impossible de supprimer le fichier de destination.</translation>
+    </message>
+    <message>
+        <source>Cannot create symbolic link targeting to source.</source>
+        <translation>Impossible de créer un lien symbolique vers la source.</translation>
+    </message>
+    <message>
+        <source>Cannot read source file.</source>
+        <translation>Impossible de lire le fichier source.</translation>
+    </message>
+    <message>
+        <source>Cannot write destination file.</source>
+        <translation>Impossible d&apos;écrire le fichier de destination.</translation>
+    </message>
+    <message>
+        <source>Cannot remove source.</source>
+        <translation>Impossible de supprimer la source.</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>Code d&apos;erreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>QtOverwriteDialog</name>
+    <message>
+        <source>Copy Warning</source>
+        <translation>Avertissement de copie</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>[sourceFile]</source>
+        <translation>[sourceFile]</translation>
+    </message>
+    <message>
+        <source>[destinationFile]</source>
+        <translation>[destinationFile]</translation>
+    </message>
+    <message>
+        <source>Destination already exists.</source>
+        <translation>La destination existe déjà.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Ignorer tout</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Overwrite All</source>
+        <translation>Remplacer tout</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QtOtherDialog</name>
+    <message>
+        <source>File Already Exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Destination file already exists.</source>
+        <translation>Le fichier de destination existe déjà.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Ignorer tout</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

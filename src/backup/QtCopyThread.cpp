@@ -1,27 +1,390 @@
 #include "backup/QtCopyThread.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaType>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A FIFO, socket or device would block a read or be damaged by a write: never a file to copy.
+bool isSpecialFile(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    struct stat sa, sb;
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool removeEntry(const QString &path, bool directory)
+{
+    const QFileInfo info(path);
+    QDir parent = info.absoluteDir();
+    return directory ? parent.rmdir(info.fileName()) : parent.remove(info.fileName());
+}
+
+} // namespace
+
+// One element of the chain that carries out one attempt of a request.
+class CopyStep
+{
+public:
+    explicit CopyStep(CopyStep *next) : next(next) {}
+    virtual ~CopyStep() { delete next; }
+    virtual bool run() { return next ? next->run() : false; }
+    virtual CopyRequest &request() { return next->request(); }
+    virtual QtCopyThread *thread() { return next ? next->thread() : nullptr; }
+    virtual int requestId() { return next ? next->requestId() : -1; }
+
+    void setError(int code)
+    {
+        CopyStep *last = this;
+        while (last->next)
+            last = last->next;
+        last->errorCode = code;
+    }
+    int error() const
+    {
+        const CopyStep *last = this;
+        while (last->next)
+            last = last->next;
+        return last->errorCode;
+    }
+
+protected:
+    bool handOver() { return next ? next->run() : false; }
+
+private:
+    CopyStep *next;
+    int errorCode = QtFileCopier::NoError;
+};
+
+class CancelCheckStep : public CopyStep
+{
+public:
+    CancelCheckStep(bool canceled, CopyStep *next) : CopyStep(next), canceled(canceled) {}
+    bool run() override
+    {
+        if (!canceled)
+            return handOver();
+        if (request().isDirectory)
+            thread()->removeDescendants(requestId());
+        setError(QtFileCopier::Canceled);
+        return true;
+    }
+
+private:
+    bool canceled;
+};
+
+class SourceCheckStep : public CopyStep
+{
+public:
+    using CopyStep::CopyStep;
+    bool run() override
+    {
+        const QFileInfo source(request().sourcePath);
+        if (!source.exists() && !source.isSymLink()) {
+            setError(QtFileCopier::SourceDoesNotExist);
+            return false;
+        }
+        return handOver();
+    }
+};
+
+class DestinationCheckStep : public CopyStep
+{
+public:
+    DestinationCheckStep(bool overwriteAllowed, CopyStep *next) : CopyStep(next), overwriteAllowed(overwriteAllowed) {}
+    bool run() override
+    {
+        // After a move whose source could not be removed, the destination is the finished copy.
+        const bool allowed = request().flags.testFlag(QtFileCopier::NeverAsk) || overwriteAllowed
+                             || thread()->sourceRemovalFailed(requestId());
+        const QFileInfo destination(request().destinationPath);
+        if ((destination.exists() || destination.isSymLink()) && !allowed) {
+            setError(QtFileCopier::DestinationExists);
+            return false;
+        }
+        return handOver();
+    }
+
+private:
+    bool overwriteAllowed;
+};
+
+class MakeLinkStep : public CopyStep
+{
+public:
+    using CopyStep::CopyStep;
+    bool run() override
+    {
+        if (!request().flags.testFlag(QtFileCopier::MakeLinks))
+            return handOver();
+        if (QFile::link(QFileInfo(request().sourcePath).absoluteFilePath(), request().destinationPath))
+            return true;
+        setError(QtFileCopier::CannotCreateSymbolicLink);
+        return false;
+    }
+};
+
+class CopyLinkStep : public CopyStep
+{
+public:
+    using CopyStep::CopyStep;
+    bool run() override
+    {
+        const CopyRequest &r = request();
+        const QFileInfo source(r.sourcePath);
+        if (!source.isSymLink() || r.flags.testFlag(QtFileCopier::FollowLinks))
+            return handOver();
+        QtCopyThread *owner = thread();
+        const int id = requestId();
+        // A retried move whose link was made already only removes the source link again.
+        if (!owner->sourceRemovalFailed(id)) {
+            const QString target = source.symLinkTarget();
+            if (!QFile::link(target, r.destinationPath)) {
+                setError(QtFileCopier::CannotCreateSymbolicLink);
+                return false;
+            }
+        }
+        if (!r.isMove)
+            return true;
+        const bool failed = !removeEntry(r.sourcePath, false);
+        owner->setSourceRemovalFailed(id, failed);
+        if (failed) {
+            setError(QtFileCopier::CannotRemoveSource);
+            return false;
+        }
+        return true;
+    }
+};
+
+class RenameStep : public CopyStep
+{
+public:
+    using CopyStep::CopyStep;
+    bool run() override
+    {
+        CopyRequest &r = request();
+        const bool permitted = !r.flags.testFlag(QtFileCopier::FollowLinks)
+                               || (!r.isDirectory && !QFileInfo(r.sourcePath).isSymLink());
+        if (!r.isMove || !permitted)
+            return handOver();
+        const QFileInfo source(r.sourcePath);
+        // Another volume refuses the rename: the request is then copied and its source removed.
+        if (!source.absoluteDir().rename(source.fileName(), r.destinationPath))
+            return handOver();
+        QtCopyThread *owner = thread();
+        if (r.isDirectory) {
+            while (!r.childIds.isEmpty())
+                owner->reportMovedRequest(r.childIds.takeFirst());
+        } else {
+            owner->reportProgress(requestId(), QFileInfo(r.destinationPath).size());
+        }
+        return true;
+    }
+};
+
+class RemoveSourceStep : public CopyStep
+{
+public:
+    using CopyStep::CopyStep;
+    bool run() override
+    {
+        QtCopyThread *owner = thread();
+        const int id = requestId();
+        bool result = owner->sourceRemovalFailed(id) ? true : handOver();
+        const CopyRequest &r = request();
+        if (result && error() == QtFileCopier::NoError && r.isMove) {
+            const QFileInfo source(r.sourcePath);
+            const bool failed = !removeEntry(r.sourcePath, source.isDir() && !source.isSymLink());
+            owner->setSourceRemovalFailed(id, failed);
+            if (failed) {
+                setError(QtFileCopier::CannotRemoveSource);
+                result = false;
+            }
+        }
+        return result;
+    }
+};
+
+class DirectoryStep : public CopyStep
+{
+public:
+    using CopyStep::CopyStep;
+    bool run() override
+    {
+        CopyRequest &r = request();
+        if (!r.isDirectory)
+            return handOver();
+        if (!QFileInfo(r.sourcePath).isDir()) {
+            setError(QtFileCopier::SourceIsFile);
+            return false;
+        }
+        const QFileInfo destination(r.destinationPath);
+        if (!destination.exists() && !destination.isSymLink()) {
+            QDir parent = destination.absoluteDir();
+            if (!parent.exists()) {
+                setError(QtFileCopier::DestinationPathDoesNotExist);
+                return false;
+            }
+            if (!parent.mkdir(destination.fileName())) {
+                setError(QtFileCopier::CannotCreateDestinationDirectory);
+                return false;
+            }
+        } else if (destination.isSymLink() || !destination.isDir()) {
+            setError(QtFileCopier::CannotCreateDestinationDirectory);
+            return false;
+        }
+        QtCopyThread *owner = thread();
+        while (!r.childIds.isEmpty())
+            owner->processRequest(r.childIds.takeFirst());
+        if (owner->isCanceled(requestId()))
+            setError(QtFileCopier::Canceled);
+        return true;
+    }
+};
+
+class FileCopyStep : public CopyStep
+{
+public:
+    FileCopyStep(const CopyRequest &request, QtCopyThread *owner, int id)
+        : CopyStep(nullptr), requestCopy(request), ownerThread(owner), id(id)
+    {
+    }
+    CopyRequest &request() override { return requestCopy; }
+    QtCopyThread *thread() override { return ownerThread; }
+    int requestId() override { return id; }
+
+    bool run() override
+    {
+        if (isSpecialFile(requestCopy.sourcePath)) {
+            setError(QtFileCopier::CannotOpenSourceFile);
+            return false;
+        }
+        // Opening the source itself for writing would empty it.
+        if (isSpecialFile(requestCopy.destinationPath)
+            || isSameFile(requestCopy.sourcePath, requestCopy.destinationPath)) {
+            setError(QtFileCopier::CannotOpenDestinationFile);
+            return false;
+        }
+        QFile source(requestCopy.sourcePath);
+        if (!source.open(QIODevice::ReadOnly)) {
+            setError(QtFileCopier::CannotOpenSourceFile);
+            return false;
+        }
+        // Unbuffered, so that a write the disk refuses shows in the write's own result.
+        QFile destination(requestCopy.destinationPath);
+        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
+        if (!destination.open(mode)) {
+            if (!requestCopy.flags.testFlag(QtFileCopier::Force)) {
+                setError(QtFileCopier::CannotOpenDestinationFile);
+            } else if (!removeEntry(requestCopy.destinationPath, false)) {
+                setError(QtFileCopier::CannotRemoveDestinationFile);
+            } else if (!destination.open(mode)) {
+                setError(QtFileCopier::CannotOpenDestinationFile);
+            }
+            if (error() != QtFileCopier::NoError) {
+                source.close();
+                return false;
+            }
+        }
+
+        bool result = false;
+        qint64 count = 0;
+        char block[4096];
+        for (;;) {
+            if (ownerThread->isCanceled(id)) {
+                setError(QtFileCopier::Canceled);
+                result = true;
+                break;
+            }
+            const qint64 n = source.read(block, sizeof block);
+            if (n == 0) {
+                ownerThread->reportProgress(id, count);
+                result = true;
+                break;
+            }
+            if (n < 0) {
+                setError(QtFileCopier::CannotReadSourceFile);
+                break;
+            }
+            if (destination.write(block, n) != n) {
+                setError(QtFileCopier::CannotWriteDestinationFile);
+                break;
+            }
+            count += n;
+            if (ownerThread->progressRequested)
+                ownerThread->reportProgress(id, count);
+        }
+        destination.close();
+        if (error() == QtFileCopier::NoError && destination.error() != QFileDevice::NoError) {
+            setError(QtFileCopier::CannotWriteDestinationFile);
+            result = false;
+        }
+        source.close();
+
+        if (error() != QtFileCopier::NoError) {
+            // A partial copy never stays behind, after a cancel neither.
+            QFile::remove(requestCopy.destinationPath);
+            return result;
+        }
+        // Only the owner, group and other bits: the "user" bits say what this process may do, and
+        // for root they would give the copy rights that the source does not have.
+        const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QFile::setPermissions(requestCopy.destinationPath, QFile::permissions(requestCopy.sourcePath) & ~userBits);
+        return true;
+    }
+
+private:
+    CopyRequest requestCopy;
+    QtCopyThread *ownerThread;
+    int id;
+};
 
 QtCopyThread::QtCopyThread(QtFileCopier *copier) : copier(copier)
 {
+    qRegisterMetaType<QtFileCopier::Error>("QtFileCopier::Error");
+    QObject::connect(this, &QtCopyThread::error, copier, &QtFileCopier::copyError);
     QObject::connect(this, &QtCopyThread::started, copier, &QtFileCopier::copyStarted);
+    QObject::connect(this, &QtCopyThread::dataTransferProgress, copier, &QtFileCopier::dataTransferProgress);
     QObject::connect(this, &QtCopyThread::finished, copier, &QtFileCopier::copyFinished);
     QObject::connect(this, &QtCopyThread::canceled, copier, &QtFileCopier::copyCanceled);
-    QObject::connect(this, &QtCopyThread::dataTransferProgress, copier, &QtFileCopier::dataTransferProgress);
 }
 
 QtCopyThread::~QtCopyThread()
 {
+    {
+        QMutexLocker locker(&mutex);
+        stopRequested = true;
+        newRequestCondition.wakeOne();
+        answerCondition.wakeOne();
+    }
     wait();
+}
+
+void QtCopyThread::setAutoReset(bool on)
+{
+    QMutexLocker locker(&mutex);
+    autoReset = on;
 }
 
 void QtCopyThread::restart()
 {
     if (!isRunning())
         start();
-    else
-        newRequestCondition.wakeOne();
+    newRequestCondition.wakeOne();
 }
 
 void QtCopyThread::copy(int id, const CopyRequest &request)
@@ -30,6 +393,16 @@ void QtCopyThread::copy(int id, const CopyRequest &request)
     QueueEntry entry;
     entry.request = request;
     pendingRequests.insert(id, entry);
+}
+
+void QtCopyThread::copy(const QMap<int, CopyRequest> &requests)
+{
+    QMutexLocker locker(&mutex);
+    for (auto it = requests.constBegin(); it != requests.constEnd(); ++it) {
+        QueueEntry entry;
+        entry.request = it.value();
+        pendingRequests.insert(it.key(), entry);
+    }
 }
 
 void QtCopyThread::cancel()
@@ -44,6 +417,74 @@ void QtCopyThread::cancel()
     cancelAllPending = true;
 }
 
+void QtCopyThread::cancel(int id)
+{
+    QMutexLocker locker(&mutex);
+    markCanceled(id);
+}
+
+void QtCopyThread::skip()
+{
+    QMutexLocker locker(&mutex);
+    if (!waitingForAnswer)
+        return;
+    markCanceled(currentId);
+    answerCondition.wakeOne();
+    waitingForAnswer = false;
+}
+
+void QtCopyThread::skipAll()
+{
+    QMutexLocker locker(&mutex);
+    if (!waitingForAnswer)
+        return;
+    markCanceled(currentId);
+    skipAllPending = true;
+    answerCondition.wakeOne();
+    waitingForAnswer = false;
+}
+
+void QtCopyThread::retry()
+{
+    QMutexLocker locker(&mutex);
+    if (!waitingForAnswer)
+        return;
+    answerCondition.wakeOne();
+    waitingForAnswer = false;
+}
+
+void QtCopyThread::overwrite()
+{
+    QMutexLocker locker(&mutex);
+    if (!waitingForAnswer)
+        return;
+    markOverwriteAllowed(currentId);
+    answerCondition.wakeOne();
+    waitingForAnswer = false;
+}
+
+void QtCopyThread::overwriteAll()
+{
+    QMutexLocker locker(&mutex);
+    if (!waitingForAnswer)
+        return;
+    overwriteAllGiven = true;
+    answerCondition.wakeOne();
+    waitingForAnswer = false;
+}
+
+void QtCopyThread::resetOverwrite()
+{
+    QMutexLocker locker(&mutex);
+    overwriteAllGiven = false;
+}
+
+void QtCopyThread::resetSkip()
+{
+    QMutexLocker locker(&mutex);
+    skippedErrors.clear();
+}
+
 void QtCopyThread::progress()
 {
     progressRequested = 1;
@@ -54,6 +495,84 @@ void QtCopyThread::copierDestroyed()
     QMutexLocker locker(&mutex);
     stopRequested = true;
     newRequestCondition.wakeOne();
+    answerCondition.wakeOne();
+}
+
+void QtCopyThread::markCanceled(int id)
+{
+    const auto it = pendingRequests.find(id);
+    if (it == pendingRequests.end())
+        return;
+    it->canceled = true;
+    const QList<int> children = it->request.childIds;
+    for (int child : children)
+        markCanceled(child);
+}
+
+void QtCopyThread::markOverwriteAllowed(int id)
+{
+    const auto it = pendingRequests.find(id);
+    if (it == pendingRequests.end())
+        return;
+    it->overwriteAllowed = true;
+    const QList<int> children = it->request.childIds;
+    for (int child : children)
+        markOverwriteAllowed(child);
+}
+
+void QtCopyThread::removeDescendants(int id)
+{
+    QMutexLocker locker(&mutex);
+    removeDescendantsLocked(id);
+}
+
+void QtCopyThread::removeDescendantsLocked(int id)
+{
+    const auto it = pendingRequests.constFind(id);
+    if (it == pendingRequests.constEnd())
+        return;
+    const QList<int> children = it->request.childIds;
+    for (int child : children) {
+        removeDescendantsLocked(child);
+        pendingRequests.remove(child);
+    }
+}
+
+bool QtCopyThread::isCanceled(int id)
+{
+    QMutexLocker locker(&mutex);
+    if (cancelAllPending)
+        return true;
+    const auto it = pendingRequests.constFind(id);
+    return it != pendingRequests.constEnd() && it->canceled;
+}
+
+bool QtCopyThread::cancelAllCanceled()
+{
+    QMutexLocker locker(&mutex);
+    return cancelAllPending;
+}
+
+bool QtCopyThread::sourceRemovalFailed(int id)
+{
+    QMutexLocker locker(&mutex);
+    const auto it = pendingRequests.constFind(id);
+    return it != pendingRequests.constEnd() && it->sourceRemovalFailed;
+}
+
+void QtCopyThread::setSourceRemovalFailed(int id, bool failed)
+{
+    QMutexLocker locker(&mutex);
+    const auto it = pendingRequests.find(id);
+    if (it != pendingRequests.end())
+        it->sourceRemovalFailed = failed;
+}
+
+void QtCopyThread::reportProgress(int id, qint64 bytes)
+{
+    QMutexLocker locker(&mutex);
+    emit dataTransferProgress(id, bytes);
+    progressRequested = 0;
 }
 
 void QtCopyThread::run()
@@ -80,115 +599,104 @@ void QtCopyThread::run()
         progressRequested = 0;
         cancelAllPending = false;
         newRequestCondition.wait(&mutex);
+        if (autoReset) {
+            overwriteAllGiven = false;
+            skippedErrors.clear();
+        }
         mutex.unlock();
     }
-}
-
-bool QtCopyThread::isCanceled(int id)
-{
-    QMutexLocker locker(&mutex);
-    if (cancelAllPending)
-        return true;
-    const auto it = pendingRequests.constFind(id);
-    return it != pendingRequests.constEnd() && it->canceled;
+    // The copier is gone: the object is deleted in the thread it now belongs to.
+    QMetaObject::invokeMethod(this, [this]() { delete this; }, Qt::QueuedConnection);
 }
 
 void QtCopyThread::processRequest(int id)
 {
     mutex.lock();
-    if (cancelAllPending) {
+    if (cancelAllPending || !pendingRequests.contains(id)) {
         mutex.unlock();
         return;
     }
-    const QueueEntry entry = pendingRequests.value(id);
+    const int outerId = currentId;
+    currentId = id;
     mutex.unlock();
 
     emit started(id);
 
-    QtFileCopier::Error code = QtFileCopier::NoError;
-    const CopyRequest &request = entry.request;
-    const QFileInfo source(request.sourcePath);
-    const QFileInfo destination(request.destinationPath);
-    const bool overwriteAllowed = request.flags.testFlag(QtFileCopier::NeverAsk) || entry.overwriteAllowed;
-    if (entry.canceled)
-        code = QtFileCopier::Canceled;
-    else if (!source.exists() && !source.isSymLink())
-        code = QtFileCopier::SourceDoesNotExist;
-    else if ((destination.exists() || destination.isSymLink()) && !overwriteAllowed)
-        code = QtFileCopier::DestinationExists;
-    else
-        code = copyFile(id, request);
+    int code = QtFileCopier::NoError;
+    for (;;) {
+        mutex.lock();
+        const QueueEntry entry = pendingRequests.value(id);
+        const bool overwriteAllowed = entry.overwriteAllowed || overwriteAllGiven;
+        mutex.unlock();
 
-    if (code == QtFileCopier::Canceled) {
-        // A cancelled copy ends the batch as a cancellation, never as a finished request.
-        QMutexLocker locker(&mutex);
-        pendingRequests.clear();
-        cancelAllPending = false;
-        emit canceled();
-        return;
+        auto *chain = new CancelCheckStep(
+            entry.canceled,
+            new SourceCheckStep(new DestinationCheckStep(
+                overwriteAllowed,
+                new MakeLinkStep(new CopyLinkStep(new RenameStep(new RemoveSourceStep(
+                    new DirectoryStep(new FileCopyStep(entry.request, this, id)))))))));
+        bool done = chain->run();
+        code = chain->error();
+        delete chain;
+
+        if (!done && !entry.request.flags.testFlag(QtFileCopier::NeverAsk)) {
+            QMutexLocker locker(&mutex);
+            if (stopRequested) {
+                done = true;
+            } else if (skippedErrors.contains(code)) {
+                done = true;
+                emit error(id, QtFileCopier::Error(code), false);
+            } else {
+                emit error(id, QtFileCopier::Error(code), true);
+                waitingForAnswer = true;
+                while (waitingForAnswer && !stopRequested)
+                    answerCondition.wait(&mutex);
+                if (skipAllPending) {
+                    skipAllPending = false;
+                    skippedErrors.insert(code);
+                }
+                waitingForAnswer = false;
+            }
+        } else {
+            done = true;
+            if (code != QtFileCopier::NoError && !(code == QtFileCopier::Canceled && cancelAllCanceled()))
+                emit error(id, QtFileCopier::Error(code), false);
+        }
+        if (done)
+            break;
     }
-    emit finished(id, code != QtFileCopier::NoError);
+
     QMutexLocker locker(&mutex);
+    currentId = outerId;
+    // Under a cancel of everything the request stays queued, so that the batch ends as one
+    // cancellation rather than as a failed request.
+    if (code == QtFileCopier::Canceled && cancelAllPending)
+        return;
     pendingRequests.remove(id);
+    locker.unlock();
+    emit finished(id, code != QtFileCopier::NoError);
 }
 
-QtFileCopier::Error QtCopyThread::copyFile(int id, const CopyRequest &request)
+void QtCopyThread::reportMovedRequest(int id)
 {
-    QFile source(request.sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return QtFileCopier::CannotOpenSourceFile;
-    // Unbuffered, so that a write the disk refuses shows in the write's own result.
-    QFile destination(request.destinationPath);
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
-    if (!destination.open(mode)) {
-        if (!request.flags.testFlag(QtFileCopier::Force))
-            return QtFileCopier::CannotOpenDestinationFile;
-        if (!QFile::remove(request.destinationPath))
-            return QtFileCopier::CannotRemoveDestinationFile;
-        if (!destination.open(mode))
-            return QtFileCopier::CannotOpenDestinationFile;
+    mutex.lock();
+    if (!pendingRequests.contains(id)) {
+        mutex.unlock();
+        return;
     }
+    const CopyRequest request = pendingRequests.value(id).request;
+    const int outerId = currentId;
+    currentId = id;
+    mutex.unlock();
 
-    QtFileCopier::Error code = QtFileCopier::NoError;
-    qint64 count = 0;
-    char block[4096];
-    for (;;) {
-        if (isCanceled(id)) {
-            code = QtFileCopier::Canceled;
-            break;
-        }
-        const qint64 n = source.read(block, sizeof block);
-        if (n == 0) {
-            QMutexLocker locker(&mutex);
-            emit dataTransferProgress(id, count);
-            progressRequested = 0;
-            break;
-        }
-        if (n < 0) {
-            code = QtFileCopier::CannotReadSourceFile;
-            break;
-        }
-        if (destination.write(block, n) != n) {
-            code = QtFileCopier::CannotWriteDestinationFile;
-            break;
-        }
-        count += n;
-        if (progressRequested) {
-            QMutexLocker locker(&mutex);
-            emit dataTransferProgress(id, count);
-            progressRequested = 0;
-        }
-    }
-    destination.close();
-    if (code == QtFileCopier::NoError && destination.error() != QFileDevice::NoError)
-        code = QtFileCopier::CannotWriteDestinationFile;
-    source.close();
+    emit started(id);
+    for (int child : request.childIds)
+        reportMovedRequest(child);
+    if (!request.isDirectory)
+        reportProgress(id, QFileInfo(request.destinationPath).size());
+    emit finished(id, false);
 
-    if (code != QtFileCopier::NoError) {
-        // A partial copy never stays behind, after a cancel neither.
-        QFile::remove(request.destinationPath);
-        return code;
-    }
-    QFile::setPermissions(request.destinationPath, QFile::permissions(request.sourcePath));
-    return code;
+    QMutexLocker locker(&mutex);
+    currentId = outerId;
+    pendingRequests.remove(id);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
@@ -22,6 +23,8 @@ struct CopyRequest
     QtFileCopier::CopyOptions flags;
 };
 
+class CopyStep;
+
 // The worker behind one copier: its slots are called from the copier's thread, its loop copies.
 class QtCopyThread : public QThread
 {
@@ -31,14 +34,28 @@ public:
     explicit QtCopyThread(QtFileCopier *copier);
     ~QtCopyThread() override;
 
+    void setAutoReset(bool on);
+
 public slots:
     void restart();
     void copy(int id, const CopyRequest &request);
+    void copy(const QMap<int, CopyRequest> &requests);
     void cancel();
+    void cancel(int id);
+    void skip();
+    void skipAll();
+    void retry();
+    void overwrite();
+    void overwriteAll();
+    void resetOverwrite();
+    void resetSkip();
     void progress();
+
+protected slots:
     void copierDestroyed();
 
 signals:
+    void error(int id, QtFileCopier::Error error, bool stopped);
     void started(int id);
     void dataTransferProgress(int id, qint64 progress);
     void finished(int id, bool error);
@@ -48,22 +65,48 @@ protected:
     void run() override;
 
 private:
+    friend class QtFileCopier;
+    friend class CopyStep;
+    friend class CancelCheckStep;
+    friend class DestinationCheckStep;
+    friend class RenameStep;
+    friend class RemoveSourceStep;
+    friend class CopyLinkStep;
+    friend class DirectoryStep;
+    friend class FileCopyStep;
+
     struct QueueEntry
     {
         CopyRequest request;
         bool canceled = false;
         bool overwriteAllowed = false;
+        bool sourceRemovalFailed = false;
     };
 
     void processRequest(int id);
-    QtFileCopier::Error copyFile(int id, const CopyRequest &request);
+    void reportMovedRequest(int id);
+    void removeDescendants(int id);
+    void removeDescendantsLocked(int id);
+    void markCanceled(int id);
+    void markOverwriteAllowed(int id);
     bool isCanceled(int id);
+    bool cancelAllCanceled();
+    bool sourceRemovalFailed(int id);
+    void setSourceRemovalFailed(int id, bool failed);
+    void reportProgress(int id, qint64 bytes);
 
     QtFileCopier *copier;
     QMap<int, QueueEntry> pendingRequests;
     QMutex mutex;
     QWaitCondition newRequestCondition;
-    bool cancelAllPending = false;
+    QWaitCondition answerCondition;
+    bool waitingForAnswer = false;
     bool stopRequested = false;
+    bool skipAllPending = false;
+    QSet<int> skippedErrors;
+    bool overwriteAllGiven = false;
+    bool cancelAllPending = false;
+    int currentId = -1;
     std::atomic<int> progressRequested{0};
+    bool autoReset = true;
 };

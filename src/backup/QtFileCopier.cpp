@@ -2,8 +2,9 @@
 
 #include "backup/QtCopyThread.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QMap>
 #include <QTimer>
 #include <QVector>
 
@@ -16,7 +17,25 @@ struct QtFileCopierPrivate
     int nextId = 0;
     QVector<int> currentIds;
     QMap<int, CopyRequest> requests;
+    bool autoReset = true;
 };
+
+namespace {
+
+QtFileCopier::CopyOptions moveOptions(QtFileCopier::CopyOptions options)
+{
+    if (options.testFlag(QtFileCopier::MakeLinks)) {
+        qWarning("QtFileCopier: cannot move with MakeLinks option specified, option cleared.");
+        options &= ~QtFileCopier::CopyOptions(QtFileCopier::MakeLinks);
+    }
+    if (options.testFlag(QtFileCopier::FollowLinks)) {
+        qWarning("QtFileCopier: cannot move with FollowLinks option specified, option cleared.");
+        options &= ~QtFileCopier::CopyOptions(QtFileCopier::FollowLinks);
+    }
+    return options;
+}
+
+} // namespace
 
 QtFileCopier::QtFileCopier(QObject *parent) : QObject(parent), d(new QtFileCopierPrivate)
 {
@@ -28,41 +47,214 @@ QtFileCopier::QtFileCopier(QObject *parent) : QObject(parent), d(new QtFileCopie
 
 QtFileCopier::~QtFileCopier()
 {
-    // The worker carries out what is still queued, then ends.
-    d->copyThread->copierDestroyed();
-    d->copyThread->restart();
-    delete d->copyThread;
+    // Never waits: the worker carries out what is still queued without questions, then deletes
+    // itself in the application's thread, since this copier's thread may have no event loop.
+    QtCopyThread *worker = d->copyThread;
+    if (QCoreApplication *app = QCoreApplication::instance())
+        worker->moveToThread(app->thread());
+    worker->copierDestroyed();
+    worker->restart();
     delete d;
 }
 
 int QtFileCopier::copy(const QString &sourceFile, const QString &destination, CopyOptions options)
 {
-    if (d->state != Idle || QFileInfo(sourceFile).isDir())
+    if (d->state != Idle)
         return -1;
-    CopyRequest request;
-    request.sourcePath = sourceFile;
-    QString target = QFileInfo(destination).absoluteFilePath();
-    const QFileInfo targetInfo(target);
-    if (targetInfo.isDir())
-        target = targetInfo.absoluteFilePath() + QLatin1Char('/') + QFileInfo(sourceFile).fileName();
-    request.destinationPath = target;
-    request.flags = options;
+    return queueFile(sourceFile, destination, options, false);
+}
 
+int QtFileCopier::move(const QString &sourceFile, const QString &destination, CopyOptions options)
+{
+    return queueFile(sourceFile, destination, moveOptions(options), true);
+}
+
+QList<int> QtFileCopier::copyFiles(const QStringList &sourceFiles, const QString &destinationDir,
+                                   CopyOptions options)
+{
+    if (d->state != Idle)
+        return {};
+    return queueFiles(sourceFiles, destinationDir, options, false);
+}
+
+QList<int> QtFileCopier::moveFiles(const QStringList &sourceFiles, const QString &destinationDir,
+                                   CopyOptions options)
+{
+    return queueFiles(sourceFiles, destinationDir, moveOptions(options), true);
+}
+
+QList<int> QtFileCopier::copyDirectory(const QString &sourceDir, const QString &destinationDir, CopyOptions options)
+{
+    if (d->state != Idle)
+        return {};
+    return queueDirectory(sourceDir, destinationDir, options, false);
+}
+
+QList<int> QtFileCopier::moveDirectory(const QString &sourceDir, const QString &destinationDir, CopyOptions options)
+{
+    return queueDirectory(sourceDir, destinationDir, moveOptions(options), true);
+}
+
+CopyRequest QtFileCopier::makeRequest(const QString &source, const QString &destination, CopyOptions options,
+                                      bool isMove, bool isDirectory, bool insideDirectory) const
+{
+    QString target = QFileInfo(destination).absoluteFilePath();
+    if (insideDirectory && QFileInfo(target).isDir())
+        target = QDir(target).absoluteFilePath(QFileInfo(source).fileName());
+    CopyRequest request;
+    request.sourcePath = source;
+    request.destinationPath = target;
+    const QFileInfo sourceInfo(source);
+    const bool lnkSuffix = QFileInfo(target).suffix() == QLatin1String("lnk");
+    if (sourceInfo.isSymLink() && options.testFlag(FollowLinks)) {
+        request.sourcePath = QFileInfo(sourceInfo.symLinkTarget()).absoluteFilePath();
+        if (lnkSuffix)
+            request.destinationPath.chop(4);
+    } else if ((sourceInfo.isSymLink() || options.testFlag(MakeLinks)) && !lnkSuffix) {
+        request.destinationPath += QLatin1String(".lnk");
+    }
+    request.isMove = isMove;
+    request.isDirectory = isDirectory;
+    request.flags = options;
+    return request;
+}
+
+void QtFileCopier::handOver(const QMap<int, CopyRequest> &batch)
+{
+    for (auto it = batch.constBegin(); it != batch.constEnd(); ++it)
+        d->requests.insert(it.key(), it.value());
+    if (batch.size() == 1)
+        d->copyThread->copy(batch.firstKey(), batch.first());
+    else
+        d->copyThread->copy(batch);
+    QtCopyThread *worker = d->copyThread;
+    QTimer::singleShot(0, this, [worker]() { worker->restart(); });
+}
+
+int QtFileCopier::queueFile(const QString &source, const QString &destination, CopyOptions options, bool isMove)
+{
+    if (QFileInfo(source).isDir())
+        return -1;
     const int id = d->nextId++;
-    d->requests.insert(id, request);
-    d->copyThread->copy(id, request);
-    QTimer::singleShot(0, this, [this]() { d->copyThread->restart(); });
+    QMap<int, CopyRequest> batch;
+    batch.insert(id, makeRequest(source, destination, options, isMove, false, true));
+    handOver(batch);
     return id;
 }
 
-QString QtFileCopier::destinationFilePath(int id) const
+QList<int> QtFileCopier::queueFiles(const QStringList &sources, const QString &destinationDir,
+                                    CopyOptions options, bool isMove)
 {
-    return d->requests.value(id).destinationPath;
+    if (!QFileInfo(destinationDir).isDir())
+        return {};
+    QMap<int, CopyRequest> batch;
+    for (const QString &source : sources) {
+        if (QFileInfo(source).isDir())
+            continue;
+        batch.insert(d->nextId++, makeRequest(source, destinationDir, options, isMove, false, true));
+    }
+    if (batch.isEmpty())
+        return {};
+    handOver(batch);
+    return batch.keys();
+}
+
+QList<int> QtFileCopier::queueDirectory(const QString &source, const QString &destination, CopyOptions options,
+                                        bool isMove)
+{
+    const QFileInfo sourceInfo(QFileInfo(source).absoluteFilePath());
+    if (!sourceInfo.exists() || !sourceInfo.isDir())
+        return {};
+    QString target = QFileInfo(destination).absoluteFilePath();
+    if (QFileInfo(target).isDir())
+        target = QDir(target).absoluteFilePath(sourceInfo.fileName());
+    QMap<int, CopyRequest> batch;
+    QStringList ancestors;
+    expandDirectory(sourceInfo.absoluteFilePath(), target, options, isMove, batch, ancestors);
+    handOver(batch);
+    return batch.keys();
+}
+
+void QtFileCopier::expandDirectory(const QString &source, const QString &destination, CopyOptions options,
+                                   bool isMove, QMap<int, CopyRequest> &result, QStringList &ancestors)
+{
+    const QString sourcePath = QFileInfo(source).absoluteFilePath();
+    const QString destinationPath = QFileInfo(destination).absoluteFilePath();
+    const int id = d->nextId++;
+    CopyRequest request = makeRequest(sourcePath, destinationPath, options, isMove, true, false);
+    result.insert(id, request);
+    const QFileInfo sourceInfo(sourcePath);
+    if ((sourceInfo.isSymLink() && !options.testFlag(FollowLinks)) || options.testFlag(MakeLinks))
+        return;
+
+    // A followed link may lead back to a folder being expanded: that folder is not entered again.
+    const QString canonical = QFileInfo(request.sourcePath).canonicalFilePath();
+    if (ancestors.contains(canonical))
+        return;
+    ancestors.append(canonical);
+
+    const QDir sourceDir(request.sourcePath);
+    const QDir destinationDir(request.destinationPath);
+    QList<int> children;
+    const QFileInfoList dirs = sourceDir.entryInfoList(QDir::Dirs, QDir::NoSort);
+    for (const QFileInfo &entry : dirs) {
+        if (!entry.isDir() || entry.fileName() == QLatin1String(".") || entry.fileName() == QLatin1String(".."))
+            continue;
+        QMap<int, CopyRequest> sub;
+        expandDirectory(entry.absoluteFilePath(), destinationDir.absoluteFilePath(entry.fileName()), options, isMove,
+                        sub, ancestors);
+        children.append(sub.firstKey());
+        result.insert(sub);
+    }
+    const QFileInfoList files = sourceDir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QFileInfo &entry : files) {
+            if (entry.isDir() || entry.isSymLink() != (pass == 0))
+                continue;
+            const int childId = d->nextId++;
+            children.append(childId);
+            result.insert(childId, makeRequest(entry.absoluteFilePath(),
+                                               destinationDir.absoluteFilePath(entry.fileName()), options, isMove,
+                                               false, false));
+        }
+    }
+    ancestors.removeLast();
+    result[id].childIds = children;
 }
 
 QtFileCopier::State QtFileCopier::state() const
 {
     return d->state;
+}
+
+int QtFileCopier::currentId() const
+{
+    return d->currentIds.isEmpty() ? -1 : d->currentIds.last();
+}
+
+QList<int> QtFileCopier::pendingIds() const
+{
+    return d->requests.keys();
+}
+
+QList<int> QtFileCopier::entryList(int id) const
+{
+    return d->requests.value(id).childIds;
+}
+
+bool QtFileCopier::isDir(int id) const
+{
+    return d->requests.value(id).isDirectory;
+}
+
+QString QtFileCopier::sourceFilePath(int id) const
+{
+    return d->requests.value(id).sourcePath;
+}
+
+QString QtFileCopier::destinationFilePath(int id) const
+{
+    return d->requests.value(id).destinationPath;
 }
 
 int QtFileCopier::progressInterval() const
@@ -75,9 +267,81 @@ void QtFileCopier::setProgressInterval(int ms)
     d->progressTimer->setInterval(ms);
 }
 
+bool QtFileCopier::autoReset() const
+{
+    return d->autoReset;
+}
+
+void QtFileCopier::setAutoReset(bool on)
+{
+    d->autoReset = on;
+    d->copyThread->setAutoReset(on);
+}
+
 void QtFileCopier::cancelAll()
 {
     d->copyThread->cancel();
+}
+
+void QtFileCopier::cancel(int id)
+{
+    d->copyThread->cancel(id);
+}
+
+void QtFileCopier::skip()
+{
+    if (d->state != WaitingForAnswer)
+        return;
+    d->copyThread->skip();
+    setState(Busy);
+}
+
+void QtFileCopier::skipAll()
+{
+    if (d->state != WaitingForAnswer)
+        return;
+    d->copyThread->skipAll();
+    setState(Busy);
+}
+
+void QtFileCopier::retry()
+{
+    if (d->state != WaitingForAnswer)
+        return;
+    d->copyThread->retry();
+    setState(Busy);
+}
+
+void QtFileCopier::overwrite()
+{
+    if (d->state != WaitingForAnswer)
+        return;
+    d->copyThread->overwrite();
+    setState(Busy);
+}
+
+void QtFileCopier::overwriteAll()
+{
+    if (d->state != WaitingForAnswer)
+        return;
+    d->copyThread->overwriteAll();
+    setState(Busy);
+}
+
+void QtFileCopier::reset()
+{
+    resetSkip();
+    resetOverwrite();
+}
+
+void QtFileCopier::resetSkip()
+{
+    d->copyThread->resetSkip();
+}
+
+void QtFileCopier::resetOverwrite()
+{
+    d->copyThread->resetOverwrite();
 }
 
 void QtFileCopier::setState(State state)
@@ -91,23 +355,40 @@ void QtFileCopier::setState(State state)
     } else {
         d->progressTimer->stop();
     }
+    // Emitted first: a receiver still reads the previous state.
+    emit stateChanged(state);
     d->state = state;
+}
+
+void QtFileCopier::forgetDescendants(int id)
+{
+    const auto it = d->requests.constFind(id);
+    if (it == d->requests.constEnd())
+        return;
+    const QList<int> children = it->childIds;
+    for (int child : children) {
+        forgetDescendants(child);
+        d->requests.remove(child);
+    }
 }
 
 void QtFileCopier::copyStarted(int id)
 {
     setState(Busy);
     d->currentIds.append(id);
+    emit started(id);
 }
 
 void QtFileCopier::copyFinished(int id, bool error)
 {
     if (!d->currentIds.isEmpty())
         d->currentIds.removeLast();
-    if (error)
-        d->anyError = true;
-    d->requests.remove(id);
     emit finished(id, error);
+    if (error) {
+        d->anyError = true;
+        forgetDescendants(id);
+    }
+    d->requests.remove(id);
     if (d->requests.isEmpty()) {
         setState(Idle);
         emit done(d->anyError);
@@ -121,6 +402,13 @@ void QtFileCopier::copyCanceled()
     emit canceled();
     setState(Idle);
     emit done(false);
+}
+
+void QtFileCopier::copyError(int id, QtFileCopier::Error code, bool stopped)
+{
+    if (stopped)
+        setState(WaitingForAnswer);
+    emit error(id, code, stopped);
 }
 
 void QtFileCopier::progressRequest()

@@ -1,19 +1,26 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QtCopyThread;
+struct CopyRequest;
 struct QtFileCopierPrivate;
 
-// Copies files in a worker thread of its own, numbering each request and reporting progress.
+// Copies and moves files, lists and folder trees in a worker thread, numbering each request,
+// reporting progress and putting the worker's questions to its caller.
 class QtFileCopier : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int progressInterval READ progressInterval WRITE setProgressInterval)
+    Q_PROPERTY(bool autoReset READ autoReset WRITE setAutoReset)
 
 public:
     enum State { Idle = 0, Busy = 1, WaitingForAnswer = 2 };
+    Q_ENUM(State)
 
     enum Error {
         NoError = 0,
@@ -32,6 +39,7 @@ public:
         CannotRemoveSource,
         Canceled
     };
+    Q_ENUM(Error)
 
     enum CopyOption { NeverAsk = 1, Force = 2, MakeLinks = 4, FollowLinks = 8 };
     Q_DECLARE_FLAGS(CopyOptions, CopyOption)
@@ -41,18 +49,44 @@ public:
 
     // Queues the copy of one file; -1 while requests are under way or when the source is a folder.
     int copy(const QString &sourceFile, const QString &destination, CopyOptions options);
-    QString destinationFilePath(int id) const;
+    // Accepted in every state.
+    int move(const QString &sourceFile, const QString &destination, CopyOptions options);
+    QList<int> copyFiles(const QStringList &sourceFiles, const QString &destinationDir, CopyOptions options);
+    QList<int> moveFiles(const QStringList &sourceFiles, const QString &destinationDir, CopyOptions options);
+    QList<int> copyDirectory(const QString &sourceDir, const QString &destinationDir, CopyOptions options);
+    QList<int> moveDirectory(const QString &sourceDir, const QString &destinationDir, CopyOptions options);
+
     // Idle until the worker takes a request, even when one is queued.
     State state() const;
+    int currentId() const;
+    QList<int> pendingIds() const;
+    QList<int> entryList(int id) const;
+    bool isDir(int id) const;
+    QString sourceFilePath(int id) const;
+    QString destinationFilePath(int id) const;
 
     int progressInterval() const;
     void setProgressInterval(int ms);
+    bool autoReset() const;
+    void setAutoReset(bool on);
 
 public slots:
     void cancelAll();
+    void cancel(int id);
+    void skip();
+    void skipAll();
+    void retry();
+    void overwrite();
+    void overwriteAll();
+    void reset();
+    void resetSkip();
+    void resetOverwrite();
 
 signals:
+    void error(int id, QtFileCopier::Error error, bool stopped);
+    void stateChanged(QtFileCopier::State state);
     void done(bool error);
+    void started(int id);
     void dataTransferProgress(int id, qint64 progress);
     void finished(int id, bool error);
     void canceled();
@@ -61,11 +95,21 @@ private slots:
     void copyStarted(int id);
     void copyFinished(int id, bool error);
     void copyCanceled();
+    void copyError(int id, QtFileCopier::Error error, bool stopped);
     void progressRequest();
 
 private:
     friend class QtCopyThread;
     void setState(State state);
+    CopyRequest makeRequest(const QString &source, const QString &destination, CopyOptions options, bool isMove,
+                            bool isDirectory, bool insideDirectory) const;
+    int queueFile(const QString &source, const QString &destination, CopyOptions options, bool isMove);
+    QList<int> queueFiles(const QStringList &sources, const QString &destinationDir, CopyOptions options, bool isMove);
+    QList<int> queueDirectory(const QString &source, const QString &destination, CopyOptions options, bool isMove);
+    void expandDirectory(const QString &source, const QString &destination, CopyOptions options, bool isMove,
+                         QMap<int, CopyRequest> &result, QStringList &ancestors);
+    void forgetDescendants(int id);
+    void handOver(const QMap<int, CopyRequest> &batch);
 
     QtFileCopierPrivate *d;
 };

@@ -1025,7 +1025,8 @@ bool VirtualTreeView::addFiles(const QStringList &paths)
         if (alreadyHeld || !registerInsertedFile(root, info, info.sourceFileName, false))
             continue;
         finishedId = -1;
-        const int id = copier->copy(path, info.destinationPath, QtFileCopier::Force | QtFileCopier::NeverAsk);
+        const int id = copier->copy(path, info.destinationPath,
+                                   QtFileCopier::Force | QtFileCopier::NeverAsk | QtFileCopier::FollowLinks);
         if (id < 0) {
             removeNode(info.key);
             notCopied.append(info.sourceFileName);
