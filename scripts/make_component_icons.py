@@ -137,6 +137,17 @@ def main():
         return (255, 255, 255, 90)
     write_png(os.path.join(SKIN, "wysiwyg", "general_image.png"), 32, general_image)
 
+    # A rounded button with a gloss band over its upper half, for the button's look sheet.
+    def general_button(x, y):
+        if not (9 <= y <= 23 and rounded_square(x - 3, y - 9, 26, 7) and rounded_square(x - 3, y - 3, 26, 7)):
+            return (0, 0, 0, 0)
+        if not (11 <= y <= 21 and rounded_square(x - 5, y - 5, 22, 5)):
+            return (255, 255, 255, 255)
+        if y < 16:
+            return (255, 255, 255, 200)
+        return (255, 255, 255, 80)
+    write_png(os.path.join(SKIN, "wysiwyg", "general_button.png"), 32, general_button)
+
 
 if __name__ == "__main__":
     main()
