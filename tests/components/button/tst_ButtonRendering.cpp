@@ -1,0 +1,156 @@
+#include "components/button/ButtonProperties.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QtTest>
+
+namespace {
+
+// A flat white rectangle button with black labels: only what a test turns on is drawn over it.
+ButtonProperties flatButton()
+{
+    ButtonProperties look;
+    look.but_shape_type = 2;
+    look.has_3d_effect = false;
+    look.has_shadow = false;
+    for (int state = 0; state < 3; ++state) {
+        ButtonStateProperties &s = look.getStateProperties(state);
+        s.bg.color.setColor(Qt::white);
+        s.gloss_color.setColor(QColor());
+        s.font_color.setColor(Qt::black);
+        s.font_shadow = false;
+        s.font_underline = false;
+    }
+    look.text_style.setFamily(QStringLiteral("Liberation Sans"));
+    look.text_style.setAlignment(Qt::AlignLeft);
+    return look;
+}
+
+QPixmap solidSquare(int side)
+{
+    QPixmap square(side, side);
+    square.fill(Qt::black);
+    return square;
+}
+
+// Bounding box of the pixels that match.
+QRect boxOf(const QImage &image, const std::function<bool(QRgb)> &match)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (match(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool dark(QRgb c)
+{
+    return qAlpha(c) == 255 && qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60;
+}
+
+} // namespace
+
+class TestButtonRendering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void marginStartsContent();
+    void labelShadow();
+    void no3dEffectPaintsNothing();
+    void overStateTakesNormalText();
+    void roundedRectWithoutCorner();
+};
+
+void TestButtonRendering::marginStartsContent()
+{
+    ButtonProperties look = flatButton();
+    look.text_margin = 10;
+    look.state_normal.picto_percent_size = 25;
+    // 10 % of the shorter side, 40: the picture starts at x 4.
+    const QImage image = look.renderPixmap(0, QSize(200, 40), QString(), QPixmap(), solidSquare(10), -1).toImage();
+    const QRect picture = boxOf(image, dark);
+    QCOMPARE(picture.left(), 4);
+    QCOMPARE(picture.size(), QSize(10, 10));
+    QCOMPARE(picture.top(), 15);
+}
+
+void TestButtonRendering::labelShadow()
+{
+    ButtonProperties look = flatButton();
+    look.text_style.setSize(24);
+    const QString label = QStringLiteral("HI");
+    const QImage plain = look.renderPixmap(0, QSize(120, 40), label, QPixmap(), QPixmap(), -1).toImage();
+    // A white label over a white button leaves only its shadow to be seen.
+    look.state_normal.font_shadow = true;
+    look.state_normal.font_color.setColor(Qt::white);
+    const QImage shadowed = look.renderPixmap(0, QSize(120, 40), label, QPixmap(), QPixmap(), -1).toImage();
+    const QRect text = boxOf(plain, dark);
+    const QRect shadow = boxOf(shadowed, [](QRgb c) { return c == qRgb(192, 192, 192); });
+    QVERIFY(!text.isEmpty());
+    QVERIFY(!shadow.isEmpty());
+    QCOMPARE(shadow.right(), text.right() + 2);
+    QCOMPARE(shadow.bottom(), text.bottom() + 2);
+}
+
+void TestButtonRendering::no3dEffectPaintsNothing()
+{
+    ButtonProperties look = flatButton();
+    look.state_normal.bg.color.setColor(QColor(20, 40, 160));
+    look.state_normal.gloss_color.setColor(Qt::white);
+    const QImage flat = look.renderPixmap(0, QSize(120, 40), QString(), QPixmap(), QPixmap(), -1).toImage();
+    for (int y = 4; y < 36; ++y)
+        for (int x = 4; x < 116; ++x)
+            QCOMPARE(flat.pixel(x, y), qRgb(20, 40, 160));
+    look.has_3d_effect = true;
+    const QImage lit = look.renderPixmap(0, QSize(120, 40), QString(), QPixmap(), QPixmap(), -1).toImage();
+    QVERIFY(lit.pixel(60, 5) != qRgb(20, 40, 160));
+    QVERIFY(lit.pixel(60, 35) != qRgb(20, 40, 160));
+}
+
+void TestButtonRendering::overStateTakesNormalText()
+{
+    ButtonProperties look = flatButton();
+    look.text_style.setSize(24);
+    look.state_normal.font_color.setColor(QColor(0, 0, 255));
+    look.state_normal.picto_percent_size = 25;
+    look.state_over.font_color.setColor(QColor(255, 0, 0));
+    look.state_over.personalized_text = false;
+    look.state_over.personalized_picto = true;
+    look.state_over.picto_percent_size = 50;
+    const QImage over = look.renderPixmap(1, QSize(200, 40), QStringLiteral("WW"), QPixmap(), solidSquare(10), -1)
+                            .toImage();
+    QVERIFY(!boxOf(over, [](QRgb c) { return qBlue(c) > 200 && qRed(c) < 40 && qGreen(c) < 40; }).isEmpty());
+    QVERIFY(boxOf(over, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 40 && qBlue(c) < 40; }).isEmpty());
+    // The over state's own size: half of 200 x 40 holds a 20 x 20 picture.
+    QCOMPARE(boxOf(over, dark).size(), QSize(20, 20));
+}
+
+void TestButtonRendering::roundedRectWithoutCorner()
+{
+    ButtonProperties look = flatButton();
+    look.but_shape_type = 4;
+    look.corner = 0;
+    look.has_3d_effect = true;
+    look.state_normal.bg.color.setColor(QColor(20, 40, 160));
+    look.state_normal.gloss_color.setColor(Qt::white);
+    QRectF light;
+    QRectF gloss;
+    int lightRadius = 0;
+    int glossRadius = 0;
+    look.computeEffectRects(QSize(120, 40), &light, &lightRadius, &gloss, &glossRadius);
+    QCOMPARE(glossRadius, -1);
+    // The negative radius is drawn as square corners.
+    const QImage image = look.renderPixmap(0, QSize(120, 40), QString(), QPixmap(), QPixmap(), -1).toImage();
+    QVERIFY(!image.isNull());
+    // Symmetric left to right, as a rectangle's gloss is; a path bent by the negative radius is not.
+    for (int y = int(gloss.top()); y < int(gloss.bottom()); ++y)
+        for (int x = 0; x < 60; ++x)
+            QVERIFY2(qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(119 - x, y))) <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+}
+
+QTEST_MAIN(TestButtonRendering)
+#include "tst_ButtonRendering.moc"
