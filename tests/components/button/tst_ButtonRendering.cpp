@@ -62,6 +62,8 @@ private slots:
     void no3dEffectPaintsNothing();
     void overStateTakesNormalText();
     void roundedRectWithoutCorner();
+    void pictograms_data();
+    void pictograms();
 };
 
 void TestButtonRendering::marginStartsContent()
@@ -150,6 +152,45 @@ void TestButtonRendering::roundedRectWithoutCorner()
         for (int x = 0; x < 60; ++x)
             QVERIFY2(qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(119 - x, y))) <= 2,
                      qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+}
+
+void TestButtonRendering::pictograms_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("pictogram");
+    QTest::addColumn<int>("arrow");
+    for (int i = 0; i <= 11; ++i)
+        QTest::addRow("pictogram %d", i) << QStringLiteral("pictogram_%1.png").arg(i) << i << -1;
+    const char *arrows[] = {"up", "down", "left", "right"};
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("arrow %s", arrows[i]) << QStringLiteral("arrow_%1.png").arg(QLatin1String(arrows[i])) << -1 << i;
+}
+
+void TestButtonRendering::pictograms()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, pictogram);
+    QFETCH(int, arrow);
+    QImage drawn;
+    if (pictogram >= 0) {
+        drawn = paintPictogram(pictogram, Qt::black).toImage();
+    } else {
+        drawn = QImage(30, 30, QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        // Neither flag: up; turn: down; reverse: left; both: right.
+        drawArrow(&painter, 0, 0, 30, arrow % 2 == 1, arrow >= 2);
+    }
+    drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+    const QString path = QStringLiteral(QV_TEST_DATA "/pictograms/") + fixture;
+    if (qEnvironmentVariableIsSet("QV_WRITE_FIXTURES"))
+        QVERIFY(drawn.save(path));
+    const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(path));
+    QCOMPARE(drawn, expected);
 }
 
 QTEST_MAIN(TestButtonRendering)

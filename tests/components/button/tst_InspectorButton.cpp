@@ -329,6 +329,19 @@ void TestInspectorButton::sheetsOfTheView()
     WysiwygComponent *item = addButton(QPoint(10, 10));
     for (const QString &name : item->getModule()->getInspectorNames())
         QVERIFY2(site.view->getInspector()->getSheet(name), qPrintable(name));
+
+    // Created right after the image's own sheet, before the rich text sheet.
+    QStringList created;
+    for (WysiwygInspectorSheet *s : site.view->getInspector()->findChildren<WysiwygInspectorSheet *>())
+        created << QString::fromLatin1(s->metaObject()->className());
+    // The inspector keeps them as a stack, so only their neighbourhood is checked, not the direction.
+    const QStringList expected{"InspectorImage_general", "InspectorButton_general", "InspectorButton_text",
+                               "InspectorRichText"};
+    const int first = created.indexOf(expected.first());
+    const int step = created.indexOf(expected[1]) - first;
+    QVERIFY2(first >= 0 && qAbs(step) == 1, qPrintable(created.join(QLatin1Char(' '))));
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(created.value(first + i * step), expected[i]);
 }
 
 void TestInspectorButton::shapeAndCorner()
