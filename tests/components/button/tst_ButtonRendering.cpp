@@ -62,6 +62,8 @@ private slots:
     void no3dEffectPaintsNothing();
     void overStateTakesNormalText();
     void roundedRectWithoutCorner();
+    void effectCorners_data();
+    void effectCorners();
     void pictograms_data();
     void pictograms();
 };
@@ -152,6 +154,54 @@ void TestButtonRendering::roundedRectWithoutCorner()
         for (int x = 0; x < 60; ++x)
             QVERIFY2(qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(119 - x, y))) <= 2,
                      qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+}
+
+static bool lit(QRgb c)
+{
+    return qAlpha(c) > 0 && qGray(c) > 60;
+}
+
+void TestButtonRendering::effectCorners_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("lightCorner");
+    QTest::addColumn<QPoint>("lightMiddle");
+    QTest::addColumn<bool>("cornerLit");
+    // Light (1, 1, 118, 16) with square corners: its very corner is lit.
+    QTest::newRow("rectangle") << 2 << QSize(120, 40) << QPoint(1, 1) << QPoint(60, 1) << true;
+    // Light (1, 1, 148, 25) with radius 12: a full corner leaves its corner dark.
+    QTest::newRow("rounded rectangle") << 4 << QSize(150, 50) << QPoint(1, 1) << QPoint(75, 1) << false;
+    // Light (5, 1, 30.8, 36) drawn as an ellipse: its bounding corner stays dark.
+    QTest::newRow("tall rounded") << 3 << QSize(40, 60) << QPoint(6, 2) << QPoint(20, 2) << false;
+}
+
+void TestButtonRendering::effectCorners()
+{
+    QFETCH(int, shape);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, lightCorner);
+    QFETCH(QPoint, lightMiddle);
+    QFETCH(bool, cornerLit);
+    ButtonProperties look = flatButton();
+    look.but_shape_type = shape;
+    look.has_3d_effect = true;
+    look.state_normal.bg.color.setColor(Qt::black);
+    look.state_normal.gloss_color.setColor(Qt::white);
+    const QImage image = look.renderPixmap(0, size, QString(), QPixmap(), QPixmap(), -1).toImage();
+    QVERIFY(lit(image.pixel(lightMiddle)));
+    QCOMPARE(lit(image.pixel(lightCorner)), cornerLit);
+
+    // The gloss, blurred, at the bottom corners of its rectangle against the middle of its bottom edge.
+    QRectF light;
+    QRectF gloss;
+    look.computeEffectRects(size, &light, nullptr, &gloss, nullptr);
+    const int bottom = int(gloss.bottom()) - 2;
+    const int middle = qGray(image.pixel(int(gloss.center().x()), bottom));
+    const int corner = qAlpha(image.pixel(int(gloss.left()) + 1, bottom)) ? qGray(image.pixel(int(gloss.left()) + 1, bottom)) : 0;
+    QVERIFY(middle > 60);
+    QVERIFY2(cornerLit ? corner > middle / 3 : corner < middle / 5,
+             qPrintable(QStringLiteral("%1 / %2").arg(corner).arg(middle)));
 }
 
 void TestButtonRendering::pictograms_data()
