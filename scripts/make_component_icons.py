@@ -137,6 +137,20 @@ def main():
         return (255, 255, 255, 90)
     write_png(os.path.join(SKIN, "wysiwyg", "general_image.png"), 32, general_image)
 
+    # A rounded button with a gloss band over its upper half, for the button's look sheet.
+    def inside_box(x, y, x0, y0, x1, y1, radius):
+        cx = min(max(x, x0 + radius), x1 - radius)
+        cy = min(max(y, y0 + radius), y1 - radius)
+        return math.hypot(x - cx, y - cy) <= radius
+
+    def general_button(x, y):
+        if not inside_box(x, y, 2, 8, 30, 24, 7):
+            return (0, 0, 0, 0)
+        if not inside_box(x, y, 4, 10, 28, 22, 5):
+            return (255, 255, 255, 255)
+        return (255, 255, 255, 210 if y < 16 else 70)
+    write_png(os.path.join(SKIN, "wysiwyg", "general_button.png"), 32, general_button)
+
 
 if __name__ == "__main__":
     main()

@@ -4824,4 +4824,117 @@ Aborted by the user.</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>inspect_button_generalClass</name>
+    <message>
+        <source>inspect_button_generalClass</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Button apparence</source>
+        <translation>Button appearance</translation>
+    </message>
+    <message>
+        <source>3D effect</source>
+        <translation>3D effect</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Has shadow</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Pictogramm</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
+        <source>Text properties</source>
+        <translation>Text properties</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Overed effect enabled</source>
+        <translation>Over effect enabled</translation>
+    </message>
+    <message>
+        <source>Active effect enabled</source>
+        <translation>Active effect enabled</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_button_textClass</name>
+    <message>
+        <source>inspect_button_textClass</source>
+        <translation>Button text</translation>
+    </message>
+    <message>
+        <source>Font &amp; layout</source>
+        <translation>Font &amp;&amp; layout</translation>
+    </message>
+    <message>
+        <source>Inner margin</source>
+        <translation>Inner margin</translation>
+    </message>
+    <message>
+        <source>Button text</source>
+        <translation>Button text</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Tooltip</translation>
+    </message>
+    <message>
+        <source>Button label</source>
+        <translation>Button label</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Active text vectorization</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorButton_general</name>
+    <message>
+        <source>label_type_shape_round</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>label_type_shape_rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>label_type_shape_circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>label_type_shape_rounded_rect</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+</context>
 </TS>

@@ -5050,4 +5050,117 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>inspect_button_generalClass</name>
+    <message>
+        <source>inspect_button_generalClass</source>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Button apparence</source>
+        <translation>Apparence du bouton</translation>
+    </message>
+    <message>
+        <source>3D effect</source>
+        <translation>Effet 3D</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Survol</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Pictogramm</source>
+        <translation>Pictogramme</translation>
+    </message>
+    <message>
+        <source>Text properties</source>
+        <translation>Propriétés du texte</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Overed effect enabled</source>
+        <translation>Effet de survol activé</translation>
+    </message>
+    <message>
+        <source>Active effect enabled</source>
+        <translation>Effet actif activé</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_button_textClass</name>
+    <message>
+        <source>inspect_button_textClass</source>
+        <translation>Texte du bouton</translation>
+    </message>
+    <message>
+        <source>Font &amp; layout</source>
+        <translation>Police et mise en page</translation>
+    </message>
+    <message>
+        <source>Inner margin</source>
+        <translation>Marge intérieure</translation>
+    </message>
+    <message>
+        <source>Button text</source>
+        <translation>Texte du bouton</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Info-bulle</translation>
+    </message>
+    <message>
+        <source>Button label</source>
+        <translation>Libellé du bouton</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Activer la vectorisation du texte</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorButton_general</name>
+    <message>
+        <source>label_type_shape_round</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>label_type_shape_rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>label_type_shape_circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>label_type_shape_rounded_rect</source>
+        <translation>Rectangle arrondi</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,8 @@
 #include "canvas/WysiwygVrenkScene.h"
 #include "components/common/InspectorBackground.h"
 #include "components/common/InspectorHyperlink.h"
+#include "components/button/InspectorButton_general.h"
+#include "components/button/InspectorButton_text.h"
 #include "components/image/InspectorImage_general.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
@@ -88,6 +90,8 @@ void WysiwygTessalineView::registerInspectorSheets()
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
     sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorButton_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorButton_text(sheetsOwner));
     sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
     sheetsOwner->addSheet(new InspectorText_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));

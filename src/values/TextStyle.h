@@ -71,6 +71,9 @@ public:
     static QStringList availableFamilies();
 
 private:
+    // Binds its widgets straight to the fields.
+    friend class InspectorButton_text;
+
     VrenkColor m_backgroundColor;
     VrenkColor m_color;
     bool m_italic = false;

@@ -1,5 +1,7 @@
 #include "components/common/InspectorHyperlink.h"
 
+#include "components/button/VrenkDataButton.h"
+#include "components/button/VrenkModuleButton.h"
 #include "components/colorzone/VrenkDataColorZone.h"
 #include "components/colorzone/VrenkModuleColorZone.h"
 #include "components/common/VrenkLinkWidget.h"
@@ -67,6 +69,12 @@ void InspectorHyperlink::setModule(ComponentDataBase *snapshot, WysiwygModuleGen
     if (qobject_cast<VrenkModuleImage *>(module)) {
         if (auto *image = dynamic_cast<VrenkDataImage *>(snapshot))
             propertiesManager->bindXmlValue(linkEditor, &image->link);
+    }
+    if (qobject_cast<VrenkModuleButton *>(module)) {
+        // A button's label may hold '%', which a cart link turns into the article count.
+        linkEditor->setSpecialCharNoticeVisible(true);
+        if (auto *button = dynamic_cast<VrenkDataButton *>(snapshot))
+            propertiesManager->bindXmlValue(linkEditor, &button->graphic_props.link);
     }
     if (colorZone) {
         if (auto *zone = dynamic_cast<VrenkDataColorZone *>(snapshot))

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "inspector/WysiwygInspectorSheet.h"
+
+#include "ui_inspect_button_text.h"
+
+#include <QString>
+
+class VrenkDataButton;
+
+// A button's font, alignment, inner margin, label, tooltip and text vectorisation.
+class InspectorButton_text : public WysiwygInspectorSheet, public Ui::inspect_button_textClass
+{
+    Q_OBJECT
+
+public:
+    explicit InspectorButton_text(QWidget *parent = nullptr);
+    ~InspectorButton_text() override;
+
+    QString getIconName() const override;
+    bool acceptsMultipleSelection() const override;
+    void setModule(ComponentDataBase *snapshot, WysiwygModuleGeneric *module) override;
+
+protected slots:
+    void onLabelChanged(const QString &text);
+    void onTooltipChanged(const QString &text);
+
+protected:
+    void forgetSnapshot(ComponentDataBase *snapshot) override;
+
+private:
+    VrenkDataButton *buttonData = nullptr;
+    QString languageCode;
+};
