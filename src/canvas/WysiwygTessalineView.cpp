@@ -8,6 +8,8 @@
 #include "canvas/WysiwygVrenkScene.h"
 #include "components/common/InspectorBackground.h"
 #include "components/common/InspectorHyperlink.h"
+#include "components/dynmenu/InspectorDynMenu_design.h"
+#include "components/dynmenu/InspectorDynMenu_general.h"
 #include "components/image/InspectorImage_general.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
@@ -87,6 +89,8 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorDynMenu_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorDynMenu_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
     sheetsOwner->addSheet(new InspectorText_general(sheetsOwner));
