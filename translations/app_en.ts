@@ -4680,11 +4680,11 @@ Aborted by the user.</translation>
     </message>
     <message>
         <source>tab:Main menu</source>
-        <translation>tab:Main menu</translation>
+        <translation>Main menu</translation>
     </message>
     <message>
         <source>tab:Sub menu</source>
-        <translation>tab:Sub menu</translation>
+        <translation>Sub menu</translation>
     </message>
     <message>
         <source>Active text vectorization</source>
