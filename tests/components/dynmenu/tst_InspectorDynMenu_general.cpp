@@ -269,16 +269,19 @@ void tst_InspectorDynMenu_general::otherKindBindsNothing()
 void tst_InspectorDynMenu_general::undoRestoresTreeAndLabels_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::newRow("add") << "add";
-    QTest::newRow("remove") << "remove";
-    QTest::newRow("move") << "move";
-    QTest::newRow("relabel") << "relabel";
-    QTest::newRow("relink") << "relink";
+    QTest::addColumn<bool>("seen");
+    // A sub-item: the bar itself does not change.
+    QTest::newRow("add") << "add" << false;
+    QTest::newRow("remove") << "remove" << true;
+    QTest::newRow("move") << "move" << true;
+    QTest::newRow("relabel") << "relabel" << true;
+    QTest::newRow("relink") << "relink" << false;
 }
 
 void tst_InspectorDynMenu_general::undoRestoresTreeAndLabels()
 {
     QFETCH(QString, action);
+    QFETCH(bool, seen);
     WysiwygComponent *item = selectABC();
     InspectorDynMenu_general *s = f.general();
     const QStringList en = labels(item, "en");
@@ -306,6 +309,7 @@ void tst_InspectorDynMenu_general::undoRestoresTreeAndLabels()
         QTest::mouseClick(s->buttonChooseLink, Qt::LeftButton);
     QCOMPARE(f.site.scene()->undoStack.count(), steps + 1);
     QVERIFY(f.data(item)->menu_data.toString(QStringLiteral("dump")) != dump || labels(item, "en") != en);
+    QCOMPARE(canvas(item) != before, seen);
 
     f.site.scene()->undoStack.undo();
     QCOMPARE(f.data(item)->menu_data.toString(QStringLiteral("dump")), dump);
