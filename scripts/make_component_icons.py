@@ -151,6 +151,33 @@ def main():
         return (255, 255, 255, 210 if y < 16 else 70)
     write_png(os.path.join(SKIN, "wysiwyg", "general_button.png"), 32, general_button)
 
+    # A bar of three items with a list dropping from the first, for the menu's own sheet.
+    def general_dynmenu(x, y):
+        u, v = x / 32, y / 32
+        bar = 0.12 <= v <= 0.32 and 0.06 <= u <= 0.94
+        gaps = bar and any(abs(u - g) <= 0.02 for g in (0.36, 0.66))
+        drop = 0.36 <= v <= 0.86 and 0.06 <= u <= 0.4
+        rows = drop and any(abs(v - r) <= 0.035 for r in (0.48, 0.62, 0.76)) and 0.12 <= u <= 0.34
+        if rows or gaps:
+            return (255, 255, 255, 90)
+        if bar or drop:
+            return (255, 255, 255, 255)
+        return (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "general_dynmenu.png"), 32, general_dynmenu)
+
+    # The same bar under a brush, for the menu's look.
+    def dynmenu_design(x, y):
+        u, v = x / 32, y / 32
+        bar = 0.6 <= v <= 0.84 and 0.06 <= u <= 0.94
+        handle = abs((u - v) + 0.02) <= 0.06 and 0.3 <= u <= 0.8 and v <= 0.52
+        tip = disc(0.26, 0.24, 0.11)(u, v)
+        if bar and any(abs(u - g) <= 0.02 for g in (0.36, 0.66)):
+            return (255, 255, 255, 90)
+        if bar or handle or tip:
+            return (255, 255, 255, 255)
+        return (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "dynmenu_design.png"), 32, dynmenu_design)
+
 
 if __name__ == "__main__":
     main()

@@ -4937,4 +4937,119 @@ Aborted by the user.</translation>
         <translation>Rounded rectangle</translation>
     </message>
 </context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>DynMenuTreeView</name>
+    <message>
+        <source>new folder</source>
+        <translation>new folder</translation>
+    </message>
+    <message>
+        <source>Do you want to remove no empty element</source>
+        <translation>Do you want to remove no empty element</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorDynMenu_general</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Add a menu</source>
+        <translation>Add a menu</translation>
+    </message>
+    <message>
+        <source>Delete the menu</source>
+        <translation>Delete the menu</translation>
+    </message>
+    <message>
+        <source>Move menu up</source>
+        <translation>Move menu up</translation>
+    </message>
+    <message>
+        <source>Move menu down</source>
+        <translation>Move menu down</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_dynmenu_generalClass</name>
+    <message>
+        <source>inspect_dynmenu_generalClass</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Menu label</source>
+        <translation>Menu label</translation>
+    </message>
+    <message>
+        <source>Modify link</source>
+        <translation>Modify link</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_dynmenu_designClass</name>
+    <message>
+        <source>inspect_dynmenu_designClass</source>
+        <translation>Menu design</translation>
+    </message>
+    <message>
+        <source>tab:Main menu</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>tab:Sub menu</source>
+        <translation>Sub menu</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Active text vectorization</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Has custom over style</source>
+        <translation>Has custom over style</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Text color</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Color separator</source>
+        <translation>Color separator</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Shadow</translation>
+    </message>
+</context>
 </TS>

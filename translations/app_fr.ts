@@ -5163,4 +5163,119 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Rectangle arrondi</translation>
     </message>
 </context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>DynMenuTreeView</name>
+    <message>
+        <source>new folder</source>
+        <translation>nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Do you want to remove no empty element</source>
+        <translation>Voulez-vous supprimer cet élément qui n'est pas vide ?</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorDynMenu_general</name>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Add a menu</source>
+        <translation>Ajouter un menu</translation>
+    </message>
+    <message>
+        <source>Delete the menu</source>
+        <translation>Supprimer le menu</translation>
+    </message>
+    <message>
+        <source>Move menu up</source>
+        <translation>Monter le menu</translation>
+    </message>
+    <message>
+        <source>Move menu down</source>
+        <translation>Descendre le menu</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_dynmenu_generalClass</name>
+    <message>
+        <source>inspect_dynmenu_generalClass</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Menu label</source>
+        <translation>Libellé du menu</translation>
+    </message>
+    <message>
+        <source>Modify link</source>
+        <translation>Modifier le lien</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_dynmenu_designClass</name>
+    <message>
+        <source>inspect_dynmenu_designClass</source>
+        <translation>Apparence du menu</translation>
+    </message>
+    <message>
+        <source>tab:Main menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>tab:Sub menu</source>
+        <translation>Sous-menus</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Activer la vectorisation du texte</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Has custom over style</source>
+        <translation>Style de survol personnalisé</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>Color separator</source>
+        <translation>Couleur du séparateur</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+</context>
 </TS>

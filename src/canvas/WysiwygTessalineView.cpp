@@ -10,6 +10,8 @@
 #include "components/common/InspectorHyperlink.h"
 #include "components/button/InspectorButton_general.h"
 #include "components/button/InspectorButton_text.h"
+#include "components/dynmenu/InspectorDynMenu_design.h"
+#include "components/dynmenu/InspectorDynMenu_general.h"
 #include "components/image/InspectorImage_general.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
@@ -89,6 +91,8 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorDynMenu_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorDynMenu_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorButton_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorButton_text(sheetsOwner));

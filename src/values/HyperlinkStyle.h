@@ -25,6 +25,9 @@ public:
     void setBackgroundColor(const VrenkColor &color) { m_backgroundColor = color; }
     bool isUnderlined() const { return m_underline; }
     void setUnderlined(bool underlined) { m_underline = underlined; }
+    // Single fields, for binding an inspector widget to one of them.
+    bool *enabledField() { return &m_enabled; }
+    bool *underlineField() { return &m_underline; }
 
     // CSS declarations; null while the style is not enabled.
     QString toCss() const;

@@ -45,6 +45,13 @@ public:
     static QString divOpening(int flags);
     TextStyle withLinkStyle(const HyperlinkStyle &linkStyle) const;
     static int minimumFontSize() { return 8; }
+    // Single fields, for binding an inspector widget to one of them.
+    QString *familyField() { return &m_family; }
+    int *sizeField() { return &m_size; }
+    int *alignmentField() { return &m_align; }
+    bool *boldField() { return &m_bold; }
+    bool *italicField() { return &m_italic; }
+    bool *underlineField() { return &m_underline; }
 
     // Key list of the Flash-version data.
     QString toFlashFormat() const;

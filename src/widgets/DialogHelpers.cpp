@@ -212,3 +212,10 @@ void moveSelectedTopLevelItemsUp(QTreeWidget *tree)
     }
     reselectTree(tree, moved);
 }
+
+void treeSelectionCanMove(QTreeWidget *tree, bool *up, bool *down)
+{
+    *up = false;
+    *down = false;
+    canMoveSelectedTreeItems(tree, up, down);
+}

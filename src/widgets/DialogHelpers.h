@@ -31,3 +31,6 @@ void moveSelectedListItemsUp(QListWidget *list);
 void moveSelectedListItemsDown(QListWidget *list);
 void moveSelectedTopLevelItemsUp(QTreeWidget *tree);
 void moveSelectedTopLevelItemsDown(QTreeWidget *tree);
+
+// Both false unless every selected item has one parent; then whether the selection can move one place up or down.
+void treeSelectionCanMove(QTreeWidget *tree, bool *up, bool *down);
