@@ -247,10 +247,9 @@ bool BackupManager::ask(const QString &question)
     return true;
 }
 
-bool BackupManager::backup()
+// Both ends given, distinct, and the source there; otherwise the run fails with the reason.
+bool BackupManager::checkEnds(const QString &source, const QString &target, const QString &missingSource)
 {
-    const QString source = this->source();
-    const QString target = this->target();
     if (source.isEmpty()) {
         fail(tr("Source is empty"));
         return false;
@@ -264,9 +263,18 @@ bool BackupManager::backup()
         return false;
     }
     if (!QFile::exists(source)) {
-        fail(tr("Source path don't exists"));
+        fail(missingSource);
         return false;
     }
+    return true;
+}
+
+bool BackupManager::backup()
+{
+    const QString source = this->source();
+    const QString target = this->target();
+    if (!checkEnds(source, target, tr("Source path don't exists")))
+        return false;
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() || targetInfo.isSymLink()) {
         if (!ask(tr("The file %1 already exists, do you want to overwrite it ?").arg(target)))
@@ -424,22 +432,8 @@ bool BackupManager::restore()
 {
     const QString source = this->source();
     const QString target = this->target();
-    if (source.isEmpty()) {
-        fail(tr("Source is empty"));
+    if (!checkEnds(source, target, tr("Source file not exists")))
         return false;
-    }
-    if (target.isEmpty()) {
-        fail(tr("Target is empty"));
-        return false;
-    }
-    if (source == target) {
-        fail(tr("Source and Target are equal"));
-        return false;
-    }
-    if (!QFile::exists(source)) {
-        fail(tr("Source file not exists"));
-        return false;
-    }
     const QString targetPath = QDir::cleanPath(QFileInfo(withoutTrailingSlash(target)).absoluteFilePath());
     const QFileInfo targetInfo(targetPath);
     const bool replacing = targetInfo.isSymLink() || targetInfo.isDir();

@@ -52,6 +52,7 @@ protected:
     void run() override;
 
 private:
+    bool checkEnds(const QString &source, const QString &target, const QString &missingSource);
     bool backup();
     bool restore();
     bool ask(const QString &question);
