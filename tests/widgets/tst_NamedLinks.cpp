@@ -229,6 +229,9 @@ void tst_NamedLinks::onlyKnownNamesAndWebAddressesAreOpened()
     // A known address after it shows when the launches are through.
     browser.openLink(marker);
     QTRY_VERIFY(launchedArguments().contains(marker));
+    // The launches are separate processes: the link's own may land after the marker's.
+    if (!opened.isEmpty())
+        QTRY_COMPARE(launchedArguments().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
     const QStringList lines = launchedArguments().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (opened.isEmpty()) {
         QCOMPARE(lines, QStringList{QStringLiteral("1|") + marker});
