@@ -72,7 +72,10 @@ void TestPublisherResume::interruptions()
     site.remove(QStringLiteral("contact.html"));
     site[QStringLiteral("index.html")] = {"<html>home 2</html>", QStringLiteral("i2")};
     site.insert(QStringLiteral("news/n1.html"), {"<html>n1</html>", QStringLiteral("n1")});
-    site.insert(QStringLiteral("news/big.jpg"), {QByteArray(64 * 1024, 'j'), QStringLiteral("j1")});
+    // Killing the server's session must come while the upload is under way: a picture that fits in
+    // the sockets' buffers could be wholly received first on a busy machine.
+    const int bigSize = when == QLatin1String("session killed") ? 16 * 1024 * 1024 : 64 * 1024;
+    site.insert(QStringLiteral("news/big.jpg"), {QByteArray(bigSize, 'j'), QStringLiteral("j1")});
     site[QStringLiteral("images/thumbs/b.jpg")] = {QByteArray(60, 'B'), QStringLiteral("b2")};
 
     if (when == QLatin1String("server drop"))
