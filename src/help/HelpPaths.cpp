@@ -11,8 +11,8 @@ HelpPaths::HelpPaths()
     ApplicationSettings *settings = ApplicationSettings::instance();
     if (!settings)
         return;
-    // The products folder is relative to the working folder, the sources sit beside the program;
-    // the ".." is kept as it is so the folder reads the way the installer wrote it.
+    // The products folder is relative to the working folder, the sources sit beside the program.
+    // The path is not cleaned: callers get the doc folder written with its "..".
     outputFolder = QDir(ApplicationSettings::getProductsFolder()).absolutePath() + QStringLiteral("/../doc/");
     sourceFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QStringLiteral("/dochelpx/");
     collectionFile = outputFolder + QStringLiteral("manual.qhc");
