@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
   qt6-l10n-tools qt6-image-formats-plugins qt6-translations-l10n libqt6svg6
   libgl-dev libqt6opengl6-dev libxkbcommon-dev
+  # the help generator that builds help collections (the tests build theirs with it)
+  qt6-documentation-tools
   # libraries
   libxml2-dev libxslt1-dev libjpeg62-turbo-dev libquazip1-qt6-dev zlib1g-dev
   libcurl4-openssl-dev libssl-dev

@@ -5052,4 +5052,19 @@ Aborted by the user.</translation>
         <translation>Shadow</translation>
     </message>
 </context>
+<context>
+    <name>UITopicChooser</name>
+    <message>
+        <source>Choose Topic</source>
+        <translation>Choose Topic</translation>
+    </message>
+    <message>
+        <source>Choose a topic for &lt;b&gt;%1&lt;/b&gt;:</source>
+        <translation>Choose a topic for &lt;b&gt;%1&lt;/b&gt;:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+</context>
 </TS>

@@ -5278,4 +5278,19 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Ombre</translation>
     </message>
 </context>
+<context>
+    <name>UITopicChooser</name>
+    <message>
+        <source>Choose Topic</source>
+        <translation>Choisir une rubrique</translation>
+    </message>
+    <message>
+        <source>Choose a topic for &lt;b&gt;%1&lt;/b&gt;:</source>
+        <translation>Choisissez une rubrique pour &lt;b&gt;%1&lt;/b&gt; :</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Afficher</translation>
+    </message>
+</context>
 </TS>
