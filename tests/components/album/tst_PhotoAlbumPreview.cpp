@@ -413,7 +413,8 @@ void TestPhotoAlbumPreview::previewPlaceholder()
         // "IMG" in dark and light, centred.
         const Span text = columnsOf(image, QRect(43, 137, 314, 160), QColor(Qt::gray), false);
         QVERIFY(text.first > 150 && text.last < 250);
-        QVERIFY2(qAbs(text.first + text.last - 400) <= 3, qPrintable(QStringLiteral("%1 %2").arg(text.first).arg(text.last)));
+        QVERIFY2(qAbs(text.first + text.last - 400) <= 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(text.first).arg(text.last)));
         bool dark = false;
         bool light = false;
         for (int x = text.first; x <= text.last; ++x) {

@@ -167,8 +167,9 @@ void TestPhotoAlbumTemplates::brokenMatchFallsThrough()
 
     // Only broken matches: nothing changes.
     config.thumbnail_size = 70;
-    QFile::remove(m_work.path() + QLatin1Char('/') + PhotoAlbumConfig::templateFolder() + QStringLiteral("3_config_y.xml"));
-    QFile::remove(m_work.path() + QLatin1Char('/') + PhotoAlbumConfig::templateFolder() + QStringLiteral("4_config_y.xml"));
+    const QString folder = m_work.path() + QLatin1Char('/') + PhotoAlbumConfig::templateFolder();
+    QVERIFY(QFile::remove(folder + QStringLiteral("3_config_y.xml")));
+    QVERIFY(QFile::remove(folder + QStringLiteral("4_config_y.xml")));
     QVERIFY(!config.loadTemplate(QStringLiteral("config_y.xml")));
     QCOMPARE(config.thumbnail_size, 70);
 }
