@@ -5052,4 +5052,11 @@ Aborted by the user.</translation>
         <translation>Shadow</translation>
     </message>
 </context>
+<context>
+    <name>TsHandler</name>
+    <message>
+        <source>Parse error at line %1, column %2 (%3).</source>
+        <translation>Parse error at line %1, column %2 (%3).</translation>
+    </message>
+</context>
 </TS>
