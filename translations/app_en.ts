@@ -5067,4 +5067,11 @@ Aborted by the user.</translation>
         <translation>Display</translation>
     </message>
 </context>
+<context>
+    <name>TsHandler</name>
+    <message>
+        <source>Parse error at line %1, column %2 (%3).</source>
+        <translation>Parse error at line %1, column %2 (%3).</translation>
+    </message>
+</context>
 </TS>

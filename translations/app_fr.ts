@@ -5293,4 +5293,11 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Afficher</translation>
     </message>
 </context>
+<context>
+    <name>TsHandler</name>
+    <message>
+        <source>Parse error at line %1, column %2 (%3).</source>
+        <translation>Erreur d'analyse à la ligne %1, colonne %2 (%3).</translation>
+    </message>
+</context>
 </TS>
