@@ -1,5 +1,7 @@
 #include "shop/ProgressiveValuesEditor.h"
 
+#include "ui_ProgressiveValuesEditor.h"
+
 #include "shop/UIProgressiveValueEditor.h"
 #include "widgets/DialogHelpers.h"
 #include "widgets/ModalRunner.h"
@@ -17,16 +19,17 @@ QString lineNumber(double value)
 
 } // namespace
 
-ProgressiveValuesEditor::ProgressiveValuesEditor(QWidget *parent) : QWidget(parent)
+ProgressiveValuesEditor::ProgressiveValuesEditor(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ProgressiveValuesEditor>())
 {
     qRegisterMetaType<ProgressiveValuePairList>("ProgressiveValuePairList");
-    ui.setupUi(this);
-    ui.sgbValues->addButton(ui.sbAdd);
-    ui.sgbValues->addButton(ui.sbEdit);
-    ui.sgbValues->addButton(ui.sbRemove);
+    ui->setupUi(this);
+    ui->sgbValues->addButton(ui->sbAdd);
+    ui->sgbValues->addButton(ui->sbEdit);
+    ui->sgbValues->addButton(ui->sbRemove);
     on_lwValues_itemSelectionChanged();
-    installDeleteShortcuts(ui.lwValues, this, SLOT(on_sbRemove_clicked()), nullptr, Qt::WidgetShortcut);
-    connect(ui.lwValues, &QListWidget::itemDoubleClicked, this, &ProgressiveValuesEditor::on_sbEdit_clicked);
+    installDeleteShortcuts(ui->lwValues, this, SLOT(on_sbRemove_clicked()), nullptr, Qt::WidgetShortcut);
+    connect(ui->lwValues, &QListWidget::itemDoubleClicked, this, &ProgressiveValuesEditor::on_sbEdit_clicked);
 }
 
 ProgressiveValuesEditor::~ProgressiveValuesEditor() = default;
@@ -47,34 +50,34 @@ void ProgressiveValuesEditor::setDisplayTexts(const ProgressiveValuesDisplayText
 void ProgressiveValuesEditor::updateToolTips()
 {
     if (m_texts.defaultToolTips) {
-        ui.sbAdd->setToolTip(tr("Add a new value..."));
-        ui.sbEdit->setToolTip(tr("Edit the current value..."));
-        ui.sbRemove->setToolTip(tr("Remove the current value..."));
+        ui->sbAdd->setToolTip(tr("Add a new value..."));
+        ui->sbEdit->setToolTip(tr("Edit the current value..."));
+        ui->sbRemove->setToolTip(tr("Remove the current value..."));
     } else {
-        ui.sbAdd->setToolTip(m_texts.addToolTip);
-        ui.sbEdit->setToolTip(m_texts.editToolTip);
-        ui.sbRemove->setToolTip(m_texts.removeToolTip);
+        ui->sbAdd->setToolTip(m_texts.addToolTip);
+        ui->sbEdit->setToolTip(m_texts.editToolTip);
+        ui->sbRemove->setToolTip(m_texts.removeToolTip);
     }
 }
 
 void ProgressiveValuesEditor::refreshList(bool emitChanges)
 {
-    const QList<QListWidgetItem *> selected = ui.lwValues->selectedItems();
-    const int row = selected.isEmpty() ? -1 : ui.lwValues->row(selected.first());
+    const QList<QListWidgetItem *> selected = ui->lwValues->selectedItems();
+    const int row = selected.isEmpty() ? -1 : ui->lwValues->row(selected.first());
     // Pairs order by threshold, then by amount.
     std::sort(m_values.begin(), m_values.end());
 
-    const bool wasBlocked = ui.lwValues->blockSignals(true);
-    ui.lwValues->clear();
+    const bool wasBlocked = ui->lwValues->blockSignals(true);
+    ui->lwValues->clear();
     for (const QPair<double, double> &pair : std::as_const(m_values)) {
         auto *item = new QListWidgetItem(QStringLiteral("> %1 %2 (%3 %4)")
                                              .arg(lineNumber(pair.first), m_texts.moreUnit, lineNumber(pair.second),
                                                   m_texts.valueUnit));
         item->setData(Qt::UserRole, int(m_values.indexOf(pair)));
-        ui.lwValues->addItem(item);
+        ui->lwValues->addItem(item);
     }
-    ui.lwValues->blockSignals(wasBlocked);
-    ui.lwValues->setCurrentRow(row);
+    ui->lwValues->blockSignals(wasBlocked);
+    ui->lwValues->setCurrentRow(row);
 
     if (emitChanges) {
         emit valuesChanged();
@@ -108,7 +111,7 @@ void ProgressiveValuesEditor::on_sbAdd_clicked()
 
 void ProgressiveValuesEditor::on_sbEdit_clicked()
 {
-    const QList<QListWidgetItem *> selected = ui.lwValues->selectedItems();
+    const QList<QListWidgetItem *> selected = ui->lwValues->selectedItems();
     if (selected.isEmpty())
         return;
     const int index = selected.first()->data(Qt::UserRole).toInt();
@@ -133,7 +136,7 @@ void ProgressiveValuesEditor::on_sbEdit_clicked()
 
 void ProgressiveValuesEditor::on_sbRemove_clicked()
 {
-    const QList<QListWidgetItem *> selected = ui.lwValues->selectedItems();
+    const QList<QListWidgetItem *> selected = ui->lwValues->selectedItems();
     if (selected.isEmpty())
         return;
     const int index = selected.first()->data(Qt::UserRole).toInt();
@@ -145,8 +148,8 @@ void ProgressiveValuesEditor::on_sbRemove_clicked()
 
 void ProgressiveValuesEditor::on_lwValues_itemSelectionChanged()
 {
-    const bool hasSelection = !ui.lwValues->selectedItems().isEmpty();
-    ui.sbEdit->setEnabled(hasSelection);
-    ui.sbRemove->setEnabled(hasSelection);
-    ui.sbAdd->setEnabled(true);
+    const bool hasSelection = !ui->lwValues->selectedItems().isEmpty();
+    ui->sbEdit->setEnabled(hasSelection);
+    ui->sbRemove->setEnabled(hasSelection);
+    ui->sbAdd->setEnabled(true);
 }

@@ -2,10 +2,14 @@
 
 #include "shop/ProgressiveValuePairList.h"
 
-#include "ui_ProgressiveValuesEditor.h"
-
 #include <QString>
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ProgressiveValuesEditor;
+}
 
 // Captions and units that the caller gives a progressive values editor and its value dialog.
 struct ProgressiveValuesDisplayTexts
@@ -53,7 +57,7 @@ private:
     void refreshList(bool emitChanges);
     void showDuplicateMessage();
 
-    Ui::ProgressiveValuesEditor ui;
+    std::unique_ptr<Ui::ProgressiveValuesEditor> ui;
     ProgressiveValuesDisplayTexts m_texts;
     ProgressiveValuePairList m_values;
 };

@@ -2,10 +2,14 @@
 
 #include "shop/ProgressiveValuesEditor.h"
 
-#include "ui_UIProgressiveValueEditor.h"
-
 #include <QDialog>
 #include <QPair>
+
+#include <memory>
+
+namespace Ui {
+class UIProgressiveValueEditor;
+}
 
 // Asks for one step: its threshold and its amount.
 class UIProgressiveValueEditor : public QDialog
@@ -16,10 +20,11 @@ public:
     // A pair with -1 in either member opens both boxes at 0.
     UIProgressiveValueEditor(const QPair<double, double> *pair, const ProgressiveValuesDisplayTexts &texts,
                              QWidget *parent = nullptr);
+    ~UIProgressiveValueEditor() override;
 
-    double moreValue() const { return ui.dsbMore->value(); }
-    double value() const { return ui.dsbValue->value(); }
+    double moreValue() const;
+    double value() const;
 
 private:
-    Ui::UIProgressiveValueEditor ui;
+    std::unique_ptr<Ui::UIProgressiveValueEditor> ui;
 };

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "ui_UIPromotionalCodesOptions.h"
-
 #include <QDialog>
 #include <QMetaType>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QListWidgetItem;
 class StylizedButton;
+
+namespace Ui {
+class UIPromotionalCodesOptions;
+}
 
 // A code name and its value text; a value text ending with "%" is a percentage.
 typedef QPair<QString, QString> PairPromoCode;
@@ -22,6 +26,7 @@ class UIPromotionalCodesOptions : public QDialog
 
 public:
     UIPromotionalCodesOptions(const QStringList &codes, QWidget *parent = nullptr);
+    ~UIPromotionalCodesOptions() override;
 
     // One "code=value" text per row, in row order.
     QStringList promoCodes() const;
@@ -42,7 +47,7 @@ protected slots:
 private:
     QListWidgetItem *selectedEntry() const;
 
-    Ui::UIPromotionalCodesOptions ui;
+    std::unique_ptr<Ui::UIPromotionalCodesOptions> ui;
     StylizedButton *addButton = nullptr;
     StylizedButton *removeButton = nullptr;
 };

@@ -1,6 +1,3 @@
-#include "ui_ProgressiveValuesEditor.h"
-#include "ui_UIProgressiveValueEditor.h"
-
 #include "shop/ProgressiveValuesEditor.h"
 #include "shop/UIProgressiveValueEditor.h"
 #include "widgets/ModalRunner.h"
