@@ -123,9 +123,10 @@ void ProgressiveValuesEditor::on_sbEdit_clicked()
         return;
     const double more = dialog.moreValue();
     // The edited step itself, or an identical copy of it, is no duplicate.
-    const bool duplicate =
-        std::any_of(m_values.cbegin(), m_values.cend(),
-                    [more, &edited](const QPair<double, double> &pair) { return pair.first == more && pair != edited; });
+    const auto repeats = [more, &edited](const QPair<double, double> &pair) {
+        return pair.first == more && pair != edited;
+    };
+    const bool duplicate = std::any_of(m_values.cbegin(), m_values.cend(), repeats);
     if (duplicate) {
         showDuplicateMessage();
         return;

@@ -262,7 +262,8 @@ void TestProgressiveValuesEditor::userChanges()
     listOf(editor)->setCurrentRow(selected);
     const QStringList linesBefore = ::lines(editor);
     QSignalSpy changed(&editor, qOverload<>(&ProgressiveValuesEditor::valuesChanged));
-    QSignalSpy changedList(&editor, qOverload<const ProgressiveValuePairList &>(&ProgressiveValuesEditor::valuesChanged));
+    QSignalSpy changedList(&editor,
+                           qOverload<const ProgressiveValuePairList &>(&ProgressiveValuesEditor::valuesChanged));
 
     Answers answers;
     answers.accept = accept;
@@ -289,7 +290,8 @@ void TestProgressiveValuesEditor::loadingEmitsNothing()
 {
     ProgressiveValuesEditor editor;
     QSignalSpy changed(&editor, qOverload<>(&ProgressiveValuesEditor::valuesChanged));
-    QSignalSpy changedList(&editor, qOverload<const ProgressiveValuePairList &>(&ProgressiveValuesEditor::valuesChanged));
+    QSignalSpy changedList(&editor,
+                           qOverload<const ProgressiveValuePairList &>(&ProgressiveValuesEditor::valuesChanged));
     editor.setValues({{3, 1}, {1, 2}});
     ProgressiveValuesDisplayTexts texts;
     texts.moreUnit = QStringLiteral("kg");

@@ -164,7 +164,8 @@ void TestUIExtraShippingEdit::frenchTexts()
     QCOMPARE(texts.value(1), QString::fromUtf8("Si le <b>prix total</b> du panier est supérieur à"));
     QCOMPARE(texts.value(3), QStringLiteral("alors les frais de port sont de"));
     UIExtraShippingEdit byWeight(2, Units("kg", "EUR"), {});
-    QCOMPARE(stepDialogTexts(byWeight).value(1), QString::fromUtf8("Si le <b>poids total</b> du panier est supérieur à"));
+    QCOMPARE(stepDialogTexts(byWeight).value(1),
+             QString::fromUtf8("Si le <b>poids total</b> du panier est supérieur à"));
 }
 
 void TestUIExtraShippingEdit::grab()
