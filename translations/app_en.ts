@@ -2818,6 +2818,85 @@ Please type your password</translation>
     </message>
 </context>
 <context>
+    <name>ProgressiveValuesEditor</name>
+    <message>
+        <source>Add a new value...</source>
+        <translation>Add a new value...</translation>
+    </message>
+    <message>
+        <source>Edit the current value...</source>
+        <translation>Edit the current value...</translation>
+    </message>
+    <message>
+        <source>Remove the current value...</source>
+        <translation>Remove the current value...</translation>
+    </message>
+    <message>
+        <source>Information...</source>
+        <translation>Information...</translation>
+    </message>
+    <message>
+        <source>An entry with the same value already exists.</source>
+        <translation>An entry with the same value already exists.</translation>
+    </message>
+    <message>
+        <source>Please use another value entry.</source>
+        <translation>Please use another value entry.</translation>
+    </message>
+</context>
+<context>
+    <name>UIProgressiveValueEditor</name>
+    <message>
+        <source>If &lt;b&gt;total %1&lt;/b&gt; of the card is greater than</source>
+        <translation>If &lt;b&gt;total %1&lt;/b&gt; of the card is greater than</translation>
+    </message>
+    <message>
+        <source>then shipping amount is</source>
+        <translation>then shipping amount is</translation>
+    </message>
+</context>
+<context>
+    <name>UIExtraShippingEdit</name>
+    <message>
+        <source>Edit extra shipping</source>
+        <translation>Edit extra shipping</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketOptions</name>
+    <message>
+        <source>price</source>
+        <translation>price</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>weight</translation>
+    </message>
+</context>
+<context>
+    <name>UIPromotionalCodesOptions</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Global Percentage</source>
+        <translation>Global Percentage</translation>
+    </message>
+    <message>
+        <source>Informations...</source>
+        <translation>Informations...</translation>
+    </message>
+    <message>
+        <source>The codes can&apos;t have the same name.</source>
+        <translation>The codes can&apos;t have the same name.</translation>
+    </message>
+</context>
+<context>
     <name>WysiwygVrenkScene</name>
     <message>
         <source>menu_lbl_transfert_languages_datas</source>

@@ -3044,6 +3044,85 @@ Veuillez saisir votre mot de passe</translation>
     </message>
 </context>
 <context>
+    <name>ProgressiveValuesEditor</name>
+    <message>
+        <source>Add a new value...</source>
+        <translation>Ajouter une nouvelle valeur...</translation>
+    </message>
+    <message>
+        <source>Edit the current value...</source>
+        <translation>Modifier la valeur sélectionnée...</translation>
+    </message>
+    <message>
+        <source>Remove the current value...</source>
+        <translation>Supprimer la valeur sélectionnée...</translation>
+    </message>
+    <message>
+        <source>Information...</source>
+        <translation>Information...</translation>
+    </message>
+    <message>
+        <source>An entry with the same value already exists.</source>
+        <translation>Une entrée avec la même valeur existe déjà.</translation>
+    </message>
+    <message>
+        <source>Please use another value entry.</source>
+        <translation>Veuillez saisir une autre valeur.</translation>
+    </message>
+</context>
+<context>
+    <name>UIProgressiveValueEditor</name>
+    <message>
+        <source>If &lt;b&gt;total %1&lt;/b&gt; of the card is greater than</source>
+        <translation>Si le &lt;b&gt;%1 total&lt;/b&gt; du panier est supérieur à</translation>
+    </message>
+    <message>
+        <source>then shipping amount is</source>
+        <translation>alors les frais de port sont de</translation>
+    </message>
+</context>
+<context>
+    <name>UIExtraShippingEdit</name>
+    <message>
+        <source>Edit extra shipping</source>
+        <translation>Modifier les frais de port supplémentaires</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketOptions</name>
+    <message>
+        <source>price</source>
+        <translation>prix</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>poids</translation>
+    </message>
+</context>
+<context>
+    <name>UIPromotionalCodesOptions</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Global Percentage</source>
+        <translation>Pourcentage global</translation>
+    </message>
+    <message>
+        <source>Informations...</source>
+        <translation>Informations...</translation>
+    </message>
+    <message>
+        <source>The codes can&apos;t have the same name.</source>
+        <translation>Les codes ne peuvent pas avoir le même nom.</translation>
+    </message>
+</context>
+<context>
     <name>WysiwygVrenkScene</name>
     <message>
         <source>menu_lbl_transfert_languages_datas</source>
