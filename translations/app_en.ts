@@ -4221,7 +4221,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Sample mail title</source>
-        <translation>Message from the web site form</translation>
+        <translation>Sample mail title</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,8 @@ void VrenkDataForm::mapMembers(XmlMappingStream &stream)
     mapObject(stream, QStringLiteral("form_items"), form_items);
     mapObject(stream, QStringLiteral("php_file_form_post"), php_file_form_post);
     mapObject(stream, QStringLiteral("field_text_style"), field_text_style);
+    if (stream.isWriting())
+        resetInputStyle(field_edit_text_style);
     mapObject(stream, QStringLiteral("field_edit_text_style"), field_edit_text_style);
     mapObject(stream, QStringLiteral("field_bg_color"), field_bg_color);
     mapObject(stream, QStringLiteral("field_border_color"), field_border_color);
