@@ -3,6 +3,7 @@
 #include "components/form/VrenkDataForm.h"
 #include "components/form/VrenkLanguageDataForm.h"
 #include "generation/GenerationContext.h"
+#include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 
 #include <QIODevice>
@@ -153,6 +154,11 @@ void FormPostScriptFile::buildContent(GenerationContext *context, QIODevice *dev
     if (!device)
         return;
     auto *form = dynamic_cast<VrenkDataForm *>(owner);
-    const QString language = context ? context->getDataLanguage() : QString();
+    // One script serves every language of the page; its labels are those of the page's first
+    // language, whichever language pass happens to write it.
+    QString language = context ? context->getDataLanguage() : QString();
+    const WebProject *project = context ? context->getProject() : nullptr;
+    if (!language.isEmpty() && project && !project->multilanguage().languages().isEmpty())
+        language = project->multilanguage().languages().first();
     device->write(scriptText(form, language).toUtf8());
 }

@@ -42,6 +42,8 @@ private slots:
     void sampleScriptMatchesGolden();
     void fieldLines_data();
     void fieldLines();
+    void labelsOfThePagesFirstLanguage_data();
+    void labelsOfThePagesFirstLanguage();
     void runs_data();
     void runs();
 
@@ -174,6 +176,29 @@ void TestFormPostScriptFile::fieldLines()
     QVERIFY(text.endsWith(tail));
     // Without an address nothing is sent.
     QCOMPARE(text.mid(start, text.size() - tail.size() - start), lines);
+}
+
+void TestFormPostScriptFile::labelsOfThePagesFirstLanguage_data()
+{
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("first language's pass") << "en" << "Name";
+    QTest::newRow("second language's pass") << "de" << "Name";
+    QTest::newRow("page in one language") << "" << "Single";
+}
+
+void TestFormPostScriptFile::labelsOfThePagesFirstLanguage()
+{
+    QFETCH(QString, pass);
+    QFETCH(QString, label);
+    FormSite site;
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.texts(QStringLiteral("de"))->setLabels({QStringLiteral("Ihr Name")});
+    site.texts(QString())->setLabels({QStringLiteral("Single")});
+    site.context.setLanguages(pass, pass.isEmpty() ? QStringLiteral("en") : pass);
+    site.data.writeFlashVersion(&site.context, 0);
+    const QString text = QString::fromUtf8(fileBytes(site.scriptPath()));
+    QVERIFY2(text.contains(QStringLiteral("$text.= \"%1\\n\".postParameter('field0')").arg(label)), qPrintable(text));
 }
 
 void TestFormPostScriptFile::runs_data()
