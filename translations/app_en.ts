@@ -4281,6 +4281,29 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleForm</name>
+    <message>
+        <source>Component Name</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Form properties</source>
+        <translation>Form properties</translation>
+    </message>
+    <message>
+        <source>Sample field %1</source>
+        <translation>Sample field %1</translation>
+    </message>
+    <message>
+        <source>Sample list val %1</source>
+        <translation>Sample list value %1</translation>
+    </message>
+    <message>
+        <source>Sample mail title</source>
+        <translation>Sample mail title</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>validation:Field can&apos;t be empty</source>

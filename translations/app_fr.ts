@@ -4507,6 +4507,29 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleForm</name>
+    <message>
+        <source>Component Name</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Form properties</source>
+        <translation>Propriétés du formulaire</translation>
+    </message>
+    <message>
+        <source>Sample field %1</source>
+        <translation>Champ exemple %1</translation>
+    </message>
+    <message>
+        <source>Sample list val %1</source>
+        <translation>Valeur exemple %1</translation>
+    </message>
+    <message>
+        <source>Sample mail title</source>
+        <translation>Message du formulaire du site</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>validation:Field can&apos;t be empty</source>
