@@ -477,10 +477,16 @@ void tst_MainWindow::menusAndToolBar()
     QVERIFY(menu->isEnabled());
     // Kinds whose records a page may already hold, but that the canvas cannot place: an entry
     // would insert nothing, so it is disabled, in the menu and in the tool bar alike.
-    for (const char *kind : {"VrenkDataPhotoAlbum", "VrenkDataMarketPlace", "VrenkDataAnchor", "VrenkDataFrame"}) {
+    for (const char *kind : {"VrenkDataPhotoAlbum", "VrenkDataMarketPlace"}) {
         const std::unique_ptr<XmlMapping> record(XmlMapping::createInstance(QLatin1String(kind)));
         QVERIFY2(record, kind);
         QVERIFY2(!window->getActionRegistry().getAction(QLatin1String(kind))->isEnabled(), kind);
+    }
+    // Anchors and frames are placed with their own names.
+    for (const auto &[kind, name] : {std::pair{"VrenkDataAnchor", "Anchor"}, std::pair{"VrenkDataFrame", "Frame"}}) {
+        QAction *entry = window->getActionRegistry().getAction(QLatin1String(kind));
+        QVERIFY2(entry->isEnabled(), kind);
+        QCOMPARE(entry->text(), QLatin1String(name));
     }
     QVERIFY(!form->actionVrenkDataPhotoAlbum->isEnabled());
     QVERIFY(form->actionVrenkDataText->isEnabled());
