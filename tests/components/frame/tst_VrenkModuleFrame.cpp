@@ -18,7 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 #include <functional>
 
@@ -58,6 +61,9 @@ private slots:
     void nameLabelFollowsTyping();
     void sheetSwitchesThePreview();
     void anotherKindBindsNothing();
+
+    void namesInTheShippedCatalogues_data();
+    void namesInTheShippedCatalogues();
 
 private:
     WysiwygComponent *insertFrame();
@@ -341,6 +347,34 @@ void TestVrenkModuleFrame::anotherKindBindsNothing()
     QTest::keyClicks(frameSheet->component_description, QStringLiteral("x"));
     QCOMPARE(site.scene()->undoStack.count(), steps);
     QCOMPARE(frameSheet->label_frame_id->text(), label);
+}
+
+// The insertion entries and the inspector take these names.
+void TestVrenkModuleFrame::namesInTheShippedCatalogues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("en") << "en" << QStringList{"Frame", "Frame properties", "Anchor", "Anchor properties", "Title"};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"Cadre", "Propri\u00e9t\u00e9s du cadre", "Ancre",
+                                       "Propri\u00e9t\u00e9s de l'ancre", "Titre"};
+}
+
+void TestVrenkModuleFrame::namesInTheShippedCatalogues()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    QScopedPointer<WysiwygModuleGeneric> frame(VrenkDataFrame().createModule());
+    const std::unique_ptr<XmlMapping> anchorData(XmlMapping::createInstance(QStringLiteral("VrenkDataAnchor")));
+    QScopedPointer<WysiwygModuleGeneric> anchor(dynamic_cast<ComponentDataBase *>(anchorData.get())->createModule());
+    InspectorFrame_general frameSheet;
+    const QStringList shown{frame->getComponentName(), frame->getInspectorTitle(), anchor->getComponentName(),
+                            anchor->getInspectorTitle(), frameSheet.findChild<QLabel *>(QStringLiteral("label"))->text()};
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(shown, texts);
 }
 
 QTEST_MAIN(TestVrenkModuleFrame)
