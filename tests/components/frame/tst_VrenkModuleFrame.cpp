@@ -56,6 +56,7 @@ private slots:
     void preview_data();
     void preview();
     void onlySwitchAndAddressReload();
+    void storedFrameShowsItsAddress();
 
     void sheetOffersFourLinkTypes();
     void nameLabelFollowsTyping();
@@ -266,6 +267,25 @@ void TestVrenkModuleFrame::onlySwitchAndAddressReload()
     QCOMPARE(item->toolTip(), QStringLiteral("http://example.com/two"));
     site.scene()->undoStack.undo();
     QCOMPARE(view->url(), QUrl(QStringLiteral("http://example.com/one")));
+}
+
+void TestVrenkModuleFrame::storedFrameShowsItsAddress()
+{
+    auto *stored = site.store<VrenkDataFrame>(QStringLiteral("Home.wpml"), QRect(30, 40, 200, 120));
+    setLink(*stored, 2, QStringLiteral("http://example.com/stored"));
+    site.view->reloadPage();
+    WysiwygComponent *item = nullptr;
+    for (WysiwygComponent *candidate : site.components(true)) {
+        if (data(candidate) && data(candidate)->unid == stored->unid)
+            item = candidate;
+    }
+    QVERIFY(item);
+    CanvasWebView *view = webView(item);
+    QVERIFY(view && !view->isHidden());
+    QCOMPARE(view->url(), QUrl(QStringLiteral("http://example.com/stored")));
+    QCOMPARE(item->toolTip(), QStringLiteral("http://example.com/stored"));
+    // The view covers the component.
+    QCOMPARE(view->size(), QSize(200, 120));
 }
 
 // ---- Sheet ----
