@@ -20,6 +20,7 @@ InspectorFrame_general::InspectorFrame_general(QWidget *parent)
     label_frame_id = form.label_frame_id;
     cb_enabled_preview = form.cb_enabled_preview;
     link_widget = form.link_widget;
+    label_frame_id->setTextFormat(Qt::RichText);
     // A page of the site, a project file or an outside address.
     link_widget->setAllowedLinkTypes(13);
     // Inside the inspector the editor's files cannot be dragged out onto the page.
@@ -71,6 +72,5 @@ void InspectorFrame_general::onPropertiesChanged()
     if (!data)
         return;
     // The name may hold anything typed in the description: escaped inside the bold text.
-    label_frame_id->setTextFormat(Qt::RichText);
     label_frame_id->setText(QLatin1String("ID: <b>") + data->getFrameName().toHtmlEscaped() + QLatin1String("</b>"));
 }
