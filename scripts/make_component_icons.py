@@ -178,6 +178,26 @@ def main():
         return (0, 0, 0, 0)
     write_png(os.path.join(SKIN, "wysiwyg", "dynmenu_design.png"), 32, dynmenu_design)
 
+    # A window frame showing a page of lines, for the inline frame's sheet.
+    def inspect_frame(x, y):
+        if not rounded_square(x - 3, y - 4, 26, 3):
+            return (0, 0, 0, 0)
+        if not rounded_square(x - 5, y - 9, 22, 2):
+            return (255, 255, 255, 255)
+        v = y / 32
+        if any(abs(v - r) <= 0.03 for r in (0.42, 0.55, 0.68)) and 0.25 <= x / 32 <= 0.75:
+            return (255, 255, 255, 255)
+        return (255, 255, 255, 90)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_frame.png"), 32, inspect_frame)
+
+    # A "#" sign, for the anchor's sheet.
+    def inspect_anchor(x, y):
+        u, v = x / 32, y / 32
+        bars = any(abs(u - c - (0.5 - v) * 0.2) <= 0.05 for c in (0.38, 0.62)) and 0.14 <= v <= 0.86
+        rungs = any(abs(v - r) <= 0.05 for r in (0.38, 0.62)) and 0.14 <= u <= 0.86
+        return (255, 255, 255, 255) if bars or rungs else (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_anchor.png"), 32, inspect_anchor)
+
 
 if __name__ == "__main__":
     main()

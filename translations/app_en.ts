@@ -5176,4 +5176,59 @@ Aborted by the user.</translation>
         <translation>Parse error at line %1, column %2 (%3).</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleFrame</name>
+    <message>
+        <source>Frame properties</source>
+        <translation>Frame properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Frame</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleAnchor</name>
+    <message>
+        <source>Anchor properties</source>
+        <translation>Anchor properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Anchor</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_frame_generalClass</name>
+    <message>
+        <source>inspect_frame_generalClass</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Enable preview</source>
+        <translation>Enable preview</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_anchor_generalClass</name>
+    <message>
+        <source>inspect_anchor_generalClass</source>
+        <translation>Anchor</translation>
+    </message>
+    <message>
+        <source>Anchor name</source>
+        <translation>Anchor name</translation>
+    </message>
+</context>
+<context>
+    <name>HyperLink</name>
+    <message>
+        <source>No link defined</source>
+        <translation>No link defined</translation>
+    </message>
+</context>
 </TS>

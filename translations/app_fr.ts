@@ -5402,4 +5402,59 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Erreur d'analyse à la ligne %1, colonne %2 (%3).</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleFrame</name>
+    <message>
+        <source>Frame properties</source>
+        <translation>Propriétés du cadre</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Cadre</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleAnchor</name>
+    <message>
+        <source>Anchor properties</source>
+        <translation>Propriétés de l'ancre</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Ancre</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_frame_generalClass</name>
+    <message>
+        <source>inspect_frame_generalClass</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Enable preview</source>
+        <translation>Activer l'aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_anchor_generalClass</name>
+    <message>
+        <source>inspect_anchor_generalClass</source>
+        <translation>Ancre</translation>
+    </message>
+    <message>
+        <source>Anchor name</source>
+        <translation>Nom de l'ancre</translation>
+    </message>
+</context>
+<context>
+    <name>HyperLink</name>
+    <message>
+        <source>No link defined</source>
+        <translation>Aucun lien défini</translation>
+    </message>
+</context>
 </TS>
