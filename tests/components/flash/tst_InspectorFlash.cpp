@@ -14,6 +14,7 @@
 #include "ui_UIFlashVariablesEditor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTranslator>
@@ -57,6 +58,7 @@ private slots:
     void editIsUndoable_data();
     void editIsUndoable();
     void editorFollowsTheSelection();
+    void movieChosenAsAnAddress();
     void otherKindLeavesNoList();
     void undoneInsertionLeavesNoList();
 
@@ -234,6 +236,32 @@ void TestInspectorFlash::editorFollowsTheSelection()
     QTest::mouseClick(variables()->fveVarsEditor->sbRemoveVariable, Qt::LeftButton);
     QCOMPARE(pairs(FlashSheetSite::flash(second)->flash_vars), QStringList{"c=3"});
     QCOMPARE(pairs(FlashSheetSite::flash(first)->flash_vars), QStringList{"a=1"});
+}
+
+void TestInspectorFlash::movieChosenAsAnAddress()
+{
+    WysiwygComponent *item = site.insert();
+    site.select({item});
+    auto *kinds = general()->link_widget->findChild<QComboBox *>(QStringLiteral("cb_type_link"));
+    QVERIFY(kinds);
+    QList<int> offered;
+    for (int i = 0; i < kinds->count(); ++i)
+        offered << kinds->itemData(i).toInt();
+    // No link, a project file or an address.
+    QCOMPARE(offered, (QList<int>{0, 4, 2}));
+    const int steps = site.undoCount();
+    kinds->setCurrentIndex(2);
+    emit kinds->activated(2);
+    auto *address = general()->link_widget->findChild<QLineEdit *>(QStringLiteral("edit_internet_url"));
+    QVERIFY(address);
+    // The field comes with a sample address, which the user types over.
+    address->selectAll();
+    QTest::keyClicks(address, QStringLiteral("http://example.com/m.swf"));
+    VrenkDataFlash *data = FlashSheetSite::flash(item);
+    QVERIFY(data->file.isExternal());
+    QCOMPARE(data->file.url(), QStringLiteral("http://example.com/m.swf"));
+    QVERIFY(data->hasContent());
+    QVERIFY(site.undoCount() > steps);
 }
 
 void TestInspectorFlash::otherKindLeavesNoList()
