@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -61,6 +62,7 @@ private slots:
     void movieChosenAsAnAddress();
     void otherKindLeavesNoList();
     void undoneInsertionLeavesNoList();
+    void grabSheets();
 
 private:
     InspectorFlash_general *general() const { return site.sheet<InspectorFlash_general>("InspectorFlash_general"); }
@@ -302,6 +304,33 @@ void TestInspectorFlash::undoneInsertionLeavesNoList()
     QSignalSpy changes(v->fveVarsEditor, &UIFlashVariablesEditor::notifyPropertyChanged);
     QTest::mouseClick(v->fveVarsEditor->sbAddVariable, Qt::LeftButton);
     QCOMPARE(changes.count(), 0);
+}
+
+void TestInspectorFlash::grabSheets()
+{
+    WysiwygComponent *item = site.insert();
+    VrenkDataFlash *data = FlashSheetSite::flash(item);
+    data->comp_desc = QStringLiteral("Intro");
+    data->flash_vars.append(FlashVariable(QStringLiteral("lang"), QStringLiteral("$vrenk.LANG")));
+    data->flash_vars.append(FlashVariable(QStringLiteral("autoplay"), QStringLiteral("true")));
+    data->use_fullscreen = true;
+    site.select({item});
+    for (WysiwygInspectorSheet *s : std::initializer_list<WysiwygInspectorSheet *>{general(), variables()}) {
+        s->resize(220, s->getPreferredHeight());
+        const QImage picture = s->grab().toImage();
+        QVERIFY(!picture.isNull());
+        const QString out = QDir::temp().filePath(s->metaObject()->className() + QStringLiteral(".png"));
+        QVERIFY(picture.save(out));
+        qInfo("%s", qPrintable(out));
+    }
+    // The sheets' button icons, on the dark face of an inspector button.
+    QImage icons(72, 36, QImage::Format_ARGB32);
+    icons.fill(QColor(64, 64, 80));
+    QPainter painter(&icons);
+    painter.drawImage(2, 2, QImage(QStringLiteral(QV_SOURCE_DIR "/data/datas/skins/default/images/wysiwyg/inspect_flash_general.png")));
+    painter.drawImage(38, 2, QImage(QStringLiteral(QV_SOURCE_DIR "/data/datas/skins/default/images/wysiwyg/inspect_flash_variables.png")));
+    painter.end();
+    QVERIFY(icons.scaled(288, 144).save(QDir::temp().filePath(QStringLiteral("flash_sheet_icons.png"))));
 }
 
 QTEST_MAIN(TestInspectorFlash)
