@@ -5231,4 +5231,68 @@ Aborted by the user.</translation>
         <translation>No link defined</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleFlash</name>
+    <message>
+        <source>Flash properties</source>
+        <translation>Flash movie properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Flash</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_flash_generalClass</name>
+    <message>
+        <source>inspect_flash_generalClass</source>
+        <translation>Flash movie</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorFlash_variables</name>
+    <message>
+        <source>inspect_flash_generalClass</source>
+        <translation>Flash variables</translation>
+    </message>
+    <message>
+        <source>Permit fullscreen mode</source>
+        <translation>Permit full-screen mode</translation>
+    </message>
+    <message>
+        <source>Optionnal flash variables</source>
+        <translation>Optional Flash variables</translation>
+    </message>
+</context>
+<context>
+    <name>UIFlashVariablesEditor</name>
+    <message>
+        <source>UIFlashVariablesEditor</source>
+        <translation>Flash variables</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Add a new variable</source>
+        <translation>Add a new variable</translation>
+    </message>
+    <message>
+        <source>Remove the current variable</source>
+        <translation>Remove the current variable</translation>
+    </message>
+    <message>
+        <source>Edit variables...</source>
+        <translation>Edit variables...</translation>
+    </message>
+</context>
 </TS>

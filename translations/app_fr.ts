@@ -5457,4 +5457,68 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Aucun lien défini</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleFlash</name>
+    <message>
+        <source>Flash properties</source>
+        <translation>Propriétés de l'animation Flash</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Animation Flash</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_flash_generalClass</name>
+    <message>
+        <source>inspect_flash_generalClass</source>
+        <translation>Animation Flash</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorFlash_variables</name>
+    <message>
+        <source>inspect_flash_generalClass</source>
+        <translation>Variables Flash</translation>
+    </message>
+    <message>
+        <source>Permit fullscreen mode</source>
+        <translation>Autoriser le mode plein écran</translation>
+    </message>
+    <message>
+        <source>Optionnal flash variables</source>
+        <translation>Variables Flash facultatives</translation>
+    </message>
+</context>
+<context>
+    <name>UIFlashVariablesEditor</name>
+    <message>
+        <source>UIFlashVariablesEditor</source>
+        <translation>Variables Flash</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Add a new variable</source>
+        <translation>Ajouter une variable</translation>
+    </message>
+    <message>
+        <source>Remove the current variable</source>
+        <translation>Supprimer la variable sélectionnée</translation>
+    </message>
+    <message>
+        <source>Edit variables...</source>
+        <translation>Modifier les variables...</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,8 @@
 #include "components/button/InspectorButton_text.h"
 #include "components/dynmenu/InspectorDynMenu_design.h"
 #include "components/dynmenu/InspectorDynMenu_general.h"
+#include "components/flash/InspectorFlash_general.h"
+#include "components/flash/InspectorFlash_variables.h"
 #include "components/image/InspectorImage_general.h"
 #include "components/anchor/InspectorAnchor_general.h"
 #include "components/frame/InspectorFrame_general.h"
@@ -93,6 +95,8 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorFlash_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorFlash_variables(sheetsOwner));
     sheetsOwner->addSheet(new InspectorAnchor_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorFrame_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorDynMenu_general(sheetsOwner));
