@@ -90,6 +90,8 @@ add_custom_command(OUTPUT ${QV_SWF_GENERATED}
   COMMENT "Generating SWF record classes"
   VERBATIM)
 set_source_files_properties(${QV_SWF_GENERATED} PROPERTIES GENERATED TRUE SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+add_custom_target(qv_swf_records DEPENDS ${QV_SWF_GENERATED})
+add_dependencies(quorvastelle_lib qv_swf_records)
 target_sources(quorvastelle_lib PRIVATE ${QV_SWF_GENERATED})
 target_include_directories(quorvastelle_lib PUBLIC ${CMAKE_BINARY_DIR}/generated)
 find_package(LibXml2 REQUIRED)
