@@ -87,6 +87,7 @@ private slots:
     void childSkipsEmptyElements();
     void nestingIsBounded();
     void restAndBytesThroughXml();
+    void handWrittenOperation();
 };
 
 void tst_RecordCodec::everyScalarWord()
@@ -697,6 +698,19 @@ void tst_RecordCodec::restAndBytesThroughXml()
     }
     TestRawTag none;
     QCOMPARE(xmlOf(none, ctx), QByteArray("<TestRawTag><rest/></TestRawTag>"));
+}
+
+void tst_RecordCodec::handWrittenOperation()
+{
+    SwfContext ctx;
+    TestHooked hooked;
+    hooked.setV(3);
+    MessageCapture capture;
+    hooked.dump(0, &ctx);
+    QCOMPARE(hooked.dumps, 1);
+    QCOMPARE(capture.outText(), QByteArray("hooked 3\n"));
+    // The other operations still come from the table.
+    QCOMPARE(writtenBytes(hooked, ctx).toHex(), QByteArray("03"));
 }
 
 QTEST_APPLESS_MAIN(tst_RecordCodec)
