@@ -89,8 +89,10 @@ bool decompress(QIODevice *file, std::vector<uint8_t> &body, int size)
     std::string failure;
     for (;;) {
         if (zs.avail_in == 0) {
-            staging.resize(size_t(chunkSize));
-            const qint64 n = file->read(staging.data(), chunkSize);
+            // Staged in chunks, never more than the device still holds.
+            const qint64 available = file->bytesAvailable();
+            staging.resize(size_t(available > 0 && available < chunkSize ? available : chunkSize));
+            const qint64 n = file->read(staging.data(), qint64(staging.size()));
             if (n <= 0) {
                 failure = "data ends before the stated size";
                 break;
