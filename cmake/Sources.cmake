@@ -73,3 +73,27 @@ add_custom_target(copy_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}
   COMMENT "Copying the data folder")
 add_dependencies(quorvastelle copy_data)
+# SWF record classes are generated from their field tables (src/swf/records/*.toml)
+# at build time, into the build tree.
+find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
+set(QV_SWF_GENERATOR ${CMAKE_SOURCE_DIR}/scripts/swf_records.py)
+file(GLOB QV_SWF_TABLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/swf/records/*.toml)
+set(QV_SWF_GENERATED)
+foreach(table ${QV_SWF_TABLES})
+  get_filename_component(stem ${table} NAME_WE)
+  list(APPEND QV_SWF_GENERATED ${CMAKE_BINARY_DIR}/generated/swf/records/${stem}.h
+                               ${CMAKE_BINARY_DIR}/generated/swf/records/${stem}.cpp)
+endforeach()
+add_custom_command(OUTPUT ${QV_SWF_GENERATED}
+  COMMAND ${Python3_EXECUTABLE} ${QV_SWF_GENERATOR} ${CMAKE_BINARY_DIR}/generated ${QV_SWF_TABLES}
+  DEPENDS ${QV_SWF_TABLES} ${QV_SWF_GENERATOR}
+  COMMENT "Generating SWF record classes"
+  VERBATIM)
+set_source_files_properties(${QV_SWF_GENERATED} PROPERTIES GENERATED TRUE SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+add_custom_target(qv_swf_records DEPENDS ${QV_SWF_GENERATED})
+add_dependencies(quorvastelle_lib qv_swf_records)
+target_sources(quorvastelle_lib PRIVATE ${QV_SWF_GENERATED})
+target_include_directories(quorvastelle_lib PUBLIC ${CMAKE_BINARY_DIR}/generated)
+find_package(LibXml2 REQUIRED)
+find_package(ZLIB REQUIRED)
+target_link_libraries(quorvastelle_lib PUBLIC LibXml2::LibXml2 PRIVATE ZLIB::ZLIB)
