@@ -190,7 +190,8 @@ void TestHelpWindow::init()
 
 void TestHelpWindow::cleanup()
 {
-    delete HelpWindow::instance(QString(), nullptr);
+    if (HelpWindow::isOpen())
+        delete HelpWindow::instance(QString(), nullptr);
     collection.reset();
 }
 
@@ -1002,6 +1003,10 @@ void TestHelpWindow::grabs()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto *splitter = child<QSplitter>(window.get(), "splitter");
     QVERIFY(leftPaneIsFull(splitter));
+    // The find bar after a search that wrapped: "/!\ Search wrapped" in red beside the options.
+    child<QLineEdit>(window.get(), "leFind")->setText(QStringLiteral("Bienvenue"));
+    QMetaObject::invokeMethod(window.get(), "findNext");
+    QVERIFY(child<QLabel>(window.get(), "lFind")->isVisible());
     const QImage full = window->grab().toImage();
     auto *bar = child<QToolBar>(window.get(), "toolBar");
     QVERIFY(bar->widgetForAction(action(window.get(), "aHome"))->isVisible());
