@@ -8,7 +8,11 @@ function urlSuffixe(mode) { return Number(mode) === 0 ? '&kx_load=' + kx_loadSta
 
 function isMSIE() { return false; }
 function isMSIE8() { return false; }
-function isMobileWithoutFlash() { return !kx_flashPlayerInstalled(); }
+// Only a phone or tablet without the player skips the SWFObject library: elsewhere the library
+// writes the movies' object elements even where no player will play them.
+function isMobileWithoutFlash() {
+  return /Android|iPhone|iPad|iPod|Mobile/.test(navigator.userAgent) && !kx_flashPlayerInstalled();
+}
 
 // Texts with character references, as the generator writes them, made plain.
 function kx_decodeEntities(text) {

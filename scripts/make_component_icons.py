@@ -178,6 +178,50 @@ def main():
         return (0, 0, 0, 0)
     write_png(os.path.join(SKIN, "wysiwyg", "dynmenu_design.png"), 32, dynmenu_design)
 
+    # A window frame showing a page of lines, for the inline frame's sheet.
+    def inspect_frame(x, y):
+        if not rounded_square(x - 3, y - 4, 26, 3):
+            return (0, 0, 0, 0)
+        if not rounded_square(x - 5, y - 9, 22, 2):
+            return (255, 255, 255, 255)
+        v = y / 32
+        if any(abs(v - r) <= 0.03 for r in (0.42, 0.55, 0.68)) and 0.25 <= x / 32 <= 0.75:
+            return (255, 255, 255, 255)
+        return (255, 255, 255, 90)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_frame.png"), 32, inspect_frame)
+
+    # A "#" sign, for the anchor's sheet.
+    def inspect_anchor(x, y):
+        u, v = x / 32, y / 32
+        bars = any(abs(u - c - (0.5 - v) * 0.2) <= 0.05 for c in (0.38, 0.62)) and 0.14 <= v <= 0.86
+        rungs = any(abs(v - r) <= 0.05 for r in (0.38, 0.62)) and 0.14 <= u <= 0.86
+        return (255, 255, 255, 255) if bars or rungs else (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_anchor.png"), 32, inspect_anchor)
+
+    # A strip of film with a play mark, for the Flash movie's own sheet.
+    def flash_general(x, y):
+        u, v = x / 32, y / 32
+        if not (0.1 <= u <= 0.9 and 0.2 <= v <= 0.8):
+            return (0, 0, 0, 0)
+        holes = (v <= 0.3 or v >= 0.7) and int(u * 10) % 2 == 0
+        if holes:
+            return (255, 255, 255, 90)
+        if 0.4 <= u <= 0.62 and abs(v - 0.5) <= (0.62 - u) * 0.8:
+            return (0, 0, 0, 0)
+        return (255, 255, 255, 255)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_flash_general.png"), 32, flash_general)
+
+    # Name and value rows, for the Flash movie's variables.
+    def flash_variables(x, y):
+        u, v = x / 32, y / 32
+        rows = any(r <= v <= r + 0.12 for r in (0.2, 0.44, 0.68))
+        if rows and 0.08 <= u <= 0.4:
+            return (255, 255, 255, 255)
+        if rows and 0.48 <= u <= 0.92:
+            return (255, 255, 255, 120)
+        return (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_flash_variables.png"), 32, flash_variables)
+
 
 if __name__ == "__main__":
     main()

@@ -2818,6 +2818,85 @@ Please type your password</translation>
     </message>
 </context>
 <context>
+    <name>ProgressiveValuesEditor</name>
+    <message>
+        <source>Add a new value...</source>
+        <translation>Add a new value...</translation>
+    </message>
+    <message>
+        <source>Edit the current value...</source>
+        <translation>Edit the current value...</translation>
+    </message>
+    <message>
+        <source>Remove the current value...</source>
+        <translation>Remove the current value...</translation>
+    </message>
+    <message>
+        <source>Information...</source>
+        <translation>Information...</translation>
+    </message>
+    <message>
+        <source>An entry with the same value already exists.</source>
+        <translation>An entry with the same value already exists.</translation>
+    </message>
+    <message>
+        <source>Please use another value entry.</source>
+        <translation>Please use another value entry.</translation>
+    </message>
+</context>
+<context>
+    <name>UIProgressiveValueEditor</name>
+    <message>
+        <source>If &lt;b&gt;total %1&lt;/b&gt; of the card is greater than</source>
+        <translation>If &lt;b&gt;total %1&lt;/b&gt; of the card is greater than</translation>
+    </message>
+    <message>
+        <source>then shipping amount is</source>
+        <translation>then shipping amount is</translation>
+    </message>
+</context>
+<context>
+    <name>UIExtraShippingEdit</name>
+    <message>
+        <source>Edit extra shipping</source>
+        <translation>Edit extra shipping</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketOptions</name>
+    <message>
+        <source>price</source>
+        <translation>price</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>weight</translation>
+    </message>
+</context>
+<context>
+    <name>UIPromotionalCodesOptions</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Global Percentage</source>
+        <translation>Global Percentage</translation>
+    </message>
+    <message>
+        <source>Informations...</source>
+        <translation>Informations...</translation>
+    </message>
+    <message>
+        <source>The codes can&apos;t have the same name.</source>
+        <translation>The codes can&apos;t have the same name.</translation>
+    </message>
+</context>
+<context>
     <name>WysiwygVrenkScene</name>
     <message>
         <source>menu_lbl_transfert_languages_datas</source>
@@ -4202,6 +4281,29 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleForm</name>
+    <message>
+        <source>Component Name</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Form properties</source>
+        <translation>Form properties</translation>
+    </message>
+    <message>
+        <source>Sample field %1</source>
+        <translation>Sample field %1</translation>
+    </message>
+    <message>
+        <source>Sample list val %1</source>
+        <translation>Sample list value %1</translation>
+    </message>
+    <message>
+        <source>Sample mail title</source>
+        <translation>Sample mail title</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>validation:Field can&apos;t be empty</source>
@@ -5156,6 +5258,132 @@ Aborted by the user.</translation>
     <message>
         <source>Print Document</source>
         <translation>Print Document</translation>
+    </message>
+</context>
+<context>
+    <name>TsHandler</name>
+    <message>
+        <source>Parse error at line %1, column %2 (%3).</source>
+        <translation>Parse error at line %1, column %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleFrame</name>
+    <message>
+        <source>Frame properties</source>
+        <translation>Frame properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Frame</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleAnchor</name>
+    <message>
+        <source>Anchor properties</source>
+        <translation>Anchor properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Anchor</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_frame_generalClass</name>
+    <message>
+        <source>inspect_frame_generalClass</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Enable preview</source>
+        <translation>Enable preview</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_anchor_generalClass</name>
+    <message>
+        <source>inspect_anchor_generalClass</source>
+        <translation>Anchor</translation>
+    </message>
+    <message>
+        <source>Anchor name</source>
+        <translation>Anchor name</translation>
+    </message>
+</context>
+<context>
+    <name>HyperLink</name>
+    <message>
+        <source>No link defined</source>
+        <translation>No link defined</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleFlash</name>
+    <message>
+        <source>Flash properties</source>
+        <translation>Flash movie properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Flash</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_flash_generalClass</name>
+    <message>
+        <source>inspect_flash_generalClass</source>
+        <translation>Flash movie</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorFlash_variables</name>
+    <message>
+        <source>inspect_flash_generalClass</source>
+        <translation>Flash variables</translation>
+    </message>
+    <message>
+        <source>Permit fullscreen mode</source>
+        <translation>Permit full-screen mode</translation>
+    </message>
+    <message>
+        <source>Optionnal flash variables</source>
+        <translation>Optional Flash variables</translation>
+    </message>
+</context>
+<context>
+    <name>UIFlashVariablesEditor</name>
+    <message>
+        <source>UIFlashVariablesEditor</source>
+        <translation>Flash variables</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Add a new variable</source>
+        <translation>Add a new variable</translation>
+    </message>
+    <message>
+        <source>Remove the current variable</source>
+        <translation>Remove the current variable</translation>
+    </message>
+    <message>
+        <source>Edit variables...</source>
+        <translation>Edit variables...</translation>
     </message>
 </context>
 </TS>

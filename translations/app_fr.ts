@@ -3044,6 +3044,85 @@ Veuillez saisir votre mot de passe</translation>
     </message>
 </context>
 <context>
+    <name>ProgressiveValuesEditor</name>
+    <message>
+        <source>Add a new value...</source>
+        <translation>Ajouter une nouvelle valeur...</translation>
+    </message>
+    <message>
+        <source>Edit the current value...</source>
+        <translation>Modifier la valeur sélectionnée...</translation>
+    </message>
+    <message>
+        <source>Remove the current value...</source>
+        <translation>Supprimer la valeur sélectionnée...</translation>
+    </message>
+    <message>
+        <source>Information...</source>
+        <translation>Information...</translation>
+    </message>
+    <message>
+        <source>An entry with the same value already exists.</source>
+        <translation>Une entrée avec la même valeur existe déjà.</translation>
+    </message>
+    <message>
+        <source>Please use another value entry.</source>
+        <translation>Veuillez saisir une autre valeur.</translation>
+    </message>
+</context>
+<context>
+    <name>UIProgressiveValueEditor</name>
+    <message>
+        <source>If &lt;b&gt;total %1&lt;/b&gt; of the card is greater than</source>
+        <translation>Si le &lt;b&gt;%1 total&lt;/b&gt; du panier est supérieur à</translation>
+    </message>
+    <message>
+        <source>then shipping amount is</source>
+        <translation>alors les frais de port sont de</translation>
+    </message>
+</context>
+<context>
+    <name>UIExtraShippingEdit</name>
+    <message>
+        <source>Edit extra shipping</source>
+        <translation>Modifier les frais de port supplémentaires</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketOptions</name>
+    <message>
+        <source>price</source>
+        <translation>prix</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>poids</translation>
+    </message>
+</context>
+<context>
+    <name>UIPromotionalCodesOptions</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Global Percentage</source>
+        <translation>Pourcentage global</translation>
+    </message>
+    <message>
+        <source>Informations...</source>
+        <translation>Informations...</translation>
+    </message>
+    <message>
+        <source>The codes can&apos;t have the same name.</source>
+        <translation>Les codes ne peuvent pas avoir le même nom.</translation>
+    </message>
+</context>
+<context>
     <name>WysiwygVrenkScene</name>
     <message>
         <source>menu_lbl_transfert_languages_datas</source>
@@ -4428,6 +4507,29 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleForm</name>
+    <message>
+        <source>Component Name</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Form properties</source>
+        <translation>Propriétés du formulaire</translation>
+    </message>
+    <message>
+        <source>Sample field %1</source>
+        <translation>Champ exemple %1</translation>
+    </message>
+    <message>
+        <source>Sample list val %1</source>
+        <translation>Valeur exemple %1</translation>
+    </message>
+    <message>
+        <source>Sample mail title</source>
+        <translation>Message du formulaire du site</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>validation:Field can&apos;t be empty</source>
@@ -5382,6 +5484,132 @@ Interrompu par l&apos;utilisateur.</translation>
     <message>
         <source>Print Document</source>
         <translation>Imprimer le document</translation>
+    </message>
+</context>
+<context>
+    <name>TsHandler</name>
+    <message>
+        <source>Parse error at line %1, column %2 (%3).</source>
+        <translation>Erreur d'analyse à la ligne %1, colonne %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleFrame</name>
+    <message>
+        <source>Frame properties</source>
+        <translation>Propriétés du cadre</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Cadre</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleAnchor</name>
+    <message>
+        <source>Anchor properties</source>
+        <translation>Propriétés de l'ancre</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Ancre</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_frame_generalClass</name>
+    <message>
+        <source>inspect_frame_generalClass</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Enable preview</source>
+        <translation>Activer l'aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_anchor_generalClass</name>
+    <message>
+        <source>inspect_anchor_generalClass</source>
+        <translation>Ancre</translation>
+    </message>
+    <message>
+        <source>Anchor name</source>
+        <translation>Nom de l'ancre</translation>
+    </message>
+</context>
+<context>
+    <name>HyperLink</name>
+    <message>
+        <source>No link defined</source>
+        <translation>Aucun lien défini</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleFlash</name>
+    <message>
+        <source>Flash properties</source>
+        <translation>Propriétés de l'animation Flash</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Animation Flash</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_flash_generalClass</name>
+    <message>
+        <source>inspect_flash_generalClass</source>
+        <translation>Animation Flash</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorFlash_variables</name>
+    <message>
+        <source>inspect_flash_generalClass</source>
+        <translation>Variables Flash</translation>
+    </message>
+    <message>
+        <source>Permit fullscreen mode</source>
+        <translation>Autoriser le mode plein écran</translation>
+    </message>
+    <message>
+        <source>Optionnal flash variables</source>
+        <translation>Variables Flash facultatives</translation>
+    </message>
+</context>
+<context>
+    <name>UIFlashVariablesEditor</name>
+    <message>
+        <source>UIFlashVariablesEditor</source>
+        <translation>Variables Flash</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Add a new variable</source>
+        <translation>Ajouter une variable</translation>
+    </message>
+    <message>
+        <source>Remove the current variable</source>
+        <translation>Supprimer la variable sélectionnée</translation>
+    </message>
+    <message>
+        <source>Edit variables...</source>
+        <translation>Modifier les variables...</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>WebCommonMessages</name>
     <message>
+        <source>Validate</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
         <source>label_message(s)</source>
         <translation>message(s)</translation>
     </message>

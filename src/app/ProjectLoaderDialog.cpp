@@ -22,6 +22,11 @@ ProjectLoaderDialog::ProjectLoaderDialog(QWidget *parent, WebProject *project, b
     connect(thread.data(), &ProjectLoaderThread::loadingProgress, this, &ProjectLoaderDialog::onLoadingProgress);
     connect(thread.data(), &ProjectLoaderThread::messageProgress, this, &ProjectLoaderDialog::onMessageProgress);
 
+    progressTimer = new QTimer(this);
+    progressTimer->setSingleShot(true);
+    progressTimer->setInterval(40);
+    connect(progressTimer, &QTimer::timeout, this, &ProjectLoaderDialog::showPendingProgress);
+
     movie = new QMovie(this);
     movie->setFileName(QStringLiteral(":/images/loading.gif"));
     movie->start();
@@ -64,8 +69,23 @@ void ProjectLoaderDialog::onThreadFinished()
 
 void ProjectLoaderDialog::onLoadingProgress(int step, int count)
 {
-    form->progressBar->setRange(0, count - 1);
-    form->progressBar->setValue(step);
+    // The bar repaints at once on every value; pages come faster than a screen shows them, so
+    // the bar shows the latest step at most once per frame interval.
+    pendingStep = step;
+    pendingCount = count;
+    if (progressTimer->isActive())
+        return;
+    showPendingProgress();
+    progressTimer->start();
+}
+
+void ProjectLoaderDialog::showPendingProgress()
+{
+    if (pendingCount < 0)
+        return;
+    form->progressBar->setRange(0, pendingCount - 1);
+    form->progressBar->setValue(pendingStep);
+    pendingCount = -1;
 }
 
 void ProjectLoaderDialog::onMessageProgress(const QString &text)

@@ -8,6 +8,7 @@
 
 class ProjectLoaderThread;
 class QMovie;
+class QTimer;
 class WebProject;
 namespace Ui {
 class ProjectLoaderDialog;
@@ -33,7 +34,12 @@ public slots:
     void onMessageProgress(const QString &text);
 
 private:
+    void showPendingProgress();
+
     std::unique_ptr<Ui::ProjectLoaderDialog> form;
+    QTimer *progressTimer = nullptr;
+    int pendingStep = 0;
+    int pendingCount = -1;
     QPointer<ProjectLoaderThread> thread;
     QPointer<QMovie> movie;
 };

@@ -12,7 +12,11 @@
 #include "components/button/InspectorButton_text.h"
 #include "components/dynmenu/InspectorDynMenu_design.h"
 #include "components/dynmenu/InspectorDynMenu_general.h"
+#include "components/flash/InspectorFlash_general.h"
+#include "components/flash/InspectorFlash_variables.h"
 #include "components/image/InspectorImage_general.h"
+#include "components/anchor/InspectorAnchor_general.h"
+#include "components/frame/InspectorFrame_general.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "components/text/InspectorRichText.h"
@@ -91,6 +95,10 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorFlash_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorFlash_variables(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorAnchor_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorFrame_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorDynMenu_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorDynMenu_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));

@@ -391,8 +391,11 @@ QString Publisher::connexionIncludeContent() const
         text.replace(QLatin1String("$TESSALINE-SQL-HOST"), QLatin1String("@not_set"));
     }
     const SitePublicationSettings &site = request->webSite.getPublicationSettings();
-    text.replace(QLatin1String("$KX-PHP-MAIL-FUNCTION"),
-                 phpMailFunction(site.getCustomMailFunction(), site.mail_encoding == QLatin1String("latin")));
+    const QString mailFunction =
+        phpMailFunction(site.getCustomMailFunction(), site.mail_encoding == QLatin1String("latin"));
+    // The shipped include holds the placeholder inside a comment, so that it stays valid PHP until filled.
+    text.replace(QLatin1String("/*$KX-PHP-MAIL-FUNCTION*/"), mailFunction);
+    text.replace(QLatin1String("$KX-PHP-MAIL-FUNCTION"), mailFunction);
     return text;
 }
 

@@ -221,12 +221,9 @@ QDomElement XmlMapping::childElement(XmlMappingStream &stream, const QString &na
 {
     if (!element.isNull())
         return element;
-    const QDomElement current = stream.currentElement();
-    if (current.isNull())
-        return QDomElement();
     if (name.isEmpty())
-        return current;
-    return current.firstChildElement(name);
+        return stream.currentElement();
+    return stream.childOfCurrent(name);
 }
 
 bool XmlMapping::hasChild(XmlMappingStream &stream, const QString &name)

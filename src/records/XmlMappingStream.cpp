@@ -20,6 +20,55 @@ XmlMappingStream::~XmlMappingStream()
         close();
 }
 
+XmlMappingStream::ChildIndex &XmlMappingStream::childIndexOf(const QDomElement &element)
+{
+    ChildIndex *oldest = &m_indexes[0];
+    for (ChildIndex &index : m_indexes) {
+        if (index.owner == element) {
+            index.used = ++m_uses;
+            return index;
+        }
+        if (index.used < oldest->used)
+            oldest = &index;
+    }
+    ChildIndex &index = *oldest;
+    index.used = ++m_uses;
+    index.owner = element;
+    index.children.clear();
+    index.next = 0;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = child.tagName();
+        int first = int(index.children.size());
+        for (int i = 0; i < index.children.size(); ++i) {
+            if (index.children.at(i).name == name) {
+                first = index.children.at(i).first;
+                break;
+            }
+        }
+        index.children.append({name, child, first});
+    }
+    return index;
+}
+
+QDomElement XmlMappingStream::childOfCurrent(const QString &name)
+{
+    if (m_current.isNull())
+        return QDomElement();
+    ChildIndex &index = childIndexOf(m_current);
+    const int count = int(index.children.size());
+    // From where the last lookup ended to the end, then from the start: a hit in the second
+    // stretch is the first of its name; one in the first stretch may have an earlier namesake.
+    for (int step = 0; step < count; ++step) {
+        const int i = (index.next + step) % count;
+        const ChildIndex::Entry &entry = index.children.at(i);
+        if (entry.name.size() == name.size() && entry.name == name) {
+            index.next = i + 1;
+            return index.children.at(entry.first).element;
+        }
+    }
+    return QDomElement();
+}
+
 void XmlMappingStream::clear()
 {
     m_mode = NotOpened;
@@ -27,6 +76,7 @@ void XmlMappingStream::clear()
     m_device = nullptr;
     m_text = nullptr;
     m_target = nullptr;
+    m_indexes = {};
 }
 
 bool XmlMappingStream::openFile(const QString &path, QString *error)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDomElement>
+#include <QList>
 #include <QString>
+
+#include <array>
 
 class QSaveFile;
 class QTextStream;
@@ -39,6 +42,10 @@ public:
 
     void setCurrentElement(const QDomElement &element) { m_current = element; }
     QDomElement currentElement() const { return m_current; }
+    // The current element's first child element of that name, as firstChildElement gives it.
+    // Records read their fields mostly in the order they were written, so each element
+    // keeps an index of its children and where the last lookup ended.
+    QDomElement childOfCurrent(const QString &name);
 
     bool isReading() const { return m_mode == Reading; }
     bool isWriting() const { return m_mode != Reading; }
@@ -48,6 +55,24 @@ public:
     QString escapeIfWriting(const QString &text) const;
 
 private:
+    struct ChildIndex
+    {
+        struct Entry
+        {
+            QString name;
+            QDomElement element;
+            int first; // index of the first child with this name
+        };
+        QDomElement owner;
+        QList<Entry> children;
+        int next = 0;
+        quint64 used = 0;
+    };
+    ChildIndex &childIndexOf(const QDomElement &element);
+
+    // A few indexes: the element being read and its ancestors, which reading returns to.
+    std::array<ChildIndex, 8> m_indexes;
+    quint64 m_uses = 0;
     int m_mode = NotOpened;
     int m_level = 0;
     QDomElement m_current;

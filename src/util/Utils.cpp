@@ -11,7 +11,14 @@ int roundHalfUp(double value)
 
 QString generateUniqueName()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    // Reading a page makes thousands of records within the same millisecond, and the local
+    // time conversion is the costly part: the name is kept for the millisecond it was made in.
+    thread_local qint64 cachedAt = -1;
+    thread_local QString cached;
+    const qint64 at = QDateTime::currentMSecsSinceEpoch();
+    if (at == cachedAt)
+        return cached;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(at);
     const QDate date = now.date();
     const QTime time = now.time();
     // Built from the fields: year in two digits, then month, day, hour, minute,
@@ -23,11 +30,32 @@ QString generateUniqueName()
     const qsizetype half = digits.size() / 2;
     const qulonglong first = digits.left(half).toULongLong();
     const qulonglong second = digits.mid(half).toULongLong();
-    return QString::number(first, 36) + QString::number(second, 36);
+    cached = QString::number(first, 36) + QString::number(second, 36);
+    cachedAt = at;
+    return cached;
+}
+
+static int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
 }
 
 static int hexPair(const QString &text, int at)
 {
+    if (at + 1 < text.size()) {
+        const int high = hexDigit(text.at(at));
+        const int low = hexDigit(text.at(at + 1));
+        if (high >= 0 && low >= 0)
+            return high * 16 + low;
+    }
+    // Anything else as the number parser reads it (signs, spaces).
     bool ok = false;
     const int value = text.mid(at, 2).toInt(&ok, 16);
     return ok ? value : 0;

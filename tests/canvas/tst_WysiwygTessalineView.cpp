@@ -1,7 +1,6 @@
 #include "canvas/SiteViewFixture.h"
 
 #include "components/album/VrenkDataPhotoAlbum.h"
-#include "components/anchor/VrenkDataAnchor.h"
 #include "components/image/VrenkDataImage.h"
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
@@ -343,14 +342,11 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
         shop->geometry.size = QSize(250, 300);
         shop->geometry.z = 8;
         shop->languageData(QString());
-        auto *anchor = new VrenkDataAnchor;
-        anchor->geometry.pos = QPoint(0, 900);
-        anchor->anchor_name = QStringLiteral("bottom");
-        file.components() << album << text << shop << anchor;
+        file.components() << album << text << shop;
         QVERIFY(file.save());
     }
     const QList<QPair<QString, QByteArray>> before = storedComponents(path);
-    QCOMPARE(before.size(), 4);
+    QCOMPARE(before.size(), 3);
     site.openProject(QStringLiteral("Home.wpml"));
     QCOMPARE(site.components(true).size(), 1);
 
@@ -359,13 +355,13 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
     QVERIFY(site.project->savePage(name));
 
     const QList<QPair<QString, QByteArray>> after = storedComponents(path);
-    QCOMPARE(after.size(), 4);
+    QCOMPARE(after.size(), 3);
     QStringList kinds;
     for (const auto &record : after)
         kinds << record.first;
     QCOMPARE(kinds, QStringList({QStringLiteral("VrenkDataPhotoAlbum"), QStringLiteral("VrenkDataText"),
-                                 QStringLiteral("VrenkDataMarketPlace"), QStringLiteral("VrenkDataAnchor")}));
-    for (int i : {0, 2, 3})
+                                 QStringLiteral("VrenkDataMarketPlace")}));
+    for (int i : {0, 2})
         QCOMPARE(after.at(i).second, before.at(i).second);
     QVERIFY(after.at(1).second.contains("<pos x=\"115\" y=\"109\"/>"));
 
@@ -374,8 +370,8 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
     moveOwnComponent(QPoint(1, 0));
     QVERIFY(site.project->savePage(name));
     const QList<QPair<QString, QByteArray>> again = storedComponents(path);
-    QCOMPARE(again.size(), 4);
-    for (int i : {0, 2, 3})
+    QCOMPARE(again.size(), 3);
+    for (int i : {0, 2})
         QCOMPARE(again.at(i).second, before.at(i).second);
 }
 

@@ -149,6 +149,9 @@ void TestPublisher::connexionInclude_data()
     QTest::newRow("utf-8, cut at NUL") << true << QByteArray("// caf\xc3\xa9\0rest\r\n", 16) << QString::fromUtf8("// caf\xc3\xa9");
     QTest::newRow("mail function") << false << QByteArray("$KX-PHP-MAIL-FUNCTION\r\n")
                                    << "function is_kx_mail($sender, $to, $title, $content)\n";
+    // The shipped include keeps the placeholder in a comment, so that it is valid PHP unfilled.
+    QTest::newRow("mail function in a comment") << false << QByteArray("/*$KX-PHP-MAIL-FUNCTION*/\r\n")
+                                                << "function is_kx_mail($sender, $to, $title, $content)\n";
     QTest::newRow("missing") << true << QByteArray()
                              << "//can't open file tessaline_private/connexion.inc.php on $distant folder";
 }
@@ -165,7 +168,7 @@ void TestPublisher::connexionInclude()
         QVERIFY(writeFile(fixture.workPath() + QStringLiteral("tessaline_private/connexion.inc.php"), file));
     Publisher publisher(nullptr, &fixture.request);
     const QString content = publisher.connexionIncludeContent();
-    if (QByteArray(QTest::currentDataTag()) == "mail function")
+    if (QByteArray(QTest::currentDataTag()).startsWith("mail function"))
         QVERIFY2(content.startsWith(text), qPrintable(content));
     else
         QCOMPARE(content, text);

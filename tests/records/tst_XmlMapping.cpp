@@ -207,6 +207,8 @@ private slots:
     void saveErrors();
     void saveKeepsOldFileOnFailure();
     void streamBasics();
+    void childLookups_data();
+    void childLookups();
     void fieldReadingDefaults();
     void cloneAndClassTest();
     void equalsIgnoresUnmappedMembers();
@@ -556,6 +558,44 @@ void TestXmlMapping::streamBasics()
     QCOMPARE(s.toString(QStringLiteral("settings")),
              QStringLiteral("<settings>\n  <value val=\"v\"/>\n  <number val=\"0\"/>\n</settings>\n"));
     QCOMPARE(XmlMapping::escape(QStringLiteral("&amp;<>\"'")), QStringLiteral("&amp;amp;&lt;&gt;&quot;&apos;"));
+}
+
+void TestXmlMapping::childLookups_data()
+{
+    QTest::addColumn<QString>("children");
+    QTest::addColumn<QStringList>("lookups");
+    QTest::addColumn<QStringList>("found");
+    const QString abc = QStringLiteral("<a val=\"1\"/><b val=\"2\"/><c val=\"3\"/>");
+    QTest::newRow("in order") << abc << QStringList{"a", "b", "c"} << QStringList{"1", "2", "3"};
+    QTest::newRow("reversed") << abc << QStringList{"c", "b", "a"} << QStringList{"3", "2", "1"};
+    QTest::newRow("again and missing") << abc << QStringList{"b", "b", "zz", "a", "c", "c"}
+                                       << QStringList{"2", "2", "-", "1", "3", "3"};
+    // A later namesake is never taken, wherever the last lookup ended.
+    QTest::newRow("namesakes") << QStringLiteral("<a val=\"1\"/><b val=\"2\"/><a val=\"3\"/><c val=\"4\"/>")
+                               << QStringList{"b", "a", "c", "a", "b", "a"} << QStringList{"2", "1", "4", "1", "2", "1"};
+    QTest::newRow("no children") << QString() << QStringList{"a"} << QStringList{"-"};
+}
+
+void TestXmlMapping::childLookups()
+{
+    QFETCH(QString, children);
+    QFETCH(QStringList, lookups);
+    QFETCH(QStringList, found);
+    QDomDocument doc;
+    QVERIFY(XmlMapping::parseDocument(QStringLiteral("<r><x>%1</x>%1</r>").arg(children).toUtf8(), &doc));
+    XmlMappingStream stream(doc.documentElement());
+    const QDomElement nested = doc.documentElement().firstChildElement(QStringLiteral("x"));
+    QStringList got;
+    for (const QString &name : lookups) {
+        const QDomElement e = stream.childOfCurrent(name);
+        QCOMPARE(e, doc.documentElement().firstChildElement(name));
+        got << (e.isNull() ? QStringLiteral("-") : e.attribute(QStringLiteral("val")));
+        // Reading a nested record in between leaves the outer element's lookups as they were.
+        stream.setCurrentElement(nested);
+        QCOMPARE(stream.childOfCurrent(name), nested.firstChildElement(name));
+        stream.setCurrentElement(doc.documentElement());
+    }
+    QCOMPARE(got, found);
 }
 
 void TestXmlMapping::fieldReadingDefaults()

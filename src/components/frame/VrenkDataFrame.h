@@ -5,16 +5,20 @@
 
 #include <QString>
 
+class SiteVisitor;
+
 // What an inline frame shows.
 class FrameData : public XmlMapping
 {
 public:
     void map(XmlMappingStream &stream) override;
-    HyperLink *link() { return &m_link; }
-    const HyperLink *link() const { return &m_link; }
+    HyperLink *getLink() { return &link; }
+    const HyperLink *getLink() const { return &link; }
+    // Every pass sees the link, whatever its type; what the visitor changes stays in the record.
+    bool acceptVisitor(SiteVisitor *visitor);
 
 private:
-    HyperLink m_link;
+    HyperLink link;
 };
 
 // Data of the inline-frame component: a rectangle of the page showing another page, a file or an address.
@@ -27,13 +31,19 @@ public:
 
     QString className() const override;
     XmlMapping *copyFrom(const XmlMapping *other) override;
+    WysiwygModuleGeneric *createModule() override;
     // Replaces the common member list, so a frame stores no background.
     void mapMembers(XmlMappingStream &stream) override;
+    void acceptVisitor(SiteVisitor *visitor) override;
     bool isHtmlOverlay() const override { return true; }
     bool hasContent() const override;
+    void writeFlashVersion(GenerationContext *context, int zIndex) override;
+    void writeHtmlVersion(GenerationContext *context, int zIndex) override;
 
     // The frame's HTML name, which links that open in the frame name as their target.
     QString getFrameName() const;
+    // The IFRAME element; version 1 is the HTML version, 2 the Flash version.
+    QString getIFrameHtml(GenerationContext *context, int version) const;
 
     FrameData frame_data;
     QString comp_desc;

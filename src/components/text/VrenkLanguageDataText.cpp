@@ -11,7 +11,6 @@
 #include "records/XmlMappingStream.h"
 #include "util/Utils.h"
 
-#include <QRegularExpression>
 
 XML_MAPPING_REGISTER_CLASS(VrenkLanguageDataText)
 
@@ -20,27 +19,48 @@ namespace {
 const QString kOldMarker = QStringLiteral("<vrenk_text_01>");
 const QString kMarker = QStringLiteral("<vrenk_text_02>");
 
-// Replaces the captured number of every match by its rescaled whole value.
-QString rescale(const QString &text, const QRegularExpression &pattern, const QString &prefix,
-                const QString &suffix, int unitLength, bool toStoredScale)
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// Replaces every "<prefix><digits><dots><digits><suffix>" by the prefix, the rescaled whole
+// value and the suffix. Scanned by hand: a regular expression per text cost more than the rest
+// of reading a page.
+QString rescale(const QString &text, QLatin1String prefix, QLatin1String suffix, bool toStoredScale)
 {
     QString out;
-    int last = 0;
+    qsizetype last = 0;
     bool matched = false;
-    auto it = pattern.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
+    const qsizetype size = text.size();
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype start = text.indexOf(prefix, from);
+        if (start < 0)
+            break;
+        from = start + 1;
+        qsizetype at = start + prefix.size();
+        const qsizetype numberStart = at;
+        while (at < size && isAsciiDigit(text.at(at)))
+            ++at;
+        if (at == numberStart)
+            continue;
+        while (at < size && text.at(at) == QLatin1Char('.'))
+            ++at;
+        while (at < size && isAsciiDigit(text.at(at)))
+            ++at;
+        if (!QStringView(text).mid(at).startsWith(suffix))
+            continue;
         matched = true;
-        out += QStringView(text).mid(last, match.capturedStart() - last);
-        QString number = match.captured(1);
-        number.chop(unitLength);
+        out += QStringView(text).mid(last, start - last);
         bool ok = false;
-        double size = number.toDouble(&ok);
+        double value = QStringView(text).mid(numberStart, at - numberStart).toDouble(&ok);
         if (!ok)
-            size = 0;
-        const double scaled = VrenkLanguageDataText::scaleSizeValue(size, toStoredScale);
+            value = 0;
+        const double scaled = VrenkLanguageDataText::scaleSizeValue(value, toStoredScale);
         out += prefix + QString::number(qint64(scaled)) + suffix;
-        last = match.capturedEnd();
+        last = at + suffix.size();
+        from = last;
     }
     if (!matched)
         return text;
@@ -83,16 +103,12 @@ void VrenkLanguageDataText::map(XmlMappingStream &stream)
 
 QString VrenkLanguageDataText::scaleTextSizes(const QString &taggedText, bool toStoredScale) const
 {
-    static const QRegularExpression pattern(QStringLiteral("s=(\\d+\\.*\\d*) "),
-                                            QRegularExpression::InvertedGreedinessOption);
-    return rescale(taggedText, pattern, QStringLiteral("s="), QStringLiteral(" "), 0, toStoredScale);
+    return rescale(taggedText, QLatin1String("s="), QLatin1String(" "), toStoredScale);
 }
 
 QString VrenkLanguageDataText::scaleCssFontSizes(const QString &html, bool toStoredScale)
 {
-    static const QRegularExpression pattern(QStringLiteral("font-size:(\\d+\\.*\\d*pt);"),
-                                            QRegularExpression::InvertedGreedinessOption);
-    return rescale(html, pattern, QStringLiteral("font-size:"), QStringLiteral("pt;"), 2, toStoredScale);
+    return rescale(html, QLatin1String("font-size:"), QLatin1String("pt;"), toStoredScale);
 }
 
 double VrenkLanguageDataText::scaleSizeValue(double size, bool toStoredScale)

@@ -163,6 +163,10 @@ void TestVrenkDataText::storedSizes_data()
     QTest::newRow("older 13") << m1 + "<s=13 >a" << m2 + "<s=13 >a" << m2 + "<s=17 >a";
     QTest::newRow("older 10.4") << m1 + "<s=10.4 >a" << m2 + "<s=11 >a" << m2 + "<s=15 >a";
     QTest::newRow("no size") << m2 + "plain" << m2 + "plain" << m2 + "plain";
+    QTest::newRow("restart after a false start") << m2 + "<s=s=16 >a" << m2 + "<s=s=12 >a" << m2 + "<s=s=16 >a";
+    QTest::newRow("no blank after") << m2 + "<s=16>a s=16" << m2 + "<s=16>a s=16" << m2 + "<s=16>a s=16";
+    QTest::newRow("two, trailing dots") << m2 + "<s=16. >a<s=20 >b" << m2 + "<s=12 >a<s=15 >b"
+                                        << m2 + "<s=16 >a<s=20 >b";
 }
 
 void TestVrenkDataText::storedSizes()
@@ -183,6 +187,7 @@ void TestVrenkDataText::cssFontSizes_data()
     QTest::newRow("points up") << "font-size:12pt; font-size:10.5pt;" << true << "font-size:16pt; font-size:14pt;";
     QTest::newRow("pixels") << "font-size:16px;" << false << "font-size:16px;";
     QTest::newRow("blank after colon") << "font-size: 16pt;" << false << "font-size: 16pt;";
+    QTest::newRow("unit cut short") << "font-size:16p;font-size:8pt;" << false << "font-size:16p;font-size:6pt;";
 }
 
 void TestVrenkDataText::cssFontSizes()

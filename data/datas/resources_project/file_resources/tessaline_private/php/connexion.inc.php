@@ -1,4 +1,6 @@
 <?php
 // Private settings of the site, filled in when it is generated and published.
 $kx_special_identifier = '$TESSALINE-SPECIAL_IDENTIFIER';
+// The site's mail function, written in at publication.
+/*$KX-PHP-MAIL-FUNCTION*/
 ?>

@@ -1,0 +1,164 @@
+#include "components/form/FormPostScriptFile.h"
+
+#include "components/form/VrenkDataForm.h"
+#include "components/form/VrenkLanguageDataForm.h"
+#include "generation/GenerationContext.h"
+#include "model/WebProject.h"
+#include "records/XmlMappingStream.h"
+
+#include <QIODevice>
+
+namespace {
+
+const char *const kHead[] = {
+    "<?php",
+    "include('tessaline_private/connexion.inc.php');",
+    "function setError($str) ",
+    "{",
+    "$HTTP_SESSION_VARS['error_message']=strip_tags($str);",
+    "$_SESSION['error_message']=strip_tags($str);",
+    "}",
+    "function getError()",
+    "{",
+    "$k='error_message';",
+    "if (isset($HTTP_SESSION_VARS)&&array_key_exists($k,$HTTP_SESSION_VARS)) ",
+    "return $HTTP_SESSION_VARS[$k];",
+    "if (isset($_SESSION)&&array_key_exists($k,$_SESSION))",
+    "return $_SESSION[$k];",
+    "return '';",
+    "}",
+    "function postParameter($k)",
+    "{",
+    "$val='';",
+    "if (isset($HTTP_POST_VARS)&&array_key_exists($k,$HTTP_POST_VARS)) $val= $HTTP_POST_VARS[$k];",
+    "if (isset($_POST)&&array_key_exists($k,$_POST)) $val= $_POST[$k];",
+    "return $val;",
+    "}",
+    "function myErrorHandler($errno, $errstr, $errfile, $errline)",
+    "{",
+    "$error_message = '';",
+    "switch ($errno) ",
+    "{",
+    "case E_STRICT:break;",
+    "case E_USER_WARNING:",
+    " break;",
+    "default:",
+    "  $error_message .= '['.$errno.']'.$errstr;",
+    " break;",
+    "}",
+    " setError($error_message);",
+    "}",
+    "setError('');",
+    "set_error_handler('myErrorHandler');",
+    "echo \"BEGIN_DV_PHP=\".\"1\".\"\\n\";",
+    "$text=\"\";",
+};
+
+// Inside a double-quoted PHP literal a backslash or a dollar would be read as an
+// escape or a variable: typed texts must reach the mail as they were typed.
+QString phpLiteral(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('$'), QLatin1String("\\$"));
+    return text;
+}
+
+// Labels and the title trade their double quotes for apostrophes.
+QString phpText(QString text)
+{
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return phpLiteral(text);
+}
+
+// An address keeps its double quotes, escaped.
+QString phpAddress(const QString &text)
+{
+    QString literal = phpLiteral(text);
+    literal.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return literal;
+}
+
+} // namespace
+
+FormPostScriptFile::FormPostScriptFile()
+{
+    m_version = 2;
+    setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
+}
+
+void FormPostScriptFile::map(XmlMappingStream &stream)
+{
+    PluginPackageReference::map(stream);
+    // The name the stored script was last generated under, until the form names it again.
+    if (stream.isReading() && !definition_file.getRef().isEmpty())
+        setDefinitionFileName(definition_file.getRef());
+}
+
+bool FormPostScriptFile::isLanguageDependent() const
+{
+    return false;
+}
+
+QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &language)
+{
+    const QString lf = QStringLiteral("\n");
+    QString text;
+    for (const char *line : kHead)
+        text += QLatin1String(line) + lf;
+    if (!form)
+        return text + QLatin1String("echo \"END_DV_PHP\";") + lf + QLatin1String("?>") + lf;
+
+    const int n = form->fieldCount();
+    const QStringList labels = form->getLanguageData(language)->getLabels();
+    for (int i = 0; i < n; ++i) {
+        const QString label = phpText(labels.value(i));
+        const QString parameter = QStringLiteral("postParameter('field%1')").arg(i);
+        switch (form->form_items.at(i).type) {
+        case FieldLabel:
+            text += QLatin1String("$text.= \"") + label + QLatin1String("\\n\\n\";") + lf;
+            break;
+        case FieldEditText:
+        case FieldList:
+            text += QLatin1String("$text.= \"") + label + QLatin1String("\\n\".") + parameter
+                    + QLatin1String(".\"\\n\\n\";") + lf;
+            break;
+        case FieldTextArea:
+            text += QLatin1String("$text.= ") + parameter + QLatin1String(".\"\\n\\n\";") + lf;
+            break;
+        default:
+            break;
+        }
+    }
+
+    const QStringList addresses = form->form_email.split(QLatin1String(",;"), Qt::SkipEmptyParts);
+    if (!addresses.isEmpty()) {
+        text += QLatin1String("$sender=\"") + phpAddress(addresses.first()) + QLatin1String("\";") + lf;
+        text += QLatin1String("$destinataire=\"") + phpAddress(form->form_email) + QLatin1String("\";") + lf;
+        text += QLatin1String("$title=\"") + phpText(form->form_email_title) + QLatin1String("\";") + lf;
+        text += QLatin1String("if (is_kx_mail($sender, $destinataire, $title,$text))") + lf;
+        text += QLatin1String("{") + lf;
+        text += QLatin1String("echo \"mail_sended=1\\n\";") + lf;
+        text += QLatin1String("}") + lf;
+        text += QLatin1String("else") + lf;
+        text += QLatin1String("{") + lf;
+        text += QLatin1String("echo \"error_string=\".getError().\"\\n\";") + lf;
+        text += QLatin1String("}") + lf;
+    }
+    text += QLatin1String("echo \"END_DV_PHP\";") + lf;
+    text += QLatin1String("?>") + lf;
+    return text;
+}
+
+void FormPostScriptFile::buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner)
+{
+    if (!device)
+        return;
+    auto *form = dynamic_cast<VrenkDataForm *>(owner);
+    // One script serves every language of the page; its labels are those of the page's first
+    // language, whichever language pass happens to write it.
+    QString language = context ? context->getDataLanguage() : QString();
+    const WebProject *project = context ? context->getProject() : nullptr;
+    if (!language.isEmpty() && project && !project->multilanguage().languages().isEmpty())
+        language = project->multilanguage().languages().first();
+    device->write(scriptText(form, language).toUtf8());
+}

@@ -1,0 +1,158 @@
+#include "translator/TranslationCatalog.h"
+
+#include "translator/NumerusTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+TranslationCatalog::TranslationCatalog()
+{
+    clear();
+}
+
+void TranslationCatalog::clear()
+{
+    m_messageMap.clear();
+    m_nextNumber = 0;
+    m_codecName = QByteArrayLiteral("ISO-8859-1");
+    m_codec.reset();
+}
+
+void TranslationCatalog::setCodec(const char *name)
+{
+    m_codecName = QByteArray(name);
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForName(name ? name : "");
+    if (encoding == QStringConverter::Utf8)
+        m_codec = encoding;
+    else
+        m_codec.reset();
+}
+
+QString TranslationCatalog::toUnicode(const char *text, bool utf8) const
+{
+    if (utf8 || m_codec)
+        return QString::fromUtf8(text);
+    return QString::fromLatin1(text);
+}
+
+void TranslationCatalog::insert(const TranslationMessage &message)
+{
+    // Numbered after every message so far: once some were stripped, the count would
+    // repeat a number still in use.
+    int number = m_nextNumber;
+    const auto existing = m_messageMap.find(message);
+    if (existing != m_messageMap.end()) {
+        number = existing.value();
+        m_messageMap.erase(existing);
+    } else {
+        ++m_nextNumber;
+    }
+    m_messageMap.insert(message, number);
+}
+
+QList<TranslationMessage> TranslationCatalog::messages() const
+{
+    // Numbers need not be dense once messages were stripped, so sort rather than index.
+    std::vector<std::pair<int, const TranslationMessage *>> ordered;
+    ordered.reserve(size_t(m_messageMap.size()));
+    for (auto it = m_messageMap.cbegin(); it != m_messageMap.cend(); ++it)
+        ordered.emplace_back(it.value(), &it.key());
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<TranslationMessage> result;
+    result.reserve(qsizetype(ordered.size()));
+    for (const auto &entry : ordered)
+        result.append(*entry.second);
+    return result;
+}
+
+QList<TranslationMessage> TranslationCatalog::translatedMessages() const
+{
+    QList<TranslationMessage> result;
+    for (auto it = m_messageMap.cbegin(); it != m_messageMap.cend(); ++it) {
+        if (it.key().type() == TranslationMessage::Finished)
+            result.append(it.key());
+    }
+    return result;
+}
+
+QStringList TranslationCatalog::normalizedTranslations(const TranslationMessage &message,
+                                                       QLocale::Language language, QLocale::Territory territory)
+{
+    QStringList translations = message.translations();
+    int count = 1;
+    if (message.isPlural() && language != QLocale::C)
+        count = numerusFormCount(language, territory);
+    while (translations.size() > count)
+        translations.removeLast();
+    while (translations.size() < count)
+        translations.append(QString());
+    return translations;
+}
+
+void TranslationCatalog::languageAndCountry(const QString &localeName, QLocale::Language *language,
+                                            QLocale::Territory *territory)
+{
+    const QLocale locale(localeName);
+    if (language)
+        *language = locale.language();
+    if (territory)
+        *territory = localeName.contains(QLatin1Char('_')) ? locale.territory() : QLocale::AnyTerritory;
+}
+
+void TranslationCatalog::makeFileNamesAbsolute(const QDir &folder)
+{
+    QMap<TranslationMessage, int> rebuilt;
+    for (auto it = m_messageMap.cbegin(); it != m_messageMap.cend(); ++it) {
+        TranslationMessage message = it.key();
+        // An empty name means no known location, not the folder itself.
+        if (!message.fileName().isEmpty() && QFileInfo(message.fileName()).isRelative())
+            message.setFileName(folder.absoluteFilePath(message.fileName()));
+        rebuilt.insert(message, it.value());
+    }
+    m_messageMap = rebuilt;
+}
+
+void TranslationCatalog::stripObsoleteMessages()
+{
+    QMap<TranslationMessage, int> kept;
+    for (auto it = m_messageMap.cbegin(); it != m_messageMap.cend(); ++it) {
+        if (it.key().type() != TranslationMessage::Obsolete)
+            kept.insert(it.key(), it.value());
+    }
+    m_messageMap = kept;
+}
+
+void TranslationCatalog::stripEmptyContexts()
+{
+    QMap<TranslationMessage, int> kept;
+    for (auto it = m_messageMap.cbegin(); it != m_messageMap.cend(); ++it) {
+        const TranslationMessage &message = it.key();
+        if (std::strcmp(message.sourceText() ? message.sourceText() : "", kContextCommentSource) == 0) {
+            const auto next = std::next(it);
+            if (next == m_messageMap.cend() || compareTexts(next.key().context(), message.context()) != 0)
+                continue;
+        }
+        kept.insert(message, it.value());
+    }
+    m_messageMap = kept;
+}
+
+TranslationMessage TranslationCatalog::find(const char *context, const char *comment, const QString &fileName,
+                                            int lineNumber) const
+{
+    if (lineNumber >= 0 && !fileName.isEmpty()) {
+        for (auto it = m_messageMap.cbegin(); it != m_messageMap.cend(); ++it) {
+            const TranslationMessage &message = it.key();
+            if (compareTexts(message.context(), context) == 0 && compareTexts(message.comment(), comment) == 0
+                && message.fileName() == fileName && message.lineNumber() == lineNumber)
+                return message;
+        }
+    }
+    return TranslationMessage();
+}

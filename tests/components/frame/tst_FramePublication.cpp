@@ -1,0 +1,81 @@
+#include "model/GenerationFixture.h"
+
+#include "support/FileBytes.h"
+#include "support/FtpPublication.h"
+
+#include "components/anchor/VrenkDataAnchor.h"
+#include "components/frame/VrenkDataFrame.h"
+#include "resources/ProjectFileRegistry.h"
+
+#include <QtTest>
+
+// A page with a frame showing a project file and an anchor: saved, read again, generated and
+// published to the FTP test server with the file.
+class TestFramePublication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveReopenPublish();
+};
+
+void TestFramePublication::saveReopenPublish()
+{
+    GenerationFixture site(1);
+    site.request.WorkPath = site.project.projectContext().distantPath();
+    const QString files = site.project.projectContext().filesPath();
+    QVERIFY(QDir().mkpath(files + QStringLiteral("docs")));
+    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    QVERIFY(writeFileBytes(files + QStringLiteral("docs/news.html"), "<p>news</p>"));
+    // As the resources manager records an added file.
+    ProjectFileEntry entry;
+    entry.setKey(QStringLiteral("docs/news.html"));
+    entry.setIdModif(QStringLiteral("m-news"));
+    site.project.fileRegistry()->insert(entry);
+
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    auto *frame = new VrenkDataFrame;
+    frame->unid = QStringLiteral("f1");
+    frame->comp_desc = QStringLiteral("news");
+    frame->geometry.pos = QPoint(20, 30);
+    frame->geometry.size = QSize(300, 200);
+    frame->frame_data.getLink()->setLinkType(4);
+    frame->frame_data.getLink()->setUrl(QStringLiteral("docs/news.html"));
+    home->components().append(frame);
+    auto *anchor = new VrenkDataAnchor;
+    anchor->unid = QStringLiteral("a1");
+    anchor->anchor_name = QStringLiteral("abc");
+    anchor->geometry.pos = QPoint(20, 400);
+    home->components().append(anchor);
+    QVERIFY(home->save());
+
+    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
+    QVERIFY(reopened.load(home->filePath()));
+    QCOMPARE(reopened.components().size(), 2);
+    auto *readFrame = dynamic_cast<VrenkDataFrame *>(reopened.components().at(0));
+    auto *readAnchor = dynamic_cast<VrenkDataAnchor *>(reopened.components().at(1));
+    QVERIFY(readFrame && readAnchor);
+    QCOMPARE(readFrame->toString(QStringLiteral("dump"), true), frame->toString(QStringLiteral("dump"), true));
+    QCOMPARE(readAnchor->toString(QStringLiteral("dump"), true), anchor->toString(QStringLiteral("dump"), true));
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QString error;
+    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+
+    const QString root = server.rootPath() + QStringLiteral("/www/");
+    const QStringList published = filesUnder(root);
+    QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
+    const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
+    QVERIFY2(page.contains("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300px\" HEIGHT=\"200px\" "
+                           "SRC=\"tessaline_files/docs/news.html\" scrolling=\"auto\"></IFRAME>"),
+             page.constData());
+    QVERIFY(page.contains("<a name=\"anchor-abc\">&nbsp;</a>"));
+    // The file the frame shows travels with the page.
+    QVERIFY2(published.contains(QStringLiteral("tessaline_files/docs/news.html")),
+             qPrintable(published.join(QLatin1Char(','))));
+    QCOMPARE(fileBytes(root + QStringLiteral("tessaline_files/docs/news.html")), QByteArray("<p>news</p>"));
+}
+
+QTEST_MAIN(TestFramePublication)
+#include "tst_FramePublication.moc"

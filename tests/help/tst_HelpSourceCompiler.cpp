@@ -1,0 +1,513 @@
+#include "help/HelpSourceCompiler.h"
+
+#include "FileBytes.h"
+
+#include <QtTest>
+
+#include <QDir>
+#include <QDomDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The manual's compiler: rich-text sources read as tagged text, topic pages written with their
+// index entries and pictures, and one language's table of contents.
+class TestHelpSourceCompiler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void taggedText_data();
+    void taggedText();
+    void constructionReadsSourcesOnly();
+    void markerAttributes_data();
+    void markerAttributes();
+    void aliasFromPageUrl_data();
+    void aliasFromPageUrl();
+
+    void topicPageGolden();
+    void missingPictureStopsThePage();
+    void pageWithoutAlias_data();
+    void pageWithoutAlias();
+    void repeatedAliasReplacesTitle();
+    void markersSpanLines();
+
+    void sectionsOfThreeLineOutline();
+    void sectionTree_data();
+    void sectionTree();
+    void sectionKeys_data();
+    void sectionKeys();
+    void introductionFromKeys();
+    void sectionKeyOverwritesTopicPage();
+    void parentPageLinksGeneratedChildren();
+    void missingOutlineFailsQuietly();
+    void unreadableKeysFile();
+    void unwritableGeneratedPage();
+    void nothingLeftForTheLanguage();
+
+private:
+    // A manual root with the outline, one language folder (with its optional keys file) and a
+    // work folder; the compiler is made once the files are in place.
+    struct Manual
+    {
+        QTemporaryDir root;
+        std::unique_ptr<HelpSourceCompiler> compiler;
+
+        Manual(const QString &toc, const QString &locale = QStringLiteral("fr"), const QString &keys = QString())
+        {
+            QDir(root.path()).mkpath(locale);
+            QDir(root.path()).mkpath(QStringLiteral("work"));
+            if (!toc.isNull())
+                writeFileBytes(root.filePath(QStringLiteral("manual.toc")), toc.toUtf8());
+            if (!keys.isNull())
+                writeFileBytes(root.filePath(locale + QStringLiteral("/manual_keys.toc")), keys.toUtf8());
+            compiler = std::make_unique<HelpSourceCompiler>(root.filePath(locale) + QLatin1Char('/'),
+                                                            root.filePath(QStringLiteral("work")), QString());
+        }
+        QString page(const QString &name) const
+        {
+            return QString::fromUtf8(fileBytes(root.filePath(QStringLiteral("work/") + name)));
+        }
+    };
+
+    // The section tree as lines "ref (title) [locales]", indented by depth, with every section
+    // checked for its locales attribute.
+    static QStringList outline(const QString &sectionsXml);
+    static void outlineOf(const QDomElement &parent, int depth, QStringList &lines);
+    static QString body(const QString &page);
+};
+
+void TestHelpSourceCompiler::outlineOf(const QDomElement &parent, int depth, QStringList &lines)
+{
+    for (QDomElement section = parent.firstChildElement(); !section.isNull(); section = section.nextSiblingElement()) {
+        QVERIFY2(section.hasAttribute(QStringLiteral("locales")), qPrintable(section.attribute("title")));
+        lines << QString(depth * 2, QLatin1Char(' '))
+                     + QStringLiteral("%1 (%2) [%3]").arg(section.attribute(QStringLiteral("ref")),
+                                                          section.attribute(QStringLiteral("title")),
+                                                          section.attribute(QStringLiteral("locales")));
+        outlineOf(section, depth + 1, lines);
+    }
+}
+
+QStringList TestHelpSourceCompiler::outline(const QString &sectionsXml)
+{
+    // The top-level sections are siblings, so they get a root to be parsed.
+    QDomDocument document;
+    const auto parsed = document.setContent(QStringLiteral("<toc>%1</toc>").arg(sectionsXml));
+    if (!parsed)
+        return {QStringLiteral("<unparsable>")};
+    QStringList lines;
+    outlineOf(document.documentElement(), 0, lines);
+    return lines;
+}
+
+QString TestHelpSourceCompiler::body(const QString &page)
+{
+    const QString start = QStringLiteral("<td><br /><br />");
+    const int from = page.indexOf(start);
+    const int to = page.indexOf(QStringLiteral("</td>"), from);
+    return from < 0 || to < 0 ? QStringLiteral("<no body>") : page.mid(from + start.size(), to - from - start.size());
+}
+
+void TestHelpSourceCompiler::taggedText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("tagged");
+
+    QTest::newRow("bold, italic, underline by font")
+        << "<p>a<b>b</b><i>c</i><u>d</u>e</p>" << "a<b>b</b><i>c</i><u>d</u>e";
+    QTest::newRow("weight 600 is bold") << "<span style=\"font-weight:600\">x</span>y" << "<b>x</b>y";
+    QTest::newRow("formats close in a fixed order") << "<b>x<i>y</i></b>z" << "<b>x<i>y</b></i>z";
+    QTest::newRow("bold marker held whole")
+        << "<b>&lt;rubrique alias=\"a\"&gt;Title&lt;/rubrique&gt;</b>" << "<b><rubrique alias=\"a\">Title</rubrique></b>";
+    QTest::newRow("title in another font")
+        << "&lt;rubrique alias=\"a\"&gt;<b>Title</b>&lt;/rubrique&gt; <b>after</b>"
+        << "<rubrique alias=\"a\">Title</rubrique> <b>after</b>";
+    QTest::newRow("open formats close before the opening piece")
+        << "<b>x</b><b><i>&lt;rubrique alias=\"a\"&gt;</i></b>T&lt;/rubrique&gt;"
+        << "<b>x</b><rubrique alias=\"a\">T</rubrique>";
+    QTest::newRow("closing piece before a new opening piece keeps the state")
+        << "&lt;rubrique alias=\"a\"&gt;<b>T</b>&lt;/rubrique&gt;&lt;image alias=\"p.png\"<u>x</u> /&gt;<b>y</b>"
+        << "<rubrique alias=\"a\">T</rubrique><image alias=\"p.png\"x /><b>y</b>";
+    QTest::newRow("closing piece alone ends the state")
+        << "&lt;b&gt;<i>x</i>&lt;/b&gt;<i>y</i>" << "<b>x</b><i>y</i>";
+    QTest::newRow("hyperlink closes open formats") << "<b>x<a href=\"t\">y</a></b>" << "<b>x</b><link alias=\"t\">y</link>";
+    QTest::newRow("hyperlink inside a typed marker")
+        << "<b>x</b>&lt;rubrique alias=\"a\"&gt;<a href=\"intro#usage\">Go</a>&lt;/rubrique&gt;"
+        << "<b>x</b><rubrique alias=\"a\"><link alias=\"intro#usage\">Go</link></rubrique>";
+    QTest::newRow("image") << "<p>a<img src=\"pic.png\"></p>" << QString::fromUtf8("a\uFFFC<image alias=\"pic.png\" />");
+    QTest::newRow("linked image")
+        << "<a href=\"intro\"><img src=\"pic.png\"></a>"
+        << QString::fromUtf8("<link alias=\"intro\">\uFFFC</link><image alias=\"pic.png\" />");
+    QTest::newRow("ends bold italic underlined") << "x<b><i><u>y</u></i></b>" << "x<b><i><u>y</b></i></u>";
+    QTest::newRow("typed characters unescaped") << "a &lt; b &gt; c &amp; d" << "a < b > c & d";
+    QTest::newRow("paragraphs joined, line break kept")
+        << "<p>one</p><p>two<br>three</p>" << QString::fromUtf8("onetwo\u2028three");
+    QTest::newRow("colours and sizes dropped")
+        << "<p style=\"color:red\"><span style=\"font-size:20pt; font-family:Serif\">x</span></p>" << "x";
+}
+
+void TestHelpSourceCompiler::taggedText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, tagged);
+    QCOMPARE(HelpSourceCompiler::richTextToTaggedText(html), tagged);
+}
+
+void TestHelpSourceCompiler::constructionReadsSourcesOnly()
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("fr/folder.html"));
+    writeFileBytes(root.filePath(QStringLiteral("fr/a.html")), "<p>Alpha <b>bold</b></p>");
+    writeFileBytes(root.filePath(QStringLiteral("fr/b.html")), "<p>B\xc3\xa9ta</p>");
+    writeFileBytes(root.filePath(QStringLiteral("fr/notes.txt")), "<p>not read</p>");
+    writeFileBytes(root.filePath(QStringLiteral("fr/folder.html/c.html")), "<p>not read either</p>");
+
+    const HelpSourceCompiler compiler(root.filePath(QStringLiteral("fr")) + QLatin1Char('/'),
+                                      root.filePath(QStringLiteral("work")), QStringLiteral("gen"));
+
+    const QHash<QString, QString> tagged{{QStringLiteral("a.html"), QStringLiteral("Alpha <b>bold</b>\n\n")},
+                                         {QStringLiteral("b.html"), QString::fromUtf8("B\u00e9ta\n\n")}};
+    QString expected;
+    const QStringList listing = QDir(root.filePath(QStringLiteral("fr")))
+                                    .entryList({QStringLiteral("*.html")}, QDir::Files, QDir::NoSort);
+    QCOMPARE(listing.size(), 2);
+    for (const QString &name : listing)
+        expected += tagged.value(name);
+    QCOMPARE(compiler.taggedText, expected);
+    QCOMPARE(compiler.tocFile, root.filePath(QStringLiteral("manual.toc")));
+    QCOMPARE(compiler.helpGenerator, QStringLiteral("gen"));
+    QVERIFY(compiler.titles.isEmpty() && compiler.files.isEmpty() && compiler.keywords.isEmpty());
+
+    const HelpSourceCompiler missing(root.filePath(QStringLiteral("de")), root.filePath(QStringLiteral("work")), QString());
+    QCOMPARE(missing.taggedText, QString());
+    QCOMPARE(missing.tocFile, root.filePath(QStringLiteral("manual.toc")));
+}
+
+void TestHelpSourceCompiler::markerAttributes_data()
+{
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QStringList>("attributes");
+
+    QTest::newRow("topic") << "<rubrique alias=\"intro\">Welcome</rubrique>"
+                           << QStringList{"ContentData=Welcome", "alias=intro"};
+    QTest::newRow("keyword") << "<keyword name=\"a;b\"/>" << QStringList{"name=a;b"};
+    QTest::newRow("later attribute wins") << "<rubrique alias=\"a\" alias=\"b\">T</rubrique>"
+                                          << QStringList{"ContentData=T", "alias=b"};
+    QTest::newRow("pairs in the content count") << "<rubrique alias=\"a\">see x=\"y\" now</rubrique>"
+                                                << QStringList{"ContentData=see x=\"y\" now", "alias=a", "x=y"};
+    QTest::newRow("title after the last >") << "<rubrique alias=\"a\">A > B</rubrique>"
+                                            << QStringList{"ContentData=B", "alias=a"};
+    QTest::newRow("accented attribute name") << "<rubrique \u00e9t\u00e9=\"x\">T</rubrique>"
+                                             << QStringList{"ContentData=T", "\u00e9t\u00e9=x"};
+    QTest::newRow("value and title trimmed") << "<rubrique alias=\" a \">  T  </rubrique>"
+                                             << QStringList{"ContentData=T", "alias=a"};
+    QTest::newRow("empty value is no attribute") << "<rubrique alias=\"\">T</rubrique>" << QStringList{"ContentData=T"};
+    QTest::newRow("no closing element") << "<rubrique alias=\"a\">T" << QStringList{"alias=a"};
+}
+
+void TestHelpSourceCompiler::markerAttributes()
+{
+    QFETCH(QString, marker);
+    QFETCH(QStringList, attributes);
+    const QHash<QString, QString> parsed = HelpSourceCompiler::parseMarkerAttributes(marker);
+    QStringList found;
+    for (auto it = parsed.cbegin(); it != parsed.cend(); ++it)
+        found << it.key() + QLatin1Char('=') + it.value();
+    found.sort();
+    QCOMPARE(found, attributes);
+}
+
+void TestHelpSourceCompiler::aliasFromPageUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("alias");
+    QTest::newRow("page") << "intro.html" << "intro";
+    QTest::newRow("anchor") << "intro.html#usage" << "intro#usage";
+    QTest::newRow("every occurrence") << "a.html.html" << "a";
+    QTest::newRow("web address") << "http://x/a.html" << "http://x/a";
+}
+
+void TestHelpSourceCompiler::aliasFromPageUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, alias);
+    QCOMPARE(HelpSourceCompiler::aliasFromPageUrl(url), alias);
+}
+
+void TestHelpSourceCompiler::topicPageGolden()
+{
+    QTemporaryDir work;
+    HelpSourceCompiler compiler(QStringLiteral(QV_TEST_DATA "/compiler/fr"), work.path(), QString());
+    const QString block = QString::fromUtf8(
+        "<rubrique alias=\"guide\">Guide $$body</rubrique>\n"
+        "<keyword name=\"a;; b\"/>Intro <image alias=\"pic.png\" /> and <image alias=\"pic.png\" />\r\n"
+        "See <link alias=\"intro\">the intro</link>, <link alias=\"intro#usage\">usage</link>"
+        " and <link alias=\"http://example.org/\">the site</link>.\n"
+        "@@ note @home\u2028still the comment\n"
+        "<b>Bold</b> text\u2028next & last @@");
+
+    QVERIFY(compiler.writeTopicPage(block));
+
+    const QByteArray page = fileBytes(work.filePath(QStringLiteral("guide.html")));
+    const QByteArray golden = fileBytes(QStringLiteral(QV_TEST_DATA "/compiler/guide.html"));
+    if (page != golden) {
+        writeFileBytes(work.filePath(QStringLiteral("guide.actual")), page);
+        QProcess::execute(QStringLiteral("diff"), {QStringLiteral(QV_TEST_DATA "/compiler/guide.html"),
+                                                   work.filePath(QStringLiteral("guide.actual"))});
+    }
+    QCOMPARE(page, golden);
+    QCOMPARE(compiler.titles, (QHash<QString, QString>{{QStringLiteral("guide"), QStringLiteral("Guide $$body")}}));
+    QCOMPARE(compiler.files, (QStringList{"<file>guide.html</file>", "<file>pic.png</file>", "<file>pic.png</file>"}));
+    QCOMPARE(compiler.keywords, (QStringList{"<keyword name=\"a\" ref=\"guide.html\" />",
+                                             "<keyword name=\" b\" ref=\"guide.html\" />"}));
+    QCOMPARE(fileBytes(work.filePath(QStringLiteral("pic.png"))), fileBytes(QStringLiteral(QV_TEST_DATA "/compiler/fr/pic.png")));
+
+    // A picture already in the work folder is left as it is.
+    writeFileBytes(work.filePath(QStringLiteral("pic.png")), "kept");
+    QVERIFY(compiler.writeTopicPage(QStringLiteral("<rubrique alias=\"other\">O</rubrique><image alias=\"pic.png\" />")));
+    QCOMPARE(fileBytes(work.filePath(QStringLiteral("pic.png"))), QByteArray("kept"));
+}
+
+void TestHelpSourceCompiler::missingPictureStopsThePage()
+{
+    QTemporaryDir work;
+    const QString locale = QStringLiteral(QV_TEST_DATA "/compiler/fr");
+    HelpSourceCompiler compiler(locale, work.path(), QString());
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Can't find/copy image:  \"%1/gone.png\" \"%2/gone.png\"")
+                                                      .arg(locale, work.path())));
+
+    QVERIFY(!compiler.writeTopicPage(QStringLiteral(
+        "<rubrique alias=\"shots\">Shots</rubrique><keyword name=\"pictures\"/><image alias=\"pic.png\" />"
+        "<image alias=\"gone.png\" /><image alias=\"late.png\" />")));
+
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("shots.html"))));
+    QVERIFY(QFile::exists(work.filePath(QStringLiteral("pic.png"))));
+    QCOMPARE(compiler.titles.value(QStringLiteral("shots")), QStringLiteral("Shots"));
+    QCOMPARE(compiler.files, (QStringList{"<file>shots.html</file>", "<file>pic.png</file>", "<file>gone.png</file>"}));
+    QCOMPARE(compiler.keywords, QStringList{"<keyword name=\"pictures\" ref=\"shots.html\" />"});
+}
+
+void TestHelpSourceCompiler::pageWithoutAlias_data()
+{
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("titles");
+    QTest::addColumn<QStringList>("keywords");
+
+    QTest::newRow("no topic element") << "Just text <keyword name=\"k\"/>" << QStringList() << 0 << QStringList();
+    QTest::newRow("topic never closed") << "<rubrique alias=\"a\">T" << QStringList() << 0 << QStringList();
+    QTest::newRow("no alias") << "<rubrique title=\"x\">T</rubrique>body <keyword name=\"k\"/>"
+                              << QStringList{"<file></file>"} << 1 << QStringList{"<keyword name=\"k\" ref=\"\" />"};
+}
+
+void TestHelpSourceCompiler::pageWithoutAlias()
+{
+    QFETCH(QString, block);
+    QFETCH(QStringList, files);
+    QFETCH(int, titles);
+    QFETCH(QStringList, keywords);
+    QTemporaryDir work;
+    HelpSourceCompiler compiler(work.path(), work.path(), QString());
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Can't open file for writing:  \"%1/\"").arg(work.path())));
+
+    QVERIFY(!compiler.writeTopicPage(block));
+    QCOMPARE(compiler.files, files);
+    QCOMPARE(compiler.titles.size(), titles);
+    QCOMPARE(compiler.titles.value(QString()), titles ? QStringLiteral("T") : QString());
+    QCOMPARE(compiler.keywords, keywords);
+}
+
+void TestHelpSourceCompiler::repeatedAliasReplacesTitle()
+{
+    QTemporaryDir work;
+    HelpSourceCompiler compiler(work.path(), work.path(), QString());
+    QVERIFY(compiler.writeTopicPage(QStringLiteral("<rubrique alias=\"a\">First</rubrique>one")));
+    QVERIFY(compiler.writeTopicPage(QStringLiteral("<rubrique alias=\"a\">Second</rubrique>two")));
+    QCOMPARE(compiler.titles, (QHash<QString, QString>{{QStringLiteral("a"), QStringLiteral("Second")}}));
+    QCOMPARE(compiler.files, (QStringList{"<file>a.html</file>", "<file>a.html</file>"}));
+    QCOMPARE(body(QString::fromUtf8(fileBytes(work.filePath(QStringLiteral("a.html"))))), QStringLiteral("two"));
+}
+
+void TestHelpSourceCompiler::markersSpanLines()
+{
+    QTemporaryDir work;
+    HelpSourceCompiler compiler(work.path(), work.path(), QString());
+    QVERIFY(compiler.writeTopicPage(
+        QStringLiteral("<rubrique alias=\"a\">Two\nlines</rubrique>See <link alias=\"b\">x\ny</link>.")));
+    QCOMPARE(compiler.titles.value(QStringLiteral("a")), QStringLiteral("Two\nlines"));
+    QCOMPARE(body(QString::fromUtf8(fileBytes(work.filePath(QStringLiteral("a.html"))))),
+             QStringLiteral("See <a href=\"b.html\">x<br />\n\t\ty</a>."));
+}
+
+void TestHelpSourceCompiler::sectionsOfThreeLineOutline()
+{
+    Manual manual(QStringLiteral("#intro\n\t#install\r\n-faq\n"));
+    manual.compiler->titles = {{QStringLiteral("intro"), QStringLiteral("Introduction")},
+                               {QStringLiteral("install"), QStringLiteral("Installing")}};
+
+    QVERIFY(manual.compiler->buildSections());
+
+    QCOMPARE(outline(manual.compiler->sectionsXml),
+             (QStringList{"intro.html (Introduction) []", "  install.html (Installing) []", "faq.html () []"}));
+    QCOMPARE(body(manual.page(QStringLiteral("faq.html"))), QStringLiteral("See this links :"));
+    QVERIFY(manual.page(QStringLiteral("faq.html")).contains(QStringLiteral("<h2></h2>")));
+    QCOMPARE(manual.compiler->files, QStringList{"<file>faq.html</file>"});
+    QVERIFY(!QFile::exists(manual.root.filePath(QStringLiteral("work/intro.html"))));
+}
+
+void TestHelpSourceCompiler::sectionTree_data()
+{
+    QTest::addColumn<QString>("toc");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("sections");
+
+    const QString languages = QStringLiteral("#intro |fr en\n-all\n\t-de |de\n\t\t-deeper\n");
+    QTest::newRow("listed language") << languages << "fr"
+                                     << QStringList{"intro.html (Introduction) [fr;en]", "all.html () []"};
+    QTest::newRow("other listed language") << languages << "en"
+                                           << QStringList{"intro.html (Introduction) [fr;en]", "all.html () []"};
+    QTest::newRow("language of its own") << languages << "de"
+                                         << QStringList{"all.html () []", "  de.html () [de]", "    deeper.html () []"};
+    QTest::newRow("codes are case-sensitive") << QStringLiteral("-a |FR\n-b\n") << "fr" << QStringList{"b.html () []"};
+    QTest::newRow("bar right after the name") << QStringLiteral("-faq|\n") << "fr" << QStringList{"fa.html () []"};
+    QTest::newRow("depths 0, 2, 1")
+        << QStringLiteral("-a\n\t\t-b\n\t-c\n") << "fr" << QStringList{"a.html () []", "  b.html () []", "c.html () []"};
+    QTest::newRow("blanks are no depth")
+        << QStringLiteral("-a\n   -b\n\t-c\n") << "fr" << QStringList{"a.html () []", "b.html () []", "  c.html () []"};
+    QTest::newRow("parent above the document")
+        << QStringLiteral("\t\t-a\n-b\n\t-c\n") << "fr" << QStringList{"a.html () []"};
+    QTest::newRow("topic missing in this language")
+        << QStringLiteral("#ghost\n") << "fr" << QStringList{"ghost.html () []"};
+    QTest::newRow("blank lines ignored")
+        << QStringLiteral("\n  \n#intro\n\t\n\t#intro#usage\n") << "fr"
+        << QStringList{"intro.html (Introduction) []", "  intro.html#usage (Usage) []"};
+}
+
+void TestHelpSourceCompiler::sectionTree()
+{
+    QFETCH(QString, toc);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, sections);
+    Manual manual(toc, locale);
+    manual.compiler->titles = {{QStringLiteral("intro"), QStringLiteral("Introduction")},
+                               {QStringLiteral("intro#usage"), QStringLiteral("Usage")}};
+
+    QVERIFY(manual.compiler->buildSections());
+    QCOMPARE(outline(manual.compiler->sectionsXml), sections);
+}
+
+void TestHelpSourceCompiler::sectionKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("titled") << "faq=Questions\n" << "Questions";
+    QTest::newRow("line trimmed") << "  faq=Questions fr\r\n" << "Questions fr";
+    QTest::newRow("blanks around the sign") << "faq = Questions\n" << "";
+    QTest::newRow("no sign") << "faq Questions\n" << "";
+    QTest::newRow("one part") << "faq=\n=Questions\n" << "";
+    QTest::newRow("three parts") << "faq=Questions=Q\n" << "";
+    QTest::newRow("later line wins") << "faq=One\nfaq=Two" << "Two";
+}
+
+void TestHelpSourceCompiler::sectionKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, title);
+    Manual manual(QStringLiteral("-faq\n"), QStringLiteral("fr"), keys);
+
+    QVERIFY(manual.compiler->buildSections());
+    QCOMPARE(outline(manual.compiler->sectionsXml), QStringList{QStringLiteral("faq.html (%1) []").arg(title)});
+    QCOMPARE(manual.compiler->titles.value(QStringLiteral("faq")), title);
+    QVERIFY(manual.page(QStringLiteral("faq.html")).contains(QStringLiteral("<h2>%1</h2>").arg(title)));
+}
+
+void TestHelpSourceCompiler::introductionFromKeys()
+{
+    Manual manual(QStringLiteral("-faq\n"), QStringLiteral("fr"), QStringLiteral("internal_links=Voir :\nfaq=FAQ\n"));
+    QVERIFY(manual.compiler->buildSections());
+    QCOMPARE(body(manual.page(QStringLiteral("faq.html"))), QStringLiteral("Voir :"));
+}
+
+void TestHelpSourceCompiler::sectionKeyOverwritesTopicPage()
+{
+    Manual manual(QStringLiteral("-faq\n"));
+    QVERIFY(manual.compiler->writeTopicPage(QStringLiteral("<rubrique alias=\"faq\">Topic</rubrique>Original body")));
+
+    QVERIFY(manual.compiler->buildSections());
+    QCOMPARE(body(manual.page(QStringLiteral("faq.html"))), QStringLiteral("See this links :"));
+    QCOMPARE(outline(manual.compiler->sectionsXml), QStringList{"faq.html (Topic) []"});
+}
+
+void TestHelpSourceCompiler::parentPageLinksGeneratedChildren()
+{
+    Manual manual(QStringLiteral("-parent\n\t-child\n\t\t#intro\n\t#intro#usage\n"), QStringLiteral("fr"),
+                  QStringLiteral("child=Kid\nparent=Top\n"));
+    manual.compiler->titles[QStringLiteral("intro")] = QStringLiteral("Introduction");
+    manual.compiler->titles[QStringLiteral("intro#usage")] = QStringLiteral("Usage");
+
+    QVERIFY(manual.compiler->buildSections());
+
+    QCOMPARE(body(manual.page(QStringLiteral("parent.html"))),
+             QStringLiteral("See this links :<br />\n\t\t <a href=\"child.html\">Kid</a><br />\n\t\t"
+                            " <a href=\"intro.html#usage\">Usage</a>"));
+    QCOMPARE(body(manual.page(QStringLiteral("child.html"))),
+             QStringLiteral("See this links :<br />\n\t\t <a href=\"intro.html\">Introduction</a>"));
+    QCOMPARE(manual.compiler->files, (QStringList{"<file>child.html</file>", "<file>parent.html</file>"}));
+    QCOMPARE(outline(manual.compiler->sectionsXml),
+             (QStringList{"parent.html (Top) []", "  child.html (Kid) []", "    intro.html (Introduction) []",
+                          "  intro.html#usage (Usage) []"}));
+}
+
+void TestHelpSourceCompiler::missingOutlineFailsQuietly()
+{
+    Manual manual{QString()};
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QVERIFY(!manual.compiler->buildSections());
+    QVERIFY(manual.compiler->sectionsXml.isEmpty());
+}
+
+void TestHelpSourceCompiler::unreadableKeysFile()
+{
+    Manual manual(QStringLiteral("-faq\n"));
+    QDir(manual.root.path()).mkpath(QStringLiteral("fr/manual_keys.toc"));
+    QTest::ignoreMessage(QtWarningMsg, "Can't parse virtual toc keys");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QVERIFY(!manual.compiler->buildSections());
+    QVERIFY(!QFile::exists(manual.root.filePath(QStringLiteral("work/faq.html"))));
+}
+
+void TestHelpSourceCompiler::unwritableGeneratedPage()
+{
+    Manual manual(QStringLiteral("-top\n\t-middle\n\t\t-missing/deep\n-after\n"));
+    const QString work = manual.root.filePath(QStringLiteral("work"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Can't open file for writing:  \"%1/missing/deep.html\"").arg(work)));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^\"section\" Can't parse virtual node rubrique\n"
+                                          " \"<rubrique alias=\\\\\"missing/deep\\\\\"></rubrique>.*See this links :.*\"$"),
+                           QRegularExpression::DotMatchesEverythingOption));
+    for (int level = 0; level < 3; ++level)
+        QTest::ignoreMessage(QtWarningMsg, "Can't parse virtual node");
+    QTest::ignoreMessage(QtWarningMsg, "Can't parse virtual toc");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+    QVERIFY(!manual.compiler->buildSections());
+    QVERIFY(manual.compiler->sectionsXml.isEmpty());
+    QVERIFY(!QFile::exists(work + QStringLiteral("/middle.html")));
+    QVERIFY(!QFile::exists(work + QStringLiteral("/after.html")));
+}
+
+void TestHelpSourceCompiler::nothingLeftForTheLanguage()
+{
+    Manual manual(QStringLiteral("-a |de\n\t-b\n"));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QVERIFY(!manual.compiler->buildSections());
+    QVERIFY(manual.compiler->files.isEmpty());
+}
+
+QTEST_MAIN(TestHelpSourceCompiler)
+#include "tst_HelpSourceCompiler.moc"

@@ -1,0 +1,57 @@
+#include "translator/TranslationCatalog.h"
+
+#include "support/FileBytes.h"
+#include "support/ModalAnswers.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+// Without a GUI application object, a broken file is reported on the standard error stream.
+class TestTsHandlerWithoutGui : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void brokenFileReportedOnStderr();
+};
+
+void TestTsHandlerWithoutGui::brokenFileReportedOnStderr()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.ts"));
+    QVERIFY(writeFileBytes(path, "<?xml version=\"1.0\"?>\n<TS version=\"1.1\">\n<context><name>C</name>\n"
+                                 "<message><source>s</source></mess>\n"));
+    int dialogs = 0;
+    ModalAnswers answers([&](QDialog *) {
+        ++dialogs;
+        return 0;
+    });
+
+    const QString errorsPath = dir.filePath(QStringLiteral("stderr.txt"));
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    FILE *errors = std::fopen(QFile::encodeName(errorsPath).constData(), "w");
+    QVERIFY(errors);
+    dup2(fileno(errors), STDERR_FILENO);
+    TranslationCatalog catalog;
+    const bool loaded = catalog.load(path);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::fclose(errors);
+
+    QVERIFY(!loaded);
+    QCOMPARE(dialogs, 0);
+    const QString written = QString::fromLocal8Bit(fileBytes(errorsPath));
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^XML error: Parse error at line 4, column \d+ \(.+\)\.\n$)"))
+                 .match(written)
+                 .hasMatch(),
+             qPrintable(written));
+}
+
+QTEST_GUILESS_MAIN(TestTsHandlerWithoutGui)
+#include "tst_TsHandlerWithoutGui.moc"

@@ -1,0 +1,277 @@
+#include "translator/TranslationCatalog.h"
+#include "translator/TsWriter.h"
+
+#include "support/FileBytes.h"
+
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString golden(const QString &name)
+{
+    return QStringLiteral(QV_TEST_DATA "/") + name;
+}
+
+// Names the first line where the bytes differ; empty when they are equal.
+QString firstDifference(const QByteArray &actual, const QByteArray &expected)
+{
+    if (actual == expected)
+        return QString();
+    const QList<QByteArray> a = actual.split('\n');
+    const QList<QByteArray> e = expected.split('\n');
+    for (qsizetype i = 0; i < qMax(a.size(), e.size()); ++i) {
+        const QByteArray left = a.value(i, "<none>");
+        const QByteArray right = e.value(i, "<none>");
+        if (left != right)
+            return QStringLiteral("line %1 differs:\n  written: %2\n expected: %3")
+                .arg(i + 1)
+                .arg(QString::fromLatin1(left.toPercentEncoding(" <>/=\"&;#%")),
+                     QString::fromLatin1(right.toPercentEncoding(" <>/=\"&;#%")));
+    }
+    return QStringLiteral("the files differ");
+}
+
+#define COMPARE_BYTES(actual, expected)                                                                      \
+    do {                                                                                                     \
+        const QString difference = firstDifference((actual), (expected));                                    \
+        if (!difference.isEmpty())                                                                           \
+            QFAIL(qPrintable(difference));                                                                   \
+    } while (false)
+
+TranslationMessage message(const char *context, const char *source, const QStringList &translations,
+                           TranslationMessage::Type type = TranslationMessage::Finished, const char *comment = "")
+{
+    return TranslationMessage(context, source, comment, QString(), -1, translations, false, type);
+}
+
+// The catalogue that each golden file holds; folder is where it is saved.
+void fill(const QString &name, TranslationCatalog &catalog, const QString &folder)
+{
+    if (name == QLatin1String("empty_de.ts")) {
+        catalog.setLanguage(QStringLiteral("de"));
+    } else if (name == QLatin1String("codec_utf8.ts")) {
+        catalog.setCodec("UTF-8");
+    } else if (name == QLatin1String("states.ts")) {
+        catalog.setLanguage(QStringLiteral("fr"));
+        catalog.insert(message("Dialog", "Gone", { "" }, TranslationMessage::Obsolete));
+        catalog.insert(message("Dialog", "Gone too", {}, TranslationMessage::Obsolete));
+        catalog.insert(message("Dialog", "Old", { "Ancien" }, TranslationMessage::Obsolete));
+        catalog.insert(message("Dialog", "New", {}, TranslationMessage::Unfinished));
+        catalog.insert(message("Dialog", "Done", { "Fait" }));
+    } else if (name == QLatin1String("plural_de.ts") || name == QLatin1String("plural_unknown.ts")) {
+        const bool known = name == QLatin1String("plural_de.ts");
+        catalog.setLanguage(known ? QStringLiteral("de") : QStringLiteral("ur"));
+        TranslationMessage m = message("Files", "%n file(s)", { "%n Datei", "%n Dateien", "extra" },
+                                       known ? TranslationMessage::Finished : TranslationMessage::Unfinished);
+        m.setPlural(true);
+        catalog.insert(m);
+    } else if (name == QLatin1String("escapes.ts")) {
+        catalog.setLanguage(QStringLiteral("fr"));
+        catalog.insert(message("Text", "Fish & Chips <b> \"x\" 'y' Esc\x1b", { "a\tb\nc" }));
+    } else if (name == QLatin1String("encodings.ts")) {
+        catalog.setLanguage(QStringLiteral("fr"));
+        catalog.insert(message("Menu", "caf\xE9\x7F", { QStringLiteral("café") }));
+        catalog.insert(TranslationMessage("Menu", "caf\xC3\xA9", "", QString(), -1, { QStringLiteral("café") }, true,
+                                          TranslationMessage::Finished));
+    } else if (name == QLatin1String("ordering.ts")) {
+        catalog.setLanguage(QStringLiteral("fr"));
+        catalog.insert(message("Zeta", "z1", { "Z1" }));
+        catalog.insert(message("Alpha", "a2", { "A2" }));
+        catalog.insert(message("Alpha", "a1", { "A1" }, TranslationMessage::Finished, "verb"));
+        catalog.insert(TranslationMessage("Alpha", kContextCommentSource, "Main window", QString(), 0, {}));
+        // An obsolete context comment is dropped.
+        catalog.insert(TranslationMessage("Zeta", kContextCommentSource, "Old comment", QString(), 0, {}, false,
+                                          TranslationMessage::Obsolete));
+    } else if (name == QLatin1String("locations.ts")) {
+        catalog.setLanguage(QStringLiteral("fr"));
+        catalog.insert(TranslationMessage("Loc", "located", "", folder + QStringLiteral("/sub/a.cpp"), 10, { "L" }, false,
+                                          TranslationMessage::Finished));
+        catalog.insert(TranslationMessage("Loc", "no file", "", QString(), 5, { "N" }, false,
+                                          TranslationMessage::Finished));
+        catalog.insert(TranslationMessage("Loc", "no line", "", folder + QStringLiteral("/b.cpp"), -1, { "M" }, false,
+                                          TranslationMessage::Finished));
+    }
+}
+
+QStringList goldenNames()
+{
+    return { "empty_de.ts", "empty.ts", "codec_utf8.ts", "states.ts", "plural_de.ts", "plural_unknown.ts",
+             "escapes.ts", "encodings.ts", "ordering.ts", "locations.ts" };
+}
+
+QString lconvert()
+{
+    return QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lconvert");
+}
+
+// The other tool's own rendering of a file, contexts sorted: what it understood of it.
+QByteArray asSeenByLconvert(const QString &path, const QString &output)
+{
+    QProcess process;
+    process.start(lconvert(), { "-sort-contexts", "-i", path, "-o", output });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return "<lconvert failed: " + process.readAllStandardError() + '>';
+    return fileBytes(output);
+}
+
+} // namespace
+
+class TestTsWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void escapes_data();
+    void escapes();
+    void goldens_data();
+    void goldens();
+    void goldensReadBack_data();
+    void goldensReadBack();
+    void emptyOrCLanguageWritesNone_data();
+    void emptyOrCLanguageWritesNone();
+    void markupInNameAndLanguageReadsBack();
+    void shippedCatalogues_data();
+    void shippedCatalogues();
+    void saveIntoMissingFolderFails();
+};
+
+void TestTsWriter::escapes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << QByteArray("<a href=\"x\">'&'</a>") << false
+                            << "&lt;a href=&quot;x&quot;&gt;&apos;&amp;&apos;&lt;/a&gt;";
+    QTest::newRow("controls") << QByteArray("\t\r\n\x01\x1f") << false
+                              << "<byte value=\"x9\"/><byte value=\"xd\"/>\n<byte value=\"x1\"/><byte value=\"x1f\"/>";
+    QTest::newRow("Latin-1 bytes") << QByteArray("\x7E\x7F\xE9\xFF") << false << "~&#x7f;&#xe9;&#xff;";
+    QTest::newRow("UTF-8 bytes") << QByteArray("\x7F\xC3\xA9") << true << QString::fromLatin1("\x7F\xC3\xA9");
+}
+
+void TestTsWriter::escapes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QFETCH(QString, text);
+    QCOMPARE(encodeTsText(bytes, utf8), text);
+    QCOMPARE(numericEscape(32), QStringLiteral("<byte value=\"x20\"/>"));
+    QCOMPARE(numericEscape(33), QStringLiteral("&#x21;"));
+}
+
+void TestTsWriter::goldens_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : goldenNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestTsWriter::goldens()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    TranslationCatalog catalog;
+    fill(name, catalog, dir.path());
+    const QString path = dir.filePath(name);
+    QVERIFY(catalog.save(path));
+    COMPARE_BYTES(fileBytes(path), fileBytes(golden(name)));
+}
+
+void TestTsWriter::goldensReadBack_data()
+{
+    goldens_data();
+}
+
+void TestTsWriter::goldensReadBack()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("in.ts"));
+    QVERIFY(QFile::copy(golden(name), copy));
+    TranslationCatalog catalog;
+    QVERIFY(catalog.load(copy));
+    const QString rewritten = dir.filePath(QStringLiteral("out.ts"));
+    QVERIFY(catalog.save(rewritten));
+    COMPARE_BYTES(fileBytes(rewritten), fileBytes(golden(name)));
+}
+
+void TestTsWriter::emptyOrCLanguageWritesNone_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("C") << "C";
+    QTest::newRow("empty") << "";
+}
+
+void TestTsWriter::emptyOrCLanguageWritesNone()
+{
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    TranslationCatalog catalog;
+    catalog.setLanguage(language);
+    const QString path = dir.filePath(QStringLiteral("x.ts"));
+    QVERIFY(catalog.save(path));
+    COMPARE_BYTES(fileBytes(path), fileBytes(golden(QStringLiteral("empty.ts"))));
+}
+
+void TestTsWriter::markupInNameAndLanguageReadsBack()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("a&b<\"c\".cpp"));
+    TranslationCatalog catalog;
+    catalog.setLanguage(QStringLiteral("x&<\"y"));
+    catalog.insert(TranslationMessage("C", "text", "", source, 3, { "t" }, false, TranslationMessage::Finished));
+    const QString path = dir.filePath(QStringLiteral("x.ts"));
+    QVERIFY(catalog.save(path));
+
+    TranslationCatalog read;
+    QVERIFY(read.load(path));
+    QCOMPARE(read.language(), QStringLiteral("x&<\"y"));
+    QCOMPARE(read.messages().size(), 1);
+    QCOMPARE(read.messages().first().fileName(), source);
+    QCOMPARE(read.messages().first().lineNumber(), 3);
+}
+
+void TestTsWriter::shippedCatalogues_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : { "app_en.ts", "app_fr.ts", "web_en.ts", "web_fr.ts" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestTsWriter::shippedCatalogues()
+{
+    QFETCH(QString, name);
+    const QString original = QStringLiteral(QV_SOURCE_DIR "/translations/") + name;
+    TranslationCatalog catalog;
+    QVERIFY(catalog.load(original));
+    QCOMPARE(catalog.messages().size(), fileBytes(original).count("<message>"));
+    if (name.startsWith(QLatin1String("app_"))) {
+        bool found = false;
+        for (const TranslationMessage &m : catalog.messages())
+            found = found || catalog.toUnicode(m.sourceText(), m.utf8()) == QStringLiteral("%1 site n°%3 ( %2 )");
+        QVERIFY(found);
+    }
+
+    // The other tool reads our rewrite as it reads the original.
+    QTemporaryDir dir;
+    const QString rewritten = dir.filePath(name);
+    QVERIFY(catalog.save(rewritten));
+    const QByteArray expected = asSeenByLconvert(original, dir.filePath(QStringLiteral("original-seen.ts")));
+    QVERIFY2(!expected.startsWith("<lconvert failed"), expected.constData());
+    COMPARE_BYTES(asSeenByLconvert(rewritten, dir.filePath(QStringLiteral("rewritten-seen.ts"))), expected);
+}
+
+void TestTsWriter::saveIntoMissingFolderFails()
+{
+    QTemporaryDir dir;
+    TranslationCatalog catalog;
+    catalog.insert(message("C", "text", { "t" }));
+    const QString path = dir.filePath(QStringLiteral("missing/x.ts"));
+    QVERIFY(!catalog.save(path));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_GUILESS_MAIN(TestTsWriter)
+#include "tst_TsWriter.moc"
