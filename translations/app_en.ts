@@ -5170,6 +5170,97 @@ Aborted by the user.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help Window</source>
+        <translation>Help Window</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Toggle View</source>
+        <translation>Toggle View</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compile</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Zoom Normal</source>
+        <translation>Zoom Normal</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>Case Sensitive</translation>
+    </message>
+    <message>
+        <source>Whole Words</source>
+        <translation>Whole Words</translation>
+    </message>
+    <message>
+        <source>/!\ Search wrapped</source>
+        <translation>/!\ Search wrapped</translation>
+    </message>
+    <message>
+        <source>Previous Topic</source>
+        <translation>Previous Topic</translation>
+    </message>
+    <message>
+        <source>Next Topic</source>
+        <translation>Next Topic</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Look for :</source>
+        <translation>Look for :</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Print Document</translation>
+    </message>
+</context>
+<context>
     <name>TsHandler</name>
     <message>
         <source>Parse error at line %1, column %2 (%3).</source>

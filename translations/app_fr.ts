@@ -5396,6 +5396,97 @@ Interrompu par l&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help Window</source>
+        <translation>Fenêtre d&apos;aide</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Toggle View</source>
+        <translation>Changer de vue</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compiler</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Zoom Normal</source>
+        <translation>Taille normale</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Whole Words</source>
+        <translation>Mots entiers</translation>
+    </message>
+    <message>
+        <source>/!\ Search wrapped</source>
+        <translation>/!\ Recherche reprise au début</translation>
+    </message>
+    <message>
+        <source>Previous Topic</source>
+        <translation>Rubrique précédente</translation>
+    </message>
+    <message>
+        <source>Next Topic</source>
+        <translation>Rubrique suivante</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Look for :</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Imprimer le document</translation>
+    </message>
+</context>
+<context>
     <name>TsHandler</name>
     <message>
         <source>Parse error at line %1, column %2 (%3).</source>

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Draws the help window's tool bar and find bar icons (resources/icons: previous, next, home,
+print, view, compile, zoomin, zoomout, resetzoom, find, copy, close), 32 x 32 pixels, coloured
+shapes on a transparent ground. Run from the source root."""
+
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+SIZE = 32
+CLEAR = (0, 0, 0, 0)
+BLUE = (40, 90, 190, 255)
+GREEN = (40, 150, 70, 255)
+DARK = (60, 60, 60, 255)
+PAPER = (250, 250, 250, 255)
+RED = (200, 40, 40, 255)
+ORANGE = (220, 130, 30, 255)
+
+
+def write_png(path, layers):
+    """layers: (colour, inside) pairs, later ones drawn over earlier ones."""
+    raw = bytearray()
+    for y in range(SIZE):
+        raw.append(0)
+        for x in range(SIZE):
+            pixel = CLEAR
+            for colour, inside in layers:
+                # Four samples a pixel, for smooth edges.
+                hits = sum(inside(x + dx, y + dy) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
+                if hits == 4 or (hits and pixel == CLEAR):
+                    pixel = colour[:3] + (colour[3] * hits // 4,)
+                elif hits:
+                    w = hits / 4
+                    pixel = tuple(int(c * w + p * (1 - w)) for c, p in zip(colour[:3], pixel[:3])) + (255,)
+            raw += bytes(pixel)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def arrow_left(x, y):
+    head = 5 <= x <= 16 and abs(y - 16) <= (x - 5) * 1.0 + 0.5
+    stem = 15 <= x <= 27 and abs(y - 16) <= 4
+    return head or stem
+
+
+def arrow_right(x, y):
+    return arrow_left(SIZE - x, y)
+
+
+def house(x, y):
+    roof = 4 <= y <= 16 and abs(x - 16) <= (y - 4) * 1.1 + 0.5
+    body = 15 <= y <= 28 and 8 <= x <= 24
+    return roof or body
+
+
+def house_door(x, y):
+    return 19 <= y <= 28 and 14 <= x <= 18
+
+
+def rect(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def frame(x0, y0, x1, y1, width=2):
+    outer = rect(x0, y0, x1, y1)
+    inner = rect(x0 + width, y0 + width, x1 - width, y1 - width)
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
+def ring(cx, cy, radius, width):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - radius) <= width / 2
+
+
+def disc(cx, cy, radius):
+    return lambda x, y: math.hypot(x - cx, y - cy) <= radius
+
+
+def handle(x, y):
+    u, v = x - 24, y - 24
+    along, across = (u + v) / 1.414, (u - v) / 1.414
+    return -3 <= along <= 6 and abs(across) <= 2.2
+
+
+def either(*shapes):
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+
+def lines(x0, x1, rows, thickness=1):
+    return lambda x, y: x0 <= x <= x1 and any(r <= y <= r + thickness for r in rows)
+
+
+def gear(x, y):
+    u, v = x - 16, y - 16
+    r = math.hypot(u, v)
+    teeth = 11 + 2.5 * (math.cos(8 * math.atan2(v, u)) > 0.2)
+    return 4.5 <= r <= teeth
+
+
+def cross(x, y):
+    u, v = x - 16, y - 16
+    return max(abs(u), abs(v)) <= 9 and (abs(u - v) <= 2.5 or abs(u + v) <= 2.5)
+
+
+def main():
+    folder = os.path.join(ROOT, "icons")
+    os.makedirs(folder, exist_ok=True)
+    lens = ring(13, 13, 8, 3)
+    glass = disc(13, 13, 6.5)
+    plus = either(rect(9, 12, 17, 14), rect(12, 9, 14, 17))
+    minus = rect(9, 12, 17, 14)
+    icons = {
+        "previous": [(BLUE, arrow_left)],
+        "next": [(BLUE, arrow_right)],
+        "home": [(ORANGE, house), (PAPER, house_door)],
+        "print": [(DARK, rect(4, 13, 28, 24)), (PAPER, rect(9, 4, 23, 13)), (PAPER, rect(9, 20, 23, 29)),
+                  (DARK, lines(11, 21, (23, 26)))],
+        "view": [(DARK, frame(3, 5, 29, 27)), (BLUE, rect(5, 7, 12, 25)), (PAPER, rect(13, 7, 27, 25)),
+                 (DARK, lines(15, 25, (10, 14, 18, 22)))],
+        "compile": [(DARK, gear), (PAPER, disc(16, 16, 4.5))],
+        "zoomin": [(PAPER, glass), (DARK, lens), (DARK, handle), (GREEN, plus)],
+        "zoomout": [(PAPER, glass), (DARK, lens), (DARK, handle), (RED, minus)],
+        "resetzoom": [(PAPER, glass), (DARK, lens), (DARK, handle), (BLUE, disc(13, 13, 2.5))],
+        "find": [(PAPER, glass), (DARK, lens), (DARK, handle)],
+        "copy": [(DARK, frame(4, 3, 19, 22)), (PAPER, rect(6, 5, 17, 20)), (DARK, frame(12, 10, 27, 29)),
+                 (PAPER, rect(14, 12, 25, 27)), (DARK, lines(16, 23, (16, 20, 24)))],
+        "close": [(RED, cross)],
+    }
+    for name, layers in icons.items():
+        write_png(os.path.join(folder, name + ".png"), layers)
+
+
+if __name__ == "__main__":
+    main()
