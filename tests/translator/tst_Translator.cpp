@@ -52,6 +52,7 @@ class TestTranslator : public QObject
 private slots:
     void goldenFiles_data();
     void goldenFiles();
+    void fullRecordBytes();
     void keyFields_data();
     void keyFields();
     void hashTableOrder();
@@ -65,6 +66,7 @@ private slots:
     void insertReplacesTranslations();
     void rulesSurviveClearAndSqueeze();
     void nothingIsFoundAfterSave();
+    void entryEqualityAndNull();
     void saveIntoMissingFolderFails();
 };
 
@@ -95,6 +97,16 @@ void TestTranslator::goldenFiles()
     if (oneEntry)
         translator.insertEntry(entry("Ctx", "OK", "", { QStringLiteral("Ja") }));
     QCOMPARE(hex(saved(translator, QmSaveMode(mode))), hex(fileBytes(QStringLiteral(QV_TEST_DATA "/") + golden)));
+}
+
+void TestTranslator::fullRecordBytes()
+{
+    // A null translation is the count 0xFFFFFFFF alone; an empty comment still has its count.
+    Translator translator;
+    translator.insertEntry(entry("Ctx", "OK", "", { QString(), QStringLiteral("é") }));
+    QCOMPARE(hex(qmBlock(saved(translator, QmSaveFull), 0x69)),
+             QStringLiteral("03 ff ff ff ff 03 00 00 00 02 00 e9 08 00 00 00 00 06 00 00 00 02 4f 4b "
+                            "07 00 00 00 03 43 74 78 01"));
 }
 
 void TestTranslator::keyFields_data()
@@ -376,6 +388,29 @@ void TestTranslator::nothingIsFoundAfterSave()
     QVERIFY(!translator.isEmpty());
     // The compiled bytes stay and are written again.
     QCOMPARE(saved(translator, QmSaveFull), first);
+}
+
+void TestTranslator::entryEqualityAndNull()
+{
+    const TranslationMessageBase open("Ctx", "Open", "", QStringLiteral("a.cpp"), 3, { "Ouvrir" });
+    QVERIFY(open == TranslationMessageBase("Ctx", "Open", "", QStringLiteral("b.cpp"), 9, {}));
+    QVERIFY(!(open == TranslationMessageBase("Ctx", "Open", "menu", QStringLiteral("a.cpp"), 3, {})));
+    // Without a source text, the same place counts as the same entry; only the left side's
+    // source text is looked at.
+    const TranslationMessageBase here("Ctx", "", "", QStringLiteral("a.cpp"), 3, {});
+    QVERIFY(here == open);
+    QVERIFY(!(open == here));
+    QVERIFY(!(here == TranslationMessageBase("Ctx", "Open", "", QStringLiteral("a.cpp"), 4, {})));
+
+    QVERIFY(TranslationMessageBase().isNull());
+    QVERIFY(TranslationMessageBase().translation().isNull());
+    QVERIFY(!TranslationMessageBase(nullptr, nullptr, nullptr, QString(), -1, {}).isNull());
+
+    // An entry without source text answers for its context and comment wherever it is asked.
+    Translator translator;
+    translator.insertEntry(TranslationMessageBase("Ctx", "", "menu", QStringLiteral("a.cpp"), 3, { "Menu" }));
+    QVERIFY(translator.hasEntryAt("Ctx", "menu", QStringLiteral("other.cpp"), 40));
+    QVERIFY(!translator.hasEntryAt("Other", "menu", QStringLiteral("a.cpp"), 3));
 }
 
 void TestTranslator::saveIntoMissingFolderFails()
