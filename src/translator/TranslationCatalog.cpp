@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -155,4 +157,84 @@ TranslationMessage TranslationCatalog::find(const char *context, const char *com
         }
     }
     return TranslationMessage();
+}
+
+bool TranslationCatalog::contains(const char *context, const char *sourceText, const char *comment) const
+{
+    return m_messageMap.contains(TranslationMessage(context, sourceText, comment, QString(), 0, {}));
+}
+
+TranslationMessage TranslationCatalog::findMessage(const char *context, const char *sourceText,
+                                                   const char *comment) const
+{
+    const auto it = m_messageMap.constFind(TranslationMessage(context, sourceText, comment, QString(), 0, {}));
+    return it != m_messageMap.cend() ? it.key() : TranslationMessage();
+}
+
+bool TranslationCatalog::release(QIODevice *device, bool verbose, bool ignoreUnfinished, QmSaveMode mode) const
+{
+    Translator translator;
+
+    QLocale::Language language = QLocale::AnyLanguage;
+    QLocale::Territory territory = QLocale::AnyTerritory;
+    languageAndCountry(m_languageCode, &language, &territory);
+    QByteArray rules;
+    if (findNumerusInfo(language, territory, &rules, nullptr))
+        translator.setNumerusRules(rules);
+
+    int finished = 0;
+    int unfinished = 0;
+    int untranslated = 0;
+    for (auto it = m_messageMap.cbegin(); it != m_messageMap.cend(); ++it) {
+        const TranslationMessage &message = it.key();
+        if (message.type() == TranslationMessage::Obsolete)
+            continue;
+        if (message.type() == TranslationMessage::Finished)
+            ++finished;
+        else if (message.translation().isEmpty())
+            ++untranslated;
+        else
+            ++unfinished;
+        if (ignoreUnfinished && message.type() == TranslationMessage::Unfinished)
+            continue;
+
+        // The loader looks texts up by their UTF-8 bytes, whatever the catalogue's codec.
+        const QByteArray context = toUnicode(message.context(), message.utf8()).toUtf8();
+        const QByteArray sourceText = toUnicode(message.sourceText(), message.utf8()).toUtf8();
+        const QByteArray comment = toUnicode(message.comment(), message.utf8()).toUtf8();
+        if (comment.isEmpty() || context.isEmpty() || contains(message.context(), message.sourceText(), "")
+            || !translator.findEntry(context.constData(), sourceText.constData(), "").translation().isNull()) {
+            translator.insertEntry(TranslationMessageBase(context.constData(), sourceText.constData(),
+                                                          comment.constData(), message.fileName(),
+                                                          message.lineNumber(), message.translations()));
+        } else {
+            translator.insertEntry(TranslationMessageBase(context.constData(), sourceText.constData(), "", QString(),
+                                                          -1, message.translations()));
+        }
+    }
+
+    const bool saved = translator.save(device, mode);
+    if (saved && verbose) {
+        const int generated = finished + unfinished;
+        std::fprintf(stderr, "    Generated %d translation%s (%d finished and %d unfinished)\n", generated,
+                     generated == 1 ? "" : "s", finished, unfinished);
+        if (untranslated != 0)
+            std::fprintf(stderr, "    Ignored %d untranslated source text%s\n", untranslated,
+                         untranslated == 1 ? "" : "s");
+    }
+    return saved;
+}
+
+bool TranslationCatalog::release(const QString &fileName, bool verbose, bool ignoreUnfinished,
+                                 QmSaveMode mode) const
+{
+    // A new file renamed over the old: a translator that has the old one mapped keeps it intact.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!release(&file, verbose, ignoreUnfinished, mode)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "translator/TranslationMessage.h"
+#include "translator/Translator.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <optional>
 
 class QDir;
+class QIODevice;
 
 // The messages of one translation file with the codec of its non-UTF-8 texts and the
 // language of its translations. Messages keep the order in which they were first inserted.
@@ -56,6 +58,15 @@ public:
     // there is none or the location is incomplete.
     TranslationMessage find(const char *context, const char *comment, const QString &fileName,
                             int lineNumber) const;
+
+    bool contains(const char *context, const char *sourceText, const char *comment) const;
+    // A default message when there is none.
+    TranslationMessage findMessage(const char *context, const char *sourceText, const char *comment) const;
+
+    // Compiles the messages that are not obsolete (with ignoreUnfinished, only the finished
+    // ones) and the plural rules of the language; verbose prints counts on standard error.
+    bool release(QIODevice *device, bool verbose, bool ignoreUnfinished, QmSaveMode mode) const;
+    bool release(const QString &fileName, bool verbose, bool ignoreUnfinished, QmSaveMode mode) const;
 
     bool load(const QString &fileName);
     bool save(const QString &fileName) const;

@@ -55,6 +55,37 @@ TranslationMessageBase::TranslationMessageBase(const char *context, const char *
     m_hash = qmHash((m_sourceText + m_comment).constData());
 }
 
+bool TranslationMessageBase::operator<(const TranslationMessageBase &other) const
+{
+    if (m_hash != other.m_hash)
+        return m_hash < other.m_hash;
+    int order = m_context.compare(other.m_context);
+    if (order == 0)
+        order = m_sourceText.compare(other.m_sourceText);
+    if (order == 0)
+        order = m_comment.compare(other.m_comment);
+    return order < 0;
+}
+
+bool TranslationMessageBase::operator==(const TranslationMessageBase &other) const
+{
+    if (m_hash == other.m_hash && m_context == other.m_context && m_sourceText == other.m_sourceText
+        && m_comment == other.m_comment)
+        return true;
+    return m_sourceText.isEmpty() && m_context == other.m_context && m_comment == other.m_comment
+           && m_lineNumber == other.m_lineNumber && m_fileName == other.m_fileName;
+}
+
+QString TranslationMessageBase::translation() const
+{
+    return m_translations.isEmpty() ? QString() : m_translations.first();
+}
+
+bool TranslationMessageBase::isNull() const
+{
+    return m_sourceText.isNull() && m_lineNumber == -1 && m_translations.isEmpty();
+}
+
 TranslationMessage::TranslationMessage(const char *context, const char *sourceText, const char *comment,
                                        const QString &fileName, int lineNumber, const QStringList &translations,
                                        bool utf8, Type type, bool plural)

@@ -33,6 +33,15 @@ public:
     int lineNumber() const { return m_lineNumber; }
     void setLineNumber(int lineNumber) { m_lineNumber = lineNumber; }
 
+    // Compiled order: by hash, then context, source text and comment as bytes.
+    bool operator<(const TranslationMessageBase &other) const;
+    // Also true for a left operand without source text at the same location, context and comment.
+    bool operator==(const TranslationMessageBase &other) const;
+    // The first translation; null when there is none.
+    QString translation() const;
+    // A default-constructed value: what a failed lookup returns.
+    bool isNull() const;
+
 private:
     quint32 m_hash = 0;
     QByteArray m_context;
