@@ -7,7 +7,7 @@ set(QV_RUNTIME_OUT ${CMAKE_BINARY_DIR}/datas/resources_project/file_resources)
 # Each entry: the script's path in the library folder, "|", then its parts in order.
 set(QV_RUNTIME_SCRIPTS
   "common/js/dalvorinthe.js|flash_page.js,flash_detect.js,md5.js,password.js,swfobject.js"
-  "lite/core/dalvorinthe_m.js|core.js,flash_detect.js"
+  "lite/core/dalvorinthe_m.js|core.js,form.js,flash_detect.js"
   "lite/dynmenu/kx_dynmenu.js|dynmenu.js"
   "lite/md5/kx_md5.js|md5.js,password.js"
   "lite/swfobject/kx_swfobject.js|swfobject.js")

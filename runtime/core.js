@@ -206,7 +206,12 @@ function KX_bg(id, width, height, corner, border, borderColour, fill, shadow, ro
       ctx.restore();
     }
     kx_borderRing(ctx, width, height, corner, border, borderColour);
-    kx_compose(canvas, layer, margin, shadow, rotation);
+    var target = kx_compose(canvas, layer, margin, shadow, rotation);
+    // What a block draws over its background comes back after every redraw.
+    if (canvas.kxAfterBg) {
+      target.shadowColor = 'rgba(0,0,0,0)';
+      canvas.kxAfterBg(target);
+    }
   };
   if (!fill[1]) { draw(null); return; }
   var picture = new Image();

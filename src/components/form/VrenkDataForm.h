@@ -27,6 +27,7 @@ public:
     void acceptVisitor(SiteVisitor *visitor) override;
     bool hasBackground() const override;
     void writeFlashVersion(GenerationContext *context, int zIndex) override;
+    void writeHtmlVersion(GenerationContext *context, int zIndex) override;
 
     // The record of that code, made when missing; never null.
     VrenkLanguageDataForm *getLanguageData(const QString &lang);
@@ -44,6 +45,11 @@ public:
     // Same count, same labels in each of these languages, same kinds, heights, flags and lengths.
     bool hasSameFields(VrenkDataForm *other, const QStringList &codes);
 
+private:
+    void writeHtmlButton(GenerationContext *context, const QString &id, int left, int top, const QString &label,
+                         const QString &call) const;
+
+public:
     int nb_form_fields = 0;
     XmlMappingVector<ItemFormularyData> form_items;
     FormPostScriptFile php_file_form_post;

@@ -1,0 +1,123 @@
+// Forms: the field cells drawn over the form's background, and the sending of what a visitor
+// typed to the form's mail script, whose reply the page shows.
+
+var kx_forms = {};
+
+function kx_formFields(form) {
+  return Array.prototype.filter.call(form.elements, function (field) {
+    return /^field\d+(_mandatory)?$/.test(field.name || '');
+  });
+}
+
+function KX_addFormDeclaration(id) {
+  var form = document.getElementById(id + '-form');
+  if (!form) return;
+  kx_forms[form.id] = { busy: false };
+  // Return in a field sends the form as its button does, without leaving the page.
+  form.addEventListener('submit', function (event) {
+    event.preventDefault();
+    KX_form_submit(form.id);
+  });
+}
+
+// The background's arguments, then the declaration of the cells.
+function KX_form_bg() {
+  var args = Array.prototype.slice.call(arguments);
+  var declaration = args.pop();
+  var canvas = document.getElementById(args[0]);
+  if (!canvas || !declaration) return;
+  canvas.kxAfterBg = function (ctx) {
+    declaration.cells.forEach(function (cell) {
+      if (cell.w > 0) {
+        ctx.fillStyle = declaration.bg;
+        ctx.fillRect(declaration.x, cell.y, cell.w, cell.h);
+      }
+      ctx.strokeStyle = declaration.border;
+      ctx.lineWidth = 1;
+      ctx.strokeRect(declaration.x + 0.5, cell.y + 0.5, declaration.w - 1, cell.h - 1);
+    });
+  };
+  KX_bg.apply(null, args);
+}
+
+function kx_formMessage(form, text) {
+  var id = form.id + '-message';
+  var box = document.getElementById(id);
+  if (!text) {
+    if (box) box.parentNode.removeChild(box);
+    return;
+  }
+  if (!box) {
+    box = document.createElement('div');
+    box.id = id;
+    box.setAttribute('role', 'status');
+    box.style.cssText = 'position:absolute;left:10%;width:80%;top:40%;z-index:10;padding:6px;text-align:center;'
+      + 'background:rgba(255,255,255,0.92);border:1px solid #808080;cursor:pointer;';
+    box.addEventListener('click', function () { kx_formMessage(form, ''); });
+    (form.firstElementChild || form).appendChild(box);
+  }
+  box.textContent = text;
+}
+
+// The reply's lines: the marker shows that PHP ran, then the outcome of the mail.
+function kx_formReply(text) {
+  if (text.indexOf('BEGIN_DV_PHP=1') < 0) return Translator.tr('Error:No php on server');
+  if (/(^|\n)mail_sended=1/.test(text)) return Translator.tr('Success:Mail sended');
+  var error = /(^|\n)error_string=([^\n]*)/.exec(text);
+  if (error) return error[2].replace(/END_DV_PHP$/, '') || Translator.tr('Error:Server connexion');
+  // A script written without an address mails nothing.
+  return Translator.tr('Email have to be filled in order to the form works correctly');
+}
+
+function KX_form_action(formId, script, hasEmail) {
+  var form = document.getElementById(formId);
+  if (!form) return;
+  var state = kx_forms[formId] || (kx_forms[formId] = { busy: false });
+  if (state.busy) return;
+  kx_formMessage(form, '');
+  if (!hasEmail) {
+    kx_formMessage(form, Translator.tr('Email have to be filled in order to the form works correctly'));
+    return;
+  }
+  var fields = kx_formFields(form);
+  for (var i = 0; i < fields.length; ++i) {
+    if (/_mandatory$/.test(fields[i].name) && !String(fields[i].value).trim()) {
+      fields[i].focus();
+      return;
+    }
+  }
+  var body = fields.map(function (field) {
+    return encodeURIComponent(field.name.replace(/_mandatory$/, '')) + '=' + encodeURIComponent(field.value);
+  }).join('&');
+  var request = new XMLHttpRequest();
+  state.busy = true;
+  var done = function (message) {
+    state.busy = false;
+    kx_formMessage(form, message);
+  };
+  request.onload = function () {
+    if (request.status >= 200 && request.status < 300) done(kx_formReply(request.responseText || ''));
+    else done(Translator.tr('Error:Server connexion'));
+  };
+  request.onerror = function () { done(Translator.tr('Error:Server connexion')); };
+  request.open('POST', script, true);
+  request.setRequestHeader('Content-Type', 'application/x-www-form-urlencoded; charset=UTF-8');
+  request.send(body);
+}
+
+function KX_form_submit(formId) {
+  var form = document.getElementById(formId);
+  if (!form) return;
+  var action = form.getAttribute('action') || '';
+  try { action = decodeURIComponent(action); } catch (e) { }
+  var call = /KX_form_action\('([^']*)','([^']*)',(true|false)\)/.exec(action);
+  if (call) KX_form_action(call[1], call[2], call[3] === 'true');
+}
+
+function KX_form_reset(formId) {
+  var form = document.getElementById(formId);
+  if (!form) return;
+  kx_formMessage(form, '');
+  // The values the page was written with.
+  form.reset();
+}

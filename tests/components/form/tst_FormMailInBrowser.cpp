@@ -1,0 +1,211 @@
+#include "FormPage.h"
+
+#include "support/FileBytes.h"
+#include "support/FtpPublication.h"
+#include "support/HeadlessBrowser.h"
+#include "support/PhpTestServer.h"
+
+#include "model/WebLibraries.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+// The site include's mail body: it records what it was given at the site's root.
+const QString kRecordingMail = QStringLiteral(
+    "file_put_contents(__DIR__.'/../mail.json', json_encode(array($sender, $to, $title, $content)));\n"
+    "return true;");
+
+// The site goes into a local folder, the include filled by the publisher with the recording mail body.
+bool publishToFolder(GenerationFixture &site, const QString &folder, QString *error)
+{
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.type_publication = 1;
+    settings.local_path = folder;
+    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+    settings.sql_settings.enabled = false;
+    settings.use_custom_mail_function = true;
+    settings.custom_mail_function = kRecordingMail;
+    if (!site.request.webSpace.build(QStringLiteral("tester"), settings)
+        || !site.request.webSpace.getSite(0, site.request.webSite)) {
+        *error = QStringLiteral("the web space could not be built");
+        return false;
+    }
+    PublisherThread thread(nullptr, &site.request);
+    bool finished = false;
+    bool ok = false;
+    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
+        ok = success;
+        finished = true;
+    });
+    if (!thread.startPublisher()) {
+        *error = QStringLiteral("the publisher did not start");
+        return false;
+    }
+    if (!waitUntil([&] { return finished && thread.isFinished(); }, 60000)) {
+        *error = QStringLiteral("the publication did not end in time");
+        return false;
+    }
+    if (!ok) {
+        *error = thread.getLastErrorText();
+        return false;
+    }
+    return true;
+}
+
+// The visitor's steps, each waiting for the page's answer (or giving up after a while).
+const char *const kVisit = R"(
+var d0=frame(0).document, d1=frame(1).document, r={};
+var field=function(d,n){return d.getElementsByName(n)[0]};
+var type=function(e,text){e.focus();e.value=text;e.dispatchEvent(new Event('input',{bubbles:true}))};
+var values=function(){return [field(d0,'field1_mandatory').value,field(d0,'field2').value,field(d0,'field3').value]};
+var message=function(d,id){var m=d.getElementById(id+'-form-message');return m?m.textContent:''};
+// Clicks what lies at the middle of the button, as a visitor does.
+var click=function(d,id){var b=d.getElementById(id).getBoundingClientRect();
+  var e=d.elementFromPoint(b.left+b.width/2,b.top+b.height/2),a=e?e.closest('a'):null;
+  if(a)a.click();return !!a};
+var wait=function(test,then){var n=0;(function poll(){if(test()||++n>150)then();else setTimeout(poll,20)})()};
+r.initial=values();
+type(field(d0,'field1_mandatory'),'Zed');field(d0,'field2').value='B';type(field(d0,'field3'),'Other');
+r.resetClicked=click(d0,'button1-U');
+wait(function(){return values()[0]===''},function(){
+  r.afterReset=values();
+  field(d0,'field3').focus();
+  r.sendClicked=click(d0,'button2-U');
+  wait(function(){return d0.activeElement===field(d0,'field1_mandatory')},function(){
+    r.focus=d0.activeElement?d0.activeElement.name:'';
+    r.emptyName=message(d0,'kx-id-U');
+    type(field(d1,'field1_mandatory'),'Bob');
+    click(d1,'button2-V');
+    wait(function(){return message(d1,'kx-id-V')!==''},function(){
+      r.noAddress=message(d1,'kx-id-V');
+      type(field(d0,'field1_mandatory'),'Ann');field(d0,'field2').value='B';type(field(d0,'field3'),'Hello');
+      click(d0,'button2-U');
+      wait(function(){return message(d0,'kx-id-U')!==''},function(){
+        r.sent=message(d0,'kx-id-U');
+        // A script the server does not run, then one it does not have.
+        frame(0).KX_form_action('kx-id-U-form','script_source.txt',true);
+        wait(function(){var m=message(d0,'kx-id-U');return m!==''&&m!==r.sent},function(){
+          r.notRun=message(d0,'kx-id-U');
+          frame(0).KX_form_action('kx-id-U-form','missing.php',true);
+          wait(function(){var m=message(d0,'kx-id-U');return m!==''&&m!==r.notRun},function(){
+            r.missing=message(d0,'kx-id-U');done(r)});
+        });
+      });
+    });
+  });
+});
+)";
+
+} // namespace
+
+// A visitor's message mailed: the contact form published with its mail script and the site
+// include, served by PHP, filled in and sent from a real browser.
+class TestFormMailInBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void visitorSendsTheForm();
+};
+
+void TestFormMailInBrowser::visitorSendsTheForm()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    // The site's library folder is found beside the program.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    GenerationFixture site(1);
+    site.request.WorkPath = site.project.projectContext().distantPath();
+    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    fillContactForm(addForm(home, QStringLiteral("U"), QPoint(20, 30)),
+                    QStringLiteral("owner@example.org,;copy@example.org"));
+    WebPageData *other = site.newPage(QStringLiteral("Other.wpml"), QStringLiteral("P2"));
+    fillContactForm(addForm(other, QStringLiteral("V"), QPoint(20, 30)), QString());
+    QVERIFY(home->save());
+    QVERIFY(other->save());
+    // The site's script library and include, as an opened site lists them.
+    site.project.webLibraries()->update();
+
+    const QString target = site.folder.path() + QStringLiteral("/target/");
+    QVERIFY(QDir().mkpath(target));
+    QString error;
+    QVERIFY2(publishToFolder(site, target, &error), qPrintable(error));
+    QDir::setCurrent(previous);
+    const QStringList published = filesUnder(target);
+    for (const char *name : {"index.html", "vrenk_Other.html", "vrenk_form_post_Home_wpml_U.php",
+                             "vrenk_form_post_Other_wpml_V.php", "tessaline_private/connexion.inc.php"})
+        QVERIFY2(published.contains(QLatin1String(name)), qPrintable(published.join(QLatin1Char(','))));
+
+    QStringList frames{QStringLiteral("index.html"), QStringLiteral("vrenk_Other.html")};
+    QString frameTags;
+    for (int i = 0; i < frames.size(); ++i)
+        frameTags += QStringLiteral("<iframe id='f%1' src='%2' style='width:600px;height:400px;border:0'></iframe>")
+                         .arg(i)
+                         .arg(frames.at(i));
+    const QString probe = QStringLiteral("<!DOCTYPE html><html><head><meta charset='utf-8'></head><body style='margin:0'>")
+                          + frameTags
+                          + QStringLiteral("<pre id='out'></pre><script>\n"
+                                           "function frame(i){return document.getElementById('f'+i).contentWindow}\n"
+                                           "function done(r){document.getElementById('out').textContent=JSON.stringify(r)}\n"
+                                           "window.addEventListener('load',function(){")
+                          + QLatin1String(kVisit) + QStringLiteral("});</script></body></html>");
+    QVERIFY(writeFileBytes(target + QStringLiteral("probe.html"), probe.toUtf8()));
+    QVERIFY(QFile::copy(target + QStringLiteral("vrenk_form_post_Home_wpml_U.php"), target + QStringLiteral("script_source.txt")));
+
+    PhpTestServer server(target);
+    QVERIFY(server.start());
+    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 10000, 60000);
+    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
+    QVERIFY2(match.hasMatch() && !match.captured(1).isEmpty(), qPrintable(run.dom.left(3000)));
+    const QString json = match.captured(1);
+    const QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
+    const auto texts = [&result](const char *key) {
+        QStringList list;
+        for (const QJsonValue &value : result.value(QLatin1String(key)).toArray())
+            list << value.toString();
+        return list;
+    };
+
+    // Reset puts back what the page was written with.
+    QCOMPARE(texts("initial"), (QStringList{QString(), "A", "Your text"}));
+    QVERIFY(result.value(QLatin1String("resetClicked")).toBool());
+    QCOMPARE(texts("afterReset"), (QStringList{QString(), "A", "Your text"}));
+    // An empty mandatory field takes the focus and nothing is posted.
+    QVERIFY(result.value(QLatin1String("sendClicked")).toBool());
+    QCOMPARE(result.value(QLatin1String("focus")).toString(), QStringLiteral("field1_mandatory"));
+    QCOMPARE(result.value(QLatin1String("emptyName")).toString(), QString());
+    QCOMPARE(result.value(QLatin1String("noAddress")).toString(),
+             QStringLiteral("Email have to be filled in order to the form works correctly"));
+    QCOMPARE(result.value(QLatin1String("sent")).toString(), QStringLiteral("Success:Mail sended"));
+    QCOMPARE(result.value(QLatin1String("notRun")).toString(), QStringLiteral("Error:No php on server"));
+    QCOMPARE(result.value(QLatin1String("missing")).toString(), QStringLiteral("Error:Server connexion"));
+
+    QStringList mail;
+    for (const QJsonValue &value : QJsonDocument::fromJson(fileBytes(target + QStringLiteral("mail.json"))).array())
+        mail << value.toString();
+    QCOMPARE(mail, (QStringList{"owner@example.org", "owner@example.org,;copy@example.org", "From the site",
+                                "Contact\n\nName\nAnn\n\nChoice\nB\n\nHello\n\n"}));
+
+    server.stop();
+    const QString log = server.log();
+    // One send reached a form's script: the complete one.
+    QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_")), 1);
+    QVERIFY2(log.contains(QLatin1String("POST /vrenk_form_post_Home_wpml_U.php")), qPrintable(log));
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
+        QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
+}
+
+QTEST_MAIN(TestFormMailInBrowser)
+#include "tst_FormMailInBrowser.moc"

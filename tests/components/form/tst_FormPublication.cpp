@@ -1,0 +1,55 @@
+#include "FormPage.h"
+
+#include "support/FileBytes.h"
+#include "support/FtpPublication.h"
+
+#include <QtTest>
+
+// A page with a form saved, read again, generated and published to the FTP test server.
+class TestFormPublication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveReopenPublish();
+};
+
+void TestFormPublication::saveReopenPublish()
+{
+    GenerationFixture site(1);
+    site.request.WorkPath = site.project.projectContext().distantPath();
+    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    fillContactForm(addForm(home, QStringLiteral("f1"), QPoint(20, 30)), QStringLiteral("owner@example.org"));
+    QVERIFY(home->save());
+    auto *form = dynamic_cast<VrenkDataForm *>(home->components().first());
+    const QString dump = form->toString(QStringLiteral("dump"), true);
+
+    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
+    QVERIFY(reopened.load(home->filePath()));
+    QCOMPARE(reopened.components().size(), 1);
+    auto *read = dynamic_cast<VrenkDataForm *>(reopened.components().first());
+    QVERIFY(read);
+    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QString error;
+    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+
+    const QString root = server.rootPath() + QStringLiteral("/www/");
+    const QStringList published = filesUnder(root);
+    const QString script = QStringLiteral("vrenk_form_post_Home_wpml_f1.php");
+    QVERIFY2(published.contains(QStringLiteral("index.html")) && published.contains(script),
+             qPrintable(published.join(QLatin1Char(','))));
+    const QByteArray page = fileBytes(root + QStringLiteral("index.html")).replace("\r\n", "\n");
+    QVERIFY(page.contains("<form id=\"kx-id-f1-form\" ACTION=\"javascript:KX_form_action%28%27kx-id-f1-form%27%2C%27"
+                          "vrenk_form_post_Home_wpml_f1.php%27%2Ctrue%29\""));
+    QVERIFY(page.contains("KX_addFormDeclaration(\"kx-id-f1\")\nKX_form_bg('canvas-f1',390,300,"));
+    const QByteArray sent = fileBytes(root + script);
+    QVERIFY(sent.contains("$text.= \"Name\\n\".postParameter('field1').\"\\n\\n\";\n"));
+    QVERIFY(sent.contains("$destinataire=\"owner@example.org\";"));
+}
+
+QTEST_MAIN(TestFormPublication)
+#include "tst_FormPublication.moc"

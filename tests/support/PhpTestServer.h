@@ -1,0 +1,76 @@
+#pragma once
+
+// Generated PHP served for real: php-cli's built-in web server on 127.0.0.1 for one folder, on a
+// free port, every warning and notice logged, and its log kept for the test to read.
+
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+class PhpTestServer
+{
+public:
+    explicit PhpTestServer(const QString &folder)
+        : m_folder(folder)
+    {
+    }
+    ~PhpTestServer() { stop(); }
+
+    static QString program() { return QStandardPaths::findExecutable(QStringLiteral("php")); }
+
+    bool start(int timeoutMs = 15000)
+    {
+        QTcpServer probe;
+        if (program().isEmpty() || !probe.listen(QHostAddress::LocalHost, 0))
+            return false;
+        m_port = probe.serverPort();
+        probe.close();
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(program(), {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
+                                    QStringLiteral("-d"), QStringLiteral("display_errors=0"), QStringLiteral("-d"),
+                                    QStringLiteral("log_errors=1"), QStringLiteral("-S"),
+                                    QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("-t"), m_folder});
+        if (!m_process.waitForStarted(timeoutMs))
+            return false;
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, m_port);
+            if (socket.waitForConnected(200))
+                return true;
+            m_process.waitForReadyRead(100);
+        }
+        return false;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // Everything the server wrote so far: one line per request, and PHP's messages.
+    QString log()
+    {
+        m_log += QString::fromLocal8Bit(m_process.readAll());
+        return m_log;
+    }
+
+    QUrl url(const QString &path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path)); }
+
+private:
+    QString m_folder;
+    quint16 m_port = 0;
+    QProcess m_process;
+    QString m_log;
+};
