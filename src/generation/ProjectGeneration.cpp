@@ -136,9 +136,10 @@ bool ProjectGeneration::generateSite()
             file->generate(project, this);
     }
 
-    if (MarketOptions *market = MarketOptions::instance(project)) {
+    {
+        MarketOptions market = MarketOptions::instanceCopy(project);
         SiteVisitor visitor(kFileCollection);
-        market->acceptVisitor(&visitor);
+        market.acceptVisitor(&visitor);
         registerSiteFiles(visitor.collectedNames());
     }
 

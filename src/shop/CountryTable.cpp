@@ -250,6 +250,25 @@ const CountryRow countryRows[] = {
     {"ZW", "Zimbabwe", "Zimbabwe"},
 };
 
+// Two letters per Qt 4 country number, number 0 (any country) first as two blanks.
+const char countryCodesByNumber[] =
+    "  "
+    "AFALDZASADAOAIAQAGARAMAWAUATAZBSBHBDBBBY"
+    "BEBZBJBMBTBOBABWBVBRIOBNBGBFBIKHCMCACVKY"
+    "CFTDCLCNCXCCCOKMCDCGCKCRCIHRCUCYCZDKDJDM"
+    "DOTLECEGSVGQEREEETFKFOFJFIFRFXGFPFTFGAGM"
+    "GEDEGHGIGRGLGDGPGUGTGNGWGYHTHMHNHKHUISIN"
+    "IDIRIQIEILITJMJPJOKZKEKIKPKRKWKGLALVLBLS"
+    "LRLYLILTLUMOMKMGMWMYMVMLMTMHMQMRMUYTMXFM"
+    "MDMCMNMSMAMZMMNANRNPNLANNCNZNINENGNUNFMP"
+    "NOOMPKPWPSPAPGPYPEPHPNPLPTPRQARERORURWKN"
+    "LCVCWSSMSTSASNSCSLSGSKSISBSOZAGSESLKSHPM"
+    "SDSRSJSZSECHSYTWTJTZTHTGTKTOTTTNTRTMTCTV"
+    "UGUAAEGBUSUMUYUZVUVAVEVNVGVIWFEHYEYUZMZW";
+
+constexpr int lastCountryNumber = 240;
+static_assert(sizeof(countryCodesByNumber) == 2 * (lastCountryNumber + 1) + 1, "two letters per country number");
+
 CountryNameMap buildCountryNameMap()
 {
     CountryNameMap map;
@@ -261,6 +280,13 @@ CountryNameMap buildCountryNameMap()
 }
 
 } // namespace
+
+QString countryCodeForQLocaleCountry(int country)
+{
+    if (country < 1 || country > lastCountryNumber)
+        return QString();
+    return QString::fromLatin1(countryCodesByNumber + 2 * country, 2);
+}
 
 const CountryNameMap &countryLanguageMap()
 {

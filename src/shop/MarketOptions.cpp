@@ -6,7 +6,9 @@
 #include "util/CountryMessages.h"
 #include "util/Translations.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <QMutex>
 
 namespace {
 
@@ -16,6 +18,14 @@ MarketOptions &sharedOptions()
 {
     static MarketOptions options;
     return options;
+}
+
+// Guards the shared object: the publisher thread copies it while the main thread may load it.
+// Recursive, as a visit that clears a link saves while it holds the lock.
+QRecursiveMutex &sharedLock()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
 }
 
 // Older files kept one flat amount per country: it becomes a one-row table from 0.
@@ -123,6 +133,7 @@ void MarketOptions::map(XmlMappingStream &stream)
 
 MarketOptions *MarketOptions::instance(WebProject *project)
 {
+    QMutexLocker locker(&sharedLock());
     MarketOptions &options = sharedOptions();
     if (!project)
         project = WebProject::currentProject();
@@ -133,20 +144,32 @@ MarketOptions *MarketOptions::instance(WebProject *project)
     return &options;
 }
 
+MarketOptions MarketOptions::instanceCopy(WebProject *project)
+{
+    QMutexLocker locker(&sharedLock());
+    return *instance(project);
+}
+
 bool MarketOptions::load(WebProject *project)
 {
+    QMutexLocker locker(&sharedLock());
     MarketOptions &options = sharedOptions();
     options = MarketOptions();
     options.m_loadedPath = filePath(project);
     if (options.m_loadedPath.isEmpty())
         return false;
-    return options.loadFromFile(options.m_loadedPath, kRootTag);
+    if (options.loadFromFile(options.m_loadedPath, kRootTag))
+        return true;
+    // A missing file is a shop never set up; one that is there but unreadable is kept as it is.
+    options.m_unreadFile = QFileInfo::exists(options.m_loadedPath);
+    return false;
 }
 
 bool MarketOptions::save()
 {
+    QMutexLocker locker(&sharedLock());
     MarketOptions &options = sharedOptions();
-    if (options.m_loadedPath.isEmpty())
+    if (options.m_loadedPath.isEmpty() || options.m_unreadFile)
         return false;
     return options.saveToFile(options.m_loadedPath, kRootTag);
 }
@@ -155,21 +178,35 @@ QString MarketOptions::filePath(WebProject *project)
 {
     if (!project)
         return QString();
-    return project->projectContext().rootPath() + QLatin1String("market_settings.xml");
+    // A project without a folder has no settings file, not one in the working folder.
+    const QString root = project->projectContext().rootPath();
+    if (root.isEmpty())
+        return QString();
+    return root + QLatin1String("market_settings.xml");
 }
 
 void MarketOptions::acceptVisitor(SiteVisitor *visitor)
 {
     if (!visitor)
         return;
+    QMutexLocker locker(this == &sharedOptions() ? &sharedLock() : nullptr);
     const QString owner = visitor->ownerName();
+    bool cleared = false;
+    auto visit = [&](HyperLink &link) {
+        const int type = link.type();
+        const QString url = link.url();
+        visitor->visitHyperLink(link, owner);
+        if (link.type() != type || link.url() != url)
+            cleared = true;
+    };
     for (HyperLink &link : bank_script_attached_files)
-        visitor->visitHyperLink(link, owner);
+        visit(link);
     for (HyperLink &link : custom_payment_form_script_attached_files)
-        visitor->visitHyperLink(link, owner);
-    visitor->visitHyperLink(link_sale_condition, owner);
-    // Links to a removed resource file must not come back from the file.
-    if (visitor->kind() == 15 && visitor->result())
+        visit(link);
+    visit(link_sale_condition);
+    // Links to a removed resource file must not come back from the file. The result flag alone
+    // may have been set by another record of the same pass.
+    if (visitor->kind() == 15 && visitor->result() && cleared)
         save();
 }
 
@@ -213,6 +250,8 @@ QString MarketOptions::currencySymbol(const QString &code)
 
 QString MarketOptions::currencyCode()
 {
+    // The shared object may be copied by another thread meanwhile.
+    QMutexLocker locker(this == &sharedOptions() ? &sharedLock() : nullptr);
     if (currency_code.isEmpty()) {
         currency_code = QStringLiteral("USD");
         const QLocale locale(Translations::currentLanguage());
@@ -225,4 +264,25 @@ QString MarketOptions::currencyCode()
 QString MarketOptions::currentCurrencySymbol()
 {
     return currencySymbol(currencyCode());
+}
+
+QString MarketOptions::weightUnitName(const int &weightType)
+{
+    return weightType == 1 ? QStringLiteral("Lb") : QStringLiteral("Kg");
+}
+
+QString MarketOptions::weightUnit() const
+{
+    return weightUnitName(weight_type);
+}
+
+bool MarketOptions::isPaymentConfigured() const
+{
+    if (list_type_payment.contains(QLatin1String("paypal")) && email_paypal_account.isEmpty())
+        return false;
+    if (list_type_payment.contains(QLatin1String("check")) && seller_address.isEmpty())
+        return false;
+    if (list_type_payment.contains(QLatin1String("wire")) && bank_account_informations.isEmpty())
+        return false;
+    return !list_type_payment.isEmpty();
 }

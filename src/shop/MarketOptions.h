@@ -24,13 +24,15 @@ public:
 
     // The shared object, loaded for that project (the open one when null) when it holds another's.
     static MarketOptions *instance(WebProject *project = nullptr);
+    // A copy of the shared object for that project, taken under its lock: what other threads read.
+    static MarketOptions instanceCopy(WebProject *project = nullptr);
     // Resets the shared object and reads the project's settings file into it.
     static bool load(WebProject *project);
     static bool save();
     static QString filePath(WebProject *project);
     static QStringList defaultPriorityCountries();
 
-    // Hands the record's links to the visitor.
+    // Hands the record's links to the visitor; a visit that clears one of them writes the file.
     void acceptVisitor(SiteVisitor *visitor);
 
     QStringList preferredCountries() const { return preferred_countries; }
@@ -48,6 +50,13 @@ public:
     // Never empty: a shop without currency starts with the default one of the interface language.
     QString currencyCode();
     QString currentCurrencySymbol();
+    void setCurrencyCode(const QString &code) { currency_code = code; }
+
+    // "Lb" for 1, "Kg" for any other weight type.
+    static QString weightUnitName(const int &weightType);
+    QString weightUnit() const;
+    // At least one payment type accepted, each with the datum it needs.
+    bool isPaymentConfigured() const;
 
     static constexpr int attachedFileSlots = 5;
 
@@ -86,4 +95,7 @@ public:
 
 private:
     QString m_loadedPath;
+    // The file at m_loadedPath exists but could not be read: writing the defaults over it
+    // would lose the user's settings.
+    bool m_unreadFile = false;
 };

@@ -194,7 +194,7 @@ QString WebSiteGlobalSettings::flashXmlText(WebProject *project) const
     text += intLine(QStringLiteral("flash_font_sharpness"), vectorisation.flash_font_sharpness);
     text += stringLine(QStringLiteral("flash_font_grid_fit_type"), vectorisation.gridFitTypeName());
     text += stringLine(QStringLiteral("os"), windowsVersionCode());
-    if (MarketOptions::instance(project)->list_type_payment.contains(kPaypal))
+    if (MarketOptions::instanceCopy(project).list_type_payment.contains(kPaypal))
         text += boolLine(QStringLiteral("paypal_l"), true);
     text += QLatin1String("<site_theme class='WebSiteTheme'>\n");
     const qsizetype count = m_harmony.palette.colors().size();
@@ -228,7 +228,7 @@ QString WebSiteGlobalSettings::scriptText(WebProject *project) const
                    + QLatin1String("]\n");
     text += QLatin1String("var KX_GLOBAL_COLOR_THEME={") + properties.join(QLatin1Char(',')) + QLatin1String("}\n");
 
-    MarketOptions shop = *MarketOptions::instance(project);
+    MarketOptions shop = MarketOptions::instanceCopy(project);
     const QSet<QString> countries = shopCountrySet(shop);
     const bool promoCodes = shop.use_promo_codes;
     QStringList settings;
@@ -269,7 +269,7 @@ QString WebSiteGlobalSettings::scriptText(WebProject *project) const
 
 QString WebSiteGlobalSettings::marketSettingsXml(WebProject *project)
 {
-    MarketOptions shop = *MarketOptions::instance(project);
+    MarketOptions shop = MarketOptions::instanceCopy(project);
     const QSet<QString> countries = shopCountrySet(shop);
     const QString code = shop.currencyCode();
     QString text = QStringLiteral("<market_settings class='VrenkSettingsMarket'>\n");

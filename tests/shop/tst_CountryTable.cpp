@@ -8,12 +8,41 @@ class TestCountryTable : public QObject
     Q_OBJECT
 
 private slots:
+    void codeByQtNumber_data();
+    void codeByQtNumber();
     void codes();
+    void codeTableAgainstNames();
     void filledOnce();
     void names_data();
     void names();
     void namesFitGeneratedLists();
 };
+
+void TestCountryTable::codeByQtNumber_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("any country") << 0 << "";
+    QTest::newRow("first") << 1 << "AF";
+    QTest::newRow("Bulgaria") << 33 << "BG";
+    QTest::newRow("France") << 74 << "FR";
+    QTest::newRow("metropolitan France") << 75 << "FX";
+    QTest::newRow("Germany") << 82 << "DE";
+    QTest::newRow("Netherlands Antilles") << 152 << "AN";
+    QTest::newRow("United Kingdom") << 224 << "GB";
+    QTest::newRow("United States") << 225 << "US";
+    QTest::newRow("Yugoslavia") << 238 << "YU";
+    QTest::newRow("last") << 240 << "ZW";
+    QTest::newRow("Serbia and Montenegro") << 241 << "";
+    QTest::newRow("negative") << -1 << "";
+    QTest::newRow("far beyond") << 100000 << "";
+}
+
+void TestCountryTable::codeByQtNumber()
+{
+    QFETCH(int, number);
+    QTEST(countryCodeForQLocaleCountry(number), "code");
+}
 
 void TestCountryTable::codes()
 {
@@ -30,6 +59,22 @@ void TestCountryTable::codes()
     QCOMPARE(map.value(QStringLiteral("en")).keys().join(QLatin1Char(' ')), expected);
     QCOMPARE(map.value(QStringLiteral("fr")).keys().join(QLatin1Char(' ')), expected);
     QCOMPARE(map.value(QStringLiteral("en")).size(), 236);
+}
+
+void TestCountryTable::codeTableAgainstNames()
+{
+    // Every numbered code is two capitals, and the name table lacks exactly the five it drops.
+    const QMap<QString, QString> english = countryLanguageMap().value(QStringLiteral("en"));
+    QStringList unnamed;
+    const QRegularExpression twoCapitals(QStringLiteral("^[A-Z]{2}$"));
+    for (int number = 1; number <= 240; ++number) {
+        const QString code = countryCodeForQLocaleCountry(number);
+        QVERIFY2(twoCapitals.match(code).hasMatch(), qPrintable(QString::number(number)));
+        if (!english.contains(code))
+            unnamed.append(code);
+    }
+    unnamed.sort();
+    QCOMPARE(unnamed, QStringList({"CC", "FX", "PS", "ST", "UM"}));
 }
 
 void TestCountryTable::filledOnce()
