@@ -222,6 +222,20 @@ def main():
         return (0, 0, 0, 0)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_flash_variables.png"), 32, flash_variables)
 
+    # A speaker with two sound waves, for the sound's own sheet.
+    def sound_general(x, y):
+        u, v = x / 32, y / 32
+        if 0.12 <= u <= 0.3 and 0.38 <= v <= 0.62:
+            return (255, 255, 255, 255)
+        if 0.3 <= u <= 0.52 and abs(v - 0.5) <= 0.12 + (u - 0.3) * 1.2:
+            return (255, 255, 255, 255)
+        r = math.hypot(u - 0.5, v - 0.5)
+        if u > 0.58 and abs(v - 0.5) < (u - 0.5) * 1.3:
+            if 0.14 <= r <= 0.19 or 0.27 <= r <= 0.32:
+                return (255, 255, 255, 200)
+        return (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_sound_general.png"), 32, sound_general)
+
 
 if __name__ == "__main__":
     main()

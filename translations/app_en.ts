@@ -5360,6 +5360,91 @@ Aborted by the user.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleSound</name>
+    <message>
+        <source>Sound properties</source>
+        <translation>Sound properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Sound</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_sound_generalClass</name>
+    <message>
+        <source>inspect_sound_generalClass</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Play at startup</source>
+        <translation>Play at start-up</translation>
+    </message>
+    <message>
+        <source>Loop play</source>
+        <translation>Loop play</translation>
+    </message>
+    <message>
+        <source>Default volume</source>
+        <translation>Default volume</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_sound_designClass</name>
+    <message>
+        <source>inspect_sound_designClass</source>
+        <translation>Player design</translation>
+    </message>
+    <message>
+        <source>Navigation bar apparence</source>
+        <translation>Navigation bar appearance</translation>
+    </message>
+    <message>
+        <source>Buttons design</source>
+        <translation>Buttons design</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>Mouse over</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Start gradient</source>
+        <translation>Start gradient</translation>
+    </message>
+    <message>
+        <source>End gradient</source>
+        <translation>End gradient</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Borders</translation>
+    </message>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Progress bar</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Display volume control</source>
+        <translation>Display volume control</translation>
+    </message>
+    <message>
+        <source>Display button gradient</source>
+        <translation>Display button gradient</translation>
+    </message>
+</context>
+<context>
     <name>UIFlashVariablesEditor</name>
     <message>
         <source>UIFlashVariablesEditor</source>

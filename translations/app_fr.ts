@@ -5586,6 +5586,91 @@ Interrompu par l&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleSound</name>
+    <message>
+        <source>Sound properties</source>
+        <translation>Propriétés du son</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Son</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_sound_generalClass</name>
+    <message>
+        <source>inspect_sound_generalClass</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Play at startup</source>
+        <translation>Lecture automatique</translation>
+    </message>
+    <message>
+        <source>Loop play</source>
+        <translation>Lecture en boucle</translation>
+    </message>
+    <message>
+        <source>Default volume</source>
+        <translation>Volume par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_sound_designClass</name>
+    <message>
+        <source>inspect_sound_designClass</source>
+        <translation>Apparence du lecteur</translation>
+    </message>
+    <message>
+        <source>Navigation bar apparence</source>
+        <translation>Apparence de la barre de navigation</translation>
+    </message>
+    <message>
+        <source>Buttons design</source>
+        <translation>Apparence des boutons</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>Survolé</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre de commandes</translation>
+    </message>
+    <message>
+        <source>Start gradient</source>
+        <translation>Début du dégradé</translation>
+    </message>
+    <message>
+        <source>End gradient</source>
+        <translation>Fin du dégradé</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Bordures</translation>
+    </message>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Barre de progression</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Display volume control</source>
+        <translation>Afficher le réglage du volume</translation>
+    </message>
+    <message>
+        <source>Display button gradient</source>
+        <translation>Afficher le dégradé des boutons</translation>
+    </message>
+</context>
+<context>
     <name>UIFlashVariablesEditor</name>
     <message>
         <source>UIFlashVariablesEditor</source>

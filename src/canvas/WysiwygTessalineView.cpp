@@ -15,6 +15,8 @@
 #include "components/flash/InspectorFlash_general.h"
 #include "components/flash/InspectorFlash_variables.h"
 #include "components/image/InspectorImage_general.h"
+#include "components/sound/InspectorSound_design.h"
+#include "components/sound/InspectorSound_general.h"
 #include "components/anchor/InspectorAnchor_general.h"
 #include "components/frame/InspectorFrame_general.h"
 #include "components/common/VrenkLinkWidget.h"
@@ -95,6 +97,8 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorSound_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorSound_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorFlash_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorFlash_variables(sheetsOwner));
     sheetsOwner->addSheet(new InspectorAnchor_general(sheetsOwner));
