@@ -28,5 +28,6 @@ public:
 
     const QString &folder() const { return m_folder; }
     const MultilangReference &definitionFile() const { return definition_file; }
+    MultilangReference &definitionFile() { return definition_file; }
     int version() const { return m_version; }
 };
