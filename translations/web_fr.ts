@@ -509,9 +509,5 @@ Votre navigateur n&apos;accepte pas les cookies !</translation>
         <source>you have to configure SQL settings</source>
         <translation>Vous devez configurer les paramètres SQL</translation>
     </message>
-    <message>
-        <source>Open image in your browser</source>
-        <translation>Ouvrir l&apos;image dans votre navigateur</translation>
-    </message>
 </context>
 </TS>

@@ -212,8 +212,10 @@ bool GalleryPluginSettings::writeFullScreenPage(GenerationContext *context, cons
         return false;
     QFile templateFile(fullScreenTemplatePath());
     // A page without its template would show nothing: the run says so.
-    if (!templateFile.open(QIODevice::ReadOnly))
+    if (!templateFile.open(QIODevice::ReadOnly)) {
+        page.remove();
         return false;
+    }
     QByteArray bytes = templateFile.readAll();
     templateFile.close();
     const int zero = bytes.indexOf('\0');

@@ -309,6 +309,11 @@ void TestGalleryPluginSettings::fullScreenPage()
     QVERIFY(!bytes.contains("addParam"));
     QVERIFY(bytes.contains("<title>Our&nbsp;&#60;best&#62;&nbsp;caf&#233;</title>"));
     QVERIFY(bytes.startsWith("<!DOCTYPE html>"));
+
+    // A preview marks the page as local so that the browser runs its script.
+    site.site.request.Preview = true;
+    QVERIFY(site.album.plugin.writeFullScreenPage(&site.context, path, &site.album));
+    QVERIFY(fileBytes(path).startsWith("<!-- saved from url=(0013)about:internet -->\n<!DOCTYPE html>"));
 }
 
 void TestGalleryPluginSettings::filesOfEachLanguage()
@@ -376,6 +381,7 @@ void TestGalleryPluginSettings::failuresReported()
     missing.album.plugin.generatePluginFiles(&missing.context, &missing.album);
     QVERIFY(QDir::setCurrent(QStringLiteral(QV_SOURCE_DIR "/data")));
     QCOMPARE(missing.site.generation.getGeneratedFiles(), QStringList{"vrenk_pa_Home_p_U/plugin-gallery_en.xml"});
+    QVERIFY(!QFile::exists(missing.workPath() + QStringLiteral("vrenk_pa_Home_p_U/plugin-gallery_en.html")));
 }
 
 QTEST_MAIN(TestGalleryPluginSettings)
