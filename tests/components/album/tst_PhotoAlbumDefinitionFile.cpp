@@ -61,6 +61,7 @@ private slots:
     void unchangedNotWrittenAgain();
     void layoutVariants_data();
     void layoutVariants();
+    void readByBrowser_data();
     void readByBrowser();
 };
 
@@ -177,24 +178,40 @@ void TestPhotoAlbumDefinitionFile::layoutVariants()
     QVERIFY(album.getLanguageData(QStringLiteral("en"), false));
 }
 
+void TestPhotoAlbumDefinitionFile::readByBrowser_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("beachComment");
+    QTest::addColumn<QString>("hillComment");
+    // The backslash and the carriage return reach the browser as they were typed.
+    QTest::newRow("first language") << "en" << "photo-album-definition.js" << "Sunset at sea"
+                                    << "Line 1<br>C:\\dir\r&#233; &nbsp;x";
+    QTest::newRow("second language") << "de" << "photo-album-definition_de.js" << "Sonnenuntergang" << "";
+}
+
 void TestPhotoAlbumDefinitionFile::readByBrowser()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, script);
+    QFETCH(QString, beachComment);
+    QFETCH(QString, hillComment);
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     AlbumSite site;
     threePhotos(site);
     site.album.design.b_has_fullpage_config = false;
+    site.setLanguage(language);
     QVERIFY(site.album.xml_definition.generate(&site.context, &site.album));
-    const QString folder = site.workPath() + site.album.outputFolderName();
+    QVERIFY(QFile::exists(scriptPath(site, script)));
     // The site's album script makes the entry; this page then shows what the file gave it.
     QVERIFY(writeFileBytes(site.workPath() + QStringLiteral("album.html"),
                            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><script>\n"
                            "var kx_global_photo_album = {'kx-id-U': {}};\n"
-                           "</script><script src=\"vrenk_pa_Home_p_U/photo-album-definition.js\"></script></head>\n"
+                           "</script><script src=\"vrenk_pa_Home_p_U/" + script.toUtf8() + "\"></script></head>\n"
                            "<body><pre id=\"out\"></pre><script>\n"
                            "document.getElementById('out').textContent = JSON.stringify(kx_global_photo_album['kx-id-U']);\n"
                            "</script></body></html>\n"));
-    QVERIFY(QFile::exists(folder + QStringLiteral("photo-album-definition.js")));
     LocalHttpServer server(site.workPath());
     QVERIFY(server.start());
     const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("album.html")));
@@ -205,8 +222,8 @@ void TestPhotoAlbumDefinitionFile::readByBrowser()
             .match(run.dom);
     QVERIFY2(match.hasMatch(), qPrintable(run.dom));
     QString json = match.captured(1);
-    json.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"));
+    json.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
     const QJsonObject entry = QJsonDocument::fromJson(json.toUtf8()).object();
     const QJsonObject layout = entry.value(QStringLiteral("layout")).toObject();
     const QJsonObject selector = layout.value(QStringLiteral("selector")).toObject();
@@ -223,12 +240,13 @@ void TestPhotoAlbumDefinitionFile::readByBrowser()
     QCOMPARE(beach.value(QStringLiteral("th")).toString(), QStringLiteral("beach.png.jpg"));
     QCOMPARE(beach.value(QStringLiteral("mod_th")).toString(), QStringLiteral("t-beach.png"));
     QCOMPARE(beach.value(QStringLiteral("size")).toObject().value(QStringLiteral("w")).toInt(), 400);
-    QCOMPARE(beach.value(QStringLiteral("tooltip")).toString(), QStringLiteral("Sea&lsquo;s &#34;tip&#34;"));
+    QCOMPARE(beach.value(QStringLiteral("comment")).toString(), beachComment);
     const QJsonObject hill = def.at(1).toObject();
-    // The backslash and the carriage return reach the browser as they were typed.
-    QCOMPARE(hill.value(QStringLiteral("comment")).toString(), QStringLiteral("Line 1<br>C:\\dir\r&#233; &nbsp;x"));
+    QCOMPARE(hill.value(QStringLiteral("comment")).toString(), hillComment);
     QCOMPARE(hill.value(QStringLiteral("url")).toString(), QStringLiteral("http://example.org/hill"));
     QCOMPARE(hill.value(QStringLiteral("size")).toObject().value(QStringLiteral("h")).toInt(), 40);
+    if (language == QLatin1String("en"))
+        QCOMPARE(beach.value(QStringLiteral("tooltip")).toString(), QStringLiteral("Sea&lsquo;s &#34;tip&#34;"));
 }
 
 QTEST_MAIN(TestPhotoAlbumDefinitionFile)
