@@ -203,5 +203,9 @@
         <source>click_here_to_open_link_in_window</source>
         <translation>Click here to open the link in a new window</translation>
     </message>
+    <message>
+        <source>Open image in your browser</source>
+        <translation>Open image in your browser</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,18 @@
 #include "components/album/VrenkDataPhotoAlbum.h"
 
+#include "app/ApplicationSettings.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
+#include "generation/GlyphCollector.h"
+#include "records/XmlMappingStream.h"
+#include "references/SiteVisitor.h"
+
+#include <algorithm>
 
 XML_MAPPING_REGISTER_CLASS(VrenkDataPhotoAlbum)
+
+VrenkDataPhotoAlbum::VrenkDataPhotoAlbum() = default;
+
+VrenkDataPhotoAlbum::~VrenkDataPhotoAlbum() = default;
 
 XmlMapping *VrenkDataPhotoAlbum::copyFrom(const XmlMapping *other)
 {
@@ -14,7 +24,47 @@ XmlMapping *VrenkDataPhotoAlbum::copyFrom(const XmlMapping *other)
 void VrenkDataPhotoAlbum::mapMembers(XmlMappingStream &stream)
 {
     mapObject(stream, QStringLiteral("background"), background);
+    mapObject(stream, QStringLiteral("config"), config);
+    mapObject(stream, QStringLiteral("config_fullpage"), config_fullpage);
     mapObject(stream, QStringLiteral("img_collection"), img_collection);
+    mapInt(stream, QStringLiteral("images_max_resolution"), &images_max_resolution);
+    mapInt(stream, QStringLiteral("custom_image_compression"), &custom_image_compression);
+    mapInt(stream, QStringLiteral("default_diaporama_time"), &default_diaporama_time);
+    mapInt(stream, QStringLiteral("UI_ThumbnailSize"), &UI_ThumbnailSize);
+    mapObject(stream, QStringLiteral("design"), design);
+    // Older pages kept this flag beside the design; it now lives inside it.
+    if (stream.isReading()) {
+        QString stored;
+        mapString(stream, QStringLiteral("random_diaporama_startup"), &stored);
+        if (!stored.isEmpty())
+            mapBool(stream, QStringLiteral("random_diaporama_startup"), &design.random_diaporama_startup);
+    }
+    mapObject(stream, QStringLiteral("plugin"), plugin);
+    mapObject(stream, QStringLiteral("xml_definition"), xml_definition);
+}
+
+void VrenkDataPhotoAlbum::acceptVisitor(SiteVisitor *visitor)
+{
+    if (!visitor)
+        return;
+    VrenkDataGeneric::acceptVisitor(visitor);
+    plugin.acceptVisitor(visitor, this);
+    const QString folder = outputFolderName();
+    visitor->setCurrentData(this);
+    img_collection.acceptVisitor(folder, visitor);
+    visitor->setCurrentData(nullptr);
+    visitor->visitImageReference(design.bg_img_full_page, visitor->ownerName());
+    // A renamed page, or an album copied to another page, takes its script along.
+    if (xml_definition.folder() != folder)
+        xml_definition.setFolder(folder);
+    xml_definition.acceptVisitor(visitor);
+    if (visitor->kind() == 17 && useVectorText() && visitor->glyphCollector())
+        visitor->glyphCollector()->addText(QStringLiteral("0123456789/ "), true, false, design.comment_font_family);
+}
+
+bool VrenkDataPhotoAlbum::isHtmlOverlay() const
+{
+    return plugin.isEnabled() && !plugin.plugin_gallery_open_in_fullscreen;
 }
 
 VrenkLanguageDataPhotoAlbum *VrenkDataPhotoAlbum::getLanguageData(const QString &code, bool create)
@@ -28,4 +78,61 @@ PhotoAlbumImage VrenkDataPhotoAlbum::getImage(int index) const
     if (index < 0 || index >= img_collection.count())
         return PhotoAlbumImage();
     return img_collection.images.at(index);
+}
+
+int VrenkDataPhotoAlbum::thumbnailSize() const
+{
+    PhotoAlbumConfig layout = config;
+    const QRect inner = getInnerRect();
+    layout.conf_rect_selector.container = &inner;
+    const QRect selector = layout.conf_rect_selector.computeRect();
+    layout.conf_rect_selector.container = nullptr;
+    return int(layout.thumbnailSize(selector));
+}
+
+int VrenkDataPhotoAlbum::imageQuality() const
+{
+    if (custom_image_compression >= 0)
+        return custom_image_compression;
+    const ApplicationSettings *settings = ApplicationSettings::instance();
+    return settings ? settings->getDefaultImageQuality() : 80;
+}
+
+QString VrenkDataPhotoAlbum::outputFolderName() const
+{
+    QString folder = QLatin1String("vrenk_pa_") + pageKey + QLatin1Char('_') + unid + QLatin1Char('/');
+    folder.replace(QLatin1String(".wpml"), QLatin1String("_p"));
+    folder.replace(QLatin1String(".wtml"), QLatin1String("_t"));
+    return folder;
+}
+
+void VrenkDataPhotoAlbum::refreshPluginFiles()
+{
+    plugin.refreshPluginFiles(this);
+}
+
+void VrenkDataPhotoAlbum::refreshDefinition()
+{
+    refreshPluginFiles();
+    xml_definition.refreshDefinitionFile();
+}
+
+void VrenkDataPhotoAlbum::updateImageSizes()
+{
+    const int quality = imageQuality();
+    int thumbnail = std::max(120, thumbnailSize());
+    if (design.b_has_fullpage_config && config_fullpage.has_zone_selector) {
+        PhotoAlbumConfig layout = config_fullpage;
+        const QRect page(0, 0, 1200, 700);
+        layout.conf_rect_selector.container = &page;
+        const QRect selector = layout.conf_rect_selector.computeRect();
+        layout.conf_rect_selector.container = nullptr;
+        thumbnail = std::max(thumbnail, int(layout.thumbnailSize(selector)));
+    }
+    img_collection.setThumbnailsSizeAndQuality(QSize(thumbnail, thumbnail), quality);
+    const QSize bound = plugin.isEnabled() || design.b_has_fullpage_config
+        ? QSize(images_max_resolution, images_max_resolution)
+        : getInnerRect().size();
+    img_collection.setImagesSizeAndQuality(bound, quality);
+    refreshDefinition();
 }
