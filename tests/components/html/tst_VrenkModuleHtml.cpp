@@ -106,6 +106,7 @@ private slots:
     void highlighting();
     void activateCodeSwitch();
     void anotherKindBindsNothing();
+    void grabSheetAndCanvas();
 
     void namesInTheShippedCatalogues_data();
     void namesInTheShippedCatalogues();
@@ -554,6 +555,34 @@ void TestVrenkModuleHtml::anotherKindBindsNothing()
     clickInsert();
     QCOMPARE(choice.opened, 0);
     QCOMPARE(site.scene()->undoStack.count(), steps);
+}
+
+void TestVrenkModuleHtml::grabSheetAndCanvas()
+{
+    WysiwygComponent *item = insertBlock();
+    change(item, [](VrenkDataHtml &d) {
+        d.html_desc = QStringLiteral("Weather widget");
+        d.html_data.setCode(QStringLiteral("<div class=\"w\">M\u00e9t\u00e9o</div>\n<img src=\"KX_INTERN_URL[notes.txt]\">\n"
+                                           "<script>show('$vrenk.LANG');</script>"));
+        d.html_data.rebuildAttachedFiles();
+    });
+    select({item});
+    InspectorHtml_general *htmlSheet = sheet();
+    htmlSheet->resize(220, htmlSheet->getPreferredHeight());
+    const QImage picture = htmlSheet->grab().toImage();
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.save(QDir::temp().filePath(QStringLiteral("InspectorHtml_general.png"))));
+    QImage canvas(220, 140, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.translate(10, 10);
+    item->getModule()->paint(&painter);
+    painter.resetTransform();
+    painter.fillRect(0, 120, 220, 20, QColor(64, 64, 80));
+    painter.drawImage(QRect(2, 120, 20, 20),
+                      QImage(QStringLiteral(QV_SOURCE_DIR "/data/datas/skins/default/images/wysiwyg/inspect_html.png")));
+    painter.end();
+    QVERIFY(canvas.scaled(440, 280).save(QDir::temp().filePath(QStringLiteral("html_canvas.png"))));
 }
 
 void TestVrenkModuleHtml::namesInTheShippedCatalogues_data()
