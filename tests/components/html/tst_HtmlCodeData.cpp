@@ -99,6 +99,8 @@ void TestHtmlCodeData::reading()
     QFETCH(bool, active);
     QFETCH(QStringList, files);
     HtmlCodeData record;
+    // A list already there is replaced, even by none.
+    record.addAttachedFile(QStringLiteral("stale.png"));
     QVERIFY(record.fromString(QLatin1String("<html_data>") + members + QLatin1String("</html_data>"),
                               QStringLiteral("html_data")));
     QCOMPARE(record.code(), code);
