@@ -198,6 +198,17 @@ def main():
         return (255, 255, 255, 255) if bars or rungs else (0, 0, 0, 0)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_anchor.png"), 32, inspect_anchor)
 
+    # Angle brackets around a slash, for the custom HTML block's sheet.
+    def inspect_html(x, y):
+        u, v = x / 32, y / 32
+        if not 0.2 <= v <= 0.8:
+            return (0, 0, 0, 0)
+        left = abs(u - (0.1 + abs(v - 0.5) * 0.5)) <= 0.06
+        right = abs(u - (0.9 - abs(v - 0.5) * 0.5)) <= 0.06
+        slash = abs((u - 0.5) - (0.5 - v) * 0.3) <= 0.05
+        return (255, 255, 255, 255) if left or right or slash else (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_html.png"), 32, inspect_html)
+
     # A strip of film with a play mark, for the Flash movie's own sheet.
     def flash_general(x, y):
         u, v = x / 32, y / 32

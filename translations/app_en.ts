@@ -5305,6 +5305,43 @@ Aborted by the user.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleHtml</name>
+    <message>
+        <source>Html properties</source>
+        <translation>HTML properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorHtml_general</name>
+    <message>
+        <source>Add the url of a file in your HTML code</source>
+        <translation>Add the url of a file in your HTML code</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_html_generalClass</name>
+    <message>
+        <source>inspect_html_generalClass</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Enable preview</source>
+        <translation>Enable preview</translation>
+    </message>
+    <message>
+        <source>activate code</source>
+        <translation>activate code</translation>
+    </message>
+</context>
+<context>
     <name>inspect_anchor_generalClass</name>
     <message>
         <source>inspect_anchor_generalClass</source>

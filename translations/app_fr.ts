@@ -5531,6 +5531,43 @@ Interrompu par l&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleHtml</name>
+    <message>
+        <source>Html properties</source>
+        <translation>Propriétés HTML</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>HTML</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorHtml_general</name>
+    <message>
+        <source>Add the url of a file in your HTML code</source>
+        <translation>Ajouter l'adresse d'un fichier dans votre code HTML</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_html_generalClass</name>
+    <message>
+        <source>inspect_html_generalClass</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Enable preview</source>
+        <translation>Activer l'aperçu</translation>
+    </message>
+    <message>
+        <source>activate code</source>
+        <translation>activer le code</translation>
+    </message>
+</context>
+<context>
     <name>inspect_anchor_generalClass</name>
     <message>
         <source>inspect_anchor_generalClass</source>

@@ -19,6 +19,7 @@
 #include "components/sound/InspectorSound_general.h"
 #include "components/anchor/InspectorAnchor_general.h"
 #include "components/frame/InspectorFrame_general.h"
+#include "components/html/InspectorHtml_general.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "components/text/InspectorRichText.h"
@@ -103,6 +104,7 @@ void WysiwygTessalineView::registerInspectorSheets()
     sheetsOwner->addSheet(new InspectorFlash_variables(sheetsOwner));
     sheetsOwner->addSheet(new InspectorAnchor_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorFrame_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorHtml_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorDynMenu_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorDynMenu_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
