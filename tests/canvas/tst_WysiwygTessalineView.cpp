@@ -331,6 +331,10 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
         album->geometry.pos = QPoint(20, 400);
         album->geometry.size = QSize(300, 200);
         album->getLanguageData(QString());
+        // Its viewer files are named after the page it is on, as a saved album's are.
+        const WebPageData home(nullptr, QStringLiteral("Home.wpml"));
+        album->setPageKey(&home);
+        album->refreshPluginFiles();
         auto *text = new VrenkDataText;
         text->geometry.pos = QPoint(100, 100);
         text->geometry.size = QSize(200, 60);
