@@ -373,7 +373,8 @@ QModelIndex MessageModel::index(int row, int column, const QModelIndex &parent) 
         return QModelIndex();
     if (!parent.isValid())
         return row < m_contexts.size() ? createIndex(row, column, nullptr) : QModelIndex();
-    if (parent.model() != this || parent.internalPointer())
+    // Only column 0 holds children, as tree views expect: a message's parent is column 0.
+    if (parent.model() != this || parent.internalPointer() || parent.column() != 0)
         return QModelIndex();
     ContextItem *context = contextItemAt(parent.row());
     if (!context || row >= context->messages().size())
@@ -393,7 +394,7 @@ int MessageModel::rowCount(const QModelIndex &parent) const
 {
     if (!parent.isValid())
         return int(m_contexts.size());
-    if (parent.internalPointer())
+    if (parent.internalPointer() || parent.column() != 0)
         return 0;
     const ContextItem *context = contextItemAt(parent.row());
     return context ? int(context->messages().size()) : 0;
@@ -522,7 +523,7 @@ QModelIndex MessageModel::modelIndex(int contextRow, int messageRow, int column)
     const QModelIndex contextIndex = index(contextRow, column);
     if (!contextIndex.isValid())
         return contextIndex;
-    return index(messageRow, column, contextIndex);
+    return index(messageRow, column, contextIndex.siblingAtColumn(0));
 }
 
 MessageItem *MessageModel::findMessage(const char *context, const char *sourceText, const char *comment) const

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QLocale::Language)
@@ -235,6 +236,7 @@ void tst_MessageModel::structure()
     const QModelIndex context = model.index(0, 0);
     QCOMPARE(model.rowCount(context), 6);
     QVERIFY(!model.index(6, 0, context).isValid());
+    QCOMPARE(model.rowCount(model.index(0, 1)), 0); // only column 0 holds children
     QVERIFY(!model.index(0, 3, context).isValid());
     QVERIFY(!model.index(-1, 0).isValid());
     QVERIFY(!model.index(4, 0).isValid());
@@ -743,6 +745,11 @@ void tst_MessageModel::loadIgnoresReentryAndHoldsInput()
 {
     MessageModel model;
     QVERIFY(model.load(fixture(QStringLiteral("model_comments.ts"))));
+    // A view that lays itself out and paints in the middle of the load.
+    QTreeView view;
+    view.setModel(&model);
+    view.expandAll();
+    view.show();
     QObject receiver;
     QList<int> keys;
     class KeyCatcher : public QObject
@@ -764,6 +771,8 @@ void tst_MessageModel::loadIgnoresReentryAndHoldsInput()
     QTimer timer;
     timer.setInterval(0);
     connect(&timer, &QTimer::timeout, this, [&] {
+        view.expandAll();
+        view.viewport()->repaint();
         if (++ticks > 1)
             return;
         refused = model.isLoading() && !model.load(fixture(QStringLiteral("model_comments.ts")))
@@ -785,6 +794,8 @@ void tst_MessageModel::loadIgnoresReentryAndHoldsInput()
     int column;
     QVERIFY(!model.sortParameters(&order, &column));
     QTRY_COMPARE(keys, QList<int> { Qt::Key_A });
+    view.expandAll();
+    QCOMPARE(view.model()->rowCount(view.model()->index(0, 0)), 3);
 }
 
 QTEST_MAIN(tst_MessageModel)
