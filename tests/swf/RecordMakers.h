@@ -6,9 +6,12 @@
 #include "swf/records/LineTo.h"
 #include "swf/records/ShapeRecords.h"
 
+#include "swf/RecordFixture.h"
+
 #include <QByteArray>
 
 #include <cstring>
+#include <memory>
 
 // How a record of the shape and filter families is made from its element name
 // and read back from bytes: registry records through their kind's reader, the
@@ -56,4 +59,24 @@ inline RecordMaker makerOf(const char *name)
     if (strcmp(name, "GlyphShape") == 0)
         return plainMaker<swf::GlyphShape>();
     return {nullptr, nullptr};
+}
+
+// Reads a record from its element, by the class that the element names.
+inline std::unique_ptr<swf::SwfItem> recordFromXml(const QByteArray &xml, swf::SwfContext &ctx)
+{
+    XmlSnippet snippet(xml);
+    if (!snippet.root())
+        return nullptr;
+    const char *name = reinterpret_cast<const char *>(snippet.root()->name);
+    const RecordMaker m = makerOf(name);
+    if (!m.byName)
+        return nullptr;
+    std::unique_ptr<swf::SwfItem> record(m.byName(name));
+    record->parseXml(snippet.root(), &ctx);
+    return record;
+}
+
+inline swf::BitReader readerOver(const QByteArray &bytes)
+{
+    return swf::BitReader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
 }

@@ -29,25 +29,6 @@ struct Ctx
     }
 };
 
-std::unique_ptr<swf::SwfItem> fromXml(const QByteArray &xml, SwfContext &ctx)
-{
-    XmlSnippet snippet(xml);
-    if (!snippet.root())
-        return nullptr;
-    const char *name = reinterpret_cast<const char *>(snippet.root()->name);
-    const RecordMaker m = makerOf(name);
-    if (!m.byName)
-        return nullptr;
-    std::unique_ptr<swf::SwfItem> record(m.byName(name));
-    record->parseXml(snippet.root(), &ctx);
-    return record;
-}
-
-swf::BitReader readerOver(const QByteArray &bytes)
-{
-    return swf::BitReader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
-}
-
 // Writes the record into a buffer of its computed size; false when the writer
 // found the output inconsistent.
 bool writeChecked(swf::SwfItem &record, SwfContext &ctx)
@@ -223,7 +204,7 @@ void tst_ShapeRecords::xmlToBinary()
     const Ctx setup{tagVersion, alpha, fillBits, 0};
     MessageCapture capture;
     SwfContext ctx = setup.make();
-    std::unique_ptr<swf::SwfItem> record = fromXml(xml, ctx);
+    std::unique_ptr<swf::SwfItem> record = recordFromXml(xml, ctx);
     QVERIFY(record);
     QCOMPARE(capture.errText(), warnings);
     // Sizing sets the widths that the records after a style list use: writing
@@ -240,7 +221,7 @@ void tst_ShapeRecords::xmlToBinary()
 
     // The written XML reads back to the same bytes, and so do the bytes.
     SwfContext again = setup.make();
-    std::unique_ptr<swf::SwfItem> reread = fromXml(xmlBack, again);
+    std::unique_ptr<swf::SwfItem> reread = recordFromXml(xmlBack, again);
     again = setup.make();
     reread->getSize(&again, 0);
     again = setup.make();
@@ -288,7 +269,7 @@ void tst_ShapeRecords::styleCounts()
     SwfContext ctx;
     ctx.tagVersion = uint8_t(tagVersion);
     const QByteArray xml = "<StyleList><fillStyles>" + repeated("<Solid/>", fills) + "</fillStyles><lineStyles/></StyleList>";
-    std::unique_ptr<swf::SwfItem> record = fromXml(xml, ctx);
+    std::unique_ptr<swf::SwfItem> record = recordFromXml(xml, ctx);
     auto &list = static_cast<swf::StyleList &>(*record);
     QCOMPARE(int(list.n_fillStyles()), fills);
     QCOMPARE(ctx.fillBits, fillBits);
@@ -329,14 +310,14 @@ void tst_ShapeRecords::widthsTheFieldsCannotHold()
     QFETCH(QByteArray, fitting);
     MessageCapture capture;
     SwfContext ctx;
-    std::unique_ptr<swf::SwfItem> record = fromXml(xml, ctx);
+    std::unique_ptr<swf::SwfItem> record = recordFromXml(xml, ctx);
     QVERIFY(!writeChecked(*record, ctx));
     QVERIFY2(capture.errText().contains(warning), capture.errText().constData());
 
     // One bit less still fits.
     MessageCapture fits;
     SwfContext ctx2;
-    std::unique_ptr<swf::SwfItem> fits2 = fromXml(fitting, ctx2);
+    std::unique_ptr<swf::SwfItem> fits2 = recordFromXml(fitting, ctx2);
     QVERIFY(writeChecked(*fits2, ctx2));
     QCOMPARE(fits.errText(), QByteArray());
 }
@@ -349,7 +330,7 @@ void tst_ShapeRecords::glyphWidthsAreFixed()
     SwfContext ctx;
     ctx.fillBits = 5;
     ctx.lineBits = 5;
-    auto glyph = fromXml(R"(<GlyphShape><edges><ShapeSetup fillStyle0="2" lineStyle="1"/><ShapeSetup/></edges></GlyphShape>)", ctx);
+    auto glyph = recordFromXml(R"(<GlyphShape><edges><ShapeSetup fillStyle0="2" lineStyle="1"/><ShapeSetup/></edges></GlyphShape>)", ctx);
     ctx.fillBits = 5;
     ctx.lineBits = 5;
     int bits = 0;
@@ -425,7 +406,7 @@ void tst_ShapeRecords::lineToDumpAndSetters()
 {
     MessageCapture capture;
     SwfContext ctx;
-    auto line = fromXml(R"(<LineTo x="10"/>)", ctx);
+    auto line = recordFromXml(R"(<LineTo x="10"/>)", ctx);
     auto &edge = static_cast<swf::LineTo &>(*line);
     QCOMPARE(edge.bits(), 3);
     QCOMPARE(edge.type, uint8_t(1));
