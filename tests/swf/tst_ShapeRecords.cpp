@@ -353,6 +353,13 @@ void tst_ShapeRecords::gradientCountAgainstItems()
         gradient.gradientColors().append(new swf::GradientItem);
     QVERIFY(!writeChecked(gradient, ctx));
     QCOMPARE(capture.outText(), QByteArray("WARNING: list gradientColors has 2 items (3 expected)\n"));
+
+    // 256 stops: the one-byte count cannot say how many there are.
+    MessageCapture tooMany;
+    const QByteArray xml = "<RadialGradient><gradientColors>" + repeated("<GradientItem/>", 256) + "</gradientColors></RadialGradient>";
+    auto radial = recordFromXml(xml, ctx);
+    QVERIFY(!writeChecked(*radial, ctx));
+    QCOMPARE(tooMany.outText(), QByteArray("WARNING: list gradientColors has 256 items (0 expected)\n"));
 }
 
 void tst_ShapeRecords::readingEdgeLists_data()
