@@ -77,6 +77,7 @@ private slots:
     void readingEdgeLists();
     void unknownFillStyleKeepsItsSlot();
     void lineToDumpAndSetters();
+    void lineStyleTraceNamesItsGroups();
     void glyphListBinary();
     void glyphListXml();
     void glyphListOffsetsStayInside();
@@ -430,6 +431,27 @@ void tst_ShapeRecords::lineToDumpAndSetters()
     setup.setHasMoveTo(true);
     QVERIFY(!swf::SwfShapeItem::isEnd(&setup));
     QCOMPARE(setup.typeBits(), 1);
+}
+
+void tst_ShapeRecords::lineStyleTraceNamesItsGroups()
+{
+    const QByteArray bytes = QByteArray::fromHex("1400" "2000" "0300" "01020304");
+    MessageCapture capture;
+    SwfContext ctx;
+    ctx.tagVersion = 5;
+    ctx.alpha = true;
+    ctx.debugTrace = true;
+    swf::BitReader reader = readerOver(bytes);
+    std::unique_ptr<swf::LineStyle> style(swf::LineStyle::get(reader, int(bytes.size()), &ctx));
+    QCOMPARE(int(style->miterLimitFactor()), 3);
+    QCOMPARE(int(style->fillColor().alpha()), 4);
+    const QByteArray trace = capture.errText();
+    int at = 0;
+    for (const char *line : {"PARSE IF ctx->tagVersion < 4 - FALSE\n", "PARSE IF ctx->tagVersion > 3 - TRUE\n",
+                             "PARSE IF jointStyle==2 - TRUE\n", "PARSE IF hasFill - FALSE\n", "PARSE IF !hasFill - TRUE\n"}) {
+        at = int(trace.indexOf(line, at));
+        QVERIFY2(at >= 0, line);
+    }
 }
 
 void tst_ShapeRecords::glyphListBinary()
