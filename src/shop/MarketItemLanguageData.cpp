@@ -1,5 +1,10 @@
 #include "shop/MarketItemLanguageData.h"
 
+#include "generation/GlyphCollector.h"
+#include "generation/SearchWordCollector.h"
+#include "references/SiteVisitor.h"
+#include "shop/VrenkDataMarketPlace.h"
+
 void MarketItemLanguageData::map(XmlMappingStream &stream)
 {
     mapString(stream, QStringLiteral("title"), &title);
@@ -11,4 +16,28 @@ void MarketItemLanguageData::map(XmlMappingStream &stream)
     mapStringList(stream, QStringLiteral("options_0"), &options_0);
     mapStringList(stream, QStringLiteral("options_1"), &options_1);
     mapStringList(stream, QStringLiteral("options_2"), &options_2);
+}
+
+void MarketItemLanguageData::acceptVisitor(const QString &language, SiteVisitor *visitor)
+{
+    if (!visitor)
+        return;
+    if (visitor->kind() == 17) {
+        const auto *shop = dynamic_cast<const VrenkDataMarketPlace *>(visitor->currentData());
+        GlyphCollector *glyphs = visitor->glyphCollector();
+        if (!shop || !shop->useVectorText() || !glyphs)
+            return;
+        glyphs->addText(title, true, false, shop->design.desc_font_family);
+        glyphs->addText(sub_title, false, false, shop->design.desc_font_family);
+        return;
+    }
+    if (visitor->kind() != 18)
+        return;
+    const auto *component = dynamic_cast<const VrenkDataGeneric *>(visitor->currentData());
+    SearchWordCollector *words = visitor->searchWordCollector();
+    if (!component || !words)
+        return;
+    const QString reference = component->unid + QLatin1Char('-') + QString::number(index);
+    for (const QString *text : {&title, &sub_title, &description})
+        words->addText(language, *text, reference, 3);
 }

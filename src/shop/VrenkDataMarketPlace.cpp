@@ -1,8 +1,24 @@
 #include "shop/VrenkDataMarketPlace.h"
 
+#include "app/ApplicationSettings.h"
+#include "generation/GlyphCollector.h"
+#include "references/SiteVisitor.h"
+#include "references/SynchroStamp.h"
+#include "shop/MarketOptions.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
 
+#include <algorithm>
+
 XML_MAPPING_REGISTER_CLASS(VrenkDataMarketPlace)
+
+namespace {
+
+QRect shrunk(const QRect &rect, int margin)
+{
+    return rect.adjusted(margin, margin, -margin, -margin);
+}
+
+} // namespace
 
 VrenkDataMarketPlace::VrenkDataMarketPlace()
 {
@@ -20,6 +36,26 @@ void VrenkDataMarketPlace::mapMembers(XmlMappingStream &stream)
 {
     mapObject(stream, QStringLiteral("background"), background);
     mapObject(stream, QStringLiteral("market_items"), market_items);
+    mapObject(stream, QStringLiteral("design"), design);
+    mapObject(stream, QStringLiteral("xml_definition"), xml_definition);
+    mapString(stream, QStringLiteral("crit_id_modif"), &crit_id_modif);
+}
+
+void VrenkDataMarketPlace::acceptVisitor(SiteVisitor *visitor)
+{
+    if (!visitor)
+        return;
+    VrenkDataGeneric::acceptVisitor(visitor);
+    market_items.acceptVisitor(visitor);
+    // A renamed page, or a shop copied to another page, takes its script along.
+    const QString folder = marketFolder();
+    if (xml_definition.folder() != folder)
+        xml_definition.setFolder(folder);
+    xml_definition.acceptVisitor(visitor);
+    if (visitor->kind() == 6)
+        market_items.prepareImages(this);
+    if (visitor->kind() == 17 && visitor->glyphCollector())
+        visitor->glyphCollector()->addText(currencySymbol(), false, false, design.desc_font_family);
 }
 
 VrenkLanguageDataMarketPlace *VrenkDataMarketPlace::languageData(const QString &code, bool create)
@@ -33,4 +69,105 @@ VrenkDataMarketPlaceItem VrenkDataMarketPlace::item(int index) const
     if (index < 0 || index >= market_items.size())
         return VrenkDataMarketPlaceItem();
     return market_items.items.at(index);
+}
+
+void VrenkDataMarketPlace::clearMarketItems()
+{
+    market_items.clear();
+}
+
+QString VrenkDataMarketPlace::marketFolder() const
+{
+    QString folder = QLatin1String("vrenk_market_") + getPageKey() + QLatin1Char('_') + unid + QLatin1Char('/');
+    folder.remove(QLatin1String(".wpml"));
+    folder.replace(QLatin1String(".wtml"), QLatin1String("_t"));
+    return folder;
+}
+
+void VrenkDataMarketPlace::computeLayout(MarketLayout &layout) const
+{
+    const QRect inner = getInnerRect();
+    const int x1 = inner.left();
+    const int y1 = inner.top();
+    const int x2 = inner.right();
+    const int y2 = inner.bottom();
+    int width = x2 - x1 + 1;
+    const int height = y2 - y1 + 1;
+    const int count = market_items.size();
+    const int band = design.cartLinkHeight();
+    // A page file may hold a zero cell size; the grid still needs a cell to divide by.
+    const int pw = std::max(1, design.prod_width);
+    const int ph = std::max(1, design.prod_height);
+
+    layout.scrollBarWidth = 18;
+    int columns = std::max(1, width / pw);
+    layout.rows = count == 0 ? 0 : (count + columns - 1) / columns;
+    layout.hasScrollBar = false;
+    if (band + ph * layout.rows > height) {
+        width -= layout.scrollBarWidth;
+        layout.hasScrollBar = true;
+        columns = std::max(1, width / pw);
+    }
+    layout.cols = std::min(columns, count);
+    int margin = (width - layout.cols * pw) / 2;
+    if (margin <= 0)
+        margin = 0;
+    layout.clientRect = QRect(x1 + margin, y1 + band, width - margin, height - band);
+    if (!design.display_link_card) {
+        layout.linkCardRect = QRect();
+    } else {
+        const int linkWidth = count == 0
+                                  ? x2 - x1 + 1
+                                  : std::min(layout.clientRect.left() + layout.cols * pw, layout.clientRect.width());
+        layout.linkCardRect = QRect(x1, y1, linkWidth, band);
+    }
+
+    layout.productRect = QRect(0, 0, pw, ph);
+    layout.productInnerRect = shrunk(layout.productRect, design.prod_global_outer_margin);
+    layout.productInnerRect2 = layout.productInnerRect;
+    MarketProductZones zones;
+    MarketDesign::computeProductZones(design.layout_product_index,
+                                      shrunk(layout.productInnerRect, design.prod_global_inner_margin), zones);
+    layout.descRect = shrunk(zones.descriptionZone, design.prod_desc_outer_margin);
+    layout.descInnerRect = shrunk(layout.descRect, design.prod_desc_inner_margin);
+    layout.imageRect = shrunk(zones.imageZone, design.prod_img_margin);
+    layout.priceRect = shrunk(zones.priceZone, design.prod_price_outer_margin);
+    layout.separator = zones.separatorLine;
+    layout.descRect2 = layout.descRect;
+    layout.descInnerRect2 = layout.descInnerRect;
+    layout.imageRect2 = layout.imageRect;
+    layout.priceRect2 = layout.priceRect;
+    layout.separator2 = layout.separator;
+
+    const int side = std::max(layout.imageRect.width(), layout.imageRect.height());
+    layout.thumbnailSize = design.crop_thumb ? int(side * 1.3) : side;
+
+    int visible = 0;
+    int rowTop = layout.clientRect.top();
+    do {
+        visible += layout.cols;
+        rowTop += layout.productRect.height();
+    } while (visible < count && rowTop < y2);
+    layout.visibleCount = visible;
+}
+
+void VrenkDataMarketPlace::refreshDefinitionScript()
+{
+    xml_definition.refreshDefinitionFile();
+}
+
+void VrenkDataMarketPlace::renewCriticalIdModif()
+{
+    crit_id_modif = makeModificationId(this);
+}
+
+QString VrenkDataMarketPlace::currencySymbol()
+{
+    return MarketOptions::instanceCopy().currentCurrencySymbol();
+}
+
+int VrenkDataMarketPlace::productImageQuality()
+{
+    const ApplicationSettings *settings = ApplicationSettings::instance();
+    return settings ? settings->getDefaultImageQuality() : 80;
 }

@@ -8,12 +8,22 @@
 #include <QString>
 #include <QStringList>
 
+class GenerationContext;
+class SiteVisitor;
+class VrenkDataMarketPlace;
+struct MarketLayout;
+
 // One product of a shop: its pictures, price, weight, options and code; its
 // texts are kept per language apart.
 class VrenkDataMarketPlaceItem : public XmlMapping
 {
 public:
     void map(XmlMappingStream &stream) override;
+
+    void acceptVisitor(SiteVisitor *visitor);
+    // Thumbnail cut and sized to the layout's image zone, big picture of the same file.
+    void prepareImages(const VrenkDataMarketPlace *shop, const MarketLayout &layout);
+    void registerImages(GenerationContext *context);
 
     ImageReference img;
     ImageReference img_big;
@@ -35,6 +45,12 @@ public:
     void map(XmlMappingStream &stream) override;
 
     int size() const { return items.size(); }
+    void clear() { items.clear(); }
+
+    void acceptVisitor(SiteVisitor *visitor);
+    // With the grid layout of that shop as it is now.
+    void prepareImages(const VrenkDataMarketPlace *shop);
+    void registerImages(GenerationContext *context);
 
     XmlMappingVector<VrenkDataMarketPlaceItem> items;
 };

@@ -345,6 +345,8 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
         shop->geometry.pos = QPoint(400, 400);
         shop->geometry.size = QSize(250, 300);
         shop->geometry.z = 8;
+        // Its script's folder is named after the page too.
+        shop->setPageKey(&home);
         shop->languageData(QString());
         file.components() << album << text << shop;
         QVERIFY(file.save());
