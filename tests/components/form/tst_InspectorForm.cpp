@@ -983,9 +983,9 @@ void TestInspectorForm::grabSheets()
     select({item});
     QTest::keyClicks(general()->edit_list_values, QStringLiteral("Red,Green"));
     const QList<QPair<WysiwygInspectorSheet *, QString>> sheets = {
-        {general(), QStringLiteral("form_general")},
-        {textDesign(), QStringLiteral("form_text_design")},
-        {buttonDesign(), QStringLiteral("form_but_design")}};
+        {general(), QStringLiteral("form_sheet_general")},
+        {textDesign(), QStringLiteral("form_sheet_text_design")},
+        {buttonDesign(), QStringLiteral("form_sheet_but_design")}};
     for (const auto &[s, name] : sheets) {
         s->resize(210, s->getPreferredHeight());
         const QImage image = s->grab().toImage();
