@@ -247,6 +247,31 @@ def main():
         return (0, 0, 0, 0)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_sound_general.png"), 32, sound_general)
 
+    # Three field rows, each a caption before an input box, for the form's own sheet.
+    def general_form(x, y):
+        u, v = x / 32, y / 32
+        for top in (0.16, 0.42, 0.68):
+            if top <= v <= top + 0.16:
+                if 0.08 <= u <= 0.3 and abs(v - top - 0.08) <= 0.03:
+                    return (255, 255, 255, 255)
+                if 0.38 <= u <= 0.92:
+                    inner = 0.42 <= u <= 0.88 and top + 0.04 <= v <= top + 0.12
+                    return (255, 255, 255, 90 if inner else 255)
+        return (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "general_form.png"), 32, general_form)
+
+    # A capital T beside a coloured swatch, for the look of the form's texts.
+    def text_and_design(x, y):
+        u, v = x / 32, y / 32
+        if 0.08 <= u <= 0.56 and 0.16 <= v <= 0.28:
+            return (255, 255, 255, 255)
+        if abs(u - 0.32) <= 0.07 and 0.16 <= v <= 0.84:
+            return (255, 255, 255, 255)
+        if 0.64 <= u <= 0.92 and 0.56 <= v <= 0.84:
+            return (255, 255, 255, 160)
+        return (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_text_and_design.png"), 32, text_and_design)
+
 
 if __name__ == "__main__":
     main()

@@ -5523,4 +5523,156 @@ Aborted by the user.</translation>
         <translation>Items</translation>
     </message>
 </context>
+<context>
+    <name>inspect_form_generalClass</name>
+    <message>
+        <source>inspect_form_generalClass</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Form zones</source>
+        <translation>Form zones</translation>
+    </message>
+    <message>
+        <source>Element Type</source>
+        <translation>Element Type</translation>
+    </message>
+    <message>
+        <source>List values (separated by commas)</source>
+        <translation>List values (separated by commas)</translation>
+    </message>
+    <message>
+        <source>Default value</source>
+        <translation>Default value</translation>
+    </message>
+    <message>
+        <source>Default selected item</source>
+        <translation>Default selected item</translation>
+    </message>
+    <message>
+        <source>Element Height</source>
+        <translation>Element Height</translation>
+    </message>
+    <message>
+        <source>Max chars</source>
+        <translation>Max chars</translation>
+    </message>
+    <message>
+        <source>is mandatory</source>
+        <translation>is mandatory</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Mail title</source>
+        <translation>Mail title</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Email address</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorForm_general</name>
+    <message>
+        <source>Type label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Type edit text</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Type list</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Type text area</source>
+        <translation>Text area</translation>
+    </message>
+    <message>
+        <source>Field n° %1</source>
+        <translation>Field n° %1</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_form_text_designClass</name>
+    <message>
+        <source>inspect_form_text_designClass</source>
+        <translation>Fields design</translation>
+    </message>
+    <message>
+        <source>Form fields</source>
+        <translation>Form fields</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Text label style</source>
+        <translation>Text label style</translation>
+    </message>
+    <message>
+        <source>Text edit style</source>
+        <translation>Text edit style</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Active text vectorization</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_form_but_designClass</name>
+    <message>
+        <source>inspect_form_but_designClass</source>
+        <translation>Buttons design</translation>
+    </message>
+    <message>
+        <source>Form buttons</source>
+        <translation>Form buttons</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Buttons Text style</source>
+        <translation>Buttons text style</translation>
+    </message>
+    <message>
+        <source>3D effect</source>
+        <translation>3D effect</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Has shadow</translation>
+    </message>
+    <message>
+        <source>Display reset button</source>
+        <translation>Display reset button</translation>
+    </message>
+</context>
 </TS>

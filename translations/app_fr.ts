@@ -5749,4 +5749,156 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Éléments</translation>
     </message>
 </context>
+<context>
+    <name>inspect_form_generalClass</name>
+    <message>
+        <source>inspect_form_generalClass</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Form zones</source>
+        <translation>Zones du formulaire</translation>
+    </message>
+    <message>
+        <source>Element Type</source>
+        <translation>Type d'élément</translation>
+    </message>
+    <message>
+        <source>List values (separated by commas)</source>
+        <translation>Valeurs de la liste (séparées par des virgules)</translation>
+    </message>
+    <message>
+        <source>Default value</source>
+        <translation>Valeur par défaut</translation>
+    </message>
+    <message>
+        <source>Default selected item</source>
+        <translation>Élément sélectionné par défaut</translation>
+    </message>
+    <message>
+        <source>Element Height</source>
+        <translation>Hauteur de l'élément</translation>
+    </message>
+    <message>
+        <source>Max chars</source>
+        <translation>Caractères max.</translation>
+    </message>
+    <message>
+        <source>is mandatory</source>
+        <translation>obligatoire</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mail title</source>
+        <translation>Objet du message</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorForm_general</name>
+    <message>
+        <source>Type label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Type edit text</source>
+        <translation>Zone de saisie</translation>
+    </message>
+    <message>
+        <source>Type list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Type text area</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <source>Field n° %1</source>
+        <translation>Champ n° %1</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_form_text_designClass</name>
+    <message>
+        <source>inspect_form_text_designClass</source>
+        <translation>Apparence des champs</translation>
+    </message>
+    <message>
+        <source>Form fields</source>
+        <translation>Champs du formulaire</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Text label style</source>
+        <translation>Style des libellés</translation>
+    </message>
+    <message>
+        <source>Text edit style</source>
+        <translation>Style du texte saisi</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Activer la vectorisation du texte</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_form_but_designClass</name>
+    <message>
+        <source>inspect_form_but_designClass</source>
+        <translation>Apparence des boutons</translation>
+    </message>
+    <message>
+        <source>Form buttons</source>
+        <translation>Boutons du formulaire</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Survolé</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Buttons Text style</source>
+        <translation>Style du texte des boutons</translation>
+    </message>
+    <message>
+        <source>3D effect</source>
+        <translation>Effet 3D</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+    <message>
+        <source>Display reset button</source>
+        <translation>Afficher le bouton d'effacement</translation>
+    </message>
+</context>
 </TS>

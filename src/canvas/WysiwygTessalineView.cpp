@@ -14,6 +14,9 @@
 #include "components/dynmenu/InspectorDynMenu_general.h"
 #include "components/flash/InspectorFlash_general.h"
 #include "components/flash/InspectorFlash_variables.h"
+#include "components/form/InspectorForm_but_design.h"
+#include "components/form/InspectorForm_general.h"
+#include "components/form/InspectorForm_text_design.h"
 #include "components/image/InspectorImage_general.h"
 #include "components/sound/InspectorSound_design.h"
 #include "components/sound/InspectorSound_general.h"
@@ -105,6 +108,9 @@ void WysiwygTessalineView::registerInspectorSheets()
     sheetsOwner->addSheet(new InspectorAnchor_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorFrame_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorHtml_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorForm_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorForm_text_design(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorForm_but_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorDynMenu_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorDynMenu_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
