@@ -27,38 +27,42 @@ SWFObject.prototype.getVariable = function (name) {
   return null;
 };
 
-// The site's own media player movie, asked to play one sound.
-SWFObject.prototype.isSoundPlayer = function () {
+// The site's own media player movie: the kind of media it is asked to play ("sound" or
+// "video"), or null for any other movie.
+SWFObject.prototype.mediaPlayerKind = function () {
   var file = String(this.movie).split('?')[0].split('/').pop();
-  return file === 'vrenk_tessaline.swf' && this.getVariable('kx_single_obj') === 'sound';
+  var kind = this.getVariable('kx_single_obj');
+  return file === 'vrenk_tessaline.swf' && (kind === 'sound' || kind === 'video') ? kind : null;
 };
 
-// No browser plays the player movie any more: the browser's own audio element plays the sound
-// with the player's size, start, loop and volume settings (the bar's colours are not drawn).
-SWFObject.prototype.writeSoundElement = function (target) {
-  var audio = document.createElement('audio');
+// No browser plays the player movie any more: the browser's own audio or video element plays
+// the file with the player's size, start, loop and volume settings (the bar's colours are not
+// drawn). Browsers decode no FLV: such a video shows an idle player.
+SWFObject.prototype.writeMediaElement = function (target, kind) {
+  var media = document.createElement(kind === 'video' ? 'video' : 'audio');
   var option = function (text, item) { return String(text || '').split(',').indexOf(item) >= 0; };
   var url = this.getVariable('vrenk_url');
   var options = this.getVariable('vrenk_options');
   var volume = parseInt(this.getVariable('default_volume'), 10);
-  audio.style.display = 'block';
-  audio.style.width = (parseInt(this.getVariable('lx'), 10) || 0) + 'px';
-  audio.style.height = (parseInt(this.getVariable('ly'), 10) || 0) + 'px';
-  audio.preload = 'metadata';
-  if (url) audio.src = url;
-  audio.autoplay = option(options, 'auto_startup=1');
-  audio.loop = option(options, 'loop_play=1');
-  audio.volume = isNaN(volume) ? 1 : Math.min(Math.max(volume, 0), 100) / 100;
-  audio.controls = !option(this.getVariable('vrenk_graphic_options'), 'is_visible=0');
+  media.style.display = 'block';
+  media.style.width = (parseInt(this.getVariable('lx'), 10) || 0) + 'px';
+  media.style.height = (parseInt(this.getVariable('ly'), 10) || 0) + 'px';
+  media.preload = 'metadata';
+  if (url) media.src = url;
+  media.autoplay = option(options, 'auto_startup=1');
+  media.loop = option(options, 'loop_play=1');
+  media.volume = isNaN(volume) ? 1 : Math.min(Math.max(volume, 0), 100) / 100;
+  media.controls = !option(this.getVariable('vrenk_graphic_options'), 'is_visible=0');
   target.innerHTML = '';
-  target.appendChild(audio);
+  target.appendChild(media);
   return true;
 };
 
 SWFObject.prototype.write = function (container) {
   var target = typeof container === 'string' ? document.getElementById(container) : container;
   if (!target) return false;
-  if (this.isSoundPlayer()) return this.writeSoundElement(target);
+  var kind = this.mediaPlayerKind();
+  if (kind) return this.writeMediaElement(target, kind);
   var object = document.createElement('object');
   object.setAttribute('type', 'application/x-shockwave-flash');
   object.setAttribute('data', this.movie);

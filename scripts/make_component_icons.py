@@ -272,6 +272,23 @@ def main():
         return (0, 0, 0, 0)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_text_and_design.png"), 32, text_and_design)
 
+    # A film frame with a play triangle, for the video's own sheet.
+    def video_general(x, y):
+        u, v = x / 32, y / 32
+        inside = 0.1 <= u <= 0.9 and 0.2 <= v <= 0.8
+        if not inside:
+            return (0, 0, 0, 0)
+        edge = u <= 0.2 or u >= 0.8
+        if edge:
+            # Sprocket holes along both sides.
+            return (0, 0, 0, 0) if int(v * 32) % 4 == 1 else (255, 255, 255, 255)
+        if 0.4 <= u <= 0.64 and abs(v - 0.5) <= (0.64 - u) * 0.7:
+            return (255, 255, 255, 255)
+        if abs(u - 0.5) >= 0.27 or abs(v - 0.5) >= 0.27:
+            return (255, 255, 255, 255)
+        return (255, 255, 255, 70)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_video_general.png"), 32, video_general)
+
 
 if __name__ == "__main__":
     main()

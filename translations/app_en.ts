@@ -5397,6 +5397,178 @@ Aborted by the user.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleVideo</name>
+    <message>
+        <source>Video properties</source>
+        <translation>Video properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorVideo_general</name>
+    <message>
+        <source>Online video</source>
+        <translation>Online video</translation>
+    </message>
+    <message>
+        <source>Flash video</source>
+        <translation>Flash video</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_video_generalClass</name>
+    <message>
+        <source>inspect_video_generalClass</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Play at startup</source>
+        <translation>Play at start-up</translation>
+    </message>
+    <message>
+        <source>Loop play</source>
+        <translation>Loop play</translation>
+    </message>
+    <message>
+        <source>Default volume</source>
+        <translation>Default volume</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Navigation bar apparence</source>
+        <translation>Navigation bar appearance</translation>
+    </message>
+    <message>
+        <source>Buttons Color</source>
+        <translation>Button colours</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>Mouse over</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Start gradient</source>
+        <translation>Start gradient</translation>
+    </message>
+    <message>
+        <source>End gradient</source>
+        <translation>End gradient</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Borders</translation>
+    </message>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Progress bar</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Display volume control</source>
+        <translation>Display volume control</translation>
+    </message>
+    <message>
+        <source>Display button gradient</source>
+        <translation>Display button gradient</translation>
+    </message>
+    <message>
+        <source>Toolbar visibility</source>
+        <translation>Toolbar visibility</translation>
+    </message>
+    <message>
+        <source>Show automaticaly</source>
+        <translation>Show automatically</translation>
+    </message>
+    <message>
+        <source>Paste below the code of your video</source>
+        <translation>Paste the code of your video below</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_video_designClass</name>
+    <message>
+        <source>inspect_video_designClass</source>
+        <translation>Video player design</translation>
+    </message>
+    <message>
+        <source>Navigation bar apparence</source>
+        <translation>Navigation bar appearance</translation>
+    </message>
+    <message>
+        <source>Buttons Color</source>
+        <translation>Button colours</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>Mouse over</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Start gradient</source>
+        <translation>Start gradient</translation>
+    </message>
+    <message>
+        <source>End gradient</source>
+        <translation>End gradient</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Borders</translation>
+    </message>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Progress bar</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Display volume control</source>
+        <translation>Display volume control</translation>
+    </message>
+    <message>
+        <source>Display button gradient</source>
+        <translation>Display button gradient</translation>
+    </message>
+    <message>
+        <source>Toolbar visibility</source>
+        <translation>Toolbar visibility</translation>
+    </message>
+    <message>
+        <source>Show automaticaly</source>
+        <translation>Show automatically</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModuleSound</name>
     <message>
         <source>Sound properties</source>

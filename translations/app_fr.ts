@@ -5623,6 +5623,178 @@ Interrompu par l&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleVideo</name>
+    <message>
+        <source>Video properties</source>
+        <translation>Propriétés de la vidéo</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorVideo_general</name>
+    <message>
+        <source>Online video</source>
+        <translation>Vidéo en ligne</translation>
+    </message>
+    <message>
+        <source>Flash video</source>
+        <translation>Vidéo Flash</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_video_generalClass</name>
+    <message>
+        <source>inspect_video_generalClass</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Play at startup</source>
+        <translation>Lecture automatique</translation>
+    </message>
+    <message>
+        <source>Loop play</source>
+        <translation>Lecture en boucle</translation>
+    </message>
+    <message>
+        <source>Default volume</source>
+        <translation>Volume par défaut</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Navigation bar apparence</source>
+        <translation>Apparence de la barre de navigation</translation>
+    </message>
+    <message>
+        <source>Buttons Color</source>
+        <translation>Couleur des boutons</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>Survolé</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre de commandes</translation>
+    </message>
+    <message>
+        <source>Start gradient</source>
+        <translation>Début du dégradé</translation>
+    </message>
+    <message>
+        <source>End gradient</source>
+        <translation>Fin du dégradé</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Bordures</translation>
+    </message>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Barre de progression</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Display volume control</source>
+        <translation>Afficher le réglage du volume</translation>
+    </message>
+    <message>
+        <source>Display button gradient</source>
+        <translation>Afficher le dégradé des boutons</translation>
+    </message>
+    <message>
+        <source>Toolbar visibility</source>
+        <translation>Visibilité de la barre</translation>
+    </message>
+    <message>
+        <source>Show automaticaly</source>
+        <translation>Afficher automatiquement</translation>
+    </message>
+    <message>
+        <source>Paste below the code of your video</source>
+        <translation>Collez ci-dessous le code de votre vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_video_designClass</name>
+    <message>
+        <source>inspect_video_designClass</source>
+        <translation>Apparence du lecteur vidéo</translation>
+    </message>
+    <message>
+        <source>Navigation bar apparence</source>
+        <translation>Apparence de la barre de navigation</translation>
+    </message>
+    <message>
+        <source>Buttons Color</source>
+        <translation>Couleur des boutons</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>Survolé</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre de commandes</translation>
+    </message>
+    <message>
+        <source>Start gradient</source>
+        <translation>Début du dégradé</translation>
+    </message>
+    <message>
+        <source>End gradient</source>
+        <translation>Fin du dégradé</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Bordures</translation>
+    </message>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Barre de progression</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Display volume control</source>
+        <translation>Afficher le réglage du volume</translation>
+    </message>
+    <message>
+        <source>Display button gradient</source>
+        <translation>Afficher le dégradé des boutons</translation>
+    </message>
+    <message>
+        <source>Toolbar visibility</source>
+        <translation>Visibilité de la barre</translation>
+    </message>
+    <message>
+        <source>Show automaticaly</source>
+        <translation>Afficher automatiquement</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModuleSound</name>
     <message>
         <source>Sound properties</source>

@@ -20,6 +20,8 @@
 #include "components/image/InspectorImage_general.h"
 #include "components/sound/InspectorSound_design.h"
 #include "components/sound/InspectorSound_general.h"
+#include "components/video/InspectorVideo_design.h"
+#include "components/video/InspectorVideo_general.h"
 #include "components/anchor/InspectorAnchor_general.h"
 #include "components/frame/InspectorFrame_general.h"
 #include "components/html/InspectorHtml_general.h"
@@ -101,6 +103,8 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorVideo_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorVideo_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorSound_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorSound_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorFlash_general(sheetsOwner));

@@ -22,3 +22,17 @@ QString GeneratorSettings::flashPlayerCabinet()
     return setting("generator/flash_player_cabinet",
                    "https://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,0,0");
 }
+
+QString GeneratorSettings::onlineVideoServer(int service)
+{
+    switch (service) {
+    case 0:
+        return setting("generator/online_video_server_1", "https://www.videotube.example");
+    case 1:
+        return setting("generator/online_video_server_2", "https://www.clipstream.example");
+    case 2:
+        return setting("generator/online_video_server_3", "https://vids.friendspace.example");
+    default:
+        return QString();
+    }
+}

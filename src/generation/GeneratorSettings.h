@@ -10,5 +10,8 @@ namespace GeneratorSettings {
 QString flashPlayerDownloadPage();
 // The ActiveX cabinet of the Flash Player, with the version fragment.
 QString flashPlayerCabinet();
+// Scheme and host of the online video service number 0, 1 or 2, whose watch-page addresses
+// the video component turns into players; empty for any other number.
+QString onlineVideoServer(int service);
 
 } // namespace GeneratorSettings
