@@ -12,6 +12,7 @@
 #include <QHelpSearchResult>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 // The program's own manual as the build installs it beside the program: both languages, a page
 // for every topic the program asks for, and a search that keeps to the chosen language.
@@ -140,6 +141,19 @@ void TestBuiltManual::windowOffersCompile()
     HelpWindow window(collectionFile, nullptr);
     window.setSourceFolder(sources);
     QVERIFY(window.findChild<QAction *>(QStringLiteral("aCompile"))->isVisible());
+
+    // The French page with the picture, as a user sees it.
+    window.setCurrentFilter(QStringLiteral("quorvastelle fr"));
+    auto *viewer = window.findChild<QTextBrowser *>(QStringLiteral("hvHelp"));
+    QTRY_COMPARE(viewer->source(), QUrl(QStringLiteral("qthelp://quorvastelle.manual.fr/doc/index.html")));
+    window.setSource(QUrl(QStringLiteral("editing.html")));
+    QCOMPARE(viewer->source(), QUrl(QStringLiteral("qthelp://quorvastelle.manual.fr/doc/editing.html")));
+    QVERIFY(viewer->toPlainText().contains(QStringLiteral("canevas libre")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString folder = qEnvironmentVariable("QV_HELP_GRABS");
+    if (!folder.isEmpty())
+        window.grab().save(folder + QStringLiteral("/manual_editing_fr.png"));
 }
 
 QTEST_MAIN(TestBuiltManual)
