@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the help window's tool bar and find bar icons (resources/icons: previous, next, home,
 print, view, compile, zoomin, zoomout, resetzoom, find, copy, close), 32 x 32 pixels, coloured
-shapes on a transparent ground. Run from the source root."""
+shapes on a transparent ground, and the manual's page header (data/dochelpx: header.png, the
+title band, and headerright.png, 30 x 30) with the picture of its editing topic (en/ and fr/).
+Run from the source root."""
 
 import math
 import os
@@ -19,12 +21,12 @@ RED = (200, 40, 40, 255)
 ORANGE = (220, 130, 30, 255)
 
 
-def write_png(path, layers):
+def write_png(path, layers, width=SIZE, height=SIZE):
     """layers: (colour, inside) pairs, later ones drawn over earlier ones."""
     raw = bytearray()
-    for y in range(SIZE):
+    for y in range(height):
         raw.append(0)
-        for x in range(SIZE):
+        for x in range(width):
             pixel = CLEAR
             for colour, inside in layers:
                 # Four samples a pixel, for smooth edges.
@@ -41,7 +43,7 @@ def write_png(path, layers):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
     png += chunk(b"IEND", b"")
     with open(path, "wb") as f:
@@ -138,6 +140,24 @@ def main():
     }
     for name, layers in icons.items():
         write_png(os.path.join(folder, name + ".png"), layers)
+    write_manual_pictures()
+
+
+def write_manual_pictures():
+    manual = os.path.join(ROOT, "..", "data", "dochelpx")
+    light = (214, 228, 247, 255)
+    band = (96, 140, 210, 255)
+    # The band repeats across the page's title row: a light ground with a rule along its foot.
+    write_png(os.path.join(manual, "header.png"), [(light, rect(0, 0, 64, 30)), (band, rect(0, 26, 64, 30))],
+              64, 30)
+    write_png(os.path.join(manual, "headerright.png"),
+              [(light, rect(0, 0, 30, 30)), (band, rect(0, 26, 30, 30)), (band, disc(15, 13, 9)),
+               (PAPER, rect(14, 11, 16, 19)), (PAPER, disc(15, 7.5, 1.5))], 30, 30)
+    # A page on the canvas with a text block, a picture and a button.
+    canvas = [(DARK, frame(0, 0, 160, 100)), (PAPER, rect(2, 2, 158, 98)), (DARK, lines(12, 80, (14, 22, 30, 38))),
+              (GREEN, rect(96, 12, 148, 58)), (ORANGE, rect(12, 70, 60, 86)), (BLUE, frame(94, 10, 150, 60))]
+    for language in ("en", "fr"):
+        write_png(os.path.join(manual, language, "canvas.png"), canvas, 160, 100)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "help/HelpSourceCompiler.h"
 
 #include "help/HelpPaths.h"
+#include "help/HelpProjectInfo.h"
 
 #include <QDebug>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -70,6 +72,8 @@ int lastOfAny(const QString &text, std::initializer_list<QLatin1String> pieces)
         last = qMax(last, int(text.lastIndexOf(piece)));
     return last;
 }
+
+constexpr int generatorTimeout = 30000;
 
 QString readUtf8(QFile &file)
 {
@@ -260,6 +264,113 @@ bool HelpSourceCompiler::writeTopicPage(const QString &block)
     html.replace(QStringLiteral("$$title"), topic.value(contentKey));
     html.replace(QStringLiteral("$$body"), text);
     return page.write(html.toUtf8()) != -1;
+}
+
+bool HelpSourceCompiler::compile()
+{
+    QString text = taggedText;
+    sectionsXml.clear();
+    titles.clear();
+    keywords.clear();
+    files.clear();
+
+    QDir work(workFolder);
+    if (work.exists()) {
+        // Only files go: authors may keep folders of their own in the work folder.
+        const QFileInfoList old = work.entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo &info : old) {
+            QFile file(info.filePath());
+            if (!file.remove()) {
+                qWarning() << file.errorString();
+                return false;
+            }
+        }
+    } else if (!QDir().mkpath(workFolder)) {
+        return false;
+    }
+
+    const QString topicStart = QStringLiteral("<rubrique");
+    QStringList blocks;
+    while (!text.isEmpty()) {
+        const int first = text.indexOf(topicStart);
+        if (first < 0)
+            break;
+        const int next = text.indexOf(topicStart, first + 1);
+        if (next < 0) {
+            // Whatever stands before the first topic was never cut off: it leads this last block.
+            blocks << text.trimmed();
+            text.clear();
+        } else {
+            blocks << text.mid(first, next - first).trimmed();
+            text.remove(first, next - first);
+        }
+        text = text.trimmed();
+    }
+
+    for (const QString &block : std::as_const(blocks)) {
+        if (!writeTopicPage(block)) {
+            qWarning() << "Can't parse block: " << block;
+            return false;
+        }
+    }
+
+    if (!buildSections()) {
+        qWarning() << "Can't parse toc";
+        return false;
+    }
+
+    for (const QString &header : {QStringLiteral("header.png"), QStringLiteral("headerright.png")}) {
+        if (!QFile::copy(QStringLiteral("%1/../%2").arg(localeFolder, header),
+                         QStringLiteral("%1/%2").arg(workFolder, header)))
+            return false;
+    }
+    files << QStringLiteral("<file>header.png</file>") << QStringLiteral("<file>headerright.png</file>");
+
+    const QString projectName = helpBaseName + QStringLiteral(".qhp");
+    const QString projectPath = QStringLiteral("%1/%2").arg(workFolder, projectName);
+    if (!QFile::copy(QStringLiteral("%1/../%2").arg(localeFolder, projectName), projectPath))
+        return false;
+    QFile project(projectPath);
+    if (!project.open(QIODevice::ReadWrite))
+        return false;
+    // The template is UTF-8 like every other source of the manual: read as Latin-1 its accents
+    // would come out encoded twice.
+    QByteArray bytes = project.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    QString filled = QString::fromUtf8(bytes);
+    project.resize(0);
+    project.seek(0);
+
+    const HelpProjectInfo info;
+    const QString locale = QDir(localeFolder).dirName();
+    filled.replace(QStringLiteral("$$APP_NAME"), info.name);
+    filled.replace(QStringLiteral("$$VERSION"), info.version);
+    filled.replace(QStringLiteral("$$LOCALE"), locale);
+    filled.replace(QStringLiteral("$$SECTIONS"), sectionsXml);
+    filled.replace(QStringLiteral("$$KEYWORDS"), keywords.join(QLatin1Char('\n')));
+    filled.replace(QStringLiteral("$$FILES"), files.join(QLatin1Char('\n')));
+    if (project.write(filled.toUtf8()) == -1)
+        return false;
+    project.close();
+
+    const QString output = QStringLiteral("../generated/%1.qch").arg(locale);
+    QFile oldOutput(QStringLiteral("%1/%2").arg(workFolder, output));
+    if (oldOutput.exists() && !oldOutput.remove()) {
+        qWarning() << "Can't delete existing help file:" << oldOutput.errorString();
+        return false;
+    }
+
+    QProcess generator;
+    generator.setWorkingDirectory(workFolder);
+    generator.start(helpGenerator, {QStringLiteral("./") + projectName, QStringLiteral("-o"), output},
+                    QIODevice::ReadWrite);
+    if (!generator.waitForStarted(generatorTimeout))
+        return false;
+    if (!generator.waitForFinished(generatorTimeout))
+        return false;
+    return generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0;
 }
 
 QHash<QString, QString> HelpSourceCompiler::parseMarkerAttributes(const QString &marker)

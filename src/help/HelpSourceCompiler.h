@@ -18,6 +18,11 @@ public:
     // become tags and markers, every other character passes as it is.
     static QString richTextToTaggedText(const QString &html);
 
+    // Writes the language's pages, pictures and filled help project into the work folder (emptied
+    // first) and has the help generator write "../generated/<language>.qch" beside it.
+    // True exactly when the generator ran to its end and reported success.
+    bool compile();
+
     // Writes the page of one topic block into the work folder and records its title, page file,
     // index entries and pictures.
     bool writeTopicPage(const QString &block);

@@ -1,7 +1,9 @@
 #include "help/HelpWindow.h"
 
+#include "help/HelpCollectionInstaller.h"
 #include "help/HelpPaths.h"
 #include "help/UITopicChooser.h"
+#include "util/Translations.h"
 #include "widgets/ModalRunner.h"
 
 #include "ui_HelpWindow.h"
@@ -502,6 +504,12 @@ void HelpWindow::findText(const QString &text, bool forward, bool backward)
         ui->wFind->show();
     ui->hvHelp->setTextCursor(found);
     ui->leFind->setPalette(palette);
+}
+
+void HelpWindow::on_aCompile_triggered()
+{
+    if (compileHelpCollection(m_sourceFolder, m_outputFolder, Translations::languages()))
+        setCollectionFile(QStringLiteral("%1/manual.qhc").arg(m_outputFolder));
 }
 
 void HelpWindow::on_aFind_triggered()

@@ -69,6 +69,8 @@ protected slots:
     void internal_contentWidget_pressed(const QModelIndex &index);
     void internal_indexWidget_linksActivated(const QList<QHelpLink> &documents, const QString &keyword);
     void on_aPrint_triggered();
+    // Rebuilds the manual of every interface language from the sources and reopens on it.
+    void on_aCompile_triggered();
     void on_aFind_triggered();
     void on_hvHelp_sourceChanged(const QUrl &url);
     void on_pbPreviousTopic_clicked();

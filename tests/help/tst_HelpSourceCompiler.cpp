@@ -1,11 +1,16 @@
 #include "help/HelpSourceCompiler.h"
 
+#include "help/HelpCollectionInstaller.h"
+
 #include "FileBytes.h"
+#include "ManualTree.h"
 
 #include <QtTest>
 
 #include <QDir>
 #include <QDomDocument>
+#include <QElapsedTimer>
+#include <QHelpEngineCore>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -45,6 +50,11 @@ private slots:
     void unreadableKeysFile();
     void unwritableGeneratedPage();
     void nothingLeftForTheLanguage();
+
+    void compileWritesTheLanguagesHelp();
+    void compileRunsTheGeneratorInTheWorkFolder();
+    void compileFailures_data();
+    void compileFailures();
 
 private:
     // A manual root with the outline, one language folder (with its optional keys file) and a
@@ -507,6 +517,129 @@ void TestHelpSourceCompiler::nothingLeftForTheLanguage()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     QVERIFY(!manual.compiler->buildSections());
     QVERIFY(manual.compiler->files.isEmpty());
+}
+
+// The lines between an opening and a closing line of the filled project, such as "<files>".
+static QStringList linesBetween(const QString &text, const QString &open, const QString &close)
+{
+    const int start = text.indexOf(open);
+    const int end = text.indexOf(close, start);
+    if (start < 0 || end < 0)
+        return { QStringLiteral("<no %1>").arg(open) };
+    return text.mid(start + open.size(), end - start - open.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestHelpSourceCompiler::compileWritesTheLanguagesHelp()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvastelle"));
+    ManualTree tree;
+    QVERIFY(tree.isValid());
+    // Left by an earlier run: the file goes, the folder stays.
+    QDir().mkpath(tree.workFolder() + QStringLiteral("kept"));
+    writeFileBytes(tree.workFolder() + QStringLiteral("old.html"), "old");
+    writeFileBytes(tree.workFolder() + QStringLiteral("kept/inside.txt"), "inside");
+
+    HelpSourceCompiler compiler(tree.root() + QStringLiteral("fr/"), tree.workFolder(), tree.helpGenerator());
+    QVERIFY(compiler.compile());
+
+    QDir work(tree.workFolder());
+    QCOMPARE(work.entryList(QDir::Files, QDir::Name),
+             QStringList({ "canvas.png", "extras.html", "header.png", "headerright.png", "manual.qhp", "more.html",
+                           "publish.html", "welcome.html" }));
+    QVERIFY(QFile::exists(tree.workFolder() + QStringLiteral("kept/inside.txt")));
+    QCOMPARE(fileBytes(tree.workFolder() + QStringLiteral("header.png")), fileBytes(tree.root() + QStringLiteral("header.png")));
+    QCOMPARE(fileBytes(tree.workFolder() + QStringLiteral("canvas.png")),
+             fileBytes(tree.root() + QStringLiteral("fr/canvas.png")));
+    // The foreword stood before the first topic and so leads the last one.
+    QVERIFY(!fileBytes(tree.workFolder() + QStringLiteral("welcome.html")).contains("Foreword"));
+    QVERIFY(fileBytes(tree.workFolder() + QStringLiteral("publish.html")).contains("Foreword fr"));
+
+    const QString project = QString::fromUtf8(fileBytes(tree.workFolder() + QStringLiteral("manual.qhp")));
+    QVERIFY2(!project.contains(QStringLiteral("$$")), qPrintable(project));
+    QVERIFY(project.contains(QStringLiteral("<namespace>quorvastelle.test.fr</namespace>")));
+    QVERIFY(project.contains(QStringLiteral("<customFilter name=\"quorvastelle fr\">")));
+    QVERIFY(project.contains(QStringLiteral("<section title=\"Aide \u00e9t\u00e9 \u2014 1.0\"")));
+    QCOMPARE(linesBetween(project, QStringLiteral("<keywords>\n"), QStringLiteral("</keywords>")),
+             QStringList({ "<keyword name=\"start\" ref=\"welcome.html\" />",
+                           "<keyword name=\"guide\" ref=\"welcome.html\" />",
+                           "<keyword name=\"guide\" ref=\"publish.html\" />" }));
+    QCOMPARE(linesBetween(project, QStringLiteral("<files>\n"), QStringLiteral("</files>")),
+             QStringList({ "<file>welcome.html</file>", "<file>canvas.png</file>", "<file>publish.html</file>",
+                           "<file>more.html</file>", "<file>extras.html</file>", "<file>header.png</file>",
+                           "<file>headerright.png</file>" }));
+
+    // The compiled help holds exactly the work folder's pages and pictures.
+    const QString helpFile = tree.generatedFolder() + QStringLiteral("fr.qch");
+    QVERIFY(QFile::exists(helpFile));
+    QVERIFY(HelpCollectionInstaller(tree.generatedFolder(), tree.collectionGenerator()).generate());
+    QHelpEngineCore engine(tree.generatedFolder() + QStringLiteral("manual.qhc"));
+    QVERIFY(engine.setupData());
+    QCOMPARE(engine.registeredDocumentations(), QStringList{ "quorvastelle.test.fr" });
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QCOMPARE(engine.customFilters(), QStringList{ "quorvastelle fr" });
+    const QList<QUrl> inHelp = engine.files(QStringLiteral("quorvastelle.test.fr"), QStringList({ "quorvastelle", "fr" }));
+    QT_WARNING_POP
+    QStringList names;
+    for (const QUrl &url : inHelp)
+        names << url.fileName();
+    names.sort();
+    QStringList expected = work.entryList(QDir::Files, QDir::Name);
+    expected.removeAll(QStringLiteral("manual.qhp"));
+    QCOMPARE(names, expected);
+    QCOMPARE(QString::fromUtf8(engine.fileData(QUrl(QStringLiteral("qthelp://quorvastelle.test.fr/doc/welcome.html")))),
+             QString::fromUtf8(fileBytes(tree.workFolder() + QStringLiteral("welcome.html"))));
+}
+
+void TestHelpSourceCompiler::compileRunsTheGeneratorInTheWorkFolder()
+{
+    ManualTree tree;
+    // An older compiled file goes before the generator runs.
+    QDir().mkpath(tree.generatedFolder());
+    writeFileBytes(tree.generatedFolder() + QStringLiteral("fr.qch"), "old");
+    tree.failFor(QStringLiteral("fr.qch"));
+    HelpSourceCompiler compiler(tree.root() + QStringLiteral("fr/"), tree.workFolder(), tree.helpGenerator());
+    QVERIFY(!compiler.compile());
+    QCOMPARE(tree.calls(), QStringList{ QDir::cleanPath(tree.workFolder()) + " ./manual.qhp -o ../generated/fr.qch" });
+    QVERIFY(!QFile::exists(tree.generatedFolder() + QStringLiteral("fr.qch")));
+}
+
+void TestHelpSourceCompiler::compileFailures_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("header image missing") << "no header";
+    QTest::newRow("topic picture named header.png") << "picture named header.png";
+    QTest::newRow("project template missing") << "no template";
+    QTest::newRow("generator exits 1") << "generator fails";
+    QTest::newRow("generator missing") << "no generator";
+}
+
+void TestHelpSourceCompiler::compileFailures()
+{
+    QFETCH(QString, change);
+    ManualTree tree;
+    if (change == QLatin1String("no header")) {
+        QFile::remove(tree.root() + QStringLiteral("headerright.png"));
+    } else if (change == QLatin1String("picture named header.png")) {
+        const QString source = tree.root() + QStringLiteral("fr/topics.html");
+        writeFileBytes(source, fileBytes(source).replace("canvas.png", "header.png"));
+        QFile::copy(tree.root() + QStringLiteral("fr/canvas.png"), tree.root() + QStringLiteral("fr/header.png"));
+    } else if (change == QLatin1String("no template")) {
+        QFile::remove(tree.root() + QStringLiteral("manual.qhp"));
+    } else if (change == QLatin1String("generator fails")) {
+        tree.failFor(QStringLiteral("fr.qch"));
+    }
+    const QString generator = change == QLatin1String("no generator") ? tree.root() + QStringLiteral("bin/none")
+                                                                       : tree.helpGenerator();
+    HelpSourceCompiler compiler(tree.root() + QStringLiteral("fr/"), tree.workFolder(), generator);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!compiler.compile());
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(!QFile::exists(tree.generatedFolder() + QStringLiteral("fr.qch")));
+    // Only a failing generator was started at all.
+    QCOMPARE(tree.calls().size(), change == QLatin1String("generator fails") ? 1 : 0);
 }
 
 QTEST_MAIN(TestHelpSourceCompiler)

@@ -1,6 +1,7 @@
 #include "help/HelpViewer.h"
 #include "help/HelpWindow.h"
 #include "support/HelpCollection.h"
+#include "support/ManualTree.h"
 #include "support/ModalAnswers.h"
 #include "util/Translations.h"
 
@@ -140,6 +141,8 @@ private slots:
     void relativePageWhileContentsAreBuilt();
     void views();
     void sourceAndOutputFolders();
+    void compileRebuildsAndReopens();
+    void compileStopsAtTheFirstLanguage();
     void contentsFollowThePage();
     void topicStepping_data();
     void topicStepping();
@@ -476,6 +479,59 @@ void TestHelpWindow::sourceAndOutputFolders()
     window.setOutputFolder(output);
     QCOMPARE(window.outputFolder(), output);
     QVERIFY(QFileInfo(collection->folder() + QStringLiteral("/datas/doc")).isDir());
+}
+
+void TestHelpWindow::compileRebuildsAndReopens()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvastelle"));
+    ManualTree tree;
+    const QString output = tree.path(QStringLiteral("datas/doc/"));
+    HelpWindow window(collection->collectionFile(), nullptr);
+    window.setSourceFolder(tree.root());
+    window.setOutputFolder(output);
+    const QStringList languages = Translations::languages();
+    // No manual in German: skipped without a word.
+    Translations::setLanguages({ QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de") });
+    // The window notes the pages it shows; the run itself stays silent.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Can't|don't|Erreur")));
+    action(&window, "aCompile")->trigger();
+    Translations::setLanguages(languages);
+
+    const QString work = QDir::cleanPath(tree.workFolder());
+    QCOMPARE(tree.calls(), QStringList({ work + " ./manual.qhp -o ../generated/en.qch",
+                                         work + " ./manual.qhp -o ../generated/fr.qch",
+                                         QDir::cleanPath(tree.generatedFolder()) + " manual.qhcp -o manual.qhc" }));
+    QCOMPARE(QDir(output).entryList(QDir::Files, QDir::Name), QStringList({ "en.qch", "fr.qch", "manual.qhc" }));
+    QCOMPARE(engine(&window)->collectionFile(), output + QStringLiteral("/manual.qhc"));
+    QCOMPARE(child<QTabWidget>(&window, "twDocks")->count(), 3);
+    QStringList filters = window.customFilters();
+    filters.sort();
+    QCOMPARE(filters, QStringList({ "quorvastelle en", "quorvastelle fr" }));
+    window.setCurrentFilter(QStringLiteral("quorvastelle fr"));
+    QTRY_COMPARE(viewer(&window)->source(), QUrl(QStringLiteral("qthelp://quorvastelle.test.fr/doc/welcome.html")));
+}
+
+void TestHelpWindow::compileStopsAtTheFirstLanguage()
+{
+    ManualTree tree;
+    tree.failFor(QStringLiteral("en.qch"));
+    HelpWindow window(collection->collectionFile(), nullptr);
+    window.setSourceFolder(tree.root());
+    window.setOutputFolder(tree.path(QStringLiteral("datas/doc/")));
+    const QStringList languages = Translations::languages();
+    Translations::setLanguages({ QStringLiteral("en"), QStringLiteral("fr") });
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Can't generate help file from \"%1en/\"").arg(tree.root())));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    action(&window, "aCompile")->trigger();
+    Translations::setLanguages(languages);
+
+    QCOMPARE(tree.calls().size(), 1);
+    QVERIFY(!QFile::exists(tree.generatedFolder() + QStringLiteral("manual.qhcp")));
+    QVERIFY(QDir(tree.path(QStringLiteral("datas/doc"))).isEmpty());
+    QCOMPARE(engine(&window)->collectionFile(), collection->collectionFile());
+    QCOMPARE(window.customFilters().size(), 2);
+    QVERIFY(window.customFilters().contains(French));
 }
 
 void TestHelpWindow::contentsFollowThePage()
