@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QImage>
 #include <QProcess>
+#include <QDomDocument>
 #include <QtTest>
 
 namespace {
@@ -42,6 +43,21 @@ VrenkDataPhotoAlbum *addAlbum(WebPageData *page, const QString &unid, const QRec
     return album;
 }
 
+// The open project while a test runs: photo sizes are read from its images folder.
+struct CurrentProject
+{
+    explicit CurrentProject(WebProject *project) { WebProject::setCurrentProject(project); }
+    ~CurrentProject() { WebProject::setCurrentProject(nullptr); }
+};
+
+// New sizes clear the published names; saving the page gives them again.
+void nameForPublication(VrenkDataPhotoAlbum *album)
+{
+    album->updateImageSizes();
+    for (PhotoAlbumImage &photo : album->img_collection.images)
+        photo.assignPublicationNames(album->outputFolderName());
+}
+
 // Photos of these colours, written into the project's images folder and added to the album.
 void addPhotos(GenerationFixture &site, VrenkDataPhotoAlbum *album, const QList<QColor> &colours)
 {
@@ -53,9 +69,8 @@ void addPhotos(GenerationFixture &site, VrenkDataPhotoAlbum *album, const QList<
         picture.fill(colour);
         QVERIFY(picture.save(images + name));
         album->img_collection.addImageNamed(name);
-        album->img_collection.images.last().assignPublicationNames(album->outputFolderName());
     }
-    album->updateImageSizes();
+    nameForPublication(album);
 }
 
 // Three photos, two thumbnails to a page, a full page, a slide show of one second and
@@ -140,14 +155,18 @@ void TestPhotoAlbumInGeneratedPage::goldenPage()
     // A folder without an installation's version file keeps the generator line fixed.
     QVERIFY(QDir::setCurrent(kGolden));
     GenerationFixture site(1);
+    CurrentProject current(&site.project);
+    site.project.multilanguage().setMultilanguage(true);
+    site.project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("de")});
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    home->multilanguage().setSupported(true);
     VrenkDataPhotoAlbum *album = threePhotoAlbum(site, home);
     album->xml_definition.definitionFile().setModification(QStringLiteral("def1"));
     for (PhotoAlbumImage &photo : album->img_collection.images) {
         photo.ref_img.setModification(QStringLiteral("m-") + photo.img_name);
         photo.ref_img_thumb.setModification(QStringLiteral("t-") + photo.img_name);
     }
-    QVERIFY(!site.generate(home));
+    QVERIFY(!site.generate(home, QStringLiteral("en"), QStringLiteral("en")));
 
     QString report;
     const QByteArray page = withFixedTime(fileBytes(site.outPath() + QStringLiteral("index.html")));
@@ -236,6 +255,7 @@ void TestPhotoAlbumInGeneratedPage::inBrowser()
     // The site's library folder is found beside the program.
     QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
     GenerationFixture site(1);
+    CurrentProject current(&site.project);
     site.project.multilanguage().setMultilanguage(true);
     site.project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("de")});
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
@@ -246,9 +266,18 @@ void TestPhotoAlbumInGeneratedPage::inBrowser()
     none->refreshDefinition();
     VrenkDataPhotoAlbum *lost = addAlbum(empty, QStringLiteral("a2"), QRect(0, 250, 300, 200));
     addPhotos(site, lost, {QColor(Qt::yellow)});
+    WebPageData *viewerPage = site.newPage(QStringLiteral("Viewer.wpml"), QStringLiteral("P3"));
+    VrenkDataPhotoAlbum *viewer = addAlbum(viewerPage, QStringLiteral("a3"), QRect(0, 0, 300, 200));
+    addPhotos(site, viewer, {QColor(Qt::cyan), QColor(Qt::magenta)});
+    viewer->plugin.plugin_gallery_type = QStringLiteral("simpleviewer");
+    viewer->plugin.plugin_gallery_swf.setType(4);
+    viewer->plugin.plugin_gallery_swf.setUrl(QStringLiteral("viewer.swf"));
+    viewer->plugin.plugin_gallery_open_in_fullscreen = false;
+    nameForPublication(viewer);
     QVERIFY(!site.generate(home, QStringLiteral("en"), QStringLiteral("en")));
     QVERIFY(!site.generate(home, QStringLiteral("de"), QStringLiteral("de")));
     QVERIFY(!site.generate(empty, QStringLiteral("en"), QStringLiteral("en")));
+    QVERIFY(!site.generate(viewerPage, QStringLiteral("en"), QStringLiteral("en")));
     site.run->produceImages();
     site.project.webLibraries()->update();
     site.project.webLibraries()->generateLibraries(site.run.get());
@@ -258,15 +287,17 @@ void TestPhotoAlbumInGeneratedPage::inBrowser()
     QVERIFY(QFile::remove(out + QStringLiteral("vrenk_pa_Empty_p_a2/photo-album-definition.js")));
     QStringList pages = QDir(out).entryList({QStringLiteral("*.html")});
     pages.removeOne(QStringLiteral("index.html"));
-    QString germanPage, emptyPage;
+    QString germanPage, emptyPage, viewerFile;
     for (const QString &name : std::as_const(pages)) {
         const QString text = QString::fromUtf8(fileBytes(out + name));
-        if (text.contains(QLatin1String("kx-id-a2")))
+        if (text.contains(QLatin1String("kx-id-a3")))
+            viewerFile = name;
+        else if (text.contains(QLatin1String("kx-id-a2")))
             emptyPage = name;
         else if (text.contains(QLatin1String("Translator.m_lang_for_filename=\"de\"")))
             germanPage = name;
     }
-    QVERIFY2(!germanPage.isEmpty() && !emptyPage.isEmpty(), qPrintable(pages.join(QLatin1Char(','))));
+    QVERIFY2(!germanPage.isEmpty() && !emptyPage.isEmpty() && !viewerFile.isEmpty(), qPrintable(pages.join(QLatin1Char(','))));
 
     // The zone rule of the script against the editor's, over the zone table.
     QJsonArray zones;
@@ -290,6 +321,14 @@ void TestPhotoAlbumInGeneratedPage::inBrowser()
     const QString zoneTable = QString::fromUtf8(QJsonDocument(zones).toJson(QJsonDocument::Compact));
 
     const QString steps = QStringLiteral(R"(
+function(w, d, r, next){
+  var n = 0;
+  (function poll(){
+    var t = Array.from(d.querySelectorAll('#photo-album-main-kx-id-a1 .kx-album-thumb'));
+    if ((t.length && t.every(function(x){ return x.complete && x.naturalWidth > 0; })) || ++n > 60) next();
+    else setTimeout(poll, 50);
+  })();
+},
 function(w, d, r, next){
   var a = w.kx_global_photo_album['kx-id-a1'];
   r.drawn = !!(a && a.drawn);
@@ -397,6 +436,35 @@ function(w, d, r, next){
              qPrintable(blankText));
     QCOMPARE(blank.value(QStringLiteral("first")).toInt(-1), 0);
     QCOMPARE(blank.value(QStringLiteral("second")).toInt(-1), 0);
+
+    // A viewer in the page: its object element, whose data file names published pictures.
+    const QJsonObject embedded = probe(out, viewerFile, QStringLiteral(R"(function(w, d, r, next){
+  var o = d.querySelector('#kx-id-a3 object');
+  r.data = o ? o.getAttribute('data') : '';
+  var vars = o ? o.querySelector('param[name=flashvars]') : null;
+  r.vars = vars ? vars.getAttribute('value') : '';
+  r.main = !!d.getElementById('photo-album-main-kx-id-a3');
+  next();
+})"), 5000);
+    const QString embeddedText = QString::fromUtf8(QJsonDocument(embedded).toJson(QJsonDocument::Compact));
+    QVERIFY2(!embedded.contains(QStringLiteral("scriptErrors")), qPrintable(embeddedText));
+    QVERIFY2(embedded.value(QStringLiteral("data")).toString().endsWith(QLatin1String("viewer.swf")),
+             qPrintable(embeddedText));
+    QVERIFY(!embedded.value(QStringLiteral("main")).toBool());
+    const QRegularExpressionMatch dataPath = QRegularExpression(QStringLiteral("xmlDataPath=([^&]+)"))
+                                                 .match(embedded.value(QStringLiteral("vars")).toString());
+    QVERIFY2(dataPath.hasMatch(), qPrintable(embeddedText));
+    QDomDocument gallery;
+    const QByteArray xml = fileBytes(out + QUrl::fromPercentEncoding(dataPath.captured(1).toUtf8()));
+    QVERIFY2(bool(gallery.setContent(xml)), xml.constData());
+    const QDomElement galleryRoot = gallery.documentElement();
+    const QDomNodeList files = galleryRoot.elementsByTagName(QStringLiteral("filename"));
+    QCOMPARE(files.size(), 2);
+    for (int i = 0; i < files.size(); ++i)
+        for (const char *attribute : {"imagePath", "thumbPath"}) {
+            const QString path = galleryRoot.attribute(QLatin1String(attribute)) + files.at(i).toElement().text();
+            QVERIFY2(QFile::exists(out + path), qPrintable(path));
+        }
 
     if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES")) {
         QTemporaryDir profile;

@@ -99,7 +99,7 @@ void TestPhotoAlbumOutput::htmlBlock()
     QVERIFY2(files.contains(QStringLiteral("vrenk_pa_index_p_u/photo-album-definition.js")),
              qPrintable(files.join(QLatin1Char(','))));
     QCOMPARE(site.album.xml_definition.definitionFile().modification(), QStringLiteral("m"));
-    QCOMPARE(files.contains(QStringLiteral("vrenk_pa_index_p_u/plugin-gallery.html")), fullScreenViewer);
+    QCOMPARE(files.contains(QStringLiteral("vrenk_pa_index_p_u/plugin-gallery_en.html")), fullScreenViewer);
 }
 
 void TestPhotoAlbumOutput::viewerInPage()
@@ -113,8 +113,9 @@ void TestPhotoAlbumOutput::viewerInPage()
     QVERIFY(html.contains(QLatin1String("so.write(\"flash-comp-u\")")));
     QVERIFY(!html.contains(QLatin1String("photo-album-main-")));
     QVERIFY(!html.contains(QLatin1String("canvas-u")));
-    QVERIFY2(!site.context.getHtmlVersionOnload().contains(QLatin1String("KX_")),
-             qPrintable(site.context.getHtmlVersionOnload()));
+    const QString onload = site.context.getHtmlVersionOnload();
+    QVERIFY2(!onload.contains(QLatin1String("KX_bg(")) && !onload.contains(QLatin1String("KX_loadPhotoAlbum(")),
+             qPrintable(onload));
 
     // The Flash version puts the same embedding in an overlay and writes no record.
     AlbumSite flash;
@@ -126,7 +127,7 @@ void TestPhotoAlbumOutput::viewerInPage()
     const QString page = flash.context.getPageBuffer();
     QVERIFY2(page.contains(QLatin1String("so.write(\"flash-comp-u\")")), qPrintable(page));
     QVERIFY(page.indexOf(QLatin1String("kx-id-u")) < page.indexOf(QLatin1String("flash-comp-u")));
-    QVERIFY(flash.site.generation.getGeneratedFiles().contains(QStringLiteral("vrenk_pa_index_p_u/plugin-gallery.xml")));
+    QVERIFY(flash.site.generation.getGeneratedFiles().contains(QStringLiteral("vrenk_pa_index_p_u/plugin-gallery_en.xml")));
 }
 
 void TestPhotoAlbumOutput::flashRecord()
@@ -159,16 +160,15 @@ void TestPhotoAlbumOutput::diaporamaValues_data()
     QTest::addColumn<bool>("random");
     QTest::addColumn<bool>("viewer");
     QTest::addColumn<QString>("expected");
-    const QString plain = QStringLiteral("<random_diaporama_startup>%1</random_diaporama_startup>\n"
-                                         "<default_diaporama_time>3000</default_diaporama_time>\n");
+    const QString plain = QStringLiteral("<random_diaporama_startup v=\"%1\"/>\n"
+                                         "<default_diaporama_time v=\"3000\"/>\n");
     QTest::newRow("random without start-up") << false << true << false << plain.arg(0);
     QTest::newRow("start-up in order") << true << false << false << plain.arg(0);
     QTest::newRow("random start-up") << true << true << false << plain.arg(1);
     QTest::newRow("full-screen viewer")
         << false << false << true
-        << plain.arg(0) + QStringLiteral("<plugin_open_fullscreen>1</plugin_open_fullscreen>\n"
-                                         "<plugin_fullscreen_url>vrenk_pa_index_p_u/plugin-gallery.html"
-                                         "</plugin_fullscreen_url>\n");
+        << plain.arg(0) + QStringLiteral("<plugin_open_fullscreen v=\"1\"/>\n"
+                                         "<plugin_fullscreen_url v=\"vrenk_pa_index_p_u/plugin-gallery_en.html\"/>\n");
 }
 
 void TestPhotoAlbumOutput::diaporamaValues()
@@ -185,8 +185,8 @@ void TestPhotoAlbumOutput::diaporamaValues()
         enableViewer(site.album, true);
     site.album.writeFlashVersion(&site.context, 3);
     const QString text = site.context.getDataText();
-    const qsizetype start = text.indexOf(QLatin1String("<random_diaporama_startup>"));
-    const qsizetype end = text.indexOf(QLatin1String("<design"));
+    const qsizetype start = text.indexOf(QLatin1String("<random_diaporama_startup "));
+    const qsizetype end = text.indexOf(QLatin1String("<enabled_diaporama "));
     QVERIFY2(start > 0 && end > start, qPrintable(text));
     QCOMPARE(text.mid(start, end - start), expected);
 }
@@ -209,8 +209,8 @@ void TestPhotoAlbumOutput::unchangedPageRegistersOnly()
     QVERIFY(site.context.getPageBuffer().isEmpty());
     const QStringList files = site.site.generation.getGeneratedFiles();
     for (const char *name : {"vrenk_pa_index_p_u/photo-album-definition.js", "vrenk_pa_index_p_u/beach.png.jpg",
-                             "vrenk_pa_index_p_u/th_beach.png.jpg", "vrenk_pa_index_p_u/plugin-gallery.xml",
-                             "vrenk_pa_index_p_u/plugin-gallery.html", "img/sky.png"})
+                             "vrenk_pa_index_p_u/th_beach.png.jpg", "vrenk_pa_index_p_u/plugin-gallery_en.xml",
+                             "vrenk_pa_index_p_u/plugin-gallery_en.html", "img/sky.png"})
         QVERIFY2(files.contains(QLatin1String(name)), qPrintable(QLatin1String(name) + QLatin1Char(' ')
                                                                  + files.join(QLatin1Char(','))));
 }

@@ -37,6 +37,9 @@ private slots:
 void TestPhotoAlbumPublication::saveReopenPublish()
 {
     GenerationFixture site(1);
+    // Photo sizes are read from the open project's images folder.
+    WebProject::setCurrentProject(&site.project);
+    const auto closeProject = qScopeGuard([] { WebProject::setCurrentProject(nullptr); });
     site.request.WorkPath = site.project.projectContext().distantPath();
     site.project.multilanguage().setMultilanguage(true);
     site.project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("de")});
@@ -95,13 +98,19 @@ void TestPhotoAlbumPublication::saveReopenPublish()
         const QString published_name = name.endsWith(QLatin1String(".jpg")) ? name : name + QStringLiteral(".jpg");
         const QImage photo(root + folder + published_name);
         QVERIFY2(!photo.isNull(), qPrintable(published_name + QLatin1Char(' ') + list));
-        QVERIFY2(photo.width() <= 380 && photo.height() <= 300,
+        const QSize bound = album->img_collection.images.at(names.indexOf(name)).ref_img.transformation().size();
+        QVERIFY(bound.isValid());
+        QVERIFY2(photo.width() <= bound.width() && photo.height() <= bound.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(photo.width()).arg(photo.height())));
+        // A picture larger than the bound fills it on its long side.
+        if (sizes.at(names.indexOf(name)).width() > bound.width())
+            QCOMPARE(photo.width(), bound.width());
         const QImage small(root + folder + QStringLiteral("th_") + published_name);
         QVERIFY2(!small.isNull(), qPrintable(list));
-        QCOMPARE(small.width(), small.height());
-        if (thumbnail.isValid())
-            QCOMPARE(small.size(), thumbnail);
+        // T by T, give or take the pixel that the crop of a non-square picture loses to rounding.
+        QVERIFY(thumbnail.isValid());
+        QVERIFY2(qAbs(small.width() - thumbnail.width()) <= 1 && qAbs(small.height() - thumbnail.height()) <= 1,
+                 qPrintable(name + QStringLiteral(" %1x%2").arg(small.width()).arg(small.height())));
     }
     // Nothing of the album lies outside its folder.
     for (const QString &name : published)
@@ -112,15 +121,14 @@ void TestPhotoAlbumPublication::saveReopenPublish()
 
     // Unchanged, the next run sends nothing.
     int mark = server.logSize();
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    int status = -1;
+    QVERIFY2(publishToFtpTestServer(site, server, &error, &status), qPrintable(error));
+    QCOMPARE(status, int(Publisher::SuccessNothingToUpdate));
     QCOMPARE(storedSince(server, mark), QStringList());
 
     // A comment edited as the sheet does it: the pages and scripts go again, the pictures stay.
-    home->load(home->filePath());
-    auto *edited = dynamic_cast<VrenkDataPhotoAlbum *>(home->components().first());
-    QVERIFY(edited);
-    edited->getLanguageData(QStringLiteral("en"))->items[1].description = QStringLiteral("edited");
-    edited->refreshDefinition();
+    album->getLanguageData(QStringLiteral("en"))->items[1].description = QStringLiteral("edited");
+    album->refreshDefinition();
     home->markModified();
     QVERIFY(home->save());
     mark = server.logSize();
