@@ -41,6 +41,8 @@ class TestPhotoAlbumOutput : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void htmlBlock_data();
     void htmlBlock();
     void viewerInPage();
@@ -50,7 +52,22 @@ private slots:
     void unchangedPageRegistersOnly();
     void photosFollowZones_data();
     void photosFollowZones();
+
+private:
+    QString m_previousFolder;
 };
+
+void TestPhotoAlbumOutput::initTestCase()
+{
+    // The full-screen viewer page's template ships in the data folder.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_SOURCE_DIR "/data")));
+}
+
+void TestPhotoAlbumOutput::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
 
 void TestPhotoAlbumOutput::htmlBlock_data()
 {
