@@ -478,6 +478,20 @@ function(w, d, r, next){
                     QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("photo_album_page.png")),
                     server.url(QStringLiteral("index.html")).toString()});
         QVERIFY(shot.waitForFinished(60000));
+        // The full-page view, opened once the album is drawn.
+        QVERIFY(writeFileBytes(out + QStringLiteral("full.html"),
+                               "<html><body style='margin:0'><iframe id='f' src='index.html' "
+                               "style='width:500px;height:420px;border:0'></iframe><script>"
+                               "setTimeout(function(){document.getElementById('f').contentDocument"
+                               ".querySelector('.kx-album-full').click()},1500)</script></body></html>"));
+        QProcess full;
+        full.start(HeadlessBrowser::program(),
+                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                    QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=500,420"),
+                    QStringLiteral("--virtual-time-budget=4000"),
+                    QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("photo_album_full_page.png")),
+                    server.url(QStringLiteral("full.html")).toString()});
+        QVERIFY(full.waitForFinished(60000));
     }
 }
 
