@@ -23,8 +23,10 @@ inline QStringList filesUnder(const QString &folder)
 }
 
 // The site goes to the server's "www" folder through a custom FTP host; false with the reason when
-// the run does not end in success.
-inline bool publishToFtpTestServer(GenerationFixture &site, const FtpTestServer &server, QString *error)
+// the run does not end in success. With status given, a run that found nothing to send also
+// succeeds, and status tells which of the two it was.
+inline bool publishToFtpTestServer(GenerationFixture &site, const FtpTestServer &server, QString *error,
+                                   int *status = nullptr)
 {
     SitePublicationSettings settings;
     settings.host_code = QStringLiteral("custom");
@@ -54,7 +56,10 @@ inline bool publishToFtpTestServer(GenerationFixture &site, const FtpTestServer 
         *error = QStringLiteral("the publication did not end in time");
         return false;
     }
-    if (!ok || thread.getStatus() != int(Publisher::Success)) {
+    if (status)
+        *status = thread.getStatus();
+    const bool nothingToSend = status && thread.getStatus() == int(Publisher::SuccessNothingToUpdate);
+    if (!(ok || nothingToSend) || (thread.getStatus() != int(Publisher::Success) && !nothingToSend)) {
         *error = thread.getLastErrorText();
         return false;
     }

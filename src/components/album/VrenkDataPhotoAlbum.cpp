@@ -2,7 +2,9 @@
 
 #include "app/ApplicationSettings.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
+#include "generation/GenerationContext.h"
 #include "generation/GlyphCollector.h"
+#include "generation/ProjectGeneration.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
 
@@ -135,4 +137,87 @@ void VrenkDataPhotoAlbum::updateImageSizes()
         : getInnerRect().size();
     img_collection.setImagesSizeAndQuality(bound, quality);
     refreshDefinition();
+}
+
+void VrenkDataPhotoAlbum::registerImages(GenerationContext *context)
+{
+    if (!context)
+        return;
+    img_collection.registerImagesForGeneration(context, this);
+    if (ProjectGeneration *generation = context->getProjectGeneration()) {
+        ImageGenerationOptions options;
+        options.second = true;
+        generation->registerImage(context, &design.bg_img_full_page, options);
+    }
+}
+
+void VrenkDataPhotoAlbum::writeHtmlVersion(GenerationContext *context, int zIndex)
+{
+    if (!context)
+        return;
+    xml_definition.generate(context, this);
+    registerImages(context);
+    plugin.generatePluginFiles(context, this);
+    writeHtmlBegin(context, zIndex, false);
+    if (context->isOutputEnabled()) {
+        if (isHtmlOverlay()) {
+            context->writeHtmlVersion(plugin.htmlBlock(context, this));
+        } else {
+            writeHtmlBackground(context, getRect(), false);
+            const QRect inner = getInnerRect();
+            const QString shadow = QString::number(background.has_shadow ? 6 : 0);
+            img_collection.setTextsFromLanguageData(getLanguageData(context->getDataLanguage()));
+            context->writeHtmlVersion(QLatin1String("<div id=\"photo-album-main-") + getHtmlId()
+                                      + QLatin1String("\" style=\"position:absolute;z-index:1000;left:") + shadow
+                                      + QLatin1String("px;top:") + shadow + QLatin1String("px;width:")
+                                      + QString::number(inner.width()) + QLatin1String("px;height:")
+                                      + QString::number(inner.height()) + QLatin1String("px;\"></div>"));
+            QString folder = outputFolderName();
+            folder.chop(1);
+            context->getHtmlVersionOnload() +=
+                QLatin1String("KX_loadPhotoAlbum('") + getHtmlId() + QLatin1String("','") + folder
+                + QLatin1String("',new Rect(")
+                + QStringLiteral("%1,%2,%3,%4").arg(inner.x()).arg(inner.y()).arg(inner.width()).arg(inner.height())
+                + QLatin1String("),'") + xml_definition.definitionFile().modification() + QLatin1String("')\n");
+        }
+    }
+    writeHtmlEnd(context);
+}
+
+void VrenkDataPhotoAlbum::writeFlashVersion(GenerationContext *context, int zIndex)
+{
+    if (!context)
+        return;
+    registerImages(context);
+    plugin.generatePluginFiles(context, this);
+    if (isHtmlOverlay()) {
+        writeHtmlOverlayBegin(context, zIndex);
+        if (context->isOutputEnabled())
+            context->writeLine(plugin.htmlBlock(context, this));
+        writeHtmlOverlayEnd(context);
+        return;
+    }
+    writeFlashObjectBegin(context, zIndex, QStringLiteral("WebCompPhotoAlbumData"));
+    if (!context->isOutputEnabled())
+        return;
+    writeFlashBackground(context);
+    context->writeBool(QStringLiteral("random_diaporama_startup"),
+                       design.b_diapo_at_startup && design.random_diaporama_startup);
+    context->writeInt(QStringLiteral("default_diaporama_time"), default_diaporama_time * 1000);
+    plugin.writeFlashVersion(context);
+    design.writeFlashXml(context);
+    writeGalleryXml(context);
+    writeFlashObjectEnd(context);
+}
+
+void VrenkDataPhotoAlbum::writeGalleryXml(GenerationContext *context)
+{
+    if (!context)
+        return;
+    context->writeDataLine(QStringLiteral("<gallery id=\"gallery_props\">"));
+    context->writeDataLine(config.writeFlashXml(QStringLiteral("config_normal_mode")));
+    context->writeDataLine(config_fullpage.writeFlashXml(QStringLiteral("config_fullpage_mode")));
+    img_collection.setTextsFromLanguageData(getLanguageData(context->getDataLanguage()));
+    img_collection.writeFlashXml(context);
+    context->writeDataLine(QStringLiteral("</gallery>"));
 }

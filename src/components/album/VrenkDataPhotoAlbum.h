@@ -28,6 +28,12 @@ public:
     void acceptVisitor(SiteVisitor *visitor) override;
     bool hasBackground() const override { return true; }
     bool isHtmlOverlay() const override;
+    void writeHtmlVersion(GenerationContext *context, int zIndex) override;
+    void writeFlashVersion(GenerationContext *context, int zIndex) override;
+    // The gallery block of the Flash-version record: both layouts and the photos.
+    void writeGalleryXml(GenerationContext *context);
+    // The photos, thumbnails and full-page background that the page's album needs.
+    void registerImages(GenerationContext *context);
 
     // The texts of that language; created when missing and the flag allows it.
     VrenkLanguageDataPhotoAlbum *getLanguageData(const QString &code, bool create = true);
