@@ -316,6 +316,10 @@ void parseList(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader
 {
     SwfList &list = listOf(self, f);
     const int64_t count = f.rule == ListRule::Count ? intValue(self, d.fields[f.countField]) : 0;
+    if (f.rule == ListRule::ToEndBytes) {
+        const int64_t limit = int64_t(r.pos) + intValue(self, d.fields[f.countField]);
+        end = limit > INT_MAX ? INT_MAX : int(limit);
+    }
     if (ctx->debugTrace) {
         if (f.rule == ListRule::Count)
             printErr("PARSE list<%s> %s: %i items, @%i-%i :%i\n", f.item->name, f.name, int(count), r.pos,
@@ -342,6 +346,7 @@ void parseList(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader
         }
         break;
     case ListRule::ToEnd:
+    case ListRule::ToEndBytes:
         while (more()) {
             const int64_t at = position();
             SwfItem *item = f.item->read(r, end, ctx);

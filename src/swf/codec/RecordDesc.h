@@ -21,7 +21,8 @@ enum class CtxField : uint8_t {
     glyphBits2, advanceBits2, wideGlyphOffsets, wideMap, glyphCount
 };
 enum class Op : uint8_t { NonZero, Zero, Eq, Ne, Lt, Le, Gt, Ge };
-enum class ListRule : uint8_t { Count, ToEnd, ToEndItem };
+// ToEndBytes: up to the end that the count field, a byte count, sets from where the list starts.
+enum class ListRule : uint8_t { Count, ToEnd, ToEndItem, ToEndBytes };
 
 // A field value or a context value compared with a constant.
 struct Condition
@@ -46,7 +47,7 @@ struct FieldDesc
     bool presence;         // flag set on reading XML when a field it governs is present
     double def;            // value a false condition leaves
     ListRule rule;
-    int16_t countField;    // count of a counted list
+    int16_t countField;    // count of a counted list, or byte count of a ToEndBytes list
     const ItemKind *item;  // list items
     CtxField ctx;          // context value set by a CtxSet row
     int64_t ctxValue;
