@@ -92,6 +92,8 @@ private slots:
     void missingArgumentNames();
     void bytesToRecords_data();
     void bytesToRecords();
+    void traceAttributes_data();
+    void traceAttributes();
     void dumpsAndTraces();
     void unwritableActionsRefuseTheSave_data();
     void unwritableActionsRefuseTheSave();
@@ -156,9 +158,9 @@ void tst_ActionRecords::xmlToBytes_data()
     QTest::addColumn<QByteArray>("backXml"); // empty: the input itself
     QTest::addColumn<QByteArray>("message");
 
-    const QByteArray f2 = R"(<DeclareFunction2 name="f" argc="0" regc="1" preloadParent="0" preloadRoot="0" )"
-                          R"(suppressSuper="0" preloadSuper="0" suppressArguments="0" preloadArguments="0" )"
-                          R"(suppressThis="0" preloadThis="1" reserved="0" preloadGlobal="0">)";
+    const QByteArray f2 = R"(<DeclareFunction2 name="f" argc="0" regc="1" preloadThis="1" suppressThis="0" )"
+                          R"(preloadArguments="0" suppressArguments="0" preloadSuper="0" suppressSuper="0" )"
+                          R"(preloadRoot="0" preloadParent="0" preloadGlobal="0" reserved="0">)";
 
     // Actions.
     QTest::newRow("Play") << QByteArray("<Play/>") << hex("06") << QByteArray() << QByteArray();
@@ -211,7 +213,8 @@ void tst_ActionRecords::xmlToBytes_data()
                       R"(<actions><Stop/><EndAction/></actions></DeclareFunction2>)")
         << hex("8E0F0066000200028001016100026200020007" "00")
         << QByteArray(f2)
-               .replace(R"(argc="0" regc="1" preloadParent="0")", R"(argc="2" regc="2" preloadParent="1")")
+               .replace(R"(argc="0" regc="1")", R"(argc="2" regc="2")")
+               .replace(R"(preloadParent="0")", R"(preloadParent="1")")
                .replace(R"(preloadThis="1")", R"(preloadThis="0")")
                .replace(R"(preloadGlobal="0")", R"(preloadGlobal="1")")
                + R"(<args><Parameter reg="1" name="a"/><Parameter reg="2" name="b"/></args>)"
@@ -387,6 +390,44 @@ void tst_ActionRecords::bytesToRecords()
     // After the holder's own tag header, short or long.
     const QByteArray out = written(list, ctx);
     QCOMPARE(out.mid((out.at(0) & 63) == 63 ? 6 : 2).toHex(), rewritten.toHex());
+}
+
+void tst_ActionRecords::traceAttributes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("xml");
+    QTest::newRow("EndAction is never parsed") << hex("00") << QByteArray(R"(<EndAction file_offset="-1"/>)");
+    QTest::newRow("Try") << hex("8F0800050A000400000001")
+                         << QByteArray(R"(<Try doFinally="0" doCatch="1" trySize="10" catchSize="4" finallySize="0" )"
+                                       R"(reg="1" file_offset="3" reserved="0" catchInRegister="1"/>)");
+    QTest::newRow("Dictionary") << hex("88040001007800")
+                                << QByteArray(R"(<Dictionary file_offset="3" length="1"><strings>)"
+                                              R"(<String value="x" file_offset="5"/></strings></Dictionary>)");
+    QTest::newRow("DeclareFunction2")
+        << hex("8E090066000000010100010006")
+        << QByteArray(R"(<DeclareFunction2 name="f" argc="0" regc="1" preloadThis="1" suppressThis="0" )"
+                      R"(preloadArguments="0" suppressArguments="0" preloadSuper="0" suppressSuper="0" preloadRoot="0" )"
+                      R"(preloadParent="0" preloadGlobal="0" reserved="0" file_offset="3" length="1"><args/>)"
+                      R"(<actions><Play file_offset="13"/></actions></DeclareFunction2>)");
+    QTest::newRow("UnknownAction") << hex("890100FF")
+                                   << QByteArray(R"(<UnknownAction file_offset="3" id="0x89"><data>/w==</data></UnknownAction>)");
+}
+
+// Read from bytes and written with the attributes that only tracing shows.
+void tst_ActionRecords::traceAttributes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, xml);
+    swf::SwfContext ctx;
+    ctx.transientAttributes = true;
+    swf::BitReader reader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
+    std::unique_ptr<swf::SwfAction> action(swf::SwfAction::read(reader, int(bytes.size()), &ctx));
+    QVERIFY(action);
+    QCOMPARE(xmlOf(*action, ctx), xml);
+    // The transient attributes are never read back.
+    ctx.transientAttributes = false;
+    std::unique_ptr<swf::SwfItem> parsed = fromXml(xml, ctx);
+    QCOMPARE(written(*parsed, ctx).toHex(), bytes.toHex());
 }
 
 void tst_ActionRecords::dumpsAndTraces()

@@ -1,6 +1,7 @@
 // Hand-written operations of the action records.
 #include "swf/records/ActionRecords.h"
 
+#include "swf/codec/RecordCodec.h"
 #include "swf/codec/Rest.h"
 #include "swf/codec/SwfMessages.h"
 
@@ -123,6 +124,23 @@ void DeclareFunction2::writeHeader(BitWriter &writer, SwfContext *ctx, int sizeI
     }
     m_length = uint16_t(bodyBytes);
     SwfAction::writeHeader(writer, ctx, sizeInBytes - int(bodyBytes));
+}
+
+void DeclareFunction2::writeXml(xmlNodePtr parent, SwfContext *ctx)
+{
+    codec::writeXml(*this, desc, parent, ctx);
+    // The flags are listed from preloadThis up, not in their bit order.
+    static const char *const order[] = {"preloadThis", "suppressThis", "preloadArguments", "suppressArguments",
+                                        "preloadSuper", "suppressSuper", "preloadRoot", "preloadParent",
+                                        "preloadGlobal", "reserved", "file_offset", "length"};
+    xmlNodePtr node = xmlGetLastChild(parent);
+    for (const char *name : order) {
+        if (xmlChar *value = xmlGetProp(node, BAD_CAST name)) {
+            xmlUnsetProp(node, BAD_CAST name);
+            xmlSetProp(node, BAD_CAST name, value);
+            xmlFree(value);
+        }
+    }
 }
 
 }
