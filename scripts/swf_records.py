@@ -237,11 +237,16 @@ class Record:
 
     def encoding(self, f, raw, at):
         enc = raw['enc'].strip()
-        m = re.fullmatch(r'(ub|sb|fb|bytes)\(\s*([A-Za-z0-9_]+)\s*\)', enc)
+        m = re.fullmatch(r'(ub|sb|fb|bytes)\(\s*((?:ctx\.)?[A-Za-z0-9_]+)\s*\)', enc)
         xml_word = raw.get('xml')
         if m:
             word, arg = m.groups()
-            if arg.isdigit():
+            if arg.startswith('ctx.'):
+                # A width that the enclosing records hand down through the context.
+                if word == 'bytes' or arg[4:] not in CONTEXT:
+                    self.fail(f'"{enc}" is not a context width', at)
+                f.ctx = arg[4:]
+            elif arg.isdigit():
                 f.width = int(arg)
             else:
                 f.width_field = self.index_of(arg, at)
@@ -273,8 +278,19 @@ class Record:
                 f.item_class = 'swf::' + what
                 f.item_name = what
             count = raw.get('count', 'end')
+            limit = re.fullmatch(r'end max\s+(?:(\d+)|([A-Za-z_][A-Za-z0-9_]*)\s*(?:\*\s*([A-Za-z_][A-Za-z0-9_]*))?)', count)
             if count == 'end':
                 f.rule = 'ToEnd'
+            elif limit:
+                # To the end, but no more items than a constant or a field (times a field).
+                f.rule = 'ToEndMax'
+                constant, first, second = limit.groups()
+                if constant:
+                    f.width = int(constant)
+                else:
+                    f.count_field = self.index_of(first, at)
+                    if second:
+                        f.width_field = self.index_of(second, at)
             elif count == 'end item':
                 f.rule = 'ToEndItem'
             elif count.startswith('bytes '):

@@ -5734,4 +5734,19 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Modifier les variables...</translation>
     </message>
 </context>
+<context>
+    <name>MessageModel</name>
+    <message>
+        <source>Done</source>
+        <translation>Fait</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Contexte</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Éléments</translation>
+    </message>
+</context>
 </TS>

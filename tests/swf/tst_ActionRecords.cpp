@@ -236,7 +236,7 @@ void tst_ActionRecords::xmlToBytes_data()
     QTest::newRow("unknown element skipped in a list")
         << QByteArray("<TestActionList><actions><Play/>text<Bogus/><!-- c --><Stop/><EndAction/></actions>"
                       "</TestActionList>")
-        << hex("C3FA060700") << QByteArray("<TestActionList><actions><Play/><Stop/><EndAction/></actions></TestActionList>")
+        << hex("83FB060700") << QByteArray("<TestActionList><actions><Play/><Stop/><EndAction/></actions></TestActionList>")
         << QByteArray();
 
     // Pushed values.

@@ -59,6 +59,15 @@ void tst_RecordTables::tableErrors_data()
                                  << QByteArray("Family.toml:3: error: A: field \"a\" given twice");
     QTest::newRow("class of another family") << QByteArray("[Color]\nfields = []\n")
                                              << QByteArray("Family.toml:1: error: class \"Color\" is also in");
+    QTest::newRow("width from no context value")
+        << QByteArray("[A]\nfields = [\n  { name = \"a\", enc = \"ub(ctx.colour)\" },\n]\n")
+        << QByteArray("Family.toml:3: error: A: \"ub(ctx.colour)\" is not a context width");
+    QTest::newRow("byte count from the context")
+        << QByteArray("[A]\nfields = [\n  { name = \"d\", enc = \"bytes(ctx.glyphCount)\" },\n]\n")
+        << QByteArray("Family.toml:3: error: A: \"bytes(ctx.glyphCount)\" is not a context width");
+    QTest::newRow("list limit from a later field")
+        << QByteArray("[A]\nfields = [\n  { name = \"l\", enc = \"list of UChar\", count = \"end max n * m\" },\n  { name = \"n\", enc = \"u8\" },\n]\n")
+        << QByteArray("Family.toml:3: error: A: \"n\" is not an earlier field");
     QTest::newRow("code without registry") << QByteArray("[A]\ncode = 3\nfields = []\n")
                                            << QByteArray("Family.toml:1: error: A: only registry kinds have a code");
 }

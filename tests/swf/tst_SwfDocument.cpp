@@ -94,6 +94,7 @@ private slots:
     void treeChangedAfterSizing();
     void dumpAndSaveXml();
     void mutatedFilesLoadWithoutCrash();
+    void shapesAndFiltersMatchGolden();
 };
 
 void tst_SwfDocument::plainMovieMatchesGolden()
@@ -387,7 +388,7 @@ void tst_SwfDocument::mutatedFilesLoadWithoutCrash()
     swf::setMessageStreams(sink, sink);
     QRandomGenerator random(20261217);
     int loaded = 0;
-    for (const char *name : {"movie.swf", "movie_compressed.swf", "actions.swf"}) {
+    for (const char *name : {"movie.swf", "movie_compressed.swf", "movie_shapes.swf", "actions.swf"}) {
         const QByteArray golden = fixture(name);
         QVERIFY(!golden.isEmpty());
         QList<QByteArray> inputs;
@@ -422,6 +423,38 @@ void tst_SwfDocument::mutatedFilesLoadWithoutCrash()
     swf::setMessageStreams(nullptr, nullptr);
     fclose(sink);
     QVERIFY(loaded > 0);
+}
+
+void tst_SwfDocument::shapesAndFiltersMatchGolden()
+{
+    // Style lists of tag versions 3 and 5, a shape with new styles, a glyph and
+    // every filter: XML to the golden bytes, and the bytes back through XML.
+    MessageCapture capture;
+    const QByteArray golden = fixture("movie_shapes.swf");
+    SwfDocument document;
+    QCOMPARE(document.setXmlText(fixture("movie_shapes.xml").constData()), int(golden.size()));
+    QCOMPARE(saved(document).toHex(), golden.toHex());
+
+    SwfDocument loaded;
+    QCOMPARE(loadBytes(loaded, golden), int(golden.size()));
+    xmlDocPtr first = loaded.getXml();
+    SwfDocument again;
+    QCOMPARE(again.setXml(xmlDocGetRootElement(first)), int(golden.size()));
+    QCOMPARE(saved(again).toHex(), golden.toHex());
+    xmlDocPtr second = again.getXml();
+    auto text = [](xmlDocPtr doc) {
+        xmlChar *bytes = nullptr;
+        int length = 0;
+        xmlDocDumpMemory(doc, &bytes, &length);
+        const QByteArray result(reinterpret_cast<const char *>(bytes), length);
+        xmlFree(bytes);
+        return result;
+    };
+    QCOMPARE(text(second), text(first));
+    QVERIFY(text(first).contains("<UnknownFilter><data>AQID</data></UnknownFilter>"));
+    xmlFreeDoc(first);
+    xmlFreeDoc(second);
+    QCOMPARE(capture.outText() + capture.errText(), QByteArray());
 }
 
 QTEST_APPLESS_MAIN(tst_SwfDocument)

@@ -19,9 +19,20 @@ namespace {
 const QString kOldMarker = QStringLiteral("<vrenk_text_01>");
 const QString kMarker = QStringLiteral("<vrenk_text_02>");
 
-bool isAsciiDigit(QChar c)
+bool isAsciiDigit(char16_t c)
 {
-    return c.unicode() >= '0' && c.unicode() <= '9';
+    return c >= '0' && c <= '9';
+}
+
+bool startsWithAt(const char16_t *text, qsizetype size, qsizetype at, QLatin1String word)
+{
+    if (size - at < word.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (text[at + i] != char16_t(uchar(word.at(i).toLatin1())))
+            return false;
+    }
+    return true;
 }
 
 // Replaces every "<prefix><digits><dots><digits><suffix>" by the prefix, the rescaled whole
@@ -29,42 +40,55 @@ bool isAsciiDigit(QChar c)
 // of reading a page.
 QString rescale(const QString &text, QLatin1String prefix, QLatin1String suffix, bool toStoredScale)
 {
+    const auto *data = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype size = text.size();
+    const char16_t first = char16_t(uchar(prefix.at(0).toLatin1()));
     QString out;
     qsizetype last = 0;
     bool matched = false;
-    const qsizetype size = text.size();
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype start = text.indexOf(prefix, from);
-        if (start < 0)
-            break;
-        from = start + 1;
+    for (qsizetype start = 0; start < size; ++start) {
+        if (data[start] != first || !startsWithAt(data, size, start, prefix))
+            continue;
         qsizetype at = start + prefix.size();
         const qsizetype numberStart = at;
-        while (at < size && isAsciiDigit(text.at(at)))
+        qint64 whole = 0;
+        while (at < size && isAsciiDigit(data[at])) {
+            whole = whole * 10 + (data[at] - '0');
             ++at;
+        }
         if (at == numberStart)
             continue;
-        while (at < size && text.at(at) == QLatin1Char('.'))
+        const qsizetype digits = at - numberStart;
+        while (at < size && data[at] == '.')
             ++at;
-        while (at < size && isAsciiDigit(text.at(at)))
+        while (at < size && isAsciiDigit(data[at]))
             ++at;
-        if (!QStringView(text).mid(at).startsWith(suffix))
+        if (!startsWithAt(data, size, at, suffix))
             continue;
-        matched = true;
-        out += QStringView(text).mid(last, start - last);
-        bool ok = false;
-        double value = QStringView(text).mid(numberStart, at - numberStart).toDouble(&ok);
-        if (!ok)
-            value = 0;
+        if (!matched) {
+            out.reserve(size + 16);
+            matched = true;
+        }
+        out.append(QStringView(text).mid(last, start - last));
+        double value = 0;
+        if (at - numberStart == digits && digits <= 15) {
+            value = double(whole);
+        } else {
+            bool ok = false;
+            value = QStringView(text).mid(numberStart, at - numberStart).toDouble(&ok);
+            if (!ok)
+                value = 0;
+        }
         const double scaled = VrenkLanguageDataText::scaleSizeValue(value, toStoredScale);
-        out += prefix + QString::number(qint64(scaled)) + suffix;
+        out.append(prefix);
+        out.append(QString::number(qint64(scaled)));
+        out.append(suffix);
         last = at + suffix.size();
-        from = last;
+        start = last - 1;
     }
     if (!matched)
         return text;
-    out += QStringView(text).mid(last);
+    out.append(QStringView(text).mid(last));
     return out;
 }
 

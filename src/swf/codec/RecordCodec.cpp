@@ -5,6 +5,7 @@
 #include "swf/codec/SwfMessages.h"
 
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -178,9 +179,11 @@ bool isScalar(Enc e)
 
 // Bits of a variable-width field, or its constant width; never more than a bit
 // field can hold, whatever a file says.
-int widthOf(SwfItem &self, const RecordDesc &d, const FieldDesc &f)
+int widthOf(SwfItem &self, const RecordDesc &d, const FieldDesc &f, const SwfContext *ctx)
 {
-    int64_t w = f.widthField >= 0 ? intValue(self, d.fields[f.widthField]) + f.widthBias : f.width;
+    int64_t w = f.widthField >= 0 ? intValue(self, d.fields[f.widthField]) + f.widthBias
+                : f.ctx != CtxField::None ? contextValue(ctx, f.ctx) + f.widthBias
+                                          : f.width;
     if (f.enc == Enc::Bytes)
         return w < 0 ? 0 : (w > INT_MAX ? INT_MAX : int(w));
     return w < 0 ? 0 : (w > 32 ? 32 : int(w));
@@ -227,7 +230,7 @@ std::string xmlText(SwfItem &self, const FieldDesc &f)
     }
 }
 
-void readScalar(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader &r)
+void readScalar(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader &r, const SwfContext *ctx)
 {
     switch (f.enc) {
     case Enc::U8: setInt(self, f, r.getByte()); break;
@@ -235,9 +238,9 @@ void readScalar(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReade
     case Enc::U32: setInt(self, f, r.getInt()); break;
     case Enc::S16: setInt(self, f, int16_t(r.getWord())); break;
     case Enc::S32: setInt(self, f, int32_t(r.getInt())); break;
-    case Enc::UB: setInt(self, f, uint32_t(r.getNBitInt(widthOf(self, d, f), false))); break;
-    case Enc::SB: setInt(self, f, r.getNBitInt(widthOf(self, d, f), true)); break;
-    case Enc::FB: setReal(self, f, r.getNBitFixed(widthOf(self, d, f), 16, true)); break;
+    case Enc::UB: setInt(self, f, uint32_t(r.getNBitInt(widthOf(self, d, f, ctx), false))); break;
+    case Enc::SB: setInt(self, f, r.getNBitInt(widthOf(self, d, f, ctx), true)); break;
+    case Enc::FB: setReal(self, f, r.getNBitFixed(widthOf(self, d, f, ctx), 16, true)); break;
     case Enc::Fixed8: setReal(self, f, r.getFixedpoint2(16, 8)); break;
     case Enc::Fixed: setReal(self, f, r.getFixedpoint2(32, 16)); break;
     case Enc::F32: setReal(self, f, r.getFloat()); break;
@@ -248,7 +251,7 @@ void readScalar(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReade
     }
 }
 
-void writeScalar(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitWriter &w)
+void writeScalar(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitWriter &w, const SwfContext *ctx)
 {
     switch (f.enc) {
     case Enc::U8: w.putByte(uint8_t(intValue(self, f))); break;
@@ -261,11 +264,11 @@ void writeScalar(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitWrit
         int64_t v = intValue(self, f);
         if (f.store == Store::I32)
             v = int64_t(uint32_t(int32_t(v)));
-        w.putNBitInt(v, widthOf(self, d, f), false);
+        w.putNBitInt(v, widthOf(self, d, f, ctx), false);
         break;
     }
-    case Enc::SB: w.putNBitInt(intValue(self, f), widthOf(self, d, f), true); break;
-    case Enc::FB: w.putNBitFixed(realValue(self, f), widthOf(self, d, f), 16, true); break;
+    case Enc::SB: w.putNBitInt(intValue(self, f), widthOf(self, d, f, ctx), true); break;
+    case Enc::FB: w.putNBitFixed(realValue(self, f), widthOf(self, d, f, ctx), 16, true); break;
     case Enc::Fixed8: w.putFixedpoint2(realValue(self, f), 16, 8); break;
     case Enc::Fixed: w.putFixedpoint2(realValue(self, f), 32, 16); break;
     case Enc::F32: w.putFloat(float(realValue(self, f))); break;
@@ -276,7 +279,7 @@ void writeScalar(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitWrit
     }
 }
 
-int scalarBits(SwfItem &self, const RecordDesc &d, const FieldDesc &f)
+int scalarBits(SwfItem &self, const RecordDesc &d, const FieldDesc &f, const SwfContext *ctx)
 {
     switch (f.enc) {
     case Enc::U8: return 8;
@@ -290,7 +293,7 @@ int scalarBits(SwfItem &self, const RecordDesc &d, const FieldDesc &f)
     case Enc::F64: return 64;
     case Enc::UB:
     case Enc::SB:
-    case Enc::FB: return widthOf(self, d, f);
+    case Enc::FB: return widthOf(self, d, f, ctx);
     case Enc::CString: return 8 * (textOf(self, f).length() + 1);
     case Enc::PString: return 8 * ((textOf(self, f).length() > 255 ? 255 : textOf(self, f).length()) + 1);
     default: return 0;
@@ -346,12 +349,23 @@ void parseList(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader
         }
         break;
     case ListRule::ToEnd:
-    case ListRule::ToEndBytes:
-        while (more()) {
+    case ListRule::ToEndMax:
+    case ListRule::ToEndBytes: {
+        int64_t limit = INT64_MAX;
+        if (f.rule == ListRule::ToEndMax)
+            limit = f.countField < 0 ? f.width
+                                     : intValue(self, d.fields[f.countField])
+                                           * (f.widthField >= 0 ? intValue(self, d.fields[f.widthField]) : 1);
+        while (more() && list.count() < limit) {
             const int64_t at = position();
             SwfItem *item = f.item->read(r, end, ctx);
             if (!item)
                 break;
+            // The item that ends the list stays in it.
+            if (f.item->isEnd && f.item->isEnd(item)) {
+                list.append(item);
+                break;
+            }
             if (r.pos > end) {
                 delete item;
                 break;
@@ -361,6 +375,7 @@ void parseList(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader
                 break;
         }
         break;
+    }
     case ListRule::ToEndItem: {
         bool first = true;
         while (!r.error && r.pos <= end) {
@@ -422,9 +437,9 @@ bool governedPresent(const RecordDesc &d, int flag, xmlNodePtr node)
     return false;
 }
 
-void raiseWidth(SwfItem &self, const RecordDesc &d, const FieldDesc &f)
+void raiseWidth(SwfItem &self, const RecordDesc &d, const FieldDesc &f, SwfContext *ctx)
 {
-    if (f.widthField < 0)
+    if (f.widthField < 0 && f.ctx == CtxField::None)
         return;
     int need;
     if (f.enc == Enc::FB)
@@ -436,12 +451,37 @@ void raiseWidth(SwfItem &self, const RecordDesc &d, const FieldDesc &f)
     else
         return;
     need -= f.widthBias;
+    if (f.widthField < 0) {
+        // A width the enclosing records hand down grows with the values read.
+        if (need > contextValue(ctx, f.ctx))
+            setContext(ctx, f.ctx, need);
+        return;
+    }
     const FieldDesc &wf = d.fields[f.widthField];
     if (need > intValue(self, wf))
         setInt(self, wf, need);
 }
 
-void readAttribute(SwfItem &self, const RecordDesc &d, const FieldDesc &f, xmlNodePtr node)
+// A width field that its own bits cannot hold would make a reader take the
+// fields it measures with another width: such output is no good file.
+void checkWidthField(SwfItem &self, const RecordDesc &d, int index, BitWriter &w)
+{
+    const FieldDesc &f = d.fields[index];
+    if (f.enc != Enc::UB || f.widthField >= 0 || f.ctx != CtxField::None || f.width >= 32)
+        return;
+    bool measures = false;
+    for (int k = index + 1; k < d.fieldCount && !measures; ++k)
+        measures = d.fields[k].widthField == index && d.fields[k].enc != Enc::List;
+    if (!measures)
+        return;
+    const int64_t v = intValue(self, f);
+    if (v >= 0 && v < (int64_t(1) << f.width))
+        return;
+    printErr("WARNING: %s field %s is %i, more than %i bits hold\n", d.name, f.name, int(v), f.width);
+    w.inconsistent = true;
+}
+
+void readAttribute(SwfItem &self, const RecordDesc &d, const FieldDesc &f, xmlNodePtr node, SwfContext *ctx)
 {
     xmlChar *value = xmlGetProp(node, BAD_CAST f.name);
     if (!value) {
@@ -458,13 +498,13 @@ void readAttribute(SwfItem &self, const RecordDesc &d, const FieldDesc &f, xmlNo
         double v;
         if (scanDouble(text, v)) {
             setReal(self, f, v);
-            raiseWidth(self, d, f);
+            raiseWidth(self, d, f, ctx);
         }
     } else {
         int64_t v;
         if (scanInt(text, v)) {
             setInt(self, f, v);
-            raiseWidth(self, d, f);
+            raiseWidth(self, d, f, ctx);
         }
     }
     xmlFree(value);
@@ -497,7 +537,8 @@ bool parse(SwfItem &self, const RecordDesc &d, BitReader &r, int end, SwfContext
             applyContextSet(self, d, f, ctx);
             continue;
         case Enc::Align:
-            r.byteAlign();
+            if (holds(self, d, f.cond, ctx))
+                r.byteAlign();
             continue;
         default:
             break;
@@ -507,14 +548,14 @@ bool parse(SwfItem &self, const RecordDesc &d, BitReader &r, int end, SwfContext
             continue;
         }
         if (isScalar(f.enc)) {
-            readScalar(self, d, f, r);
+            readScalar(self, d, f, r, ctx);
             if (ctx->debugTrace)
                 printErr("PARSE %s: %s\n", f.name, scalarText(self, f, false).c_str());
         } else if (f.enc == Enc::Record || f.enc == Enc::Rest) {
             recordOf(self, f).parse(r, end, ctx);
         } else if (f.enc == Enc::Bytes) {
             std::vector<uint8_t> &data = dataOf(self, f);
-            const int n = widthOf(self, d, f);
+            const int n = widthOf(self, d, f, ctx);
             data.clear();
             // Nothing is reserved for bytes that are not there.
             if (n > r.remaining()) {
@@ -596,7 +637,8 @@ int calcSize(SwfItem &self, const RecordDesc &d, SwfContext *ctx, int start)
             applyContextSet(self, d, f, ctx);
             continue;
         case Enc::Align:
-            pos = (pos + 7) / 8 * 8;
+            if (holds(self, d, f.cond, ctx))
+                pos = (pos + 7) / 8 * 8;
             continue;
         default:
             break;
@@ -604,7 +646,7 @@ int calcSize(SwfItem &self, const RecordDesc &d, SwfContext *ctx, int start)
         if (!holds(self, d, f.cond, ctx))
             continue;
         if (isScalar(f.enc)) {
-            pos += scalarBits(self, d, f);
+            pos += scalarBits(self, d, f, ctx);
         } else if (f.enc == Enc::Record || f.enc == Enc::Rest) {
             pos += recordOf(self, f).getSize(ctx, int(pos));
         } else if (f.enc == Enc::Bytes) {
@@ -647,7 +689,8 @@ void write(SwfItem &self, const RecordDesc &d, BitWriter &w, SwfContext *ctx)
             applyContextSet(self, d, f, ctx);
             continue;
         case Enc::Align:
-            w.byteAlign();
+            if (holds(self, d, f.cond, ctx))
+                w.byteAlign();
             continue;
         default:
             break;
@@ -655,7 +698,8 @@ void write(SwfItem &self, const RecordDesc &d, BitWriter &w, SwfContext *ctx)
         if (!holds(self, d, f.cond, ctx))
             continue;
         if (isScalar(f.enc)) {
-            writeScalar(self, d, f, w);
+            checkWidthField(self, d, i, w);
+            writeScalar(self, d, f, w, ctx);
         } else if (f.enc == Enc::Record || f.enc == Enc::Rest) {
             recordOf(self, f).write(w, ctx);
         } else if (f.enc == Enc::Bytes) {
@@ -791,7 +835,7 @@ void parseXml(SwfItem &self, const RecordDesc &d, xmlNodePtr node, SwfContext *c
             continue;
         if (isScalar(f.enc)) {
             if (f.xml == XmlForm::Attr)
-                readAttribute(self, d, f, node);
+                readAttribute(self, d, f, node, ctx);
         } else if (f.enc == Enc::Record) {
             for (xmlNodePtr c = node->children; c; c = c->next) {
                 if (c->type != XML_ELEMENT_NODE || strcmp(reinterpret_cast<const char *>(c->name), f.name) != 0)

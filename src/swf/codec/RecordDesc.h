@@ -21,8 +21,10 @@ enum class CtxField : uint8_t {
     glyphBits2, advanceBits2, wideGlyphOffsets, wideMap, glyphCount
 };
 enum class Op : uint8_t { NonZero, Zero, Eq, Ne, Lt, Le, Gt, Ge };
+// ToEndMax reads to the end but no more than a constant (width) or the product of
+// countField and, when set, widthField.
 // ToEndBytes: up to the end that the count field, a byte count, sets from where the list starts.
-enum class ListRule : uint8_t { Count, ToEnd, ToEndItem, ToEndBytes };
+enum class ListRule : uint8_t { Count, ToEnd, ToEndItem, ToEndMax, ToEndBytes };
 
 // A field value or a context value compared with a constant.
 struct Condition
@@ -42,6 +44,7 @@ struct FieldDesc
     int16_t cond;          // the field's own condition, -1 for none
     int32_t width;         // bits of ub/sb/fb, bytes of bytes(n)
     int16_t widthField;    // field holding the width (or byte count), -1 for a constant
+                           // or, when ctx is set on a value field, the context's width
     int8_t widthBias;      // added to the width field's value
     bool warn;             // a missing attribute prints a warning
     bool presence;         // flag set on reading XML when a field it governs is present
