@@ -293,6 +293,10 @@ class Record:
                         f.width_field = self.index_of(second, at)
             elif count == 'end item':
                 f.rule = 'ToEndItem'
+            elif count.startswith('bytes '):
+                # Up to the end that a byte count read before the list gives.
+                f.rule = 'ToEndBytes'
+                f.count_field = self.index_of(count[len('bytes '):].strip(), at)
             else:
                 f.rule = 'Count'
                 f.count_field = self.index_of(count, at)
@@ -458,6 +462,10 @@ class Record:
                        f'{f.count_field}, {f.item}, swf::CtxField::{f.ctx}, {f.ctx_value}, {f.ctx_from}, '
                        f'{text}, {f.jump},')
             out.append(f'     {acc}}},')
+        if not self.fields:
+            # A record without fields still needs one row: arrays are never empty.
+            out.append('    {nullptr, swf::Enc::Align, swf::Store::None, swf::XmlForm::Attr, -1, 0, -1, 0, false, false, '
+                       '0.0, swf::ListRule::Count, -1, nullptr, swf::CtxField::None, 0, -1, nullptr, -1, nullptr},')
         out.append('};')
         out.append(f'const swf::RecordDesc {n}::desc = {{"{n}", s_fields, {len(self.fields)}, s_conds}};')
         return '\n'.join(out)

@@ -51,6 +51,10 @@ void tst_RecordTables::tableErrors_data()
     QTest::newRow("unknown item class")
         << QByteArray("[A]\nfields = [\n  { name = \"n\", enc = \"u8\" },\n  { name = \"l\", enc = \"list of Nothing\", count = \"n\" },\n]\n")
         << QByteArray("Family.toml:4: error: A: unknown record class \"Nothing\"");
+    QTest::newRow("byte count from a later field")
+        << QByteArray("[A]\nfields = [\n  { name = \"l\", enc = \"list of typed Action\", count = \"bytes n\" },\n"
+                      "  { name = \"n\", enc = \"u16\" },\n]\n")
+        << QByteArray("Family.toml:3: error: A: \"n\" is not an earlier field");
     QTest::newRow("field twice") << QByteArray("[A]\nfields = [\n  { name = \"a\", enc = \"u8\" },\n  { name = \"a\", enc = \"u8\" },\n]\n")
                                  << QByteArray("Family.toml:3: error: A: field \"a\" given twice");
     QTest::newRow("class of another family") << QByteArray("[Color]\nfields = []\n")

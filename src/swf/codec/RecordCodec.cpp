@@ -319,6 +319,10 @@ void parseList(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader
 {
     SwfList &list = listOf(self, f);
     const int64_t count = f.rule == ListRule::Count ? intValue(self, d.fields[f.countField]) : 0;
+    if (f.rule == ListRule::ToEndBytes) {
+        const int64_t limit = int64_t(r.pos) + intValue(self, d.fields[f.countField]);
+        end = limit > INT_MAX ? INT_MAX : int(limit);
+    }
     if (ctx->debugTrace) {
         if (f.rule == ListRule::Count)
             printErr("PARSE list<%s> %s: %i items, @%i-%i :%i\n", f.item->name, f.name, int(count), r.pos,
@@ -345,7 +349,8 @@ void parseList(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader
         }
         break;
     case ListRule::ToEnd:
-    case ListRule::ToEndMax: {
+    case ListRule::ToEndMax:
+    case ListRule::ToEndBytes: {
         int64_t limit = INT64_MAX;
         if (f.rule == ListRule::ToEndMax)
             limit = f.countField < 0 ? f.width

@@ -23,7 +23,8 @@ enum class CtxField : uint8_t {
 enum class Op : uint8_t { NonZero, Zero, Eq, Ne, Lt, Le, Gt, Ge };
 // ToEndMax reads to the end but no more than a constant (width) or the product of
 // countField and, when set, widthField.
-enum class ListRule : uint8_t { Count, ToEnd, ToEndItem, ToEndMax };
+// ToEndBytes: up to the end that the count field, a byte count, sets from where the list starts.
+enum class ListRule : uint8_t { Count, ToEnd, ToEndItem, ToEndMax, ToEndBytes };
 
 // A field value or a context value compared with a constant.
 struct Condition
@@ -49,7 +50,7 @@ struct FieldDesc
     bool presence;         // flag set on reading XML when a field it governs is present
     double def;            // value a false condition leaves
     ListRule rule;
-    int16_t countField;    // count of a counted list
+    int16_t countField;    // count of a counted list, or byte count of a ToEndBytes list
     const ItemKind *item;  // list items
     CtxField ctx;          // context value set by a CtxSet row
     int64_t ctxValue;

@@ -152,6 +152,9 @@ SwfAction *SwfAction::read(BitReader &reader, int, SwfContext *ctx)
 {
     const int type = reader.getByte();
     const int length = type >= 0x80 ? reader.getWord() : 0;
+    // A header cut off by the end of the input is no action, not an EndAction.
+    if (reader.error)
+        return nullptr;
     SwfAction *action = nullptr;
     if (type == 0) {
         action = createByCode<SwfAction>(registry(), 0);
@@ -181,6 +184,15 @@ SwfAction *SwfAction::getByName(const char *name)
 
 void SwfAction::writeHeader(BitWriter &writer, SwfContext *, int sizeInBytes)
 {
+    // Such an action would be written as another one, or with a wrong length.
+    if (type < 0 || type > 255) {
+        printOut("WARNING: %s has the code %i, which is no action code\n", elementName(), type);
+        writer.inconsistent = true;
+    } else if (type >= 0x80 && sizeInBytes - 3 > 65535) {
+        printOut("WARNING: %s has %i bytes of operands, more than an action can hold\n", elementName(),
+                 sizeInBytes - 3);
+        writer.inconsistent = true;
+    }
     writer.putByte(uint8_t(type));
     if (type >= 0x80)
         writer.putWord(uint16_t(sizeInBytes - 3));
