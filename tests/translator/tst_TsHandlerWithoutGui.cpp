@@ -27,10 +27,11 @@ void TestTsHandlerWithoutGui::brokenFileReportedOnStderr_data()
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<int>("line");
 
-    QTest::newRow("source file") << QStringLiteral("broken.ts")
-                                 << QByteArray("<?xml version=\"1.0\"?>\n<TS version=\"1.1\">\n<context><name>C</name>\n"
-                                               "<message><source>s</source></mess>\n")
-                                 << 4;
+    QTest::newRow("source file")
+        << QStringLiteral("broken.ts")
+        << QByteArray("<?xml version=\"1.0\"?>\n<TS version=\"1.1\">\n<context><name>C</name>\n"
+                      "<message><source>s</source></mess>\n")
+        << 4;
     QTest::newRow("interchange file without namespace")
         << QStringLiteral("broken.xlf") << QByteArray("<?xml version=\"1.0\"?>\n\n<xliff version=\"1.0\"/>\n") << 3;
 }
@@ -66,7 +67,8 @@ void TestTsHandlerWithoutGui::brokenFileReportedOnStderr()
     QVERIFY(!loaded);
     QCOMPARE(dialogs, 0);
     const QString written = QString::fromLocal8Bit(fileBytes(errorsPath));
-    QVERIFY2(QRegularExpression(QStringLiteral(R"(^XML error: Parse error at line %1, column \d+ \(.+\)\.\n$)").arg(line))
+    const QString pattern = QStringLiteral(R"(^XML error: Parse error at line %1, column \d+ \(.+\)\.\n$)").arg(line);
+    QVERIFY2(QRegularExpression(pattern)
                  .match(written)
                  .hasMatch(),
              qPrintable(written));
