@@ -5268,6 +5268,13 @@ Aborted by the user.</translation>
     </message>
 </context>
 <context>
+    <name>SaxReader</name>
+    <message>
+        <source>content the reader does not accept</source>
+        <translation>content the reader does not accept</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModuleFrame</name>
     <message>
         <source>Frame properties</source>

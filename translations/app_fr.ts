@@ -5494,6 +5494,13 @@ Interrompu par l&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
+    <name>SaxReader</name>
+    <message>
+        <source>content the reader does not accept</source>
+        <translation>contenu que le lecteur n'accepte pas</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModuleFrame</name>
     <message>
         <source>Frame properties</source>

@@ -1,5 +1,6 @@
 #include "translator/SaxReader.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QXmlStreamReader>
 
@@ -220,8 +221,12 @@ bool SaxReader::parse(const QByteArray &document, SaxHandler *handler) const
             goOn = flushText();
             break;
         }
-        if (!goOn)
+        if (!goOn) {
+            // A handler that gives up is reported like any other unreadable document.
+            handler->fatalError(reader.lineNumber(), reader.columnNumber(),
+                                QCoreApplication::translate("SaxReader", "content the reader does not accept"));
             return false;
+        }
     }
     if (reader.hasError()) {
         handler->fatalError(reader.lineNumber(), reader.columnNumber(), reader.errorString());

@@ -16,7 +16,7 @@ struct SaxAttribute
 using SaxAttributes = QList<SaxAttribute>;
 
 // Receives the parts of a document as SaxReader walks it. Returning false from any
-// callback stops the walk.
+// callback stops the walk and reports it through fatalError.
 class SaxHandler
 {
 public:

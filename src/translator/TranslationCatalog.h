@@ -71,6 +71,7 @@ public:
     bool load(const QString &fileName);
     bool save(const QString &fileName) const;
     bool saveTs(const QString &fileName) const;
+    bool saveXliff(const QString &fileName) const;
 
 private:
     Q_DISABLE_COPY(TranslationCatalog)

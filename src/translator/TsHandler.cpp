@@ -1,6 +1,7 @@
 #include "translator/TsHandler.h"
 
 #include "translator/TranslationCatalog.h"
+#include "translator/XliffHandler.h"
 #include "widgets/ModalRunner.h"
 
 #include <QApplication>
@@ -156,6 +157,11 @@ void TsHandler::fatalError(qint64 line, qint64 column, const QString &message)
 {
     if (++fatalErrors > 1)
         return;
+    reportTranslationParseError(line, column, message);
+}
+
+void reportTranslationParseError(qint64 line, qint64 column, const QString &message)
+{
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         const QString text = QCoreApplication::translate("TsHandler", "Parse error at line %1, column %2 (%3).")
                                  .arg(line)
@@ -170,16 +176,19 @@ void TsHandler::fatalError(qint64 line, qint64 column, const QString &message)
 
 bool TranslationCatalog::load(const QString &fileName)
 {
-    // XLIFF files have a reader of their own, which is not there yet.
-    if (fileName.endsWith(QLatin1String(".xlf")))
-        return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     SaxReader reader;
-    reader.setNamespaceProcessing(false);
-    TsHandler handler(this);
-    const bool ok = reader.parse(&file, &handler);
+    bool ok = false;
+    if (fileName.endsWith(QLatin1String(".xlf"))) {
+        XliffHandler handler(this);
+        ok = reader.parse(&file, &handler);
+    } else {
+        reader.setNamespaceProcessing(false);
+        TsHandler handler(this);
+        ok = reader.parse(&file, &handler);
+    }
     makeFileNamesAbsolute(QFileInfo(fileName).absoluteDir());
     return ok;
 }

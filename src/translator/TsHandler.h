@@ -12,6 +12,9 @@ class TranslationCatalog;
 // "utf8" ("true") or "encoding" ("UTF-8") attributes decides.
 bool hasUtf8Attribute(const SaxAttributes &attributes);
 
+// The parse error box of a GUI program, or a line on standard error without one.
+void reportTranslationParseError(qint64 line, qint64 column, const QString &message);
+
 // Reads the elements of a translation source file into a catalogue.
 class TsHandler : public SaxHandler
 {

@@ -67,9 +67,8 @@ QString encodeTsText(const QByteArray &bytes, bool utf8)
 
 bool TranslationCatalog::save(const QString &fileName) const
 {
-    // XLIFF files have a writer of their own, which is not there yet.
     if (fileName.endsWith(QLatin1String(".xlf")))
-        return false;
+        return saveXliff(fileName);
     return saveTs(fileName);
 }
 

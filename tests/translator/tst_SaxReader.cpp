@@ -108,7 +108,8 @@ void TestSaxReader::stopsWhenHandlerSaysSo()
     Recorder recorder;
     recorder.stopAt = QStringLiteral("b");
     QVERIFY(!SaxReader().parse(QByteArray("<a><b/><c/></a>"), &recorder));
-    QCOMPARE(recorder.events, QStringList({ "< a a", "< b b" }));
+    // Reported where the walk stopped, like an unreadable document.
+    QCOMPARE(recorder.events, QStringList({ "< a a", "< b b", "error 1:7" }));
 }
 
 void TestSaxReader::readsDevice()

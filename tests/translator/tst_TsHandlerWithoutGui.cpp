@@ -10,21 +10,41 @@
 #include <cstdio>
 #include <unistd.h>
 
-// Without a GUI application object, a broken file is reported on the standard error stream.
+// Without a GUI application object, a broken translation file is reported on the standard
+// error stream.
 class TestTsHandlerWithoutGui : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void brokenFileReportedOnStderr_data();
     void brokenFileReportedOnStderr();
 };
 
+void TestTsHandlerWithoutGui::brokenFileReportedOnStderr_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("source file")
+        << QStringLiteral("broken.ts")
+        << QByteArray("<?xml version=\"1.0\"?>\n<TS version=\"1.1\">\n<context><name>C</name>\n"
+                      "<message><source>s</source></mess>\n")
+        << 4;
+    QTest::newRow("interchange file without namespace")
+        << QStringLiteral("broken.xlf") << QByteArray("<?xml version=\"1.0\"?>\n\n<xliff version=\"1.0\"/>\n") << 3;
+}
+
 void TestTsHandlerWithoutGui::brokenFileReportedOnStderr()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, document);
+    QFETCH(int, line);
+
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("broken.ts"));
-    QVERIFY(writeFileBytes(path, "<?xml version=\"1.0\"?>\n<TS version=\"1.1\">\n<context><name>C</name>\n"
-                                 "<message><source>s</source></mess>\n"));
+    const QString path = dir.filePath(name);
+    QVERIFY(writeFileBytes(path, document));
     int dialogs = 0;
     ModalAnswers answers([&](QDialog *) {
         ++dialogs;
@@ -47,7 +67,8 @@ void TestTsHandlerWithoutGui::brokenFileReportedOnStderr()
     QVERIFY(!loaded);
     QCOMPARE(dialogs, 0);
     const QString written = QString::fromLocal8Bit(fileBytes(errorsPath));
-    QVERIFY2(QRegularExpression(QStringLiteral(R"(^XML error: Parse error at line 4, column \d+ \(.+\)\.\n$)"))
+    const QString pattern = QStringLiteral(R"(^XML error: Parse error at line %1, column \d+ \(.+\)\.\n$)").arg(line);
+    QVERIFY2(QRegularExpression(pattern)
                  .match(written)
                  .hasMatch(),
              qPrintable(written));
