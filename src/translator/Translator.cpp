@@ -169,7 +169,7 @@ void Translator::setNumerusRules(const QByteArray &rules)
 void Translator::unsqueeze() const
 {
     if (d->entryMap.isEmpty() && !d->messageBlock.isEmpty())
-        qFatal("Cannot unsqueeze (bug in Linguist?)");
+        qFatal("Cannot unsqueeze (bug in the translation compiler?)");
 }
 
 void Translator::insertEntry(const TranslationMessageBase &entry)

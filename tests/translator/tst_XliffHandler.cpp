@@ -230,7 +230,7 @@ void TestXliffHandler::foreignNamespaceShowsBox()
     catalog.setLanguage(QStringLiteral("xx"));
     QVERIFY(!catalog.load(path));
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral(R"(^Qt Linguist\|Parse error at line \d+, column \d+ \(.+\)\.$)"))
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^Traductor\|Parse error at line \d+, column \d+ \(.+\)\.$)"))
                  .match(boxes.first())
                  .hasMatch(),
              qPrintable(boxes.first()));
