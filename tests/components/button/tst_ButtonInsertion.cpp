@@ -12,6 +12,7 @@
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/InsertionFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -34,42 +35,17 @@ private slots:
     void insertion();
 
 private:
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<ModalAnswers> handler;
-    QString user;
+    InsertionFixture fixture;
 };
 
 void TestButtonInsertion::initTestCase()
 {
-    home = std::make_unique<TempHome>();
-    QVERIFY(home->isValid());
-    prepareMainWindowProgram();
-    user = QStringLiteral("buttons");
-    makeWebSpace(user, 1);
-    handler = std::make_unique<ModalAnswers>(
-        [this](QDialog *dialog) -> int {
-            if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
-                choice->selectUser(user);
-                static_cast<QDialog *>(choice)->accept();
-                return choice->result();
-            }
-            if (qobject_cast<WebSiteChooserDlg *>(dialog))
-                return QDialog::Rejected;
-            if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
-                return loader->exec();
-            if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
-                if (QAbstractButton *button = box->buttonBox()->buttons().value(0))
-                    button->click();
-            }
-            return 0;
-        },
-        [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    QVERIFY(fixture.setUp(QStringLiteral("buttons")));
 }
 
 void TestButtonInsertion::cleanupTestCase()
 {
-    handler.reset();
-    WebProject::setCurrentProject(nullptr);
+    fixture.tearDown();
 }
 
 void TestButtonInsertion::insertion_data()
@@ -86,12 +62,8 @@ void TestButtonInsertion::insertion()
     QFETCH(QString, language);
     QFETCH(QString, entry);
     QFETCH(QString, label);
-    ApplicationSettings::instance()->setRecentUser(QString());
-    UserSession::instance().clear();
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitFor([&]() { return window->getView()->currentPage() != nullptr; }, 10000));
-    window->retranslateApplication(language);
+    const std::unique_ptr<MainWindow> window = InsertionFixture::startWindow(language);
+    QVERIFY(window);
 
     QAction *insert = window->getActionRegistry().getAction(QStringLiteral("VrenkDataButton"));
     QVERIFY(insert);
@@ -102,16 +74,9 @@ void TestButtonInsertion::insertion()
     insert->trigger();
     QCOMPARE(scene->components.size(), before + 1);
     QCOMPARE(scene->undoStack.undoText(), insert->toolTip());
-    VrenkDataButton *button = nullptr;
-    WysiwygComponent *item = nullptr;
-    for (QGraphicsItem *candidate : scene->items()) {
-        auto *component = dynamic_cast<WysiwygComponent *>(candidate);
-        if (component && dynamic_cast<VrenkDataButton *>(component->getComponentData())) {
-            item = component;
-            button = dynamic_cast<VrenkDataButton *>(component->getComponentData());
-        }
-    }
-    QVERIFY(button);
+    WysiwygComponent *item = InsertionFixture::componentOf<VrenkDataButton>(scene);
+    QVERIFY(item);
+    auto *button = dynamic_cast<VrenkDataButton *>(item->getComponentData());
     QCOMPARE(button->geometry.size, QSize(130, 30));
     auto *module = qobject_cast<VrenkModuleButton *>(item->getModule());
     QVERIFY(module);

@@ -13,6 +13,7 @@
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/InsertionFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -35,42 +36,17 @@ private slots:
     void insertion();
 
 private:
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<ModalAnswers> handler;
-    QString user;
+    InsertionFixture fixture;
 };
 
 void TestFormInsertion::initTestCase()
 {
-    home = std::make_unique<TempHome>();
-    QVERIFY(home->isValid());
-    prepareMainWindowProgram();
-    user = QStringLiteral("forms");
-    makeWebSpace(user, 1);
-    handler = std::make_unique<ModalAnswers>(
-        [this](QDialog *dialog) -> int {
-            if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
-                choice->selectUser(user);
-                static_cast<QDialog *>(choice)->accept();
-                return choice->result();
-            }
-            if (qobject_cast<WebSiteChooserDlg *>(dialog))
-                return QDialog::Rejected;
-            if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
-                return loader->exec();
-            if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
-                if (QAbstractButton *button = box->buttonBox()->buttons().value(0))
-                    button->click();
-            }
-            return 0;
-        },
-        [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    QVERIFY(fixture.setUp(QStringLiteral("forms")));
 }
 
 void TestFormInsertion::cleanupTestCase()
 {
-    handler.reset();
-    WebProject::setCurrentProject(nullptr);
+    fixture.tearDown();
 }
 
 void TestFormInsertion::insertion_data()
@@ -89,12 +65,8 @@ void TestFormInsertion::insertion()
     QFETCH(QString, entry);
     QFETCH(QString, label);
     QFETCH(QString, title);
-    ApplicationSettings::instance()->setRecentUser(QString());
-    UserSession::instance().clear();
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitFor([&]() { return window->getView()->currentPage() != nullptr; }, 10000));
-    window->retranslateApplication(language);
+    const std::unique_ptr<MainWindow> window = InsertionFixture::startWindow(language);
+    QVERIFY(window);
 
     QAction *insert = window->getActionRegistry().getAction(QStringLiteral("VrenkDataForm"));
     QVERIFY(insert);
@@ -105,12 +77,7 @@ void TestFormInsertion::insertion()
     insert->trigger();
     QCOMPARE(scene->components.size(), before + 1);
     QCOMPARE(scene->undoStack.undoText(), insert->toolTip());
-    WysiwygComponent *item = nullptr;
-    for (QGraphicsItem *candidate : scene->items()) {
-        auto *component = dynamic_cast<WysiwygComponent *>(candidate);
-        if (component && dynamic_cast<VrenkDataForm *>(component->getComponentData()))
-            item = component;
-    }
+    WysiwygComponent *item = InsertionFixture::componentOf<VrenkDataForm>(scene);
     QVERIFY(item);
     auto *form = dynamic_cast<VrenkDataForm *>(item->getComponentData());
     QCOMPARE(form->geometry.size, QSize(390, 300));

@@ -15,6 +15,7 @@
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/InsertionFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -38,42 +39,17 @@ private slots:
     void insertion();
 
 private:
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<ModalAnswers> handler;
-    QString user;
+    InsertionFixture fixture;
 };
 
 void TestHtmlInsertion::initTestCase()
 {
-    home = std::make_unique<TempHome>();
-    QVERIFY(home->isValid());
-    prepareMainWindowProgram();
-    user = QStringLiteral("blocks");
-    makeWebSpace(user, 1);
-    handler = std::make_unique<ModalAnswers>(
-        [this](QDialog *dialog) -> int {
-            if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
-                choice->selectUser(user);
-                static_cast<QDialog *>(choice)->accept();
-                return choice->result();
-            }
-            if (qobject_cast<WebSiteChooserDlg *>(dialog))
-                return QDialog::Rejected;
-            if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
-                return loader->exec();
-            if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
-                if (QAbstractButton *button = box->buttonBox()->buttons().value(0))
-                    button->click();
-            }
-            return 0;
-        },
-        [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    QVERIFY(fixture.setUp(QStringLiteral("blocks")));
 }
 
 void TestHtmlInsertion::cleanupTestCase()
 {
-    handler.reset();
-    WebProject::setCurrentProject(nullptr);
+    fixture.tearDown();
 }
 
 void TestHtmlInsertion::insertion_data()
@@ -90,12 +66,8 @@ void TestHtmlInsertion::insertion()
     QFETCH(QString, language);
     QFETCH(QString, entry);
     QFETCH(QString, title);
-    ApplicationSettings::instance()->setRecentUser(QString());
-    UserSession::instance().clear();
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitFor([&]() { return window->getView()->currentPage() != nullptr; }, 10000));
-    window->retranslateApplication(language);
+    const std::unique_ptr<MainWindow> window = InsertionFixture::startWindow(language);
+    QVERIFY(window);
 
     QAction *insert = window->getActionRegistry().getAction(QStringLiteral("VrenkDataHtml"));
     QVERIFY(insert);
@@ -106,12 +78,7 @@ void TestHtmlInsertion::insertion()
     insert->trigger();
     QCOMPARE(scene->components.size(), before + 1);
     QCOMPARE(scene->undoStack.undoText(), insert->toolTip());
-    WysiwygComponent *item = nullptr;
-    for (QGraphicsItem *candidate : scene->items()) {
-        auto *component = dynamic_cast<WysiwygComponent *>(candidate);
-        if (component && dynamic_cast<VrenkDataHtml *>(component->getComponentData()))
-            item = component;
-    }
+    WysiwygComponent *item = InsertionFixture::componentOf<VrenkDataHtml>(scene);
     QVERIFY(item);
     auto *html = dynamic_cast<VrenkDataHtml *>(item->getComponentData());
     QCOMPARE(html->geometry.size, QSize(100, 100));

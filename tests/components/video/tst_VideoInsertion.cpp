@@ -15,6 +15,7 @@
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/InsertionFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -41,42 +42,17 @@ private slots:
     void insertion();
 
 private:
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<ModalAnswers> handler;
-    QString user;
+    InsertionFixture fixture;
 };
 
 void TestVideoInsertion::initTestCase()
 {
-    home = std::make_unique<TempHome>();
-    QVERIFY(home->isValid());
-    prepareMainWindowProgram();
-    user = QStringLiteral("videos");
-    makeWebSpace(user, 1);
-    handler = std::make_unique<ModalAnswers>(
-        [this](QDialog *dialog) -> int {
-            if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
-                choice->selectUser(user);
-                static_cast<QDialog *>(choice)->accept();
-                return choice->result();
-            }
-            if (qobject_cast<WebSiteChooserDlg *>(dialog))
-                return QDialog::Rejected;
-            if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog))
-                return loader->exec();
-            if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
-                if (QAbstractButton *button = box->buttonBox()->buttons().value(0))
-                    button->click();
-            }
-            return 0;
-        },
-        [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    QVERIFY(fixture.setUp(QStringLiteral("videos")));
 }
 
 void TestVideoInsertion::cleanupTestCase()
 {
-    handler.reset();
-    WebProject::setCurrentProject(nullptr);
+    fixture.tearDown();
 }
 
 
@@ -96,12 +72,8 @@ void TestVideoInsertion::insertion()
     QFETCH(QString, entry);
     QFETCH(QString, title);
     QFETCH(QString, kind);
-    ApplicationSettings::instance()->setRecentUser(QString());
-    UserSession::instance().clear();
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitFor([&]() { return window->getView()->currentPage() != nullptr; }, 10000));
-    window->retranslateApplication(language);
+    const std::unique_ptr<MainWindow> window = InsertionFixture::startWindow(language);
+    QVERIFY(window);
 
     QAction *insert = window->getActionRegistry().getAction(QStringLiteral("VrenkDataVideo"));
     QVERIFY(insert);
@@ -112,12 +84,7 @@ void TestVideoInsertion::insertion()
     insert->trigger();
     QCOMPARE(scene->components.size(), before + 1);
     QCOMPARE(scene->undoStack.undoText(), insert->toolTip());
-    WysiwygComponent *item = nullptr;
-    for (QGraphicsItem *candidate : scene->items()) {
-        auto *component = dynamic_cast<WysiwygComponent *>(candidate);
-        if (component && dynamic_cast<VrenkDataVideo *>(component->getComponentData()))
-            item = component;
-    }
+    WysiwygComponent *item = InsertionFixture::componentOf<VrenkDataVideo>(scene);
     QVERIFY(item);
     auto *video = dynamic_cast<VrenkDataVideo *>(item->getComponentData());
     QCOMPARE(video->geometry.size, QSize(260, 220));
