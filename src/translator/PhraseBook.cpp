@@ -35,6 +35,8 @@ bool PhraseBook::save(const QString &fileName) const
 {
     // Written whole or not at all, so a failed write never leaves a cut book behind.
     QSaveFile file(fileName);
+    // A writable file in a folder we cannot create files in is still written, in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QTextStream out(&file);
