@@ -5854,4 +5854,90 @@ Aborted by the user.</translation>
         <translation>Display reset button</translation>
     </message>
 </context>
+<context>
+    <name>PhraseBookBox</name>
+    <message>
+        <source>Edit Phrase Book</source>
+        <translation>Edit Phrase Book</translation>
+    </message>
+    <message>
+        <source>This window allows you to add, modify, or delete phrases in a phrase book.</source>
+        <translation>This window allows you to add, modify, or delete phrases in a phrase book.</translation>
+    </message>
+    <message>
+        <source>S&amp;ource phrase:</source>
+        <translation>S&amp;ource phrase:</translation>
+    </message>
+    <message>
+        <source>This is the phrase in the source language.</source>
+        <translation>This is the phrase in the source language.</translation>
+    </message>
+    <message>
+        <source>&amp;Translation:</source>
+        <translation>&amp;Translation:</translation>
+    </message>
+    <message>
+        <source>This is the phrase in the target language corresponding to the source phrase.</source>
+        <translation>This is the phrase in the target language corresponding to the source phrase.</translation>
+    </message>
+    <message>
+        <source>&amp;Definition:</source>
+        <translation>&amp;Definition:</translation>
+    </message>
+    <message>
+        <source>This is a definition for the source phrase.</source>
+        <translation>This is a definition for the source phrase.</translation>
+    </message>
+    <message>
+        <source>&amp;New Phrase</source>
+        <translation>&amp;New Phrase</translation>
+    </message>
+    <message>
+        <source>Click here to add the phrase to the phrase book.</source>
+        <translation>Click here to add the phrase to the phrase book.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Phrase</source>
+        <translation>&amp;Remove Phrase</translation>
+    </message>
+    <message>
+        <source>Click here to remove the phrase from the phrase book.</source>
+        <translation>Click here to remove the phrase from the phrase book.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Click here to save the changes made.</source>
+        <translation>Click here to save the changes made.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Click here to close this window.</source>
+        <translation>Click here to close this window.</translation>
+    </message>
+    <message>
+        <source>Cannot save phrase book &apos;%1&apos;.</source>
+        <translation>Cannot save phrase book &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhraseModel</name>
+    <message>
+        <source>Source phrase</source>
+        <translation>Source phrase</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definition</translation>
+    </message>
+</context>
 </TS>

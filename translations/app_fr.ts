@@ -6080,4 +6080,90 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Afficher le bouton d'effacement</translation>
     </message>
 </context>
+<context>
+    <name>PhraseBookBox</name>
+    <message>
+        <source>Edit Phrase Book</source>
+        <translation>Modifier le glossaire</translation>
+    </message>
+    <message>
+        <source>This window allows you to add, modify, or delete phrases in a phrase book.</source>
+        <translation>Cette fenêtre permet d&apos;ajouter, de modifier ou de supprimer les expressions d&apos;un glossaire.</translation>
+    </message>
+    <message>
+        <source>S&amp;ource phrase:</source>
+        <translation>Expression s&amp;ource :</translation>
+    </message>
+    <message>
+        <source>This is the phrase in the source language.</source>
+        <translation>Il s&apos;agit de l&apos;expression dans la langue source.</translation>
+    </message>
+    <message>
+        <source>&amp;Translation:</source>
+        <translation>&amp;Traduction :</translation>
+    </message>
+    <message>
+        <source>This is the phrase in the target language corresponding to the source phrase.</source>
+        <translation>Il s&apos;agit de l&apos;expression dans la langue cible qui correspond à l&apos;expression source.</translation>
+    </message>
+    <message>
+        <source>&amp;Definition:</source>
+        <translation>&amp;Définition :</translation>
+    </message>
+    <message>
+        <source>This is a definition for the source phrase.</source>
+        <translation>Il s&apos;agit d&apos;une définition de l&apos;expression source.</translation>
+    </message>
+    <message>
+        <source>&amp;New Phrase</source>
+        <translation>&amp;Nouvelle expression</translation>
+    </message>
+    <message>
+        <source>Click here to add the phrase to the phrase book.</source>
+        <translation>Cliquez ici pour ajouter l&apos;expression au glossaire.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Phrase</source>
+        <translation>&amp;Supprimer l&apos;expression</translation>
+    </message>
+    <message>
+        <source>Click here to remove the phrase from the phrase book.</source>
+        <translation>Cliquez ici pour supprimer l&apos;expression du glossaire.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Click here to save the changes made.</source>
+        <translation>Cliquez ici pour enregistrer les modifications.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Click here to close this window.</source>
+        <translation>Cliquez ici pour fermer cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Cannot save phrase book &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;enregistrer le glossaire « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>PhraseModel</name>
+    <message>
+        <source>Source phrase</source>
+        <translation>Expression source</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Définition</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,123 @@
+#include "translator/PhraseBook.h"
+
+#include "translator/TsHandler.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+Phrase::Phrase(const QString &source, const QString &target, const QString &definition, int shortcut)
+    : shortcut(shortcut)
+    , source(source)
+    , target(target)
+    , definition(definition)
+{
+}
+
+bool Phrase::operator==(const Phrase &other) const
+{
+    return source == other.source && target == other.target && definition == other.definition;
+}
+
+QString protectPhrase(const QString &text)
+{
+    QString result = text;
+    result.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    result.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    result.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    result.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    result.replace(QLatin1Char('\''), QLatin1String("&apos;"));
+    return result;
+}
+
+bool PhraseBook::save(const QString &fileName) const
+{
+    // Written whole or not at all, so a failed write never leaves a cut book behind.
+    QSaveFile file(fileName);
+    // A writable file in a folder we cannot create files in is still written, in place.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    out << "<!DOCTYPE QPH><QPH>\n";
+    for (const Phrase &phrase : phrases) {
+        out << "<phrase>\n";
+        out << "    <source>" << protectPhrase(phrase.source) << "</source>\n";
+        out << "    <target>" << protectPhrase(phrase.target) << "</target>\n";
+        if (!phrase.definition.isEmpty())
+            out << "    <definition>" << protectPhrase(phrase.definition) << "</definition>\n";
+        out << "</phrase>\n";
+    }
+    out << "</QPH>\n";
+    out.flush();
+    if (out.status() != QTextStream::Ok)
+        return false;
+    return file.commit();
+}
+
+bool PhraseBook::load(const QString &fileName)
+{
+    this->fileName = fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    SaxReader reader;
+    reader.setNamespaceProcessing(false);
+    reader.setDropWhitespaceText(true);
+    QphHandler handler(this);
+    const bool ok = reader.parse(&file, &handler);
+    if (!ok)
+        phrases.clear();
+    return ok;
+}
+
+QString PhraseBook::friendlyName() const
+{
+    return QFileInfo(fileName).fileName();
+}
+
+QphHandler::QphHandler(PhraseBook *book)
+    : phraseBook(book)
+{
+}
+
+QphHandler::~QphHandler() = default;
+
+bool QphHandler::startElement(const QString &, const QString &, const QString &qualifiedName,
+                              const SaxAttributes &)
+{
+    if (qualifiedName == QLatin1String("phrase")) {
+        source.clear();
+        target.clear();
+        definition.clear();
+    }
+    accum.clear();
+    return true;
+}
+
+bool QphHandler::endElement(const QString &, const QString &, const QString &qualifiedName)
+{
+    if (qualifiedName == QLatin1String("source"))
+        source = accum;
+    else if (qualifiedName == QLatin1String("target"))
+        target = accum;
+    else if (qualifiedName == QLatin1String("definition"))
+        definition = accum;
+    else if (qualifiedName == QLatin1String("phrase"))
+        phraseBook->phrases.append(Phrase(source, target, definition, -1));
+    return true;
+}
+
+bool QphHandler::characters(const QString &text)
+{
+    accum += text;
+    return true;
+}
+
+void QphHandler::fatalError(qint64 line, qint64 column, const QString &message)
+{
+    if (fatalErrorCount++ == 0)
+        reportTranslationParseError(line, column, message);
+}
