@@ -2347,6 +2347,25 @@
     </message>
 </context>
 <context>
+    <name>ReferenceViewerControl</name>
+    <message>
+        <source>caption_for_template %1</source>
+        <translation>Master in use: %1</translation>
+    </message>
+    <message>
+        <source>caption_for_page %1</source>
+        <translation>Page in use: %1</translation>
+    </message>
+    <message>
+        <source>This master is used in your site are you sure you want remove all references to this master ?</source>
+        <translation>This master is used in your site. Are you sure you want to remove all references to this master?</translation>
+    </message>
+    <message>
+        <source>This page is used in your site are you sure you want remove all references to this page ?</source>
+        <translation>This page is used in your site. Are you sure you want to remove all references to this page?</translation>
+    </message>
+</context>
+<context>
     <name>ResourcesPagesTreeView</name>
     <message>
         <source>Template Name</source>

@@ -2449,6 +2449,25 @@
     </message>
 </context>
 <context>
+    <name>ReferenceViewerControl</name>
+    <message>
+        <source>caption_for_template %1</source>
+        <translation>Modèle utilisé : %1</translation>
+    </message>
+    <message>
+        <source>caption_for_page %1</source>
+        <translation>Page utilisée : %1</translation>
+    </message>
+    <message>
+        <source>This master is used in your site are you sure you want remove all references to this master ?</source>
+        <translation>Ce modèle est utilisé dans votre site. Voulez-vous vraiment supprimer toutes les références à ce modèle ?</translation>
+    </message>
+    <message>
+        <source>This page is used in your site are you sure you want remove all references to this page ?</source>
+        <translation>Cette page est utilisée dans votre site. Voulez-vous vraiment supprimer toutes les références à cette page ?</translation>
+    </message>
+</context>
+<context>
     <name>ResourcesPagesTreeView</name>
     <message>
         <source>Template Name</source>

@@ -5,6 +5,8 @@
 #include "model/MultilanguageSettings.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
+#include "properties/ReferenceViewerControl.h"
+#include "references/PageReference.h"
 #include "references/VirtualFolderNode.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
@@ -273,10 +275,18 @@ void ResourcesPagesTreeView::removeCurrent()
     if (!project || item->key() == project->projectContext().homePage())
         return;
     const QString key = item->key();
-    // The where-used dialog that would clear the references is not there yet: a page in use stays.
-    if (project->isPageReferenced(key))
-        return;
-    const QString next = project->deletePage(key, false);
+    bool referencesCleared = false;
+    if (project->isPageReferenced(key)) {
+        PageReference reference(key);
+        ReferenceViewerControl viewer(this,
+                                      WebPageData::isTemplateFileName(key) ? ReferenceViewerControl::TemplateElement
+                                                                           : ReferenceViewerControl::PageElement,
+                                      &reference);
+        if (ModalRunner::exec(&viewer) != QDialog::Accepted)
+            return;
+        referencesCleared = true;
+    }
+    const QString next = project->deletePage(key, referencesCleared);
     project->openPage(next, true);
 }
 

@@ -262,7 +262,7 @@ void TestResourcesPagesTreeView::removalOfAnEmptyFolderAndOfAPage()
     QVERIFY(!itemNamed(pages, QStringLiteral("New Folder (0)")));
     QVERIFY(!site->project->pagesDirectory()->findFolder(QStringLiteral("folder/New Folder (0)/")));
 
-    // A template that a page uses stays.
+    // A template that a page uses stays when the where-used dialog is refused.
     templates->setCurrentItem(itemNamed(templates, QStringLiteral("Other")));
     QSignalSpy deleted(site->project.get(), &WebProject::sig_delete_page);
     templates->removeElements();

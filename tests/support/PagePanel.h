@@ -17,9 +17,9 @@ struct PagePanel
     std::unique_ptr<GlobalPageController> controller;
     std::unique_ptr<WebPageSelectorControl> panel;
 
-    bool open(const QSize &size = QSize(260, 760))
+    bool open(const QSize &size = QSize(260, 760), const std::function<void(const QString &)> &prepare = {})
     {
-        if (!site.open())
+        if (!site.open(prepare))
             return false;
         controller = std::make_unique<GlobalPageController>();
         panel = std::make_unique<WebPageSelectorControl>();

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 struct PagesSite
@@ -21,8 +22,9 @@ struct PagesSite
     QTemporaryDir folder;
     std::unique_ptr<WebProject> project;
 
-    // False when the copy or the opening failed.
-    bool open()
+    // False when the copy or the opening failed. prepare may change the copied files, given the
+    // site folder, before the site opens.
+    bool open(const std::function<void(const QString &)> &prepare = {})
     {
         const QString source = QStringLiteral(QV_SOURCE_DIR "/tests/resources/data/pages_site");
         const QString target = folder.path() + QStringLiteral("/site");
@@ -34,6 +36,8 @@ struct PagesSite
             if (!QFile::copy(path, copy))
                 return false;
         }
+        if (prepare)
+            prepare(target);
         project = std::make_unique<WebProject>();
         WebProject::setCurrentProject(project.get());
         if (!project->open(target, false))
