@@ -1,6 +1,5 @@
 #include "components/map/InspectorGoogleMap_general.h"
 
-#include "components/map/VrenkModuleGoogleMap.h"
 #include "ui_inspect_googlemap_general.h"
 
 InspectorGoogleMap_general::InspectorGoogleMap_general(QWidget *parent)
@@ -22,8 +21,7 @@ bool InspectorGoogleMap_general::acceptsMultipleSelection() const
     return true;
 }
 
-void InspectorGoogleMap_general::setModule(ComponentDataBase *, WysiwygModuleGeneric *module)
+// Nothing to bind: the placeholder keeps only what every component keeps.
+void InspectorGoogleMap_general::setModule(ComponentDataBase *, WysiwygModuleGeneric *)
 {
-    // Nothing to bind: the placeholder keeps only what every component keeps.
-    Q_UNUSED(qobject_cast<VrenkModuleGoogleMap *>(module));
 }
