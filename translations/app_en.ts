@@ -5959,4 +5959,22 @@ Aborted by the user.</translation>
         <translation>Definition</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleGoogleMap</name>
+    <message>
+        <source>GoogleMap properties</source>
+        <translation>GoogleMap properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Map</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_googlemap_generalClass</name>
+    <message>
+        <source>inspect_googlemap_generalClass</source>
+        <translation>Map</translation>
+    </message>
+</context>
 </TS>

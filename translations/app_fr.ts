@@ -6185,4 +6185,22 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Définition</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleGoogleMap</name>
+    <message>
+        <source>GoogleMap properties</source>
+        <translation>Propriétés GoogleMap</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Carte</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_googlemap_generalClass</name>
+    <message>
+        <source>inspect_googlemap_generalClass</source>
+        <translation>Carte</translation>
+    </message>
+</context>
 </TS>

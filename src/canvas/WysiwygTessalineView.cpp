@@ -25,6 +25,7 @@
 #include "components/anchor/InspectorAnchor_general.h"
 #include "components/frame/InspectorFrame_general.h"
 #include "components/html/InspectorHtml_general.h"
+#include "components/map/InspectorGoogleMap_general.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "components/text/InspectorRichText.h"
@@ -122,6 +123,7 @@ void WysiwygTessalineView::registerInspectorSheets()
     sheetsOwner->addSheet(new InspectorButton_text(sheetsOwner));
     sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
     sheetsOwner->addSheet(new InspectorText_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorGoogleMap_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
     sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));
     sheetsOwner->addSheet(new InspectorText_blog(sheetsOwner));

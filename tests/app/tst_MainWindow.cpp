@@ -465,6 +465,8 @@ void tst_MainWindow::menusAndToolBar()
         order.removeAll(QStringLiteral("|"));
         QCOMPARE(order, types);
         QCOMPARE(window->getActionRegistry().getActionsOfGroup(QStringLiteral("components_class_v3")).size(), 16);
+        // Map placeholders come only from stored pages and pasted components.
+        QVERIFY(!window->getActionRegistry().getAction(QStringLiteral("VrenkDataGoogleMap")));
     }
     // A kind not built yet keeps its entry, disabled; a built one is offered with its tool tip.
     QAction *counter = window->getActionRegistry().getAction(QStringLiteral("VrenkDataCounter"));
