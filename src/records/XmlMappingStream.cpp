@@ -22,30 +22,40 @@ XmlMappingStream::~XmlMappingStream()
 
 XmlMappingStream::ChildIndex &XmlMappingStream::childIndexOf(const QDomElement &element)
 {
-    ChildIndex *oldest = &m_indexes[0];
-    for (ChildIndex &index : m_indexes) {
-        if (index.owner == element) {
+    // Fields are read one after another from the same element: try the last index first.
+    ChildIndex &recent = m_indexes[size_t(m_recent)];
+    if (recent.used != 0 && recent.owner == element) {
+        recent.used = ++m_uses;
+        return recent;
+    }
+    int oldest = 0;
+    for (int i = 0; i < int(m_indexes.size()); ++i) {
+        ChildIndex &index = m_indexes[size_t(i)];
+        if (index.used != 0 && index.owner == element) {
             index.used = ++m_uses;
+            m_recent = i;
             return index;
         }
-        if (index.used < oldest->used)
-            oldest = &index;
+        if (index.used < m_indexes[size_t(oldest)].used)
+            oldest = i;
     }
-    ChildIndex &index = *oldest;
+    m_recent = oldest;
+    ChildIndex &index = m_indexes[size_t(oldest)];
     index.used = ++m_uses;
     index.owner = element;
     index.children.clear();
     index.next = 0;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString name = child.tagName();
+        QString name = child.tagName();
         int first = int(index.children.size());
-        for (int i = 0; i < index.children.size(); ++i) {
-            if (index.children.at(i).name == name) {
+        for (int i = 0; i < first; ++i) {
+            const QString &other = index.children.at(i).name;
+            if (other.size() == name.size() && other == name) {
                 first = index.children.at(i).first;
                 break;
             }
         }
-        index.children.append({name, child, first});
+        index.children.append({std::move(name), child, first});
     }
     return index;
 }
@@ -77,6 +87,7 @@ void XmlMappingStream::clear()
     m_text = nullptr;
     m_target = nullptr;
     m_indexes = {};
+    m_recent = 0;
 }
 
 bool XmlMappingStream::openFile(const QString &path, QString *error)

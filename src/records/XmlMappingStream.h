@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDomElement>
-#include <QList>
+#include <QVarLengthArray>
 #include <QString>
 
 #include <array>
@@ -64,7 +64,7 @@ private:
             int first; // index of the first child with this name
         };
         QDomElement owner;
-        QList<Entry> children;
+        QVarLengthArray<Entry, 24> children;
         int next = 0;
         quint64 used = 0;
     };
@@ -73,6 +73,7 @@ private:
     // A few indexes: the element being read and its ancestors, which reading returns to.
     std::array<ChildIndex, 8> m_indexes;
     quint64 m_uses = 0;
+    int m_recent = 0;
     int m_mode = NotOpened;
     int m_level = 0;
     QDomElement m_current;
