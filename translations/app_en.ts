@@ -2345,6 +2345,95 @@
         <source>These files could not be copied:&lt;br&gt;%1</source>
         <translation>These files could not be copied:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Warning this element is used in %1 page(s)&lt;br&gt;%2&lt;br&gt;</source>
+        <translation>Warning this element is used in %1 page(s)&lt;br&gt;%2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>This element is used in your site
+Delele this used element ?</source>
+        <translation>This element is used in your site
+Delele this used element ?</translation>
+    </message>
+    <message>
+        <source>confirm delete this element(s)?:</source>
+        <translation>confirm delete this element(s)?:</translation>
+    </message>
+    <message>
+        <source>%1 image(s)</source>
+        <translation>%1 image(s)</translation>
+    </message>
+    <message>
+        <source>%1 file(s)</source>
+        <translation>%1 file(s)</translation>
+    </message>
+    <message>
+        <source>%1 page(s)</source>
+        <translation>%1 page(s)</translation>
+    </message>
+    <message>
+        <source>%1 folder(s)</source>
+        <translation>%1 folder(s)</translation>
+    </message>
+    <message>
+        <source>This element will be permanently deleted from the resource library.</source>
+        <translation>This element will be permanently deleted from the resource library.</translation>
+    </message>
+    <message>
+        <source>%1/%2 element was removed</source>
+        <translation>%1/%2 element was removed</translation>
+    </message>
+    <message>
+        <source>%1/%2 elements was removed</source>
+        <translation>%1/%2 elements was removed</translation>
+    </message>
+    <message>
+        <source>%1 element no removed because used in site</source>
+        <translation>%1 element no removed because used in site</translation>
+    </message>
+    <message>
+        <source>%1 elements no removed because used in site</source>
+        <translation>%1 elements no removed because used in site</translation>
+    </message>
+    <message>
+        <source>no obsolete elements</source>
+        <translation>no obsolete elements</translation>
+    </message>
+    <message>
+        <source>found %1 obsolete elements, confirm delete this ?</source>
+        <translation>found %1 obsolete elements, confirm delete this ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the elements will be permanently deleted.</source>
+        <translation>If you click on &quot;yes&quot;, the elements will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>%1 obsolete elements was removed</source>
+        <translation>%1 obsolete elements was removed</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesFilesTreeView</name>
+    <message>
+        <source>Refresh current file</source>
+        <translation>Refresh current file</translation>
+    </message>
+    <message>
+        <source>you have to select 1 file to refresh!</source>
+        <translation>you have to select 1 file to refresh!</translation>
+    </message>
+    <message>
+        <source>can&apos;t refresh more than 1 file!</source>
+        <translation>can&apos;t refresh more than 1 file!</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Choose file to refresh</source>
+        <translation>Choose file to refresh</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceViewerControl</name>

@@ -2447,6 +2447,95 @@
         <source>These files could not be copied:&lt;br&gt;%1</source>
         <translation>Ces fichiers n&apos;ont pas pu être copiés :&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Warning this element is used in %1 page(s)&lt;br&gt;%2&lt;br&gt;</source>
+        <translation>Attention, cet élément est utilisé dans %1 page(s)&lt;br&gt;%2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>This element is used in your site
+Delele this used element ?</source>
+        <translation>Cet élément est utilisé dans votre site
+Supprimer cet élément utilisé ?</translation>
+    </message>
+    <message>
+        <source>confirm delete this element(s)?:</source>
+        <translation>confirmez-vous la suppression de ces éléments ?:</translation>
+    </message>
+    <message>
+        <source>%1 image(s)</source>
+        <translation>%1 image(s)</translation>
+    </message>
+    <message>
+        <source>%1 file(s)</source>
+        <translation>%1 fichier(s)</translation>
+    </message>
+    <message>
+        <source>%1 page(s)</source>
+        <translation>%1 page(s)</translation>
+    </message>
+    <message>
+        <source>%1 folder(s)</source>
+        <translation>%1 dossier(s)</translation>
+    </message>
+    <message>
+        <source>This element will be permanently deleted from the resource library.</source>
+        <translation>Cet élément sera définitivement supprimé de la bibliothèque de ressources.</translation>
+    </message>
+    <message>
+        <source>%1/%2 element was removed</source>
+        <translation>%1/%2 élément supprimé</translation>
+    </message>
+    <message>
+        <source>%1/%2 elements was removed</source>
+        <translation>%1/%2 éléments supprimés</translation>
+    </message>
+    <message>
+        <source>%1 element no removed because used in site</source>
+        <translation>%1 élément non supprimé car utilisé dans le site</translation>
+    </message>
+    <message>
+        <source>%1 elements no removed because used in site</source>
+        <translation>%1 éléments non supprimés car utilisés dans le site</translation>
+    </message>
+    <message>
+        <source>no obsolete elements</source>
+        <translation>aucun élément obsolète</translation>
+    </message>
+    <message>
+        <source>found %1 obsolete elements, confirm delete this ?</source>
+        <translation>%1 éléments obsolètes trouvés, confirmez-vous leur suppression ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the elements will be permanently deleted.</source>
+        <translation>Si vous cliquez sur « oui », les éléments seront définitivement supprimés.</translation>
+    </message>
+    <message>
+        <source>%1 obsolete elements was removed</source>
+        <translation>%1 éléments obsolètes supprimés</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesFilesTreeView</name>
+    <message>
+        <source>Refresh current file</source>
+        <translation>Actualiser le fichier courant</translation>
+    </message>
+    <message>
+        <source>you have to select 1 file to refresh!</source>
+        <translation>vous devez sélectionner 1 fichier à actualiser !</translation>
+    </message>
+    <message>
+        <source>can&apos;t refresh more than 1 file!</source>
+        <translation>impossible d&apos;actualiser plus d&apos;un fichier !</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Choose file to refresh</source>
+        <translation>Choisissez le fichier à actualiser</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceViewerControl</name>

@@ -85,3 +85,10 @@ void ProjectFileRegistry::insert(const ProjectFileEntry &entry)
         copy.setIdModif(makeModificationId(this));
     m_entries.insert(copy.key(), copy);
 }
+
+void ProjectFileRegistry::renewIdModif(const QString &key)
+{
+    const auto found = m_entries.find(key);
+    if (found != m_entries.end())
+        found.value().setIdModif(makeModificationId(this));
+}

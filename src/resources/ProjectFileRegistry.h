@@ -44,6 +44,8 @@ public:
     bool find(const QString &key, ProjectFileEntry &entry) const;
     // Replaces the entry of that key; an entry without identifier gets a new one.
     void insert(const ProjectFileEntry &entry);
+    // A registered file gets a new identifier, so that it is published again.
+    void renewIdModif(const QString &key);
 
     const QMap<QString, ProjectFileEntry> &entries() const { return m_entries; }
     const QString &path() const { return m_path; }

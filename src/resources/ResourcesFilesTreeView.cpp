@@ -1,10 +1,22 @@
 #include "resources/ResourcesFilesTreeView.h"
 
+#include "app/ApplicationSettings.h"
+#include "app/UserSettings.h"
 #include "model/WebProject.h"
+#include "resources/ProjectFileRegistry.h"
+#include "util/ImagePainting.h"
+#include "util/SystemInfo.h"
 #include "util/Translations.h"
+#include "widgets/ModalRunner.h"
+#include "widgets/StylizedMessageBox.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QMenu>
 
 namespace {
 
@@ -43,4 +55,96 @@ void ResourcesFilesTreeView::refreshAllItems()
     setRootNode(project->filesDirectory());
     for (int column : {3, 2, 1})
         resizeColumnToContents(column);
+}
+
+void ResourcesFilesTreeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_UNUSED(event);
+    QMenu menu(this);
+    fillContextMenu(&menu);
+    QAction *refresh = menu.addAction(standardIcon(2), tr("Refresh current file"));
+    connect(refresh, &QAction::triggered, this, &ResourcesFilesTreeView::refreshFile);
+    ModalRunner::exec(&menu, QCursor::pos());
+}
+
+bool ResourcesFilesTreeView::replaceCopy(const QString &chosen, const QString &target)
+{
+    const QString chosenPath = QFileInfo(chosen).canonicalFilePath();
+    if (!chosenPath.isEmpty() && chosenPath == QFileInfo(target).canonicalFilePath())
+        return true;
+    const QString fresh = target + QStringLiteral(".~new");
+    const QString previous = target + QStringLiteral(".~old");
+    QFile::remove(fresh);
+    QFile::remove(previous);
+    if (!QFile::copy(chosen, fresh))
+        return false;
+    const bool hadCopy = QFile::exists(target);
+    if (hadCopy && !QFile::rename(target, previous)) {
+        QFile::remove(fresh);
+        return false;
+    }
+    if (!QFile::rename(fresh, target)) {
+        if (hadCopy)
+            QFile::rename(previous, target);
+        QFile::remove(fresh);
+        return false;
+    }
+    QFile::remove(previous);
+    return true;
+}
+
+void ResourcesFilesTreeView::refreshFile()
+{
+    if (!checkPageSaved())
+        return;
+    auto *item = static_cast<VirtualTreeViewItem *>(currentItem());
+    if (!item || item->isFolder()) {
+        StylizedMessageBox::information(this, windowTitle(), tr("you have to select 1 file to refresh!"), QString(),
+                                        QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    if (selectedItems().size() >= 2) {
+        StylizedMessageBox::information(this, windowTitle(), tr("can't refresh more than 1 file!"), QString(),
+                                        QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    WebProject *project = viewProject();
+    ProjectFileRegistry *registry = project ? project->fileRegistry() : nullptr;
+    if (!registry)
+        return;
+    const QString key = item->key();
+    QString source;
+    ProjectFileEntry entry;
+    if (registry->find(key, entry) && QFile::exists(entry.fileSource()))
+        source = entry.fileSource();
+
+    const QString suffix = QFileInfo(source.isEmpty() ? key : source).suffix();
+    QString start = source;
+    if (start.isEmpty()) {
+        ApplicationSettings *settings = ApplicationSettings::instance();
+        UserSettings *user = settings ? settings->getCurrentUserSettings() : nullptr;
+        start = user ? user->getLastFileFolder() : QString();
+        if (start.isEmpty())
+            start = standardFolder(0);
+        else if (!start.endsWith(QLatin1Char('/')))
+            start += QLatin1Char('/');
+    }
+    QStringList filters;
+    if (!suffix.isEmpty())
+        filters.append(tr("Files") + QStringLiteral(" (*.") + suffix + QStringLiteral(")"));
+    filters.append(anyFilesFilter());
+
+    const QString chosen =
+        ModalRunner::getOpenFileName(this, tr("Choose file to refresh"), start, filters.join(QLatin1Char('\n')));
+    if (chosen.isEmpty())
+        return;
+    if (!replaceCopy(chosen, getResourcesFolder() + key))
+        return;
+
+    ProjectFileEntry fresh;
+    fresh.setKey(key);
+    fresh.setFileSource(chosen);
+    registry->insert(fresh);
+    registry->save();
+    refreshAllItems();
 }

@@ -21,4 +21,13 @@ public:
 
 public slots:
     void refreshAllItems();
+    // Replaces the current file by a new version of its source, so that it is published again.
+    void refreshFile();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // Puts the chosen file in place of the project copy; the old copy stays whenever that fails.
+    static bool replaceCopy(const QString &chosen, const QString &target);
 };

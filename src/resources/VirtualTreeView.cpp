@@ -3,7 +3,14 @@
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
 #include "backup/QtFileCopier.h"
+#include "model/WebPageData.h"
 #include "model/WebProject.h"
+#include "references/ImageReference.h"
+#include "references/MultilangReference.h"
+#include "references/PageReference.h"
+#include "references/ResourceUsageIndex.h"
+#include "references/SiteVisitor.h"
+#include "values/HyperLink.h"
 #include "publishing/WaitProcessingEvents.h"
 #include "resources/AsyncImageInsertion.h"
 #include "resources/ProjectFileRegistry.h"
@@ -567,16 +574,288 @@ void VirtualTreeView::removeElements()
 
 void VirtualTreeView::removeCurrent()
 {
-    auto *item = static_cast<VirtualTreeViewItem *>(currentItem());
-    if (!item || !removalAllowed || !item->isFolder() || item->childCount() > 0)
+    if (!currentItem() || !removalAllowed)
         return;
-    VirtualFolderNode *node = item->folderNode();
+    beginUpdate();
+    removeElementsChecked();
+    endUpdate();
+}
+
+void VirtualTreeView::cleanObsoleteElements()
+{
+    beginUpdate();
+    cleanObsolete();
+    endUpdate();
+}
+
+QStringList VirtualTreeView::pagesUsingKey(const QString &key)
+{
+    if (!project || !root)
+        return {};
+    if (isImagesDirectory()) {
+        ImageReference reference(key);
+        return project->getReferencingPages(&reference);
+    }
+    if (isFilesDirectory()) {
+        HyperLink link;
+        link.setLinkType(4);
+        link.setUrl(key);
+        return project->getLinkingPages(&link);
+    }
+    if (root->key() == QLatin1String("vdir_pages")) {
+        PageReference reference(key);
+        return project->getReferencingPages(&reference);
+    }
+    return {};
+}
+
+bool VirtualTreeView::isObsoleteKey(const QString &key)
+{
+    if (!project)
+        return false;
+    if (isImagesDirectory())
+        return !project->resourceUsageIndex()->isUsed(key);
+    if (isFilesDirectory()) {
+        HyperLink link;
+        link.setLinkType(4);
+        link.setUrl(key);
+        return !project->isLinkUsed(&link);
+    }
+    return false;
+}
+
+void VirtualTreeView::clearReferences(const QString &key)
+{
+    if (!project)
+        return;
+    // Changed pages are saved at once: the page files must not keep naming a deleted file.
+    auto clearIn = [](WebPageData *page, SiteVisitor &visitor) {
+        if (!page)
+            return;
+        visitor.setResult(false);
+        page->acceptVisitor(&visitor);
+        if (visitor.result())
+            page->save();
+    };
+    if (isImagesDirectory()) {
+        ImageReference target(key);
+        SiteVisitor visitor;
+        visitor.initResourceRemoval(&target);
+        QSet<QString> pages;
+        project->resourceUsageIndex()->removeResource(key, &pages);
+        QStringList names(pages.begin(), pages.end());
+        names.sort();
+        for (const QString &name : std::as_const(names))
+            clearIn(project->getPage(name), visitor);
+    } else if (isFilesDirectory()) {
+        MultilangReference target(key);
+        SiteVisitor visitor;
+        visitor.initResourceRemoval(&target);
+        project->visitSiteAndPages(&visitor, {});
+        const bool siteChanged = visitor.result();
+        const QStringList names =
+            project->getPagesList(WebProject::PageListPages | WebProject::PageListTemplates);
+        for (const QString &name : names)
+            clearIn(project->getPage(name), visitor);
+        if (siteChanged)
+            project->saveProject();
+    }
+}
+
+int VirtualTreeView::removeKeys(const QStringList &keys)
+{
+    setCurrentItem(nullptr);
+    setUpdatesEnabled(false);
+    int count = 0;
+    for (const QString &key : keys) {
+        if (!QFile::remove(resourcesFolder + key))
+            continue;
+        ++count;
+        clearReferences(key);
+        // The item reads its key from the node: take it before the node goes.
+        VirtualTreeViewItem *item = findItem(key);
+        removeNode(key);
+        delete item;
+    }
+    setUpdatesEnabled(true);
+    return count;
+}
+
+bool VirtualTreeView::containsItem(QTreeWidgetItem *wanted) const
+{
+    QList<QTreeWidgetItem *> pending;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        pending.append(topLevelItem(i));
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem *item = pending.takeLast();
+        if (item == wanted)
+            return true;
+        for (int i = 0; i < item->childCount(); ++i)
+            pending.append(item->child(i));
+    }
+    return false;
+}
+
+bool VirtualTreeView::askRemovalOfUsedKey(const QStringList &pages)
+{
+    QString snapshot;
+    QString shownName;
+    if (WebPageData *page = project->getPage(pages.first())) {
+        snapshot = page->getSnapshotPath();
+        shownName = page->getVirtualFileRecord().vName();
+        if (pages.size() > 1)
+            shownName += QStringLiteral(" ...");
+    }
+    QString text = tr("Warning this element is used in %1 page(s)<br>%2<br>")
+                       .arg(pages.size())
+                       .arg(shownName.toHtmlEscaped());
+    if (!snapshot.isEmpty() && QFile::exists(snapshot)) {
+        QSize size = QImageReader(snapshot).size();
+        size.scale(100, 100, Qt::KeepAspectRatio);
+        text = QStringLiteral("<table><tr><td>")
+            + QStringLiteral("<img width=\"%1\" height=\"%2\"src=\"%3\">")
+                  .arg(size.width())
+                  .arg(size.height())
+                  .arg(snapshot.toHtmlEscaped())
+            + QStringLiteral("</td><td>") + text + QStringLiteral("</td></tr></table>");
+    }
+    const int answer = StylizedMessageBox::question(
+        this, windowTitle(), text, tr("This element is used in your site\nDelele this used element ?"), QString(),
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
+    return answer == QDialogButtonBox::Ok;
+}
+
+void VirtualTreeView::removeElementsChecked()
+{
+    if (!checkPageSaved())
+        return;
+    QList<VirtualTreeViewItem *> gathered;
+    const QList<QTreeWidgetItem *> selection = selectedItems();
+    for (QTreeWidgetItem *selected : selection) {
+        auto *item = static_cast<VirtualTreeViewItem *>(selected);
+        if (item->isFolder())
+            item->collectFileItems(gathered);
+        gathered.append(item);
+    }
+    if (gathered.isEmpty())
+        return;
+    QList<VirtualTreeViewItem *> folders;
+    QStringList keys;
+    for (VirtualTreeViewItem *item : std::as_const(gathered)) {
+        if (item->isFolder())
+            folders.append(item);
+        else if (!keys.contains(item->key()))
+            keys.append(item->key());
+    }
+
+    QStringList toDelete;
+    bool confirmed = false;
+    for (const QString &key : std::as_const(keys)) {
+        const QStringList pages = pagesUsingKey(key);
+        if (pages.isEmpty()) {
+            toDelete.append(key);
+        } else if (keys.size() == 1) {
+            if (!askRemovalOfUsedKey(pages))
+                return;
+            toDelete.append(key);
+            confirmed = true;
+        }
+    }
+
+    if (!confirmed) {
+        QString text = tr("confirm delete this element(s)?:") + QStringLiteral("<br>");
+        if (keys.size() + folders.size() > 1) {
+            if (!keys.isEmpty()) {
+                QString count;
+                if (isImagesDirectory())
+                    count = tr("%1 image(s)").arg(keys.size());
+                else if (isFilesDirectory())
+                    count = tr("%1 file(s)").arg(keys.size());
+                else if (root && root->key() == QLatin1String("vdir_pages"))
+                    count = tr("%1 page(s)").arg(keys.size());
+                text += QStringLiteral("<b>") + count + QStringLiteral("</b>");
+            }
+            if (!folders.isEmpty())
+                text += QStringLiteral("<br><b>") + tr("%1 folder(s)").arg(folders.size()) + QStringLiteral("</b>");
+        }
+        const int answer = StylizedMessageBox::information(
+            this, windowTitle(), text, tr("This element will be permanently deleted from the resource library."),
+            QString(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Ok);
+        if (answer != QDialogButtonBox::Ok)
+            return;
+    }
+
     selectionSignalsHeld = true;
-    if (node->detach())
-        delete node;
-    delete item;
+    int removed = removeKeys(toDelete);
+    for (VirtualTreeViewItem *folder : std::as_const(folders)) {
+        // A selected folder inside another one may already have gone with its empty parent's sub-folders.
+        if (!containsItem(folder))
+            continue;
+        folder->removeEmptySubfolders();
+        if (folder->childCount() > 0)
+            continue;
+        VirtualFolderNode *node = folder->folderNode();
+        if (node->detach())
+            delete node;
+        delete folder;
+        ++removed;
+    }
     selectionSignalsHeld = false;
+    if (removed > 0)
+        onItemSelectionChanged(true);
+
+    const int total = gathered.size();
+    QString summary = removed < 2 ? tr("%1/%2 element was removed").arg(removed).arg(total)
+                                  : tr("%1/%2 elements was removed").arg(removed).arg(total);
+    if (removed < total) {
+        const int kept = total - removed;
+        summary += QStringLiteral("<br />")
+            + (kept < 2 ? tr("%1 element no removed because used in site").arg(kept)
+                        : tr("%1 elements no removed because used in site").arg(kept));
+    }
+    StylizedMessageBox::information(this, windowTitle(), summary, QString(), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+}
+
+void VirtualTreeView::cleanObsolete()
+{
+    if (!checkPageSaved() || !root)
+        return;
+    QStringList obsolete;
+    const QStringList keys = root->fileKeys();
+    for (const QString &key : keys) {
+        if (isObsoleteKey(key))
+            obsolete.append(key);
+    }
+    if (obsolete.isEmpty()) {
+        StylizedMessageBox::information(this, windowTitle(), tr("no obsolete elements"), QString(), QString(),
+                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    const int answer = StylizedMessageBox::question(
+        this, windowTitle(), tr("found %1 obsolete elements, confirm delete this ?").arg(obsolete.size()),
+        tr("If you click on \"yes\", the elements will be permanently deleted."), QString(),
+        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+    const int removed = removeKeys(obsolete);
+    for (int i = 0; i < topLevelItemCount();) {
+        auto *item = static_cast<VirtualTreeViewItem *>(topLevelItem(i));
+        if (item->isFolder()) {
+            item->removeEmptySubfolders();
+            if (item->childCount() == 0) {
+                VirtualFolderNode *node = item->folderNode();
+                if (node->detach())
+                    delete node;
+                delete item;
+                continue;
+            }
+        }
+        ++i;
+    }
     onItemSelectionChanged(true);
+    StylizedMessageBox::information(this, windowTitle(), tr("%1 obsolete elements was removed").arg(removed),
+                                    QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
 void VirtualTreeView::onItemSelectionChanged(bool force)

@@ -146,6 +146,7 @@ signals:
 public slots:
     void createNewFolder();
     void renameCurrent();
+    void cleanObsoleteElements();
     void removeElements();
     void addNewResources();
     void onItemSelectionChanged(bool force);
@@ -163,8 +164,13 @@ protected slots:
     void stopFileCopy();
 
 protected:
-    // Only an empty folder goes here; resources are removed by the subclasses.
+    // Removes the selection after the where-used check.
     virtual void removeCurrent();
+    void removeElementsChecked();
+    // Deletes the resources of the keys and clears the pages' references to them; returns the files deleted.
+    int removeKeys(const QStringList &keys);
+    // Deletes, after one question, every resource that no page uses.
+    void cleanObsolete();
 
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -184,6 +190,13 @@ protected:
     QPointer<QAction> newFolderAction;
 
 private:
+    // The pages that keep the key from being removed; empty when it may go.
+    QStringList pagesUsingKey(const QString &key);
+    bool isObsoleteKey(const QString &key);
+    void clearReferences(const QString &key);
+    bool askRemovalOfUsedKey(const QStringList &pages);
+    bool containsItem(QTreeWidgetItem *item) const;
+
     QString resourcesFolder;
     VirtualFolderNode *root = nullptr;
     VirtualFolderNode *ownedRoot = nullptr;

@@ -3,6 +3,9 @@
 #include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/SitePublicationSettings.h"
+#include "references/SiteVisitor.h"
+#include "resources/ProjectFileRegistry.h"
+#include "values/HyperLink.h"
 #include "support/FtpTestServer.h"
 
 #include <QDirIterator>
@@ -21,6 +24,19 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
     }
     return files;
 }
+
+// A block that links to one of the project's files.
+class LinkingBlock : public BlockData
+{
+public:
+    void acceptVisitor(SiteVisitor *visitor) override
+    {
+        BlockData::acceptVisitor(visitor);
+        if (visitor)
+            visitor->visitHyperLink(fileLink, unid);
+    }
+    HyperLink fileLink;
+};
 
 // A two-page HTML site generated for real, published into a local folder or to one of the FTP
 // test servers (`mode` as the server takes it, empty for the local folder).
@@ -138,6 +154,7 @@ class TestPublisherGeneration : public QObject
 private slots:
     void publishesTheGeneratedSite_data();
     void publishesTheGeneratedSite();
+    void fileWithANewIdentifierIsSentAgain();
 };
 
 void TestPublisherGeneration::publishesTheGeneratedSite_data()
@@ -207,6 +224,44 @@ void TestPublisherGeneration::publishesTheGeneratedSite()
     }
     for (const auto &result : {first, second, third, fourth})
         QVERIFY(!result.error.contains(site.server.password));
+}
+
+void TestPublisherGeneration::fileWithANewIdentifierIsSentAgain()
+{
+    GeneratedSite site{QString()};
+    WebProject &project = site.site.project;
+    const QString key = QStringLiteral("manual.pdf");
+    QVERIFY(QDir().mkpath(project.projectContext().filesPath()));
+    QFile file(project.projectContext().filesPath() + key);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("manual");
+    file.close();
+    ProjectFileEntry entry;
+    entry.setKey(key);
+    project.fileRegistry()->insert(entry);
+    auto *block = new LinkingBlock;
+    block->unid = QStringLiteral("link");
+    block->fileLink.setLinkType(4);
+    block->fileLink.setUrl(key);
+    project.pageCache()->object(QStringLiteral("Home.wpml"))->components().append(block);
+    QVERIFY(site.configure());
+
+    const auto first = site.publish();
+    QVERIFY2(first.ok, qPrintable(first.error));
+    QStringList sentFile;
+    for (const QString &id : first.uploads) {
+        if (id.endsWith(QLatin1Char('/') + key))
+            sentFile << id;
+    }
+    QCOMPARE(sentFile.size(), 1);
+
+    // Unchanged: nothing goes out.
+    QCOMPARE(site.publish().status, int(Publisher::SuccessNothingToUpdate));
+    // A refreshed file gets a new identifier: it alone goes out again.
+    project.fileRegistry()->renewIdModif(key);
+    const auto third = site.publish();
+    QVERIFY2(third.ok, qPrintable(third.error));
+    QCOMPARE(third.uploads, sentFile);
 }
 
 QTEST_MAIN(TestPublisherGeneration)

@@ -62,6 +62,14 @@ void TestProjectFileRegistry::loadFollowsTheFolder()
     QVERIFY(text.indexOf("Kept.txt") < text.indexOf("a.doc"));
     QVERIFY(text.indexOf("a.doc") < text.indexOf("b.pdf"));
     QVERIFY(!text.contains("gone.txt"));
+
+    // A new identifier for a registered file only; the source stays.
+    registry.renewIdModif(QStringLiteral("Kept.txt"));
+    QVERIFY(registry.find(QStringLiteral("Kept.txt"), entry));
+    QVERIFY(!entry.idModif().isEmpty() && entry.idModif() != QLatin1String("kept"));
+    QCOMPARE(entry.fileSource(), QStringLiteral("/src/Kept.txt"));
+    registry.renewIdModif(QStringLiteral("unknown.txt"));
+    QVERIFY(!registry.find(QStringLiteral("unknown.txt"), entry));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFileRegistry)

@@ -4,7 +4,10 @@
 #include "support/FileBytes.h"
 #include "support/ModalAnswers.h"
 #include "support/PagesSite.h"
+#include "widgets/StylizedMessageBox.h"
 
+#include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -77,6 +80,11 @@ private slots:
     void closeDuringTheSecondOfFive();
     void failedCopyLeavesNothingAndIsNamed();
     void addedFilesSurviveReopening();
+    void refresh_data();
+    void refresh();
+    void refreshRefusals_data();
+    void refreshRefusals();
+    void readOnlyMenuOffersOnlyRefresh();
 
 private:
     std::unique_ptr<PagesSite> site;
@@ -260,6 +268,170 @@ void TestResourcesFilesTreeView::addedFilesSurviveReopening()
     QVERIFY(reopened.fileRegistry()->find(node->key(), entry));
     QCOMPARE(entry.fileSource(), source);
     WebProject::setCurrentProject(nullptr);
+}
+
+void TestResourcesFilesTreeView::refresh_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("registeredSource");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<bool>("replaced");
+
+    const QString any = QStringLiteral("Any files (*)");
+    QTest::newRow("source exists") << QStringLiteral("notes.txt") << true << QStringLiteral("notes.txt")
+                                   << QStringList{QStringLiteral("Files (*.txt)"), any} << true;
+    QTest::newRow("no suffix") << QStringLiteral("README") << false << QStringLiteral("README")
+                               << QStringList{any} << true;
+    QTest::newRow("other name keeps the key") << QStringLiteral("notes.txt") << false << QStringLiteral("other.pdf")
+                                              << QStringList{QStringLiteral("Files (*.txt)"), any} << true;
+    QTest::newRow("chosen file gone by then") << QStringLiteral("notes.txt") << false << QStringLiteral("vanished.txt")
+                                              << QStringList{QStringLiteral("Files (*.txt)"), any} << false;
+    QTest::newRow("the project copy itself") << QStringLiteral("notes.txt") << false << QString()
+                                             << QStringList{QStringLiteral("Files (*.txt)"), any} << false;
+}
+
+void TestResourcesFilesTreeView::refresh()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, registeredSource);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, filters);
+    QFETCH(bool, replaced);
+
+    if (key == QLatin1String("README")) {
+        QVERIFY(writeFileBytes(inFiles(key), "old readme"));
+        tree->rootNode()->addPath(key, key, false, 0);
+        tree->setRootNode(tree->rootNode());
+    }
+    ProjectFileRegistry *registry = site->project->fileRegistry();
+    QString source;
+    if (registeredSource) {
+        source = write(QStringLiteral("notes.txt"), "first version");
+        ProjectFileEntry entry;
+        entry.setKey(key);
+        entry.setFileSource(source);
+        registry->insert(entry);
+        QVERIFY(registry->save());
+    }
+    ProjectFileEntry before;
+    registry->find(key, before);
+    const QByteArray oldBytes = fileBytes(inFiles(key));
+    const QByteArray registryBefore = registryBytes();
+    const QByteArray newBytes("a new, longer version of the file");
+    const bool vanishes = chosen == QLatin1String("vanished.txt");
+    const QString path = chosen.isEmpty() ? inFiles(key) : write(chosen, newBytes);
+
+    tree->setPageSaved(true);
+    tree->setCurrentItem(tree->findItem(key));
+    QString caption;
+    QString start;
+    QStringList offered;
+    ModalAnswers chooser([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files)
+            return 0;
+        caption = files->windowTitle();
+        start = files->directory().absolutePath();
+        offered = files->nameFilters();
+        files->selectFile(path);
+        if (vanishes)
+            QFile::remove(path);
+        return int(QDialog::Accepted);
+    });
+    tree->refreshFile();
+
+    QCOMPARE(caption, QStringLiteral("Choose file to refresh"));
+    QCOMPARE(offered, filters);
+    if (registeredSource)
+        QCOMPARE(start, disk->path());
+    ProjectFileEntry after;
+    const bool registered = registry->find(key, after);
+    VirtualTreeViewItem *item = tree->findItem(key);
+    QVERIFY(item);
+    if (replaced) {
+        QCOMPARE(fileBytes(inFiles(key)), newBytes);
+        QVERIFY(registered);
+        QCOMPARE(after.fileSource(), path);
+        QVERIFY(!after.idModif().isEmpty());
+        QVERIFY(after.idModif() != before.idModif());
+        QVERIFY(registryBytes() != registryBefore);
+        QVERIFY(registryBytes().contains(path.toUtf8()));
+        QCOMPARE(item->fileSize(), qint64(newBytes.size()));
+    } else {
+        QCOMPARE(fileBytes(inFiles(key)), oldBytes);
+        if (chosen.isEmpty()) {
+            QVERIFY(registered);
+        } else {
+            QCOMPARE(after.idModif(), before.idModif());
+            QCOMPARE(registryBytes(), registryBefore);
+        }
+    }
+    QVERIFY(!QFileInfo::exists(inFiles(key) + QStringLiteral(".~new")));
+    QVERIFY(!QFileInfo::exists(inFiles(key) + QStringLiteral(".~old")));
+}
+
+void TestResourcesFilesTreeView::refreshRefusals_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("folder") << QStringList{QStringLiteral("Docs")} << true
+                            << QStringLiteral("you have to select 1 file to refresh!");
+    QTest::newRow("no item") << QStringList() << true << QStringLiteral("you have to select 1 file to refresh!");
+    QTest::newRow("two files") << QStringList{QStringLiteral("notes.txt"), QStringLiteral("second.txt")} << true
+                               << QStringLiteral("can't refresh more than 1 file!");
+    QTest::newRow("page not saved") << QStringList{QStringLiteral("Docs")} << false
+                                    << QStringLiteral("page have to be saved to perform this operation");
+}
+
+void TestResourcesFilesTreeView::refreshRefusals()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(bool, saved);
+    QFETCH(QString, text);
+
+    QVERIFY(writeFileBytes(inFiles(QStringLiteral("second.txt")), "second"));
+    tree->rootNode()->addPath(QStringLiteral("second.txt"), QStringLiteral("second.txt"), false, 0);
+    tree->rootNode()->addPath(QStringLiteral("Docs"), QString(), true, 0);
+    tree->setRootNode(tree->rootNode());
+    tree->setPageSaved(saved);
+    for (const QString &name : selection) {
+        QTreeWidgetItem *item = tree->findItem(name);
+        if (!item)
+            item = tree->findItems(name, Qt::MatchExactly).value(0);
+        QVERIFY2(item, qPrintable(name));
+        if (!tree->currentItem())
+            tree->setCurrentItem(item);
+        item->setSelected(true);
+    }
+    QStringList boxes;
+    bool chooserOpened = false;
+    ModalAnswers refusals([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+            boxes.append(box->mainText());
+        chooserOpened = chooserOpened || qobject_cast<QFileDialog *>(dialog);
+        return 0;
+    });
+    tree->refreshFile();
+    QCOMPARE(boxes, QStringList{text});
+    QVERIFY(!chooserOpened);
+}
+
+void TestResourcesFilesTreeView::readOnlyMenuOffersOnlyRefresh()
+{
+    tree->setReadOnly(true);
+    tree->setCurrentItem(tree->findItem(QStringLiteral("notes.txt")));
+    QStringList entries;
+    ModalAnswers menus(rejectEveryDialog, [&](QMenu *menu, const QPoint &) -> QAction * {
+        for (QAction *action : menu->actions())
+            entries.append(action->text());
+        return nullptr;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QApplication::sendEvent(tree->viewport(), &event);
+    QCOMPARE(entries, QStringList{QStringLiteral("Refresh current file")});
 }
 
 QTEST_MAIN(TestResourcesFilesTreeView)

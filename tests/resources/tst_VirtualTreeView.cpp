@@ -1,7 +1,10 @@
 #include "references/VirtualFolderNode.h"
 #include "resources/VirtualTreeView.h"
+#include "support/ModalAnswers.h"
+#include "widgets/StylizedMessageBox.h"
 
 #include <QDrag>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QMenu>
 #include <QDropEvent>
@@ -314,8 +317,17 @@ void TestVirtualTreeView::dropsMoveItemsAndNodes()
 
 void TestVirtualTreeView::emptyFolderRemoval()
 {
+    // The removal confirms and reports through boxes: answer Ok to each.
+    int boxes = 0;
+    ModalAnswers answers([&boxes](QDialog *dialog) {
+        ++boxes;
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return int(QDialogButtonBox::Ok);
+    });
     TestView view;
     view.setReadOnly(false);
+    view.setPageSaved(true);
     VirtualFolderNode root;
     fill(view, root, {QStringLiteral("full/"), QStringLiteral("full/x=k1"), QStringLiteral("empty/"),
                       QStringLiteral("full/e1/"), QStringLiteral("full/e2/")});
@@ -326,6 +338,8 @@ void TestVirtualTreeView::emptyFolderRemoval()
     view.removeElements();
     QVERIFY(!itemNamed(&view, QStringLiteral("empty")));
     QVERIFY(!root.findFolder(QStringLiteral("empty/")));
+    // Each removal asks once and reports once.
+    QCOMPARE(boxes, 4);
     auto *full = static_cast<VirtualTreeViewItem *>(itemNamed(&view, QStringLiteral("full")));
     full->removeEmptySubfolders();
     QCOMPARE(full->childCount(), 1);
