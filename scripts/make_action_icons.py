@@ -4,34 +4,16 @@ up, down, left, right, remove, edit, add_file): dark shapes on a transparent gro
 draw embossed. Run from the source root."""
 
 import os
-import struct
-import zlib
+
+from pngicon import write_layers
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SIZE = 16
 DARK = (60, 60, 60, 255)
-CLEAR = (0, 0, 0, 0)
 
 
 def write_png(path, inside):
-    raw = bytearray()
-    for y in range(SIZE):
-        raw.append(0)
-        for x in range(SIZE):
-            # Four samples a pixel, for smooth slopes.
-            hits = sum(inside(x + dx, y + dy) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
-            raw += bytes(DARK[:3] + (DARK[3] * hits // 4,)) if hits else bytes(CLEAR)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    write_layers(path, [(DARK, inside)], SIZE, SIZE)
 
 
 def arrow_up(x, y):

@@ -7,12 +7,11 @@ Run from the source root."""
 
 import math
 import os
-import struct
-import zlib
+
+from pngicon import write_layers
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SIZE = 32
-CLEAR = (0, 0, 0, 0)
 BLUE = (40, 90, 190, 255)
 GREEN = (40, 150, 70, 255)
 DARK = (60, 60, 60, 255)
@@ -23,31 +22,7 @@ ORANGE = (220, 130, 30, 255)
 
 def write_png(path, layers, width=SIZE, height=SIZE):
     """layers: (colour, inside) pairs, later ones drawn over earlier ones."""
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            pixel = CLEAR
-            for colour, inside in layers:
-                # Four samples a pixel, for smooth edges.
-                hits = sum(inside(x + dx, y + dy) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
-                if hits == 4 or (hits and pixel == CLEAR):
-                    pixel = colour[:3] + (colour[3] * hits // 4,)
-                elif hits:
-                    w = hits / 4
-                    pixel = tuple(int(c * w + p * (1 - w)) for c, p in zip(colour[:3], pixel[:3])) + (255,)
-            raw += bytes(pixel)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    write_layers(path, layers, width, height)
 
 
 def arrow_left(x, y):

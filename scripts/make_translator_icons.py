@@ -4,12 +4,11 @@ s_check_obsolete, s_check_danger, s_check_warning, s_check_empty), 16 x 16 pixel
 marks on a transparent ground. Run from the source root."""
 
 import os
-import struct
-import zlib
+
+from pngicon import write_layers
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "translator")
 SIZE = 16
-CLEAR = (0, 0, 0, 0)
 GREEN = (40, 150, 70, 255)
 GREY = (150, 150, 150, 255)
 PALE = (200, 200, 200, 255)
@@ -20,31 +19,7 @@ DARK = (90, 90, 90, 255)
 
 def write_png(path, layers):
     """layers: (colour, inside) pairs, later ones drawn over earlier ones."""
-    raw = bytearray()
-    for y in range(SIZE):
-        raw.append(0)
-        for x in range(SIZE):
-            pixel = CLEAR
-            for colour, inside in layers:
-                # Four samples a pixel, for smooth edges.
-                hits = sum(inside(x + dx, y + dy) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
-                if hits == 4 or (hits and pixel == CLEAR):
-                    pixel = colour[:3] + (colour[3] * hits // 4,)
-                elif hits:
-                    w = hits / 4
-                    pixel = tuple(int(c * w + p * (1 - w)) for c, p in zip(colour[:3], pixel[:3])) + (255,)
-            raw += bytes(pixel)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    write_layers(path, layers, SIZE, SIZE)
 
 
 def segment(x0, y0, x1, y1, width):

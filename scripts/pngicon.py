@@ -1,0 +1,35 @@
+"""Small PNG pictures drawn from shapes, for the icon scripts: each shape is a function telling
+whether a point is inside it, sampled four times a pixel for smooth edges."""
+
+import struct
+import zlib
+
+CLEAR = (0, 0, 0, 0)
+
+
+def write_layers(path, layers, width, height):
+    """layers: (colour, inside) pairs, later ones drawn over earlier ones, on a clear ground."""
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            pixel = CLEAR
+            for colour, inside in layers:
+                hits = sum(inside(x + dx, y + dy) for dx in (0.25, 0.75) for dy in (0.25, 0.75))
+                if hits == 4 or (hits and pixel == CLEAR):
+                    pixel = colour[:3] + (colour[3] * hits // 4,)
+                elif hits:
+                    w = hits / 4
+                    pixel = tuple(int(c * w + p * (1 - w)) for c, p in zip(colour[:3], pixel[:3])) + (255,)
+            raw += bytes(pixel)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
