@@ -8,6 +8,7 @@
 #include "components/sound/InspectorSound_general.h"
 #include "components/sound/VrenkModuleSound.h"
 #include "inspector/WysiwygPropertiesManager.h"
+#include "MediaBarRows.h"
 #include "widgets/ColorControlPicker.h"
 
 #include <QCheckBox>
@@ -222,25 +223,7 @@ void TestInspectorSound::linkKinds()
 
 void TestInspectorSound::designEdits_data()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    const QString green = QStringLiteral("0ac81e");
-    QTest::newRow("normal buttons") << "bt_button_text_color1" << "col_icon1=ffffff," << "col_icon1=" + green + ",";
-    QTest::newRow("overed buttons") << "bt_button_text_color2" << "col_icon1_over=888ea1,"
-                                    << "col_icon1_over=" + green + ",";
-    QTest::newRow("start gradient") << "nav_bg_color1" << "nav_bg_col_1=000000," << "nav_bg_col_1=" + green + ",";
-    QTest::newRow("end gradient") << "nav_bg_color2" << "nav_bg_col_2=cccccc," << "nav_bg_col_2=" + green + ",";
-    QTest::newRow("progress bar") << "bt_color_progress_bar_cursor" << "col_progress_bar_cursor=ffffff,"
-                                  << "col_progress_bar_cursor=" + green + ",";
-    QTest::newRow("borders") << "bt_nav_border_color" << "nav_border_col=333333," << "nav_border_col=" + green + ",";
-    QTest::newRow("separator") << "bt_color_separator" << "nav_col_separator=33333380,"
-                               << "nav_col_separator=" + green + ",";
-    QTest::newRow("button gradient") << "cb_display_button_gradient" << "nav_display_button_gradient=1,"
-                                     << "nav_display_button_gradient=0,";
-    QTest::newRow("volume control") << "cb_display_volume_control" << "nav_display_vol_control=1,"
-                                    << "nav_display_vol_control=0,";
-    QTest::newRow("bar shown") << "display_navbar" << "is_visible=1," << "is_visible=0,";
+    addMediaBarRows(false);
 }
 
 void TestInspectorSound::designEdits()
@@ -258,12 +241,7 @@ void TestInspectorSound::designEdits()
 
     QWidget *target = design()->findChild<QWidget *>(widget);
     QVERIFY(target);
-    if (auto *picker = qobject_cast<ColorControlPicker *>(target))
-        emit picker->colorChanged(QColor(10, 200, 30));
-    else if (auto *box = qobject_cast<QGroupBox *>(target))
-        box->setChecked(false);
-    else
-        qobject_cast<QCheckBox *>(target)->click();
+    editBarControl(target);
 
     // Only the bound member changes, in one step; the progress bar's own colour never does.
     QString expected = kDefaults;
