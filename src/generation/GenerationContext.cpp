@@ -20,6 +20,22 @@ namespace {
 
 const QByteArray kCrLf("\r\n");
 
+// Line feeds to CR LF in one pass (QByteArray::replace moves the tail at each one).
+QByteArray withCrLf(const QByteArray &text)
+{
+    const qsizetype feeds = text.count('\n');
+    if (feeds == 0)
+        return text;
+    QByteArray result(text.size() + feeds, Qt::Uninitialized);
+    char *out = result.data();
+    for (const char c : text) {
+        if (c == '\n')
+            *out++ = '\r';
+        *out++ = c;
+    }
+    return result;
+}
+
 } // namespace
 
 GenerationState::GenerationState(ProjectGeneration *generation)
@@ -135,8 +151,7 @@ bool GenerationContext::close()
 
     finish(m_pageFile, QByteArray(), m_pageWriteFailed);
     finish(m_dataFile, m_dataText.toUtf8(), false);
-    QByteArray html = m_htmlVersionText.toUtf8();
-    html.replace('\n', kCrLf);
+    const QByteArray html = withCrLf(m_htmlVersionText.toUtf8());
     finish(m_htmlVersionFile, html, false);
     m_pageWriteFailed = false;
     if (failed.isEmpty())

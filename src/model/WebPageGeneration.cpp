@@ -501,9 +501,16 @@ void WebPageData::writeHtml(GenerationContext *context, QSet<const WebPageData *
     writeHeadLine(context, QStringLiteral("<head>"));
     writeHeadLine(context, generatorMarker());
 
-    const QDateTime now = QDateTime::currentDateTime();
-    context->write(QLatin1String("<!-- ") + now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char(' '));
-    QRandomGenerator random(quint32(now.toSecsSinceEpoch()));
+    // Local time costs a time zone look-up: the pages of one second share its text.
+    thread_local qint64 stampSecond = -1;
+    thread_local QString stampText;
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != stampSecond) {
+        stampText = QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        stampSecond = second;
+    }
+    context->write(QLatin1String("<!-- ") + stampText + QLatin1Char(' '));
+    QRandomGenerator random{quint32(second)};
     context->write(QString(int(random.generate() % 35), QLatin1Char('*')));
     context->writeLine(QStringLiteral("-->"));
 

@@ -35,6 +35,14 @@ QString generateUniqueName()
     return cached;
 }
 
+QString shortReal(double value)
+{
+    // Whole values, the usual case, skip the floating-point formatter.
+    if (value == std::trunc(value) && std::abs(value) < 1e6 && !(value == 0 && std::signbit(value)))
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 6);
+}
+
 static int hexDigit(QChar c)
 {
     const char16_t u = c.unicode();

@@ -12,6 +12,8 @@ int roundHalfUp(double value);
 
 // A short identifier made from the current local date and time (base 36).
 QString generateUniqueName();
+// A number as QString::number(value, 'g', 6) writes it.
+QString shortReal(double value);
 
 // "#rrggbb", "rrggbb", "#rrggbbaa" or "rrggbbaa"; a shorter text gives an invalid colour.
 QColor parseHexColor(const QString &text);

@@ -19,6 +19,8 @@ private slots:
     void uniqueNames_data();
     void uniqueNames();
     void listsAndTexts();
+    void shortReal_data();
+    void shortReal();
 };
 
 void TestUtils::uniqueNameShape()
@@ -156,6 +158,21 @@ void TestUtils::listsAndTexts()
     QCOMPARE(compareTexts(QString(), QStringLiteral("")), 0);
     QVERIFY(compareTexts(QStringLiteral("a"), QStringLiteral("b")) < 0);
     QVERIFY(compareTexts(QStringLiteral("b"), QString()) > 0);
+}
+
+// Whole numbers take a shorter road than the formatter: the texts must stay the formatter's.
+void TestUtils::shortReal_data()
+{
+    QTest::addColumn<double>("value");
+    for (double value : {0.0, -0.0, 7.0, -5.0, 123456.0, 999999.0, -999999.0, 1e6, 1234567.0, 0.5, -2.25, 1e-7,
+                         12.3456789})
+        QTest::newRow(qPrintable(QString::number(value, 'g', 17))) << value;
+}
+
+void TestUtils::shortReal()
+{
+    QFETCH(double, value);
+    QCOMPARE(::shortReal(value), QString::number(value, 'g', 6));
 }
 
 QTEST_GUILESS_MAIN(TestUtils)

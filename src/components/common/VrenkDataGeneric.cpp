@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QTransform>
 
-#include <cmath>
 
 VrenkDataGeneric::VrenkDataGeneric()
 {
@@ -196,15 +195,6 @@ QPointF VrenkDataGeneric::rotationOffset(const QSize &size, int rotation)
     return QPointF(-turned.left(), -turned.top());
 }
 
-namespace {
-
-QString real(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-} // namespace
-
 void VrenkDataGeneric::registerBackgroundImage(GenerationContext *context)
 {
     if (!context || !background.bg_image.isSet())
@@ -231,8 +221,8 @@ void VrenkDataGeneric::writeFlashObjectBegin(GenerationContext *context, int zIn
     const QPointF offset = rotationOffset(geometry.size, geometry.rot);
     context->writeString(QStringLiteral("z"), QString::number(zIndex));
     context->writeString(QStringLiteral("unid"), unid);
-    context->writeString(QStringLiteral("x"), real(rect.left() + offset.x()));
-    context->writeString(QStringLiteral("y"), real(rect.top() + offset.y()));
+    context->writeString(QStringLiteral("x"), shortReal(rect.left() + offset.x()));
+    context->writeString(QStringLiteral("y"), shortReal(rect.top() + offset.y()));
     context->writeString(QStringLiteral("lx"), QString::number(geometry.size.width()));
     context->writeString(QStringLiteral("ly"), QString::number(geometry.size.height()));
     context->writeString(QStringLiteral("rot"), QString::number(geometry.rot));
@@ -297,8 +287,8 @@ void VrenkDataGeneric::writeHtmlBegin(GenerationContext *context, int zIndex, bo
         const double s = std::sin(a);
         filter = QLatin1String("filter:progid:DXImageTransform.Microsoft.Matrix(SizingMethod='auto expand',"
                                "FilterType='bilinear',M11=")
-                 + real(c) + QLatin1String(",M12=") + real(-s) + QLatin1String(",M21=") + real(s)
-                 + QLatin1String(",M22=") + real(c) + QLatin1String(");");
+                 + shortReal(c) + QLatin1String(",M12=") + shortReal(-s) + QLatin1String(",M21=") + shortReal(s)
+                 + QLatin1String(",M22=") + shortReal(c) + QLatin1String(");");
         rect.moveTo(int(left0 + offset.x()), int(top0 + offset.y()));
         if (shadowMargin) {
             const double px = -6 * c + 6 * s;
@@ -336,8 +326,8 @@ void VrenkDataGeneric::writeCanvasDiv(GenerationContext *context, const QRect &r
     const int margin = background.has_shadow ? 6 : 0;
     QString text = QLatin1String("<div style=\"position:absolute;left:0px;top:0px;\">")
                    + QLatin1String("<script type=\"text/javascript\">\n") + QLatin1String("KX_canvas(\"canvas-") + unid
-                   + QLatin1String("\",") + real(rect.width() + 2 * margin) + QLatin1Char(',')
-                   + real(rect.height() + 2 * margin) + QLatin1String(")\n") + QLatin1String("</script>\n")
+                   + QLatin1String("\",") + shortReal(rect.width() + 2 * margin) + QLatin1Char(',')
+                   + shortReal(rect.height() + 2 * margin) + QLatin1String(")\n") + QLatin1String("</script>\n")
                    + QLatin1String("</div>");
     if (spanOverRotatedCanvas && geometry.rot != 0)
         text += QLatin1String("<span style=\"position:absolute;left:0px;top:0px;z-index:100;width:100%;height:100%;"
@@ -355,8 +345,8 @@ QString VrenkDataGeneric::getCanvasBackgroundArgs(GenerationContext *context, co
         corner = int(smaller / 2.0);
     const double opacity = background.opacity() / 100.0;
     const bool withImage = background.bg_image.isSet();
-    QString args = QLatin1String("'canvas-") + unid + QLatin1String("',") + real(width) + QLatin1Char(',')
-                   + real(height) + QLatin1Char(',') + QString::number(corner) + QLatin1Char(',')
+    QString args = QLatin1String("'canvas-") + unid + QLatin1String("',") + shortReal(width) + QLatin1Char(',')
+                   + shortReal(height) + QLatin1Char(',') + QString::number(corner) + QLatin1Char(',')
                    + QString::number(background.border_size) + QLatin1String(",'")
                    + cssColor(background.border_color.color()) + QLatin1String("',['")
                    + background.gradient.toSpec(QSize(width, height), opacity) + QLatin1Char('\'');
@@ -365,7 +355,7 @@ QString VrenkDataGeneric::getCanvasBackgroundArgs(GenerationContext *context, co
     args += QLatin1String("],") + QLatin1String(background.has_shadow ? "true" : "false") + QLatin1Char(',')
             + QString::number(geometry.rot);
     if (withImage)
-        args += QLatin1Char(',') + real(opacity);
+        args += QLatin1Char(',') + shortReal(opacity);
     return args;
 }
 

@@ -14,7 +14,6 @@
 #include <QPolygonF>
 #include <QTransform>
 
-#include <cmath>
 
 XML_MAPPING_REGISTER_CLASS(VrenkLanguageDataImage)
 XML_MAPPING_REGISTER_CLASS(VrenkDataImage)
@@ -124,11 +123,6 @@ void VrenkDataImage::registerPictures(GenerationContext *context)
 
 namespace {
 
-QString real(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 // A PNG may need composing in the page; a file that cannot be read has no alpha channel.
 // The source pictures stay as they are during a run: each is read once a run.
 bool needsComposing(GenerationContext *context, const QString &imagesPath, const ImageReference &image)
@@ -220,14 +214,14 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
         if (corner > half)
             corner = int(half);
     }
-    style += QLatin1String("width:") + real(iw) + QLatin1String("px;height:") + real(ih) + QLatin1String("px;");
+    style += QLatin1String("width:") + shortReal(iw) + QLatin1String("px;height:") + shortReal(ih) + QLatin1String("px;");
     const int opacity = roll_over.opacity;
     double alpha = 1;
     QString opacityStyle;
     if (opacity < 100) {
         alpha = opacity / 100.0;
         opacityStyle = QLatin1String("filter:alpha(opacity=") + QString::number(opacity) + QLatin1String(");opacity:")
-                       + real(alpha) + QLatin1Char(';');
+                       + shortReal(alpha) + QLatin1Char(';');
         style += opacityStyle;
     }
     const int fullWidth = int(2 * b + iw);
@@ -374,8 +368,8 @@ void VrenkDataImage::writeReflectionBegin(GenerationContext *context, int zIndex
         const double a = angle * 2 * M_PI / 360;
         filter = QLatin1String("filter:progid:DXImageTransform.Microsoft.Matrix(SizingMethod='auto expand',"
                                "FilterType='bilinear',M11=")
-                 + real(std::cos(a)) + QLatin1String(",M12=") + real(-std::sin(a)) + QLatin1String(",M21=")
-                 + real(std::sin(a)) + QLatin1String(",M22=") + real(std::cos(a)) + QLatin1String(");");
+                 + shortReal(std::cos(a)) + QLatin1String(",M12=") + shortReal(-std::sin(a)) + QLatin1String(",M21=")
+                 + shortReal(std::sin(a)) + QLatin1String(",M22=") + shortReal(std::cos(a)) + QLatin1String(");");
         if (shadow) {
             const double rx = -6 * std::cos(a) + 6 * std::sin(a);
             const double ry = -6 * std::sin(a) - 6 * std::cos(a);
