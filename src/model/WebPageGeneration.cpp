@@ -501,17 +501,19 @@ void WebPageData::writeHtml(GenerationContext *context, QSet<const WebPageData *
     writeHeadLine(context, QStringLiteral("<head>"));
     writeHeadLine(context, generatorMarker());
 
-    // Local time costs a time zone look-up: the pages of one second share its text.
+    // Local time costs a time zone look-up, and seeding a generator more: the pages of
+    // one second share the stamp, which depends on the second alone.
     thread_local qint64 stampSecond = -1;
     thread_local QString stampText;
     const qint64 second = QDateTime::currentSecsSinceEpoch();
     if (second != stampSecond) {
-        stampText = QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        QRandomGenerator random{quint32(second)};
+        stampText = QLatin1String("<!-- ")
+                    + QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                    + QLatin1Char(' ') + QString(int(random.generate() % 35), QLatin1Char('*'));
         stampSecond = second;
     }
-    context->write(QLatin1String("<!-- ") + stampText + QLatin1Char(' '));
-    QRandomGenerator random{quint32(second)};
-    context->write(QString(int(random.generate() % 35), QLatin1Char('*')));
+    context->write(stampText);
     context->writeLine(QStringLiteral("-->"));
 
     context->writeLine(QStringLiteral("<meta http-equiv=\"X-UA-Compatible\" content=\"IE=7\" >"));
