@@ -182,6 +182,8 @@ void WebThemeEditor::setHarmony(const ThemeHarmony &harmony)
     ui.slider_black->setValue(blackSliderValue(black));
     ui.widget_circle_harmony->setColor(mainColor);
     ui.widget_circle_harmony->setHarmonyColors(ruleHarmony != 0 ? markerColors(editedPalette) : QList<QColor>());
+    // Moving the markers alone does not repaint the wheel.
+    ui.widget_circle_harmony->update();
     updatePalettePickers();
 }
 

@@ -476,6 +476,14 @@ void TestWebThemeEditor::blackDiscOverTheWheel()
     // Black at opacity 0.95 over the wheel's light centre.
     QVERIFY2(near(dark, QColor(qRound(light.red() * 0.05), qRound(light.green() * 0.05), qRound(light.blue() * 0.05)), 3),
              qPrintable(dark.name()));
+
+    // A pick on the wheel keeps the black level in the new main colour.
+    const ThemeHarmony before = editor.harmony();
+    QTest::mouseClick(wheel, Qt::LeftButton, Qt::NoModifier, wheel->contentsRect().center() + QPoint(0, 40));
+    const ThemeHarmony picked = editor.harmony();
+    QVERIFY(picked.main_color != before.main_color);
+    QVERIFY(qAbs(picked.main_color.blackF() - 0.95) < 1e-3);
+    QCOMPARE(picked.palette.colors(), harmonyPalette(2, picked.main_color, 1.0).colors());
 }
 
 void TestWebThemeEditor::loadingHarmonies()
