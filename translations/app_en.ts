@@ -6066,4 +6066,137 @@ Aborted by the user.</translation>
         <translation>Map</translation>
     </message>
 </context>
+<context>
+    <name>WebThemeEditor</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Theme Editor</translation>
+    </message>
+    <message>
+        <source>You can edit the colors used for the user interface.
+Use the &apos;reset&apos; button to restore default colors.</source>
+        <translation>You can edit the colors used for the user interface.
+Use the reset button to restore the default colors.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Buttons colors</source>
+        <translation>Button colors</translation>
+    </message>
+    <message>
+        <source>Close buttons colors</source>
+        <translation>Close button colors</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Tooltip</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Gloss color</source>
+        <translation>Gloss color</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Reset default settings</source>
+        <translation>Reset default settings</translation>
+    </message>
+    <message>
+        <source>Settings preview</source>
+        <translation>Settings preview</translation>
+    </message>
+    <message>
+        <source>Global User Interface Settings</source>
+        <translation>Global User Interface Settings</translation>
+    </message>
+    <message>
+        <source>You can generate une color harmony by choosing a rule and a reference color.</source>
+        <translation>You can generate a color harmony by choosing a rule and a reference color.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Harmony settings</source>
+        <translation>Harmony settings</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>Black settings</translation>
+    </message>
+    <message>
+        <source>Harmony favorites</source>
+        <translation>Harmony favorites</translation>
+    </message>
+    <message>
+        <source>You can save your favorite harmonies</source>
+        <translation>You can save your favorite harmonies</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmony</translation>
+    </message>
+    <message>
+        <source>No rule</source>
+        <translation>No rule</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Analogous</translation>
+    </message>
+    <message>
+        <source>Monochromatic</source>
+        <translation>Monochromatic</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Triad</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>Complementary</translation>
+    </message>
+    <message>
+        <source>Compound</source>
+        <translation>Compound</translation>
+    </message>
+    <message>
+        <source>Shades</source>
+        <translation>Shades</translation>
+    </message>
+    <message>
+        <source>Add harmony</source>
+        <translation>Add the harmony</translation>
+    </message>
+    <message>
+        <source>Delete the menu</source>
+        <translation>Delete the harmony</translation>
+    </message>
+    <message>
+        <source>Choose Harmony...</source>
+        <translation>Choose a harmony...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>The favorite harmonies could not be read. The file was kept as &quot;%1&quot; and a new list was started.</source>
+        <translation>The favorite harmonies could not be read. The file was kept as &quot;%1&quot; and a new list was started.</translation>
+    </message>
+</context>
 </TS>

@@ -6292,4 +6292,137 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Carte</translation>
     </message>
 </context>
+<context>
+    <name>WebThemeEditor</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>Éditeur de thème</translation>
+    </message>
+    <message>
+        <source>You can edit the colors used for the user interface.
+Use the &apos;reset&apos; button to restore default colors.</source>
+        <translation>Vous pouvez modifier les couleurs de l’interface utilisateur.
+Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Buttons colors</source>
+        <translation>Couleurs des boutons</translation>
+    </message>
+    <message>
+        <source>Close buttons colors</source>
+        <translation>Couleurs des boutons de fermeture</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>Info-bulle</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Gloss color</source>
+        <translation>Couleur de brillance</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Reset default settings</source>
+        <translation>Rétablir les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>Settings preview</source>
+        <translation>Aperçu des réglages</translation>
+    </message>
+    <message>
+        <source>Global User Interface Settings</source>
+        <translation>Réglages globaux de l’interface</translation>
+    </message>
+    <message>
+        <source>You can generate une color harmony by choosing a rule and a reference color.</source>
+        <translation>Vous pouvez créer une harmonie de couleurs en choisissant une règle et une couleur de référence.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Harmony settings</source>
+        <translation>Réglage de l’harmonie</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>Réglage du noir</translation>
+    </message>
+    <message>
+        <source>Harmony favorites</source>
+        <translation>Harmonies favorites</translation>
+    </message>
+    <message>
+        <source>You can save your favorite harmonies</source>
+        <translation>Vous pouvez enregistrer vos harmonies favorites</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmonie</translation>
+    </message>
+    <message>
+        <source>No rule</source>
+        <translation>Aucune règle</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Analogue</translation>
+    </message>
+    <message>
+        <source>Monochromatic</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Triade</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>Complémentaire</translation>
+    </message>
+    <message>
+        <source>Compound</source>
+        <translation>Composée</translation>
+    </message>
+    <message>
+        <source>Shades</source>
+        <translation>Nuances</translation>
+    </message>
+    <message>
+        <source>Add harmony</source>
+        <translation>Ajouter l’harmonie</translation>
+    </message>
+    <message>
+        <source>Delete the menu</source>
+        <translation>Supprimer l’harmonie</translation>
+    </message>
+    <message>
+        <source>Choose Harmony...</source>
+        <translation>Choisir une harmonie…</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>The favorite harmonies could not be read. The file was kept as &quot;%1&quot; and a new list was started.</source>
+        <translation>Les harmonies favorites n’ont pas pu être lues. Le fichier a été conservé sous le nom « %1 » et une nouvelle liste a été commencée.</translation>
+    </message>
+</context>
 </TS>
