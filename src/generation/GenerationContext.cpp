@@ -453,9 +453,10 @@ ComponentPlacement::ComponentPlacement(ComponentDataBase *component, const QRect
 
 QString getCssPositionStyle(const QRect &rect)
 {
-    return QLatin1String("left:") + QString::number(rect.left()) + QLatin1String("px;top:")
-           + QString::number(rect.top()) + QLatin1String("px;width:") + QString::number(rect.width())
-           + QLatin1String("px;height:") + QString::number(rect.height()) + QLatin1String("px;");
+    // Built in one allocation: every block of every page writes it.
+    return QLatin1String("left:") % QString::number(rect.left()) % QLatin1String("px;top:")
+           % QString::number(rect.top()) % QLatin1String("px;width:") % QString::number(rect.width())
+           % QLatin1String("px;height:") % QString::number(rect.height()) % QLatin1String("px;");
 }
 
 QString getCssOpacityStyle(int percent)

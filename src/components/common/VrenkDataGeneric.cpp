@@ -12,6 +12,7 @@
 #include "util/WebText.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 #include <QTransform>
 
 
@@ -302,10 +303,10 @@ void VrenkDataGeneric::writeHtmlBegin(GenerationContext *context, int zIndex, bo
     }
     style += getCssPositionStyle(rect) + filter;
     const QString id = getHtmlId();
-    context->writeHtmlVersion(QLatin1String("<div id=\"") + id + QLatin1String("\" style=\"") + style
-                              + QLatin1String("\">"));
+    context->writeHtmlVersion(QLatin1String("<div id=\"") % id % QLatin1String("\" style=\"") % style
+                              % QLatin1String("\">"));
     QString &onload = context->getHtmlVersionOnload();
-    onload += QLatin1String("KX_declare(\"") + id + QLatin1String("\");\n");
+    onload += QLatin1String("KX_declare(\"") % id % QLatin1String("\");\n");
     if (rot != 0)
         onload += QLatin1String("KX_div_offset('") + id + QLatin1String("',")
                   + QString::number(roundHalfUp(rect.left() - offset.x())) + QLatin1Char(',')
