@@ -284,6 +284,11 @@ void TestMarketPrintForm::missingTemplateKeepsThePreviousPage()
 
 void TestMarketPrintForm::storedVersionElevenIsRewritten()
 {
+    // The installed version comes from the data folder beside the program.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
     for (const int stored : {12, 11}) {
