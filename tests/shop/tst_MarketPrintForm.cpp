@@ -325,7 +325,7 @@ struct TestMarketPrintForm::Server
     QNetworkAccessManager network;
 
     // The page of a shop that accepts every payment type, its message scripts and a mail capture.
-    bool start(bool copyToBuyer)
+    bool start(bool copyToBuyer, const QString &notification = QStringLiteral("orders@shop.test"))
     {
         TemplateFolder templates;
         if (!templates.writeShipped())
@@ -335,7 +335,7 @@ struct TestMarketPrintForm::Server
         shop.list_type_payment = {QStringLiteral("check"), QStringLiteral("wire"), QStringLiteral("paypal"),
                                   QStringLiteral("custom")};
         shop.email_paypal_account = QStringLiteral("pay@shop.test");
-        shop.email_market_notification = QStringLiteral("orders@shop.test");
+        shop.email_market_notification = notification;
         shop.seller_address = QStringLiteral("Seller Street 1");
         shop.bank_account_informations = QStringLiteral("IBAN FR76 0001");
         shop.send_copy_email_to_buyer = copyToBuyer;
@@ -414,11 +414,11 @@ static Fields order(const QString &type, const Fields &more = {})
     return fields;
 }
 
-#define START_SERVER(server, copy)                                                                          \
+#define START_SERVER(server, ...)                                                                           \
     if (PhpTestServer::program().isEmpty())                                                                 \
         QSKIP("no php-cli installed");                                                                      \
     Server server;                                                                                          \
-    QVERIFY(server.start(copy));
+    QVERIFY(server.start(__VA_ARGS__));
 
 void TestMarketPrintForm::orderShowsItsPaymentSection_data()
 {
@@ -546,36 +546,45 @@ void TestMarketPrintForm::refusedOrders()
 void TestMarketPrintForm::notificationIsMailedOnce_data()
 {
     QTest::addColumn<bool>("copyToBuyer");
-    QTest::newRow("no copy") << false;
-    QTest::newRow("copy to the buyer") << true;
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<QStringList>("recipients");
+    QTest::newRow("no copy") << false << "orders@shop.test" << QStringList{"orders@shop.test"};
+    QTest::newRow("copy to the buyer") << true << "orders@shop.test"
+                                       << QStringList{"ann@buyer.test", "orders@shop.test"};
+    // The settings may hold an address that was never checked.
+    QTest::newRow("notification address with a header") << true << "orders@shop.test\r\nBcc: x@evil.test"
+                                                         << QStringList();
+    QTest::newRow("notification address that is none") << true << "orders at shop" << QStringList();
 }
 
 void TestMarketPrintForm::notificationIsMailedOnce()
 {
     QFETCH(bool, copyToBuyer);
-    START_SERVER(server, copyToBuyer);
+    QFETCH(QString, notification);
+    QFETCH(QStringList, recipients);
+    START_SERVER(server, copyToBuyer, notification);
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"},
                                                                       {"email_market_notification", "evil@evil.test"}}));
-    QCOMPARE(notify.status, 200);
-    QCOMPARE(notify.body.trimmed(), QStringLiteral("OK"));
+    QCOMPARE(notify.status, recipients.isEmpty() ? 500 : 200);
+    QCOMPARE(notify.body.trimmed(), recipients.isEmpty() ? QStringLiteral("NOT SENT") : QStringLiteral("OK"));
     // Showing the order, and showing it again, sends nothing.
     for (int shown = 0; shown < 2; ++shown)
         QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
 
     const QStringList mails = server.sentMails();
-    QCOMPARE(mails.size(), copyToBuyer ? 2 : 1);
-    QStringList recipients;
+    QStringList sentTo;
     for (const QString &mail : mails) {
         const QRegularExpressionMatch to = QRegularExpression(QStringLiteral("(?m)^To: (.*)$")).match(mail);
-        recipients.append(to.captured(1).trimmed());
+        sentTo.append(to.captured(1).trimmed());
         QVERIFY(!mail.contains(QStringLiteral("evil")));
         QVERIFY2(mail.contains(QStringLiteral("3 x Tea (T1) @ 19.99 = 59.97")), qPrintable(mail));
     }
-    recipients.sort();
-    const QStringList expected = copyToBuyer ? QStringList{"ann@buyer.test", "orders@shop.test"}
-                                             : QStringList{"orders@shop.test"};
-    QCOMPARE(recipients, expected);
-    QVERIFY(mails.first().contains(QStringLiteral("Reply-To: ann@buyer.test")) || copyToBuyer);
+    sentTo.sort();
+    QCOMPARE(sentTo, recipients);
+    for (const QString &mail : mails) {
+        if (mail.contains(QStringLiteral("To: orders@shop.test")))
+            QVERIFY(mail.contains(QStringLiteral("Reply-To: ann@buyer.test")));
+    }
     QCOMPARE(server.phpMessages(), QString());
 }
 

@@ -290,6 +290,8 @@ if (kx_post('kx_notify') === '1') {
         if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer))
             kx_send_mail($kx_email_buyer, $subject, $body, '');
     }
+    if (!$sent)
+        http_response_code(500);
     header('Content-Type: text/plain; charset=UTF-8');
     echo $sent ? "OK\n" : "NOT SENT\n";
     exit;
@@ -345,7 +347,8 @@ header('Content-Type: text/html; charset=UTF-8');
 body { font-family: Arial, Helvetica, sans-serif; font-size: 13px; margin: 20px; }
 table.kx-cart { border-collapse: collapse; width: 100%; }
 table.kx-cart td { border-bottom: 1px solid #ccc; padding: 4px; }
-td.kx-quantity, td.kx-price, td.kx-line-total, tr.kx-total td { text-align: right; }
+td.kx-quantity, td.kx-price, td.kx-line-total, tr.kx-total td, tr.kx-shipping td, tr.kx-tax td, tr.kx-promotion td { text-align: right; }
+table.kx-buyer td { vertical-align: top; padding-right: 40px; }
 @media print { .kx-no-print { display: none; } }
 </style>
 </head>
