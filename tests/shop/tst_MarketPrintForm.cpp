@@ -119,7 +119,7 @@ const QByteArray kFormFixture = QByteArrayLiteral(
     "$$MARKET_BUYER_INFO_SHIPPING $$MARKET_BUYER_INFO_BILLING <a>$$LABEL_PRINT</a>\n"
     "<p>$$KX_PAYPAL_EMAIL $$VRENK_MARKET_EMAIL $$main_title d\xe9j\xe0</p>\n\0$$ID_ORDER after zero\n");
 
-// What the browser gets from a request, and what PHP said meanwhile.
+// What the browser gets from a request.
 struct Reply
 {
     int status = 0;
