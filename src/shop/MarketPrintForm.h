@@ -2,7 +2,12 @@
 
 #include "references/VersionedData.h"
 
-// The shop's printable order form of the generated site.
+#include <QString>
+
+class MarketOptions;
+
+// The shop's printable order form of the generated site: a PHP page at the site
+// root, built from the data folder's two templates and the shop settings.
 class MarketPrintForm : public VersionedData
 {
 public:
@@ -11,11 +16,20 @@ public:
 
     int contentVersion() const override;
     bool writeFile(WebProject *project, const QString &path) override;
-    // While the form's content is not produced it is no file of the run, and no error either.
-    void generate(WebProject *project, ProjectGeneration *generation) override;
+    // Turns the form's placeholders into PHP that prints the page's variables.
+    QString fillGlobalForm(WebProject *project, const QString &form) const;
 
     const QString &kind() const { return m_kind; }
 
+    static QString pageTemplatePath();
+    static QString formTemplatePath();
+    // The text as a PHP single-quoted literal, quotes included.
+    static QString phpQuoted(const QString &text);
+    // What the page states of the seller, as a PHP array literal.
+    static QString settingsArray(MarketOptions &shop, const QString &language);
+
 private:
+    static QString fillForm(const MarketOptions &shop, const QString &form);
+
     QString m_kind;
 };

@@ -790,6 +790,9 @@ void TestProjectGeneration::freshSiteRunsCleanAndOnce()
         const QStringList lines = texts(console);
         QVERIFY2(lines.filter(QStringLiteral("error building")).isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY(run.getGeneratedFiles().contains(QStringLiteral("index.html")));
+        // A site without any shop still gets the shop's order form.
+        QVERIFY(lines.contains(QStringLiteral("vrenk_market_print_form.php updated !")));
+        QVERIFY(QFile::exists(work + QStringLiteral("vrenk_market_print_form.php")));
     }
     const QString statusPath = work + QStringLiteral("dalvorinthe_synchronization.xml");
     QVERIFY(status->saveStatus(statusPath));

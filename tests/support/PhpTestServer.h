@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -23,6 +24,9 @@ public:
 
     static QString program() { return QStandardPaths::findExecutable(QStringLiteral("php")); }
 
+    // More php.ini settings ("name=value"), given before start; they win over the defaults above.
+    void setIniSettings(const QStringList &settings) { m_settings = settings; }
+
     bool start(int timeoutMs = 15000)
     {
         QTcpServer probe;
@@ -31,10 +35,13 @@ public:
         m_port = probe.serverPort();
         probe.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(program(), {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
-                                    QStringLiteral("-d"), QStringLiteral("display_errors=0"), QStringLiteral("-d"),
-                                    QStringLiteral("log_errors=1"), QStringLiteral("-S"),
-                                    QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("-t"), m_folder});
+        QStringList arguments = {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
+                                 QStringLiteral("-d"), QStringLiteral("display_errors=0"), QStringLiteral("-d"),
+                                 QStringLiteral("log_errors=1")};
+        for (const QString &setting : m_settings)
+            arguments << QStringLiteral("-d") << setting;
+        arguments << QStringLiteral("-S") << QStringLiteral("127.0.0.1:%1").arg(m_port) << QStringLiteral("-t") << m_folder;
+        m_process.start(program(), arguments);
         if (!m_process.waitForStarted(timeoutMs))
             return false;
         const QDeadlineTimer deadline(timeoutMs);
@@ -70,6 +77,7 @@ public:
 
 private:
     QString m_folder;
+    QStringList m_settings;
     quint16 m_port = 0;
     QProcess m_process;
     QString m_log;

@@ -1,0 +1,382 @@
+<?php
+// Printable order form of the shop. The cart posts its order here twice: with
+// kx_notify=1 to send the order notification, then to show the order for printing.
+// What the page states of the seller is fixed when the site is generated; only the
+// order itself comes from the request.
+
+$KX_SETTINGS = $$VRENK_MARKET_SETTINGS;
+$KX_PAYPAL_EMAIL = $$KX_PAYPAL_EMAIL;
+$KX_SHOP_EMAIL = $$VRENK_MARKET_EMAIL;
+define('KX_PAYPAL_URL', 'https://www.paypal.com/cgi-bin/webscr');
+define('KX_MAX_LINES', 500);
+
+function kx_h($text)
+{
+    return htmlspecialchars((string)$text, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');
+}
+
+function kx_post($name)
+{
+    return (isset($_POST[$name]) && is_string($_POST[$name])) ? trim($_POST[$name]) : '';
+}
+
+function kx_post_list($name)
+{
+    if (!isset($_POST[$name]) || !is_array($_POST[$name]))
+        return array();
+    $list = array();
+    foreach ($_POST[$name] as $value)
+        $list[] = is_string($value) ? trim($value) : null;
+    return $list;
+}
+
+// Amounts are kept in cents: "19.99" gives 1999; anything else than digits with at most
+// two decimals gives false.
+function kx_cents($text, $emptyIsZero)
+{
+    if ($text === '' && $emptyIsZero)
+        return 0;
+    if (!is_string($text) || !preg_match('/^([0-9]{1,9})(?:\.([0-9]{1,2}))?$/', $text, $m))
+        return false;
+    $decimals = isset($m[2]) ? str_pad($m[2], 2, '0') : '00';
+    return intval($m[1], 10) * 100 + intval($decimals, 10);
+}
+
+function kx_whole_units($currency)
+{
+    return $currency === 'JPY' || $currency === 'HUF';
+}
+
+function kx_amount($cents, $currency)
+{
+    if (kx_whole_units($currency))
+        return (string)intdiv($cents + 50, 100);
+    return intdiv($cents, 100) . '.' . str_pad((string)($cents % 100), 2, '0', STR_PAD_LEFT);
+}
+
+function kx_valid_email($address)
+{
+    return is_string($address) && $address !== '' && !preg_match('/[\r\n]/', $address)
+        && filter_var($address, FILTER_VALIDATE_EMAIL) !== false;
+}
+
+// The texts of the site's message script of that language: ["key","text"] lines.
+function kx_read_messages($lang)
+{
+    $messages = array();
+    $path = __DIR__ . '/kx_common_messages_' . $lang . '.js';
+    $script = @file_get_contents($path);
+    if ($script === false)
+        return $messages;
+    if (preg_match_all('/^\["((?:[^"\\\\]|\\\\.)*)","((?:[^"\\\\]|\\\\.)*)"\],?$/m', $script, $found, PREG_SET_ORDER)) {
+        foreach ($found as $pair) {
+            $text = preg_replace_callback('/\\\\(.)/', function ($escape) {
+                if ($escape[1] === 'n')
+                    return "\n";
+                if ($escape[1] === 'r')
+                    return "\r";
+                return $escape[1];
+            }, $pair[2]);
+            $messages[$pair[1]] = $text;
+        }
+    }
+    return $messages;
+}
+
+// Only a language whose message script the site holds; the name never becomes a path otherwise.
+function kx_language($posted, $default)
+{
+    foreach (array($posted, $default) as $lang) {
+        if (is_string($lang) && preg_match('/^[A-Za-z]{2,3}(?:_[A-Za-z]{2,4})?$/', $lang)
+            && is_file(__DIR__ . '/kx_common_messages_' . $lang . '.js'))
+            return $lang;
+    }
+    return '';
+}
+
+function kx_tr($key)
+{
+    global $KX_MESSAGES;
+    return isset($KX_MESSAGES[$key]) ? $KX_MESSAGES[$key] : $key;
+}
+
+// Message texts may already hold character references.
+function kx_html_tr($key)
+{
+    return htmlspecialchars(kx_tr($key), ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8', false);
+}
+
+function kx_plain_tr($key)
+{
+    return html_entity_decode(kx_tr($key), ENT_QUOTES | ENT_HTML5, 'UTF-8');
+}
+
+function kx_refuse($reason)
+{
+    http_response_code(400);
+    header('Content-Type: text/plain; charset=UTF-8');
+    echo 'Invalid order: ' . $reason . "\n";
+    exit;
+}
+
+$KX_BUYER_FIELDS = array('first_name', 'last_name', 'company', 'address1', 'address2', 'city', 'zip', 'state',
+                         'country', 'fiscal_code', 'tva', 'phone', 'fax');
+
+function kx_buyer($prefix)
+{
+    global $KX_BUYER_FIELDS;
+    $buyer = array();
+    foreach ($KX_BUYER_FIELDS as $field)
+        $buyer[$field] = kx_post($prefix . $field);
+    return $buyer;
+}
+
+function kx_buyer_is_empty($buyer)
+{
+    foreach ($buyer as $value) {
+        if ($value !== '')
+            return false;
+    }
+    return true;
+}
+
+function kx_buyer_lines($buyer)
+{
+    $lines = array();
+    $name = trim($buyer['first_name'] . ' ' . $buyer['last_name']);
+    foreach (array($name, $buyer['company'], $buyer['address1'], $buyer['address2'],
+                   trim($buyer['zip'] . ' ' . $buyer['city']), $buyer['state'], $buyer['country']) as $line) {
+        if ($line !== '')
+            $lines[] = $line;
+    }
+    foreach (array('fiscal_code' => 'form-label-fiscal_code', 'tva' => 'form-label-tva',
+                   'phone' => 'form-label-phone', 'fax' => 'form-label-fax') as $field => $label) {
+        if ($buyer[$field] !== '')
+            $lines[] = array($label, $buyer[$field]);
+    }
+    return $lines;
+}
+
+function kx_buyer_html($title, $buyer)
+{
+    $html = '<h3>' . kx_html_tr($title) . '</h3>';
+    $rows = array();
+    foreach (kx_buyer_lines($buyer) as $line)
+        $rows[] = is_array($line) ? kx_html_tr($line[0]) . ' ' . kx_h($line[1]) : kx_h($line);
+    return $html . implode('<br>', $rows);
+}
+
+function kx_buyer_text($title, $buyer)
+{
+    $text = kx_plain_tr($title) . "\n";
+    foreach (kx_buyer_lines($buyer) as $line)
+        $text .= (is_array($line) ? kx_plain_tr($line[0]) . ' ' . $line[1] : $line) . "\n";
+    return $text;
+}
+
+// No header may hold a line break.
+function kx_header_text($text)
+{
+    return str_replace(array("\r", "\n"), ' ', $text);
+}
+
+function kx_send_mail($to, $subject, $body, $replyTo)
+{
+    global $KX_SHOP_EMAIL_FROM;
+    $headers = array('MIME-Version: 1.0', 'Content-Type: text/plain; charset=UTF-8',
+                     'Content-Transfer-Encoding: 8bit');
+    if (kx_valid_email($KX_SHOP_EMAIL_FROM))
+        $headers[] = 'From: ' . $KX_SHOP_EMAIL_FROM;
+    if (kx_valid_email($replyTo))
+        $headers[] = 'Reply-To: ' . $replyTo;
+    $encoded = '=?UTF-8?B?' . base64_encode(kx_header_text($subject)) . '?=';
+    return mail($to, $encoded, $body, implode("\r\n", $headers));
+}
+
+// The order, as the cart posts it.
+$kx_id_order = kx_post('kx_id_order');
+if (!preg_match('/^[A-Za-z0-9-]{1,32}$/', $kx_id_order))
+    kx_refuse('order number');
+$kx_type_payment = kx_post('kx_type_payment');
+if (!in_array($kx_type_payment, array('check', 'wire', 'paypal', 'custom'), true)
+    || !in_array($kx_type_payment, $KX_SETTINGS['list_type_payment'], true))
+    kx_refuse('payment type');
+$kx_currency = $KX_SETTINGS['currency_code'];
+$KX_LANG = kx_language(kx_post('kx_lang'), $KX_SETTINGS['default_lang']);
+$KX_MESSAGES = $KX_LANG !== '' ? kx_read_messages($KX_LANG) : array();
+
+$kx_names = kx_post_list('kx_item_name');
+$kx_refs = kx_post_list('kx_item_ref');
+$kx_quantities = kx_post_list('kx_item_quantity');
+$kx_prices = kx_post_list('kx_item_price');
+$kx_count = count($kx_names);
+if ($kx_count < 1 || $kx_count > KX_MAX_LINES || count($kx_quantities) !== $kx_count || count($kx_prices) !== $kx_count)
+    kx_refuse('cart');
+$kx_lines = array();
+$kx_subtotal = 0;
+for ($i = 0; $i < $kx_count; $i++) {
+    $name = $kx_names[$i];
+    $ref = isset($kx_refs[$i]) && is_string($kx_refs[$i]) ? $kx_refs[$i] : '';
+    $quantity = $kx_quantities[$i];
+    $price = kx_cents($kx_prices[$i], false);
+    if (!is_string($name) || $name === '' || !is_string($quantity) || !preg_match('/^[0-9]{1,4}$/', $quantity)
+        || intval($quantity, 10) < 1 || $price === false)
+        kx_refuse('cart line ' . ($i + 1));
+    $quantity = intval($quantity, 10);
+    $kx_lines[] = array('name' => $name, 'ref' => $ref, 'quantity' => $quantity, 'price' => $price,
+                        'total' => $quantity * $price);
+    $kx_subtotal += $quantity * $price;
+}
+$kx_shipping = kx_cents(kx_post('kx_shipping'), true);
+$kx_tax = kx_cents(kx_post('kx_tax'), true);
+$kx_promotion = kx_cents(kx_post('kx_promotion'), true);
+if ($kx_shipping === false || $kx_tax === false || $kx_promotion === false)
+    kx_refuse('amounts');
+$kx_total = $kx_subtotal + $kx_shipping + $kx_tax - $kx_promotion;
+if ($kx_total < 0)
+    kx_refuse('promotion');
+
+$kx_email_buyer = kx_post('kx_email');
+if ($kx_email_buyer !== '' && !kx_valid_email($kx_email_buyer))
+    kx_refuse('e-mail');
+$kx_shipping_buyer = kx_buyer('kx_');
+$kx_billing_buyer = kx_buyer('kx_billing_');
+if (kx_buyer_is_empty($kx_billing_buyer))
+    $kx_billing_buyer = $kx_shipping_buyer;
+$kx_comment = kx_post('kx_comment');
+
+$KX_NOTIFICATION_TO = $KX_SETTINGS['email_market_notification'] !== '' ? $KX_SETTINGS['email_market_notification']
+                                                                       : $KX_SHOP_EMAIL;
+$KX_SHOP_EMAIL_FROM = $KX_NOTIFICATION_TO;
+
+// What the payment script and the custom form code are given.
+$kx_market_total_price = kx_amount($kx_total, $kx_currency);
+$kx_market_currency = $kx_currency;
+$kx_market_id_order = $kx_id_order;
+$kx_market_lang = $KX_LANG;
+$kx_market_email_notification = $KX_NOTIFICATION_TO;
+$kx_market_email_buyer = $kx_email_buyer;
+foreach ($KX_BUYER_FIELDS as $kx_field)
+    ${'kx_market_' . $kx_field} = $kx_billing_buyer[$kx_field];
+
+$kx_type_keys = array('check' => 'PRINT_FORM_TYPE_CHECK', 'wire' => 'PRINT_FORM_TYPE_WIRE',
+                      'paypal' => 'label_market_paypal', 'custom' => 'PRINT_FORM_TYPE_CUSTOM');
+
+// The notification: sent by the cart's request only, never when the page is shown.
+if (kx_post('kx_notify') === '1') {
+    $body = kx_plain_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $kx_id_order . "\n";
+    $body .= kx_plain_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . kx_plain_tr($kx_type_keys[$kx_type_payment]) . "\n\n";
+    foreach ($kx_lines as $line) {
+        $body .= $line['quantity'] . ' x ' . $line['name'] . ($line['ref'] !== '' ? ' (' . $line['ref'] . ')' : '')
+            . ' @ ' . kx_amount($line['price'], $kx_currency) . ' = ' . kx_amount($line['total'], $kx_currency) . "\n";
+    }
+    if ($kx_shipping > 0)
+        $body .= 'Shipping: ' . kx_amount($kx_shipping, $kx_currency) . "\n";
+    if ($kx_tax > 0)
+        $body .= 'Tax: ' . kx_amount($kx_tax, $kx_currency) . "\n";
+    if ($kx_promotion > 0)
+        $body .= kx_plain_tr('Promotion') . ': -' . kx_amount($kx_promotion, $kx_currency) . "\n";
+    $body .= 'Total: ' . kx_amount($kx_total, $kx_currency) . ' ' . $kx_currency . "\n\n";
+    $body .= kx_buyer_text('Shipping information', $kx_shipping_buyer) . "\n";
+    $body .= kx_buyer_text('Billing information', $kx_billing_buyer) . "\n";
+    if ($kx_email_buyer !== '')
+        $body .= kx_plain_tr('form-label-email') . ' ' . $kx_email_buyer . "\n";
+    if ($kx_comment !== '')
+        $body .= kx_plain_tr('form-label-comment') . "\n" . $kx_comment . "\n";
+    $subject = kx_plain_tr('title email Order notification') . ' ' . $kx_id_order;
+    $sent = false;
+    if (kx_valid_email($KX_NOTIFICATION_TO)) {
+        $sent = kx_send_mail($KX_NOTIFICATION_TO, $subject, $body, $kx_email_buyer);
+        if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer))
+            kx_send_mail($kx_email_buyer, $subject, $body, '');
+    }
+    if (!$sent)
+        http_response_code(500);
+    header('Content-Type: text/plain; charset=UTF-8');
+    echo $sent ? "OK\n" : "NOT SENT\n";
+    exit;
+}
+
+// The variables that the form prints: each one is HTML already.
+$MAIN_TITLE = kx_html_tr('PRINT_FORM_MAIN_TITLE');
+$PREFIXE_ORDER = kx_html_tr('PRINT_FORM_PREFIXE_ORDER');
+$ID_ORDER = kx_h($kx_id_order);
+$CARD_TITLE = kx_html_tr('PRINT_FORM_CARD_TITLE');
+$LABEL_TYPE_PAYMENT = kx_html_tr('PRINT_FORM_LABEL_TYPE_PAYMENT');
+$TYPE_PAYMENT = kx_html_tr($kx_type_keys[$kx_type_payment]);
+$MESSAGE_CHECK = $kx_type_payment === 'check' ? kx_html_tr('PRINT_FORM_MESSAGE_CHECK') : '';
+$MESSAGE_WIRE = $kx_type_payment === 'wire' ? kx_html_tr('PRINT_FORM_MESSAGE_WIRE') : '';
+$LABEL_PRINT = kx_html_tr('PRINT_FORM_LABEL_PRINT');
+$seller_address = '';
+if ($KX_SETTINGS['seller_address'] !== '')
+    $seller_address = '<h3>' . kx_html_tr('Seller information') . '</h3>' . nl2br(kx_h($KX_SETTINGS['seller_address']));
+$bank_account_informations = '';
+if ($KX_SETTINGS['bank_account_informations'] !== '' && $kx_type_payment === 'wire')
+    $bank_account_informations = '<h3>' . kx_html_tr('Bank account information') . '</h3>'
+        . nl2br(kx_h($KX_SETTINGS['bank_account_informations']));
+$MARKET_BUYER_INFO_SHIPPING = kx_buyer_html('Shipping information', $kx_shipping_buyer);
+$MARKET_BUYER_INFO_BILLING = kx_buyer_html('Billing information', $kx_billing_buyer);
+
+$kx_symbol = kx_h($KX_SETTINGS['currency_symbol']);
+$card_html = '<table class="kx-cart">';
+foreach ($kx_lines as $line) {
+    $card_html .= '<tr><td class="kx-name">' . kx_h($line['name']) . ($line['ref'] !== '' ? ' (' . kx_h($line['ref']) . ')' : '')
+        . '</td><td class="kx-quantity">' . $line['quantity'] . '</td><td class="kx-price">'
+        . kx_amount($line['price'], $kx_currency) . ' ' . $kx_symbol . '</td><td class="kx-line-total">'
+        . kx_amount($line['total'], $kx_currency) . ' ' . $kx_symbol . '</td></tr>';
+}
+if ($kx_shipping > 0)
+    $card_html .= '<tr class="kx-shipping"><td colspan="3"></td><td>+ ' . kx_amount($kx_shipping, $kx_currency) . ' ' . $kx_symbol . '</td></tr>';
+if ($kx_tax > 0)
+    $card_html .= '<tr class="kx-tax"><td colspan="3"></td><td>+ ' . kx_amount($kx_tax, $kx_currency) . ' ' . $kx_symbol . '</td></tr>';
+if ($kx_promotion > 0)
+    $card_html .= '<tr class="kx-promotion"><td colspan="3">' . kx_html_tr('Promotion') . '</td><td>- '
+        . kx_amount($kx_promotion, $kx_currency) . ' ' . $kx_symbol . '</td></tr>';
+$card_html .= '<tr class="kx-total"><td colspan="3"></td><td id="kx-total">' . kx_amount($kx_total, $kx_currency) . ' '
+    . $kx_symbol . '</td></tr></table>';
+if ($kx_comment !== '')
+    $card_html .= '<p class="kx-comment">' . nl2br(kx_h($kx_comment)) . '</p>';
+
+header('Content-Type: text/html; charset=UTF-8');
+?><!DOCTYPE html>
+<html>
+<head>
+<meta charset="utf-8">
+<title><?php echo($MAIN_TITLE); ?> <?php echo($ID_ORDER); ?></title>
+<style type="text/css">
+body { font-family: Arial, Helvetica, sans-serif; font-size: 13px; margin: 20px; }
+table.kx-cart { border-collapse: collapse; width: 100%; }
+table.kx-cart td { border-bottom: 1px solid #ccc; padding: 4px; }
+td.kx-quantity, td.kx-price, td.kx-line-total, tr.kx-total td, tr.kx-shipping td, tr.kx-tax td, tr.kx-promotion td { text-align: right; }
+table.kx-buyer td { vertical-align: top; padding-right: 40px; }
+@media print { .kx-no-print { display: none; } }
+</style>
+</head>
+<body>
+$$VRENK_MARKET_INCLUDE_FORM_GLOBAL
+<?php if ($kx_type_payment === 'paypal') { ?>
+<form id="kx-paypal" class="kx-no-print" method="post" action="<?php echo(kx_h(KX_PAYPAL_URL)); ?>">
+<input type="hidden" name="cmd" value="_cart">
+<input type="hidden" name="upload" value="1">
+<input type="hidden" name="charset" value="utf-8">
+<input type="hidden" name="business" value="<?php echo(kx_h($KX_PAYPAL_EMAIL)); ?>">
+<input type="hidden" name="currency_code" value="<?php echo(kx_h($kx_currency)); ?>">
+<input type="hidden" name="invoice" value="<?php echo(kx_h($kx_id_order)); ?>">
+<?php foreach ($kx_lines as $kx_index => $line) { $kx_n = $kx_index + 1; ?>
+<input type="hidden" name="item_name_<?php echo($kx_n); ?>" value="<?php echo(kx_h($line['name'])); ?>">
+<input type="hidden" name="item_number_<?php echo($kx_n); ?>" value="<?php echo(kx_h($line['ref'])); ?>">
+<input type="hidden" name="quantity_<?php echo($kx_n); ?>" value="<?php echo($line['quantity']); ?>">
+<input type="hidden" name="amount_<?php echo($kx_n); ?>" value="<?php echo(kx_amount($line['price'], $kx_currency)); ?>">
+<?php } ?>
+<?php if ($kx_shipping > 0) { ?><input type="hidden" name="handling_cart" value="<?php echo(kx_amount($kx_shipping, $kx_currency)); ?>">
+<?php } ?>
+<?php if ($kx_tax > 0) { ?><input type="hidden" name="tax_cart" value="<?php echo(kx_amount($kx_tax, $kx_currency)); ?>">
+<?php } ?>
+<?php if ($kx_promotion > 0) { ?><input type="hidden" name="discount_amount_cart" value="<?php echo(kx_amount($kx_promotion, $kx_currency)); ?>">
+<?php } ?>
+<p><?php echo(kx_html_tr('PRINT_FORM_PAYPAL_CART_TITLE')); ?></p>
+<input type="submit" value="<?php echo(kx_html_tr('Go to Paypal site')); ?>">
+</form>
+<?php } ?>
+</body>
+</html>

@@ -1,0 +1,620 @@
+#include "app/VersionEntry.h"
+#include "generation/ProjectGeneration.h"
+#include "generation/WebCommonMessages.h"
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "model/WebProject.h"
+#include "shop/MarketOptions.h"
+#include "shop/MarketPrintForm.h"
+#include "support/PhpTestServer.h"
+#include "support/SiteFixture.h"
+#include "util/Translations.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString kPage = QStringLiteral("vrenk_market_print_form.php");
+const QString kKey = QStringLiteral("market_print_form_php");
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// php -l's verdict, empty when the file is valid PHP.
+QString lintErrors(const QString &path)
+{
+    QProcess lint;
+    lint.setProcessChannelMode(QProcess::MergedChannels);
+    lint.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-l"), path});
+    if (!lint.waitForFinished(30000))
+        return QStringLiteral("php -l did not finish");
+    const QString output = QString::fromLocal8Bit(lint.readAll());
+    return lint.exitCode() == 0 ? QString() : output;
+}
+
+// A working folder with a data folder that holds the two templates; the program reads
+// them relative to the working folder.
+struct TemplateFolder
+{
+    QTemporaryDir folder;
+    QString previous = QDir::currentPath();
+
+    TemplateFolder() { QDir::setCurrent(folder.path()); }
+    ~TemplateFolder() { QDir::setCurrent(previous); }
+
+    bool write(const QByteArray &page, const QByteArray &form)
+    {
+        return writeBytes(MarketPrintForm::pageTemplatePath(), page)
+               && writeBytes(MarketPrintForm::formTemplatePath(), form);
+    }
+    bool writeShipped()
+    {
+        const QString data = QStringLiteral(QV_SOURCE_DIR "/data/");
+        return write(readBytes(data + MarketPrintForm::pageTemplatePath()),
+                     readBytes(data + MarketPrintForm::formTemplatePath()));
+    }
+};
+
+struct PrintFormSite : SiteFixture
+{
+    QTemporaryDir root;
+    QTemporaryDir work;
+
+    PrintFormSite()
+    {
+        project.projectContext().setRootPath(root.path() + QLatin1Char('/'));
+        request.WorkPath = work.path() + QLatin1Char('/');
+        project.createGeneratedFiles();
+        project.startNewProject();
+        MarketOptions::load(&project);
+        shop().currency_code = QStringLiteral("EUR");
+    }
+
+    MarketOptions &shop() { return *MarketOptions::instance(&project); }
+    MarketPrintForm *form() { return static_cast<MarketPrintForm *>(project.findGeneratedFile(kKey)); }
+    QString outputPath() const { return work.filePath(kPage); }
+
+    // One generation run's pass over the form, with the console it wrote.
+    QStringList run()
+    {
+        ProjectGeneration pass(nullptr, &request, &status);
+        QStringList lines;
+        QObject::connect(&pass, &ProjectGeneration::consoleInformations,
+                         [&lines](const QString &line) { lines.append(line); });
+        form()->generate(&project, &pass);
+        return lines;
+    }
+};
+
+// A page template and a form template that hold every placeholder, a Latin-1 byte and a
+// tail after a zero byte.
+const QByteArray kPageFixture = QByteArrayLiteral(
+    "<?php\n$settings = $$VRENK_MARKET_SETTINGS;\n$paypal = $$KX_PAYPAL_EMAIL;\n$shop = $$VRENK_MARKET_EMAIL;\n?>\n"
+    "<p>caf\xe9 $$vrenk_market_email $$Kx_Paypal_Email</p>\n$$VRENK_MARKET_INCLUDE_FORM_GLOBAL\n<p>end</p>\n"
+    "\0<p>after the zero byte</p>\n");
+const QByteArray kFormFixture = QByteArrayLiteral(
+    "<h1>$$MAIN_TITLE</h1><p>$$PREFIXE_ORDER $$ID_ORDER</p><h2>$$CARD_TITLE</h2>$$MARKET_CARD\n"
+    "<p>$$LABEL_TYPE_PAYMENT $$TYPE_PAYMENT</p><p>$$MESSAGE_CHECK</p><p>$$MESSAGE_WIRE</p>\n"
+    "$$MARKET_SELLER_INFO $$MARKET_BANK_INFO\n<div>$$MARKET_CUSTOM_BUTTON_CODE</div>\n"
+    "$$MARKET_BUYER_INFO_SHIPPING $$MARKET_BUYER_INFO_BILLING <a>$$LABEL_PRINT</a>\n"
+    "<p>$$KX_PAYPAL_EMAIL $$VRENK_MARKET_EMAIL $$main_title d\xe9j\xe0</p>\n\0$$ID_ORDER after zero\n");
+
+// What the browser gets from a request.
+struct Reply
+{
+    int status = 0;
+    QString body;
+};
+
+} // namespace
+
+class TestMarketPrintForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageFromTemplates_data();
+    void pageFromTemplates();
+    void shippedTemplatesGiveValidPhp_data();
+    void shippedTemplatesGiveValidPhp();
+    void runWritesWhenTheStampChanges();
+    void missingTemplateKeepsThePreviousPage();
+    void storedVersionElevenIsRewritten();
+
+    void orderShowsItsPaymentSection_data();
+    void orderShowsItsPaymentSection();
+    void orderAmountsAreExact();
+    void requestCannotChangeTheSeller();
+    void refusedOrders_data();
+    void refusedOrders();
+    void notificationIsMailedOnce_data();
+    void notificationIsMailedOnce();
+    void paypalPostsTheCartAtWholeUnits();
+
+private:
+    // The page made from the shipped templates, served with a mail capture.
+    struct Server;
+    Reply post(Server &server, const QList<std::pair<QString, QString>> &fields);
+};
+
+// ---------------------------------------------------------------- writing
+
+void TestMarketPrintForm::pageFromTemplates_data()
+{
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QString>("paypal");
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<QString>("customForm");
+    QTest::addColumn<QString>("golden");
+
+    const QString none;
+    QTest::newRow("no payment type") << QStringList() << none << none << none << "defaults.php";
+    QTest::newRow("paypal, no notification address")
+        << QStringList{"paypal"} << "pay@shop.test" << none << none << "paypal.php";
+    QTest::newRow("paypal and a notification address")
+        << QStringList{"paypal"} << "pay@shop.test" << "orders@shop.test" << none << "paypal_notification.php";
+    QTest::newRow("custom only") << QStringList{"custom"} << "pay@shop.test" << "orders@shop.test" << none
+                                 << "custom_only.php";
+    QTest::newRow("custom form text")
+        << QStringList{"check"} << none << "orders@shop.test"
+        << "<div>$$ID_ORDER|$$TYPE_PAYMENT|$$MARKET_CUSTOM_BUTTON_CODE|$$VRENK_MARKET_EMAIL</div>" << "custom_form.php";
+    QTest::newRow("quote and backslash in the settings")
+        << QStringList{"wire", "custom"} << "o'neil\\@shop.test" << "x'; echo 1; '" << none << "quotes.php";
+}
+
+void TestMarketPrintForm::pageFromTemplates()
+{
+    QFETCH(QStringList, types);
+    QFETCH(QString, paypal);
+    QFETCH(QString, notification);
+    QFETCH(QString, customForm);
+    QFETCH(QString, golden);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+
+    TemplateFolder templates;
+    QVERIFY(templates.write(kPageFixture, kFormFixture));
+    PrintFormSite site;
+    MarketOptions &shop = site.shop();
+    shop.list_type_payment = types;
+    shop.email_paypal_account = paypal;
+    shop.email_market_notification = notification;
+    shop.seller_address = QStringLiteral("1 rue de l'\u00c9t\u00e9\n<Paris> \\ ?>");
+    shop.bank_account_informations = QStringLiteral("IBAN FR76");
+    shop.bank_script = QStringLiteral("<?php echo 'pay ' . $kx_market_total_price; ?>");
+    shop.send_copy_email_to_buyer = true;
+    shop.use_custom_payment_form_script = !customForm.isEmpty();
+    shop.custom_ayment_form_script = customForm;
+
+    QVERIFY(site.form()->writeFile(&site.project, site.outputPath()));
+    const QByteArray written = readBytes(site.outputPath());
+    const QString goldenPath = QStringLiteral(QV_TEST_DATA "/print_form/") + golden;
+    if (written != readBytes(goldenPath)) {
+        writeBytes(QDir::tempPath() + QStringLiteral("/print_form_") + golden, written);
+        QV_COMPARE_TEXT(QString::fromUtf8(written), QString::fromUtf8(readBytes(goldenPath)));
+        QFAIL("the page differs from its golden file");
+    }
+    const QString errors = lintErrors(site.outputPath());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void TestMarketPrintForm::shippedTemplatesGiveValidPhp_data()
+{
+    QTest::addColumn<bool>("customForm");
+    QTest::newRow("global form") << false;
+    QTest::newRow("custom form") << true;
+}
+
+void TestMarketPrintForm::shippedTemplatesGiveValidPhp()
+{
+    QFETCH(bool, customForm);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    TemplateFolder templates;
+    QVERIFY(templates.writeShipped());
+    PrintFormSite site;
+    site.shop().list_type_payment = {QStringLiteral("check"), QStringLiteral("wire"), QStringLiteral("paypal"),
+                                      QStringLiteral("custom")};
+    site.shop().email_paypal_account = QStringLiteral("o'neil@shop.test");
+    site.shop().use_custom_payment_form_script = customForm;
+    site.shop().custom_ayment_form_script = QStringLiteral("<p>$$ID_ORDER</p>");
+    QVERIFY(site.form()->writeFile(&site.project, site.outputPath()));
+    const QString errors = lintErrors(site.outputPath());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void TestMarketPrintForm::runWritesWhenTheStampChanges()
+{
+    TemplateFolder templates;
+    QVERIFY(templates.write(kPageFixture, kFormFixture));
+    // A site without any shop component.
+    PrintFormSite site;
+    QCOMPARE(site.run(), QStringList{kPage + QStringLiteral(" updated !")});
+    QVERIFY(QFile::exists(site.outputPath()));
+
+    QVERIFY(QFile::remove(site.outputPath()));
+    QCOMPARE(site.run(), QStringList());
+    QVERIFY(!QFile::exists(site.outputPath()));
+
+    QVERIFY(site.project.touchGeneratedFile(kKey));
+    QCOMPARE(site.run(), QStringList{kPage + QStringLiteral(" updated !")});
+    QVERIFY(QFile::exists(site.outputPath()));
+}
+
+void TestMarketPrintForm::missingTemplateKeepsThePreviousPage()
+{
+    TemplateFolder templates;
+    QVERIFY(templates.write(kPageFixture, kFormFixture));
+    PrintFormSite site;
+    QVERIFY(writeBytes(site.outputPath(), "previous page"));
+    for (const QString &missing : {MarketPrintForm::formTemplatePath(), MarketPrintForm::pageTemplatePath()}) {
+        const QByteArray kept = readBytes(missing);
+        QVERIFY(QFile::remove(missing));
+        // The custom form text does not need the template, which still has to be there.
+        site.shop().use_custom_payment_form_script = true;
+        QVERIFY(!site.form()->writeFile(&site.project, site.outputPath()));
+        QCOMPARE(site.run(), QStringList{QStringLiteral("error building ") + kPage});
+        QCOMPARE(readBytes(site.outputPath()), QByteArray("previous page"));
+        QVERIFY(writeBytes(missing, kept));
+    }
+    // Not recorded as made: the next run writes it.
+    QCOMPARE(site.run(), QStringList{kPage + QStringLiteral(" updated !")});
+    QVERIFY(readBytes(site.outputPath()).startsWith("<?php"));
+}
+
+void TestMarketPrintForm::storedVersionElevenIsRewritten()
+{
+    // The installed version comes from the data folder beside the program.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    QVERIFY(!installedVersionNumber().isEmpty());
+    QTemporaryDir folder;
+    const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
+    for (const int stored : {12, 11}) {
+        const QString root = folder.filePath(QString::number(stored));
+        QVERIFY(QDir().mkpath(root));
+        QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
+        const QByteArray old = "<market_print_form_php>\n    <version val=\"12\"/>";
+        QVERIFY(xml.contains(old));
+        xml.replace(old, "<market_print_form_php>\n    <version val=\"" + QByteArray::number(stored) + "\"/>");
+        // Saved by the running version, so that nothing else asks for a rewrite.
+        const QByteArray versions = "<version_tessaline_used val=\"\"/>\n  <version_web_engine val=\"0\"/>";
+        QVERIFY(xml.contains(versions));
+        xml.replace(versions, "<version_tessaline_used val=\"" + installedVersionNumber().toUtf8()
+                                  + "\"/>\n  <version_web_engine val=\"1\"/>");
+        QVERIFY(writeBytes(root + QStringLiteral("/web_project.xml"), xml));
+        WebProject project;
+        // As the loader does after opening.
+        QVERIFY(project.open(root, false));
+        project.updateToCurrentVersion();
+        VersionedData *form = project.findGeneratedFile(kKey);
+        QVERIFY(form);
+        QCOMPARE(form->storedVersion(), 12);
+        QCOMPARE(form->modificationId() == storedId, stored == 12);
+    }
+}
+
+// ---------------------------------------------------------------- serving
+
+struct TestMarketPrintForm::Server
+{
+    QTemporaryDir site;
+    QTemporaryDir mails;
+    PhpTestServer php{site.path()};
+    QNetworkAccessManager network;
+
+    // The page of a shop that accepts every payment type, its message scripts and a mail capture.
+    bool start(bool copyToBuyer, const QString &notification = QStringLiteral("orders@shop.test"))
+    {
+        TemplateFolder templates;
+        if (!templates.writeShipped())
+            return false;
+        PrintFormSite shopSite;
+        MarketOptions &shop = shopSite.shop();
+        shop.list_type_payment = {QStringLiteral("check"), QStringLiteral("wire"), QStringLiteral("paypal"),
+                                  QStringLiteral("custom")};
+        shop.email_paypal_account = QStringLiteral("pay@shop.test");
+        shop.email_market_notification = notification;
+        shop.seller_address = QStringLiteral("Seller Street 1");
+        shop.bank_account_informations = QStringLiteral("IBAN FR76 0001");
+        shop.send_copy_email_to_buyer = copyToBuyer;
+        shop.bank_script = QStringLiteral(
+            "<?php echo 'BANK[' . $kx_market_total_price . '|' . $kx_market_id_order . '|' . $kx_market_currency . ']'; ?>");
+        const QString page = site.filePath(kPage);
+        if (!shopSite.form()->writeFile(&shopSite.project, page))
+            return false;
+        const QByteArray french = "var CONST_KX_TR = [\n[\"PRINT_FORM_MESSAGE_CHECK\",\"Envoyez votre ch\xc3\xa8que \\\"vite\\\"\"],\n]\n";
+        const QString capture = mails.filePath(QStringLiteral("capture.sh"));
+        const QByteArray script = "#!/bin/sh\ncat > \"$(mktemp " + mails.path().toUtf8() + "/mail.XXXXXX)\"\n";
+        if (!writeBytes(site.filePath(QStringLiteral("kx_common_messages_en.js")),
+                        WebCommonMessages::scriptText(QStringLiteral("en")).toUtf8())
+            || !writeBytes(site.filePath(QStringLiteral("kx_common_messages_fr.js")), french)
+            || !writeBytes(capture, script)
+            || !QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+        php.setIniSettings({QStringLiteral("display_errors=1"), QStringLiteral("sendmail_path=") + capture});
+        return php.start();
+    }
+
+    QStringList sentMails() const
+    {
+        QStringList texts;
+        const QStringList names = QDir(mails.path()).entryList({QStringLiteral("mail.*")}, QDir::Files, QDir::Name);
+        for (const QString &name : names)
+            texts.append(QString::fromUtf8(readBytes(mails.filePath(name))));
+        return texts;
+    }
+
+    // PHP's own messages in the server's log.
+    QString phpMessages()
+    {
+        const QStringList lines = php.log().split(QLatin1Char('\n'));
+        return lines.filter(QRegularExpression(QStringLiteral("Warning|Notice|Deprecated|Fatal|Parse error"))).join('\n');
+    }
+};
+
+Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, QString>> &fields)
+{
+    QByteArray body;
+    for (const auto &field : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(field.first) + '=' + QUrl::toPercentEncoding(field.second);
+    }
+    QNetworkRequest request(server.php.url(kPage));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = server.network.post(request, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    Reply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.body = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    return result;
+}
+
+using Fields = QList<std::pair<QString, QString>>;
+
+// A message of the site's English script, as the page prints it.
+static QString english(const char *key)
+{
+    return Translations::translateInLanguage("WebCommonMessages", key, QStringLiteral("en")).toHtmlEscaped();
+}
+
+static Fields order(const QString &type, const Fields &more = {})
+{
+    Fields fields{{"kx_id_order", "A-17"},          {"kx_type_payment", type},     {"kx_lang", "en"},
+                  {"kx_item_name[]", "Tea"},        {"kx_item_ref[]", "T1"},       {"kx_item_quantity[]", "3"},
+                  {"kx_item_price[]", "19.99"},     {"kx_first_name", "Ann"},      {"kx_last_name", "Lee"},
+                  {"kx_address1", "2 Main St"},     {"kx_city", "Lyon"},           {"kx_email", "ann@buyer.test"}};
+    fields.append(more);
+    return fields;
+}
+
+#define START_SERVER(server, ...)                                                                           \
+    if (PhpTestServer::program().isEmpty())                                                                 \
+        QSKIP("no php-cli installed");                                                                      \
+    Server server;                                                                                          \
+    QVERIFY(server.start(__VA_ARGS__));
+
+void TestMarketPrintForm::orderShowsItsPaymentSection_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    const QString check = english("PRINT_FORM_MESSAGE_CHECK");
+    const QString wire = english("PRINT_FORM_MESSAGE_WIRE");
+    QTest::newRow("check") << "check" << QStringList{check, "Seller Street 1"}
+                           << QStringList{wire, "IBAN", "BANK[", "kx-paypal"};
+    QTest::newRow("wire") << "wire" << QStringList{wire, "IBAN FR76 0001"}
+                          << QStringList{check, "BANK[", "kx-paypal"};
+    QTest::newRow("paypal") << "paypal" << QStringList{"id=\"kx-paypal\"", english("Go to Paypal site")}
+                            << QStringList{check, wire, "IBAN", "BANK["};
+    QTest::newRow("custom") << "custom" << QStringList{"BANK[59.97|A-17|EUR]"}
+                            << QStringList{check, wire, "IBAN", "kx-paypal"};
+}
+
+void TestMarketPrintForm::orderShowsItsPaymentSection()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    START_SERVER(server, false);
+    const Reply reply = post(server, order(type));
+    QCOMPARE(reply.status, 200);
+    for (const QString &text : shown)
+        QVERIFY2(reply.body.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + reply.body));
+    for (const QString &text : hidden)
+        QVERIFY2(!reply.body.contains(text), qPrintable(text));
+    QVERIFY(reply.body.contains(QStringLiteral("<strong>A-17</strong>")));
+    QVERIFY(reply.body.contains(QStringLiteral("2 Main St")));
+    QCOMPARE(server.phpMessages(), QString());
+    QCOMPARE(server.sentMails(), QStringList());
+}
+
+void TestMarketPrintForm::orderAmountsAreExact()
+{
+    START_SERVER(server, false);
+    Reply reply = post(server, order(QStringLiteral("check"), {{"kx_shipping", "0.01"}}));
+    QCOMPARE(reply.status, 200);
+    QVERIFY2(reply.body.contains(QStringLiteral("<td id=\"kx-total\">59.98 ")), qPrintable(reply.body));
+
+    // Every order field printed escaped; the language must name a message script of the site.
+    const QString evil = QStringLiteral("<script>x</script>");
+    Fields fields{{"kx_id_order", "A-18"}, {"kx_type_payment", "check"}, {"kx_lang", "fr"},
+                  {"kx_item_name[]", evil}, {"kx_item_ref[]", evil}, {"kx_item_quantity[]", "1"},
+                  {"kx_item_price[]", "5"}, {"kx_comment", evil}};
+    for (const char *field : {"first_name", "last_name", "company", "address1", "address2", "city", "zip", "state",
+                              "country", "fiscal_code", "tva", "phone", "fax"}) {
+        fields.append({QStringLiteral("kx_") + QLatin1String(field), evil});
+        fields.append({QStringLiteral("kx_billing_") + QLatin1String(field), evil});
+    }
+    reply = post(server, fields);
+    QCOMPARE(reply.status, 200);
+    QVERIFY(!reply.body.contains(QStringLiteral("<script>")));
+    QCOMPARE(reply.body.count(QStringLiteral("&lt;script&gt;x&lt;/script&gt;")), 2 + 1 + 2 * 13);
+    QVERIFY2(reply.body.contains(QStringLiteral("Envoyez votre ch\u00e8que &quot;vite&quot;")), qPrintable(reply.body));
+
+    fields[2].second = QStringLiteral("../x");
+    reply = post(server, fields);
+    QCOMPARE(reply.status, 200);
+    QVERIFY(reply.body.contains(english("PRINT_FORM_MESSAGE_CHECK")));
+    QVERIFY(!reply.body.contains(QStringLiteral("Envoyez")));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::requestCannotChangeTheSeller()
+{
+    START_SERVER(server, false);
+    const Reply reply = post(server, order(QStringLiteral("wire"),
+                                           {{"seller_address", "Evil Street"},
+                                            {"bank_account_informations", "IBAN EVIL"},
+                                            {"email_paypal_account", "evil@evil.test"},
+                                            {"KX_SETTINGS[bank_account_informations]", "IBAN EVIL"},
+                                            {"business", "evil@evil.test"}}));
+    QCOMPARE(reply.status, 200);
+    QVERIFY(reply.body.contains(QStringLiteral("IBAN FR76 0001")));
+    QVERIFY(reply.body.contains(QStringLiteral("Seller Street 1")));
+    QVERIFY(!reply.body.contains(QStringLiteral("EVIL"), Qt::CaseInsensitive));
+    const Reply paypal = post(server, order(QStringLiteral("paypal"), {{"email_paypal_account", "evil@evil.test"}}));
+    QVERIFY(paypal.body.contains(QStringLiteral("name=\"business\" value=\"pay@shop.test\"")));
+    QVERIFY(!paypal.body.contains(QStringLiteral("evil")));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::refusedOrders_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("header in the buyer's address") << "kx_email" << "a@b.c\r\nBcc: x";
+    QTest::newRow("order number with a slash") << "kx_id_order" << "A/17";
+    QTest::newRow("order number too long") << "kx_id_order" << QString(33, QLatin1Char('A'));
+    QTest::newRow("unknown payment type") << "kx_type_payment" << "cash";
+    QTest::newRow("quantity 0") << "kx_item_quantity[]" << "0";
+    QTest::newRow("quantity 10000") << "kx_item_quantity[]" << "10000";
+    QTest::newRow("negative quantity") << "kx_item_quantity[]" << "-1";
+    QTest::newRow("price with three decimals") << "kx_item_price[]" << "19.999";
+    QTest::newRow("price as a word") << "kx_item_price[]" << "free";
+    QTest::newRow("negative shipping") << "kx_shipping" << "-5";
+    QTest::newRow("promotion above the total") << "kx_promotion" << "100";
+}
+
+void TestMarketPrintForm::refusedOrders()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    START_SERVER(server, true);
+    Fields fields = order(QStringLiteral("check"), {{"kx_notify", "1"}});
+    bool replaced = false;
+    for (auto &entry : fields) {
+        if (entry.first == field) {
+            entry.second = value;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        fields.append({field, value});
+    const Reply reply = post(server, fields);
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(server.sentMails(), QStringList());
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::notificationIsMailedOnce_data()
+{
+    QTest::addColumn<bool>("copyToBuyer");
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<QStringList>("recipients");
+    QTest::newRow("no copy") << false << "orders@shop.test" << QStringList{"orders@shop.test"};
+    QTest::newRow("copy to the buyer") << true << "orders@shop.test"
+                                       << QStringList{"ann@buyer.test", "orders@shop.test"};
+    // The settings may hold an address that was never checked.
+    QTest::newRow("notification address with a header") << true << "orders@shop.test\r\nBcc: x@evil.test"
+                                                         << QStringList();
+    QTest::newRow("notification address that is none") << true << "orders at shop" << QStringList();
+}
+
+void TestMarketPrintForm::notificationIsMailedOnce()
+{
+    QFETCH(bool, copyToBuyer);
+    QFETCH(QString, notification);
+    QFETCH(QStringList, recipients);
+    START_SERVER(server, copyToBuyer, notification);
+    const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"},
+                                                                      {"email_market_notification", "evil@evil.test"}}));
+    QCOMPARE(notify.status, recipients.isEmpty() ? 500 : 200);
+    QCOMPARE(notify.body.trimmed(), recipients.isEmpty() ? QStringLiteral("NOT SENT") : QStringLiteral("OK"));
+    // Showing the order, and showing it again, sends nothing.
+    for (int shown = 0; shown < 2; ++shown)
+        QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+
+    const QStringList mails = server.sentMails();
+    QStringList sentTo;
+    for (const QString &mail : mails) {
+        const QRegularExpressionMatch to = QRegularExpression(QStringLiteral("(?m)^To: (.*)$")).match(mail);
+        sentTo.append(to.captured(1).trimmed());
+        QVERIFY(!mail.contains(QStringLiteral("evil")));
+        QVERIFY2(mail.contains(QStringLiteral("3 x Tea (T1) @ 19.99 = 59.97")), qPrintable(mail));
+    }
+    sentTo.sort();
+    QCOMPARE(sentTo, recipients);
+    for (const QString &mail : mails) {
+        if (mail.contains(QStringLiteral("To: orders@shop.test")))
+            QVERIFY(mail.contains(QStringLiteral("Reply-To: ann@buyer.test")));
+    }
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::paypalPostsTheCartAtWholeUnits()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    // The page's PayPal form, for a shop that sells in yen.
+    Server server;
+    {
+        TemplateFolder templates;
+        QVERIFY(templates.writeShipped());
+        PrintFormSite shopSite;
+        shopSite.shop().currency_code = QStringLiteral("JPY");
+        shopSite.shop().list_type_payment = {QStringLiteral("paypal")};
+        shopSite.shop().email_paypal_account = QStringLiteral("pay@shop.test");
+        QVERIFY(shopSite.form()->writeFile(&shopSite.project, server.site.filePath(kPage)));
+    }
+    QVERIFY(server.php.start());
+    const Reply reply = post(server, {{"kx_id_order", "J-1"}, {"kx_type_payment", "paypal"},
+                                      {"kx_item_name[]", "Cup"}, {"kx_item_quantity[]", "2"},
+                                      {"kx_item_price[]", "1500"}, {"kx_shipping", "300"}});
+    QCOMPARE(reply.status, 200);
+    QVERIFY(reply.body.contains(QStringLiteral("action=\"https://www.paypal.com/cgi-bin/webscr\"")));
+    for (const char *field : {"name=\"currency_code\" value=\"JPY\"", "name=\"amount_1\" value=\"1500\"",
+                              "name=\"quantity_1\" value=\"2\"", "name=\"handling_cart\" value=\"300\"",
+                              "name=\"invoice\" value=\"J-1\"", "<td id=\"kx-total\">3300 "})
+        QVERIFY2(reply.body.contains(QLatin1String(field)), field);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestMarketPrintForm)
+#include "tst_MarketPrintForm.moc"
