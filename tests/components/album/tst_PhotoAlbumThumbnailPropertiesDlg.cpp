@@ -31,6 +31,7 @@ private slots:
     void cancelLeavesTheCallersPhoto();
     void unreadablePhotoKeepsItsCrop_data();
     void unreadablePhotoKeepsItsCrop();
+    void frenchInterface();
 
 private:
     PhotoAlbumImage photo(const QString &name = QStringLiteral("land.png"), const QRectF &crop = QRectF());
@@ -343,6 +344,19 @@ void TestPhotoAlbumThumbnailPropertiesDlg::unreadablePhotoKeepsItsCrop()
     const QRectF crop = dialog->photo().thumbnailCrop();
     QVERIFY(!qIsNaN(crop.x()) && !qIsNaN(crop.width()));
     QCOMPARE(crop, stored);
+}
+
+void TestPhotoAlbumThumbnailPropertiesDlg::frenchInterface()
+{
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    PhotoAlbumThumbnailPropertiesDlg dialog(nullptr, QStringLiteral("en"), photo());
+    QCoreApplication::removeTranslator(&french);
+    // Qt 6 no longer translates this button box text: our own catalogue does.
+    QCOMPARE(dialog.form()->bt_reset_crop_size->text(), QStringLiteral("R\u00e9initialiser"));
+    QCOMPARE(dialog.form()->cb_crop_size->itemText(0), QStringLiteral("Choisir un nouveau format"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Propri\u00e9t\u00e9s de la photo"));
 }
 
 QTEST_MAIN(TestPhotoAlbumThumbnailPropertiesDlg)
