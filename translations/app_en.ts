@@ -1824,6 +1824,10 @@
         <source>Open</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 <context>
     <name>Q3FileDialog</name>
@@ -6197,6 +6201,67 @@ Use the reset button to restore the default colors.</translation>
     <message>
         <source>The favorite harmonies could not be read. The file was kept as &quot;%1&quot; and a new list was started.</source>
         <translation>The favorite harmonies could not be read. The file was kept as &quot;%1&quot; and a new list was started.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbumLayoutChooserClass</name>
+    <message>
+        <source>PhotoAlbumLayoutChooser title</source>
+        <translation>Photo album layouts</translation>
+    </message>
+    <message>
+        <source>Photo album assistant description</source>
+        <translation>Pick a ready-made layout for the album on its page and, if you wish, one for its full-page view. Tick a box to choose in its list, then click OK. The slideshow mode shows the photos one after another.</translation>
+    </message>
+    <message>
+        <source>Set Slideshow mode</source>
+        <translation>Set slideshow mode</translation>
+    </message>
+    <message>
+        <source>Customize Main layout</source>
+        <translation>Customize the main layout</translation>
+    </message>
+    <message>
+        <source>Customize Full page layout</source>
+        <translation>Customize the full-page layout</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbumThumbnailPropertiesDlgClass</name>
+    <message>
+        <source>PhotoAlbumThumbnailPropertiesDlg</source>
+        <translation>Photo properties</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Customize tooltip</source>
+        <translation>Customize tooltip</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Edit link</source>
+        <translation>Edit link</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbumThumbnailPropertiesDlg</name>
+    <message>
+        <source>Choose a new format</source>
+        <translation>Choose a new format</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Rotate clockwise</translation>
+    </message>
+    <message>
+        <source>Rotate anticlockwise</source>
+        <translation>Rotate anticlockwise</translation>
     </message>
 </context>
 </TS>

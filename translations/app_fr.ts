@@ -1933,6 +1933,10 @@
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
 </context>
 <context>
     <name>Q3FileDialog</name>
@@ -6423,6 +6427,67 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
     <message>
         <source>The favorite harmonies could not be read. The file was kept as &quot;%1&quot; and a new list was started.</source>
         <translation>Les harmonies favorites n’ont pas pu être lues. Le fichier a été conservé sous le nom « %1 » et une nouvelle liste a été commencée.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbumLayoutChooserClass</name>
+    <message>
+        <source>PhotoAlbumLayoutChooser title</source>
+        <translation>Mises en page de l&apos;album photo</translation>
+    </message>
+    <message>
+        <source>Photo album assistant description</source>
+        <translation>Choisissez une mise en page toute faite pour l&apos;album sur sa page et, si vous le souhaitez, une pour son affichage en pleine page. Cochez une case pour choisir dans sa liste, puis cliquez sur OK. Le mode diaporama montre les photos l&apos;une après l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Set Slideshow mode</source>
+        <translation>Passer en mode diaporama</translation>
+    </message>
+    <message>
+        <source>Customize Main layout</source>
+        <translation>Personnaliser la mise en page principale</translation>
+    </message>
+    <message>
+        <source>Customize Full page layout</source>
+        <translation>Personnaliser la mise en page pleine page</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbumThumbnailPropertiesDlgClass</name>
+    <message>
+        <source>PhotoAlbumThumbnailPropertiesDlg</source>
+        <translation>Propriétés de la photo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Customize tooltip</source>
+        <translation>Personnaliser l&apos;info-bulle</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Edit link</source>
+        <translation>Modifier le lien</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAlbumThumbnailPropertiesDlg</name>
+    <message>
+        <source>Choose a new format</source>
+        <translation>Choisir un nouveau format</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>Rotation horaire</translation>
+    </message>
+    <message>
+        <source>Rotate anticlockwise</source>
+        <translation>Rotation antihoraire</translation>
     </message>
 </context>
 </TS>

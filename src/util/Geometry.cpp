@@ -51,6 +51,21 @@ bool keepInsideBounds(const QRectF &bounds, const QRectF &rect, QPointF &offset)
     return false;
 }
 
+bool keepRectInside(const QRect &bounds, const QRect &r, QPoint *offset)
+{
+    QPoint shift;
+    if (keepInsideBounds(bounds, r, shift))
+        return true;
+    if (offset)
+        *offset += shift;
+    return false;
+}
+
+bool keepRectInside(const QRectF &bounds, const QRectF &r, QPointF &offset)
+{
+    return keepInsideBounds(bounds, r.translated(offset), offset);
+}
+
 void lineBoxIntersections(double a, double b, double width, double height, QPointF &first, QPointF &second)
 {
     const QPointF left(0, b);

@@ -13,6 +13,11 @@
 bool keepInsideBounds(const QRect &bounds, const QRect &rect, QPoint &offset);
 bool keepInsideBounds(const QRectF &bounds, const QRectF &rect, QPointF &offset);
 
+// The same rule for callers that keep a running offset: the integer form tests r where it lies
+// and may be given no offset; the floating form first moves r by the offset it is given.
+bool keepRectInside(const QRect &bounds, const QRect &r, QPoint *offset);
+bool keepRectInside(const QRectF &bounds, const QRectF &r, QPointF &offset);
+
 // The two points where the line y = a·x + b crosses the border of the box (0, 0)–(width, height).
 // The slope must be finite and not 0.
 void lineBoxIntersections(double a, double b, double width, double height, QPointF &first, QPointF &second);

@@ -11,6 +11,10 @@ private slots:
     void keepInsideIntBounds();
     void keepInsideRealBounds_data();
     void keepInsideRealBounds();
+    void keepRectInsideInt_data();
+    void keepRectInsideInt();
+    void keepRectInsideMovedByOffset_data();
+    void keepRectInsideMovedByOffset();
     void lineBoxIntersections_data();
     void lineBoxIntersections();
 };
@@ -69,6 +73,64 @@ void tst_Geometry::keepInsideRealBounds()
     QFETCH(QPointF, expected);
 
     QCOMPARE(keepInsideBounds(QRectF(0, 0, 100, 100), rect, offset), inside);
+    QCOMPARE(offset, expected);
+}
+
+void tst_Geometry::keepRectInsideInt_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QPoint>("expected");
+
+    // Bounds (0, 0)–(99, 99); the offset passed in is (5, 5), and the rectangle is tested where it lies.
+    auto r = [](int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
+    QTest::newRow("inside, edges touching") << r(0, 0, 99, 99) << true << QPoint(5, 5);
+    QTest::newRow("out left") << r(-3, 10, 20, 20) << false << QPoint(8, 5);
+    QTest::newRow("out top") << r(10, -7, 20, 20) << false << QPoint(5, 12);
+    QTest::newRow("out right") << r(90, 10, 104, 20) << false << QPoint(0, 5);
+    QTest::newRow("out bottom") << r(10, 90, 20, 101) << false << QPoint(5, 3);
+    QTest::newRow("larger: left and top edges win") << r(-10, -20, 130, 140) << false << QPoint(15, 25);
+}
+
+void tst_Geometry::keepRectInsideInt()
+{
+    QFETCH(QRect, rect);
+    QFETCH(bool, inside);
+    QFETCH(QPoint, expected);
+
+    const QRect bounds(QPoint(0, 0), QPoint(99, 99));
+    QPoint offset(5, 5);
+    QCOMPARE(keepRectInside(bounds, rect, &offset), inside);
+    QCOMPARE(offset, expected);
+    // Callers that only ask whether it fits pass no offset.
+    QCOMPARE(keepRectInside(bounds, rect, nullptr), inside);
+}
+
+void tst_Geometry::keepRectInsideMovedByOffset_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QPointF>("expected");
+
+    // Bounds (0, 0, 100, 100); the rectangle is judged after the offset it comes with.
+    QTest::newRow("inside") << QRectF(10, 10, 20, 20) << QPointF() << true << QPointF();
+    QTest::newRow("moved inside by its offset") << QRectF(-5, 0, 20, 20) << QPointF(5, 0) << true << QPointF(5, 0);
+    QTest::newRow("moved out by its offset") << QRectF(85, 0, 10, 10) << QPointF(10, 0) << false << QPointF(5, 0);
+    QTest::newRow("out left and bottom") << QRectF(-2.5, 95, 10, 10) << QPointF() << false << QPointF(2.5, -5);
+    QTest::newRow("out top and right") << QRectF(95, -1, 10, 10) << QPointF() << false << QPointF(-5, 1);
+    QTest::newRow("larger than the bounds") << QRectF(-10, -10, 150, 150) << QPointF(2, 3) << false
+                                            << QPointF(10, 10);
+}
+
+void tst_Geometry::keepRectInsideMovedByOffset()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(QPointF, offset);
+    QFETCH(bool, inside);
+    QFETCH(QPointF, expected);
+
+    QCOMPARE(keepRectInside(QRectF(0, 0, 100, 100), rect, offset), inside);
     QCOMPARE(offset, expected);
 }
 
