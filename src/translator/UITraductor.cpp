@@ -653,7 +653,8 @@ void UITraductor::on_cbShowFinished_toggled(bool checked)
 
 void UITraductor::on_cbContext_currentIndexChanged(int index)
 {
-    const QModelIndex root = ui.cbContext->model()->index(index, 1);
+    // Children hang under column 0, so the context's column-0 index is the root that lists them.
+    const QModelIndex root = ui.cbContext->model()->index(index, 1).siblingAtColumn(0);
     ui.tvSource->setRootIndex(root);
     if (ContextItem *context = root.isValid() ? m_sourceModel->contextItem(m_proxyModel->mapToSource(root)) : nullptr)
         ui.lCurrentContextInfos->setText(context->name());
