@@ -7,6 +7,7 @@
 #include "translator/MessageModelProxy.h"
 #include "translator/TsFixture.h"
 #include "widgets/DetailledView.h"
+#include "widgets/LangageChooserDlg.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedGroupButton.h"
 #include "widgets/StylizedMessageBox.h"
@@ -89,6 +90,7 @@ private slots:
     void failedSaveBeforeSwitch();
     void saveQuestionBeforeSwitchAndOnClose();
     void targetFolderCannotBeCreated();
+    void addLanguage();
 
     void selectionFillsFieldsAndTypingSaves();
     void counterpartCreatedOnSelection();
@@ -622,6 +624,36 @@ void tst_UITraductor::targetFolderCannotBeCreated()
     editor->initGui();
     QCOMPARE(boxes.shown, QStringList { "Can't create target translations path|The initialization will abort." });
     QCOMPARE(editor->ui.cbTSSource->count(), 0);
+}
+
+void tst_UITraductor::addLanguage()
+{
+    UITraductor *editor = open();
+    QString pick;
+    ModalAnswers answers([&](QDialog *dialog) -> int {
+        auto *chooser = qobject_cast<LangageChooserDlg *>(dialog);
+        if (!chooser)
+            return 0;
+        auto *list = chooser->findChild<QListWidget *>(QStringLiteral("list_langages"));
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toString() == pick)
+                list->setCurrentRow(row);
+        }
+        QMetaObject::invokeMethod(chooser, "accept");
+        return chooser->result();
+    });
+
+    // A new language is appended and opened; one already listed is only opened.
+    pick = QStringLiteral("nl");
+    editor->ui.pbAddLanguage->click();
+    QCOMPARE(targetCodes(), (QStringList { "", "pt", "es", "de", "it", "nl" }));
+    QCOMPARE(editor->targetLocale(), QStringLiteral("nl"));
+    QVERIFY(QFile::exists(targetFile("app_nl.ts")));
+    pick = QStringLiteral("es");
+    editor->ui.pbAddLanguage->click();
+    QCOMPARE(targetCodes().size(), 6);
+    QCOMPARE(editor->targetLocale(), QStringLiteral("es"));
+    QCOMPARE(editor->ui.cbTSTarget->currentData().toString(), QStringLiteral("es"));
 }
 
 void tst_UITraductor::selectionFillsFieldsAndTypingSaves()
