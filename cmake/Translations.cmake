@@ -69,3 +69,46 @@ if(QV_TEST_TS)
     DEPENDS ${QV_TEST_QMS} ${CMAKE_BINARY_DIR}/tests/languages.qrc VERBATIM)
   add_custom_target(qv_test_translations_rcc ALL DEPENDS ${CMAKE_BINARY_DIR}/tests/languages.rcc)
 endif()
+
+# The translation editor's reference catalogues ("datas/languages/references/"): the program's
+# own sources, and Qt's help texts as sources made from Debian's compiled catalogues. Debian's
+# English help catalogue is empty, so the English template comes from another language's with
+# its translations dropped. The "dalvorinthe_" template is shipped in data/.
+set(QV_REFERENCES_DIR ${QV_LANGUAGES_DIR}/references)
+set(QV_REFERENCES)
+set(QV_HELP_TEMPLATE_QM)
+foreach(ts ${QV_APP_TS})
+  get_filename_component(base ${ts} NAME_WE)
+  if(base MATCHES "^(app|web)_")
+    add_custom_command(OUTPUT ${QV_REFERENCES_DIR}/${base}.ts
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${QV_REFERENCES_DIR}
+      COMMAND ${CMAKE_COMMAND} -E copy ${ts} ${QV_REFERENCES_DIR}/${base}.ts
+      DEPENDS ${ts} VERBATIM)
+    list(APPEND QV_REFERENCES ${QV_REFERENCES_DIR}/${base}.ts)
+  endif()
+  set(code "")
+  if(base MATCHES "^app_(.+)$")
+    set(code ${CMAKE_MATCH_1})
+  endif()
+  set(qm ${QV_QT_TRANSLATIONS}/qt_help_${code}.qm)
+  if(code AND NOT code STREQUAL "en" AND EXISTS ${qm})
+    if(NOT QV_HELP_TEMPLATE_QM)
+      set(QV_HELP_TEMPLATE_QM ${qm})
+    endif()
+    add_custom_command(OUTPUT ${QV_REFERENCES_DIR}/qt_help_${code}.ts
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${QV_REFERENCES_DIR}
+      COMMAND ${QV_LCONVERT} -target-language ${code} -i ${qm} -o ${QV_REFERENCES_DIR}/qt_help_${code}.ts
+      DEPENDS ${qm} VERBATIM)
+    list(APPEND QV_REFERENCES ${QV_REFERENCES_DIR}/qt_help_${code}.ts)
+  endif()
+endforeach()
+if(QV_HELP_TEMPLATE_QM)
+  add_custom_command(OUTPUT ${QV_REFERENCES_DIR}/qt_help_en.ts
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QV_REFERENCES_DIR}
+    COMMAND ${QV_LCONVERT} -drop-translations -target-language en -i ${QV_HELP_TEMPLATE_QM}
+            -o ${QV_REFERENCES_DIR}/qt_help_en.ts
+    DEPENDS ${QV_HELP_TEMPLATE_QM} VERBATIM)
+  list(APPEND QV_REFERENCES ${QV_REFERENCES_DIR}/qt_help_en.ts)
+endif()
+add_custom_target(qv_reference_translations ALL DEPENDS ${QV_REFERENCES})
+add_dependencies(qv_reference_translations copy_data)

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the translation editor's status icons (resources/translator: s_check_on, s_check_off,
-s_check_obsolete, s_check_danger, s_check_warning, s_check_empty), 16 x 16 pixels, coloured
-marks on a transparent ground. Run from the source root."""
+s_check_obsolete, s_check_danger, s_check_warning, s_check_empty), 16 x 16 pixels, and its window
+icons (traductor, save, settings, export, refresh, clear), 32 x 32 pixels, coloured marks on a
+transparent ground. Run from the source root."""
+
+import math
 
 import os
 
@@ -67,10 +70,66 @@ ICONS = {
 }
 
 
+BLUE = (50, 100, 190, 255)
+WHITE = (255, 255, 255, 255)
+BIG = 32
+
+
+def rect(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def ring(cx, cy, r_out, r_in):
+    return lambda x, y: r_in ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out ** 2
+
+
+def bubble(x, y):
+    return rect(3, 5, 29, 21)(x, y) or (8 <= x <= 14 and 21 <= y <= 28 - (x - 8))
+
+
+def letter_a(x, y):
+    return segment(10, 18, 16, 8, 2.2)(x, y) or segment(16, 8, 22, 18, 2.2)(x, y) or rect(12, 13.5, 20, 15)(x, y)
+
+
+def gear(x, y):
+    angle = math.atan2(y - 16, x - 16)
+    radius = 12 if math.cos(angle * 8) > 0.2 else 9.5
+    return (x - 16) ** 2 + (y - 16) ** 2 <= radius ** 2 and not (x - 16) ** 2 + (y - 16) ** 2 <= 4 ** 2
+
+
+def arrow_out(x, y):
+    return segment(8, 24, 22, 10, 3)(x, y) or segment(22, 10, 14, 10, 3)(x, y) or segment(22, 10, 22, 18, 3)(x, y)
+
+
+def refresh_arc(x, y):
+    angle = math.degrees(math.atan2(y - 16, x - 16)) % 360
+    return ring(16, 16, 12, 8)(x, y) and not 300 <= angle <= 360
+
+
+def refresh_head(x, y):
+    return 22 <= x <= 31 and 8 <= y <= 17 and (x - 22) + (y - 8) <= 9 and (x - 22) >= (y - 8) - 9 and y >= 8 + (31 - x) * 0 and x + y >= 30
+
+
+def cross(x, y):
+    return segment(10, 10, 22, 22, 3)(x, y) or segment(22, 10, 10, 22, 3)(x, y)
+
+
+WINDOW_ICONS = {
+    "traductor": [(BLUE, bubble), (WHITE, letter_a)],
+    "save": [(BLUE, rect(4, 4, 28, 28)), (WHITE, rect(9, 4, 23, 12)), (WHITE, rect(8, 17, 24, 28)), (BLUE, rect(18, 5, 21, 11))],
+    "settings": [(DARK, gear)],
+    "export": [(DARK, lambda x, y: rect(4, 8, 24, 28)(x, y) and not rect(7, 11, 21, 25)(x, y)), (GREEN, arrow_out)],
+    "refresh": [(GREEN, refresh_arc), (GREEN, refresh_head)],
+    "clear": [(GREY, disc_big := (lambda x, y: (x - 16) ** 2 + (y - 16) ** 2 <= 12 ** 2)), (WHITE, cross)],
+}
+
+
 def main():
     os.makedirs(ROOT, exist_ok=True)
     for name, layers in ICONS.items():
         write_png(os.path.join(ROOT, name + ".png"), layers)
+    for name, layers in WINDOW_ICONS.items():
+        write_layers(os.path.join(ROOT, name + ".png"), layers, BIG, BIG)
 
 
 if __name__ == "__main__":

@@ -6264,4 +6264,221 @@ Use the reset button to restore the default colors.</translation>
         <translation>Rotate anticlockwise</translation>
     </message>
 </context>
+<context>
+    <name>UITraductor</name>
+    <message>
+        <source>Source Text...</source>
+        <translation>Source Text...</translation>
+    </message>
+    <message>
+        <source>Guesses...</source>
+        <translation>Guesses...</translation>
+    </message>
+    <message>
+        <source>Release and Apply Target</source>
+        <translation>Release and Apply Target</translation>
+    </message>
+    <message>
+        <source>Apply Source</source>
+        <translation>Apply Source</translation>
+    </message>
+    <message>
+        <source>Apply Target</source>
+        <translation>Apply Target</translation>
+    </message>
+    <message>
+        <source>Can't create target translations path</source>
+        <translation>Can't create target translations path</translation>
+    </message>
+    <message>
+        <source>The initialization will abort.</source>
+        <translation>The initialization will abort.</translation>
+    </message>
+    <message>
+        <source>Choose a language</source>
+        <translation>Choose a language</translation>
+    </message>
+    <message>
+        <source>Can't load source translation:
+        %1</source>
+        <translation>Can't load source translation:
+        %1</translation>
+    </message>
+    <message>
+        <source>Translation have been modified, save it ?</source>
+        <translation>Translation have been modified, save it ?</translation>
+    </message>
+    <message>
+        <source>If you click on "no" the modifications will be lost.</source>
+        <translation>If you click on "no" the modifications will be lost.</translation>
+    </message>
+    <message>
+        <source>Can't save current translation</source>
+        <translation>Can't save current translation</translation>
+    </message>
+    <message>
+        <source>Loading will abort.</source>
+        <translation>Loading will abort.</translation>
+    </message>
+    <message>
+        <source>Can't create current translation</source>
+        <translation>Can't create current translation</translation>
+    </message>
+    <message>
+        <source>Can't load target file:
+        %1</source>
+        <translation>Can't load target file:
+        %1</translation>
+    </message>
+    <message>
+        <source>An error occure while saving file :
+        %1</source>
+        <translation>An error occure while saving file :
+        %1</translation>
+    </message>
+    <message>
+        <source>The translation will not be saved.</source>
+        <translation>The translation will not be saved.</translation>
+    </message>
+    <message>
+        <source>Translation will not be saved.</source>
+        <translation>Translation will not be saved.</translation>
+    </message>
+    <message>
+        <source>Total words for '%1' :</source>
+        <translation>Total words for '%1' :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Translation from %1 to %2 (%3, %4%)</source>
+        <translation>Translation from %1 to %2 (%3, %4%)</translation>
+    </message>
+    <message>
+        <source>Source : %1</source>
+        <translation>Source : %1</translation>
+    </message>
+    <message>
+        <source>Target : %1</source>
+        <translation>Target : %1</translation>
+    </message>
+    <message>
+        <source>Traductor</source>
+        <translation>Traductor</translation>
+    </message>
+    <message>
+        <source>Filtering</source>
+        <translation>Filtering</translation>
+    </message>
+    <message>
+        <source>Show Finished</source>
+        <translation>Show Finished</translation>
+    </message>
+    <message>
+        <source>Show Context Column</source>
+        <translation>Show Context Column</translation>
+    </message>
+    <message>
+        <source>Context :</source>
+        <translation>Context :</translation>
+    </message>
+    <message>
+        <source>Search :</source>
+        <translation>Search :</translation>
+    </message>
+    <message>
+        <source>Current Context :</source>
+        <translation>Current Context :</translation>
+    </message>
+    <message>
+        <source>Traduction :</source>
+        <translation>Traduction :</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>You can help us to localizate Quorvastelle software using this following interface</source>
+        <translation>You can help us to localizate Quorvastelle software using this following interface</translation>
+    </message>
+    <message>
+        <source>Source :</source>
+        <translation>Source :</translation>
+    </message>
+    <message>
+        <source>Target :</source>
+        <translation>Target :</translation>
+    </message>
+    <message>
+        <source>Add a language...</source>
+        <translation>Add a language...</translation>
+    </message>
+    <message>
+        <source>Use Developer Interface</source>
+        <translation>Use Developer Interface</translation>
+    </message>
+    <message>
+        <source>Use Advanced Interface</source>
+        <translation>Use Advanced Interface</translation>
+    </message>
+    <message>
+        <source>Here are some statistics informations</source>
+        <translation>Here are some statistics informations</translation>
+    </message>
+    <message>
+        <source>You can export/import the application translations (Quorvastelle menus, element properties, ...) by clicking in the 'Export' or 'Import' button below.</source>
+        <translation>You can export/import the application translations (Quorvastelle menus, element properties, ...) by clicking in the 'Export' or 'Import' button below.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>You can export/import the web translations (contact form buttons, E-commerce messages and buttons, ...) by clicking in the 'Export' or 'Import' button below.</source>
+        <translation>You can export/import the web translations (contact form buttons, E-commerce messages and buttons, ...) by clicking in the 'Export' or 'Import' button below.</translation>
+    </message>
+    <message>
+        <source>Export/Import in CSV</source>
+        <translation>Export/Import in CSV</translation>
+    </message>
+    <message>
+        <source>Location :</source>
+        <translation>Location :</translation>
+    </message>
+    <message>
+        <source>You can export your translations here, simply select some items and drop them where you want by example, drop them in your email client.</source>
+        <translation>You can export your translations here, simply select some items and drop them where you want by example, drop them in your email client.</translation>
+    </message>
+    <message>
+        <source>You can delete translations by selecting one or more items in the list and clicking the "Delete" button.</source>
+        <translation>You can delete translations by selecting one or more items in the list and clicking the "Delete" button.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+</context>
 </TS>

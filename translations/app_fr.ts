@@ -6490,4 +6490,221 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation>Rotation antihoraire</translation>
     </message>
 </context>
+<context>
+    <name>UITraductor</name>
+    <message>
+        <source>Source Text...</source>
+        <translation>Texte source...</translation>
+    </message>
+    <message>
+        <source>Guesses...</source>
+        <translation>Suggestions...</translation>
+    </message>
+    <message>
+        <source>Release and Apply Target</source>
+        <translation>Compiler et appliquer la cible</translation>
+    </message>
+    <message>
+        <source>Apply Source</source>
+        <translation>Appliquer la source</translation>
+    </message>
+    <message>
+        <source>Apply Target</source>
+        <translation>Appliquer la cible</translation>
+    </message>
+    <message>
+        <source>Can't create target translations path</source>
+        <translation>Impossible de créer le dossier des traductions cibles</translation>
+    </message>
+    <message>
+        <source>The initialization will abort.</source>
+        <translation>L'initialisation va être interrompue.</translation>
+    </message>
+    <message>
+        <source>Choose a language</source>
+        <translation>Choisissez une langue</translation>
+    </message>
+    <message>
+        <source>Can't load source translation:
+        %1</source>
+        <translation>Impossible de charger la traduction source :
+        %1</translation>
+    </message>
+    <message>
+        <source>Translation have been modified, save it ?</source>
+        <translation>La traduction a été modifiée, l'enregistrer ?</translation>
+    </message>
+    <message>
+        <source>If you click on "no" the modifications will be lost.</source>
+        <translation>Si vous cliquez sur « non », les modifications seront perdues.</translation>
+    </message>
+    <message>
+        <source>Can't save current translation</source>
+        <translation>Impossible d'enregistrer la traduction courante</translation>
+    </message>
+    <message>
+        <source>Loading will abort.</source>
+        <translation>Le chargement va être interrompu.</translation>
+    </message>
+    <message>
+        <source>Can't create current translation</source>
+        <translation>Impossible de créer la traduction courante</translation>
+    </message>
+    <message>
+        <source>Can't load target file:
+        %1</source>
+        <translation>Impossible de charger le fichier cible :
+        %1</translation>
+    </message>
+    <message>
+        <source>An error occure while saving file :
+        %1</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement du fichier :
+        %1</translation>
+    </message>
+    <message>
+        <source>The translation will not be saved.</source>
+        <translation>La traduction ne sera pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Translation will not be saved.</source>
+        <translation>La traduction ne sera pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Total words for '%1' :</source>
+        <translation>Nombre total de mots pour « %1 » :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Translation from %1 to %2 (%3, %4%)</source>
+        <translation>Traduction de %1 vers %2 (%3, %4 %)</translation>
+    </message>
+    <message>
+        <source>Source : %1</source>
+        <translation>Source : %1</translation>
+    </message>
+    <message>
+        <source>Target : %1</source>
+        <translation>Cible : %1</translation>
+    </message>
+    <message>
+        <source>Traductor</source>
+        <translation>Traducteur</translation>
+    </message>
+    <message>
+        <source>Filtering</source>
+        <translation>Filtrage</translation>
+    </message>
+    <message>
+        <source>Show Finished</source>
+        <translation>Afficher les terminés</translation>
+    </message>
+    <message>
+        <source>Show Context Column</source>
+        <translation>Afficher la colonne des contextes</translation>
+    </message>
+    <message>
+        <source>Context :</source>
+        <translation>Contexte :</translation>
+    </message>
+    <message>
+        <source>Search :</source>
+        <translation>Recherche :</translation>
+    </message>
+    <message>
+        <source>Current Context :</source>
+        <translation>Contexte courant :</translation>
+    </message>
+    <message>
+        <source>Traduction :</source>
+        <translation>Traduction :</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>You can help us to localizate Quorvastelle software using this following interface</source>
+        <translation>Vous pouvez nous aider à traduire le logiciel Quorvastelle avec l'interface suivante</translation>
+    </message>
+    <message>
+        <source>Source :</source>
+        <translation>Source :</translation>
+    </message>
+    <message>
+        <source>Target :</source>
+        <translation>Cible :</translation>
+    </message>
+    <message>
+        <source>Add a language...</source>
+        <translation>Ajouter une langue...</translation>
+    </message>
+    <message>
+        <source>Use Developer Interface</source>
+        <translation>Utiliser l'interface développeur</translation>
+    </message>
+    <message>
+        <source>Use Advanced Interface</source>
+        <translation>Utiliser l'interface avancée</translation>
+    </message>
+    <message>
+        <source>Here are some statistics informations</source>
+        <translation>Voici quelques statistiques</translation>
+    </message>
+    <message>
+        <source>You can export/import the application translations (Quorvastelle menus, element properties, ...) by clicking in the 'Export' or 'Import' button below.</source>
+        <translation>Vous pouvez exporter ou importer les traductions de l'application (menus de Quorvastelle, propriétés des éléments, ...) en cliquant sur le bouton « Exporter » ou « Importer » ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>You can export/import the web translations (contact form buttons, E-commerce messages and buttons, ...) by clicking in the 'Export' or 'Import' button below.</source>
+        <translation>Vous pouvez exporter ou importer les traductions web (boutons des formulaires de contact, messages et boutons de la boutique, ...) en cliquant sur le bouton « Exporter » ou « Importer » ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Export/Import in CSV</source>
+        <translation>Exporter/Importer en CSV</translation>
+    </message>
+    <message>
+        <source>Location :</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>You can export your translations here, simply select some items and drop them where you want by example, drop them in your email client.</source>
+        <translation>Vous pouvez exporter vos traductions ici : sélectionnez des éléments et déposez-les où vous voulez, par exemple dans votre client de messagerie.</translation>
+    </message>
+    <message>
+        <source>You can delete translations by selecting one or more items in the list and clicking the "Delete" button.</source>
+        <translation>Vous pouvez supprimer des traductions en sélectionnant un ou plusieurs éléments de la liste puis en cliquant sur le bouton « Supprimer ».</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barre d'outils</translation>
+    </message>
+</context>
 </TS>

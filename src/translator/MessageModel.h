@@ -194,6 +194,8 @@ public:
     void setCountry(QLocale::Territory country);
     QByteArray codecName() const { return m_codecName; }
     QString fileName() const { return m_fileName; }
+    // Ties the model to another file, or to none with an empty name, without loading.
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
 
     int finishedCount() const { return m_finishedCount; }
     int messageCount() const { return m_messageCount; }

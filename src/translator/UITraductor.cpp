@@ -1,0 +1,769 @@
+#include "translator/UITraductor.h"
+
+#include "translator/MessageModel.h"
+#include "translator/MessageModelProxy.h"
+#include "translator/PhraseModel.h"
+#include "util/CountryMessages.h"
+#include "widgets/DetailledView.h"
+#include "widgets/DvEventFilter.h"
+#include "widgets/LangageChooserDlg.h"
+#include "widgets/ModalRunner.h"
+#include "widgets/StylizedButton.h"
+#include "widgets/StylizedGroupButton.h"
+#include "widgets/StylizedMessageBox.h"
+#include "widgets/WidgetHelpers.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDrag>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QUrl>
+
+namespace {
+
+int ask(QWidget *parent, const QString &text, const QString &info)
+{
+    return StylizedMessageBox::question(parent, QString(), text, info, QString(),
+                                        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes);
+}
+
+void inform(QWidget *parent, const QString &text, const QString &info)
+{
+    StylizedMessageBox::information(parent, QString(), text, info, QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+}
+
+// The last "_"-separated part of the base name: app_pt_BR.ts gives BR.
+QString languageCodeOfFile(const QFileInfo &file)
+{
+    const QString base = file.fileName().section(QLatin1Char('.'), 0, 0);
+    return base.split(QLatin1Char('_'), Qt::KeepEmptyParts).last();
+}
+
+// Blocks a widget's signals for a scope and then restores the state it found.
+class SignalBlock
+{
+public:
+    explicit SignalBlock(QObject *object)
+        : m_object(object)
+        , m_wasBlocked(object->blockSignals(true))
+    {
+    }
+    ~SignalBlock() { m_object->blockSignals(m_wasBlocked); }
+
+private:
+    QObject *m_object;
+    bool m_wasBlocked;
+};
+
+} // namespace
+
+UITraductor::UITraductor(QWidget *parent)
+    : QMainWindow(parent, Qt::Tool)
+{
+    ui.setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ui.aSeparator->setSeparator(true);
+    ui.toolBar->addAction(ui.aSeparator);
+    ui.cbExportImportCSV->hide();
+
+    DvEventFilter::instance()->registerEditShortcuts(this);
+    setFontPixelSize(ui.tvSource, 11, false);
+    setFontPixelSize(ui.tvGuesses, 11, false);
+    ui.tvSource->setFocus(Qt::OtherFocusReason);
+
+    m_pageActions = new QActionGroup(this);
+    m_pageActions->addAction(ui.aTraductor);
+    m_pageActions->addAction(ui.aSettings);
+    m_pageActions->addAction(ui.aExport);
+    m_pageActions->setExclusive(true);
+
+    m_sourceModel = new MessageModel(this);
+    m_targetModel = new MessageModel(this);
+    m_guessModel = new PhraseModel(this);
+    m_proxyModel = new MessageModelProxy(m_sourceModel, m_targetModel);
+
+    ui.tvSource->setModel(m_proxyModel);
+    ui.cbContext->setModel(m_proxyModel);
+    ui.cbContext->setModelColumn(1);
+    ui.tvGuesses->setModel(m_guessModel);
+    ui.tvGuesses->setColumnHidden(2, true);
+
+    auto *grid = qobject_cast<QGridLayout *>(ui.gbTranslation->layout());
+    m_sourceTextView = new DetailledView(this);
+    m_sourceTextView->setAutoResizeWindow(false);
+    m_sourceTextView->setTitle(tr("Source Text..."));
+    m_sourceTextView->setDetailWidget(ui.teTargetSourceText);
+    grid->addWidget(m_sourceTextView, 0, 0, 1, 2);
+    m_guessesView = new DetailledView(this);
+    m_guessesView->setAutoResizeWindow(false);
+    m_guessesView->setTitle(tr("Guesses..."));
+    m_guessesView->setDetailWidget(ui.tvGuesses);
+    grid->addWidget(m_guessesView, 5, 0, 1, 2);
+
+    m_applyGroup = new StylizedGroupButton(this, Qt::Horizontal);
+    m_applyGroup->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_releaseApplyButton = new StylizedButton(m_applyGroup);
+    m_releaseApplyButton->setToolTip(tr("Release and Apply Target"));
+    setEmbossedIcon(m_releaseApplyButton, QPixmap(QStringLiteral(":/icons/refresh.png")));
+    m_applySourceButton = new StylizedButton(m_applyGroup);
+    m_applySourceButton->setToolTip(tr("Apply Source"));
+    m_applyTargetButton = new StylizedButton(m_applyGroup);
+    m_applyTargetButton->setToolTip(tr("Apply Target"));
+    m_applyGroup->addButton(m_releaseApplyButton);
+    m_applyGroup->addButton(m_applySourceButton);
+    m_applyGroup->addButton(m_applyTargetButton);
+    m_applyGroupAction = ui.toolBar->addWidget(m_applyGroup);
+
+    ui.lwExport->viewport()->installEventFilter(this);
+
+    connect(ui.tvSource->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &UITraductor::tvSource_currentChanged);
+    connect(ui.cbMasks, qOverload<int>(&QComboBox::currentIndexChanged), this, &UITraductor::initGui);
+    connect(m_targetModel, &MessageModel::modifiedChanged, ui.aSave, &QAction::setEnabled);
+    connect(ui.cbDeveloperInterface, &QCheckBox::clicked, this, &UITraductor::setDeveloperInterface);
+    connect(ui.cbAdvancedInterface, &QCheckBox::clicked, this, &UITraductor::setAdvancedInterface);
+
+    ui.aTraductor->activate(QAction::Trigger);
+    initIgnoredSourceTexts();
+}
+
+UITraductor::~UITraductor() = default;
+
+void UITraductor::initIgnoredSourceTexts()
+{
+    m_ignoredSourceTexts << QStringLiteral("Quorvastelle") << QStringLiteral("Euro") << QStringLiteral("X:")
+                         << QStringLiteral("Y:") << QStringLiteral("px") << QStringLiteral("<-")
+                         << QStringLiteral("->") << QStringLiteral("Ctrl+Shift+P") << QStringLiteral("Shift+F3")
+                         << QStringLiteral("F3") << QStringLiteral("TRANSLATOR_HIDE_IN_STANDARD")
+                         << QStringLiteral("Ctrl++") << QStringLiteral("Ctrl+-") << QStringLiteral("Ctrl+A")
+                         << QStringLiteral("Ctrl+F") << QStringLiteral("Ctrl+I") << QStringLiteral("Ctrl+S")
+                         << QStringLiteral("Ctrl+T") << QStringLiteral("10 MB of 100 MB completed")
+                         << QStringLiteral("2 / 5 files") << QStringLiteral("24% of 100MB (Copying...)")
+                         << QStringLiteral("5 MB/s (00:00:15 remaining)") << QStringLiteral("< S E P A R A T O R >")
+                         << QStringLiteral("W:") << QStringLiteral("H:") << QStringLiteral("Plugins")
+                         << QStringLiteral("0 B") << QStringLiteral("0 / 1 dirs");
+}
+
+bool UITraductor::isTranslationModified() const
+{
+    return m_targetModel->isModified();
+}
+
+QString UITraductor::currentFilesMask() const
+{
+    return ui.cbMasks->currentData(Qt::UserRole).toString();
+}
+
+void UITraductor::setEnabled(bool enabled)
+{
+    QMainWindow::setEnabled(enabled);
+    if (enabled)
+        m_applyGroup->setEnabled(true);
+}
+
+void UITraductor::setSourcePath(const QString &path)
+{
+    m_sourcePath = path;
+}
+
+void UITraductor::setTargetPath(const QString &path)
+{
+    m_targetPath = path;
+    ui.lTargetPathInfos->setText(path);
+}
+
+void UITraductor::setFilesMask(const QStringList &mask)
+{
+    if (mask == m_filesMask)
+        return;
+    m_filesMask = mask;
+    SignalBlock block(ui.cbMasks);
+    ui.cbMasks->clear();
+    for (const QString &entry : mask) {
+        const QStringList parts = entry.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+        ui.cbMasks->addItem(parts.value(0), parts.value(1));
+    }
+}
+
+void UITraductor::setQmPath(const QString &path)
+{
+    m_qmPath = path;
+}
+
+void UITraductor::setDeveloperInterface(bool on)
+{
+    m_developerInterface = on;
+    m_proxyModel->setDeveloperInterface(on);
+    m_sourceTextView->setVisible(on);
+    m_guessesView->setVisible(on);
+    ui.cbDeveloperInterface->setChecked(on);
+}
+
+void UITraductor::setAdvancedInterface(bool on)
+{
+    m_advancedInterface = on;
+    ui.toolBar->setVisible(on);
+    ui.lInformations->setVisible(on);
+    ui.cbDeveloperInterface->setVisible(on);
+    ui.gbStatisticsInfos->setVisible(on);
+    if (!on)
+        ui.aSettings->activate(QAction::Trigger);
+    ui.cbAdvancedInterface->setChecked(on);
+}
+
+void UITraductor::setPredefinedLanguages(const QStringList &codes)
+{
+    m_predefinedLanguages = codes;
+}
+
+void UITraductor::setTranslationModified(bool modified)
+{
+    m_targetModel->setModified(modified);
+}
+
+void UITraductor::on_toolBar_actionTriggered(QAction *action)
+{
+    if (!m_pageActions->actions().contains(action))
+        return;
+    if (action == ui.aTraductor)
+        ui.swPages->setCurrentWidget(ui.wTraductor);
+    else if (action == ui.aSettings)
+        ui.swPages->setCurrentWidget(ui.wSettings);
+    else if (action == ui.aExport)
+        ui.swPages->setCurrentWidget(ui.wExport);
+}
+
+void UITraductor::on_aSave_triggered()
+{
+    saveTranslation();
+}
+
+void UITraductor::on_swPages_currentChanged(int index)
+{
+    if (ui.swPages->widget(index) == ui.wSettings)
+        updateLabelInformations();
+    // The package list of the export page is refreshed once packages exist.
+}
+
+void UITraductor::on_cbShowContext_toggled(bool checked)
+{
+    ui.tvSource->setColumnHidden(1, !checked);
+}
+
+QMimeData *UITraductor::packagesMimeData() const
+{
+    QList<QUrl> urls;
+    const QList<QListWidgetItem *> selected = ui.lwExport->selectedItems();
+    for (QListWidgetItem *item : selected)
+        urls.append(QUrl::fromLocalFile(item->data(Qt::UserRole).toString()));
+    auto *data = new QMimeData;
+    data->setUrls(urls);
+    return data;
+}
+
+bool UITraductor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui.lwExport->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            m_dragStartPosition = QPoint(0, 0);
+            if (mouse->button() == Qt::LeftButton && !ui.lwExport->selectedItems().isEmpty())
+                m_dragStartPosition = mouse->position().toPoint();
+        } else if (event->type() == QEvent::MouseMove) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->buttons() == Qt::LeftButton && !ui.lwExport->selectedItems().isEmpty()
+                && (mouse->position().toPoint() - m_dragStartPosition).manhattanLength()
+                    > QApplication::startDragDistance()) {
+                auto *drag = new QDrag(this);
+                drag->setMimeData(packagesMimeData());
+                drag->exec(Qt::CopyAction);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- domains, languages and files
+
+QString UITraductor::languageFile(const QString &folder, const QString &code) const
+{
+    QString name = currentFilesMask();
+    name.replace(QLatin1Char('*'), code);
+    return folder + name;
+}
+
+void UITraductor::addLanguageItem(QComboBox *box, const QString &code)
+{
+    box->addItem(CountryMessages::languageName(code), code);
+}
+
+void UITraductor::initGui()
+{
+    if (!QDir(m_targetPath).exists() && !QDir().mkpath(m_targetPath)) {
+        inform(window(), tr("Can't create target translations path"), tr("The initialization will abort."));
+        return;
+    }
+    setEnabled(false);
+    {
+        SignalBlock sourceBlock(ui.cbTSSource);
+        SignalBlock targetBlock(ui.cbTSTarget);
+        ui.cbTSSource->clear();
+        ui.cbTSTarget->clear();
+
+        const QStringList filters { currentFilesMask() };
+        const QDir::Filters kinds = QDir::Files | QDir::Readable;
+        const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
+        const QFileInfoList sources = QDir(m_sourcePath).entryInfoList(filters, kinds, order);
+        for (const QFileInfo &file : sources)
+            addLanguageItem(ui.cbTSSource, languageCodeOfFile(file));
+
+        ui.cbTSTarget->addItem(tr("Choose a language"), QString());
+        for (const QString &code : std::as_const(m_predefinedLanguages))
+            addLanguageItem(ui.cbTSTarget, code);
+        const QFileInfoList targets = QDir(m_targetPath).entryInfoList(filters, kinds, order);
+        for (const QFileInfo &file : targets) {
+            const QString code = languageCodeOfFile(file);
+            if (ui.cbTSTarget->findData(code, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                addLanguageItem(ui.cbTSTarget, code);
+        }
+        if (!m_targetLocale.isEmpty()
+            && ui.cbTSTarget->findData(m_targetLocale, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            addLanguageItem(ui.cbTSTarget, m_targetLocale);
+    }
+
+    if (ui.cbTSSource->count() == 0 || ui.cbTSTarget->count() == 0) {
+        updateLabelInformations();
+    } else {
+        if (ui.cbTSSource->findData(m_sourceLocale, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            m_sourceLocale = ui.cbTSSource->itemData(0).toString();
+        if (ui.cbTSTarget->findData(m_targetLocale, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            m_targetLocale = ui.cbTSTarget->itemData(0).toString();
+        setSourceLocale(m_sourceLocale);
+        setTargetLocale(m_targetLocale);
+    }
+
+    tvSource_currentChanged(firstSelectedIndex(), QModelIndex());
+    m_proxyModel->invalidate();
+    setEnabled(true);
+}
+
+bool UITraductor::setSourceLocale(const QString &code)
+{
+    const bool wasEnabled = isEnabled();
+    setEnabled(false);
+    m_sourceModel->clear();
+    const QString path = languageFile(m_sourcePath, code);
+    if (!m_sourceModel->load(path)) {
+        inform(window(), tr("Can't load source translation:\n%1").arg(path), QString());
+        setEnabled(wasEnabled);
+        return false;
+    }
+    if (ui.cbTSSource->currentData().toString() != code) {
+        SignalBlock block(ui.cbTSSource);
+        ui.cbTSSource->setCurrentIndex(
+            ui.cbTSSource->findData(code, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+    m_sourceLocale = code;
+    for (MessageIterator it(m_sourceModel); MessageItem *message = it.current(); it.next()) {
+        if (message->translation().isEmpty())
+            message->setTranslation(message->sourceText());
+    }
+    ui.teSourceTranslation->setSpellLanguage(code);
+    setEmbossedIcon(m_applySourceButton, QPixmap::fromImage(CountryMessages::languageFlag(QLocale(code))));
+    updateSourceStatus();
+    ui.tvSource->setColumnHidden(1, !ui.cbShowContext->isChecked());
+    setEnabled(wasEnabled);
+    updateLabelInformations();
+    return true;
+}
+
+bool UITraductor::reopenAfterFailure(const QString &failedCode)
+{
+    // Reopening the very language that failed would fail again: leave no target open instead.
+    if (failedCode == m_targetLocale)
+        return setTargetLocale(QString());
+    return setTargetLocale(m_targetLocale);
+}
+
+bool UITraductor::setTargetLocale(const QString &code)
+{
+    const bool wasEnabled = isEnabled();
+    setEnabled(false);
+    ui.tvSource->selectionModel()->clearSelection();
+    ui.tvSource->setCurrentIndex(QModelIndex());
+
+    if (isTranslationModified()
+        && ask(window(), tr("Translation have been modified, save it ?"),
+               tr("If you click on \"no\" the modifications will be lost."))
+            == QDialogButtonBox::Yes
+        && !saveTranslation()) {
+        inform(window(), tr("Can't save current translation"), tr("Loading will abort."));
+        setTargetLocale(m_targetLocale);
+        setEnabled(wasEnabled);
+        return false;
+    }
+
+    const bool hasSource =
+        ui.cbTSSource->findData(code, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    if (!(hasSource ? copySourceTranslation(code) : createNewTranslation(code))) {
+        inform(window(), tr("Can't create current translation"), tr("Loading will abort."));
+        reopenAfterFailure(code);
+        setEnabled(wasEnabled);
+        return false;
+    }
+
+    m_targetModel->clear();
+    const QString path = languageFile(m_targetPath, code);
+    if (!code.isEmpty() && !m_targetModel->load(path)) {
+        // The emptied model must never be saved over the file it came from.
+        m_targetModel->setFileName(QString());
+        setTranslationModified(false);
+        inform(window(), tr("Can't load target file:\n%1").arg(path), QString());
+        setEnabled(wasEnabled);
+        return false;
+    }
+    if (code.isEmpty())
+        m_targetModel->setFileName(QString());
+
+    if (ui.cbTSTarget->currentData().toString() != code) {
+        SignalBlock block(ui.cbTSTarget);
+        ui.cbTSTarget->setCurrentIndex(
+            ui.cbTSTarget->findData(code, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+    m_targetLocale = code;
+    ui.teTargetTranslation->setSpellLanguage(code);
+    setEmbossedIcon(m_applyTargetButton, QPixmap::fromImage(CountryMessages::languageFlag(QLocale(code))));
+    updateSourceStatus();
+    setTranslationModified(false);
+    updateLabelInformations();
+    setEnabled(wasEnabled);
+    return true;
+}
+
+bool UITraductor::createNewTranslation(const QString &code)
+{
+    if (code.isEmpty())
+        return true;
+    const QString templatePath = languageFile(m_sourcePath, QStringLiteral("en"));
+    const QString destination = languageFile(m_targetPath, code);
+    if (QFile::exists(templatePath) && !QFile::exists(destination)) {
+        if (!QFile::copy(templatePath, destination)) {
+            qWarning("%s", qPrintable(QStringLiteral("Can't copy %1 to %2").arg(templatePath, destination)));
+            return false;
+        }
+        auto *model = new MessageModel(this);
+        if (model->load(destination)) {
+            for (ContextItem *context : model->contexts()) {
+                for (MessageItem *message : context->messages()) {
+                    message->setTranslation(QString());
+                    message->setFinished(false);
+                    message->setDanger(false);
+                }
+            }
+            const QLocale locale(code);
+            model->setLanguage(locale.language());
+            model->setCountry(locale.territory());
+            model->save(destination);
+        }
+        delete model;
+    }
+    return true;
+}
+
+bool UITraductor::copySourceTranslation(const QString &code)
+{
+    if (code.isEmpty())
+        return true;
+    const QString source = languageFile(m_sourcePath, code);
+    const QString destination = languageFile(m_targetPath, code);
+    if (QFile::exists(source) && !QFile::exists(destination) && !QFile::copy(source, destination)) {
+        qWarning("%s", qPrintable(QStringLiteral("Can't copy %1 to %2").arg(source, destination)));
+        return false;
+    }
+    return true;
+}
+
+void UITraductor::updateSourceStatus()
+{
+    for (MessageIterator it(m_sourceModel); MessageItem *message = it.current(); it.next()) {
+        MessageItem *target = counterpart(message);
+        message->setFinished(target && target->isFinished());
+        message->setDanger(target && target->danger());
+    }
+    m_sourceModel->resetModel();
+}
+
+bool UITraductor::saveTranslation()
+{
+    if (!isTranslationModified())
+        return true;
+    if (m_targetModel->save(m_targetModel->fileName()))
+        return true;
+    inform(window(), tr("An error occure while saving file :\n%1").arg(m_targetModel->fileName()),
+           tr("The translation will not be saved."));
+    return false;
+}
+
+void UITraductor::closeEvent(QCloseEvent *event)
+{
+    if (isTranslationModified()
+        && ask(window(), tr("Translation have been modified, save it ?"), QString()) == QDialogButtonBox::Yes
+        && !saveTranslation())
+        inform(window(), tr("Can't save current translation"), tr("Translation will not be saved."));
+    QWidget::closeEvent(event);
+}
+
+void UITraductor::on_cbTSSource_currentIndexChanged(int index)
+{
+    setSourceLocale(ui.cbTSSource->itemData(index).toString());
+}
+
+void UITraductor::on_cbTSTarget_currentIndexChanged(int index)
+{
+    setTargetLocale(ui.cbTSTarget->itemData(index).toString());
+}
+
+void UITraductor::on_pbAddLanguage_clicked()
+{
+    LangageChooserDlg dialog(window());
+    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
+        return;
+    const QString code = dialog.selectedLanguage();
+    if (ui.cbTSTarget->findData(code, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+        setTargetLocale(code);
+        return;
+    }
+    addLanguageItem(ui.cbTSTarget, code);
+    ui.cbTSTarget->setCurrentIndex(ui.cbTSTarget->count() - 1);
+}
+
+// ---- message list, editing and statistics
+
+QModelIndex UITraductor::firstSelectedIndex() const
+{
+    const QModelIndexList selected = ui.tvSource->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QModelIndex() : selected.first();
+}
+
+MessageItem *UITraductor::counterpart(MessageItem *message) const
+{
+    if (!message)
+        return nullptr;
+    return m_targetModel->findMessage(message->context()->name(), message->sourceText(), QString());
+}
+
+void UITraductor::tvSource_currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    m_guessModel->removePhrases();
+
+    if (previous.isValid() && !targetLocale().isEmpty()) {
+        MessageItem *left = m_sourceModel->messageItem(m_proxyModel->mapToSource(previous));
+        if (MessageItem *target = counterpart(left))
+            target->setTranslation(ui.teTargetTranslation->toPlainText().trimmed());
+    }
+
+    const QModelIndex sourceIndex = current.isValid() ? m_proxyModel->mapToSource(current) : QModelIndex();
+    MessageItem *message = sourceIndex.isValid() ? m_sourceModel->messageItem(sourceIndex) : nullptr;
+    SignalBlock block(ui.teTargetTranslation);
+    if (message && !targetLocale().isEmpty()) {
+        MessageItem *target = counterpart(message);
+        if (!target) {
+            ContextItem *context = m_targetModel->findContext(message->context()->name());
+            if (!context)
+                context = m_targetModel->createContext(message->context()->name(), message->context()->comment());
+            target = m_targetModel->createMessage(message->message(), message->sourceText(), message->comment(),
+                                                  context);
+            target->setFinished(false);
+            target->setTranslation(QString());
+            m_targetModel->setModified(true);
+        }
+        ui.lCurrentContextInfos->setText(message->context()->name());
+        ui.teTargetSourceText->setPlainText(target->sourceText());
+        ui.teSourceTranslation->setPlainText(message->translation());
+        ui.teTargetTranslation->setPlainText(target->translation());
+        ui.teTargetTranslation->setEnabled(!message->isObsolete());
+        ui.cbFinished->setEnabled(!message->isObsolete());
+        ui.cbFinished->setChecked(target->isFinished());
+        // Guesses for the shown message come with the guess model.
+    } else {
+        ui.lCurrentContextInfos->clear();
+        if (ContextItem *context = sourceIndex.isValid() ? m_sourceModel->contextItem(sourceIndex) : nullptr)
+            ui.lCurrentContextInfos->setText(context->name());
+        ui.teTargetSourceText->clear();
+        ui.teSourceTranslation->clear();
+        ui.teTargetTranslation->clear();
+        ui.teTargetTranslation->setEnabled(false);
+        ui.cbFinished->setEnabled(false);
+        ui.cbFinished->setChecked(false);
+    }
+}
+
+void UITraductor::on_teTargetTranslation_textChanged()
+{
+    MessageItem *message = m_sourceModel->messageItem(m_proxyModel->mapToSource(firstSelectedIndex()));
+    MessageItem *target = counterpart(message);
+    if (!target)
+        return;
+    target->setTranslation(ui.teTargetTranslation->toPlainText().trimmed());
+    if (sourceLocale() == targetLocale())
+        m_proxyModel->invalidate();
+}
+
+void UITraductor::on_cbFinished_clicked(bool checked)
+{
+    const QModelIndex sourceIndex = m_proxyModel->mapToSource(firstSelectedIndex());
+    MessageItem *message = m_sourceModel->messageItem(sourceIndex);
+    MessageItem *target = counterpart(message);
+    if (!target)
+        return;
+    message->setFinished(checked);
+    m_sourceModel->updateRow(sourceIndex);
+    target->setFinished(checked);
+    m_proxyModel->invalidate();
+    updateLabelInformations();
+}
+
+void UITraductor::on_tvSource_doubleClicked(const QModelIndex &index)
+{
+    if (index.column() != 0)
+        return;
+    MessageItem *message = m_sourceModel->messageItem(m_proxyModel->mapToSource(index));
+    MessageItem *target = counterpart(message);
+    if (!target)
+        return;
+    target->setFinished(!target->isFinished());
+    message->setFinished(target->isFinished());
+    m_proxyModel->invalidate();
+}
+
+void UITraductor::on_cbShowFinished_toggled(bool checked)
+{
+    m_proxyModel->setShowFinished(checked);
+}
+
+void UITraductor::on_cbContext_currentIndexChanged(int index)
+{
+    // Children hang under column 0, so the context's column-0 index is the root that lists them.
+    const QModelIndex root = ui.cbContext->model()->index(index, 1).siblingAtColumn(0);
+    ui.tvSource->setRootIndex(root);
+    if (ContextItem *context = root.isValid() ? m_sourceModel->contextItem(m_proxyModel->mapToSource(root)) : nullptr)
+        ui.lCurrentContextInfos->setText(context->name());
+}
+
+void UITraductor::on_pbClearContext_clicked()
+{
+    ui.cbContext->setCurrentIndex(-1);
+    ui.tvSource->setRootIndex(QModelIndex());
+    const QModelIndex current = ui.tvSource->currentIndex();
+    ContextItem *context = current.isValid() ? m_sourceModel->contextItem(m_proxyModel->mapToSource(current)) : nullptr;
+    if (context)
+        ui.lCurrentContextInfos->setText(context->name());
+    else
+        ui.lCurrentContextInfos->clear();
+}
+
+void UITraductor::on_leSearch_textChanged(const QString &text)
+{
+    m_proxyModel->setFilterFixedString(text);
+    m_proxyModel->invalidate();
+    tvSource_currentChanged(firstSelectedIndex(), QModelIndex());
+}
+
+void UITraductor::on_pbClearSearch_clicked()
+{
+    ui.leSearch->clear();
+    m_proxyModel->setFilterFixedString(QString());
+    m_proxyModel->invalidate();
+}
+
+void UITraductor::updateStatistics()
+{
+    const int finished = m_targetModel->finishedCount();
+    const int messages = m_targetModel->messageCount();
+    // Without a message to count, nothing is finished.
+    m_finishedPercent = messages > 0 ? double(finished) / double(messages) * 100.0 : 0.0;
+
+    int sourceWords = 0;
+    int targetWords = 0;
+    auto countModel = [](MessageModel *model, int *words) {
+        int chars = 0;
+        int charsWithSpaces = 0;
+        for (MessageIterator it(model); MessageItem *message = it.current(); it.next()) {
+            if (!message->isObsolete())
+                countWords(message->translation(), words, &chars, &charsWithSpaces);
+        }
+    };
+    for (int i = 0; i < ui.cbMasks->count(); ++i) {
+        QString pattern = ui.cbMasks->itemData(i, Qt::UserRole).toString();
+        const bool current = i == ui.cbMasks->currentIndex();
+        if (current) {
+            if (m_sourceModel->fileName().isEmpty())
+                continue;
+            countModel(m_sourceModel, &sourceWords);
+        } else {
+            const QString path = m_sourcePath + QString(pattern).replace(QLatin1Char('*'), m_sourceLocale);
+            MessageModel model;
+            if (!model.load(path)) {
+                qWarning("1/ can't load tmpModel for stats: %s", qPrintable(path));
+                continue;
+            }
+            countModel(&model, &sourceWords);
+        }
+        if (current) {
+            if (!m_targetModel->fileName().isEmpty())
+                countModel(m_targetModel, &targetWords);
+        } else {
+            const QString path = m_targetPath + QString(pattern).replace(QLatin1Char('*'), m_targetLocale);
+            MessageModel model;
+            if (model.load(path))
+                countModel(&model, &targetWords);
+            else
+                qWarning("2/ can't load tmpModel for stats: %s", qPrintable(path));
+        }
+    }
+    ui.lSourceTotalWords->setText(tr("Total words for '%1' :").arg(CountryMessages::languageName(m_sourceLocale)));
+    ui.lSourceTotalWordsCount->setText(QString::number(sourceWords));
+    ui.lTargetTotalWords->setText(tr("Total words for '%1' :").arg(CountryMessages::languageName(m_targetLocale)));
+    ui.lTargetTotalWordsCount->setText(QString::number(targetWords));
+}
+
+void UITraductor::updateLabelInformations()
+{
+    updateStatistics();
+    ui.lInformations->clear();
+    const QString sourceName = CountryMessages::languageName(m_sourceLocale);
+    QString targetName = CountryMessages::languageName(m_targetLocale);
+    const bool hasTarget = !targetName.isEmpty() && targetName != QLatin1String("C");
+    if (!hasTarget)
+        targetName = tr("None");
+    ui.aTraductor->setVisible(hasTarget);
+    ui.aSave->setVisible(hasTarget);
+    ui.aExport->setVisible(hasTarget);
+    ui.aSeparator->setVisible(hasTarget);
+    if (!hasTarget && ui.swPages->currentWidget() != ui.wSettings) {
+        ui.aSettings->setChecked(true);
+        on_toolBar_actionTriggered(ui.aSettings);
+    }
+    ui.lInformations->setText(tr("Translation from %1 to %2 (%3, %4%)")
+                                  .arg(sourceName, targetName, ui.cbMasks->currentText())
+                                  .arg(m_finishedPercent, 0, 'f', 2));
+    ui.lSource->setText(tr("Source : %1").arg(sourceName));
+    ui.lTarget->setText(tr("Target : %1").arg(targetName));
+    m_applyGroupAction->setVisible(targetName != tr("None"));
+    ui.lInformations->setVisible(targetName != tr("None") && m_advancedInterface);
+    const bool exchange = m_sourceLocale != m_targetLocale && !m_targetLocale.isEmpty();
+    ui.pbAppExport->setEnabled(exchange);
+    ui.pbAppImport->setEnabled(exchange);
+    ui.pbWebExport->setEnabled(exchange);
+    ui.pbWebImport->setEnabled(exchange);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "ui_UITraductor.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class DetailledView;
+class MessageItem;
+class MessageModel;
+class MessageModelProxy;
+class PhraseModel;
+class QActionGroup;
+class QCloseEvent;
+class QMimeData;
+class StylizedButton;
+class StylizedGroupButton;
+
+// The translation editor: the user picks a domain and a pair of languages, translates the
+// messages of the target language one by one and saves the target files.
+class UITraductor : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit UITraductor(QWidget *parent = nullptr);
+    ~UITraductor() override;
+
+    QString sourceLocale() const { return m_sourceLocale; }
+    QString targetLocale() const { return m_targetLocale; }
+    bool isDeveloperInterface() const { return m_developerInterface; }
+    bool isAdvancedInterface() const { return m_advancedInterface; }
+    bool isTranslationModified() const;
+    QString currentFilesMask() const;
+    QString sourcePath() const { return m_sourcePath; }
+    QString targetPath() const { return m_targetPath; }
+    QString qmPath() const { return m_qmPath; }
+    QStringList filesMask() const { return m_filesMask; }
+    QStringList predefinedLanguages() const { return m_predefinedLanguages; }
+    QStringList ignoredSourceTexts() const { return m_ignoredSourceTexts; }
+    double finishedPercent() const { return m_finishedPercent; }
+    void initIgnoredSourceTexts();
+
+    // What a drag of the selected packages carries: one file URL per selected item.
+    QMimeData *packagesMimeData() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void applyTranslationRequested(const QString &code);
+
+public slots:
+    void setEnabled(bool enabled);
+    void setSourcePath(const QString &path);
+    void setTargetPath(const QString &path);
+    void setFilesMask(const QStringList &mask);
+    bool setSourceLocale(const QString &code);
+    bool setTargetLocale(const QString &code);
+    void setQmPath(const QString &path);
+    void setDeveloperInterface(bool on);
+    void setAdvancedInterface(bool on);
+    void setPredefinedLanguages(const QStringList &codes);
+    void setTranslationModified(bool modified);
+    bool saveTranslation();
+    void initGui();
+    void updateLabelInformations();
+
+protected slots:
+    void on_toolBar_actionTriggered(QAction *action);
+    void on_aSave_triggered();
+    void on_swPages_currentChanged(int index);
+    void on_cbShowFinished_toggled(bool checked);
+    void on_pbClearContext_clicked();
+    void on_cbContext_currentIndexChanged(int index);
+    void on_pbClearSearch_clicked();
+    void on_leSearch_textChanged(const QString &text);
+    void on_cbShowContext_toggled(bool checked);
+    void on_tvSource_doubleClicked(const QModelIndex &index);
+    void tvSource_currentChanged(const QModelIndex &current, const QModelIndex &previous);
+    void on_cbTSSource_currentIndexChanged(int index);
+    void on_cbTSTarget_currentIndexChanged(int index);
+    void on_teTargetTranslation_textChanged();
+    void on_cbFinished_clicked(bool checked);
+    void on_pbAddLanguage_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class tst_UITraductor;
+
+    QString languageFile(const QString &folder, const QString &code) const;
+    bool createNewTranslation(const QString &code);
+    bool copySourceTranslation(const QString &code);
+    void updateSourceStatus();
+    void updateStatistics();
+    bool reopenAfterFailure(const QString &failedCode);
+    void addLanguageItem(QComboBox *box, const QString &code);
+    QModelIndex firstSelectedIndex() const;
+    MessageItem *counterpart(MessageItem *message) const;
+
+    Ui_UITraductor ui;
+    QActionGroup *m_pageActions = nullptr;
+    MessageModelProxy *m_proxyModel = nullptr;
+    MessageModel *m_sourceModel = nullptr;
+    MessageModel *m_targetModel = nullptr;
+    PhraseModel *m_guessModel = nullptr;
+    QString m_sourcePath;
+    QString m_targetPath;
+    QStringList m_filesMask;
+    QString m_sourceLocale;
+    QString m_targetLocale;
+    QString m_qmPath;
+    DetailledView *m_sourceTextView = nullptr;
+    DetailledView *m_guessesView = nullptr;
+    StylizedGroupButton *m_applyGroup = nullptr;
+    StylizedButton *m_releaseApplyButton = nullptr;
+    StylizedButton *m_applySourceButton = nullptr;
+    StylizedButton *m_applyTargetButton = nullptr;
+    bool m_developerInterface = true;
+    bool m_advancedInterface = false;
+    QPoint m_dragStartPosition;
+    double m_finishedPercent = 0.0;
+    QStringList m_predefinedLanguages;
+    QAction *m_applyGroupAction = nullptr;
+    QStringList m_ignoredSourceTexts;
+    // A failed re-creation of the current target must not recall itself again.
+    bool m_reopeningTarget = false;
+};
