@@ -182,7 +182,10 @@ void tst_MainWindowSiteProperties::addingALanguage()
     };
     command->trigger();
     QCOMPARE(opened, (QStringList{"WebSitePropertiesDlg", "LangageChooserDlg"}));
-    QCOMPARE(shownLanguage, QStringLiteral("fr"));
+    // The home page has no languages of its own, so the view edits none: the dialog shows the
+    // first language by name.
+    QCOMPARE(window->getView()->getCurrentLangCode(), QString());
+    QCOMPARE(shownLanguage, QStringLiteral("en"));
     QVERIFY(!ownSettings);
 
     const QStringList expected = ok ? QStringList{"fr", "en", "de"} : QStringList{"fr", "en"};

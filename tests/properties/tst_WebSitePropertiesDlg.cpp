@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -117,6 +118,7 @@ private slots:
     void formTexts_data();
     void formTexts();
     void toolBarPages();
+    void namedPageOnlyNoted();
     void multilanguageBoxDisablesTheList();
     void fewerThanTwoLanguages_data();
     void fewerThanTwoLanguages();
@@ -139,6 +141,8 @@ private slots:
     void screenshotUnchanged();
     void screenshotNotSaved();
     void grab();
+    void wording_data();
+    void wording();
 
 private:
     std::unique_ptr<WebSitePropertiesDlg> open(const ProjectGeneralSettings &general,
@@ -347,6 +351,19 @@ void TestWebSitePropertiesDlg::toolBarPages()
         QCOMPARE(box->font().pixelSize(), 11);
         QVERIFY(box->font().bold());
     }
+}
+
+void TestWebSitePropertiesDlg::namedPageOnlyNoted()
+{
+    QTest::ignoreMessage(QtDebugMsg, "tab: tab_language");
+    WebSitePropertiesDlg dialog(nullptr, QStringLiteral("tab_language"), site->project->generalSettings(),
+                                site->project->multilanguage(), QString());
+    auto &ui = dialog.form();
+    QCOMPARE(ui.stackedWidget->currentWidget(), ui.page_5);
+    for (QAction *action : ui.toolBar->actions())
+        QVERIFY(!action->isChecked());
+    // The favicon picker edits the dialog's copy.
+    QCOMPARE(ui.but_img_favicon->value(), &dialog.generalSettings().favicon());
 }
 
 void TestWebSitePropertiesDlg::multilanguageBoxDisablesTheList()
@@ -824,9 +841,49 @@ void TestWebSitePropertiesDlg::grab()
     for (int i = 0; i < pages.size(); ++i)
         painter.drawImage(i * pages.first().width(), 0, pages.at(i));
     painter.end();
-    const QString path = QDir::tempPath() + QStringLiteral("/site_properties.png");
+    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/grabs");
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/site_properties.png");
     QVERIFY(both.save(path));
     qInfo("grabbed %s", qPrintable(path));
+}
+
+void TestWebSitePropertiesDlg::wording_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("flash");
+    QTest::addColumn<QString>("generation");
+
+    QTest::newRow("en") << "app_en.qm" << "Site properties"
+                        << "Password of the protected pages (a letter, then letters, digits, - or _):"
+                        << "Generate Flash pages" << "Quorvastelle allows you";
+    QTest::newRow("fr") << "app_fr.qm" << "Propriétés du site"
+                        << "Mot de passe des pages protégées (une lettre, puis des lettres, chiffres, - ou _) :"
+                        << "Générer des pages Flash" << "Quorvastelle peut générer";
+}
+
+// The program's catalogues give readable words for the keys of the form and the dialog.
+void TestWebSitePropertiesDlg::wording()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, title);
+    QFETCH(QString, password);
+    QFETCH(QString, flash);
+    QFETCH(QString, generation);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/") + catalogue));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    auto dialog = open(site->project->generalSettings(), site->project->multilanguage());
+    auto &ui = dialog->form();
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(ui.label_password->text(), password);
+    QCOMPARE(ui.cb_type_rendering->itemText(0), flash);
+    QVERIFY2(ui.lGenerationMode->text().startsWith(generation), qPrintable(ui.lGenerationMode->text()));
+    dialog.reset();
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestWebSitePropertiesDlg)
