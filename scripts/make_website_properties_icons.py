@@ -58,11 +58,11 @@ def protection(x, y):
 
 
 def advanced(x, y):
-    # A cog wheel with a spanner across it.
+    # A cog wheel around a blue hub.
     u, w = x / 32 - 0.5, y / 32 - 0.5
     d = math.hypot(u, w)
-    if abs(u + w) < 0.07 and abs(u - w) < 0.8:
-        return (150, 95, 50, 255)
+    if d < 0.07:
+        return (70, 120, 190, 255)
     teeth = 0.32 + 0.08 * (math.cos(8 * math.atan2(w, u)) > 0)
     if d < 0.1:
         return NONE
