@@ -6481,4 +6481,146 @@ Use the reset button to restore the default colors.</translation>
         <translation>toolBar</translation>
     </message>
 </context>
+<context>
+    <name>WebSitePropertiesDlgClass</name>
+    <message>
+        <source>WebSitePropertiesDlg</source>
+        <translation>Site properties</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>HTML/CSS3</source>
+        <translation>HTML/CSS3</translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Referencement</source>
+        <translation>Search engines</translation>
+    </message>
+    <message>
+        <source>default page title</source>
+        <translation>Site title</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Site Map</source>
+        <translation>Site map</translation>
+    </message>
+    <message>
+        <source>Automatic site map management</source>
+        <translation>Manage the site map automatically</translation>
+    </message>
+    <message>
+        <source>use multilangage</source>
+        <translation>Multilingual site</translation>
+    </message>
+    <message>
+        <source>Default Web site language</source>
+        <translation>Default language of the site</translation>
+    </message>
+    <message>
+        <source>default lang description</source>
+        <translation>Language of the messages of the site (dates, forms, buttons):</translation>
+    </message>
+    <message>
+        <source>Pages protection</source>
+        <translation>Pages protection</translation>
+    </message>
+    <message>
+        <source>Page protection description</source>
+        <translation>Password of the protected pages (a letter, then letters, digits, - or _):</translation>
+    </message>
+    <message>
+        <source>block_right_clic</source>
+        <translation>Block the right click of the mouse</translation>
+    </message>
+    <message>
+        <source>HTML Code</source>
+        <translation>HTML code</translation>
+    </message>
+    <message>
+        <source>Head code description</source>
+        <translation>Code added to the head of every page:</translation>
+    </message>
+    <message>
+        <source>Favicon</source>
+        <translation>Favicon</translation>
+    </message>
+    <message>
+        <source>Enable screenshot (ascreen.jpg)</source>
+        <translation>Enable screenshot (ascreen.jpg)</translation>
+    </message>
+    <message>
+        <source>Choose screenshot</source>
+        <translation>Choose screenshot</translation>
+    </message>
+    <message>
+        <source>Manage automatically</source>
+        <translation>Manage automatically</translation>
+    </message>
+    <message>
+        <source>Use a tooltip on firefox to avoid antipopup action</source>
+        <translation>Use a tooltip on Firefox to avoid pop-up blocking</translation>
+    </message>
+    <message>
+        <source>Web XML page compression</source>
+        <translation>Web XML page compression</translation>
+    </message>
+    <message>
+        <source>Quorvastelle allows you to generate an HTML version of your Website in parallel with the classic version (Flash format).&lt;br&gt;HTML rendering will increase significantly the loading speed of your Website and will make it visible on mobile technology such as the iPhone.&lt;br&gt;&lt;b&gt; This feature is currently at the experimental stage. NO technical support is actually provided on this feature and it is inadvisable to use it on a Website in production.&lt;/b&gt;</source>
+        <translation>Quorvastelle allows you to generate an HTML version of your Website in parallel with the classic version (Flash format).&lt;br&gt;HTML rendering will increase significantly the loading speed of your Website and will make it visible on mobile technology such as the iPhone.&lt;br&gt;&lt;b&gt; This feature is currently at the experimental stage. NO technical support is actually provided on this feature and it is inadvisable to use it on a Website in production.&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebSitePropertiesDlg</name>
+    <message>
+        <source>Generate Flash pages</source>
+        <translation>Generate Flash pages</translation>
+    </message>
+    <message>
+        <source>Generate CSS3/HTML pages</source>
+        <translation>Generate CSS3/HTML pages</translation>
+    </message>
+    <message>
+        <source>Flash + CSS3/HTML for mobile</source>
+        <translation>Flash + CSS3/HTML for mobile</translation>
+    </message>
+    <message>
+        <source>Choose images to open</source>
+        <translation>Choose images to open</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1.</source>
+        <translation>The screenshot could not be saved in %1.</translation>
+    </message>
+</context>
 </TS>

@@ -6707,4 +6707,146 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation>Barre d'outils</translation>
     </message>
 </context>
+<context>
+    <name>WebSitePropertiesDlgClass</name>
+    <message>
+        <source>WebSitePropertiesDlg</source>
+        <translation>Propriétés du site</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barre d'outils</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>HTML/CSS3</source>
+        <translation>HTML/CSS3</translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Referencement</source>
+        <translation>Référencement</translation>
+    </message>
+    <message>
+        <source>default page title</source>
+        <translation>Titre du site</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Site Map</source>
+        <translation>Plan du site</translation>
+    </message>
+    <message>
+        <source>Automatic site map management</source>
+        <translation>Gérer le plan du site automatiquement</translation>
+    </message>
+    <message>
+        <source>use multilangage</source>
+        <translation>Site multilingue</translation>
+    </message>
+    <message>
+        <source>Default Web site language</source>
+        <translation>Langue par défaut du site</translation>
+    </message>
+    <message>
+        <source>default lang description</source>
+        <translation>Langue des messages du site (dates, formulaires, boutons) :</translation>
+    </message>
+    <message>
+        <source>Pages protection</source>
+        <translation>Protection des pages</translation>
+    </message>
+    <message>
+        <source>Page protection description</source>
+        <translation>Mot de passe des pages protégées (une lettre, puis des lettres, chiffres, - ou _) :</translation>
+    </message>
+    <message>
+        <source>block_right_clic</source>
+        <translation>Bloquer le clic droit de la souris</translation>
+    </message>
+    <message>
+        <source>HTML Code</source>
+        <translation>Code HTML</translation>
+    </message>
+    <message>
+        <source>Head code description</source>
+        <translation>Code ajouté à l'en-tête de chaque page :</translation>
+    </message>
+    <message>
+        <source>Favicon</source>
+        <translation>Favicon</translation>
+    </message>
+    <message>
+        <source>Enable screenshot (ascreen.jpg)</source>
+        <translation>Activer la capture d'écran (ascreen.jpg)</translation>
+    </message>
+    <message>
+        <source>Choose screenshot</source>
+        <translation>Choisir la capture</translation>
+    </message>
+    <message>
+        <source>Manage automatically</source>
+        <translation>Gérer automatiquement</translation>
+    </message>
+    <message>
+        <source>Use a tooltip on firefox to avoid antipopup action</source>
+        <translation>Utiliser une infobulle sous Firefox pour éviter le blocage des fenêtres</translation>
+    </message>
+    <message>
+        <source>Web XML page compression</source>
+        <translation>Compression des pages XML</translation>
+    </message>
+    <message>
+        <source>Quorvastelle allows you to generate an HTML version of your Website in parallel with the classic version (Flash format).&lt;br&gt;HTML rendering will increase significantly the loading speed of your Website and will make it visible on mobile technology such as the iPhone.&lt;br&gt;&lt;b&gt; This feature is currently at the experimental stage. NO technical support is actually provided on this feature and it is inadvisable to use it on a Website in production.&lt;/b&gt;</source>
+        <translation>Quorvastelle peut générer une version HTML de votre site en parallèle de la version classique (format Flash).&lt;br&gt;Le rendu HTML accélère nettement le chargement de votre site et le rend visible sur les mobiles comme l'iPhone.&lt;br&gt;&lt;b&gt; Cette fonction est encore expérimentale. Aucune assistance technique n'est assurée pour elle et il est déconseillé de l'utiliser sur un site en production.&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WebSitePropertiesDlg</name>
+    <message>
+        <source>Generate Flash pages</source>
+        <translation>Générer des pages Flash</translation>
+    </message>
+    <message>
+        <source>Generate CSS3/HTML pages</source>
+        <translation>Générer des pages CSS3/HTML</translation>
+    </message>
+    <message>
+        <source>Flash + CSS3/HTML for mobile</source>
+        <translation>Flash + CSS3/HTML pour mobiles</translation>
+    </message>
+    <message>
+        <source>Choose images to open</source>
+        <translation>Choisir les images à ouvrir</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved in %1.</source>
+        <translation>La capture d'écran n'a pas pu être enregistrée dans %1.</translation>
+    </message>
+</context>
 </TS>

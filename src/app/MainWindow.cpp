@@ -21,6 +21,7 @@
 #include "model/WebProject.h"
 #include "properties/GlobalPageController.h"
 #include "properties/WebPageSelectorControl.h"
+#include "properties/WebSitePropertiesDlg.h"
 #include "publishing/EditUserHosting.h"
 #include "publishing/HostDefinition.h"
 #include "publishing/PublicationRequest.h"
@@ -242,9 +243,10 @@ void MainWindow::connectActions()
     connect(form->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
     connect(form->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
     connect(form->action_About, &QAction::triggered, this, &MainWindow::about);
+    connect(form->actionSite_properties, &QAction::triggered, this, qOverload<>(&MainWindow::editWebSiteProperties));
 
     // Commands whose windows are not part of the editor yet stay visible and disabled.
-    for (QAction *missing : {form->actionSite_properties, form->actionWeb_space_management, form->aTraductor,
+    for (QAction *missing : {form->actionWeb_space_management, form->aTraductor,
                              form->aHelpSystem, form->aBackupWebSite, form->aRestoreWebSite, form->aImportWebSite,
                              form->actionThemeEditor})
         missing->setEnabled(false);
@@ -1202,6 +1204,28 @@ void MainWindow::applyWebSiteProperties(const ProjectGeneralSettings &previousGe
         view->refreshPageBackground();
         view->reloadPage();
     }
+}
+
+void MainWindow::editWebSiteProperties()
+{
+    editWebSiteProperties(QString());
+}
+
+void MainWindow::editWebSiteProperties(const QString &tabName)
+{
+    save();
+    WebProject *open = openSite();
+    if (!open)
+        return;
+    const ProjectGeneralSettings previousGeneral = open->generalSettings();
+    const MultilanguageSettings previousLanguages = open->multilanguage();
+    const QString language = view ? view->getCurrentLangCode() : QString();
+    WebSitePropertiesDlg dialog(this, tabName, previousGeneral, previousLanguages, language);
+    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
+        return;
+    const ProjectGeneralSettings general = dialog.generalSettings();
+    const MultilanguageSettings languages = dialog.multilanguageSettings();
+    applyWebSiteProperties(previousGeneral, previousLanguages, general, languages);
 }
 
 void MainWindow::updateProjectLangInfos()

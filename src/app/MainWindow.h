@@ -114,6 +114,10 @@ public slots:
     void showMaximized();
     void onPageSaved(const QString &pageName);
     void updateProjectLangInfos();
+    // Saves, runs the site properties on copies of the site's settings and applies them on OK;
+    // the tab name is handed to the dialog.
+    void editWebSiteProperties(const QString &tabName);
+    void editWebSiteProperties();
     void launchWebSite();
     void visitCurrentSite();
     void retrievePublishedSite(bool ok, const QByteArray &data);

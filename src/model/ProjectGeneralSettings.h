@@ -51,6 +51,9 @@ public:
     void setScreenshotEnabled(bool enabled) { screenshot_enabled = enabled; }
     bool isScreenshotAuto() const { return screenshot_auto; }
     void setScreenshotAuto(bool automatic) { screenshot_auto = automatic; }
+    // For the check boxes of the site properties, which write through them at every toggle.
+    bool *screenshotEnabledValue() { return &screenshot_enabled; }
+    bool *screenshotAutoValue() { return &screenshot_auto; }
     bool usePatchFfToOpenLink() const { return use_patch_ff_to_open_link; }
     void setUsePatchFfToOpenLink(bool use) { use_patch_ff_to_open_link = use; }
     bool forceTextVectorization() const { return force_text_vectorization; }
