@@ -1,3 +1,5 @@
+#include "ui_ResourcesManagerDialog.h"
+
 #include "app/ApplicationSettings.h"
 #include "app/MagneticGridSettings.h"
 #include "app/MainWindow.h"
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
 
@@ -69,8 +72,10 @@ struct Answers
             return QDialog::Accepted;
         }
         if (auto *resources = qobject_cast<ResourcesManagerDialog *>(dialog)) {
-            resourceTabs << resources->currentTab();
-            resourceOkShown = !resources->buttons()->button(QDialogButtonBox::Ok)->isHidden();
+            resourceTabs << resources->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentIndex();
+            resourceOkShown = !resources->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                                   ->button(QDialogButtonBox::Ok)
+                                   ->isHidden();
             return QDialog::Rejected;
         }
         if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {

@@ -1,3 +1,5 @@
+#include "ui_ResourcesManagerDialog.h"
+
 #include "inspector/ImagePreview.h"
 #include "inspector/PickerImageWidget.h"
 #include "model/WebProject.h"
@@ -151,13 +153,15 @@ void TestPickerImageWidget::chosenImageReportedOnceLoaded()
         if (!chooser)
             return int(QDialog::Rejected);
         parentSeen = chooser->parentWidget();
-        QTreeWidget *tree = chooser->imagesTree();
+        auto *tree = chooser->findChild<QTreeWidget *>(QStringLiteral("treeWidget_images"));
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             offered.append(tree->topLevelItem(i)->text(0));
         if (tree->currentItem())
             preselected = tree->currentItem()->text(0);
         chooser->setCurrentKey(QStringLiteral("a.png"));
-        chooser->buttons()->button(QDialogButtonBox::Ok)->click();
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        // Ok accepts a moment later.
+        QTest::qWaitFor([chooser] { return chooser->result() == QDialog::Accepted; });
         return chooser->result();
     });
     QStringList order;
