@@ -193,8 +193,10 @@ void TestPickerImageWidget::cancelledChooserChangesNothing()
 {
     picker->setXmlValue(referenceXml(QStringLiteral("b.png")));
     int shown = 0;
-    ModalAnswers answers([&](QDialog *) {
-        ++shown;
+    // Without a main window the chooser first says it cannot tell whether the page is saved.
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (qobject_cast<ResourcesManagerDialog *>(dialog))
+            ++shown;
         return int(QDialog::Rejected);
     });
     QSignalSpy changed(picker, &PickerImageWidget::valueChanged);
@@ -215,8 +217,10 @@ void TestPickerImageWidget::undefinedIgnoresButtons()
     QCOMPARE(picker->value()->getRef(), QStringLiteral("b.png"));
 
     int shown = 0;
-    ModalAnswers answers([&](QDialog *) {
-        ++shown;
+    // Without a main window the chooser first says it cannot tell whether the page is saved.
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (qobject_cast<ResourcesManagerDialog *>(dialog))
+            ++shown;
         return int(QDialog::Rejected);
     });
     QSignalSpy changed(picker, &PickerImageWidget::valueChanged);
