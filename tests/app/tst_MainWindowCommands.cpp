@@ -119,6 +119,7 @@ private slots:
     void editCurrentUser();
     void resourceExplorers();
     void imagesExplorerAddsAndRemoves();
+    void unsavedPageKeepsResources();
     void corporatePortalNeedsUserSettings();
 
 private:
@@ -401,6 +402,43 @@ void tst_MainWindowCommands::imagesExplorerAddsAndRemoves()
     QVERIFY(QFileInfo::exists(reopened.projectContext().imagesPath() + keys.at(1)));
     QVERIFY(!QFileInfo::exists(reopened.projectContext().imagesPath() + keys.at(0)));
     WebProject::setCurrentProject(nullptr);
+}
+
+void tst_MainWindowCommands::unsavedPageKeepsResources()
+{
+    openableWebSpace(QStringLiteral("unsaved"));
+    auto window = startWindow(QStringLiteral("unsaved"));
+    QVERIFY(window);
+    window->getView()->setModified(true);
+    QVERIFY(!window->isPageSaved());
+    QStringList boxes;
+    int foldersLeft = 0;
+    ModalAnswers refusals([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            boxes << box->mainText();
+            return int(QDialogButtonBox::Ok);
+        }
+        auto *resources = qobject_cast<ResourcesManagerDialog *>(dialog);
+        if (!resources)
+            return int(QDialog::Rejected);
+        const QList<StylizedButton *> bar =
+            resources->findChild<StylizedGroupButton *>(QStringLiteral("sgbFiles"))->buttonList();
+        // A new folder needs no saved page, and gives the delete button something to remove.
+        bar.at(1)->click();
+        bar.at(0)->click();
+        resources->findChild<QPushButton *>(QStringLiteral("bt_clean_files"))->click();
+        bar.at(2)->click();
+        foldersLeft = resources->findChild<VirtualTreeView *>(QStringLiteral("treeWidget_files"))
+                          ->findItems(QStringLiteral("New Folder (0)"), Qt::MatchExactly)
+                          .size();
+        return int(QDialog::Rejected);
+    });
+    window->getForm()->actionFiles_explorer->trigger();
+    const QString refusal = translated("VirtualTreeView", "page have to be saved to perform this operation");
+    QCOMPARE(boxes, (QStringList{refusal, refusal, refusal}));
+    QCOMPARE(foldersLeft, 1);
+    window->getView()->setModified(false);
+    window->close();
 }
 
 void tst_MainWindowCommands::corporatePortalNeedsUserSettings()

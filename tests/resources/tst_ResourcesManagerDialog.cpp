@@ -457,12 +457,10 @@ void TestResourcesManagerDialog::entries()
 void TestResourcesManagerDialog::preselectedImageShowsInTheThumbnails()
 {
     QString current, fileCurrent;
-    QStringList thumbnailsBefore, thumbnails, thumbnailSelection;
+    QStringList thumbnails, thumbnailSelection;
     onDialog = [&](ResourcesManagerDialog *dialog) {
         auto *preview = child<PreviewImagesWidget>(dialog, "preview_images");
         current = tree(dialog, "treeWidget_images")->selectedKeys().join(QLatin1Char(','));
-        for (int i = 0; i < preview->count(); ++i)
-            thumbnailsBefore << static_cast<PreviewImageItem *>(preview->item(i))->key();
         dialog->show();
         QTest::qWait(50);
         for (int i = 0; i < preview->count(); ++i)
@@ -485,13 +483,21 @@ void TestResourcesManagerDialog::preselectedImageShowsInTheThumbnails()
 
 void TestResourcesManagerDialog::emptyKeyStartsNoTimer()
 {
+    // In mode 1 each pass of the preselection tells the thumbnails: once at once, once when the
+    // event loop runs.
     ResourcesManagerDialog dialog;
     dialog.setMode(1);
-    const int timersBefore = dialog.findChildren<QTimer *>().size();
+    VirtualTreeView *images = tree(&dialog, "treeWidget_images");
+    QSignalSpy told(images, &VirtualTreeView::virtualItemSelectionChanged);
     dialog.setCurrentKey(QString());
-    QVERIFY(tree(&dialog, "treeWidget_images")->selectedItems().isEmpty());
-    QCOMPARE(dialog.findChildren<QTimer *>().size(), timersBefore);
-    QVERIFY(!QTest::qWaitFor([&] { return !tree(&dialog, "treeWidget_images")->selectedItems().isEmpty(); }, 20));
+    QTest::qWait(20);
+    QCOMPARE(told.count(), 0);
+    QVERIFY(images->selectedItems().isEmpty());
+
+    dialog.setCurrentKey(QStringLiteral("photo.png"));
+    QCOMPARE(told.count(), 1);
+    QTRY_COMPARE(told.count(), 2);
+    QCOMPARE(images->selectedKeys(), QStringList{"photo.png"});
 }
 
 void TestResourcesManagerDialog::entriesHandTheirFoldersAndFilters()
