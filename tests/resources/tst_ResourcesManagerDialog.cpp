@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -69,6 +70,8 @@ private slots:
     void formObjects_data();
     void formObjects();
     void formLook();
+    void catalogueTexts_data();
+    void catalogueTexts();
     void modes_data();
     void modes();
     void tabs_data();
@@ -258,6 +261,42 @@ void TestResourcesManagerDialog::formLook()
         }
     }
     QCOMPARE(tips, (QStringList{"Delete", "Create New Folder", "Delete", "Create New Folder", "Refresh current file"}));
+}
+
+void TestResourcesManagerDialog::catalogueTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // title, images column, files caption, tool tips of the files bar
+    QTest::newRow("en") << "en"
+                        << QStringList{"Resources manager", "Images", "Files", "Delete", "Create New Folder",
+                                       "Refresh current file"};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"Gestionnaire de ressources", "Images", "Fichiers", "Supprimer",
+                                       "Créer un nouveau dossier", "Actualiser le fichier courant"};
+}
+
+void TestResourcesManagerDialog::catalogueTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    QStringList shown;
+    {
+        ResourcesManagerDialog dialog;
+        dialog.setWindowTitle(QString());
+        dialog.setMode(2);
+        dialog.applyDefaultTitle();
+        // Mode 2 leaves the files page alone, its caption still set through its own index.
+        auto *tabs = child<QTabWidget>(&dialog, "tabWidget");
+        shown << dialog.windowTitle() << child<QTreeWidget>(&dialog, "treeWidget_images")->headerItem()->text(0)
+              << tabs->tabText(tabs->indexOf(child<QWidget>(&dialog, "tab_files")));
+        for (StylizedButton *button : child<StylizedGroupButton>(&dialog, "sgbFiles")->buttonList())
+            shown << button->toolTip();
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(shown, texts);
 }
 
 void TestResourcesManagerDialog::modes_data()
@@ -556,12 +595,16 @@ void TestResourcesManagerDialog::unsavedOrUnknownPageRefusesGuardedCommands()
 
 void TestResourcesManagerDialog::grab()
 {
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&english);
     ResourcesManagerDialog dialog;
+    QCoreApplication::removeTranslator(&english);
     dialog.setMode(0);
     dialog.applyDefaultTitle();
     dialog.show();
     tree(&dialog, "treeWidget_images")->expandAll();
-    tree(&dialog, "treeWidget_images")->setCurrentKey(QStringLiteral("a1.png"), true);
+    tree(&dialog, "treeWidget_images")->setCurrentKey(QStringLiteral("photo.png"), true);
     tree(&dialog, "treeWidget_images")->onItemSelectionChanged(true);
     QTest::qWait(200);
     const QString out = QDir::tempPath() + QStringLiteral("/resources_manager_");
