@@ -365,7 +365,8 @@ void tst_MainWindowCommands::imagesExplorerAddsAndRemoves()
         auto *preview = resources->findChild<PreviewImagesWidget *>(QStringLiteral("preview_images"));
         keys = tree->selectedKeys();
         // The new images are selected in their folder, and their thumbnails come in the background.
-        QTest::qWaitFor([&] {
+        // Judged after the run: thumbnails counts what came.
+        (void)QTest::qWaitFor([&] {
             thumbnails = 0;
             for (int i = 0; i < preview->count(); ++i)
                 thumbnails += preview->item(i)->icon().isNull() ? 0 : 1;

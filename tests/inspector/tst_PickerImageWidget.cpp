@@ -161,7 +161,8 @@ void TestPickerImageWidget::chosenImageReportedOnceLoaded()
         chooser->setCurrentKey(QStringLiteral("a.png"));
         chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
         // Ok accepts a moment later.
-        QTest::qWaitFor([chooser] { return chooser->result() == QDialog::Accepted; });
+        if (!QTest::qWaitFor([chooser] { return chooser->result() == QDialog::Accepted; }))
+            return int(QDialog::Rejected);
         return chooser->result();
     });
     QStringList order;

@@ -53,8 +53,8 @@ QList<QWidget *> pages(QWidget *dialog)
 // Waits out the short delay between Ok and the close.
 int acceptedResult(QDialog *dialog)
 {
-    QTest::qWaitFor([dialog] { return dialog->result() == QDialog::Accepted; }, 2000);
-    return dialog->result();
+    const bool closed = QTest::qWaitFor([dialog] { return dialog->result() == QDialog::Accepted; }, 2000);
+    return closed ? int(QDialog::Accepted) : dialog->result();
 }
 
 } // namespace
