@@ -1772,6 +1772,10 @@
         <source>title</source>
         <translation>Resources manager</translation>
     </message>
+    <message>
+        <source>error can&apos;t retriece save page property!</source>
+        <translation>error can&apos;t retrieve the page&apos;s saved state!</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesManagerDialogClass</name>
@@ -1780,7 +1784,47 @@
         <translation>Images</translation>
     </message>
     <message>
-        <source>Files</source>
+        <source>ResourcesManagerDialog</source>
+        <translation>Resources manager</translation>
+    </message>
+    <message>
+        <source>Organize your Internet site&apos;s resources by adding or removing pictures.</source>
+        <translation>Organize your Internet site&apos;s resources by adding or removing pictures.</translation>
+    </message>
+    <message>
+        <source>The pictures will be automatically imported in your project.</source>
+        <translation>The pictures will be automatically imported in your project.</translation>
+    </message>
+    <message>
+        <source>Add images</source>
+        <translation>Add images</translation>
+    </message>
+    <message>
+        <source>Clean obsolete images</source>
+        <translation>Clean obsolete images</translation>
+    </message>
+    <message>
+        <source>tab:Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Organize your Internet site&apos;s resources by adding or removing files.</source>
+        <translation>Organize your Internet site&apos;s resources by adding or removing files.</translation>
+    </message>
+    <message>
+        <source>The files will be automatically imported in your project.</source>
+        <translation>The files will be automatically imported in your project.</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>Clean obsolete files</source>
+        <translation>Clean obsolete files</translation>
+    </message>
+    <message>
+        <source>tab:files</source>
         <translation>Files</translation>
     </message>
 </context>

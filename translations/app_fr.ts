@@ -1881,6 +1881,10 @@
         <source>title</source>
         <translation>Gestionnaire de ressources</translation>
     </message>
+    <message>
+        <source>error can&apos;t retriece save page property!</source>
+        <translation>erreur : impossible de savoir si la page est enregistrée !</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesManagerDialogClass</name>
@@ -1889,7 +1893,47 @@
         <translation>Images</translation>
     </message>
     <message>
-        <source>Files</source>
+        <source>ResourcesManagerDialog</source>
+        <translation>Gestionnaire de ressources</translation>
+    </message>
+    <message>
+        <source>Organize your Internet site&apos;s resources by adding or removing pictures.</source>
+        <translation>Organisez les ressources de votre site Internet en ajoutant ou en supprimant des images.</translation>
+    </message>
+    <message>
+        <source>The pictures will be automatically imported in your project.</source>
+        <translation>Les images seront automatiquement importées dans votre projet.</translation>
+    </message>
+    <message>
+        <source>Add images</source>
+        <translation>Ajouter des images</translation>
+    </message>
+    <message>
+        <source>Clean obsolete images</source>
+        <translation>Nettoyer les images obsolètes</translation>
+    </message>
+    <message>
+        <source>tab:Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Organize your Internet site&apos;s resources by adding or removing files.</source>
+        <translation>Organisez les ressources de votre site Internet en ajoutant ou en supprimant des fichiers.</translation>
+    </message>
+    <message>
+        <source>The files will be automatically imported in your project.</source>
+        <translation>Les fichiers seront automatiquement importés dans votre projet.</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Clean obsolete files</source>
+        <translation>Nettoyer les fichiers obsolètes</translation>
+    </message>
+    <message>
+        <source>tab:files</source>
         <translation>Fichiers</translation>
     </message>
 </context>

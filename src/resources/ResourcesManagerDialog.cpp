@@ -1,40 +1,25 @@
 #include "resources/ResourcesManagerDialog.h"
 
-#include "model/WebProject.h"
-#include "references/VirtualFolderNode.h"
+#include "util/Translations.h"
 #include "widgets/ModalRunner.h"
+#include "widgets/StylizedButton.h"
+#include "widgets/StylizedMessageBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialogButtonBox>
-#include <QHeaderView>
+#include <QPixmap>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QTimer>
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
-
-// Every file key at or under an item: a folder stands for its files.
-void collectKeys(const QTreeWidgetItem *item, QStringList &keys)
+StylizedButton *actionButton(StylizedGroupButton *bar, const char *icon, const QString &toolTip)
 {
-    const QString key = item->data(0, kKeyRole).toString();
-    if (!key.isEmpty() && !keys.contains(key))
-        keys.append(key);
-    for (int i = 0; i < item->childCount(); ++i)
-        collectKeys(item->child(i), keys);
-}
-
-QTreeWidgetItem *findKey(QTreeWidgetItem *item, const QString &key)
-{
-    if (item->data(0, kKeyRole).toString() == key)
-        return item;
-    for (int i = 0; i < item->childCount(); ++i) {
-        if (QTreeWidgetItem *found = findKey(item->child(i), key))
-            return found;
-    }
-    return nullptr;
+    auto *button = new StylizedButton(bar);
+    setEmbossedIcon(button, QPixmap(QString::fromLatin1(icon)));
+    button->setToolTip(toolTip);
+    bar->addButton(button);
+    return button;
 }
 
 } // namespace
@@ -42,116 +27,125 @@ QTreeWidgetItem *findKey(QTreeWidgetItem *item, const QString &key)
 ResourcesManagerDialog::ResourcesManagerDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ResourcesManagerDialogClass"));
-    resize(790, 695);
-    auto *layout = new QVBoxLayout(this);
-    pages = new QTabBar(this);
-    pages->addTab(QCoreApplication::translate("ResourcesManagerDialogClass", "Images"));
-    pages->addTab(QCoreApplication::translate("ResourcesManagerDialogClass", "Files"));
-    pages->setVisible(false);
-    layout->addWidget(pages);
-    treeWidget_images = new QTreeWidget(this);
-    treeWidget_images->setObjectName(QStringLiteral("treeWidget_images"));
-    treeWidget_images->setHeaderLabels({QCoreApplication::translate("ResourcesManagerDialogClass", "Images")});
-    treeWidget_images->setRootIsDecorated(false);
-    treeWidget_images->setColumnWidth(0, 180);
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    layout->addWidget(treeWidget_images);
-    layout->addWidget(buttonBox);
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &ResourcesManagerDialog::doAccept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(treeWidget_images, &QTreeWidget::itemDoubleClicked, this, &ResourcesManagerDialog::acceptDoubleClic);
-    connect(pages, &QTabBar::currentChanged, this, [this] { refillTree(); });
+    ui.setupUi(this);
+    mode = 0;
+    pageSaved = false;
 
-    refillTree();
-}
+    ui.preview_images->setSynchronizedTreeView(ui.treeWidget_images);
+    ui.treeWidget_images->setSynchronizedPreviewImages(ui.preview_images);
+    ui.treeWidget_files->setReadOnly(false);
+    ui.treeWidget_images->setColumnWidth(0, 180);
+    ui.treeWidget_files->setColumnWidth(0, 400);
+    ui.treeWidget_images->setRootIsDecorated(false);
+    ui.treeWidget_files->setRootIsDecorated(false);
 
-void ResourcesManagerDialog::refillTree()
-{
-    treeWidget_images->clear();
-    if (WebProject *project = WebProject::currentProject()) {
-        if (VirtualFolderNode *folder = showsFiles() ? project->filesDirectory() : project->imagesDirectory())
-            fillTree(nullptr, folder);
-    }
-    treeWidget_images->expandAll();
+    // Qt's own catalogues name these commands.
+    const QString deleteTip = Translations::translateText("QShortcut", "Delete");
+    const QString newFolderTip = Translations::translateText("QFileDialog", "Create New Folder");
+    const char *deleteIcon = ":/mod_resources/delete.png";
+    const char *addIcon = ":/mod_resources/add.png";
+    StylizedButton *deleteImages = actionButton(ui.sgbPictures, deleteIcon, deleteTip);
+    StylizedButton *newImagesFolder = actionButton(ui.sgbPictures, addIcon, newFolderTip);
+    ui.sgbPictures->setOrientation(Qt::Horizontal);
+    StylizedButton *deleteFiles = actionButton(ui.sgbFiles, deleteIcon, deleteTip);
+    StylizedButton *newFilesFolder = actionButton(ui.sgbFiles, addIcon, newFolderTip);
+    StylizedButton *refreshFile =
+        actionButton(ui.sgbFiles, ":/mod_resources/reload.png",
+                     QCoreApplication::translate("ResourcesFilesTreeView", "Refresh current file"));
+    ui.sgbFiles->setOrientation(Qt::Horizontal);
+
+    VirtualTreeView *images = ui.treeWidget_images;
+    ResourcesFilesTreeView *files = ui.treeWidget_files;
+    connect(ui.bt_add_images, &QPushButton::clicked, images, &VirtualTreeView::addNewResources);
+    connect(ui.bt_clean_images, &QPushButton::clicked, images, &VirtualTreeView::cleanObsoleteElements);
+    connect(deleteImages, &QAbstractButton::clicked, images, &VirtualTreeView::removeElements);
+    connect(newImagesFolder, &QAbstractButton::clicked, images, &VirtualTreeView::createNewFolder);
+    connect(ui.bt_add_files, &QPushButton::clicked, files, &VirtualTreeView::addNewResources);
+    connect(ui.bt_clean_files, &QPushButton::clicked, files, &VirtualTreeView::cleanObsoleteElements);
+    connect(deleteFiles, &QAbstractButton::clicked, files, &VirtualTreeView::removeElements);
+    connect(newFilesFolder, &QAbstractButton::clicked, files, &VirtualTreeView::createNewFolder);
+    connect(refreshFile, &QAbstractButton::clicked, files, &ResourcesFilesTreeView::refreshFile);
+    connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &ResourcesManagerDialog::doAccept);
+    connect(files, &VirtualTreeView::sig_keyDoubleClic, this, &ResourcesManagerDialog::acceptDoubleClic);
+    connect(images, &VirtualTreeView::sig_keyDoubleClic, this, &ResourcesManagerDialog::acceptDoubleClic);
+    connect(ui.preview_images, &PreviewImagesWidget::sig_keyDoubleClic, this,
+            &ResourcesManagerDialog::acceptDoubleClic);
+    connect(ui.preview_images, &PreviewImagesWidget::sig_keyDelete, images, &VirtualTreeView::removeElements);
+
+    files->refreshAllItems();
 }
 
 ResourcesManagerDialog::~ResourcesManagerDialog() = default;
 
-void ResourcesManagerDialog::fillTree(QTreeWidgetItem *parentItem, VirtualFolderNode *folder)
-{
-    for (VirtualFolderNode *node = folder->firstChild(); node; node = node->nextSibling()) {
-        auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(treeWidget_images);
-        item->setText(0, node->name());
-        if (node->isFolder())
-            fillTree(item, node);
-        else
-            item->setData(0, kKeyRole, node->key());
-    }
-}
-
-bool ResourcesManagerDialog::showsFiles() const
-{
-    // Mode 2 chooses among the project's other files, mode 1 among its images; managing shows
-    // the page chosen.
-    return mode == 2 || (mode == 0 && pages->currentIndex() == 1);
-}
-
 void ResourcesManagerDialog::setMode(int newMode)
 {
-    const bool filesBefore = showsFiles();
     mode = newMode;
-    pages->setVisible(mode == 0);
-    if (filesBefore != showsFiles())
-        refillTree();
-    buttonBox->button(QDialogButtonBox::Ok)->setVisible(mode != 0);
-    buttonBox->button(QDialogButtonBox::Cancel)->setText(
-        mode == 0 ? QCoreApplication::translate("QDialogButtonBox", "Close")
-                  : QCoreApplication::translate("QDialogButtonBox", "Cancel"));
-}
-
-void ResourcesManagerDialog::setCurrentTab(const QString &name)
-{
-    pages->setCurrentIndex(name == QLatin1String("files") ? 1 : 0);
-}
-
-int ResourcesManagerDialog::currentTab() const
-{
-    return pages->currentIndex();
-}
-
-void ResourcesManagerDialog::showManager(QWidget *parent, const QString &tabName)
-{
-    auto *dialog = new ResourcesManagerDialog(parent);
-    dialog->setWindowTitle(QString());
-    dialog->setMode(0);
-    dialog->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    dialog->applyDefaultTitle();
-    dialog->setCurrentTab(tabName);
-    ModalRunner::exec(dialog);
-    delete dialog;
+    if (mode == 1) {
+        const int index = ui.tabWidget->indexOf(ui.tab_files);
+        if (index >= 0)
+            ui.tabWidget->removeTab(index);
+    } else if (mode == 2) {
+        const int index = ui.tabWidget->indexOf(ui.tab_images);
+        if (index >= 0)
+            ui.tabWidget->removeTab(index);
+    }
+    ui.buttonBox->button(QDialogButtonBox::Ok)->setVisible(mode != 0);
 }
 
 void ResourcesManagerDialog::setSelectionMode(QAbstractItemView::SelectionMode selectionMode)
 {
-    treeWidget_images->setSelectionMode(selectionMode);
+    ui.treeWidget_images->setSelectionMode(selectionMode);
+    ui.treeWidget_files->setSelectionMode(selectionMode);
+    ui.preview_images->setSelectionMode(selectionMode);
+}
+
+void ResourcesManagerDialog::setPageSaved(bool saved)
+{
+    pageSaved = saved;
+    ui.treeWidget_images->setPageSaved(saved);
+    ui.treeWidget_files->setPageSaved(saved);
 }
 
 void ResourcesManagerDialog::setCurrentKey(const QString &key)
 {
     if (key.isEmpty())
         return;
-    QTreeWidgetItem *root = treeWidget_images->invisibleRootItem();
-    if (QTreeWidgetItem *item = findKey(root, key)) {
-        treeWidget_images->setCurrentItem(item);
-        treeWidget_images->scrollToItem(item);
+    if (mode == 1) {
+        ui.treeWidget_images->selectKeys({key});
+        ui.treeWidget_images->onItemSelectionChanged(true);
+    } else if (mode == 2) {
+        ui.treeWidget_files->selectKeys({key});
     }
+    // Once the dialog shows, so that the thumbnails follow the preselected image.
+    QTimer::singleShot(0, this, &ResourcesManagerDialog::onCurrentSeletedKey);
+}
+
+void ResourcesManagerDialog::onCurrentSeletedKey()
+{
+    if (mode == 1)
+        ui.treeWidget_images->onItemSelectionChanged(true);
+}
+
+void ResourcesManagerDialog::setCurrentTab(const QString &name)
+{
+    ui.tabWidget->setCurrentIndex(name == QLatin1String("files") ? 1 : 0);
+}
+
+void ResourcesManagerDialog::setFileFilters(const QStringList &filters)
+{
+    ui.treeWidget_files->setFileFilters(filters);
+}
+
+void ResourcesManagerDialog::setBrowseFolder(const QString &folder)
+{
+    ui.treeWidget_images->setBrowseFolder(folder);
+    ui.treeWidget_files->setBrowseFolder(folder);
 }
 
 void ResourcesManagerDialog::applyDefaultTitle()
 {
     if (windowTitle().isEmpty())
-        setWindowTitle(QCoreApplication::translate("ResourcesManagerDialog", "title"));
+        setWindowTitle(tr("title"));
 }
 
 QStringList ResourcesManagerDialog::selectedKeys() const
@@ -168,31 +162,76 @@ void ResourcesManagerDialog::acceptDoubleClic()
 void ResourcesManagerDialog::doAccept()
 {
     chosenKeys.clear();
-    const QList<QTreeWidgetItem *> selected = treeWidget_images->selectedItems();
-    for (const QTreeWidgetItem *item : selected)
-        collectKeys(item, chosenKeys);
-    accept();
+    QWidget *page = ui.tabWidget->currentWidget();
+    if (page == ui.tab_images)
+        chosenKeys = ui.treeWidget_images->selectedKeys();
+    else if (page == ui.tab_files)
+        chosenKeys = ui.treeWidget_files->selectedKeys();
+    // A double-click followed by Ok closes once, with the keys of the later call.
+    QTimer::singleShot(150, this, [this] {
+        if (result() != QDialog::Accepted)
+            accept();
+    });
+}
+
+bool ResourcesManagerDialog::isCurrentPageSaved()
+{
+    // Asked by name, as the main window is above this layer.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->inherits("MainWindow"))
+            continue;
+        bool saved = false;
+        if (!QMetaObject::invokeMethod(window, "isPageSaved", Qt::DirectConnection, Q_RETURN_ARG(bool, saved)))
+            return false;
+        return saved;
+    }
+    StylizedMessageBox::information(nullptr, QString(), tr("error can't retriece save page property!"), QString(),
+                                    QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    return false;
+}
+
+void ResourcesManagerDialog::showManager(QWidget *parent, const QString &tabName)
+{
+    auto *dialog = new ResourcesManagerDialog(parent);
+    dialog->setWindowTitle(QString());
+    dialog->setMode(0);
+    dialog->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dialog->setPageSaved(isCurrentPageSaved());
+    dialog->applyDefaultTitle();
+    dialog->setCurrentTab(tabName);
+    ModalRunner::exec(dialog);
+    delete dialog;
+}
+
+QStringList ResourcesManagerDialog::chooseAlbumImages(QWidget *parent, const QString &title, const QString &currentKey)
+{
+    ResourcesManagerDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setMode(1);
+    dialog.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dialog.setCurrentKey(currentKey);
+    dialog.setPageSaved(isCurrentPageSaved());
+    dialog.applyDefaultTitle();
+    if (ModalRunner::exec(&dialog) == QDialog::Accepted)
+        return dialog.selectedKeys();
+    return QStringList();
 }
 
 QString ResourcesManagerDialog::chooseImage(QWidget *parent, const QString &title, const QString &currentKey,
                                             const QString &browseFolder)
 {
-    // Adding resources, where the browse folder counts, is not offered here yet.
-    Q_UNUSED(browseFolder);
     ResourcesManagerDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setMode(1);
     dialog.setSelectionMode(QAbstractItemView::SingleSelection);
+    dialog.setPageSaved(isCurrentPageSaved());
     dialog.setCurrentKey(currentKey);
+    dialog.setBrowseFolder(browseFolder);
     dialog.applyDefaultTitle();
     if (ModalRunner::exec(&dialog) == QDialog::Accepted && !dialog.selectedKeys().isEmpty())
         return dialog.selectedKeys().first();
     return QString();
-}
-
-void ResourcesManagerDialog::setFileFilters(const QStringList &filters)
-{
-    fileFilters = filters;
 }
 
 QString ResourcesManagerDialog::chooseFile(QWidget *parent, const QString &title, const QString &currentKey,
@@ -204,6 +243,7 @@ QString ResourcesManagerDialog::chooseFile(QWidget *parent, const QString &title
     dialog.setFileFilters(filters);
     dialog.setSelectionMode(QAbstractItemView::SingleSelection);
     dialog.setCurrentKey(currentKey);
+    dialog.setPageSaved(isCurrentPageSaved());
     dialog.applyDefaultTitle();
     if (ModalRunner::exec(&dialog) == QDialog::Accepted && !dialog.selectedKeys().isEmpty())
         return dialog.selectedKeys().first();

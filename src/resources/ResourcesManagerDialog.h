@@ -1,16 +1,13 @@
 #pragma once
 
+#include "ui_ResourcesManagerDialog.h"
+
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QStringList>
 
-class QDialogButtonBox;
-class QTabBar;
-class QTreeWidget;
-class QTreeWidgetItem;
-class VirtualFolderNode;
-
-// The project's resources in their virtual folders, from which the user chooses.
+// The one window where the project's images and other files are organised, and from which other
+// windows choose images and files.
 class ResourcesManagerDialog : public QDialog
 {
     Q_OBJECT
@@ -19,26 +16,29 @@ public:
     explicit ResourcesManagerDialog(QWidget *parent = nullptr);
     ~ResourcesManagerDialog() override;
 
-    // 1: choosing images; 2: choosing other files.
+    // 0: managing (both pages, no Ok); 1: choosing images; 2: choosing a file.
     void setMode(int mode);
-    // Name patterns offered when files are added.
-    void setFileFilters(const QStringList &filters);
-    QStringList getFileFilters() const { return fileFilters; }
     int getMode() const { return mode; }
     void setSelectionMode(QAbstractItemView::SelectionMode mode);
-    // In managing mode: the files page for "files", the images page for any other name.
-    void setCurrentTab(const QString &name);
-    int currentTab() const;
+    // Whether the edited page had no unsaved change; the trees refuse their guarded commands otherwise.
+    void setPageSaved(bool saved);
     // Preselects the resource of that key; an empty key selects nothing.
     void setCurrentKey(const QString &key);
+    // The files page for "files", the images page for any other name.
+    void setCurrentTab(const QString &name);
+    // Name filters offered when files are added; "*" stands for any file.
+    void setFileFilters(const QStringList &filters);
+    // Where the file chooser of the add commands opens; empty keeps the remembered folder.
+    void setBrowseFolder(const QString &folder);
     void applyDefaultTitle();
     QStringList selectedKeys() const;
 
-    QTreeWidget *imagesTree() const { return treeWidget_images; }
-    QDialogButtonBox *buttons() const { return buttonBox; }
+    static bool isCurrentPageSaved();
 
     // Opens the project's resources for managing, on the page of that name, and waits for the close.
     static void showManager(QWidget *parent, const QString &tabName);
+    // The keys of the images chosen, empty when cancelled.
+    static QStringList chooseAlbumImages(QWidget *parent, const QString &title, const QString &currentKey);
     // The key of the image chosen, a null string when cancelled or nothing was chosen.
     static QString chooseImage(QWidget *parent, const QString &title, const QString &currentKey,
                                const QString &browseFolder);
@@ -47,19 +47,13 @@ public:
                               const QStringList &filters);
 
 public slots:
+    void onCurrentSeletedKey();
     void acceptDoubleClic();
     void doAccept();
 
 private:
-    void fillTree(QTreeWidgetItem *parentItem, VirtualFolderNode *folder);
-    void refillTree();
-
-    bool showsFiles() const;
-
-    QTabBar *pages = nullptr;
-    QTreeWidget *treeWidget_images = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
+    Ui::ResourcesManagerDialogClass ui;
     QStringList chosenKeys;
-    QStringList fileFilters;
     int mode = 0;
+    bool pageSaved = false;
 };

@@ -11,6 +11,7 @@
 #include "model/WebProject.h"
 #include "publishing/UserSession.h"
 #include "references/VersionedData.h"
+#include "references/VirtualFolderNode.h"
 #include "resources/ResourcesManagerDialog.h"
 #include "theme/WebSiteGlobalSettings.h"
 #include "util/FileSystemUtil.h"
@@ -19,6 +20,8 @@
 #include "webspaces/UsersChoiceDlg.h"
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/NamedLinkRegistry.h"
+#include "widgets/StylizedButton.h"
+#include "widgets/StylizedGroupButton.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/ClosedPort.h"
@@ -27,12 +30,16 @@
 #include "support/TempHome.h"
 
 #include "ui_MainWindowClass.h"
+#include "ui_ResourcesManagerDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -69,8 +76,10 @@ struct Answers
             return QDialog::Accepted;
         }
         if (auto *resources = qobject_cast<ResourcesManagerDialog *>(dialog)) {
-            resourceTabs << resources->currentTab();
-            resourceOkShown = !resources->buttons()->button(QDialogButtonBox::Ok)->isHidden();
+            resourceTabs << resources->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentIndex();
+            resourceOkShown = !resources->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                                   ->button(QDialogButtonBox::Ok)
+                                   ->isHidden();
             return QDialog::Rejected;
         }
         if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
@@ -109,6 +118,8 @@ private slots:
     void preferencesAreAppliedAtOnce();
     void editCurrentUser();
     void resourceExplorers();
+    void imagesExplorerAddsAndRemoves();
+    void unsavedPageKeepsResources();
     void corporatePortalNeedsUserSettings();
 
 private:
@@ -312,6 +323,122 @@ void tst_MainWindowCommands::resourceExplorers()
     window->onResourcesManager();
     QCOMPARE(answers.resourceTabs, QList<int>({0, 1, 0}));
     QVERIFY(!answers.resourceOkShown);
+    window->close();
+}
+
+void tst_MainWindowCommands::imagesExplorerAddsAndRemoves()
+{
+    openableWebSpace(QStringLiteral("pictures"));
+    auto window = startWindow(QStringLiteral("pictures"));
+    QVERIFY(window);
+    QTemporaryDir disk;
+    // Two different pictures: an identical one would be stored once.
+    for (const char *name : {"one.png", "two.png"}) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(name[1] == 'n' ? Qt::darkCyan : Qt::darkRed);
+        QVERIFY(picture.save(disk.filePath(QString::fromLatin1(name)), "PNG"));
+    }
+
+    QStringList boxes;
+    QStringList keys;
+    int thumbnails = 0;
+    QString folder;
+    QString tab;
+    ModalAnswers road([&](QDialog *dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->setDirectory(disk.path());
+            files->selectFile(QStringLiteral("\"one.png\" \"two.png\""));
+            return int(QDialog::Accepted);
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            boxes << box->mainText();
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return int(QDialogButtonBox::Ok);
+        }
+        auto *resources = qobject_cast<ResourcesManagerDialog *>(dialog);
+        if (!resources)
+            return int(QDialog::Rejected);
+        resources->show();
+        tab = resources->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentWidget()->objectName();
+        QTest::mouseClick(resources->findChild<QPushButton *>(QStringLiteral("bt_add_images")), Qt::LeftButton);
+        auto *tree = resources->findChild<VirtualTreeView *>(QStringLiteral("treeWidget_images"));
+        auto *preview = resources->findChild<PreviewImagesWidget *>(QStringLiteral("preview_images"));
+        keys = tree->selectedKeys();
+        // The new images are selected in their folder, and their thumbnails come in the background.
+        // Judged after the run: thumbnails counts what came.
+        (void)QTest::qWaitFor([&] {
+            thumbnails = 0;
+            for (int i = 0; i < preview->count(); ++i)
+                thumbnails += preview->item(i)->icon().isNull() ? 0 : 1;
+            return thumbnails == 2;
+        }, 5000);
+        if (VirtualTreeViewItem *item = tree->findItem(keys.value(0)))
+            folder = item->parent() ? item->parent()->text(0) : QString();
+        tree->setCurrentKey(keys.value(0), true);
+        QTest::mouseClick(resources->findChild<StylizedGroupButton *>(QStringLiteral("sgbPictures"))->buttonList().at(0),
+                          Qt::LeftButton);
+        resources->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Close)->click();
+        return resources->result();
+    });
+    window->getForm()->actionImages_explorer->trigger();
+    QCOMPARE(tab, QStringLiteral("tab_images"));
+    QCOMPARE(keys.size(), 2);
+    QCOMPARE(thumbnails, 2);
+    QVERIFY(!folder.isEmpty());
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(boxes.at(0).startsWith(translated("VirtualTreeView", "confirm delete this element(s)?:")));
+    QCOMPARE(boxes.at(1), translated("VirtualTreeView", "%1/%2 element was removed").arg(1).arg(1));
+    const QString root = WebProject::currentProject()->projectContext().rootPath();
+    window->close();
+    window.reset();
+
+    WebProject reopened;
+    WebProject::setCurrentProject(&reopened);
+    QVERIFY(reopened.open(root, false));
+    reopened.loadVirtualDirectories(false);
+    QVERIFY(!reopened.imagesDirectory()->findByKey(keys.at(0)));
+    VirtualFolderNode *kept = reopened.imagesDirectory()->findByKey(keys.at(1));
+    QVERIFY(kept);
+    QCOMPARE(kept->parent()->name(), folder);
+    QVERIFY(QFileInfo::exists(reopened.projectContext().imagesPath() + keys.at(1)));
+    QVERIFY(!QFileInfo::exists(reopened.projectContext().imagesPath() + keys.at(0)));
+    WebProject::setCurrentProject(nullptr);
+}
+
+void tst_MainWindowCommands::unsavedPageKeepsResources()
+{
+    openableWebSpace(QStringLiteral("unsaved"));
+    auto window = startWindow(QStringLiteral("unsaved"));
+    QVERIFY(window);
+    window->getView()->setModified(true);
+    QVERIFY(!window->isPageSaved());
+    QStringList boxes;
+    int foldersLeft = 0;
+    ModalAnswers refusals([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            boxes << box->mainText();
+            return int(QDialogButtonBox::Ok);
+        }
+        auto *resources = qobject_cast<ResourcesManagerDialog *>(dialog);
+        if (!resources)
+            return int(QDialog::Rejected);
+        const QList<StylizedButton *> bar =
+            resources->findChild<StylizedGroupButton *>(QStringLiteral("sgbFiles"))->buttonList();
+        // A new folder needs no saved page, and gives the delete button something to remove.
+        bar.at(1)->click();
+        bar.at(0)->click();
+        resources->findChild<QPushButton *>(QStringLiteral("bt_clean_files"))->click();
+        bar.at(2)->click();
+        foldersLeft = resources->findChild<VirtualTreeView *>(QStringLiteral("treeWidget_files"))
+                          ->findItems(QStringLiteral("New Folder (0)"), Qt::MatchExactly)
+                          .size();
+        return int(QDialog::Rejected);
+    });
+    window->getForm()->actionFiles_explorer->trigger();
+    const QString refusal = translated("VirtualTreeView", "page have to be saved to perform this operation");
+    QCOMPARE(boxes, (QStringList{refusal, refusal, refusal}));
+    QCOMPARE(foldersLeft, 1);
+    window->getView()->setModified(false);
     window->close();
 }
 

@@ -1,3 +1,5 @@
+#include "ui_ResourcesManagerDialog.h"
+
 #include "inspector/ImagePreview.h"
 #include "inspector/PickerImageWidget.h"
 #include "model/WebProject.h"
@@ -151,13 +153,16 @@ void TestPickerImageWidget::chosenImageReportedOnceLoaded()
         if (!chooser)
             return int(QDialog::Rejected);
         parentSeen = chooser->parentWidget();
-        QTreeWidget *tree = chooser->imagesTree();
+        auto *tree = chooser->findChild<QTreeWidget *>(QStringLiteral("treeWidget_images"));
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             offered.append(tree->topLevelItem(i)->text(0));
         if (tree->currentItem())
             preselected = tree->currentItem()->text(0);
         chooser->setCurrentKey(QStringLiteral("a.png"));
-        chooser->buttons()->button(QDialogButtonBox::Ok)->click();
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        // Ok accepts a moment later.
+        if (!QTest::qWaitFor([chooser] { return chooser->result() == QDialog::Accepted; }))
+            return int(QDialog::Rejected);
         return chooser->result();
     });
     QStringList order;
@@ -189,8 +194,10 @@ void TestPickerImageWidget::cancelledChooserChangesNothing()
 {
     picker->setXmlValue(referenceXml(QStringLiteral("b.png")));
     int shown = 0;
-    ModalAnswers answers([&](QDialog *) {
-        ++shown;
+    // Without a main window the chooser first says it cannot tell whether the page is saved.
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (qobject_cast<ResourcesManagerDialog *>(dialog))
+            ++shown;
         return int(QDialog::Rejected);
     });
     QSignalSpy changed(picker, &PickerImageWidget::valueChanged);
@@ -211,8 +218,10 @@ void TestPickerImageWidget::undefinedIgnoresButtons()
     QCOMPARE(picker->value()->getRef(), QStringLiteral("b.png"));
 
     int shown = 0;
-    ModalAnswers answers([&](QDialog *) {
-        ++shown;
+    // Without a main window the chooser first says it cannot tell whether the page is saved.
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (qobject_cast<ResourcesManagerDialog *>(dialog))
+            ++shown;
         return int(QDialog::Rejected);
     });
     QSignalSpy changed(picker, &PickerImageWidget::valueChanged);

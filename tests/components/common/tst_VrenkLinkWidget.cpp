@@ -1,3 +1,5 @@
+#include "ui_ResourcesManagerDialog.h"
+
 #include "components/anchor/VrenkDataAnchor.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/frame/VrenkDataFrame.h"
@@ -475,7 +477,7 @@ void TestVrenkLinkWidget::addingAFile()
             return int(QDialog::Rejected);
         mode = resources->getMode();
         dialogParent = resources->parentWidget();
-        QTreeWidget *tree = resources->imagesTree();
+        auto *tree = resources->findChild<QTreeWidget *>(QStringLiteral("treeWidget_files"));
         const QList<QTreeWidgetItem *> found = tree->findItems(QStringLiteral("notes.txt"), Qt::MatchExactly | Qt::MatchRecursive);
         if (found.isEmpty())
             return int(QDialog::Rejected);

@@ -1,3 +1,5 @@
+#include "ui_ResourcesManagerDialog.h"
+
 #include "canvas/SiteViewFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/PaintedText.h"
@@ -56,15 +58,16 @@ struct FileChoice
             if (!resources)
                 return int(QDialog::Rejected);
             ++opened;
-            const QList<QTreeWidgetItem *> current = resources->imagesTree()->selectedItems();
+            auto *tree = resources->findChild<QTreeWidget *>(QStringLiteral("treeWidget_files"));
+            const QList<QTreeWidgetItem *> current = tree->selectedItems();
             shownKey = current.isEmpty() ? QString() : current.first()->text(0);
             if (file.isEmpty())
                 return int(QDialog::Rejected);
             const QList<QTreeWidgetItem *> found =
-                resources->imagesTree()->findItems(file, Qt::MatchExactly | Qt::MatchRecursive);
+                tree->findItems(file, Qt::MatchExactly | Qt::MatchRecursive);
             if (found.isEmpty())
                 return int(QDialog::Rejected);
-            resources->imagesTree()->setCurrentItem(found.first());
+            tree->setCurrentItem(found.first());
             resources->doAccept();
             return int(QDialog::Accepted);
         })

@@ -2,6 +2,7 @@
 // The forms the sheets derive from; generated for this test too.
 #include "ui_inspect_video_design.h"
 #include "ui_inspect_video_general.h"
+#include "ui_ResourcesManagerDialog.h"
 
 #include "components/common/VrenkLinkWidget.h"
 #include "components/video/InspectorVideo_design.h"
@@ -303,7 +304,7 @@ void TestInspectorVideo::linkKindsAndFilter()
     QStringList filters{QStringLiteral("unset")};
     ModalAnswers answers([&](QDialog *dialog) {
         if (auto *resources = qobject_cast<ResourcesManagerDialog *>(dialog))
-            filters = resources->getFileFilters();
+            filters = resources->findChild<VirtualTreeView *>(QStringLiteral("treeWidget_files"))->getFileFilters();
         return int(QDialog::Rejected);
     });
     QMetaObject::invokeMethod(link, "onAddResourceFiles");
