@@ -190,6 +190,18 @@ def main():
         return (255, 255, 255, 90)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_frame.png"), 32, inspect_frame)
 
+    # Three digit cells of a counter in a frame, for the visit counter's sheet.
+    def inspect_counter(x, y):
+        if not rounded_square(x - 2, y - 8, 28, 3):
+            return (0, 0, 0, 0)
+        if not rounded_square(x - 4, y - 10, 24, 2):
+            return (255, 255, 255, 255)
+        u = (x - 4) / 24
+        if 12 <= y <= 20 and any(c <= u <= c + 0.22 for c in (0.06, 0.39, 0.72)):
+            return (255, 255, 255, 255)
+        return (255, 255, 255, 90)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_counter.png"), 32, inspect_counter)
+
     # A "#" sign, for the anchor's sheet.
     def inspect_anchor(x, y):
         u, v = x / 32, y / 32
