@@ -192,12 +192,11 @@ def main():
 
     # Three digit cells of a counter in a frame, for the visit counter's sheet.
     def inspect_counter(x, y):
-        if not rounded_square(x - 2, y - 8, 28, 3):
+        if not (2 <= x <= 30 and 8 <= y <= 24):
             return (0, 0, 0, 0)
-        if not rounded_square(x - 4, y - 10, 24, 2):
+        if not (4 <= x <= 28 and 10 <= y <= 22):
             return (255, 255, 255, 255)
-        u = (x - 4) / 24
-        if 12 <= y <= 20 and any(c <= u <= c + 0.22 for c in (0.06, 0.39, 0.72)):
+        if 12 <= y <= 20 and any(c <= x <= c + 6 for c in (6, 13, 20)):
             return (255, 255, 255, 255)
         return (255, 255, 255, 90)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_counter.png"), 32, inspect_counter)
