@@ -42,6 +42,7 @@ private slots:
     void address_data();
     void address();
     void previewAndPublicationTemplates();
+    void shippedList();
 };
 
 void TestCounterPluginProperties::freshRecord()
@@ -184,6 +185,32 @@ void TestCounterPluginProperties::previewAndPublicationTemplates()
     const WebSpace space = customSpace(QStringLiteral("bob"));
     QCOMPARE(entry.getCounterUrl(true, counter, space, 0), QStringLiteral("http://127.0.0.1/p/B.png"));
     QCOMPARE(entry.getCounterUrl(false, counter, space, 0), QStringLiteral("/counter/site1/B-0.png"));
+}
+
+void TestCounterPluginProperties::shippedList()
+{
+    // The build enciphers the shipped list into the data folder beside the program.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    CounterPluginProperties other;
+    const bool custom = CounterPluginProperties::findByCode(QStringLiteral("custom"), &other);
+    CounterPluginProperties entry;
+    const bool found = CounterPluginProperties::findByCode(QStringLiteral("lumenhost"), &entry);
+    QDir::setCurrent(previous);
+    QVERIFY(found);
+    QVERIFY(!custom);
+    QVERIFY(!entry.getAspectList().isEmpty());
+    CounterData counter;
+    counter.setAspectCode(entry.getAspectList().first());
+    for (bool preview : {true, false}) {
+        const QUrl address(entry.getCounterUrl(preview, counter, customSpace(QStringLiteral("bob")), 0));
+        QVERIFY2(address.host().endsWith(QLatin1String(".example")), qPrintable(address.toString()));
+        QVERIFY2(!address.toString().contains(QLatin1String("($")), qPrintable(address.toString()));
+    }
+    // A host of the shipped host list.
+    QFile hosts(QStringLiteral(QV_SOURCE_DIR "/data/datas/products/host_config.xml"));
+    QVERIFY(hosts.open(QIODevice::ReadOnly));
+    QVERIFY(hosts.readAll().contains("<code val=\"lumenhost\"/>"));
 }
 
 QTEST_GUILESS_MAIN(TestCounterPluginProperties)
