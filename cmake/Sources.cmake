@@ -73,6 +73,22 @@ add_custom_target(copy_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}
   COMMENT "Copying the data folder")
 add_dependencies(quorvastelle copy_data)
+# The visit counter services ship enciphered: the plain definition lives outside data/ and
+# is enciphered into the data folder after the copy.
+set(QV_COUNTER_SERVICE_KEY "paper_lanterns" CACHE STRING "Key of the enciphered visit counter services")
+add_executable(qv_encipher_file ${CMAKE_SOURCE_DIR}/tools/encipher_file.cpp ${CMAKE_SOURCE_DIR}/src/records/AesCipher.cpp)
+target_include_directories(qv_encipher_file PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(qv_encipher_file PRIVATE Qt6::Core)
+set(QV_COUNTER_SERVICES ${CMAKE_BINARY_DIR}/datas/products/visit_counter.custom)
+add_custom_command(OUTPUT ${QV_COUNTER_SERVICES}
+  COMMAND $<TARGET_FILE:qv_encipher_file> ${CMAKE_SOURCE_DIR}/tools/products/visit_counter.xml
+          ${QV_COUNTER_SERVICES} ${QV_COUNTER_SERVICE_KEY}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/products/visit_counter.xml qv_encipher_file
+  COMMENT "Enciphering the visit counter services"
+  VERBATIM)
+add_custom_target(qv_counter_services ALL DEPENDS ${QV_COUNTER_SERVICES})
+add_dependencies(qv_counter_services copy_data)
+add_dependencies(quorvastelle qv_counter_services)
 # SWF record classes are generated from their field tables (src/swf/records/*.toml)
 # at build time, into the build tree.
 find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)

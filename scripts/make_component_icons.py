@@ -190,6 +190,17 @@ def main():
         return (255, 255, 255, 90)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_frame.png"), 32, inspect_frame)
 
+    # Three digit cells of a counter in a frame, for the visit counter's sheet.
+    def inspect_counter(x, y):
+        if not (2 <= x <= 30 and 8 <= y <= 24):
+            return (0, 0, 0, 0)
+        if not (4 <= x <= 28 and 10 <= y <= 22):
+            return (255, 255, 255, 255)
+        if 12 <= y <= 20 and any(c <= x <= c + 6 for c in (6, 13, 20)):
+            return (255, 255, 255, 255)
+        return (255, 255, 255, 90)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_counter.png"), 32, inspect_counter)
+
     # A "#" sign, for the anchor's sheet.
     def inspect_anchor(x, y):
         u, v = x / 32, y / 32

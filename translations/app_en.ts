@@ -5468,6 +5468,36 @@ Aborted by the user.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleCounter</name>
+    <message>
+        <source>Counter properties</source>
+        <translation>Counter properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Your current host doesn&apos;t support visit counter</source>
+        <translation>Your current host doesn&apos;t support visit counter</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_counter_generalClass</name>
+    <message>
+        <source>inspect_counter_generalClass</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>label aspect code</source>
+        <translation>Counter aspect</translation>
+    </message>
+    <message>
+        <source>Html code</source>
+        <translation>HTML code</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModuleHtml</name>
     <message>
         <source>Html properties</source>

@@ -5694,6 +5694,36 @@ Interrompu par l&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleCounter</name>
+    <message>
+        <source>Counter properties</source>
+        <translation>Propriétés du compteur</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>Your current host doesn&apos;t support visit counter</source>
+        <translation>Votre hébergeur actuel ne propose pas de compteur de visites</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_counter_generalClass</name>
+    <message>
+        <source>inspect_counter_generalClass</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>label aspect code</source>
+        <translation>Apparence du compteur</translation>
+    </message>
+    <message>
+        <source>Html code</source>
+        <translation>Code HTML</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModuleHtml</name>
     <message>
         <source>Html properties</source>

@@ -23,6 +23,7 @@
 #include "components/video/InspectorVideo_design.h"
 #include "components/video/InspectorVideo_general.h"
 #include "components/anchor/InspectorAnchor_general.h"
+#include "components/counter/InspectorCounter_general.h"
 #include "components/frame/InspectorFrame_general.h"
 #include "components/html/InspectorHtml_general.h"
 #include "components/map/InspectorGoogleMap_general.h"
@@ -110,6 +111,7 @@ void WysiwygTessalineView::registerInspectorSheets()
     sheetsOwner->addSheet(new InspectorSound_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorFlash_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorFlash_variables(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorCounter_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorAnchor_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorFrame_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorHtml_general(sheetsOwner));

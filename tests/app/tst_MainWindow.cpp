@@ -469,9 +469,9 @@ void tst_MainWindow::menusAndToolBar()
         QVERIFY(!window->getActionRegistry().getAction(QStringLiteral("VrenkDataGoogleMap")));
     }
     // A kind not built yet keeps its entry, disabled; a built one is offered with its tool tip.
-    QAction *counter = window->getActionRegistry().getAction(QStringLiteral("VrenkDataCounter"));
-    QCOMPARE(counter->text(), QStringLiteral("*VrenkDataCounter *(untranslated)"));
-    QVERIFY(!counter->isEnabled());
+    QAction *search = window->getActionRegistry().getAction(QStringLiteral("VrenkDataSearchEngine"));
+    QCOMPARE(search->text(), QStringLiteral("*VrenkDataSearchEngine *(untranslated)"));
+    QVERIFY(!search->isEnabled());
     QAction *text = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
     QVERIFY(text->isEnabled());
     QVERIFY(window->getActionRegistry().getAction(QStringLiteral("VrenkDataImage"))->isEnabled());
@@ -484,7 +484,7 @@ void tst_MainWindow::menusAndToolBar()
         QVERIFY2(record, kind);
         QVERIFY2(!window->getActionRegistry().getAction(QLatin1String(kind))->isEnabled(), kind);
     }
-    for (const char *kind : {"VrenkDataAnchor", "VrenkDataFrame"})
+    for (const char *kind : {"VrenkDataAnchor", "VrenkDataFrame", "VrenkDataCounter"})
         QVERIFY2(window->getActionRegistry().getAction(QLatin1String(kind))->isEnabled(), kind);
     QVERIFY(!form->actionVrenkDataPhotoAlbum->isEnabled());
     QVERIFY(form->actionVrenkDataText->isEnabled());

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -58,6 +59,19 @@ public:
     }
     static Answer silence() { return { QByteArray(), QByteArray(), true }; }
 
+    // Answers the oldest request that got silence, as a server that was slow to reply.
+    bool answerHeld(const Answer &answer)
+    {
+        while (!held.isEmpty()) {
+            QTcpSocket *socket = held.takeFirst();
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                continue;
+            send(socket, answer);
+            return true;
+        }
+        return false;
+    }
+
 private:
     void onRead(QTcpSocket *socket)
     {
@@ -70,10 +84,19 @@ private:
         requests.append(head);
         const Answer answer = responder ? responder(head)
                                         : Answer{ "HTTP/1.1 404 Not Found", "missing" };
-        if (answer.silent)
+        if (answer.silent) {
+            held.append(socket);
             return;
+        }
+        send(socket, answer);
+    }
+
+    static void send(QTcpSocket *socket, const Answer &answer)
+    {
         socket->write(answer.head + "\r\nContent-Length: " + QByteArray::number(answer.body.size())
                       + "\r\nConnection: close\r\n\r\n" + answer.body);
         socket->disconnectFromHost();
     }
+
+    QList<QPointer<QTcpSocket>> held;
 };
