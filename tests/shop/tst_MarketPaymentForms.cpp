@@ -5,7 +5,9 @@
 #include "shop/UIMarketPaymentFormEditor.h"
 #include "shop/UIMarketPaymentFormScriptEditor.h"
 #include "shop/UIMarketPaymentOptions.h"
+#include "util/Translations.h"
 #include "widgets/ModalRunner.h"
+#include "widgets/StylizedMessageBox.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedGroupButton.h"
 
@@ -36,6 +38,7 @@ private slots:
     void editButtonsStayLow();
     void buttonsOpenOnce();
     void grab();
+    void frenchTexts();
 
 private:
     std::map<QString, std::unique_ptr<QDialog>> dialogs_;
@@ -54,7 +57,10 @@ const QString smallFont = QStringLiteral("*{font-size:11px;font-weight:normal}")
 void TestMarketPaymentForms::initTestCase()
 {
     previous = ModalRunner::setDialogHandler([this](QDialog *dialog) {
-        opened << QString::fromLatin1(dialog->metaObject()->className());
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+            opened << box->windowTitle() + QLatin1Char('|') + box->mainText() + QLatin1Char('|') + box->infoText();
+        else
+            opened << QString::fromLatin1(dialog->metaObject()->className());
         return int(QDialog::Rejected);
     });
     dialogs_[QStringLiteral("UIMarketPaymentOptions")] =
@@ -259,6 +265,34 @@ void TestMarketPaymentForms::grab()
     QVERIFY(QTest::qWaitForWindowExposed(&check));
     if (!folder.isEmpty())
         QVERIFY(check.grab().save(folder + QStringLiteral("/UIMarketPaymentOptions_check.png")));
+}
+
+void TestMarketPaymentForms::frenchTexts()
+{
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_"),
+                                           {QStringLiteral("fr")}));
+    QVERIFY(Translations::setCurrentLanguage(QStringLiteral("fr")));
+    auto restore = qScopeGuard([] { Translations::setCurrentLanguage(QStringLiteral("en")); });
+
+    UIMarketPaymentOptions payment(QString(), 3, &values, &options, nullptr);
+    QCOMPARE(payment.findChild<QPushButton *>(QStringLiteral("pbEditBankScript"))->text(),
+             QStringLiteral("Modifier le script"));
+    QCOMPARE(payment.findChild<QLabel *>(QStringLiteral("label_3"))->text(),
+             QString::fromUtf8("Vous pouvez ajouter des fichiers php à inclure dans vos scripts bancaires"));
+    UIMarketPaymentFormEditor form(QString(), &values, &options, nullptr);
+    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("pbEditPaymentFormScript"))->text(),
+             QStringLiteral("Modifier le formulaire de paiement"));
+    UIMarketPaymentFormScriptEditor code(QString(), &options, nullptr);
+    QCOMPARE(code.findChild<QPushButton *>(QStringLiteral("bt_reset_code"))->text(),
+             QString::fromUtf8("Réinitialiser le code du formulaire"));
+
+    opened.clear();
+    QVERIFY(!UIMarketPaymentOptions::checkPaymentSettings({{2, QStringLiteral("shop@")}}, {2}));
+    QCOMPARE(opened, QStringList{QString::fromUtf8("E-mail Paypal...|L'adresse e-mail Paypal n'est pas valide.|"
+                                                   "Veuillez saisir correctement l'adresse e-mail Paypal.")});
+    opened.clear();
+    form.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(opened, QStringList{QString::fromUtf8("|Le script ne peut pas être vide.|")});
 }
 
 QTEST_MAIN(TestMarketPaymentForms)
