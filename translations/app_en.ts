@@ -6697,4 +6697,112 @@ Use the reset button to restore the default colors.</translation>
         <translation>The screenshot could not be saved in %1.</translation>
     </message>
 </context>
+<context>
+    <name>ResourcesManagerDialogClass</name>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketPaymentOptions</name>
+    <message>
+        <source>Seller Address (used for check payments)</source>
+        <translation>Seller Address (used for check payments)</translation>
+    </message>
+    <message>
+        <source>Your bank account information (used for wire transfert payment)</source>
+        <translation>Your bank account information (used for wire transfert payment)</translation>
+    </message>
+    <message>
+        <source>Paypal email account</source>
+        <translation>Paypal email account</translation>
+    </message>
+    <message>
+        <source>Use native paypal cart</source>
+        <translation>Use native paypal cart</translation>
+    </message>
+    <message>
+        <source>You can define a custom bank script</source>
+        <translation>You can define a custom bank script</translation>
+    </message>
+    <message>
+        <source>You can add  php file to include in your bank scripts</source>
+        <translation>You can add  php file to include in your bank scripts</translation>
+    </message>
+    <message>
+        <source>Edit the script</source>
+        <translation>Edit the script</translation>
+    </message>
+    <message>
+        <source>Payment type...</source>
+        <translation>Payment type...</translation>
+    </message>
+    <message>
+        <source>The seller address is invalid for 'Check' payment.</source>
+        <translation>The seller address is invalid for 'Check' payment.</translation>
+    </message>
+    <message>
+        <source>Please fill the seller address.</source>
+        <translation>Please fill the seller address.</translation>
+    </message>
+    <message>
+        <source>The bank account informations is invalid for 'Transfert' payment.</source>
+        <translation>The bank account informations is invalid for 'Transfert' payment.</translation>
+    </message>
+    <message>
+        <source>Please fill the bank account informations.</source>
+        <translation>Please fill the bank account informations.</translation>
+    </message>
+    <message>
+        <source>The paypal email address can't be empty when using 'Paypal' payment.</source>
+        <translation>The paypal email address can't be empty when using 'Paypal' payment.</translation>
+    </message>
+    <message>
+        <source>Please fill the paypal email address.</source>
+        <translation>Please fill the paypal email address.</translation>
+    </message>
+    <message>
+        <source>Paypal Email...</source>
+        <translation>Paypal Email...</translation>
+    </message>
+    <message>
+        <source>The paypal email address is not valid.</source>
+        <translation>The paypal email address is not valid.</translation>
+    </message>
+    <message>
+        <source>Please fill correctly the paypal email address.</source>
+        <translation>Please fill correctly the paypal email address.</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketPaymentFormEditor</name>
+    <message>
+        <source>You can define a custom payment form</source>
+        <translation>You can define a custom payment form</translation>
+    </message>
+    <message>
+        <source>You can add resource files to include in your payment form (images ...)</source>
+        <translation>You can add resource files to include in your payment form (images ...)</translation>
+    </message>
+    <message>
+        <source>Edit payment form</source>
+        <translation>Edit payment form</translation>
+    </message>
+    <message>
+        <source>The script can't be empty.</source>
+        <translation>The script can't be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketPaymentFormScriptEditor</name>
+    <message>
+        <source>Reset form code</source>
+        <translation>Reset form code</translation>
+    </message>
+    <message>
+        <source>Do you confirm reset form code ?</source>
+        <translation>Do you confirm reset form code ?</translation>
+    </message>
+</context>
 </TS>

@@ -6923,4 +6923,112 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation>La capture d'écran n'a pas pu être enregistrée dans %1.</translation>
     </message>
 </context>
+<context>
+    <name>ResourcesManagerDialogClass</name>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketPaymentOptions</name>
+    <message>
+        <source>Seller Address (used for check payments)</source>
+        <translation>Adresse du vendeur (pour les paiements par chèque)</translation>
+    </message>
+    <message>
+        <source>Your bank account information (used for wire transfert payment)</source>
+        <translation>Vos coordonnées bancaires (pour les paiements par virement)</translation>
+    </message>
+    <message>
+        <source>Paypal email account</source>
+        <translation>Adresse e-mail du compte Paypal</translation>
+    </message>
+    <message>
+        <source>Use native paypal cart</source>
+        <translation>Utiliser le panier Paypal natif</translation>
+    </message>
+    <message>
+        <source>You can define a custom bank script</source>
+        <translation>Vous pouvez définir un script bancaire personnalisé</translation>
+    </message>
+    <message>
+        <source>You can add  php file to include in your bank scripts</source>
+        <translation>Vous pouvez ajouter des fichiers php à inclure dans vos scripts bancaires</translation>
+    </message>
+    <message>
+        <source>Edit the script</source>
+        <translation>Modifier le script</translation>
+    </message>
+    <message>
+        <source>Payment type...</source>
+        <translation>Type de paiement...</translation>
+    </message>
+    <message>
+        <source>The seller address is invalid for 'Check' payment.</source>
+        <translation>L'adresse du vendeur n'est pas valide pour le paiement par chèque.</translation>
+    </message>
+    <message>
+        <source>Please fill the seller address.</source>
+        <translation>Veuillez saisir l'adresse du vendeur.</translation>
+    </message>
+    <message>
+        <source>The bank account informations is invalid for 'Transfert' payment.</source>
+        <translation>Les coordonnées bancaires ne sont pas valides pour le paiement par virement.</translation>
+    </message>
+    <message>
+        <source>Please fill the bank account informations.</source>
+        <translation>Veuillez saisir les coordonnées bancaires.</translation>
+    </message>
+    <message>
+        <source>The paypal email address can't be empty when using 'Paypal' payment.</source>
+        <translation>L'adresse e-mail Paypal ne peut pas être vide pour le paiement par Paypal.</translation>
+    </message>
+    <message>
+        <source>Please fill the paypal email address.</source>
+        <translation>Veuillez saisir l'adresse e-mail Paypal.</translation>
+    </message>
+    <message>
+        <source>Paypal Email...</source>
+        <translation>E-mail Paypal...</translation>
+    </message>
+    <message>
+        <source>The paypal email address is not valid.</source>
+        <translation>L'adresse e-mail Paypal n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>Please fill correctly the paypal email address.</source>
+        <translation>Veuillez saisir correctement l'adresse e-mail Paypal.</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketPaymentFormEditor</name>
+    <message>
+        <source>You can define a custom payment form</source>
+        <translation>Vous pouvez définir un formulaire de paiement personnalisé</translation>
+    </message>
+    <message>
+        <source>You can add resource files to include in your payment form (images ...)</source>
+        <translation>Vous pouvez ajouter des fichiers de ressources à inclure dans votre formulaire de paiement (images ...)</translation>
+    </message>
+    <message>
+        <source>Edit payment form</source>
+        <translation>Modifier le formulaire de paiement</translation>
+    </message>
+    <message>
+        <source>The script can't be empty.</source>
+        <translation>Le script ne peut pas être vide.</translation>
+    </message>
+</context>
+<context>
+    <name>UIMarketPaymentFormScriptEditor</name>
+    <message>
+        <source>Reset form code</source>
+        <translation>Réinitialiser le code du formulaire</translation>
+    </message>
+    <message>
+        <source>Do you confirm reset form code ?</source>
+        <translation>Confirmez-vous la réinitialisation du code du formulaire ?</translation>
+    </message>
+</context>
 </TS>

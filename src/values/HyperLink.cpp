@@ -64,6 +64,23 @@ QString anchorPrefix()
     return QStringLiteral("anchor-");
 }
 
+bool HyperLink::operator==(const HyperLink &other) const
+{
+    return m_type == other.m_type && m_url == other.m_url && m_opening == other.m_opening
+        && m_anchor == other.m_anchor && m_targetLanguage == other.m_targetLanguage
+        && m_frameTarget == other.m_frameTarget;
+}
+
+void HyperLink::registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<HyperLink>("HyperLink");
+        qRegisterMetaType<QList<HyperLink>>("QList<HyperLink>");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 void HyperLink::setType(int type)
 {
     m_type = type;

@@ -2,6 +2,8 @@
 
 #include "records/XmlMapping.h"
 
+#include <QList>
+#include <QMetaType>
 #include <QString>
 
 class GenerationContext;
@@ -18,6 +20,13 @@ class HyperLink : public XmlMapping
 {
 public:
     HyperLink() = default;
+
+    // Every field counts, so value maps holding links compare.
+    bool operator==(const HyperLink &other) const;
+    bool operator!=(const HyperLink &other) const { return !(*this == other); }
+
+    // Names a link and a list of links for QVariant; safe to call more than once.
+    static void registerMetaTypes();
 
     int type() const { return m_type; }
     int linkType() const { return m_type; }
@@ -79,3 +88,5 @@ private:
     QString m_anchor;
     QString m_frameTarget;
 };
+
+Q_DECLARE_METATYPE(HyperLink)

@@ -12,6 +12,8 @@ class TestHyperLink : public QObject
 
 private slots:
     void newLink();
+    void valueMapsCompare_data();
+    void valueMapsCompare();
     void accessors();
     void writeLinkCode_data();
     void writeLinkCode();
@@ -58,6 +60,54 @@ void TestHyperLink::newLink()
     QCOMPARE(anchorPrefix(), QStringLiteral("anchor-"));
     // Records nested without a type: not known to the class factory.
     QCOMPARE(link.className(), QStringLiteral("XmlMapping"));
+}
+
+void TestHyperLink::valueMapsCompare_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::newRow("type") << 0;
+    QTest::newRow("url") << 1;
+    QTest::newRow("opening") << 2;
+    QTest::newRow("anchor") << 3;
+    QTest::newRow("target language") << 4;
+    QTest::newRow("frame target") << 5;
+}
+
+// Dialogs hand back a map only when it differs from the one held: links inside must compare by value.
+void TestHyperLink::valueMapsCompare()
+{
+    QFETCH(int, field);
+    HyperLink::registerMetaTypes();
+    QVERIFY(QMetaType::fromName("HyperLink").isValid());
+    QCOMPARE(QMetaType::fromName("QList<HyperLink>"), QMetaType::fromType<QList<HyperLink>>());
+
+    HyperLink link;
+    link.setLinkType(4);
+    link.setUrl(QStringLiteral("files/pay.php"));
+    link.setOpening(1);
+    link.setAnchor(QStringLiteral("top"));
+    link.setTargetLanguage(QStringLiteral("fr"));
+    link.setFrameTarget(QStringLiteral("main"));
+    const QMap<int, QVariant> held{{0, QStringLiteral("script")}, {1, QVariant::fromValue(QList<HyperLink>{link})}};
+    const HyperLink copy = link;
+    QMap<int, QVariant> returned{{0, QStringLiteral("script")}, {1, QVariant::fromValue(QList<HyperLink>{copy})}};
+    QVERIFY(held == returned);
+
+    HyperLink changed = link;
+    switch (field) {
+    case 0: changed.setLinkType(1); break;
+    case 1: changed.setUrl(QStringLiteral("files/other.php")); break;
+    case 2: changed.setOpening(0); break;
+    case 3: changed.setAnchor(QStringLiteral("bottom")); break;
+    case 4: changed.setTargetLanguage(QStringLiteral("en")); break;
+    case 5: changed.setFrameTarget(QStringLiteral("side")); break;
+    }
+    QVERIFY(changed != link);
+    returned[1] = QVariant::fromValue(QList<HyperLink>{changed});
+    QVERIFY(held != returned);
+    // A link travels alone in list-entry data as well.
+    QVERIFY(QVariant::fromValue(link) == QVariant::fromValue(copy));
+    QVERIFY(QVariant::fromValue(link) != QVariant::fromValue(changed));
 }
 
 void TestHyperLink::accessors()
