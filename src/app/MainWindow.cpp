@@ -1102,7 +1102,7 @@ void MainWindow::launchFileExplorer()
 
 void MainWindow::on_actionThemeEditor_triggered()
 {
-    WebProject *open = WebProject::currentProject();
+    WebProject *open = openSite();
     WebSiteGlobalSettings *global = open ? open->siteGlobalSettings() : nullptr;
     if (!global)
         return;

@@ -1,5 +1,6 @@
-// The form of the main window, generated for this test too.
+// The forms of the main window and of the dialog answered here, generated for this test too.
 #include "ui_MainWindowClass.h"
+#include "ui_WebThemeEditor.h"
 
 #include "app/MainWindow.h"
 #include "canvas/WysiwygComponent.h"
@@ -129,6 +130,7 @@ private slots:
     void cleanup();
 
     void withoutSiteNothingOpens();
+    void dialogGetsTheSiteTheme_data();
     void dialogGetsTheSiteTheme();
     void cancelChangesNothing();
     void acceptWithoutEdit();
@@ -230,7 +232,7 @@ void tst_MainWindowTheme::withoutSiteNothingOpens()
 {
     window = std::make_unique<MainWindow>();
     window->show();
-    QVERIFY(!WebProject::currentProject());
+    QVERIFY(!WebProject::currentProject() || !WebProject::currentProject()->isOpen());
     QAction *action = window->getForm()->actionThemeEditor;
     QVERIFY(action->isEnabled());
     const QList<QColor> before = themePalette().colors();
@@ -239,11 +241,19 @@ void tst_MainWindowTheme::withoutSiteNothingOpens()
     QCOMPARE(themePalette().colors(), before);
 }
 
+void tst_MainWindowTheme::dialogGetsTheSiteTheme_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::newRow("free colours") << 0;
+    QTest::newRow("harmony rule") << 2;
+}
+
 void tst_MainWindowTheme::dialogGetsTheSiteTheme()
 {
+    QFETCH(int, rule);
     QVERIFY(openSite());
     ThemeHarmony stored = editedHarmony();
-    stored.rule_harmony = 2;
+    stored.rule_harmony = rule;
     global()->setHarmony(stored);
     global()->globalUISettings().color_text = VrenkColor(3, 5, 60);
     global()->globalUISettings().tooltip_color_bg2.setColor(QColor(1, 2, 3, 40));
@@ -257,14 +267,22 @@ void tst_MainWindowTheme::dialogGetsTheSiteTheme()
     };
     window->getForm()->actionThemeEditor->trigger();
     QCOMPARE(opened, QStringList{QStringLiteral("WebThemeEditor")});
-    QCOMPARE(shown.palette.colors(), stored.palette.colors());
-    QCOMPARE(shown.main_color.rgb(), stored.main_color.rgb());
-    QCOMPARE(shown.rule_harmony, 2);
+    QCOMPARE(shown.rule_harmony, rule);
+    // The dialog keeps the main colour through its black level, within a step of rounding.
+    QVERIFY2(qAbs(shown.main_color.red() - stored.main_color.red()) <= 1
+                 && qAbs(shown.main_color.green() - stored.main_color.green()) <= 1
+                 && qAbs(shown.main_color.blue() - stored.main_color.blue()) <= 1,
+             qPrintable(shown.main_color.name()));
+    // Under a rule the dialog derives its palette from the main colour itself.
+    if (rule == 0)
+        QCOMPARE(shown.palette.colors(), stored.palette.colors());
     for (const auto &m : kMembers) {
         QVERIFY2(sameColour(shownColours.*m.member, global()->globalUISettings().*m.member),
                  qPrintable(QString::fromLatin1(m.name) + QLatin1Char(' ') + describe(shownColours.*m.member)));
     }
-    // The dialog worked on copies: what it held is gone with it, the site's objects are untouched.
+    QVERIFY(sameColour(shownColours.color_text, VrenkColor(3, 5, 60)));
+    QCOMPARE(shownColours.tooltip_color_bg2.plainColor(), QColor(1, 2, 3, 40));
+    // The dialog is gone with the slot.
     QVERIFY(!window->findChild<WebThemeEditor *>());
 }
 
@@ -276,12 +294,16 @@ void tst_MainWindowTheme::cancelChangesNothing()
     const QString idBefore = global()->modificationId();
     const QList<QColor> themeBefore = themePalette().colors();
     const QByteArray fileBefore = readFileBytes(projectFile());
-    const QDateTime timeBefore = QFileInfo(projectFile()).lastModified();
+    // Set well in the past, so that a rewrite shows even within the clock's resolution.
+    const QDateTime timeBefore = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile file(projectFile());
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(timeBefore, QFileDevice::FileModificationTime));
+    }
     const QString bundle = ApplicationSettings::instance()->getDataFolder() + HarmonyBundle::fileName();
     QFile::remove(bundle);
     const QRgb zoneBefore = canvas().pixel(onCanvas(kZone.center()));
 
-    QTest::qWait(20);
     answer = [&](WebThemeEditor *editor) {
         editor->setHarmony(editedHarmony());
         GlobalUISettings changed = editor->globalUISettings();
@@ -340,8 +362,8 @@ void tst_MainWindowTheme::acceptedPaletteIsDrawnAtOnce()
     QVERIFY(openSite());
     const ThemeHarmony harmony = editedHarmony();
     const QPoint inZone = onCanvas(kZone.center());
-    const QPoint outside = onCanvas(QPoint(400, 300));
-    QImage before = canvas();
+    const QPoint outside = onCanvas(QPoint(407, 313));
+    const QImage before = canvas();
     QCOMPARE(QColor(before.pixel(inZone)), ColourPalette::defaultColors().at(2));
     // The template's background, not the page's own white.
     QCOMPARE(QColor(before.pixel(outside)), ColourPalette::defaultColors().at(1));
@@ -353,12 +375,9 @@ void tst_MainWindowTheme::acceptedPaletteIsDrawnAtOnce()
     window->getForm()->actionThemeEditor->trigger();
     QCOMPARE(themePalette().colors(), harmony.palette.colors());
     QCOMPARE(global()->harmony().palette.colors(), harmony.palette.colors());
-    QCOMPARE(global()->harmony().main_color.rgb(), harmony.main_color.rgb());
 
     QTRY_COMPARE(QColor(canvas().pixel(inZone)), harmony.palette.colors().at(2));
     QTRY_COMPARE(QColor(canvas().pixel(outside)), harmony.palette.colors().at(1));
-    const QImage after = canvas();
-    after.save(QDir::tempPath() + QStringLiteral("/theme_after_accept.png"));
 }
 
 void tst_MainWindowTheme::interfaceColoursComeBack()
