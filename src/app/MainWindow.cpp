@@ -34,6 +34,7 @@
 #include "references/ImageReference.h"
 #include "resources/ResourcesManagerDialog.h"
 #include "theme/WebSiteGlobalSettings.h"
+#include "theme/WebThemeEditor.h"
 #include "util/AsyncImageFactory.h"
 #include "util/AsyncUrlDownload.h"
 #include "util/DvBrowserLauncher.h"
@@ -246,9 +247,8 @@ void MainWindow::connectActions()
     connect(form->actionSite_properties, &QAction::triggered, this, qOverload<>(&MainWindow::editWebSiteProperties));
 
     // Commands whose windows are not part of the editor yet stay visible and disabled.
-    for (QAction *missing : {form->actionWeb_space_management, form->aTraductor,
-                             form->aHelpSystem, form->aBackupWebSite, form->aRestoreWebSite, form->aImportWebSite,
-                             form->actionThemeEditor})
+    for (QAction *missing : {form->actionWeb_space_management, form->aTraductor, form->aHelpSystem,
+                             form->aBackupWebSite, form->aRestoreWebSite, form->aImportWebSite})
         missing->setEnabled(false);
 }
 
@@ -1100,6 +1100,48 @@ void MainWindow::launchFileExplorer()
     // Files may have been renamed or removed behind the sheets showing them.
     if (view && view->getInspector())
         view->getInspector()->refreshVisibleSheets();
+}
+
+void MainWindow::on_actionThemeEditor_triggered()
+{
+    WebProject *open = openSite();
+    WebSiteGlobalSettings *global = open ? open->siteGlobalSettings() : nullptr;
+    if (!global)
+        return;
+    const ThemeHarmony harmony = global->harmony();
+    const GlobalUISettings colours = global->globalUISettings();
+
+    std::unique_ptr<WebThemeEditor> editor(new WebThemeEditor(this));
+    editor->setHarmony(harmony);
+    editor->setGlobalUISettings(colours);
+    if (ModalRunner::exec(editor.get()) != QDialog::Accepted)
+        return;
+
+    const ThemeHarmony edited = editor->harmony();
+    global->setHarmony(edited);
+    const GlobalUISettings editedColours = editor->globalUISettings();
+    GlobalUISettings &target = global->globalUISettings();
+    for (VrenkColor GlobalUISettings::*member :
+         {&GlobalUISettings::color_0, &GlobalUISettings::color_1, &GlobalUISettings::color_2,
+          &GlobalUISettings::color_text, &GlobalUISettings::color_button_text,
+          &GlobalUISettings::color_button_background_1, &GlobalUISettings::color_close_button_text,
+          &GlobalUISettings::color_button_gloss, &GlobalUISettings::color_close_button_background_1,
+          &GlobalUISettings::color_close_button_gloss, &GlobalUISettings::tooltip_color_border,
+          &GlobalUISettings::tooltip_color_bg1, &GlobalUISettings::tooltip_color_bg2,
+          &GlobalUISettings::tooltip_color_text})
+        target.*member = editedColours.*member;
+    // The generated settings must follow even when nothing was changed in the dialog.
+    global->touch();
+    setThemePalette(edited.palette);
+
+    if (view) {
+        view->refreshPageBackground();
+        view->refreshAllComponents();
+        if (WysiwygInspector *inspector = view->getInspector())
+            inspector->refreshVisibleSheets();
+    }
+    // A failed write leaves the theme in memory for the next save of the project.
+    open->saveProject();
 }
 
 void MainWindow::visitCorporatePortal()

@@ -153,6 +153,8 @@ public slots:
 
 private slots:
     void startApplication();
+    // Edits the open site's colour theme and interface colours, applied at once and saved.
+    void on_actionThemeEditor_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
