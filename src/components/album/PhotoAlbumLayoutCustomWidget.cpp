@@ -7,9 +7,9 @@ PhotoAlbumLayoutCustomWidget::PhotoAlbumLayoutCustomWidget(QWidget *parent)
 
 void PhotoAlbumLayoutCustomWidget::paintEvent(QPaintEvent *event)
 {
-    if (!isEnabled()) {
-        QFrame::paintEvent(event);
+    // This handler paints the viewport; the frame around it is painted by the scroll area itself,
+    // so a disabled view shows its frame around an empty viewport.
+    if (!isEnabled())
         return;
-    }
     QGraphicsView::paintEvent(event);
 }
