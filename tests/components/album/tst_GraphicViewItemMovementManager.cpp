@@ -3,6 +3,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QtTest>
 
 // A 400 x 300 album on a scene with one or two managed 100 x 80 items.
@@ -20,6 +21,7 @@ private slots:
     void pressWithoutMoveChangesNothing();
     void selectionRaisesAndShowsTheFrame();
     void setBoundsHidesTheFrameAndKeepsOneBorder();
+    void framePaintsCornerAndEdgeMarks();
 
 private:
     PhotoAlbumZoneItem *addItem(const QRectF &rect);
@@ -222,6 +224,36 @@ void TestGraphicViewItemMovementManager::setBoundsHidesTheFrameAndKeepsOneBorder
     item->setSelected(false);
     item->setSelected(true);
     QVERIFY(m_manager->frame()->isVisible());
+}
+
+void TestGraphicViewItemMovementManager::framePaintsCornerAndEdgeMarks()
+{
+    PhotoAlbumZoneItem *item = addItem(QRectF(100, 100, 100, 80));
+    item->setSelected(true);
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        m_scene->render(&painter, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
+    }
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    // Corner marks: Ls with 4-pixel arms just outside the item's corners.
+    QCOMPARE(image.pixel(97, 97), black);
+    QCOMPARE(image.pixel(97, 102), black);
+    QCOMPARE(image.pixel(102, 97), black);
+    QCOMPARE(image.pixel(202, 182), black);
+    QCOMPARE(image.pixel(97, 182), black);
+    QCOMPARE(image.pixel(202, 97), black);
+    // Edge marks: 8 x 4 at the middle of each side.
+    QCOMPARE(image.pixel(150, 97), black);
+    QCOMPARE(image.pixel(202, 140), black);
+    QCOMPARE(image.pixel(150, 182), black);
+    QCOMPARE(image.pixel(97, 140), black);
+    // Nothing else in the handle band.
+    QCOMPARE(image.pixel(125, 97), white);
+    QCOMPARE(image.pixel(97, 120), white);
+    QCOMPARE(image.pixel(90, 90), white);
 }
 
 QTEST_MAIN(TestGraphicViewItemMovementManager)
