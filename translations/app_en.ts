@@ -6301,6 +6301,25 @@ Use the reset button to restore the default colors.</translation>
     </message>
 </context>
 <context>
+    <name>AdvancedLayoutPropertiesDlgClass</name>
+    <message>
+        <source>AdvancedLayoutPropertiesDlg</source>
+        <translation>Custom layout</translation>
+    </message>
+    <message>
+        <source>You can modify current layout by dragging element of the photo album</source>
+        <translation>You can change the current layout by dragging the parts of the photo album</translation>
+    </message>
+    <message>
+        <source>Enabled magnetic grid</source>
+        <translation>Magnetic grid</translation>
+    </message>
+    <message>
+        <source>Comment is included in image zone</source>
+        <translation>Comment included in the image zone</translation>
+    </message>
+</context>
+<context>
     <name>PhotoAlbumThumbnailPropertiesDlgClass</name>
     <message>
         <source>PhotoAlbumThumbnailPropertiesDlg</source>

@@ -6527,6 +6527,25 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
     </message>
 </context>
 <context>
+    <name>AdvancedLayoutPropertiesDlgClass</name>
+    <message>
+        <source>AdvancedLayoutPropertiesDlg</source>
+        <translation>Mise en page personnalisée</translation>
+    </message>
+    <message>
+        <source>You can modify current layout by dragging element of the photo album</source>
+        <translation>Vous pouvez modifier la mise en page en faisant glisser les parties de l&apos;album photo</translation>
+    </message>
+    <message>
+        <source>Enabled magnetic grid</source>
+        <translation>Grille magnétique</translation>
+    </message>
+    <message>
+        <source>Comment is included in image zone</source>
+        <translation>Commentaire inclus dans la zone de l&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>PhotoAlbumThumbnailPropertiesDlgClass</name>
     <message>
         <source>PhotoAlbumThumbnailPropertiesDlg</source>
