@@ -223,7 +223,6 @@ void tst_UITraductorGuesses::doubleClickOnDisabledEditor()
     QVERIFY(!translation()->isEnabled());
     QCOMPARE(guessModel()->rowCount(), 1);
     doubleClickGuess(0);
-    emit guesses()->doubleClicked(guessModel()->index(0, 1));
     QCOMPARE(translation()->toPlainText(), QStringLiteral("Alt"));
     QVERIFY(!m_editor->isTranslationModified());
 }
