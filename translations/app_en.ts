@@ -6368,6 +6368,10 @@ Use the reset button to restore the default colors.</translation>
         <translation>Guesses...</translation>
     </message>
     <message>
+        <source>Guess (%1)</source>
+        <translation>Guess (%1)</translation>
+    </message>
+    <message>
         <source>Release and Apply Target</source>
         <translation>Release and Apply Target</translation>
     </message>

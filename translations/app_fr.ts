@@ -6594,6 +6594,10 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation>Suggestions...</translation>
     </message>
     <message>
+        <source>Guess (%1)</source>
+        <translation>Suggestion (%1)</translation>
+    </message>
+    <message>
         <source>Release and Apply Target</source>
         <translation>Compiler et appliquer la cible</translation>
     </message>

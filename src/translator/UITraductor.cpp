@@ -1,5 +1,6 @@
 #include "translator/UITraductor.h"
 
+#include "translator/LetterPairMatrix.h"
 #include "translator/MessageModel.h"
 #include "translator/MessageModelProxy.h"
 #include "translator/PhraseModel.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -594,7 +596,7 @@ void UITraductor::tvSource_currentChanged(const QModelIndex &current, const QMod
         ui.teTargetTranslation->setEnabled(!message->isObsolete());
         ui.cbFinished->setEnabled(!message->isObsolete());
         ui.cbFinished->setChecked(target->isFinished());
-        // Guesses for the shown message come with the guess model.
+        updateGuesses(target->sourceText());
     } else {
         ui.lCurrentContextInfos->clear();
         if (ContextItem *context = sourceIndex.isValid() ? m_sourceModel->contextItem(sourceIndex) : nullptr)
@@ -644,6 +646,29 @@ void UITraductor::on_tvSource_doubleClicked(const QModelIndex &index)
     target->setFinished(!target->isFinished());
     message->setFinished(target->isFinished());
     m_proxyModel->invalidate();
+}
+
+void UITraductor::updateGuesses(const QString &sourceText)
+{
+    if (!sourceText.isEmpty()) {
+        const QByteArray latin1 = sourceText.toLatin1();
+        const QList<GuessCandidate> guesses =
+            findSimilarTranslations(MessageIterator(m_targetModel), latin1.constData(), 5);
+        for (int i = 0; i < guesses.size(); ++i) {
+            const QKeySequence key(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_1 + i)));
+            const QString label = tr("Guess (%1)").arg(key.toString(QKeySequence::NativeText));
+            m_guessModel->addPhrase(Phrase(guesses.at(i).source, guesses.at(i).translation, label, i));
+        }
+    }
+    m_guessModel->resort();
+}
+
+void UITraductor::on_tvGuesses_doubleClicked(const QModelIndex &index)
+{
+    if (!ui.teTargetTranslation->isEnabled() || !index.isValid())
+        return;
+    // An ordinary edit: the text-changed handling stores it in the target message.
+    ui.teTargetTranslation->insertPlainText(m_guessModel->phrase(index).target);
 }
 
 void UITraductor::on_cbShowFinished_toggled(bool checked)

@@ -78,6 +78,7 @@ protected slots:
     void on_leSearch_textChanged(const QString &text);
     void on_cbShowContext_toggled(bool checked);
     void on_tvSource_doubleClicked(const QModelIndex &index);
+    void on_tvGuesses_doubleClicked(const QModelIndex &index);
     void tvSource_currentChanged(const QModelIndex &current, const QModelIndex &previous);
     void on_cbTSSource_currentIndexChanged(int index);
     void on_cbTSTarget_currentIndexChanged(int index);
@@ -96,6 +97,7 @@ private:
     bool copySourceTranslation(const QString &code);
     void updateSourceStatus();
     void updateStatistics();
+    void updateGuesses(const QString &sourceText);
     bool reopenAfterFailure(const QString &failedCode);
     void addLanguageItem(QComboBox *box, const QString &code);
     QModelIndex firstSelectedIndex() const;
