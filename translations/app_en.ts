@@ -6554,6 +6554,26 @@ Use the reset button to restore the default colors.</translation>
         <source>toolBar</source>
         <translation>toolBar</translation>
     </message>
+    <message>
+        <source>Can&apos;t load english translation</source>
+        <translation>Can&apos;t load english translation</translation>
+    </message>
+    <message>
+        <source>Release aborted.</source>
+        <translation>Release aborted.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load temporary translation</source>
+        <translation>Can&apos;t load temporary translation</translation>
+    </message>
+    <message>
+        <source>Can&apos;t release to: %1</source>
+        <translation>Can&apos;t release to: %1</translation>
+    </message>
+    <message>
+        <source>The release file can&apos;t be created.</source>
+        <translation>The release file can&apos;t be created.</translation>
+    </message>
 </context>
 <context>
     <name>WebSitePropertiesDlgClass</name>

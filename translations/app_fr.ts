@@ -6780,6 +6780,26 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <source>toolBar</source>
         <translation>Barre d'outils</translation>
     </message>
+    <message>
+        <source>Can&apos;t load english translation</source>
+        <translation>Impossible de charger la traduction anglaise</translation>
+    </message>
+    <message>
+        <source>Release aborted.</source>
+        <translation>Compilation interrompue.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load temporary translation</source>
+        <translation>Impossible de charger la traduction de travail</translation>
+    </message>
+    <message>
+        <source>Can&apos;t release to: %1</source>
+        <translation>Impossible de compiler vers : %1</translation>
+    </message>
+    <message>
+        <source>The release file can&apos;t be created.</source>
+        <translation>Le fichier compilé ne peut pas être créé.</translation>
+    </message>
 </context>
 <context>
     <name>WebSitePropertiesDlgClass</name>

@@ -153,6 +153,8 @@ public slots:
 
 private slots:
     void startApplication();
+    // Opens the translation editor, or nothing while it is open.
+    void on_aTraductor_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
