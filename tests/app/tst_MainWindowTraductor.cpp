@@ -260,13 +260,17 @@ void tst_MainWindowTraductor::releaseAndApplySwitchesTheInterface()
                 .contains("<application_language val=\"de\"/>"));
 
     // The interface's own catalogues are replaced while its translators hold them.
+    // The release reloaded the domains: the message is found again.
+    quit = editor->m_targetModel->findMessage(QStringLiteral("MainWindowClass"), QStringLiteral("menu_Quit"), QString());
+    QVERIFY(quit && quit->isFinished());
     quit->setTranslation(QStringLiteral("Schließen"));
-    editor->m_targetModel->setModified(true);
     editor->m_releaseApplyButton->click();
     QCOMPARE(form->actionQuit->text(), QStringLiteral("Schließen"));
+    // A domain offering only English made English the source.
+    QCOMPARE(editor->sourceLocale(), QStringLiteral("en"));
     editor->m_applySourceButton->click();
-    QCOMPARE(Translations::currentLanguage(), QStringLiteral("fr"));
-    QCOMPARE(form->actionQuit->text(), french);
+    QCOMPARE(Translations::currentLanguage(), QStringLiteral("en"));
+    QCOMPARE(form->actionQuit->text(), QStringLiteral("Quit"));
     editor->m_applyTargetButton->click();
     QCOMPARE(form->actionQuit->text(), QStringLiteral("Schließen"));
 
