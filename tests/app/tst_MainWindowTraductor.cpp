@@ -275,6 +275,7 @@ void tst_MainWindowTraductor::releaseAndApplySwitchesTheInterface()
     QCOMPARE(form->actionQuit->text(), QStringLiteral("Schließen"));
 
     if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR")) {
+        editor->move(window->frameGeometry().right() + 1, 0);
         QTest::qWait(300);
         const QString shot = qEnvironmentVariable("QV_SCREENSHOT_DIR") + QStringLiteral("/traductor_applied.png");
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shot));
