@@ -69,11 +69,13 @@ void tst_UITraductorRelease::init()
     QVERIFY(writeTs(path("target/app_en.ts"), "en",
                     { { "Menu", "Open file", "Open the file", "" },
                       { "Menu", "Save all", "Save everything", "unfinished" },
+                      { "Menu", "Next →", "Forward →", "" },
                       { "Style", styled, styled, "" } }));
     QVERIFY(writeTs(path("target/app_de.ts"), "de",
                     { { "Menu", "Open file", "Datei öffnen", "" },
                       { "Menu", "Save all", "Alles spei", "unfinished" },
                       { "Menu", "Orphan", "eigene", "unfinished" },
+                      { "Menu", "Next →", "", "unfinished" },
                       { "Style", styled, "Groß", "" } }));
     QVERIFY(writeTs(path("target/dalvorinthe_de.ts"), "de", { { "Dal", "Hello", "", "unfinished" } }));
     QVERIFY(writeTs(path("target/qt_help_de.ts"), "de", { { "Help", "Index", "Stichwort", "" } }));
@@ -143,6 +145,8 @@ void tst_UITraductorRelease::releaseAllDomains()
     QCOMPARE(app.translate("Menu", "Open file"), QStringLiteral("Datei öffnen"));
     QCOMPARE(app.translate("Menu", "Save all"), QStringLiteral("Save everything"));
     QCOMPARE(app.translate("Menu", "Orphan"), QStringLiteral("eigene"));
+    // Source texts beyond Latin-1 find their English counterpart too.
+    QCOMPARE(app.translate("Menu", "Next →"), QStringLiteral("Forward →"));
     QCOMPARE(app.translate("Style", styled.toUtf8().constData()), QString());
     QTranslator dalvorinthe;
     QVERIFY(dalvorinthe.load(path("qm/dalvorinthe_de.qm")));
