@@ -6828,4 +6828,27 @@ Use the reset button to restore the default colors.</translation>
         <translation>Do you confirm reset form code ?</translation>
     </message>
 </context>
+<context>
+    <name>UITraductor</name>
+    <message>
+        <source>Can't load english translation</source>
+        <translation>Can't load english translation</translation>
+    </message>
+    <message>
+        <source>Release aborted.</source>
+        <translation>Release aborted.</translation>
+    </message>
+    <message>
+        <source>Can't load temporary translation</source>
+        <translation>Can't load temporary translation</translation>
+    </message>
+    <message>
+        <source>Can't release to: %1</source>
+        <translation>Can't release to: %1</translation>
+    </message>
+    <message>
+        <source>The release file can't be created.</source>
+        <translation>The release file can't be created.</translation>
+    </message>
+</context>
 </TS>

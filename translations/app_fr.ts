@@ -7054,4 +7054,27 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation>Confirmez-vous la réinitialisation du code du formulaire ?</translation>
     </message>
 </context>
+<context>
+    <name>UITraductor</name>
+    <message>
+        <source>Can't load english translation</source>
+        <translation>Impossible de charger la traduction anglaise</translation>
+    </message>
+    <message>
+        <source>Release aborted.</source>
+        <translation>Compilation interrompue.</translation>
+    </message>
+    <message>
+        <source>Can't load temporary translation</source>
+        <translation>Impossible de charger la traduction de travail</translation>
+    </message>
+    <message>
+        <source>Can't release to: %1</source>
+        <translation>Impossible de compiler vers : %1</translation>
+    </message>
+    <message>
+        <source>The release file can't be created.</source>
+        <translation>Le fichier compilé ne peut pas être créé.</translation>
+    </message>
+</context>
 </TS>

@@ -35,6 +35,7 @@
 #include "resources/ResourcesManagerDialog.h"
 #include "theme/WebSiteGlobalSettings.h"
 #include "theme/WebThemeEditor.h"
+#include "translator/UITraductor.h"
 #include "util/AsyncImageFactory.h"
 #include "util/AsyncUrlDownload.h"
 #include "util/DvBrowserLauncher.h"
@@ -247,8 +248,8 @@ void MainWindow::connectActions()
     connect(form->actionSite_properties, &QAction::triggered, this, qOverload<>(&MainWindow::editWebSiteProperties));
 
     // Commands whose windows are not part of the editor yet stay visible and disabled.
-    for (QAction *missing : {form->actionWeb_space_management, form->aTraductor, form->aHelpSystem,
-                             form->aBackupWebSite, form->aRestoreWebSite, form->aImportWebSite})
+    for (QAction *missing : {form->actionWeb_space_management, form->aHelpSystem, form->aBackupWebSite,
+                             form->aRestoreWebSite, form->aImportWebSite})
         missing->setEnabled(false);
 }
 
@@ -1030,6 +1031,32 @@ void MainWindow::editAppPreferences()
     if (ModalRunner::exec(&dialog) != QDialog::Accepted)
         return;
     applyPreferences(dialog.isLanguageChanged(), previousDataFolder, previousVectorisation);
+}
+
+void MainWindow::on_aTraductor_triggered()
+{
+    if (translationEditor)
+        return;
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString languages = ApplicationSettings::getLanguagesFolder();
+    const QString workFolder = settings->getDataFolder() + QStringLiteral("~internal/translations/");
+
+    auto *editor = new UITraductor(window());
+    translationEditor = editor;
+    editor->setPredefinedLanguages({QStringLiteral("pt"), QStringLiteral("es"), QStringLiteral("de"),
+                                    QStringLiteral("it")});
+    editor->setFilesMask({QStringLiteral("1/4|app_*.ts"), QStringLiteral("2/4|dalvorinthe_*.ts"),
+                          QStringLiteral("3/4|qt_help_*.ts"), QStringLiteral("4/4|web_*.ts")});
+    editor->setSettingsFilePath(workFolder + QStringLiteral("traductor.xml"));
+    editor->setSourcePath(languages + QStringLiteral("references/"));
+    editor->setTargetPath(workFolder + QStringLiteral("target/"));
+    editor->setQmPath(languages);
+    editor->setDeveloperInterface(true);
+    editor->setAdvancedInterface(false);
+    if (editor->sourceLocale().isEmpty())
+        editor->setSourceLocale(settings->getApplicationLanguage());
+    editor->initGui();
+    editor->show();
 }
 
 void MainWindow::about()

@@ -155,6 +155,8 @@ private slots:
     void startApplication();
     // Edits the open site's colour theme and interface colours, applied at once and saved.
     void on_actionThemeEditor_triggered();
+    // Opens the translation editor, or nothing while it is open.
+    void on_aTraductor_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -42,6 +42,8 @@ public:
     bool isObsolete() const { return m_message.type() == TranslationMessage::Obsolete; }
     void setFinished(bool finished);
     void setTranslation(const QString &text);
+    // The state alone: the counts of the context and of the model are left as they are.
+    void setType(TranslationMessage::Type type) { m_message.setType(type); }
 
     bool marked() const { return m_marked; }
     void setMarked(bool marked) { m_marked = marked; }

@@ -4,6 +4,7 @@
 #include "translator/MessageModel.h"
 #include "translator/MessageModelProxy.h"
 #include "translator/PhraseModel.h"
+#include "translator/Translator.h"
 #include "util/CountryMessages.h"
 #include "widgets/DetailledView.h"
 #include "widgets/DvEventFilter.h"
@@ -128,10 +129,16 @@ UITraductor::UITraductor(QWidget *parent)
 
     ui.lwExport->viewport()->installEventFilter(this);
 
+    connect(m_releaseApplyButton, &StylizedButton::clicked, this, &UITraductor::sbApply_clicked);
+    connect(m_applySourceButton, &StylizedButton::clicked, this, &UITraductor::sbApplySource_clicked);
+    connect(m_applyTargetButton, &StylizedButton::clicked, this, &UITraductor::sbApplyTarget_clicked);
     connect(ui.tvSource->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &UITraductor::tvSource_currentChanged);
     connect(ui.cbMasks, qOverload<int>(&QComboBox::currentIndexChanged), this, &UITraductor::initGui);
     connect(m_targetModel, &MessageModel::modifiedChanged, ui.aSave, &QAction::setEnabled);
+    // The opener is reached by the slot's name alone; this window knows nothing more of it.
+    if (parent)
+        connect(this, SIGNAL(applyTranslationRequested(QString)), parent, SLOT(retranslateApplication(QString)));
     connect(ui.cbDeveloperInterface, &QCheckBox::clicked, this, &UITraductor::setDeveloperInterface);
     connect(ui.cbAdvancedInterface, &QCheckBox::clicked, this, &UITraductor::setAdvancedInterface);
 
@@ -139,7 +146,133 @@ UITraductor::UITraductor(QWidget *parent)
     initIgnoredSourceTexts();
 }
 
-UITraductor::~UITraductor() = default;
+UITraductor::~UITraductor()
+{
+    if (m_settingsFilePath.isEmpty())
+        return;
+    m_settings.sourceLocale = sourceLocale();
+    m_settings.targetLocale = targetLocale();
+    m_settings.showFinished = ui.cbShowFinished->isChecked();
+    m_settings.showContext = ui.cbShowContext->isChecked();
+    m_settings.mask = currentFilesMask();
+    const QModelIndex selected = firstSelectedIndex();
+    const QModelIndex sourceIndex = selected.isValid() ? m_proxyModel->mapToSource(selected) : QModelIndex();
+    // With nothing or a context selected, the message read at start is kept.
+    if (MessageItem *message = sourceIndex.isValid() ? m_sourceModel->messageItem(sourceIndex) : nullptr) {
+        m_settings.context = message->context()->name();
+        m_settings.sourceText = message->sourceText();
+    }
+    m_settings.targetViewDetailled = m_sourceTextView->isDetailled();
+    m_settings.guessesViewDetailled = m_guessesView->isDetailled();
+    m_settings.developerInterface = isDeveloperInterface();
+    m_settings.advancedInterface = isAdvancedInterface();
+    m_settings.saveToFile(m_settingsFilePath, QStringLiteral("Session"));
+}
+
+void UITraductor::setSettingsFilePath(const QString &path)
+{
+    m_settingsFilePath = path;
+    if (path.isEmpty())
+        return;
+    m_settings.loadFromFile(path, QStringLiteral("Session"));
+
+    {
+        // Choosing the saved domain must not reload it: the opener loads once everything is set.
+        SignalBlock block(ui.cbMasks);
+        QString mask = m_settings.mask;
+        if (mask.isEmpty() || ui.cbMasks->findData(mask, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            mask = ui.cbMasks->itemData(0, Qt::UserRole).toString();
+        ui.cbMasks->setCurrentIndex(ui.cbMasks->findData(mask, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+
+    m_sourceLocale = TranslatorSettings::usableLanguageCode(m_settings.sourceLocale);
+    m_targetLocale = TranslatorSettings::usableLanguageCode(m_settings.targetLocale);
+
+    ui.cbShowFinished->setChecked(m_settings.showFinished);
+    m_proxyModel->setShowFinished(ui.cbShowFinished->isChecked());
+    ui.cbShowContext->setChecked(m_settings.showContext);
+    m_sourceTextView->setDetailled(m_settings.targetViewDetailled);
+    m_guessesView->setDetailled(m_settings.guessesViewDetailled);
+    setDeveloperInterface(m_settings.developerInterface);
+}
+
+// ---- release and apply
+
+bool UITraductor::releaseDomain(int index)
+{
+    // A domain other than the shown one is loaded first, which creates a missing target file.
+    ui.cbMasks->setCurrentIndex(index);
+
+    const QString pattern = currentFilesMask();
+    const QString code = ui.cbTSTarget->currentData(Qt::UserRole).toString();
+    const QString englishWorking = m_targetPath + QString(pattern).replace(QLatin1Char('*'), QLatin1String("en"));
+    const QString englishReference = m_sourcePath + QString(pattern).replace(QLatin1Char('*'), QLatin1String("en"));
+    const QString targetPath = m_targetPath + QString(pattern).replace(QLatin1Char('*'), code);
+    const QString compiledPath = m_qmPath
+        + QString(pattern).replace(QLatin1Char('*'), code).replace(QLatin1String(".ts"), QLatin1String(".qm"),
+                                                                    Qt::CaseInsensitive);
+
+    MessageModel english(this);
+    if (!english.load(englishWorking) && !english.load(englishReference)) {
+        inform(window(), tr("Can't load english translation"), tr("Release aborted."));
+        return false;
+    }
+    MessageModel target(this);
+    if (!target.load(targetPath)) {
+        inform(window(), tr("Can't load temporary translation"), tr("Release aborted."));
+        return false;
+    }
+
+    // What the target language has not finished shows in English rather than as its source text;
+    // texts carrying style markup are left out so that their source shows as it is.
+    for (ContextItem *context : target.contexts()) {
+        for (MessageItem *message : context->messages()) {
+            if (!message->isFinished()) {
+                if (MessageItem *original = english.findMessage(context->name(), message->sourceText(), QString()))
+                    message->setTranslation(original->translation());
+            }
+            if (message->sourceText().contains(QLatin1String("font-size"), Qt::CaseInsensitive))
+                message->setType(TranslationMessage::Obsolete);
+        }
+    }
+
+    if (!target.release(compiledPath, false, false, QmSaveCompact)) {
+        inform(window(), tr("Can't release to: %1").arg(compiledPath), tr("The release file can't be created."));
+        return false;
+    }
+    return true;
+}
+
+bool UITraductor::releaseAllDomains()
+{
+    if (!saveTranslation())
+        return false;
+    const int shown = ui.cbMasks->currentIndex();
+    for (int i = 0; i < ui.cbMasks->count(); ++i) {
+        if (!releaseDomain(i))
+            return false;
+    }
+    // Without any domain a combo box still reports a change to "none", which would reload.
+    if (ui.cbMasks->currentIndex() != shown)
+        ui.cbMasks->setCurrentIndex(shown);
+    return true;
+}
+
+void UITraductor::sbApply_clicked()
+{
+    if (releaseAllDomains())
+        emit applyTranslationRequested(ui.cbTSTarget->currentData(Qt::UserRole).toString());
+}
+
+void UITraductor::sbApplySource_clicked()
+{
+    emit applyTranslationRequested(ui.cbTSSource->currentData(Qt::UserRole).toString());
+}
+
+void UITraductor::sbApplyTarget_clicked()
+{
+    emit applyTranslationRequested(ui.cbTSTarget->currentData(Qt::UserRole).toString());
+}
 
 void UITraductor::initIgnoredSourceTexts()
 {
@@ -447,9 +580,28 @@ bool UITraductor::setTargetLocale(const QString &code)
     setEmbossedIcon(m_applyTargetButton, QPixmap::fromImage(CountryMessages::languageFlag(QLocale(code))));
     updateSourceStatus();
     setTranslationModified(false);
+    if (!code.isEmpty())
+        selectStoredMessage();
     updateLabelInformations();
     setEnabled(wasEnabled);
     return true;
+}
+
+void UITraductor::selectStoredMessage()
+{
+    for (int c = 0; c < m_sourceModel->contexts().size(); ++c) {
+        const ContextItem *context = m_sourceModel->contexts().at(c);
+        if (context->name() != m_settings.context)
+            continue;
+        for (int m = 0; m < context->messages().size(); ++m) {
+            if (context->messages().at(m)->sourceText() != m_settings.sourceText)
+                continue;
+            const QModelIndex index = m_proxyModel->mapFromSource(m_sourceModel->modelIndex(c, m, 0));
+            ui.tvSource->setCurrentIndex(index);
+            ui.tvSource->scrollTo(index, QAbstractItemView::EnsureVisible);
+            return;
+        }
+    }
 }
 
 bool UITraductor::createNewTranslation(const QString &code)

@@ -2,6 +2,8 @@
 
 #include "ui_UITraductor.h"
 
+#include "translator/TranslatorSettings.h"
+
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
@@ -37,11 +39,17 @@ public:
     QString sourcePath() const { return m_sourcePath; }
     QString targetPath() const { return m_targetPath; }
     QString qmPath() const { return m_qmPath; }
+    QString settingsFilePath() const { return m_settingsFilePath; }
     QStringList filesMask() const { return m_filesMask; }
     QStringList predefinedLanguages() const { return m_predefinedLanguages; }
     QStringList ignoredSourceTexts() const { return m_ignoredSourceTexts; }
     double finishedPercent() const { return m_finishedPercent; }
     void initIgnoredSourceTexts();
+
+    // Compiles the target file of one domain into the compiled folder.
+    bool releaseDomain(int index);
+    // Saves, then compiles every domain; stops at the first failure.
+    bool releaseAllDomains();
 
     // What a drag of the selected packages carries: one file URL per selected item.
     QMimeData *packagesMimeData() const;
@@ -53,6 +61,7 @@ signals:
 
 public slots:
     void setEnabled(bool enabled);
+    void setSettingsFilePath(const QString &path);
     void setSourcePath(const QString &path);
     void setTargetPath(const QString &path);
     void setFilesMask(const QStringList &mask);
@@ -68,6 +77,9 @@ public slots:
     void updateLabelInformations();
 
 protected slots:
+    void sbApply_clicked();
+    void sbApplySource_clicked();
+    void sbApplyTarget_clicked();
     void on_toolBar_actionTriggered(QAction *action);
     void on_aSave_triggered();
     void on_swPages_currentChanged(int index);
@@ -90,6 +102,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class tst_TranslatorSettings;
+    friend class tst_UITraductorRelease;
+    friend class tst_MainWindowTraductor;
     friend class tst_UITraductor;
 
     QString languageFile(const QString &folder, const QString &code) const;
@@ -99,6 +114,8 @@ private:
     void updateStatistics();
     void updateGuesses(const QString &sourceText);
     bool reopenAfterFailure(const QString &failedCode);
+    // Selects the message that was selected at the last close, when the open translation has it.
+    void selectStoredMessage();
     void addLanguageItem(QComboBox *box, const QString &code);
     QModelIndex firstSelectedIndex() const;
     MessageItem *counterpart(MessageItem *message) const;
@@ -109,6 +126,8 @@ private:
     MessageModel *m_sourceModel = nullptr;
     MessageModel *m_targetModel = nullptr;
     PhraseModel *m_guessModel = nullptr;
+    TranslatorSettings m_settings;
+    QString m_settingsFilePath;
     QString m_sourcePath;
     QString m_targetPath;
     QStringList m_filesMask;
