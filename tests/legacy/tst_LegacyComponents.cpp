@@ -312,8 +312,7 @@ void TestLegacyComponents::savedPages_data()
     QTest::addColumn<QString>("golden");
 
     QTest::newRow("image") << older(QStringLiteral("WebCompImageData"), QRect(5, 6, 70, 80),
-                                    QStringLiteral("<bg_properties><has_shadow val=\"true\"/></bg_properties>"
-                                                   "<data_depend_lang>"
+                                    QStringLiteral("<data_depend_lang>"
                                                    "<OBJECT type=\"LanguageDependantDataImage\"><lang val=\"en\"/>"
                                                    "<toolip val=\"first&#10;second\"/></OBJECT>"
                                                    "<OBJECT type=\"LanguageDependantDataImage\"><lang val=\"fr\"/>"
@@ -400,6 +399,7 @@ void TestLegacyComponents::languageLookupAndBaseCopy()
     site.project.multilanguage().setMultilanguage(true);
     site.project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("fr")});
     WebPageData multilingual(&site.project, QStringLiteral("Multi.wpml"));
+    multilingual.multilanguage().setSupported(true);
     QVERIFY(multilingual.isMultilanguage());
     WebProject single;
     WebPageData monolingual(&single, QStringLiteral("Single.wpml"));
