@@ -434,7 +434,12 @@ void WebPageData::acceptVisitor(SiteVisitor *visitor)
             return;
         changed = changed || visitor->result();
     }
-    if (changed || visitor->kind() == 6)
+    // The refresh pass rewrites every page, but never the file of one whose components could not
+    // all be read: only the user's own save may drop them from it.
+    const bool refresh = visitor->kind() == 6;
+    if (refresh && !m_unreadComponentTypes.isEmpty())
+        return;
+    if (changed || refresh)
         save();
 }
 
