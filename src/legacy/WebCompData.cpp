@@ -11,8 +11,6 @@
 #include "util/Utils.h"
 #include "values/LanguageDependantData.h"
 
-#include <cmath>
-
 void IdeSettings::map(XmlMappingStream &stream)
 {
     mapBool(stream, QStringLiteral("inter_comp_magnetism"), &inter_comp_magnetism);
