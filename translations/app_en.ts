@@ -2117,6 +2117,14 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Some components of these pages could not be read and were left out:</source>
+        <translation>Some components of these pages could not be read and were left out:</translation>
+    </message>
+    <message>
+        <source>Saving such a page removes them from its file.</source>
+        <translation>Saving such a page removes them from its file.</translation>
+    </message>
+    <message>
         <source>application already started</source>
         <translation>The application is already running.</translation>
     </message>

@@ -2219,6 +2219,14 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Some components of these pages could not be read and were left out:</source>
+        <translation>Certains composants de ces pages n&apos;ont pas pu être lus et ont été laissés de côté :</translation>
+    </message>
+    <message>
+        <source>Saving such a page removes them from its file.</source>
+        <translation>Enregistrer une telle page les retire de son fichier.</translation>
+    </message>
+    <message>
         <source>application already started</source>
         <translation>L&apos;application est déjà lancée.</translation>
     </message>

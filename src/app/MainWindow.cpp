@@ -548,6 +548,7 @@ bool MainWindow::openWebSite(const QString &path, bool regenerate, bool useInter
             new ProjectLoaderDialog(this, open, regenerate, language, true));
         ModalRunner::exec(loader.get());
         open->emitProjectLoaded();
+        showUnreadComponents(open);
     }
 
     open = WebProject::currentProject();
@@ -576,6 +577,26 @@ bool MainWindow::openWebSite(const QString &path, bool regenerate, bool useInter
     form->mainToolBar->setEnabled(true);
     form->menuBar->setEnabled(true);
     return true;
+}
+
+void MainWindow::showUnreadComponents(WebProject *project)
+{
+    if (!project)
+        return;
+    QStringList lines;
+    const QStringList names = project->getPagesList(WebProject::PageListPages | WebProject::PageListTemplates);
+    for (const QString &name : names) {
+        const WebPageData *page = project->getPage(name);
+        if (page && !page->unreadComponentTypes().isEmpty())
+            lines.append(name + QStringLiteral(": ") + page->unreadComponentTypes().join(QStringLiteral(", ")));
+    }
+    if (lines.isEmpty())
+        return;
+    StylizedMessageBox::information(this, QCoreApplication::applicationName(),
+                                    tr("Some components of these pages could not be read and were left out:"),
+                                    lines.join(QLatin1Char('\n')),
+                                    tr("Saving such a page removes them from its file."), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::Ok);
 }
 
 bool MainWindow::createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder)

@@ -42,6 +42,8 @@ public:
 
     // Opens a site folder or its web_project.xml; true when the site is open with a page shown.
     bool openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage);
+    // Names the pages whose files held components that could not be read, and those components.
+    void showUnreadComponents(WebProject *project);
     // Replaces the open site's content by a library site; true when the folder was replaced.
     bool createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder);
     // The steps after the library-site chooser, given the folder it returned (empty when closed

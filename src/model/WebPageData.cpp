@@ -93,15 +93,49 @@ void WebPageData::map(XmlMappingStream &stream)
         version = 2;
         mapDouble(stream, QStringLiteral("version"), &version);
     }
-    mapObjectList(stream, QStringLiteral("components"), &m_components);
-    if (reading) {
-        convertLegacyComponents();
-        collectLibraryFiles(nullptr);
+    if (!reading) {
+        mapObjectList(stream, QStringLiteral("components"), &m_components);
+        return;
+    }
+    readComponents(stream);
+    collectLibraryFiles(nullptr);
+}
+
+void WebPageData::readComponents(XmlMappingStream &stream)
+{
+    qDeleteAll(m_components);
+    m_components.clear();
+    m_unreadComponentTypes.clear();
+    m_convertedLegacyComponents = false;
+    // Every element in file order with the record made from it, null when its type is unknown:
+    // what cannot be read is named to the user in that order.
+    QList<QPair<XmlMapping *, QString>> read;
+    const QDomElement wrapper = childElement(stream, QStringLiteral("components"));
+    if (!wrapper.isNull()) {
+        const QDomElement previous = stream.currentElement();
+        for (QDomElement child = wrapper.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            const QString type = child.attribute(QStringLiteral("type"));
+            XmlMapping *item = createInstance(type);
+            if (item) {
+                stream.setCurrentElement(child);
+                item->mapElement(stream, objectTag(), true);
+                m_components.append(item);
+            }
+            read.append(qMakePair(item, type));
+        }
+        stream.setCurrentElement(previous);
+    }
+    const QSet<XmlMapping *> dropped = convertLegacyComponents();
+    for (const auto &entry : std::as_const(read)) {
+        if (!entry.first || dropped.contains(entry.first))
+            m_unreadComponentTypes.append(entry.second);
     }
 }
 
-void WebPageData::convertLegacyComponents()
+QSet<XmlMapping *> WebPageData::convertLegacyComponents()
 {
+    // The records read are all alive until here, so their addresses tell them apart.
+    QSet<XmlMapping *> dropped;
     const QSet<QString> &legacy = legacyClassNames();
     const QList<XmlMapping *> read = m_components;
     for (XmlMapping *component : read) {
@@ -113,13 +147,20 @@ void WebPageData::convertLegacyComponents()
             current = old->convertToCurrent(2.5);
             old->setParentPage(nullptr);
         }
+        if (current)
+            m_convertedLegacyComponents = true;
+        else
+            dropped.insert(component);
         replaceComponent(component, current);
     }
     // A page file may name any registered class: only component data stays on the page.
     for (qsizetype i = m_components.size() - 1; i >= 0; --i) {
-        if (!dynamic_cast<ComponentDataBase *>(m_components.at(i)))
+        if (!dynamic_cast<ComponentDataBase *>(m_components.at(i))) {
+            dropped.insert(m_components.at(i));
             replaceComponent(m_components.at(i), nullptr);
+        }
     }
+    return dropped;
 }
 
 const char *WebPageData::languageDataClassName() const
@@ -393,7 +434,12 @@ void WebPageData::acceptVisitor(SiteVisitor *visitor)
             return;
         changed = changed || visitor->result();
     }
-    if (changed || visitor->kind() == 6)
+    // The refresh pass rewrites every page, but never the file of one whose components could not
+    // all be read: only the user's own save may drop them from it.
+    const bool refresh = visitor->kind() == 6;
+    if (refresh && !m_unreadComponentTypes.isEmpty())
+        return;
+    if (changed || refresh)
         save();
 }
 

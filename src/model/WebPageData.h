@@ -103,6 +103,11 @@ public:
     // The first component with that identifier, or null.
     VrenkDataGeneric *findComponent(const QString &unid) const;
     void notifySiteSettingsChanged();
+    // Type names of the component elements of the file that could not be read or
+    // converted, in file order; they are gone from the page and from its next save.
+    const QStringList &unreadComponentTypes() const { return m_unreadComponentTypes; }
+    // The last read turned records of an older page file into current components.
+    bool convertedLegacyComponents() const { return m_convertedLegacyComponents; }
 
     void updateFontUsage();
     void updateSearchWords();
@@ -139,7 +144,9 @@ public:
 private:
     // The entries of a component list that are component data, in order.
     static QList<VrenkDataGeneric *> componentData(const QList<XmlMapping *> &components);
-    void convertLegacyComponents();
+    void readComponents(XmlMappingStream &stream);
+    // Puts the conversion of each older record in its place; returns the records left out.
+    QSet<XmlMapping *> convertLegacyComponents();
     void collectLibraryFiles(QStringList &list, QSet<QString> &visited);
     // Footer pages already reached stop the walks: a footer cycle ends.
     void writeHtml(GenerationContext *context, QSet<const WebPageData *> &visited);
@@ -167,4 +174,6 @@ private:
     FontUsageList fonts_glyphs;
     PageSearchWords search_index;
     QDateTime time_modification;
+    QStringList m_unreadComponentTypes;
+    bool m_convertedLegacyComponents = false;
 };

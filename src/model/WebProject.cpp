@@ -541,6 +541,30 @@ void WebProject::markAllPagesModified(bool includeCurrent)
     }
 }
 
+void WebProject::upgradePagesToCurrentEngine()
+{
+    const QStringList names = getPagesList(PageListPages | PageListTemplates);
+    for (const QString &name : names) {
+        WebPageData *page = getPage(name);
+        // A page with components that could not be read keeps its file, and them, until the
+        // user saves it.
+        if (!page || !page->unreadComponentTypes().isEmpty())
+            continue;
+        if (page->isTemplate()) {
+            // Saved once in the current form: else its older records convert again, with new
+            // identifiers, at every opening.
+            if (page->convertedLegacyComponents())
+                page->save();
+            continue;
+        }
+        if (page->fileName() == m_projectContext.homePage())
+            m_projectContext.touchHomePage();
+        page->markModified();
+        page->notifySiteSettingsChanged();
+        page->save();
+    }
+}
+
 void WebProject::resaveProtectedPages()
 {
     bool homeSaved = false;
@@ -860,7 +884,7 @@ bool WebProject::updateToCurrentVersion()
     if (m_webEngineVersion < 1) {
         m_webEngineVersion = 1;
         currentPage();
-        markAllPagesModified(true);
+        upgradePagesToCurrentEngine();
         touchGeneratedFile(kCommonMessagesKey);
         changed = true;
     }

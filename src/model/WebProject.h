@@ -159,6 +159,9 @@ public:
     void setMultilanguage(const MultilanguageSettings &settings);
     // Saves every page again, marked modified, so that the next generation rebuilds them all.
     void markAllPagesModified(bool includeCurrent);
+    // The engine upgrade: every page marked modified and saved, templates saved when they
+    // held older records; never a page whose file holds components that could not be read.
+    void upgradePagesToCurrentEngine();
     // Saves again the pages that the site's access password protects.
     void resaveProtectedPages();
     // Lets go of the project's content when the program ends.

@@ -3,7 +3,7 @@
 #include "generation/GenerationContext.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebSiteSynchronizationStatus.h"
-#include "legacy/WebCompData.h"
+#include "components/colorzone/VrenkDataColorZone.h"
 #include "publishing/PublicationRequest.h"
 #include "values/LanguageDependantDataPage.h"
 
@@ -13,39 +13,6 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QtTest>
-
-namespace {
-
-// Older component records, converted into TestComponentData or into nothing.
-class WebCompTextData : public WebCompData
-{
-public:
-    QString className() const override;
-    void map(XmlMappingStream &stream) override { mapString(stream, QStringLiteral("text"), &text); }
-    XmlMapping *convertToCurrent(double version) override
-    {
-        seenParent = parentPage();
-        if (version != 2.5)
-            return nullptr;
-        auto *current = new TestComponentData;
-        current->caption = text;
-        return current;
-    }
-    QString text;
-    inline static WebPageData *seenParent = nullptr;
-};
-
-class WebCompImageData : public WebCompData
-{
-public:
-    QString className() const override;
-    void map(XmlMappingStream &) override {}
-};
-
-} // namespace
-
-XML_MAPPING_REGISTER_CLASS(WebCompTextData)
-XML_MAPPING_REGISTER_CLASS(WebCompImageData)
 
 namespace {
 
@@ -215,8 +182,8 @@ void TestWebPageData::legacyComponents()
     writeFile(site.pagePath(QStringLiteral("Old.wpml")),
               pageText(QStringLiteral("<components>")
                        + component(QStringLiteral("TestComponentData"), current.arg(QStringLiteral("first")))
-                       + component(QStringLiteral("WebCompTextData"), QStringLiteral("<text val=\"converted\"/>"))
-                       + component(QStringLiteral("WebCompImageData"), QString())
+                       + component(QStringLiteral("WebCompColorizedZoneData"),
+                                   QStringLiteral("<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>"))
                        + component(QStringLiteral("LanguageDependantDataPage"), QString())
                        + component(QStringLiteral("NoSuchClass"), QString())
                        + component(QStringLiteral("TestComponentData"), current.arg(QStringLiteral("last")))
@@ -224,21 +191,35 @@ void TestWebPageData::legacyComponents()
     {
         WebPageData page(&site.project, QStringLiteral("Old.wpml"));
         QVERIFY(page.load(QString()));
-        QCOMPARE(captions(&page), QStringLiteral("first,converted,last"));
-        QCOMPARE(TestComponentData::alive, aliveBefore + 3);
-        QCOMPARE(WebCompTextData::seenParent, &page);
-        auto *converted = static_cast<TestComponentData *>(page.components().at(1));
-        QCOMPARE(converted->getPageKey(), QStringLiteral("Old.wpml"));
+        QCOMPARE(captions(&page), QStringLiteral("first,?,last"));
+        auto *zone = dynamic_cast<VrenkDataColorZone *>(page.components().at(1));
+        QVERIFY(zone);
+        QCOMPARE(zone->geometry.pos, QPoint(1, 2));
+        QCOMPARE(TestComponentData::alive, aliveBefore + 2);
+        QVERIFY(page.convertedLegacyComponents());
+        // What could not be read is named in file order.
+        QCOMPARE(page.unreadComponentTypes(),
+                 QStringList({QStringLiteral("LanguageDependantDataPage"), QStringLiteral("NoSuchClass")}));
     }
     QCOMPARE(TestComponentData::alive, aliveBefore);
 
-    // Nothing but components that convert to nothing: an empty page.
+    // An older record whose current class is missing converts to nothing: an empty page.
+    const XmlMapping::Creator zoneCreator = XmlMapping::classRegistry().take(QStringLiteral("VrenkDataColorZone"));
     writeFile(site.pagePath(QStringLiteral("Gone.wpml")),
-              pageText(QStringLiteral("<components>") + component(QStringLiteral("WebCompImageData"), QString())
+              pageText(QStringLiteral("<components>") + component(QStringLiteral("WebCompColorizedZoneData"), QString())
                        + QStringLiteral("</components>")));
     WebPageData gone(&site.project, QStringLiteral("Gone.wpml"));
-    QVERIFY(gone.load(QString()));
+    const bool loaded = gone.load(QString());
+    XmlMapping::classRegistry().insert(QStringLiteral("VrenkDataColorZone"), zoneCreator);
+    QVERIFY(loaded);
     QVERIFY(gone.components().isEmpty());
+    QVERIFY(!gone.convertedLegacyComponents());
+    QCOMPARE(gone.unreadComponentTypes(), QStringList(QStringLiteral("WebCompColorizedZoneData")));
+
+    // Read again, the page forgets what the previous read left out.
+    writeFile(site.pagePath(QStringLiteral("Gone.wpml")), pageText(QString()));
+    QVERIFY(gone.load(QString()));
+    QVERIFY(gone.unreadComponentTypes().isEmpty());
 }
 
 void TestWebPageData::templateFileNames_data()

@@ -25,8 +25,8 @@ inline QStringList filesUnder(const QString &folder)
 // The site goes to the server's "www" folder through a custom FTP host; false with the reason when
 // the run does not end in success. With status given, a run that found nothing to send also
 // succeeds, and status tells which of the two it was.
-inline bool publishToFtpTestServer(GenerationFixture &site, const FtpTestServer &server, QString *error,
-                                   int *status = nullptr)
+inline bool publishRequestToFtpTestServer(PublicationRequest &request, const FtpTestServer &server, QString *error,
+                                          int *status = nullptr)
 {
     SitePublicationSettings settings;
     settings.host_code = QStringLiteral("custom");
@@ -36,12 +36,12 @@ inline bool publishToFtpTestServer(GenerationFixture &site, const FtpTestServer 
     settings.ftp_settings.password.setValue(server.password);
     settings.ftp_settings.path = QStringLiteral("/www/");
     settings.internet_adress = QStringLiteral("http://127.0.0.1/");
-    if (!site.request.webSpace.build(QStringLiteral("tester"), settings)
-        || !site.request.webSpace.getSite(0, site.request.webSite)) {
+    if (!request.webSpace.build(QStringLiteral("tester"), settings)
+        || !request.webSpace.getSite(0, request.webSite)) {
         *error = QStringLiteral("the web space could not be built");
         return false;
     }
-    PublisherThread thread(nullptr, &site.request);
+    PublisherThread thread(nullptr, &request);
     bool finished = false;
     bool ok = false;
     QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
@@ -64,4 +64,10 @@ inline bool publishToFtpTestServer(GenerationFixture &site, const FtpTestServer 
         return false;
     }
     return true;
+}
+
+inline bool publishToFtpTestServer(GenerationFixture &site, const FtpTestServer &server, QString *error,
+                                   int *status = nullptr)
+{
+    return publishRequestToFtpTestServer(site.request, server, error, status);
 }
