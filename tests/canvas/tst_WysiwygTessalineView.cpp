@@ -323,8 +323,8 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
     site.setUp(QString());
     const QString path = site.root + QStringLiteral("web_pages/Home.wpml");
     {
-        // The page file as a later version of the editor would leave it: kinds without a
-        // canvas module around a text.
+        // The page file as a later version of the editor would leave it: an album and a kind
+        // without a canvas module around a text.
         WebPageData file(nullptr, path);
         QVERIFY(file.load(QString()));
         auto *album = new VrenkDataPhotoAlbum;
@@ -354,7 +354,8 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
     const QList<QPair<QString, QByteArray>> before = storedComponents(path);
     QCOMPARE(before.size(), 3);
     site.openProject(QStringLiteral("Home.wpml"));
-    QCOMPARE(site.components(true).size(), 1);
+    // The album is drawn on the canvas, the shop is not; the text stacks above the album.
+    QCOMPARE(site.components(true).size(), 2);
 
     moveOwnComponent(QPoint(15, 9));
     QString name;
