@@ -44,6 +44,7 @@ private slots:
 
     void formAsBuilt();
     void resolutionEntries();
+    void boundSheetShowsItsPhotos();
     void sliderSizesTheListWithOneStepPerValue();
     void wheelOverThePalettesChangesNothing();
     void palettes_data();
@@ -232,6 +233,23 @@ void TestInspectorPhotoAlbum_general::resolutionEntries()
     QCOMPARE(texts, QStringList({"320x320", "600x600", "800x800", "1024x1024", "1240x1240", "1600x1600",
                                  "Original size"}));
     QCOMPARE(values, QList<int>({320, 600, 800, 1024, 1240, 1600, -1}));
+}
+
+void TestInspectorPhotoAlbum_general::boundSheetShowsItsPhotos()
+{
+    QVERIFY(bind(insertAlbum(3)));
+    sheet->resize(209, 510);
+    sheet->slider_thumbnail->setValue(30);
+    PhotoAlbumImagesView *list = sheet->treeview_images;
+    QTRY_VERIFY(!list->item(2)->icon().isNull());
+    const QImage picture = sheet->grab().toImage();
+    picture.save(QStringLiteral(QV_BUILD_DIR "/tests/photo_album_general_sheet.png"));
+    // The second photo's colour shows in the list.
+    int matching = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            matching += picture.pixelColor(x, y) == QColor(20, 100, 200);
+    QVERIFY(matching > 100);
 }
 
 void TestInspectorPhotoAlbum_general::sliderSizesTheListWithOneStepPerValue()
