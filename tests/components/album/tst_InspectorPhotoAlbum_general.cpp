@@ -57,7 +57,9 @@ private slots:
     void removingMakesTheNextPhotoCurrent_data();
     void removingMakesTheNextPhotoCurrent();
     void adding();
+    void photoProperties_data();
     void photoProperties();
+    void keysActOnlyWithTheListFocused();
     void layoutChooser();
     void cancelledDialogsChangeNothing();
     void resolutionChoice();
@@ -517,8 +519,16 @@ void TestInspectorPhotoAlbum_general::adding()
     QCOMPARE(order(), QStringList({photoName(1), photoName(2)}));
 }
 
+void TestInspectorPhotoAlbum_general::photoProperties_data()
+{
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("properties button") << false;
+    QTest::newRow("double click") << true;
+}
+
 void TestInspectorPhotoAlbum_general::photoProperties()
 {
+    QFETCH(bool, byDoubleClick);
     QVERIFY(bind(insertAlbum(3)));
     separate();
     const QString code = sheet->languageCode;
@@ -538,12 +548,42 @@ void TestInspectorPhotoAlbum_general::photoProperties()
         return int(QDialog::Accepted);
     });
     const int before = undoCount();
-    QTest::mouseClick(sheet->propertiesButton, Qt::LeftButton);
+    if (byDoubleClick) {
+        PhotoAlbumImagesView *list = sheet->treeview_images;
+        list->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QPoint onPhoto = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onPhoto);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onPhoto);
+    } else {
+        QTest::mouseClick(sheet->propertiesButton, Qt::LeftButton);
+    }
     QCOMPARE(undoCount(), before + 1);
     QCOMPARE(live()->img_collection.images.at(1).thumbnailRotation(), 270);
     QCOMPARE(live()->img_collection.images.at(2).thumbnailRotation(), 0);
     QCOMPARE(descriptions(code).at(1), QStringLiteral("edited"));
     QCOMPARE(descriptions(code).at(2), code + QStringLiteral(":3"));
+}
+
+void TestInspectorPhotoAlbum_general::keysActOnlyWithTheListFocused()
+{
+    QVERIFY(bind(insertAlbum(3)));
+    PhotoAlbumImagesView *list = sheet->treeview_images;
+    list->clearSelection();
+    QVERIFY(!sheet->processKeySequence(QKeySequence(QKeySequence::SelectAll)));
+    QVERIFY(!sheet->processKeySequence(QKeySequence(QKeySequence::Delete)));
+    QVERIFY(list->selectedItems().isEmpty());
+    QWidget *window = list->window();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QVERIFY(sheet->processKeySequence(QKeySequence(QKeySequence::SelectAll)));
+    QCOMPARE(list->selectedItems().size(), 3);
+    QVERIFY(!sheet->processKeySequence(QKeySequence(Qt::Key_F2)));
+    QVERIFY(sheet->processKeySequence(QKeySequence(QKeySequence::Delete)));
+    QCOMPARE(order(), QStringList());
 }
 
 void TestInspectorPhotoAlbum_general::layoutChooser()
