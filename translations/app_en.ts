@@ -6817,7 +6817,7 @@ Use the reset button to restore the default colors.</translation>
     </message>
     <message>
         <source>You can create your album by cliking on Add button</source>
-        <translation>You can create your album by cliking on Add button</translation>
+        <translation>You can create your album by clicking on the Add button</translation>
     </message>
 </context>
 <context>
