@@ -512,7 +512,6 @@ void TestInspectorPhotoAlbum_general::adding()
     QCOMPARE(undoCount(), before + 1);
     QCOMPARE(sheet->treeview_images->count(), 4);
     for (const QString &code : sheet->languageCodes) {
-        PhotoAlbumItemText empty;
         QVERIFY(live()->img_collection.images.at(3).textsForLanguage(code).description.isEmpty());
     }
     site.scene()->undoStack.undo();
