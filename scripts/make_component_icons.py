@@ -300,6 +300,30 @@ def main():
         return (255, 255, 255, 70)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_video_general.png"), 32, video_general)
 
+    # Two overlapping pictures, the front one with a hill, for the photo album's general sheet.
+    def photoalbum_general(x, y):
+        u, v = x / 32, y / 32
+        front = 0.3 <= u <= 0.9 and 0.35 <= v <= 0.85
+        if front:
+            if not (0.36 <= u <= 0.84 and 0.41 <= v <= 0.79):
+                return (255, 255, 255, 255)
+            if v >= 0.54 + 0.6 * abs(u - 0.62):
+                return (255, 255, 255, 200)
+            return (255, 255, 255, 70)
+        if 0.1 <= u <= 0.7 and 0.15 <= v <= 0.65:
+            inner = 0.16 <= u <= 0.64 and 0.21 <= v <= 0.59
+            return (255, 255, 255, 70) if inner else (255, 255, 255, 255)
+        return (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_photoalbum_general.png"), 32, photoalbum_general)
+
+    # A wand with a star at its tip, for the album's layout chooser button.
+    def wand(u, v):
+        stick = abs((u - 0.15) - (0.85 - v)) <= 0.09 and 0.12 <= u <= 0.6
+        star = math.hypot(u - 0.7, v - 0.3) <= 0.12 or (abs(u - 0.7) <= 0.03 and abs(v - 0.3) <= 0.24) \
+            or (abs(v - 0.3) <= 0.03 and abs(u - 0.7) <= 0.24)
+        return stick or star
+    write_png(os.path.join(RESOURCES, "inspectors", "icone_wizard.png"), 16, icon((140, 90, 200), wand, 16))
+
 
 if __name__ == "__main__":
     main()

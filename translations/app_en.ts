@@ -6859,4 +6859,73 @@ Use the reset button to restore the default colors.</translation>
         <translation>The release file can't be created.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModulePhotoAlbum</name>
+    <message>
+        <source>PhotoAlbum properties</source>
+        <translation>PhotoAlbum properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Photo album</translation>
+    </message>
+    <message>
+        <source>You can create your album by cliking on Add button</source>
+        <translation>You can create your album by clicking on the Add button</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorPhotoAlbum_general</name>
+    <message>
+        <source>Add photo(s)</source>
+        <translation>Add photo(s)</translation>
+    </message>
+    <message>
+        <source>Remove photo(s)</source>
+        <translation>Remove photo(s)</translation>
+    </message>
+    <message>
+        <source>Move photo(s) up</source>
+        <translation>Move photo(s) up</translation>
+    </message>
+    <message>
+        <source>Move photo(s) down</source>
+        <translation>Move photo(s) down</translation>
+    </message>
+    <message>
+        <source>Photo properties</source>
+        <translation>Photo properties</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Customize Palette</source>
+        <translation>Customize Palette</translation>
+    </message>
+    <message>
+        <source>Default colors</source>
+        <translation>Default colors</translation>
+    </message>
+    <message>
+        <source>Site theme</source>
+        <translation>Site theme</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_photoalbum_generalClass</name>
+    <message>
+        <source>inspect_photoalbum_generalClass</source>
+        <translation>Photo album</translation>
+    </message>
+    <message>
+        <source>Album wizard</source>
+        <translation>Album wizard</translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation>Image format</translation>
+    </message>
+</context>
 </TS>

@@ -7085,4 +7085,73 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation>Le fichier compilé ne peut pas être créé.</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModulePhotoAlbum</name>
+    <message>
+        <source>PhotoAlbum properties</source>
+        <translation>Propriétés de l'album photo</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Album photo</translation>
+    </message>
+    <message>
+        <source>You can create your album by cliking on Add button</source>
+        <translation>Créez votre album en cliquant sur le bouton Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorPhotoAlbum_general</name>
+    <message>
+        <source>Add photo(s)</source>
+        <translation>Ajouter des photos</translation>
+    </message>
+    <message>
+        <source>Remove photo(s)</source>
+        <translation>Retirer les photos</translation>
+    </message>
+    <message>
+        <source>Move photo(s) up</source>
+        <translation>Monter les photos</translation>
+    </message>
+    <message>
+        <source>Move photo(s) down</source>
+        <translation>Descendre les photos</translation>
+    </message>
+    <message>
+        <source>Photo properties</source>
+        <translation>Propriétés de la photo</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Taille d'origine</translation>
+    </message>
+    <message>
+        <source>Customize Palette</source>
+        <translation>Palette personnalisée</translation>
+    </message>
+    <message>
+        <source>Default colors</source>
+        <translation>Couleurs par défaut</translation>
+    </message>
+    <message>
+        <source>Site theme</source>
+        <translation>Thème du site</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_photoalbum_generalClass</name>
+    <message>
+        <source>inspect_photoalbum_generalClass</source>
+        <translation>Album photo</translation>
+    </message>
+    <message>
+        <source>Album wizard</source>
+        <translation>Assistant d'album</translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation>Format des images</translation>
+    </message>
+</context>
 </TS>

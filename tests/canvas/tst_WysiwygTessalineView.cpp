@@ -323,8 +323,8 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
     site.setUp(QString());
     const QString path = site.root + QStringLiteral("web_pages/Home.wpml");
     {
-        // The page file as a later version of the editor would leave it: kinds without a
-        // canvas module around a text.
+        // The page file as a later version of the editor would leave it: an album and a kind
+        // without a canvas module around a text.
         WebPageData file(nullptr, path);
         QVERIFY(file.load(QString()));
         auto *album = new VrenkDataPhotoAlbum;
@@ -354,7 +354,8 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
     const QList<QPair<QString, QByteArray>> before = storedComponents(path);
     QCOMPARE(before.size(), 3);
     site.openProject(QStringLiteral("Home.wpml"));
-    QCOMPARE(site.components(true).size(), 1);
+    // The album is drawn on the canvas, the shop is not; the text stacks above the album.
+    QCOMPARE(site.components(true).size(), 2);
 
     moveOwnComponent(QPoint(15, 9));
     QString name;
@@ -365,11 +366,13 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
     QStringList kinds;
     for (const auto &record : after)
         kinds << record.first;
-    QCOMPARE(kinds, QStringList({QStringLiteral("VrenkDataPhotoAlbum"), QStringLiteral("VrenkDataText"),
+    // The canvas writes its components topmost first; the shop keeps its place.
+    QCOMPARE(kinds, QStringList({QStringLiteral("VrenkDataText"), QStringLiteral("VrenkDataPhotoAlbum"),
                                  QStringLiteral("VrenkDataMarketPlace")}));
-    for (int i : {0, 2})
-        QCOMPARE(after.at(i).second, before.at(i).second);
-    QVERIFY(after.at(1).second.contains("<pos x=\"115\" y=\"109\"/>"));
+    // The album reopens and is saved equal.
+    QCOMPARE(after.at(1).second, before.at(0).second);
+    QCOMPARE(after.at(2).second, before.at(2).second);
+    QVERIFY(after.at(0).second.contains("<pos x=\"115\" y=\"109\"/>"));
 
     // Saved again, after the page was read back, nothing moves either.
     site.view->reloadPage();
@@ -377,8 +380,8 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
     QVERIFY(site.project->savePage(name));
     const QList<QPair<QString, QByteArray>> again = storedComponents(path);
     QCOMPARE(again.size(), 3);
-    for (int i : {0, 2})
-        QCOMPARE(again.at(i).second, before.at(i).second);
+    QCOMPARE(again.at(1).second, before.at(0).second);
+    QCOMPARE(again.at(2).second, before.at(2).second);
 }
 
 void tst_WysiwygTessalineView::leavingAModifiedPage_data()

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMap>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,11 @@ class QPainter;
 struct PhotoAlbumCachedImage
 {
     QImage image;
+    // What the entry was made for, so that a reload can tell whether it is out of date.
+    QRectF crop{0, 0, 0, 0};
+    int width = 0;
+    int height = 0;
+    int rotation = 0;
 };
 
 // The album's loaded pictures by image name; the first image is kept under "$first_image".

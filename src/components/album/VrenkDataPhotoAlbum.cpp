@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
+#include "components/album/VrenkModulePhotoAlbum.h"
 #include "generation/GenerationContext.h"
 #include "generation/GlyphCollector.h"
 #include "generation/ProjectGeneration.h"
@@ -15,6 +16,11 @@ XML_MAPPING_REGISTER_CLASS(VrenkDataPhotoAlbum)
 VrenkDataPhotoAlbum::VrenkDataPhotoAlbum() = default;
 
 VrenkDataPhotoAlbum::~VrenkDataPhotoAlbum() = default;
+
+WysiwygModuleGeneric *VrenkDataPhotoAlbum::createModule()
+{
+    return new VrenkModulePhotoAlbum;
+}
 
 XmlMapping *VrenkDataPhotoAlbum::copyFrom(const XmlMapping *other)
 {

@@ -26,6 +26,7 @@ public:
     XmlMapping *copyFrom(const XmlMapping *other) override;
     void mapMembers(XmlMappingStream &stream) override;
     void acceptVisitor(SiteVisitor *visitor) override;
+    WysiwygModuleGeneric *createModule() override;
     bool hasBackground() const override { return true; }
     bool isHtmlOverlay() const override;
     void writeHtmlVersion(GenerationContext *context, int zIndex) override;
