@@ -24,6 +24,7 @@
 #include "components/video/InspectorVideo_general.h"
 #include "components/anchor/InspectorAnchor_general.h"
 #include "components/counter/InspectorCounter_general.h"
+#include "components/search/InspectorSearchEngine_general.h"
 #include "components/frame/InspectorFrame_general.h"
 #include "components/html/InspectorHtml_general.h"
 #include "components/map/InspectorGoogleMap_general.h"
@@ -105,6 +106,7 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorSearchEngine_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorVideo_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorVideo_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorSound_general(sheetsOwner));
