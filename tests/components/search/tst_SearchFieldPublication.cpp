@@ -40,9 +40,26 @@ class TestSearchFieldPublication : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void fieldSearchesThePublishedSite();
     void siteWithoutFieldHasNoIndex();
+
+private:
+    QString previousFolder;
 };
+
+void TestSearchFieldPublication::initTestCase()
+{
+    // The site's script library is taken from the program's data folder.
+    previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+}
+
+void TestSearchFieldPublication::cleanupTestCase()
+{
+    QDir::setCurrent(previousFolder);
+}
 
 void TestSearchFieldPublication::fieldSearchesThePublishedSite()
 {
