@@ -68,10 +68,10 @@ void VrenkModuleSearchEngine::paint(QPainter *painter)
     const int top = (height - fieldHeight) / 2;
 
     painter->setRenderHint(QPainter::Antialiasing, false);
-    const QRect field(0, top, fieldWidth, fieldHeight);
     painter->setPen(d->field_border_color.color());
     painter->setBrush(Qt::white);
-    drawRoundedRect(painter, field, d->field_corner);
+    // The outline inside the field's rectangle, so that it keeps to the component's height.
+    drawRoundedRect(painter, QRect(0, top, fieldWidth - 1, fieldHeight - 1), d->field_corner);
 
     painter->setPen(Qt::black);
     QFont font(QStringLiteral("Arial"));
