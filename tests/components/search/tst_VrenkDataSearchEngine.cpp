@@ -130,6 +130,7 @@ void TestVrenkDataSearchEngine::pageFileOrderAndRoundTrip()
     search.data.button_graphics.corner = 60;
     search.data.getLanguageData(QStringLiteral("en"))->label = QStringLiteral("Go");
     const QString text = element(search.data);
+    compareWithGolden(text, QStringLiteral("search_element.xml"));
     qsizetype at = text.indexOf(QLatin1String("<lang_datas"));
     QVERIFY(at > 0);
     for (const char *key : {"<background", "<button_width val=\"90\"", "<field_corner val=\"4\"", "<field_border_color",
