@@ -401,3 +401,38 @@ function KX_but_out(id) {
   kx_showLayer(id + '-div1', false);
   kx_showLayer(id + '-div0', true);
 }
+
+// Site search field. The page calls these while it parses, before the search reader
+// (kx_search.js) has loaded, so they live here and hand over to the reader once it is there.
+function Kx_search_input(id, width, height) {
+  var w = Math.max(0, width), h = Math.max(0, height);
+  document.write('<input type="text" id="' + id + '" style="box-sizing:border-box;width:' + w + 'px;height:' + h
+    + 'px;margin:0;vertical-align:top;">');
+}
+
+function KX_onSearch(inputId) {
+  var input = document.getElementById(inputId);
+  if (!input) return;
+  var query = input.value;
+  var show = function () {
+    if (typeof KX_searchShowResults !== 'function' || typeof CONST_KX_SEARCH_INDEX === 'undefined') return false;
+    KX_searchShowResults(inputId, query);
+    return true;
+  };
+  if (show()) return;
+  var tries = 0;
+  var timer = setInterval(function () {
+    if (show() || ++tries > 100) clearInterval(timer);
+  }, 50);
+}
+
+function KX_addSearchHandler(blockId) {
+  var input = document.getElementById(blockId + '-search-input');
+  if (!input) return;
+  input.addEventListener('keydown', function (event) {
+    if (event.key === 'Enter' || event.keyCode === 13) {
+      event.preventDefault();
+      KX_onSearch(input.id);
+    }
+  });
+}

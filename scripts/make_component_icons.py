@@ -201,6 +201,18 @@ def main():
         return (255, 255, 255, 90)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_counter.png"), 32, inspect_counter)
 
+    # A magnifying glass over an input line, for the site search field's sheet.
+    def inspect_search_engine_general(x, y):
+        u, v = x / 32, y / 32
+        d = ((u - 0.42) ** 2 + (v - 0.4) ** 2) ** 0.5
+        ring = 0.15 <= d <= 0.22
+        handle = abs((u - 0.42) - (v - 0.4)) <= 0.05 and 0.57 <= u <= 0.8 and 0.55 <= v <= 0.78
+        line = 0.84 <= v <= 0.9 and 0.12 <= u <= 0.88
+        if ring or handle or line:
+            return (255, 255, 255, 255)
+        return (255, 255, 255, 90) if d < 0.15 else (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_search_engine_general.png"), 32, inspect_search_engine_general)
+
     # A "#" sign, for the anchor's sheet.
     def inspect_anchor(x, y):
         u, v = x / 32, y / 32

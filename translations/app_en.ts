@@ -5476,6 +5476,60 @@ Aborted by the user.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleSearchEngine</name>
+    <message>
+        <source>SearchEngine properties</source>
+        <translation>Search field properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_searchengine_generalClass</name>
+    <message>
+        <source>inspect_searchengine_generalClass</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search Button</source>
+        <translation>Search Button</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Search Field</source>
+        <translation>Search Field</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Border Color</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Active text vectorization</translation>
+    </message>
+    <message>
+        <source>Indexation Settings</source>
+        <translation>Indexation Settings</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModuleCounter</name>
     <message>
         <source>Counter properties</source>

@@ -5702,6 +5702,60 @@ Interrompu par l&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
+    <name>VrenkModuleSearchEngine</name>
+    <message>
+        <source>SearchEngine properties</source>
+        <translation>Propriétés du champ de recherche</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_searchengine_generalClass</name>
+    <message>
+        <source>inspect_searchengine_generalClass</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Search Button</source>
+        <translation>Bouton de recherche</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Search Field</source>
+        <translation>Champ de recherche</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Couleur de la bordure</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Activer la vectorisation du texte</translation>
+    </message>
+    <message>
+        <source>Indexation Settings</source>
+        <translation>Paramètres d&apos;indexation</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModuleCounter</name>
     <message>
         <source>Counter properties</source>

@@ -25,6 +25,7 @@
 #include "components/anchor/InspectorAnchor_general.h"
 #include "components/album/InspectorPhotoAlbum_general.h"
 #include "components/counter/InspectorCounter_general.h"
+#include "components/search/InspectorSearchEngine_general.h"
 #include "components/frame/InspectorFrame_general.h"
 #include "components/html/InspectorHtml_general.h"
 #include "components/map/InspectorGoogleMap_general.h"
@@ -106,6 +107,7 @@ void WysiwygTessalineView::registerInspectorSheets()
     if (!sheetsOwner)
         return;
     // In the inspector's order; the sheets of the other kinds come with those kinds.
+    sheetsOwner->addSheet(new InspectorSearchEngine_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorPhotoAlbum_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorVideo_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorVideo_design(sheetsOwner));

@@ -469,9 +469,9 @@ void tst_MainWindow::menusAndToolBar()
         QVERIFY(!window->getActionRegistry().getAction(QStringLiteral("VrenkDataGoogleMap")));
     }
     // A kind not built yet keeps its entry, disabled; a built one is offered with its tool tip.
-    QAction *search = window->getActionRegistry().getAction(QStringLiteral("VrenkDataSearchEngine"));
-    QCOMPARE(search->text(), QStringLiteral("*VrenkDataSearchEngine *(untranslated)"));
-    QVERIFY(!search->isEnabled());
+    QAction *shop = window->getActionRegistry().getAction(QStringLiteral("VrenkDataMarketPlace"));
+    QCOMPARE(shop->text(), QStringLiteral("*VrenkDataMarketPlace *(untranslated)"));
+    QVERIFY(!shop->isEnabled());
     QAction *text = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
     QVERIFY(text->isEnabled());
     QVERIFY(window->getActionRegistry().getAction(QStringLiteral("VrenkDataImage"))->isEnabled());
@@ -484,7 +484,8 @@ void tst_MainWindow::menusAndToolBar()
         QVERIFY2(record, kind);
         QVERIFY2(!window->getActionRegistry().getAction(QLatin1String(kind))->isEnabled(), kind);
     }
-    for (const char *kind : {"VrenkDataAnchor", "VrenkDataFrame", "VrenkDataCounter", "VrenkDataPhotoAlbum"})
+    for (const char *kind : {"VrenkDataAnchor", "VrenkDataFrame", "VrenkDataCounter", "VrenkDataPhotoAlbum",
+                             "VrenkDataSearchEngine"})
         QVERIFY2(window->getActionRegistry().getAction(QLatin1String(kind))->isEnabled(), kind);
     QVERIFY(form->actionVrenkDataPhotoAlbum->isEnabled());
     QVERIFY(form->actionVrenkDataText->isEnabled());

@@ -3,6 +3,8 @@
 #include "components/button/VrenkDataButton.h"
 #include "components/button/VrenkModuleButton.h"
 #include "components/common/InspectorHyperlink.h"
+#include "components/search/VrenkDataSearchEngine.h"
+#include "components/search/VrenkModuleSearchEngine.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "inspector/WysiwygInspector.h"
 #include "inspector/WysiwygPropertiesManager.h"
@@ -64,21 +66,35 @@ int InspectorButton_general::getPreferredHeight() const
 void InspectorButton_general::setModule(ComponentDataBase *snapshot, WysiwygModuleGeneric *module)
 {
     tab_button->setCurrentIndex(0);
+    ButtonProperties *found = nullptr;
     auto *button = dynamic_cast<VrenkDataButton *>(snapshot);
-    if (!qobject_cast<VrenkModuleButton *>(module) || !button)
-        return;
-    if (WysiwygInspector *inspector = getInspector()) {
-        if (auto *links = qobject_cast<InspectorHyperlink *>(inspector->getSheet(QStringLiteral("InspectorHyperlink"))))
-            links->setAllowedLinkTypes(239);
+    auto *search = dynamic_cast<VrenkDataSearchEngine *>(snapshot);
+    if (qobject_cast<VrenkModuleButton *>(module) && button) {
+        found = &button->graphic_props;
+        if (WysiwygInspector *inspector = getInspector()) {
+            if (auto *links = qobject_cast<InspectorHyperlink *>(inspector->getSheet(QStringLiteral("InspectorHyperlink"))))
+                links->setAllowedLinkTypes(239);
+        }
+        state_normal_bt_bg_img->show();
+        if (tab_button->indexOf(tab_3) < 0)
+            tab_button->addTab(tab_3, tab_3->windowTitle());
+        groupBox_normal_picto->show();
+        state_over_bt_bg_img->show();
+        state_over_picto_personalized->show();
+    } else if (qobject_cast<VrenkModuleSearchEngine *>(module) && search) {
+        // The search button has no pictures, no pictogram and no active state.
+        found = &search->button_graphics;
+        state_normal_bt_bg_img->hide();
+        if (const int index = tab_button->indexOf(tab_3); index >= 0)
+            tab_button->removeTab(index);
+        groupBox_normal_picto->hide();
+        state_over_bt_bg_img->hide();
+        state_over_picto_personalized->hide();
     }
-    state_normal_bt_bg_img->show();
-    if (tab_button->indexOf(tab_3) < 0)
-        tab_button->addTab(tab_3, tab_3->windowTitle());
-    groupBox_normal_picto->show();
-    state_over_bt_bg_img->show();
-    state_over_picto_personalized->show();
+    if (!found)
+        return;
 
-    ButtonProperties &look = button->graphic_props;
+    ButtonProperties &look = *found;
     propertiesManager->bindComboBoxIndex(cb_button_shape, &look.but_shape_type);
     propertiesManager->bindCheckBox(cb_shadow, &look.has_shadow);
     propertiesManager->bindCheckBox(cb_3d_effect, &look.has_3d_effect);

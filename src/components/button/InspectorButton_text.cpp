@@ -3,6 +3,8 @@
 #include "app/ApplicationSettings.h"
 #include "components/button/VrenkDataButton.h"
 #include "components/button/VrenkModuleButton.h"
+#include "components/search/VrenkDataSearchEngine.h"
+#include "components/search/VrenkModuleSearchEngine.h"
 #include "inspector/WysiwygPropertiesManager.h"
 #include "util/Translations.h"
 #include "values/TextStyle.h"
@@ -46,6 +48,8 @@ void InspectorButton_text::forgetSnapshot(ComponentDataBase *snapshot)
     WysiwygInspectorSheet::forgetSnapshot(snapshot);
     if (snapshot == buttonData)
         buttonData = nullptr;
+    if (snapshot == searchEngineData)
+        searchEngineData = nullptr;
 }
 
 static void showText(QLineEdit *edit, const QString &text)
@@ -58,21 +62,39 @@ static void showText(QLineEdit *edit, const QString &text)
 void InspectorButton_text::setModule(ComponentDataBase *snapshot, WysiwygModuleGeneric *module)
 {
     buttonData = nullptr;
+    searchEngineData = nullptr;
     auto *data = dynamic_cast<VrenkDataGeneric *>(snapshot);
     if (!data)
         return;
     ButtonProperties *look = nullptr;
+    QString label;
+    QString tooltip;
     auto *buttonModule = qobject_cast<VrenkModuleButton *>(module);
     auto *button = dynamic_cast<VrenkDataButton *>(snapshot);
+    auto *searchModule = qobject_cast<VrenkModuleSearchEngine *>(module);
+    auto *search = dynamic_cast<VrenkDataSearchEngine *>(snapshot);
     if (buttonModule && button) {
         buttonData = button;
         look = &button->graphic_props;
         languageCode = buttonModule->getCurrentLangCode();
-        VrenkLanguageDataButton *language = button->getLanguageData(languageCode);
+        if (VrenkLanguageDataButton *language = button->getLanguageData(languageCode)) {
+            label = language->label;
+            tooltip = language->toolip;
+        }
+    } else if (searchModule && search) {
+        searchEngineData = search;
+        look = &search->button_graphics;
+        languageCode = searchModule->getCurrentLangCode();
+        if (VrenkLanguageDataSearchEngine *language = search->getLanguageData(languageCode)) {
+            label = language->label;
+            tooltip = language->toolip;
+        }
+    }
+    if (look) {
         propertiesManager->bindSingleSelectionWidget(edit_button_label);
-        showText(edit_button_label, language ? language->label : QString());
+        showText(edit_button_label, label);
         propertiesManager->bindSingleSelectionWidget(edit_tooltip);
-        showText(edit_tooltip, language ? language->toolip : QString());
+        showText(edit_tooltip, tooltip);
     }
 
     propertiesManager->bindCheckBox(cb_text_vectorization, &data->text_vector);
@@ -92,18 +114,30 @@ void InspectorButton_text::setModule(ComponentDataBase *snapshot, WysiwygModuleG
 
 void InspectorButton_text::onLabelChanged(const QString &text)
 {
-    if (!buttonData)
+    if (!buttonData && !searchEngineData)
         return;
-    if (VrenkLanguageDataButton *language = buttonData->getLanguageData(languageCode))
-        language->label = text;
+    if (buttonData) {
+        if (VrenkLanguageDataButton *language = buttonData->getLanguageData(languageCode))
+            language->label = text;
+    }
+    if (searchEngineData) {
+        if (VrenkLanguageDataSearchEngine *language = searchEngineData->getLanguageData(languageCode))
+            language->label = text;
+    }
     propertiesManager->notifyPropertyChanged();
 }
 
 void InspectorButton_text::onTooltipChanged(const QString &text)
 {
-    if (!buttonData)
+    if (!buttonData && !searchEngineData)
         return;
-    if (VrenkLanguageDataButton *language = buttonData->getLanguageData(languageCode))
-        language->toolip = text;
+    if (buttonData) {
+        if (VrenkLanguageDataButton *language = buttonData->getLanguageData(languageCode))
+            language->toolip = text;
+    }
+    if (searchEngineData) {
+        if (VrenkLanguageDataSearchEngine *language = searchEngineData->getLanguageData(languageCode))
+            language->toolip = text;
+    }
     propertiesManager->notifyPropertyChanged();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class VrenkDataButton;
+class VrenkDataSearchEngine;
 
 // A button's font, alignment, inner margin, label, tooltip and text vectorisation.
 class InspectorButton_text : public WysiwygInspectorSheet, public Ui::inspect_button_textClass
@@ -30,5 +31,6 @@ protected:
 
 private:
     VrenkDataButton *buttonData = nullptr;
+    VrenkDataSearchEngine *searchEngineData = nullptr;
     QString languageCode;
 };

@@ -73,3 +73,33 @@ function KX_searchLookup(query) {
   hits.sort(function (a, b) { return b.weight - a.weight || a.position - b.position; });
   return hits;
 }
+
+// Lists the hits of a search field's query as links to their pages, under the field.
+function KX_searchShowResults(inputId, query) {
+  var input = document.getElementById(inputId);
+  if (!input) return;
+  var listId = inputId + '-results';
+  var list = document.getElementById(listId);
+  if (!list) {
+    list = document.createElement('div');
+    list.id = listId;
+    list.style.cssText = 'position:absolute;left:0;top:100%;z-index:100000;background:#fff;border:1px solid #888;'
+      + 'padding:4px;font:12px Arial,sans-serif;min-width:200px;text-align:left;';
+    var table = input;
+    while (table && table.tagName !== 'TABLE') table = table.parentNode;
+    (table ? table.parentNode : document.body).appendChild(list);
+  }
+  while (list.firstChild) list.removeChild(list.firstChild);
+  var title = document.createElement('div');
+  title.style.fontWeight = 'bold';
+  title.appendChild(document.createTextNode(typeof Translator !== 'undefined' ? Translator.tr('Search result') : 'Search result'));
+  list.appendChild(title);
+  KX_searchLookup(query).forEach(function (hit) {
+    var row = document.createElement('div');
+    var link = document.createElement('a');
+    link.href = hit.url;
+    link.appendChild(document.createTextNode(hit.title || hit.url));
+    row.appendChild(link);
+    list.appendChild(row);
+  });
+}
