@@ -16,6 +16,8 @@
 
 #include <QtTest>
 
+#include <QScopeGuard>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +201,7 @@ private slots:
     void unknownStoredValuesKept();
     void defaultsAcrossSites();
     void help();
+    void frenchTexts();
     void grabTabs();
 
 private:
@@ -962,6 +965,24 @@ void TestUIMarketOptions::help()
     setHelpTopicHandler(previous);
     QCOMPARE(topics, QStringList({"ebusiness"}));
     QCOMPARE(dialog.result(), 0);
+}
+
+void TestUIMarketOptions::frenchTexts()
+{
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_"),
+                                           {QStringLiteral("fr")}));
+    QVERIFY(Translations::setCurrentLanguage(QStringLiteral("fr")));
+    auto restore = qScopeGuard([] { Translations::setCurrentLanguage(QStringLiteral("en")); });
+
+    Site site([](MarketOptions &o) { o.list_type_payment = {"check"}; });
+    UIMarketOptions dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Options de la boutique"));
+    QCOMPARE(child<QTabWidget>(&dialog, "twPages")->tabText(4), QStringLiteral("Formulaire de paiement"));
+    QCOMPARE(list(&dialog, "lwAcceptedPayment")->item(0)->text(), QString::fromUtf8("Chèque"));
+    QCOMPARE(texts(list(&dialog, "lwFormEntries")), QStringList({QString::fromUtf8("Prénom"), "Nom", "Adresse", "E-mail"}));
+    QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(), QString::fromUtf8("Pays sélectionné par défaut : Aucun"));
+    UITVAOptions tva(TVAEntry{});
+    QCOMPARE(tva.windowTitle(), QStringLiteral("Modifier la TVA"));
 }
 
 void TestUIMarketOptions::grabTabs()
