@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpressionValidator>
-#include <QSet>
 
 namespace {
 
@@ -175,9 +174,12 @@ UIMarketOptions::UIMarketOptions(QWidget *parent) : QDialog(parent), ui(std::mak
     const QString editTip = tr("Edit selected element");
     const QString removeTip = tr("Remove selected element");
 
-    sbAcceptedPaymentEdit = makeListButton(ui->sgbPaymentList, "sbAcceptedPaymentEdit", ":/normal_mac_icones/edit.png", editTip);
-    sbAcceptedPaymentUp = makeListButton(ui->sgbPaymentList, "sbAcceptedPaymentUp", ":/normal_mac_icones/up.png", upTip);
-    sbAcceptedPaymentDown = makeListButton(ui->sgbPaymentList, "sbAcceptedPaymentDown", ":/normal_mac_icones/down.png", downTip);
+    sbAcceptedPaymentEdit = makeListButton(ui->sgbPaymentList, "sbAcceptedPaymentEdit", ":/normal_mac_icones/edit.png",
+                                           editTip);
+    sbAcceptedPaymentUp = makeListButton(ui->sgbPaymentList, "sbAcceptedPaymentUp", ":/normal_mac_icones/up.png",
+                                         upTip);
+    sbAcceptedPaymentDown = makeListButton(ui->sgbPaymentList, "sbAcceptedPaymentDown", ":/normal_mac_icones/down.png",
+                                           downTip);
     ui->sgbPaymentList->setOrientation(Qt::Vertical);
 
     bgGroupTVA = new QButtonGroup(ui->wTVAMode);
@@ -203,16 +205,20 @@ UIMarketOptions::UIMarketOptions(QWidget *parent) : QDialog(parent), ui(std::mak
     ui->pveShippingWeight->setDisplayTexts(weightTexts);
 
     sbPCPriorityAdd = makeListButton(ui->sgbPCPriority, "sbPCPriorityAdd", ":/normal_mac_icones/right.png", addTip);
-    sbPCPriorityRemove = makeListButton(ui->sgbPCPriority, "sbPCPriorityRemove", ":/normal_mac_icones/left.png", removeTip);
+    sbPCPriorityRemove = makeListButton(ui->sgbPCPriority, "sbPCPriorityRemove", ":/normal_mac_icones/left.png",
+                                        removeTip);
     ui->sgbPCPriority->setOrientation(Qt::Vertical);
     sbPCPriorityUp = makeListButton(ui->sgbPCPriorityRight, "sbPCPriorityUp", ":/normal_mac_icones/up.png", upTip);
-    sbPCPriorityDown = makeListButton(ui->sgbPCPriorityRight, "sbPCPriorityDown", ":/normal_mac_icones/down.png", downTip);
+    sbPCPriorityDown = makeListButton(ui->sgbPCPriorityRight, "sbPCPriorityDown", ":/normal_mac_icones/down.png",
+                                      downTip);
     ui->sgbPCPriorityRight->setOrientation(Qt::Vertical);
     sbPCPreferredAdd = makeListButton(ui->sgbPCPreferred, "sbPCPreferredAdd", ":/normal_mac_icones/right.png", addTip);
-    sbPCPreferredRemove = makeListButton(ui->sgbPCPreferred, "sbPCPreferredRemove", ":/normal_mac_icones/left.png", removeTip);
+    sbPCPreferredRemove = makeListButton(ui->sgbPCPreferred, "sbPCPreferredRemove", ":/normal_mac_icones/left.png",
+                                         removeTip);
     ui->sgbPCPreferred->setOrientation(Qt::Vertical);
     sbFormEntryAdd = makeListButton(ui->sgbFormEntries, "sbFormEntryAdd", ":/normal_mac_icones/right.png", addTip);
-    sbFormEntryRemove = makeListButton(ui->sgbFormEntries, "sbFormEntryRemove", ":/normal_mac_icones/left.png", removeTip);
+    sbFormEntryRemove = makeListButton(ui->sgbFormEntries, "sbFormEntryRemove", ":/normal_mac_icones/left.png",
+                                       removeTip);
     ui->sgbFormEntries->setOrientation(Qt::Vertical);
 
     connect(bgGroupShipping, &QButtonGroup::idClicked, this, &UIMarketOptions::bgGroupShipping_buttonClicked);
@@ -1077,9 +1083,9 @@ void UIMarketOptions::on_pbLoadDefault_clicked()
 
 void UIMarketOptions::showSaveFailure(const QString &path)
 {
-    StylizedMessageBox::information(this, tr("Market Options"),
-                                    tr("The shop settings could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
-                                    QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    const QString text = tr("The shop settings could not be saved to %1.").arg(QDir::toNativeSeparators(path));
+    StylizedMessageBox::information(this, tr("Market Options"), text, QString(), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
 }
 
 bool UIMarketOptions::apply(const QString &path)

@@ -538,7 +538,8 @@ void TestUIMarketOptions::orderForm()
     QVERIFY(!child<QCheckBox>(&dialog, "cbMandatoryFormEntry")->isChecked());
 
     QVERIFY(ok(dialog));
-    QCOMPARE(dialog.workingCopy().list_form_fields, QStringList({"firstname", "lastname", "company", "phone", "email"}));
+    QCOMPARE(dialog.workingCopy().list_form_fields,
+             QStringList({"firstname", "lastname", "company", "phone", "email"}));
     QCOMPARE(dialog.workingCopy().list_mandatory_form_fields, QStringList({"firstname", "phone", "email"}));
 }
 
@@ -979,8 +980,10 @@ void TestUIMarketOptions::frenchTexts()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Options de la boutique"));
     QCOMPARE(child<QTabWidget>(&dialog, "twPages")->tabText(4), QStringLiteral("Formulaire de paiement"));
     QCOMPARE(list(&dialog, "lwAcceptedPayment")->item(0)->text(), QString::fromUtf8("Chèque"));
-    QCOMPARE(texts(list(&dialog, "lwFormEntries")), QStringList({QString::fromUtf8("Prénom"), "Nom", "Adresse", "E-mail"}));
-    QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(), QString::fromUtf8("Pays sélectionné par défaut : Aucun"));
+    QCOMPARE(texts(list(&dialog, "lwFormEntries")),
+             QStringList({QString::fromUtf8("Prénom"), "Nom", "Adresse", "E-mail"}));
+    QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(),
+             QString::fromUtf8("Pays sélectionné par défaut : Aucun"));
     UITVAOptions tva(TVAEntry{});
     QCOMPARE(tva.windowTitle(), QStringLiteral("Modifier la TVA"));
 }
