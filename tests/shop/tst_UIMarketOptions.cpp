@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/HelpAccess.h"
+#include "inspector/VrenkLinkDialog.h"
 #include "model/WebProject.h"
 #include "shop/MarketOptions.h"
 #include "shop/ProgressiveValuesEditor.h"
@@ -11,6 +12,7 @@
 #include "shop/UITVAOptions.h"
 #include "util/CountryMessages.h"
 #include "util/Translations.h"
+#include "values/HyperLink.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -183,6 +185,7 @@ private slots:
     void paypalWarning();
     void emptyCurrency();
     void editingPaymentType();
+    void saleConditionLink();
     void countries();
     void movingPriorityCountries();
     void orderForm();
@@ -221,6 +224,7 @@ private:
     double tvaRateAnswer = 0;
     Steps shippingShown;
     Steps shippingAnswer;
+    HyperLink linkAnswer;
 };
 
 void TestUIMarketOptions::initTestCase()
@@ -254,6 +258,12 @@ int TestUIMarketOptions::answer(QDialog *dialog)
             button = box->buttonBox()->button(QDialogButtonBox::Ok);
         button->click();
         return box->clickedStandardButton();
+    }
+    if (auto *link = qobject_cast<VrenkLinkDialog *>(dialog)) {
+        if (!linkAnswer.isDefined())
+            return QDialog::Rejected;
+        QMetaObject::invokeMethod(link, "onValueChanged", Qt::DirectConnection, Q_ARG(HyperLink, linkAnswer));
+        return QDialog::Accepted;
     }
     if (qobject_cast<UIMarketPaymentOptions *>(dialog)) {
         paymentTypeShown = child<QStackedWidget>(dialog, "swPages")->currentIndex();
@@ -441,6 +451,38 @@ void TestUIMarketOptions::editingPaymentType()
     click(&dialog, "sbAcceptedPaymentEdit");
     QCOMPARE(opened.last(), QStringLiteral("Check"));
     QCOMPARE(paymentTypeShown, 0);
+}
+
+void TestUIMarketOptions::saleConditionLink()
+{
+    Site site([](MarketOptions &) {});
+    UIMarketOptions dialog;
+    auto *label = child<QLabel>(&dialog, "lSaleConditionLinkInfos");
+    const QString none = label->text();
+    QVERIFY(!none.isEmpty());
+
+    // Cancelled: nothing changes.
+    linkAnswer = HyperLink();
+    click(&dialog, "pbEditSaleConditionLink");
+    QCOMPARE(label->text(), none);
+    QVERIFY(!dialog.workingCopy().link_sale_condition.isDefined());
+
+    linkAnswer.setLinkType(2);
+    linkAnswer.setUrl(QStringLiteral("https://example.org/terms"));
+    click(&dialog, "pbEditSaleConditionLink");
+    QCOMPARE(label->text(), linkAnswer.displayText(&site.project, false));
+    QVERIFY(label->text() != none);
+    QVERIFY(ok(dialog));
+    QCOMPARE(MarketOptions::instance(&site.project)->link_sale_condition.url(),
+             QStringLiteral("https://example.org/terms"));
+
+    // Cancelling the dialog forgets a link chosen in it.
+    UIMarketOptions again;
+    linkAnswer.setUrl(QStringLiteral("https://example.org/other"));
+    click(&again, "pbEditSaleConditionLink");
+    child<QDialogButtonBox>(&again, "dbbButtons")->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(MarketOptions::instance(&site.project)->link_sale_condition.url(),
+             QStringLiteral("https://example.org/terms"));
 }
 
 void TestUIMarketOptions::countries()
