@@ -3036,6 +3036,334 @@ Please type your password</translation>
         <source>weight</source>
         <translation>weight</translation>
     </message>
+    <message>
+        <source>Market Options</source>
+        <translation>Market Options</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Preferred Countries</source>
+        <translation>Preferred Countries</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Shipping</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Payment Form</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Used currency:</source>
+        <translation>Used currency:</translation>
+    </message>
+    <message>
+        <source>Define payment list you accept on your site</source>
+        <translation>Define payment list you accept on your site</translation>
+    </message>
+    <message>
+        <source>Edit sale condition link</source>
+        <translation>Edit sale condition link</translation>
+    </message>
+    <message>
+        <source>You can define a link to your sale condition</source>
+        <translation>You can define a link to your sale condition</translation>
+    </message>
+    <message>
+        <source>Notification email address</source>
+        <translation>Notification email address</translation>
+    </message>
+    <message>
+        <source>Send copy to buyer</source>
+        <translation>Send copy to buyer</translation>
+    </message>
+    <message>
+        <source>Choose countries list for payment</source>
+        <translation>Choose countries list for payment</translation>
+    </message>
+    <message>
+        <source>Top level list countries</source>
+        <translation>Top level list countries</translation>
+    </message>
+    <message>
+        <source>Set as default selected country</source>
+        <translation>Set as default selected country</translation>
+    </message>
+    <message>
+        <source>Reset the default country</source>
+        <translation>Reset the default country</translation>
+    </message>
+    <message>
+        <source>Progressive shipping computation</source>
+        <translation>Progressive shipping computation</translation>
+    </message>
+    <message>
+        <source>Extra shipping per country</source>
+        <translation>Extra shipping per country</translation>
+    </message>
+    <message>
+        <source>Edit Shipping</source>
+        <translation>Edit Shipping</translation>
+    </message>
+    <message>
+        <source>Weight unit:</source>
+        <translation>Weight unit:</translation>
+    </message>
+    <message>
+        <source>Computation per price</source>
+        <translation>Computation per price</translation>
+    </message>
+    <message>
+        <source>Computation per weight</source>
+        <translation>Computation per weight</translation>
+    </message>
+    <message>
+        <source>Customize taxes per countries</source>
+        <translation>Customize taxes per countries</translation>
+    </message>
+    <message>
+        <source>Edit Taxe</source>
+        <translation>Edit Taxe</translation>
+    </message>
+    <message>
+        <source>Manage tax</source>
+        <translation>Manage tax</translation>
+    </message>
+    <message>
+        <source>No taxe</source>
+        <translation>No taxe</translation>
+    </message>
+    <message>
+        <source>Included taxe</source>
+        <translation>Included taxe</translation>
+    </message>
+    <message>
+        <source>Extra taxe</source>
+        <translation>Extra taxe</translation>
+    </message>
+    <message>
+        <source>Define fields included in your payment form</source>
+        <translation>Define fields included in your payment form</translation>
+    </message>
+    <message>
+        <source>Field is mandatory</source>
+        <translation>Field is mandatory</translation>
+    </message>
+    <message>
+        <source>Use promotional codes</source>
+        <translation>Use promotional codes</translation>
+    </message>
+    <message>
+        <source>Edit promotional codes</source>
+        <translation>Edit promotional codes</translation>
+    </message>
+    <message>
+        <source>Use custom payment form</source>
+        <translation>Use custom payment form</translation>
+    </message>
+    <message>
+        <source>Edit payment form</source>
+        <translation>Edit payment form</translation>
+    </message>
+    <message>
+        <source>Save as default</source>
+        <translation>Save as default</translation>
+    </message>
+    <message>
+        <source>Load from default</source>
+        <translation>Load from default</translation>
+    </message>
+    <message>
+        <source>Add a new element</source>
+        <translation>Add a new element</translation>
+    </message>
+    <message>
+        <source>Add a new shipping price</source>
+        <translation>Add a new shipping price</translation>
+    </message>
+    <message>
+        <source>Add a new shipping weight</source>
+        <translation>Add a new shipping weight</translation>
+    </message>
+    <message>
+        <source>Edit selected element</source>
+        <translation>Edit selected element</translation>
+    </message>
+    <message>
+        <source>Remove selected element</source>
+        <translation>Remove selected element</translation>
+    </message>
+    <message>
+        <source>Move up selected element</source>
+        <translation>Move up selected element</translation>
+    </message>
+    <message>
+        <source>Move down selected element</source>
+        <translation>Move down selected element</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Australian Dollar</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Canadian Dollar</translation>
+    </message>
+    <message>
+        <source>Pound Sterling</source>
+        <translation>Pound Sterling</translation>
+    </message>
+    <message>
+        <source>Japan Yen</source>
+        <translation>Japan Yen</translation>
+    </message>
+    <message>
+        <source>US Dollar</source>
+        <translation>US Dollar</translation>
+    </message>
+    <message>
+        <source>Franc Suisse</source>
+        <translation>Franc Suisse</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Transfert</source>
+        <translation>Transfert</translation>
+    </message>
+    <message>
+        <source>Creditcard via Paypal</source>
+        <translation>Creditcard via Paypal</translation>
+    </message>
+    <message>
+        <source>Creditcard</source>
+        <translation>Creditcard</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Kilogram</translation>
+    </message>
+    <message>
+        <source>Pound</source>
+        <translation>Pound</translation>
+    </message>
+    <message>
+        <source>Paypal Payment is not available for currency %1</source>
+        <translation>Paypal Payment is not available for currency %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Default selected country</source>
+        <translation>Default selected country</translation>
+    </message>
+    <message>
+        <source>Default Taxe</source>
+        <translation>Default Taxe</translation>
+    </message>
+    <message>
+        <source>Need Confirmation...</source>
+        <translation>Need Confirmation...</translation>
+    </message>
+    <message>
+        <source>One or more selected countries have not the same properties, continue anyway ?</source>
+        <translation>One or more selected countries have not the same properties, continue anyway ?</translation>
+    </message>
+    <message>
+        <source>Clicking no will cancel the edit, else if you validate the next dialog the properties will be applyied to all selected countries.</source>
+        <translation>Clicking no will cancel the edit, else if you validate the next dialog the properties will be applyied to all selected countries.</translation>
+    </message>
+    <message>
+        <source>No default options...</source>
+        <translation>No default options...</translation>
+    </message>
+    <message>
+        <source>It seem you never save some default options.</source>
+        <translation>It seem you never save some default options.</translation>
+    </message>
+    <message>
+        <source>You need at least call one time &apos;Save as default&apos; button to be able to use this feature.</source>
+        <translation>You need at least call one time &apos;Save as default&apos; button to be able to use this feature.</translation>
+    </message>
+    <message>
+        <source>You succesfully save your default settings.</source>
+        <translation>You succesfully save your default settings.</translation>
+    </message>
+    <message>
+        <source>You will be able to import them from others web sites using the &apos;Load from default&apos; button.</source>
+        <translation>You will be able to import them from others web sites using the &apos;Load from default&apos; button.</translation>
+    </message>
+    <message>
+        <source>Notification Email...</source>
+        <translation>Notification Email...</translation>
+    </message>
+    <message>
+        <source>The notification email address is not valid.</source>
+        <translation>The notification email address is not valid.</translation>
+    </message>
+    <message>
+        <source>Please fill correctly the notification email address.</source>
+        <translation>Please fill correctly the notification email address.</translation>
+    </message>
+    <message>
+        <source>The shop settings could not be saved to %1.</source>
+        <translation>The shop settings could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>firstname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>lastname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>tva</source>
+        <translation>VAT number</translation>
+    </message>
+    <message>
+        <source>fiscal_code</source>
+        <translation>Fiscal code</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>Comment</translation>
+    </message>
 </context>
 <context>
     <name>UIPromotionalCodesOptions</name>
@@ -6980,6 +7308,29 @@ Use the reset button to restore the default colors.</translation>
     <message>
         <source>Image format</source>
         <translation>Image format</translation>
+    </message>
+</context>
+<context>
+    <name>UITVAOptions</name>
+    <message>
+        <source>Edit TVA</source>
+        <translation>Edit TVA</translation>
+    </message>
+    <message>
+        <source>No Taxe</source>
+        <translation>No Taxe</translation>
+    </message>
+    <message>
+        <source>Personnaized Taxe</source>
+        <translation>Personnaized Taxe</translation>
+    </message>
+    <message>
+        <source>Personnalized Taxe:</source>
+        <translation>Personnalized Taxe:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 </TS>

@@ -3262,6 +3262,334 @@ Veuillez saisir votre mot de passe</translation>
         <source>weight</source>
         <translation>poids</translation>
     </message>
+    <message>
+        <source>Market Options</source>
+        <translation>Options de la boutique</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Preferred Countries</source>
+        <translation>Pays préférés</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Livraison</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Payment Form</source>
+        <translation>Formulaire de paiement</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Used currency:</source>
+        <translation>Devise utilisée :</translation>
+    </message>
+    <message>
+        <source>Define payment list you accept on your site</source>
+        <translation>Définissez les moyens de paiement acceptés sur votre site</translation>
+    </message>
+    <message>
+        <source>Edit sale condition link</source>
+        <translation>Modifier le lien des conditions de vente</translation>
+    </message>
+    <message>
+        <source>You can define a link to your sale condition</source>
+        <translation>Vous pouvez définir un lien vers vos conditions de vente</translation>
+    </message>
+    <message>
+        <source>Notification email address</source>
+        <translation>Adresse e-mail de notification</translation>
+    </message>
+    <message>
+        <source>Send copy to buyer</source>
+        <translation>Envoyer une copie à l&apos;acheteur</translation>
+    </message>
+    <message>
+        <source>Choose countries list for payment</source>
+        <translation>Choisissez les pays proposés pour le paiement</translation>
+    </message>
+    <message>
+        <source>Top level list countries</source>
+        <translation>Pays en tête de liste</translation>
+    </message>
+    <message>
+        <source>Set as default selected country</source>
+        <translation>Définir comme pays sélectionné par défaut</translation>
+    </message>
+    <message>
+        <source>Reset the default country</source>
+        <translation>Effacer le pays par défaut</translation>
+    </message>
+    <message>
+        <source>Progressive shipping computation</source>
+        <translation>Calcul progressif des frais de livraison</translation>
+    </message>
+    <message>
+        <source>Extra shipping per country</source>
+        <translation>Supplément de livraison par pays</translation>
+    </message>
+    <message>
+        <source>Edit Shipping</source>
+        <translation>Modifier la livraison</translation>
+    </message>
+    <message>
+        <source>Weight unit:</source>
+        <translation>Unité de poids :</translation>
+    </message>
+    <message>
+        <source>Computation per price</source>
+        <translation>Calcul selon le prix</translation>
+    </message>
+    <message>
+        <source>Computation per weight</source>
+        <translation>Calcul selon le poids</translation>
+    </message>
+    <message>
+        <source>Customize taxes per countries</source>
+        <translation>Personnaliser les taxes par pays</translation>
+    </message>
+    <message>
+        <source>Edit Taxe</source>
+        <translation>Modifier la taxe</translation>
+    </message>
+    <message>
+        <source>Manage tax</source>
+        <translation>Gestion de la taxe</translation>
+    </message>
+    <message>
+        <source>No taxe</source>
+        <translation>Pas de taxe</translation>
+    </message>
+    <message>
+        <source>Included taxe</source>
+        <translation>Taxe incluse</translation>
+    </message>
+    <message>
+        <source>Extra taxe</source>
+        <translation>Taxe en sus</translation>
+    </message>
+    <message>
+        <source>Define fields included in your payment form</source>
+        <translation>Définissez les champs de votre formulaire de paiement</translation>
+    </message>
+    <message>
+        <source>Field is mandatory</source>
+        <translation>Champ obligatoire</translation>
+    </message>
+    <message>
+        <source>Use promotional codes</source>
+        <translation>Utiliser des codes promotionnels</translation>
+    </message>
+    <message>
+        <source>Edit promotional codes</source>
+        <translation>Modifier les codes promotionnels</translation>
+    </message>
+    <message>
+        <source>Use custom payment form</source>
+        <translation>Utiliser un formulaire de paiement personnalisé</translation>
+    </message>
+    <message>
+        <source>Edit payment form</source>
+        <translation>Modifier le formulaire de paiement</translation>
+    </message>
+    <message>
+        <source>Save as default</source>
+        <translation>Enregistrer par défaut</translation>
+    </message>
+    <message>
+        <source>Load from default</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Add a new element</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+    <message>
+        <source>Add a new shipping price</source>
+        <translation>Ajouter un prix de livraison</translation>
+    </message>
+    <message>
+        <source>Add a new shipping weight</source>
+        <translation>Ajouter un poids de livraison</translation>
+    </message>
+    <message>
+        <source>Edit selected element</source>
+        <translation>Modifier l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Remove selected element</source>
+        <translation>Supprimer l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Move up selected element</source>
+        <translation>Monter l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Move down selected element</source>
+        <translation>Descendre l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Dollar australien</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Dollar canadien</translation>
+    </message>
+    <message>
+        <source>Pound Sterling</source>
+        <translation>Livre sterling</translation>
+    </message>
+    <message>
+        <source>Japan Yen</source>
+        <translation>Yen japonais</translation>
+    </message>
+    <message>
+        <source>US Dollar</source>
+        <translation>Dollar américain</translation>
+    </message>
+    <message>
+        <source>Franc Suisse</source>
+        <translation>Franc suisse</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Chèque</translation>
+    </message>
+    <message>
+        <source>Transfert</source>
+        <translation>Virement</translation>
+    </message>
+    <message>
+        <source>Creditcard via Paypal</source>
+        <translation>Carte bancaire via Paypal</translation>
+    </message>
+    <message>
+        <source>Creditcard</source>
+        <translation>Carte bancaire</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Kilogramme</translation>
+    </message>
+    <message>
+        <source>Pound</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Paypal Payment is not available for currency %1</source>
+        <translation>Le paiement Paypal n&apos;est pas disponible pour la devise %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Default selected country</source>
+        <translation>Pays sélectionné par défaut</translation>
+    </message>
+    <message>
+        <source>Default Taxe</source>
+        <translation>Taxe par défaut</translation>
+    </message>
+    <message>
+        <source>Need Confirmation...</source>
+        <translation>Confirmation nécessaire...</translation>
+    </message>
+    <message>
+        <source>One or more selected countries have not the same properties, continue anyway ?</source>
+        <translation>Un ou plusieurs pays sélectionnés n&apos;ont pas les mêmes propriétés, continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>Clicking no will cancel the edit, else if you validate the next dialog the properties will be applyied to all selected countries.</source>
+        <translation>Non annule la modification ; sinon, si vous validez la fenêtre suivante, ses propriétés seront appliquées à tous les pays sélectionnés.</translation>
+    </message>
+    <message>
+        <source>No default options...</source>
+        <translation>Aucune option par défaut...</translation>
+    </message>
+    <message>
+        <source>It seem you never save some default options.</source>
+        <translation>Vous n&apos;avez encore enregistré aucune option par défaut.</translation>
+    </message>
+    <message>
+        <source>You need at least call one time &apos;Save as default&apos; button to be able to use this feature.</source>
+        <translation>Utilisez au moins une fois le bouton « Enregistrer par défaut » pour pouvoir utiliser cette fonction.</translation>
+    </message>
+    <message>
+        <source>You succesfully save your default settings.</source>
+        <translation>Vos réglages par défaut ont été enregistrés.</translation>
+    </message>
+    <message>
+        <source>You will be able to import them from others web sites using the &apos;Load from default&apos; button.</source>
+        <translation>Vous pourrez les importer dans vos autres sites avec le bouton « Charger les valeurs par défaut ».</translation>
+    </message>
+    <message>
+        <source>Notification Email...</source>
+        <translation>E-mail de notification...</translation>
+    </message>
+    <message>
+        <source>The notification email address is not valid.</source>
+        <translation>L&apos;adresse e-mail de notification n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Please fill correctly the notification email address.</source>
+        <translation>Veuillez saisir correctement l&apos;adresse e-mail de notification.</translation>
+    </message>
+    <message>
+        <source>The shop settings could not be saved to %1.</source>
+        <translation>Les réglages de la boutique n&apos;ont pas pu être enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>firstname</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>lastname</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>tva</source>
+        <translation>Numéro de TVA</translation>
+    </message>
+    <message>
+        <source>fiscal_code</source>
+        <translation>Code fiscal</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>Commentaire</translation>
+    </message>
 </context>
 <context>
     <name>UIPromotionalCodesOptions</name>
@@ -7206,6 +7534,29 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
     <message>
         <source>Image format</source>
         <translation>Format des images</translation>
+    </message>
+</context>
+<context>
+    <name>UITVAOptions</name>
+    <message>
+        <source>Edit TVA</source>
+        <translation>Modifier la TVA</translation>
+    </message>
+    <message>
+        <source>No Taxe</source>
+        <translation>Pas de taxe</translation>
+    </message>
+    <message>
+        <source>Personnaized Taxe</source>
+        <translation>Taxe personnalisée</translation>
+    </message>
+    <message>
+        <source>Personnalized Taxe:</source>
+        <translation>Taxe personnalisée :</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 </TS>
