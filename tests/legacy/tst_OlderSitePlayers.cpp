@@ -7,6 +7,7 @@
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
 #include "publishing/PublicationRequest.h"
+#include "resources/ProjectFileRegistry.h"
 #include "util/FileSystemUtil.h"
 
 #include <QDirIterator>
@@ -45,13 +46,16 @@ QString pageComponents()
                  QStringLiteral("<data_depend_lang><OBJECT type=\"LanguageDependantDataForm\"><lang val=\"\"/>"
                                 "<labels val=\"Name;Message\"/></OBJECT></data_depend_lang>"
                                 "<nb_form_fields val=\"2\"/><form_items><OBJECT><type val=\"1\"/></OBJECT>"
-                                "<OBJECT><type val=\"2\"/><height val=\"60\"/></OBJECT></form_items>"
+                                "<OBJECT><type val=\"1\"/><is_mandatory val=\"true\"/></OBJECT></form_items>"
                                 "<form_email_title val=\"Contact\"/><form_email val=\"me@example.org\"/>"))
            + older(QStringLiteral("WebCompDynamicMenuData"), menuRect,
                    QStringLiteral("<data_depend_lang><OBJECT type=\"DynMenuLanguageDependantData\"><lang val=\"\"/>"
-                                  "<data><OBJECT><label val=\"Home\"/></OBJECT><OBJECT><label val=\"Products\"/>"
-                                  "</OBJECT><OBJECT><label val=\"Tools\"/></OBJECT><OBJECT><label val=\"Parts\"/>"
-                                  "</OBJECT><OBJECT><label val=\"News\"/></OBJECT></data></OBJECT>"
+                                  "<data><OBJECT><label val=\"Home\"/><root_width val=\"80\"/></OBJECT>"
+                                  "<OBJECT><label val=\"Products\"/><root_width val=\"90\"/></OBJECT>"
+                                  "<OBJECT><label val=\"Tools\"/><sub_width val=\"120\"/></OBJECT>"
+                                  "<OBJECT><label val=\"Parts\"/><sub_width val=\"120\"/></OBJECT>"
+                                  "<OBJECT><label val=\"News\"/><root_width val=\"80\"/></OBJECT></data>"
+                                  "<sub_ext_width val=\"100\"/><index_visible_topmenu val=\"2\"/></OBJECT>"
                                   "</data_depend_lang><menu_data><childs>"
                                   "<OBJECT><data><link><type val=\"1\"/><url val=\"Home.wpml\"/></link></data></OBJECT>"
                                   "<OBJECT><childs><OBJECT/><OBJECT/></childs></OBJECT><OBJECT/></childs></menu_data>"))
@@ -113,6 +117,7 @@ void TestOlderSitePlayers::convertedSiteIsPublishedAndShown()
     {
         WebProject project;
         QVERIFY(project.open(root, false));
+        QVERIFY(QDir().mkpath(project.projectContext().filesPath()));
         QVERIFY(writeFileBytes(project.projectContext().filesPath() + QStringLiteral("Intro.Wav"), "RIFF"));
         WebProject::setCurrentProject(&project);
         ProjectLoaderThread loader(nullptr, &project, false, QStringLiteral("en"));
@@ -133,6 +138,11 @@ void TestOlderSitePlayers::convertedSiteIsPublishedAndShown()
     WebPageData *page = project.getPage(QStringLiteral("Home.wpml"));
     QVERIFY(page);
     QCOMPARE(page->components().size(), 6);
+    // The site's own files are known to its file list, as the older site's were.
+    ProjectFileEntry entry;
+    entry.setKey(QStringLiteral("Intro.Wav"));
+    entry.setIdModif(QStringLiteral("m-intro"));
+    project.fileRegistry()->insert(entry);
     ProjectGeneralSettings settings = project.generalSettings();
     settings.setHasWebRenderingFlash(false);
     project.setGeneralSettings(settings);
@@ -187,7 +197,7 @@ when(function(){return d.readyState=='complete'},function(){
           fields:e.querySelectorAll('input[type=text],input:not([type]),textarea').length,
           buttons:e.querySelectorAll('div[style*="cursor:pointer"]').length,
           audio:e.querySelectorAll('audio').length,video:e.querySelectorAll('video').length,
-          embed:e.querySelectorAll('embed').length,text:e.innerText};
+          embed:e.querySelectorAll('embed').length,text:e.innerText,html:e.innerHTML};
   });
   var cells=Array.from(el('menu').querySelectorAll('td'));
   r.menuCells=cells.length;
@@ -221,8 +231,9 @@ when(function(){return d.readyState=='complete'},function(){
     };
     QCOMPARE(count("form", "fields"), 2);
     QCOMPARE(count("form", "buttons"), 2);
-    QVERIFY(result.value(QStringLiteral("form")).toObject().value(QStringLiteral("text")).toString().contains(
-        QStringLiteral("Message")));
+    const QJsonObject form = result.value(QStringLiteral("form")).toObject();
+    QVERIFY2(form.value(QStringLiteral("text")).toString().contains(QStringLiteral("Message")),
+             qPrintable(form.value(QStringLiteral("text")).toString()));
     QVERIFY(result.value(QStringLiteral("menuCells")).toInt() >= 3);
     QCOMPARE(result.value(QStringLiteral("panels")).toArray(), QJsonArray({2}));
     QCOMPARE(count("sound", "audio"), 1);
