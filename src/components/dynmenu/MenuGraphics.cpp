@@ -2,6 +2,9 @@
 
 #include "records/XmlMappingStream.h"
 
+#include <QFont>
+#include <QFontMetrics>
+
 namespace {
 
 void setLevel(MenuLevelStyle &level, int size, const char *colour, const char *overBackground)
@@ -60,6 +63,16 @@ MenuGraphics::MenuGraphics()
     VrenkColor subBackground(QColor(QStringLiteral("#ffffff")));
     subBackground.setAlphaF(0.66);
     gradient_bg_sub_menu.col1 = subBackground;
+}
+
+void MenuGraphics::measureHeights()
+{
+    QFont rootFont;
+    root_style.text_style.applyToFont(rootFont);
+    height_rootmenu = QFontMetrics(rootFont).height();
+    QFont subFont;
+    submenu_style.text_style.applyToFont(subFont);
+    height_submenu = QFontMetrics(subFont).height();
 }
 
 void MenuGraphics::map(XmlMappingStream &stream)

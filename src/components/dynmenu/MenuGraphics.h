@@ -38,6 +38,8 @@ public:
 
     bool isVertical() const { return menu_orientation == 1; }
     bool hasSeparatorColor() const { return color_separator.isValid(); }
+    // Each level's item height is the line height of its text style.
+    void measureHeights();
 
     MenuLevelStyle root_style;
     MenuLevelStyle submenu_style;

@@ -75,12 +75,7 @@ void VrenkModuleDynMenu::updateLayout()
     if (!d)
         return;
     MenuGraphics &graphics = d->menu_graphics;
-    QFont rootFont;
-    graphics.root_style.text_style.applyToFont(rootFont);
-    graphics.height_rootmenu = QFontMetrics(rootFont).height();
-    QFont subFont;
-    graphics.submenu_style.text_style.applyToFont(subFont);
-    graphics.height_submenu = QFontMetrics(subFont).height();
+    graphics.measureHeights();
 
     const QSize size = currentSize();
     QStringList codes = getLanguageCodes();
