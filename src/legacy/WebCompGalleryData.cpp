@@ -4,6 +4,7 @@
 #include "legacy/LanguageDependantDataPhotoAlbum.h"
 #include "legacy/WebCompPhotoAlbumData.h"
 #include "model/WebPageData.h"
+#include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 
 #include <QSet>
@@ -25,7 +26,7 @@ GalleryThumbnailProperties::GalleryThumbnailProperties()
     style_text_comments.setColor(VrenkColor(QColor(255, 255, 255)));
     style_text_comments.setSize(12);
     style_text_comments.setBold(true);
-    style_text_comments.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    style_text_comments.setAlignment(int(Qt::AlignHCenter | Qt::AlignVCenter));
 }
 
 void GalleryThumbnailProperties::map(XmlMappingStream &stream)

@@ -4,6 +4,7 @@
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
 #include "legacy/LanguageDependantDataPhotoAlbum.h"
 #include "model/WebPageData.h"
+#include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 
 XML_MAPPING_REGISTER_CLASS(WebCompPhotoAlbumData)
