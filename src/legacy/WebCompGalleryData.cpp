@@ -6,6 +6,7 @@
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
+#include "references/SynchroStamp.h"
 
 #include <QSet>
 
@@ -107,9 +108,10 @@ XmlMapping *WebCompGalleryData::convertToCurrent(double)
 
     // Positions of the gallery images whose big picture an earlier image already showed: the album
     // holds each picture once, so their texts are left out to keep every later text on its photo.
+    // A path that leads out of the images folder names no picture, as in a current album.
     QSet<int> repeated;
     for (int i = 0; i < images.size(); ++i) {
-        if (!album->img_collection.addImageNamed(images.at(i).big_image.getRef()))
+        if (!album->img_collection.addImageNamed(safeRelativePath(images.at(i).big_image.getRef())))
             repeated.insert(i);
     }
 

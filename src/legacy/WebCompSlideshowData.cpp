@@ -3,6 +3,7 @@
 #include "app/ApplicationSettings.h"
 #include "legacy/WebCompPhotoAlbumData.h"
 #include "records/XmlMappingStream.h"
+#include "references/SynchroStamp.h"
 
 #include <memory>
 
@@ -41,9 +42,10 @@ XmlMapping *WebCompSlideshowData::convertToCurrent(double)
     album->copyBaseFrom(this);
     album->setParentPage(parentPage());
     album->album_photo_mode = 1;
-    // Only the path travels; a picture shown twice is kept once, where it came first.
+    // Only the path travels; a picture shown twice is kept once, where it came first. A path from
+    // the file that leads out of the images folder names no picture, as in a current album.
     for (const ImageReference &picture : std::as_const(data.images))
-        album->img_collection.addImageNamed(picture.ref());
+        album->img_collection.addImageNamed(safeRelativePath(picture.ref()));
     const int resolution = album->images_max_resolution;
     const int quality = ApplicationSettings::instance()->getImageSettings().getDefaultQuality();
     album->img_collection.setImagesSizeAndQuality(QSize(resolution, resolution), quality);

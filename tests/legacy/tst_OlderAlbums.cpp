@@ -489,6 +489,15 @@ void TestOlderAlbums::albumTextsPerLanguage()
     QCOMPARE(converted.album->getLanguageData(QStringLiteral("en"), false)->getItem(1).tooltip, QStringLiteral("tb"));
     QCOMPARE(converted.album->getLanguageData(QStringLiteral("de"), false), nullptr);
     QCOMPARE(converted.page->unreadComponentTypes(), QStringList{QStringLiteral("LanguageDependantDataImage")});
+
+    // The same for a gallery.
+    Converted gallery(older(QStringLiteral("WebCompGalleryData"),
+                            QStringLiteral("<data_depend_lang>") + albumTexts(QStringLiteral("en"), {"x"})
+                                + galleryTexts(QStringLiteral("fr"), {{QStringLiteral("g"), QString()}})
+                                + QStringLiteral("</data_depend_lang>") + galleryImages({"p.png"})));
+    QVERIFY(gallery.album);
+    QCOMPARE(gallery.descriptions(QString()), QStringList{"g"});
+    QCOMPARE(gallery.page->unreadComponentTypes(), QStringList{QStringLiteral("LanguageDependantDataPhotoAlbum")});
 }
 
 void TestOlderAlbums::slideshow_data()
@@ -514,15 +523,17 @@ void TestOlderAlbums::slideshow()
                        "<data><images>"
                        "<OBJECT><ref val=\"A.png\"/><prefered_pub_format val=\"png\"/></OBJECT>"
                        "<OBJECT><ref val=\"B.png\"/></OBJECT><OBJECT><ref val=\"A.png\"/></OBJECT>"
+                       "<OBJECT><ref val=\"../C.png\"/></OBJECT>"
                        "</images><slideshow_time val=\"7\"/></data><freezed_ratio val=\"true\"/></OBJECT>"),
         QStringLiteral("OBJECT")));
-    QCOMPARE(slides.data.images.size(), 3);
+    QCOMPARE(slides.data.images.size(), 4);
     const QString before = slides.toString(QStringLiteral("OBJECT"));
     std::unique_ptr<XmlMapping> converted(slides.convertToCurrent(version));
     auto *album = dynamic_cast<VrenkDataPhotoAlbum *>(converted.get());
     QVERIFY(album);
     QCOMPARE(slides.toString(QStringLiteral("OBJECT")), before);
-    QCOMPARE(album->img_collection.imageNames(), (QStringList{"A.png", "B.png"}));
+    // A path out of the images folder names no picture.
+    QCOMPARE(album->img_collection.imageNames(), (QStringList{"A.png", "B.png", ""}));
     PhotoAlbumImage added;
     added.setImageName(QStringLiteral("A.png"));
     for (PhotoAlbumImage &image : album->img_collection.images) {
@@ -596,6 +607,9 @@ void TestOlderAlbums::galleryImagesAndTexts_data()
         << QStringList{"p.png", "q.png"} << QStringList{"a", "c"};
     QTest::newRow("empty big picture once") << QStringList{"", "q.png", ""} << galleryTexts(QString(), abc) << true
                                             << QStringList{"", "q.png"} << QStringList{"a", "b"};
+    QTest::newRow("path out of the images folder")
+        << QStringList{"../p.png", "/etc/q.png", "r.png"} << galleryTexts(QString(), abc) << true
+        << QStringList{"", "r.png"} << QStringList{"a", "c"};
     QTest::newRow("comments not shown") << QStringList{"p.png", "q.png"} << galleryTexts(QString(), abc) << false
                                         << QStringList{"p.png", "q.png"} << QStringList{"<none>"};
     QTest::newRow("more items than images") << QStringList{"p.png"} << galleryTexts(QString(), abc) << true
