@@ -162,14 +162,15 @@ void TestOlderAlbumSite::albumsArePublishedAndShown()
     const QStringList published = filesUnder(www);
     const QString list = published.join(QLatin1Char(','));
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(list));
-    // Each photo and each thumbnail of the albums that show a selector was produced.
-    for (const VrenkDataPhotoAlbum *album : {dynamic_cast<VrenkDataPhotoAlbum *>(homePage->components().at(0)),
-                                             dynamic_cast<VrenkDataPhotoAlbum *>(homePage->components().at(2))}) {
+    // Each photo was produced, and each thumbnail of the albums that show a selector: the slide
+    // show, a preview alone, has none.
+    for (int i = 0; i < 3; ++i) {
+        const auto *album = dynamic_cast<VrenkDataPhotoAlbum *>(homePage->components().at(i));
+        QCOMPARE(album->img_collection.count(), i == 0 ? 3 : 2);
         for (const PhotoAlbumImage &image : album->img_collection.images) {
             QVERIFY2(published.contains(image.ref_img.publication()), qPrintable(image.ref_img.publication() + " in " + list));
-            QVERIFY2(published.contains(image.ref_img_thumb.publication()),
-                     qPrintable(image.ref_img_thumb.publication() + " in " + list));
             QVERIFY(!QImage(www + image.ref_img.publication()).isNull());
+            QCOMPARE(published.contains(image.ref_img_thumb.publication()), i != 1);
         }
     }
 
