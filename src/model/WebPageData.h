@@ -106,6 +106,8 @@ public:
     // Type names of the component elements of the file that could not be read or
     // converted, in file order; they are gone from the page and from its next save.
     const QStringList &unreadComponentTypes() const { return m_unreadComponentTypes; }
+    // Names a record type that a converted component had to leave out.
+    void noteUnreadType(const QString &type) { m_unreadComponentTypes.append(type); }
     // The last read turned records of an older page file into current components.
     bool convertedLegacyComponents() const { return m_convertedLegacyComponents; }
 
