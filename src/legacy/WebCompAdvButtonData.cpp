@@ -77,7 +77,10 @@ const char *WebCompAdvButtonData::languageDataClassName() const
 
 void WebCompAdvButtonData::mapMembers(XmlMappingStream &stream)
 {
-    mapObject(stream, QStringLiteral("graphic_props"), graphic_props);
+    // A text style read from a missing element turns its alignment to the left: without the
+    // element the look keeps its defaults instead.
+    if (stream.isWriting() || hasChild(stream, QStringLiteral("graphic_props")))
+        mapObject(stream, QStringLiteral("graphic_props"), graphic_props);
 }
 
 XmlMapping *WebCompAdvButtonData::convertToCurrent(double version)
