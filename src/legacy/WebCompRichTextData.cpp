@@ -95,10 +95,11 @@ VrenkDataText *WebCompRichTextData::convertToRichText()
     text.setParentPage(parentPage());
     const char *textClass = text.languageDataClassName();
     for (LanguageDependantData *entry : data_depend_lang.items()) {
-        // A damaged file may hold another class here; such an entry carries no text.
         const auto *rich = dynamic_cast<const LanguageDependantDataRichText *>(entry);
-        if (!rich)
+        if (!rich) {
+            noteSkippedLanguageEntry(this, entry);
             continue;
+        }
         auto *target = dynamic_cast<LanguageDependantDataText *>(text.findLanguageData(rich->lang(), true, textClass));
         if (!target)
             continue;

@@ -4,6 +4,8 @@
 #include "components/text/TextCompDocument.h"
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
+#include "model/WebPageData.h"
+#include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 
 #include <QRegularExpression>
@@ -108,10 +110,11 @@ VrenkDataText *WebCompTextData::convertToText(double version, bool generatedHtml
     const int width = current->getTextRect().width();
 
     for (LanguageDependantData *entry : data_depend_lang.items()) {
-        // A damaged file may hold another class here; such an entry carries no text.
         auto *old = dynamic_cast<LanguageDependantDataText *>(entry);
-        if (!old)
+        if (!old) {
+            noteSkippedLanguageEntry(this, entry);
             continue;
+        }
         VrenkLanguageDataText *target = current->getLanguageData(old->lang());
         if (!target)
             continue;
@@ -139,6 +142,13 @@ VrenkDataText *WebCompTextData::convertToText(double version, bool generatedHtml
         target->text = documentToTaggedText(&document);
     }
     return current;
+}
+
+void noteSkippedLanguageEntry(WebCompData *owner, const LanguageDependantData *entry)
+{
+    // Only a damaged file holds such an entry.
+    if (WebPageData *page = owner ? owner->parentPage() : nullptr)
+        page->noteUnreadType(entry ? entry->className() : owner->className());
 }
 
 QString WebCompTextData::rewritePtFontSizes(const QString &text)

@@ -48,3 +48,7 @@ public:
 
     TextComponentProperties data;
 };
+
+// Names an entry of an older record's language list that holds no text of the record's own
+// class on the page being converted, so that the page names it and keeps its file.
+void noteSkippedLanguageEntry(WebCompData *owner, const LanguageDependantData *entry);

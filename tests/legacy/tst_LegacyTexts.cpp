@@ -3,8 +3,13 @@
 #include "components/text/VrenkLanguageDataText.h"
 #include "legacy/WebCompRichTextData.h"
 #include "legacy/WebCompTextData.h"
+#include "model/WebPageData.h"
+#include "model/WebProject.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <clocale>
@@ -88,6 +93,8 @@ private slots:
     void richText();
     void blog_data();
     void blog();
+    void strayLanguageEntryIsNamed_data();
+    void strayLanguageEntryIsNamed();
 };
 
 void TestLegacyTexts::fontSizes_data()
@@ -354,6 +361,49 @@ void TestLegacyTexts::blog()
     QCOMPARE(copy.unid, unid);
     QCOMPARE(copy.margin, 9);
     QVERIFY(copy.text_effect.blinking);
+}
+
+void TestLegacyTexts::strayLanguageEntryIsNamed_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("stray");
+    QTest::newRow("text") << "WebCompTextData" << "<OBJECT type=\"LanguageDependantDataText\"><lang val=\"\"/>"
+                             "<text val=\"Kept words\"/></OBJECT>"
+                          << "LanguageDependantDataRichText";
+    QTest::newRow("rich text") << "WebCompRichTextData"
+                               << "<OBJECT type=\"LanguageDependantDataRichText\"><lang val=\"\"/><rt_data>"
+                                  "<text val=\"Kept&amp;nbsp;words\"/></rt_data></OBJECT>"
+                               << "LanguageDependantDataText";
+}
+
+void TestLegacyTexts::strayLanguageEntryIsNamed()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, entry);
+    QFETCH(QString, stray);
+    QTemporaryDir folder;
+    WebProject project;
+    project.projectContext().setRootPath(folder.path() + QLatin1Char('/'));
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("web_pages/snaps")));
+    QFile file(folder.path() + QStringLiteral("/web_pages/Old.wpml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<web_page><version val=\"2\"/><components>"
+                              "<OBJECT type=\"%1\"><rect x=\"0\" y=\"0\" width=\"200\" height=\"40\"/><data_depend_lang>"
+                              "<OBJECT type=\"%2\"><lang val=\"de\"/></OBJECT>%3</data_depend_lang></OBJECT>"
+                              "</components></web_page>\n")
+                   .arg(type, stray, entry)
+                   .toUtf8());
+    file.close();
+    WebPageData page(&project, QStringLiteral("Old.wpml"));
+    QVERIFY(page.load(QString()));
+    // The text is converted without the stray entry, which the page names so that its file is kept.
+    QCOMPARE(page.components().size(), 1);
+    auto *text = dynamic_cast<VrenkDataText *>(page.components().first());
+    QVERIFY(text);
+    QCOMPARE(text->lang_datas.count(), 1);
+    QVERIFY(languageText(text, QString()).contains(QStringLiteral("Kept")));
+    QCOMPARE(page.unreadComponentTypes(), QStringList{stray});
 }
 
 QTEST_MAIN(TestLegacyTexts)
