@@ -155,6 +155,8 @@ private slots:
     void startApplication();
     // Edits the open site's colour theme and interface colours, applied at once and saved.
     void on_actionThemeEditor_triggered();
+    // Opens the manager of the current web space's files, afresh from the session each time.
+    void onManageWebSite();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
