@@ -105,6 +105,7 @@ private slots:
     void browseLocalFolder();
     void navigation_data();
     void navigation();
+    void failedListingKeepsTheShownFolder();
     void classification_data();
     void classification();
     void removal();
@@ -376,6 +377,30 @@ void TestWebSpaceManagementDialog::navigation()
     act(QStringLiteral(".."));
     QVERIFY(idleIn(*dialog, root));
     QCOMPARE(rows(*dialog), (QStringList{"www", "file.txt|1 B"}));
+}
+
+void TestWebSpaceManagementDialog::failedListingKeepsTheShownFolder()
+{
+    QVERIFY(QDir().mkpath(root + QStringLiteral("www/gone")));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("www/kept")));
+    auto dialog = openLocal();
+    QVERIFY(idleIn(*dialog, root));
+    enter(*dialog, QStringLiteral("www"));
+    QVERIFY(idleIn(*dialog, root + QStringLiteral("www/")));
+    QVERIFY(QDir(root + QStringLiteral("www/gone")).removeRecursively());
+    enter(*dialog, QStringLiteral("gone"));
+    QVERIFY(waitUntil([&] { return !dialog->isBusy() && !logLines(*dialog).isEmpty(); }));
+    QVERIFY2(logLines(*dialog).first().startsWith(QStringLiteral("ERROR :")), qPrintable(logLines(*dialog).first()));
+    // The tree still shows www/, and so does everything that works from the shown folder.
+    QCOMPARE(dialog->currentFolderPath(), root + QStringLiteral("www/"));
+    QCOMPARE(rows(*dialog), (QStringList{"..", "gone", "kept"}));
+    QCOMPARE(row(*dialog, QStringLiteral(".."))->urlInfo().group(), root);
+    dialog->form()->list_widget_box->clearSelection();
+    row(*dialog, QStringLiteral("kept"))->setSelected(true);
+    QTest::mouseClick(dialog->form()->but_remove, Qt::LeftButton);
+    QCOMPARE(questions.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(*dialog), (QStringList{".."}), 10000);
+    QCOMPARE(dialog->currentFolderPath(), root + QStringLiteral("www/"));
 }
 
 void TestWebSpaceManagementDialog::classification_data()
