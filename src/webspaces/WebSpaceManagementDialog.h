@@ -33,6 +33,8 @@ public:
 
     Ui::WebSpaceManagementDialog *form() const { return ui.get(); }
     bool isBusy() const { return busy; }
+    // No command runs and no listing or page reading is still to come.
+    bool isIdle() const { return !busy && requestedFolders.isEmpty() && !readingIndexPages; }
     // The folder whose listing the tree shows (the root until the first listing).
     QString currentFolderPath() const { return currentFolder; }
     const QList<UrlInfo> &currentEntryList() const { return currentEntries; }

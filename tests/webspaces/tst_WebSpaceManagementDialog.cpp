@@ -227,7 +227,7 @@ std::unique_ptr<Manager> TestWebSpaceManagementDialog::openType1()
 bool TestWebSpaceManagementDialog::idleIn(Manager &dialog, const QString &folder)
 {
     const bool ok = waitUntil([&] {
-        return !dialog.isBusy() && dialog.currentFolderPath() == folder
+        return dialog.isIdle() && dialog.currentFolderPath() == folder
                && dialog.form()->list_widget_box->topLevelItemCount() > 0;
     });
     if (!ok)
@@ -238,6 +238,8 @@ bool TestWebSpaceManagementDialog::idleIn(Manager &dialog, const QString &folder
 
 void TestWebSpaceManagementDialog::enter(Manager &dialog, const QString &name)
 {
+    // Every removal lists the folder again: the last of those listings must have come.
+    QVERIFY(waitUntil([&] { return dialog.isIdle(); }));
     WebSpaceManagementTreeItem *item = row(dialog, name);
     QVERIFY2(item, qPrintable(name));
     dialog.form()->list_widget_box->setCurrentItem(item);
