@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace {
 
@@ -147,8 +148,11 @@ void WebSpaceManagementTreeItem::fill()
         setData(0, Qt::UserRole, QString(QStringLiteral("20_") + entry.name()));
         if (isMarked()) {
             setIcon(0, icons.generatedFile);
-            // Plain text: the detail comes from a remote page and is never markup.
-            const QString tip = detail.isEmpty() ? QString() : detail.toHtmlEscaped();
+            // The detail comes from a remote page and is never markup: a tool tip that would be
+            // taken for rich text gets its characters escaped.
+            const QString tip = Qt::mightBeRichText(detail)
+                                    ? QStringLiteral("<p>") + detail.toHtmlEscaped() + QStringLiteral("</p>")
+                                    : detail;
             for (int column = 0; column < 3; ++column)
                 setToolTip(column, tip);
         } else {

@@ -56,8 +56,12 @@ void TestWebSpaceManagementTreeView::rows_data()
                                        << true;
     QTest::newRow("marked with detail")
         << entry(QStringLiteral("index.html"), false, true, QStringLiteral("tessaline@site/a&b.html"))
-        << "20_index.html" << "index.html (site/a&b.html)" << QVariant(QStringLiteral("0 B")) << "site/a&amp;b.html"
+        << "20_index.html" << "index.html (site/a&b.html)" << QVariant(QStringLiteral("0 B")) << "site/a&b.html"
         << true;
+    QTest::newRow("detail that looks like markup")
+        << entry(QStringLiteral("index.html"), false, true, QStringLiteral("tessaline@<b>x</b>.html"))
+        << "20_index.html" << "index.html (<b>x</b>.html)" << QVariant(QStringLiteral("0 B"))
+        << "<p>&lt;b&gt;x&lt;/b&gt;.html</p>" << true;
     QTest::newRow("owner starting with @") << entry(QStringLiteral("i.html"), false, true, QStringLiteral("@tessaline"))
                                            << "20_i.html" << "i.html" << QVariant(QStringLiteral("0 B")) << "" << true;
     QTest::newRow("neither, unmarked") << entry(QStringLiteral("odd"), false, false) << "" << "" << QVariant() << ""
