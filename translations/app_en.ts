@@ -7333,4 +7333,88 @@ Use the reset button to restore the default colors.</translation>
         <translation> %</translation>
     </message>
 </context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>WebSpaceManagementDialog</name>
+    <message>
+        <source>title Web Space Management</source>
+        <translation>Web Space Management</translation>
+    </message>
+    <message>
+        <source>Management of your site files and folders.</source>
+        <translation>Management of your site files and folders.</translation>
+    </message>
+    <message>
+        <source>Navigate throught your Web space to visualize your sites places and clean eventually not usefull files.&lt;b&gt; Attention :&lt;/b&gt; only delete the files you know the origin, else retain yourself!</source>
+        <translation>Browse your web space to see where your sites are and to clean up files you no longer need.&lt;b&gt; Attention:&lt;/b&gt; only delete the files whose origin you know; otherwise leave them alone!</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Clear log</translation>
+    </message>
+    <message>
+        <source>col:name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>col:size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Abort by user</translation>
+    </message>
+    <message>
+        <source>group of %1 tessaline files</source>
+        <translation>group of %1 tessaline files</translation>
+    </message>
+    <message>
+        <source>%1 folders</source>
+        <translation>%1 folders</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>Need confirmation...</source>
+        <translation>Need confirmation...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove these elements ?</source>
+        <translation>Are you sure you want to remove these elements ?</translation>
+    </message>
+    <message>
+        <source>Attention: all the elements contains in the selected folders will be deleted.</source>
+        <translation>Attention: everything inside the selected folders will be deleted.</translation>
+    </message>
+    <message>
+        <source>Resource '%1' Removed !</source>
+        <translation>Resource '%1' Removed !</translation>
+    </message>
+    <message>
+        <source>Using account '%1' (%2 days left)
+        </source>
+        <translation>Using account '%1' (%2 days left)
+        </translation>
+    </message>
+    <message>
+        <source>Disk informations: %1 (used) / %2 (total)</source>
+        <translation>Disk space: %1 (used) / %2 (total)</translation>
+    </message>
+    <message>
+        <source>Your account seem to not have web hosting capability</source>
+        <translation>Your account does not seem to include web hosting</translation>
+    </message>
+</context>
 </TS>

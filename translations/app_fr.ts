@@ -7559,4 +7559,88 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation> %</translation>
     </message>
 </context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>WebSpaceManagementDialog</name>
+    <message>
+        <source>title Web Space Management</source>
+        <translation>Gestion de l'espace web</translation>
+    </message>
+    <message>
+        <source>Management of your site files and folders.</source>
+        <translation>Gestion des fichiers et dossiers de vos sites.</translation>
+    </message>
+    <message>
+        <source>Navigate throught your Web space to visualize your sites places and clean eventually not usefull files.&lt;b&gt; Attention :&lt;/b&gt; only delete the files you know the origin, else retain yourself!</source>
+        <translation>Parcourez votre espace web pour voir l'emplacement de vos sites et supprimer les fichiers devenus inutiles.&lt;b&gt; Attention :&lt;/b&gt; ne supprimez que les fichiers dont vous connaissez l'origine, sinon abstenez-vous !</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Effacer le journal</translation>
+    </message>
+    <message>
+        <source>col:name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>col:size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Interrompu par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>group of %1 tessaline files</source>
+        <translation>groupe de %1 fichiers tessaline</translation>
+    </message>
+    <message>
+        <source>%1 folders</source>
+        <translation>%1 dossiers</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
+    </message>
+    <message>
+        <source>Need confirmation...</source>
+        <translation>Confirmation nécessaire...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove these elements ?</source>
+        <translation>Voulez-vous vraiment supprimer ces éléments ?</translation>
+    </message>
+    <message>
+        <source>Attention: all the elements contains in the selected folders will be deleted.</source>
+        <translation>Attention : tout le contenu des dossiers sélectionnés sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Resource '%1' Removed !</source>
+        <translation>Ressource '%1' supprimée !</translation>
+    </message>
+    <message>
+        <source>Using account '%1' (%2 days left)
+        </source>
+        <translation>Compte '%1' utilisé (%2 jours restants)
+        </translation>
+    </message>
+    <message>
+        <source>Disk informations: %1 (used) / %2 (total)</source>
+        <translation>Espace disque : %1 (utilisé) / %2 (total)</translation>
+    </message>
+    <message>
+        <source>Your account seem to not have web hosting capability</source>
+        <translation>Votre compte ne semble pas comprendre d'hébergement web</translation>
+    </message>
+</context>
 </TS>

@@ -46,6 +46,7 @@
 #include "webspaces/UIAbout.h"
 #include "webspaces/UsersChoiceDlg.h"
 #include "webspaces/WebSiteChooserDlg.h"
+#include "webspaces/WebSpaceManagementDialog.h"
 #include "widgets/ColourPalette.h"
 #include "widgets/DvAdvancedMessageBox.h"
 #include "widgets/ModalRunner.h"
@@ -236,6 +237,7 @@ void MainWindow::connectActions()
             &MainWindow::managementCommentsOfBlogsComponents);
     connect(form->actionPut_web_site_as_principal_site, &QAction::triggered, this,
             &MainWindow::putCurrentSiteAsGlobalHomePage);
+    connect(form->actionWeb_space_management, &QAction::triggered, this, &MainWindow::onManageWebSite);
     connect(form->actionRefresh_all_website, &QAction::triggered, this, &MainWindow::refreshWebSite);
     connect(form->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
     connect(form->actionFiles_explorer, &QAction::triggered, this, &MainWindow::launchFileExplorer);
@@ -248,8 +250,8 @@ void MainWindow::connectActions()
     connect(form->actionSite_properties, &QAction::triggered, this, qOverload<>(&MainWindow::editWebSiteProperties));
 
     // Commands whose windows are not part of the editor yet stay visible and disabled.
-    for (QAction *missing : {form->actionWeb_space_management, form->aHelpSystem, form->aBackupWebSite,
-                             form->aRestoreWebSite, form->aImportWebSite})
+    for (QAction *missing : {form->aHelpSystem, form->aBackupWebSite, form->aRestoreWebSite,
+                             form->aImportWebSite})
         missing->setEnabled(false);
 }
 
@@ -1483,6 +1485,16 @@ void MainWindow::putCurrentSiteAsGlobalHomePage()
     std::unique_ptr<UIWebSiteRedirector> redirector(
         new UIWebSiteRedirector(session.getCurrentSite(), session.getWebSpace(), this));
     ModalRunner::exec(redirector.get());
+}
+
+void MainWindow::onManageWebSite()
+{
+    if (!checkHostIsSet())
+        return;
+    const UserSession &session = UserSession::instance();
+    std::unique_ptr<WebSpaceManagementDialog> manager(
+        new WebSpaceManagementDialog(this, session.getWebSpace(), session.getCurrentSite()));
+    ModalRunner::exec(manager.get());
 }
 
 void MainWindow::managementCommentsOfBlogsComponents()

@@ -159,6 +159,8 @@ private slots:
     void on_actionThemeEditor_triggered();
     // Opens the translation editor, or nothing while it is open.
     void on_aTraductor_triggered();
+    // Opens the manager of the current web space's files, afresh from the session each time.
+    void onManageWebSite();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
