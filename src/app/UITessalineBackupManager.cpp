@@ -104,6 +104,11 @@ void UITessalineBackupManager::showTaskResult()
                                         QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
+bool UITessalineBackupManager::renameFolder(const QString &from, const QString &to)
+{
+    return QDir().rename(from, to);
+}
+
 void UITessalineBackupManager::failReplacement()
 {
     mLastTaskSucceeded = false;
@@ -157,7 +162,7 @@ bool UITessalineBackupManager::swapFolders(const QString &restoredFolder, const 
     const QString aside = asideFolder(siteFolder);
     log(tr("Removing old copy..."), true);
     // A folder already there under that name may be an old copy left by an interrupted run: kept.
-    if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink() || !QDir().rename(site, aside)) {
+    if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink() || !renameFolder(site, aside)) {
         StylizedMessageBox::information(this, getApplicationName(), tr("Can't delete old copy: %1").arg(siteFolder),
                                         tr("The restoration will abort."), QString(), QDialogButtonBox::Ok,
                                         QDialogButtonBox::NoButton);
@@ -167,8 +172,8 @@ bool UITessalineBackupManager::swapFolders(const QString &restoredFolder, const 
     log(tr("OK"), false);
     log(tr("Copying new copy..."), true);
     log(QStringLiteral("Renaming: '%1' to '%2'").arg(restoredFolder, siteFolder), true);
-    if (!QDir().rename(restoredFolder, site)) {
-        QDir().rename(aside, site);
+    if (!renameFolder(restoredFolder, site)) {
+        renameFolder(aside, site);
         StylizedMessageBox::information(this, getApplicationName(), tr("Can't move new copy: %1").arg(target()),
                                         tr("The restoration will abort."), QString(), QDialogButtonBox::Ok,
                                         QDialogButtonBox::NoButton);

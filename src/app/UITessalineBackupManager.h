@@ -30,6 +30,8 @@ protected slots:
 protected:
     void showTaskResult();
     void replaceSiteWithRestoredCopy();
+    // Moves a whole folder to a new name on the same disk.
+    virtual bool renameFolder(const QString &from, const QString &to);
 
     QPointer<WebProject> restoredProject;
     QPointer<MainWindow> siteWindow;

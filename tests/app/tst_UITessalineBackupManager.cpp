@@ -1,4 +1,6 @@
 #include "app/UITessalineBackupManager.h"
+#include "model/WebProject.h"
+#include "util/FileSystemUtil.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/FileBytes.h"
@@ -52,6 +54,33 @@ Run runDialog(UITessalineBackupManager &dialog, const std::function<void()> &whi
     return run;
 }
 
+// Fails the move of the restored copy into the site's place.
+class FailingSwap : public UITessalineBackupManager
+{
+public:
+    using UITessalineBackupManager::UITessalineBackupManager;
+    QStringList renames;
+
+protected:
+    bool renameFolder(const QString &from, const QString &to) override
+    {
+        renames << QFileInfo(from).fileName() + QStringLiteral(" -> ") + QFileInfo(to).fileName();
+        if (renames.size() == 2)
+            return false;
+        return UITessalineBackupManager::renameFolder(from, to);
+    }
+};
+
+QMap<QString, QByteArray> folderContent(const QString &folder)
+{
+    QMap<QString, QByteArray> content;
+    QStringList files;
+    FileSystemUtil::listFiles(folder, files, true, nullptr, QString());
+    for (const QString &file : files)
+        content.insert(file, fileBytes(folder + QLatin1Char('/') + file));
+    return content;
+}
+
 QString text(const char *source)
 {
     return QCoreApplication::translate("UITessalineBackupManager", source);
@@ -67,6 +96,7 @@ private slots:
     void startsAtOnceWithPathsHidden();
     void existingTargetIsAcceptedWithoutABox();
     void abortedBackupFails();
+    void failedSwapKeepsTheSite();
 };
 
 void tst_UITessalineBackupManager::startsAtOnceWithPathsHidden()
@@ -122,6 +152,31 @@ void tst_UITessalineBackupManager::abortedBackupFails()
     QVERIFY2(run.log.contains(text("Abort by user")), qPrintable(run.log.right(200)));
     QCOMPARE(run.state, text("Backup failed."));
     QVERIFY(!QFile::exists(dir.path() + "/out.zip"));
+}
+
+void tst_UITessalineBackupManager::failedSwapKeepsTheSite()
+{
+    QTemporaryDir dir;
+    const QString site = dir.path() + QStringLiteral("/site_1");
+    QVERIFY(FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), site + "/", QString()));
+    QVERIFY(FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), dir.path() + "/src/MySite/",
+                                          QString()));
+    QVERIFY(put(dir.path() + "/src/MySite/new.txt", "new"));
+    UITessalineBackupManager backup(dir.path() + "/src/MySite", dir.path() + "/a.zip", 0, nullptr, nullptr, nullptr);
+    QCOMPARE(runDialog(backup).state, text("Backup succesfully done."));
+
+    WebProject project(nullptr);
+    QVERIFY(project.open(site + "/", false));
+    const QMap<QString, QByteArray> before = folderContent(site);
+    FailingSwap restore(dir.path() + "/a.zip", dir.path() + "/tmp", 1, nullptr, &project, nullptr);
+    const Run run = runDialog(restore);
+
+    QCOMPARE(restore.renames, QStringList({"site_1 -> site_1~", "MySite -> site_1", "site_1~ -> site_1"}));
+    QCOMPARE(run.state, text("Restore failed."));
+    QVERIFY(run.boxes.value(0).startsWith(text("Can't move new copy: %1").arg(QString())));
+    QVERIFY(run.log.contains("Can't rename:"));
+    QCOMPARE(folderContent(site), before);
+    QVERIFY(!QFileInfo::exists(UITessalineBackupManager::asideFolder(site)));
 }
 
 QTEST_MAIN(tst_UITessalineBackupManager)
