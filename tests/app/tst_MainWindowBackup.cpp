@@ -354,7 +354,12 @@ void tst_MainWindowBackup::connexionBox()
     QFETCH(bool, packsSettings);
     QFETCH(bool, flag);
     openSite(QStringLiteral("custom"));
-    const QString archive = home->home() + QStringLiteral("/box.zip");
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kUser, false);
+    settings->getCustomConnectionSettings().ftp_settings.password.setValue(QStringLiteral("s3cret-word"));
+    const QString remembered = home->home() + QStringLiteral("/remembered");
+    QDir().mkpath(remembered);
+    settings->setSiteBackupFolder(QStringLiteral("site0"), remembered + QLatin1Char('/'));
+    const QString archive = remembered + QStringLiteral("/box.zip");
     QFile::remove(archive);
     answers.chosenPath = archive;
     answers.boxAnswers = {answer};
@@ -364,6 +369,7 @@ void tst_MainWindowBackup::connexionBox()
 
     window->getForm()->aBackupWebSite->trigger();
 
+    QCOMPARE(answers.chooserStart, remembered);
     QCOMPARE(answers.messages.value(0), text("MainWindow", "Do you want to continue the backup?"));
     QCOMPARE(QFile::exists(archive), archived);
     QCOMPARE(entryNames(archive).contains("site_1/connexion_settings.xml"), packsSettings);
@@ -373,11 +379,13 @@ void tst_MainWindowBackup::connexionBox()
         SitePublicationSettings packed;
         for (const auto &entry : readZip(archive)) {
             if (entry.first == "site_1/connexion_settings.xml") {
+                QVERIFY(!entry.second.contains("s3cret-word"));
                 writeFileBytes(home->home() + "/packed.xml", entry.second);
                 QVERIFY(packed.loadFromFile(home->home() + "/packed.xml", "ConnexionSettings"));
             }
         }
         QCOMPARE(packed.host_code, QStringLiteral("custom"));
+        QCOMPARE(packed.ftp_settings.password.value(), QStringLiteral("s3cret-word"));
     }
     if (answer == "yes")
         QCOMPARE(generalFlagOnDisk(site()), flag);
