@@ -7404,9 +7404,9 @@ Use the reset button to restore the default colors.</translation>
     </message>
     <message>
         <source>Using account '%1' (%2 days left)
-        </source>
+</source>
         <translation>Using account '%1' (%2 days left)
-        </translation>
+</translation>
     </message>
     <message>
         <source>Disk informations: %1 (used) / %2 (total)</source>
@@ -7415,6 +7415,136 @@ Use the reset button to restore the default colors.</translation>
     <message>
         <source>Your account seem to not have web hosting capability</source>
         <translation>Your account does not seem to include web hosting</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Choose a filename for your backup</source>
+        <translation>Choose a filename for your backup</translation>
+    </message>
+    <message>
+        <source>Zip Files (*.zip)</source>
+        <translation>Zip Files (*.zip)</translation>
+    </message>
+    <message>
+        <source>Do you want to continue the backup?</source>
+        <translation>Do you want to continue the backup?</translation>
+    </message>
+    <message>
+        <source>Save the connexion settings.</source>
+        <translation>Save the connexion settings.</translation>
+    </message>
+    <message>
+        <source>Select the backup to restore</source>
+        <translation>Select the backup to restore</translation>
+    </message>
+    <message>
+        <source>Can't delete tmp path</source>
+        <translation>Can't delete tmp path</translation>
+    </message>
+    <message>
+        <source>select a folder to get your site backup</source>
+        <translation>select a folder to get your site backup</translation>
+    </message>
+    <message>
+        <source>novalid_selected_project</source>
+        <translation>The chosen folder does not hold a valid web site.</translation>
+    </message>
+    <message>
+        <source>The project will not be imported because it's invalid.</source>
+        <translation>The project will not be imported because it's invalid.</translation>
+    </message>
+    <message>
+        <source>The backup connexion settings are different than the current one, do you want to update it?</source>
+        <translation>The backup connexion settings are different than the current one, do you want to update it?</translation>
+    </message>
+</context>
+<context>
+    <name>UITessalineBackupManager</name>
+    <message>
+        <source>Details.</source>
+        <translation>Details.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Abort by user</translation>
+    </message>
+    <message>
+        <source>The archive seem corrupt</source>
+        <translation>The archive seem corrupt</translation>
+    </message>
+    <message>
+        <source>Backup succesfully done.</source>
+        <translation>Backup succesfully done.</translation>
+    </message>
+    <message>
+        <source>Backup failed.</source>
+        <translation>Backup failed.</translation>
+    </message>
+    <message>
+        <source>Restore succesfully done.</source>
+        <translation>Restore succesfully done.</translation>
+    </message>
+    <message>
+        <source>Restore failed.</source>
+        <translation>Restore failed.</translation>
+    </message>
+    <message>
+        <source>The archive seem corrupted</source>
+        <translation>The archive seem corrupted</translation>
+    </message>
+    <message>
+        <source>You can backup your website directly save your folder %1</source>
+        <translation>You can back up your web site by saving your folder %1 directly</translation>
+    </message>
+    <message>
+        <source>No valid project to use.</source>
+        <translation>No valid project to use.</translation>
+    </message>
+    <message>
+        <source>novalid_selected_project</source>
+        <translation>The chosen folder does not hold a valid web site.</translation>
+    </message>
+    <message>
+        <source>Please select a valid project.</source>
+        <translation>Please select a valid project.</translation>
+    </message>
+    <message>
+        <source>Removing old copy...</source>
+        <translation>Removing old copy...</translation>
+    </message>
+    <message>
+        <source>Can't delete old copy: %1</source>
+        <translation>Can't delete old copy: %1</translation>
+    </message>
+    <message>
+        <source>The restoration will abort.</source>
+        <translation>The restoration will abort.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copying new copy...</source>
+        <translation>Copying new copy...</translation>
+    </message>
+    <message>
+        <source>Can't move new copy: %1</source>
+        <translation>Can't move new copy: %1</translation>
+    </message>
+    <message>
+        <source>Loading Site...</source>
+        <translation>Loading Site...</translation>
     </message>
 </context>
 </TS>

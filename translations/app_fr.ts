@@ -7630,9 +7630,9 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
     </message>
     <message>
         <source>Using account '%1' (%2 days left)
-        </source>
+</source>
         <translation>Compte '%1' utilisé (%2 jours restants)
-        </translation>
+</translation>
     </message>
     <message>
         <source>Disk informations: %1 (used) / %2 (total)</source>
@@ -7641,6 +7641,136 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
     <message>
         <source>Your account seem to not have web hosting capability</source>
         <translation>Votre compte ne semble pas comprendre d'hébergement web</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Choose a filename for your backup</source>
+        <translation>Choisissez un nom de fichier pour votre sauvegarde</translation>
+    </message>
+    <message>
+        <source>Zip Files (*.zip)</source>
+        <translation>Fichiers Zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Do you want to continue the backup?</source>
+        <translation>Voulez-vous continuer la sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>Save the connexion settings.</source>
+        <translation>Enregistrer les paramètres de connexion.</translation>
+    </message>
+    <message>
+        <source>Select the backup to restore</source>
+        <translation>Choisissez la sauvegarde à restaurer</translation>
+    </message>
+    <message>
+        <source>Can't delete tmp path</source>
+        <translation>Impossible de supprimer le dossier temporaire</translation>
+    </message>
+    <message>
+        <source>select a folder to get your site backup</source>
+        <translation>choisissez le dossier de la sauvegarde de votre site</translation>
+    </message>
+    <message>
+        <source>novalid_selected_project</source>
+        <translation>Le dossier choisi ne contient pas de site web valide.</translation>
+    </message>
+    <message>
+        <source>The project will not be imported because it's invalid.</source>
+        <translation>Le projet ne sera pas importé car il n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>The backup connexion settings are different than the current one, do you want to update it?</source>
+        <translation>Les paramètres de connexion de la sauvegarde diffèrent des paramètres actuels, voulez-vous les mettre à jour ?</translation>
+    </message>
+</context>
+<context>
+    <name>UITessalineBackupManager</name>
+    <message>
+        <source>Details.</source>
+        <translation>Détails.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Abort by user</source>
+        <translation>Interrompu par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>The archive seem corrupt</source>
+        <translation>L'archive semble corrompue</translation>
+    </message>
+    <message>
+        <source>Backup succesfully done.</source>
+        <translation>Sauvegarde réussie.</translation>
+    </message>
+    <message>
+        <source>Backup failed.</source>
+        <translation>La sauvegarde a échoué.</translation>
+    </message>
+    <message>
+        <source>Restore succesfully done.</source>
+        <translation>Restauration réussie.</translation>
+    </message>
+    <message>
+        <source>Restore failed.</source>
+        <translation>La restauration a échoué.</translation>
+    </message>
+    <message>
+        <source>The archive seem corrupted</source>
+        <translation>L'archive semble corrompue</translation>
+    </message>
+    <message>
+        <source>You can backup your website directly save your folder %1</source>
+        <translation>Vous pouvez sauvegarder votre site en copiant directement votre dossier %1</translation>
+    </message>
+    <message>
+        <source>No valid project to use.</source>
+        <translation>Aucun projet valide à utiliser.</translation>
+    </message>
+    <message>
+        <source>novalid_selected_project</source>
+        <translation>Le dossier choisi ne contient pas de site web valide.</translation>
+    </message>
+    <message>
+        <source>Please select a valid project.</source>
+        <translation>Veuillez choisir un projet valide.</translation>
+    </message>
+    <message>
+        <source>Removing old copy...</source>
+        <translation>Suppression de l'ancienne copie...</translation>
+    </message>
+    <message>
+        <source>Can't delete old copy: %1</source>
+        <translation>Impossible de supprimer l'ancienne copie : %1</translation>
+    </message>
+    <message>
+        <source>The restoration will abort.</source>
+        <translation>La restauration va être interrompue.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copying new copy...</source>
+        <translation>Copie de la nouvelle version...</translation>
+    </message>
+    <message>
+        <source>Can't move new copy: %1</source>
+        <translation>Impossible de déplacer la nouvelle copie : %1</translation>
+    </message>
+    <message>
+        <source>Loading Site...</source>
+        <translation>Chargement du site...</translation>
     </message>
 </context>
 </TS>

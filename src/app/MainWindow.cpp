@@ -5,7 +5,10 @@
 #include "app/ApplicationSettings.h"
 #include "app/MagneticGridSettings.h"
 #include "app/ProjectLoaderDialog.h"
+#include "app/UITessalineBackupManager.h"
 #include "app/UserSettings.h"
+#include "backup/QtCopyDialog.h"
+#include "backup/QtFileCopier.h"
 #include "canvas/ComponentDataBase.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygTessalineView.h"
@@ -40,6 +43,7 @@
 #include "util/AsyncUrlDownload.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
+#include "util/SystemInfo.h"
 #include "util/Translations.h"
 #include "webspaces/AppPreferencesDialog.h"
 #include "webspaces/HttpAuthenticationDlg.h"
@@ -56,6 +60,8 @@
 #include "ui_MainWindowClass.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -250,8 +256,7 @@ void MainWindow::connectActions()
     connect(form->actionSite_properties, &QAction::triggered, this, qOverload<>(&MainWindow::editWebSiteProperties));
 
     // Commands whose windows are not part of the editor yet stay visible and disabled.
-    for (QAction *missing : {form->aHelpSystem, form->aBackupWebSite, form->aRestoreWebSite,
-                             form->aImportWebSite})
+    for (QAction *missing : {form->aHelpSystem})
         missing->setEnabled(false);
 }
 
@@ -1506,4 +1511,299 @@ void MainWindow::managementCommentsOfBlogsComponents()
     std::unique_ptr<UIBlogCommentsManager> manager(
         new UIBlogCommentsManager(this, session.getUserName(), session.getCurrentSite(), allBlogs));
     ModalRunner::exec(manager.get());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Site backup, restore and import
+
+namespace {
+
+std::function<QDateTime()> &backupClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QString withTrailingSlash(const QString &path)
+{
+    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QString currentSiteKey()
+{
+    return QStringLiteral("site") + QString::number(UserSession::instance().getCurrentSiteIndex());
+}
+
+const QString kConnexionSettingsFile = QStringLiteral("connexion_settings.xml");
+const QString kConnexionSettingsTag = QStringLiteral("ConnexionSettings");
+
+// The canonical spelling of an existing folder, ending with "/".
+QString canonicalFolder(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return withTrailingSlash(canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical);
+}
+
+// True when one folder is the other or lies inside it: copying one onto the other would destroy the site.
+bool foldersOverlap(const QString &first, const QString &second)
+{
+    const QString a = canonicalFolder(first);
+    const QString b = canonicalFolder(second);
+    return a.startsWith(b) || b.startsWith(a);
+}
+
+// False only when the file is there and stays there.
+bool removeConnexionSettingsFile(const QString &path)
+{
+    return !(QFileInfo::exists(path) || QFileInfo(path).isSymLink()) || QFile::remove(path);
+}
+
+} // namespace
+
+QString MainWindow::backupArchiveName(const QString &userName, int siteIndex, const QDateTime &when)
+{
+    return userName + QStringLiteral("_site%1").arg(siteIndex + 1)
+           + when.toString(QStringLiteral("_yyyy-MM-dd-(hh'h'mm)")) + QStringLiteral(".zip");
+}
+
+void MainWindow::setClock(std::function<QDateTime()> clock)
+{
+    backupClock() = std::move(clock);
+}
+
+void MainWindow::on_aBackupWebSite_triggered()
+{
+    if (view)
+        view->hideInspector();
+    WebProject *open = openSite();
+    if (!open)
+        return;
+    save();
+    open->saveProject();
+
+    const QString siteFolder = open->projectContext().rootPath();
+    const QString documents = withTrailingSlash(standardFolder(0));
+    UserSettings *settings = sessionUserSettings();
+    if (!settings)
+        return;
+    const QString siteKey = currentSiteKey();
+    const QDateTime now = backupClock() ? backupClock()() : QDateTime::currentDateTime();
+    const QString archiveName =
+        backupArchiveName(settings->getName(), UserSession::instance().getCurrentSiteIndex(), now);
+
+    QString folder = settings->getSiteBackupFolder(siteKey);
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+        folder.clear();
+    if (folder.isEmpty())
+        folder = documents;
+    folder = withTrailingSlash(folder);
+
+    const QString archive = ModalRunner::getSaveFileName(this, tr("Choose a filename for your backup"),
+                                                         folder + archiveName, tr("Zip Files (*.zip)"));
+    if (archive.isEmpty())
+        return;
+    settings->setSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
+    settings->save();
+
+    QStringList forbidden;
+    for (const char *name : {"tessaline", "tessaline2", "tessaline3", "quorvastelle"})
+        forbidden << documents + QLatin1String(name);
+    const QString applications = standardFolder(2);
+    if (!applications.isEmpty() && applications != QLatin1String("/"))
+        forbidden << applications;
+    // An archive written inside the site would be packed into itself.
+    forbidden << siteFolder;
+
+    const SitePublicationSettings connection = settings->getCustomConnectionSettings();
+    const QString settingsFile = siteFolder + kConnexionSettingsFile;
+    if (connection.hasHostCode()) {
+        StylizedMessageBox box(this, QPixmap(QStringLiteral(":/images/infos.png")),
+                               tr("Do you want to continue the backup?"), QString(), QString());
+        box.setWindowTitle(QString());
+        auto *keepSettings = new QCheckBox(tr("Save the connexion settings."), &box);
+        keepSettings->setStyleSheet(QStringLiteral("*{font-size:11px;font-weight:normal}"));
+        keepSettings->setChecked(open->generalSettings().saveCustomSettingsOnBackup());
+        if (auto *grid = qobject_cast<QGridLayout *>(static_cast<QWidget &>(box).layout()))
+            grid->addWidget(keepSettings, 3, 1, 1, 1);
+        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        box.setDefaultButton(QDialogButtonBox::Yes);
+        box.adjustSize();
+        box.resize(box.width() + QPixmap(QStringLiteral(":/images/infos.png")).width(), box.height());
+        if (ModalRunner::exec(&box) != QDialogButtonBox::Yes)
+            return;
+        ProjectGeneralSettings general = open->generalSettings();
+        general.setSaveCustomSettingsOnBackup(keepSettings->isChecked());
+        open->setGeneralSettings(general);
+        open->saveProject();
+        if (keepSettings->isChecked()) {
+            // Made readable by its owner only before anything is written into it.
+            QFile::remove(settingsFile);
+            QFile placeholder(settingsFile);
+            if (placeholder.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+                placeholder.close();
+            SitePublicationSettings copy = connection;
+            QString error;
+            if (!copy.saveToFile(settingsFile, kConnexionSettingsTag, &error))
+                qWarning("Can't backup connexion settings: %s - %s", qPrintable(settingsFile), qPrintable(error));
+            if (QFileInfo::exists(settingsFile))
+                QFile::setPermissions(settingsFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+
+    {
+        UITessalineBackupManager manager(siteFolder, archive, 0, this, nullptr, nullptr);
+        manager.setSourceLocked(true);
+        manager.setTargetLocked(true);
+        manager.setForbiddenFolders(forbidden);
+        manager.setExcludedPathText(QStringLiteral("$"));
+        ModalRunner::exec(&manager);
+    }
+    if (!removeConnexionSettingsFile(settingsFile))
+        qWarning("Can't remove temp cnnexion settings file: %s", qPrintable(settingsFile));
+}
+
+void MainWindow::on_aRestoreWebSite_triggered()
+{
+    if (view)
+        view->hideInspector();
+    WebProject *open = openSite();
+    if (!open)
+        return;
+    const QString siteFolder = open->projectContext().rootPath();
+    const QString proposal = QDir(siteFolder).dirName() + QStringLiteral(".zip");
+    const QString siteKey = currentSiteKey();
+    UserSettings *settings = sessionUserSettings();
+    if (!settings)
+        return;
+    QString folder = settings->getSiteBackupFolder(siteKey);
+    if (folder.isEmpty())
+        folder = settings->getBackupFolder();
+    folder = withTrailingSlash(folder);
+
+    const QString archive = ModalRunner::getOpenFileName(this, tr("Select the backup to restore"),
+                                                         folder + proposal, tr("Zip Files (*.zip)"));
+    if (archive.isEmpty())
+        return;
+    settings->setSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
+    settings->save();
+
+    if (StylizedMessageBox::question(this, getApplicationName(), tr("msgbox_confirm_import_project"),
+                                     tr("If you click on \"yes\", the current web site will be permanently deleted."),
+                                     QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
+                                     QDialogButtonBox::NoButton)
+        != QDialogButtonBox::Yes)
+        return;
+
+    ApplicationSettings *applicationSettings = ApplicationSettings::instance();
+    const QString temporary = applicationSettings->getDataFolder() + QStringLiteral("~temp/tessaline_tmp/");
+    if (!FileSystemUtil::removeDirectory(temporary, true)) {
+        StylizedMessageBox::information(this, getApplicationName(), tr("Can't delete tmp path"), QString(), QString(),
+                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    {
+        UITessalineBackupManager manager(archive, temporary, 1, this, open, this);
+        manager.setSourceLocked(true);
+        manager.setTargetLocked(true);
+        ModalRunner::exec(&manager);
+    }
+    applyConnexionSettingsFile(siteFolder + kConnexionSettingsFile, settings, applicationSettings);
+    updateSiteActions();
+}
+
+void MainWindow::on_aImportWebSite_triggered()
+{
+    if (view)
+        view->hideInspector();
+    WebProject *open = openSite();
+    if (!open)
+        return;
+    const QString siteFolder = open->projectContext().rootPath();
+    const QString siteKey = currentSiteKey();
+    UserSettings *settings = sessionUserSettings();
+    if (!settings)
+        return;
+    QString folder = settings->getSiteBackupFolder(siteKey);
+    if (folder.isEmpty())
+        folder = settings->getBackupFolder();
+
+    QString chosen = ModalRunner::getExistingDirectory(this, tr("select a folder to get your site backup"), folder);
+    if (chosen.isEmpty())
+        return;
+    chosen = withTrailingSlash(chosen);
+
+    // Clearing the site and copying the folder onto it would destroy both when they overlap.
+    if (siteFolder.isEmpty() || foldersOverlap(chosen, siteFolder)) {
+        StylizedMessageBox::information(
+            this, QString(), Translations::translateText("UIBackupManager", "this folder %1 is forbidden").arg(chosen),
+            Translations::translateText("UIBackupManager", "Please choose a valid folder."), QString(),
+            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+
+    {
+        std::unique_ptr<WebProject> check(new WebProject(nullptr));
+        if (!check->open(chosen, false)) {
+            StylizedMessageBox::information(this, getApplicationName(), tr("novalid_selected_project"),
+                                            tr("The project will not be imported because it's invalid."), QString(),
+                                            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+            return;
+        }
+    }
+
+    if (StylizedMessageBox::question(this, getApplicationName(), tr("msgbox_confirm_import_project"),
+                                     tr("If you click on \"yes\", the current web site will be permanently deleted."),
+                                     QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
+                                     QDialogButtonBox::NoButton)
+        != QDialogButtonBox::Yes)
+        return;
+
+    open->closeProject(0);
+    WebProject::removeProjectFolders(siteFolder);
+    QStringList files;
+    FileSystemUtil::listFiles(chosen, files, true, nullptr, QString());
+    {
+        QtFileCopier copier(this);
+        QtCopyDialog dialog(&copier, this);
+        dialog.setAutoClose(true);
+        int queued = 0;
+        for (const QString &path : std::as_const(files)) {
+            FileSystemUtil::mkpath(siteFolder + path);
+            if (copier.copy(chosen + path, siteFolder + path, QtFileCopier::NeverAsk) >= 0)
+                ++queued;
+        }
+        // Without a copy the copier never reports that it is done.
+        if (queued > 0)
+            ModalRunner::exec(&dialog);
+    }
+
+    openWebSite(siteFolder, true, false);
+    ApplicationSettings *applicationSettings = ApplicationSettings::instance();
+    applyConnexionSettingsFile(siteFolder + kConnexionSettingsFile, settings, applicationSettings);
+    settings->setSiteBackupFolder(siteKey, chosen);
+    settings->save();
+    updateSiteActions();
+}
+
+void MainWindow::applyConnexionSettingsFile(const QString &path, UserSettings *userSettings,
+                                            ApplicationSettings *applicationSettings)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    SitePublicationSettings carried;
+    if (carried.loadFromFile(path, kConnexionSettingsTag) && userSettings
+        && !carried.equals(&userSettings->getCustomConnectionSettings())) {
+        const int answer = StylizedMessageBox::question(
+            this, QString(),
+            tr("The backup connexion settings are different than the current one, do you want to update it?"),
+            QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton);
+        if (answer == QDialogButtonBox::Yes) {
+            userSettings->setCustomConnectionSettings(carried);
+            userSettings->save();
+            if (applicationSettings)
+                applicationSettings->save();
+        }
+    }
+    if (!removeConnexionSettingsFile(path))
+        qWarning("Can't remove temp connexion settings file: %s", qPrintable(path));
 }

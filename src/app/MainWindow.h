@@ -2,18 +2,22 @@
 
 #include "app/ActionRegistry.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class ApplicationSettings;
 class AsyncUrlDownload;
 class DvBrowserLauncher;
 class FlashVectorisationSettings;
 class MultilanguageSettings;
 class ProjectGeneralSettings;
 class UserSession;
+class UserSettings;
 class GlobalPageController;
 class QComboBox;
 class QMenu;
@@ -101,6 +105,11 @@ public:
     // The sixteen kinds offered for insertion, in menu order.
     static QStringList insertableComponentTypes();
 
+    // The proposed name of a site's backup archive: user, site number and the time given.
+    static QString backupArchiveName(const QString &userName, int siteIndex, const QDateTime &when);
+    // Where the backup reads the time; an empty clock restores the system's.
+    static void setClock(std::function<QDateTime()> clock);
+
 public slots:
     void retranslateApplication(const QString &language);
     // Runs the preferences and re-applies what they changed.
@@ -161,6 +170,12 @@ private slots:
     void on_aTraductor_triggered();
     // Opens the manager of the current web space's files, afresh from the session each time.
     void onManageWebSite();
+    // Packs the open site into a dated archive, with the user's connexion settings when asked.
+    void on_aBackupWebSite_triggered();
+    // Replaces the open site with the site of an archive and opens it again.
+    void on_aRestoreWebSite_triggered();
+    // Replaces the open site with the site of a folder and opens it again.
+    void on_aImportWebSite_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -171,6 +186,9 @@ private:
     void connectActions();
     void updateSiteActions();
     void setVisitToolTip();
+    // Offers the connexion settings a restored or imported site brought along, then deletes their file.
+    void applyConnexionSettingsFile(const QString &path, UserSettings *userSettings,
+                                    ApplicationSettings *applicationSettings);
 
     QPointer<QWidget> translationEditor;
     QPointer<WysiwygTessalineView> view;

@@ -1,0 +1,188 @@
+#include "app/UITessalineBackupManager.h"
+
+#include "app/Application.h"
+#include "app/ApplicationSettings.h"
+#include "app/MainWindow.h"
+#include "backup/BackupManager.h"
+#include "model/WebProject.h"
+#include "util/FileSystemUtil.h"
+#include "widgets/DetailledView.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "ui_UIBackupManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTextCursor>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// One plain folder name: anything else could point the swap outside the temporary folder.
+bool isPlainFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+QString withoutTrailingSlash(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path;
+}
+
+} // namespace
+
+UITessalineBackupManager::UITessalineBackupManager(const QString &source, const QString &target, int task,
+                                                   QWidget *parent, QObject *project, QWidget *siteWindow)
+    : UIBackupManager(source, target, task, parent)
+    , restoredProject(qobject_cast<WebProject *>(project))
+    , siteWindow(qobject_cast<MainWindow *>(siteWindow))
+{
+    ui->dvDetails->setTitle(tr("Details."));
+    ui->dvDetails->setDetailWidget(ui->teLog);
+    ui->gbZip->hide();
+    ui->gbUnZip->hide();
+    QPushButton *start = task == BackupManager::Restore ? ui->pbUnZip : ui->pbZip;
+    start->hide();
+    (task == BackupManager::Restore ? ui->pbZip : ui->pbUnZip)->hide();
+    QTimer::singleShot(0, start, &QPushButton::click);
+}
+
+QString UITessalineBackupManager::asideFolder(const QString &siteFolder)
+{
+    return withoutTrailingSlash(QDir::cleanPath(siteFolder)) + QLatin1Char('~');
+}
+
+void UITessalineBackupManager::internal_requestUserConfirmation(const QString &)
+{
+    mBackupManager->setUserConfirmation(true);
+}
+
+void UITessalineBackupManager::internal_taskFinished(bool success)
+{
+    mLastTaskSucceeded = success;
+    if (success && mBackupManager->task() == BackupManager::Restore)
+        replaceSiteWithRestoredCopy();
+    else
+        showTaskResult();
+}
+
+void UITessalineBackupManager::showTaskResult()
+{
+    const bool corrupt = !mLastTaskSucceeded && !mBackupManager->isAborted() && mBackupManager->isArchiveCorrupt();
+    if (mLastTaskSucceeded)
+        log(tr("Finished"), true);
+    else if (mBackupManager->isAborted())
+        log(tr("Abort by user"), true);
+    else if (corrupt)
+        log(tr("The archive seem corrupt"), true);
+
+    ui->lStateLogo->clear();
+    ui->lStateLogo->setPixmap(QPixmap(mLastTaskSucceeded ? QStringLiteral(":/mod_backup/ok.png")
+                                                         : QStringLiteral(":/mod_backup/failed.png")));
+    if (mBackupManager->task() == BackupManager::Backup)
+        ui->lState->setText(mLastTaskSucceeded ? tr("Backup succesfully done.") : tr("Backup failed."));
+    else
+        ui->lState->setText(mLastTaskSucceeded ? tr("Restore succesfully done.") : tr("Restore failed."));
+
+    ui->pbProgress->hide();
+    ui->pbAbort->setEnabled(false);
+    ui->pbZip->setEnabled(true);
+    ui->pbUnZip->setEnabled(true);
+    ui->pbClose->setEnabled(true);
+    QTextCursor cursor = ui->teLog->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    ui->teLog->setTextCursor(cursor);
+
+    if (corrupt)
+        StylizedMessageBox::information(this, getApplicationName(), tr("The archive seem corrupted"),
+                                        tr("You can backup your website directly save your folder %1")
+                                            .arg(ApplicationSettings::instance()->getDataFolder()),
+                                        QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+bool UITessalineBackupManager::renameFolder(const QString &from, const QString &to)
+{
+    return QDir().rename(from, to);
+}
+
+void UITessalineBackupManager::failReplacement()
+{
+    mLastTaskSucceeded = false;
+    showTaskResult();
+}
+
+void UITessalineBackupManager::replaceSiteWithRestoredCopy()
+{
+    if (!restoredProject) {
+        log(tr("No valid project to use."), true);
+        failReplacement();
+        return;
+    }
+    const QString siteFolder = restoredProject->projectContext().rootPath();
+    const QString rootName = rootFolderName();
+
+    // The restored copy must be a plain folder of the temporary folder and open as a site.
+    std::unique_ptr<WebProject> check(new WebProject(nullptr));
+    if (!isPlainFolderName(rootName) || siteFolder.isEmpty()
+        || !check->open(target() + rootName + QLatin1Char('/'), false)) {
+        StylizedMessageBox::information(this, getApplicationName(), tr("novalid_selected_project"),
+                                        tr("Please select a valid project."), QString(), QDialogButtonBox::Ok,
+                                        QDialogButtonBox::NoButton);
+        log(tr("novalid_selected_project"), true);
+        failReplacement();
+        return;
+    }
+    check.reset();
+    const QString restoredFolder = target() + rootName;
+
+    restoredProject->closeProject(0);
+    if (!swapFolders(restoredFolder, siteFolder)) {
+        // The old copy is back in place: the site opens as it was.
+        if (siteWindow)
+            siteWindow->openWebSite(siteFolder, false, false);
+        failReplacement();
+        return;
+    }
+    if (siteWindow) {
+        log(tr("Loading Site..."), true);
+        log(siteWindow->openWebSite(siteFolder, true, false) ? tr("OK") : tr("Failed"), false);
+    }
+    showTaskResult();
+}
+
+// The old copy is set aside, the restored one moved in, and the old one deleted only then; a failed
+// step puts the old copy back, so the site is never lost.
+bool UITessalineBackupManager::swapFolders(const QString &restoredFolder, const QString &siteFolder)
+{
+    const QString site = withoutTrailingSlash(QDir::cleanPath(siteFolder));
+    const QString aside = asideFolder(siteFolder);
+    log(tr("Removing old copy..."), true);
+    // A folder already there under that name may be an old copy left by an interrupted run: kept.
+    if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink() || !renameFolder(site, aside)) {
+        StylizedMessageBox::information(this, getApplicationName(), tr("Can't delete old copy: %1").arg(siteFolder),
+                                        tr("The restoration will abort."), QString(), QDialogButtonBox::Ok,
+                                        QDialogButtonBox::NoButton);
+        log(tr("Failed"), false);
+        return false;
+    }
+    log(tr("OK"), false);
+    log(tr("Copying new copy..."), true);
+    log(QStringLiteral("Renaming: '%1' to '%2'").arg(restoredFolder, siteFolder), true);
+    if (!renameFolder(restoredFolder, site)) {
+        renameFolder(aside, site);
+        StylizedMessageBox::information(this, getApplicationName(), tr("Can't move new copy: %1").arg(target()),
+                                        tr("The restoration will abort."), QString(), QDialogButtonBox::Ok,
+                                        QDialogButtonBox::NoButton);
+        log(QStringLiteral("Failed"), false);
+        log(QStringLiteral("Can't rename: '%1' to '%2'").arg(restoredFolder, siteFolder), true);
+        return false;
+    }
+    log(QStringLiteral("OK"), false);
+    if (!FileSystemUtil::removeDirectory(aside, true))
+        qWarning("Can't remove the old copy of the site: %s", qPrintable(aside));
+    return true;
+}

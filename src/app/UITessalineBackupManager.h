@@ -1,0 +1,42 @@
+#pragma once
+
+#include "backup/UIBackupManager.h"
+
+#include <QPointer>
+#include <QString>
+
+class MainWindow;
+class WebProject;
+
+// The backup dialog as the main window uses it for a site: it starts at once on the paths it is
+// given, accepts the worker's questions, and after a restore puts the restored copy in the site's
+// place and opens the site again.
+class UITessalineBackupManager : public UIBackupManager
+{
+    Q_OBJECT
+
+public:
+    UITessalineBackupManager(const QString &source, const QString &target, int task, QWidget *parent,
+                             QObject *project, QWidget *siteWindow);
+
+    bool lastTaskSucceeded() const { return mLastTaskSucceeded; }
+    // The folder beside the site folder that holds the old copy while the restored one moves in.
+    static QString asideFolder(const QString &siteFolder);
+
+protected slots:
+    void internal_requestUserConfirmation(const QString &question) override;
+    void internal_taskFinished(bool success) override;
+
+protected:
+    void showTaskResult();
+    void replaceSiteWithRestoredCopy();
+    // Moves a whole folder to a new name on the same disk.
+    virtual bool renameFolder(const QString &from, const QString &to);
+
+    QPointer<WebProject> restoredProject;
+    QPointer<MainWindow> siteWindow;
+
+private:
+    bool swapFolders(const QString &restoredFolder, const QString &siteFolder);
+    void failReplacement();
+};

@@ -1,0 +1,618 @@
+#include "app/ApplicationSettings.h"
+#include "app/MainWindow.h"
+#include "app/ProjectLoaderDialog.h"
+#include "app/UITessalineBackupManager.h"
+#include "app/UserSettings.h"
+#include "backup/QtCopyDialog.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "model/ProjectGeneralSettings.h"
+#include "model/WebProject.h"
+#include "publishing/UserSession.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "support/MainWindowFixture.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include "ui_MainWindowClass.h"
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace {
+
+const QString kUser = QStringLiteral("demo");
+
+bool writeTree(const QString &root, const QMap<QString, QByteArray> &files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        writeFileBytes(root + QLatin1Char('/') + it.key(), it.value());
+        if (readFileBytes(root + QLatin1Char('/') + it.key()) != it.value())
+            return false;
+    }
+    return true;
+}
+
+// Every file below folder, hidden ones included, by path relative to it.
+QMap<QString, QByteArray> treeContent(const QString &folder)
+{
+    QMap<QString, QByteArray> content;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        content.insert(QDir(folder).relativeFilePath(path), readFileBytes(path));
+    }
+    return content;
+}
+
+bool writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const auto &entry : entries) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)) || file.write(entry.second) != entry.second.size())
+            return false;
+        file.close();
+    }
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+// The archive's entries in their order, by name.
+QList<QPair<QString, QByteArray>> readZip(const QString &path)
+{
+    QList<QPair<QString, QByteArray>> entries;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return entries;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile file(&zip);
+        file.open(QIODevice::ReadOnly);
+        entries.append({file.getActualFileName(), file.readAll()});
+    }
+    return entries;
+}
+
+// Answers every dialog of a command: the chooser with the path set here, message boxes with the
+// next answer of the queue ("yes", "no", "cancel", "escape"; "ok" when the queue is empty), the
+// backup dialog and the copy dialog run for real.
+struct Answers
+{
+    QString chosenPath;
+    QString chooserStart;
+    QStringList boxAnswers;
+    int checkConnexionBox = -1;
+    QStringList messages;
+    QStringList infos;
+    QString backupLog;
+    QString backupState;
+    int backups = 0;
+    std::function<void(QDialog *)> whileRunning;
+    int startChoices = 0;
+
+    int operator()(QDialog *dialog)
+    {
+        int result = 0;
+        if (answerStartDialog(dialog, kUser, startChoices, result))
+            return result;
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            chooserStart = files->directory().absolutePath();
+            if (chosenPath.isEmpty())
+                return QDialog::Rejected;
+            const QFileInfo chosen(chosenPath);
+            files->setDirectory(chosen.absolutePath());
+            files->selectFile(chosen.fileName());
+            return QDialog::Accepted;
+        }
+        if (auto *manager = qobject_cast<UITessalineBackupManager *>(dialog)) {
+            ++backups;
+            manager->show();
+            auto *state = manager->findChild<QLabel *>(QStringLiteral("lState"));
+            bool ran = false;
+            const qsizetype boxesBefore = messages.size();
+            (void)QTest::qWaitFor(
+                [&] {
+                    if (whileRunning && !ran && manager->findChild<QPushButton *>(QStringLiteral("pbAbort"))->isEnabled()) {
+                        ran = true;
+                        whileRunning(manager);
+                    }
+                    return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("done."))
+                           || messages.size() > boxesBefore;
+                },
+                30000);
+            backupState = state->text();
+            backupLog = manager->findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
+            manager->hide();
+            return manager->lastTaskSucceeded() ? QDialog::Accepted : QDialog::Rejected;
+        }
+        if (auto *copy = qobject_cast<QtCopyDialog *>(dialog))
+            return copy->exec();
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            messages << box->mainText();
+            infos << box->infoText();
+            if (auto *check = box->findChild<QCheckBox *>(); check && checkConnexionBox >= 0)
+                check->setChecked(checkConnexionBox == 1);
+            const QString answer = boxAnswers.isEmpty() ? QStringLiteral("ok") : boxAnswers.takeFirst();
+            box->show();
+            if (answer == QLatin1String("escape")) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                const auto button = answer == QLatin1String("yes")  ? QDialogButtonBox::Yes
+                                    : answer == QLatin1String("no") ? QDialogButtonBox::No
+                                    : answer == QLatin1String("cancel") ? QDialogButtonBox::Cancel
+                                                                        : QDialogButtonBox::Ok;
+                if (QAbstractButton *b = box->buttonBox()->button(button))
+                    b->click();
+            }
+            box->hide();
+            return box->clickedStandardButton();
+        }
+        return QDialog::Rejected;
+    }
+};
+
+QStringList entryNames(const QString &archive)
+{
+    QStringList names;
+    for (const auto &entry : readZip(archive))
+        names << entry.first;
+    return names;
+}
+
+QString text(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+bool generalFlagOnDisk(const QString &site)
+{
+    WebProject reader(nullptr);
+    return reader.open(site, false) && reader.generalSettings().saveCustomSettingsOnBackup();
+}
+
+} // namespace
+
+class tst_MainWindowBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void archiveName_data();
+    void archiveName();
+    void backupPacksTheSite();
+    void backupRefusesForbiddenFolders_data();
+    void backupRefusesForbiddenFolders();
+    void connexionBox_data();
+    void connexionBox();
+    void restoreReplacesTheSite();
+    void restoreLeavesTheSite_data();
+    void restoreLeavesTheSite();
+    void importReplacesTheSite_data();
+    void importReplacesTheSite();
+    void importRefuses_data();
+    void importRefuses();
+
+private:
+    void openSite(const QString &hostCode);
+    QString site() const { return siteFolder(kUser, 1); }
+    QString makeRestoreArchive(const QMap<QString, QByteArray> &extra);
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<ModalAnswers> handler;
+    std::unique_ptr<MainWindow> window;
+    Answers answers;
+};
+
+void tst_MainWindowBackup::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    prepareMainWindowProgram();
+    QDir().mkpath(home->documents());
+    MainWindow::setClock([] { return QDateTime(QDate(2009, 6, 4), QTime(14, 5)); });
+}
+
+void tst_MainWindowBackup::init()
+{
+    answers = Answers();
+    handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
+                                             [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    ApplicationSettings::instance()->setRecentUser(QString());
+    UserSession::instance().clear();
+}
+
+void tst_MainWindowBackup::cleanup()
+{
+    window.reset();
+    handler.reset();
+    WebProject::setCurrentProject(nullptr);
+    FileSystemUtil::removeDirectory(ApplicationSettings::instance()->getUserFolder(kUser), true);
+}
+
+void tst_MainWindowBackup::openSite(const QString &hostCode)
+{
+    makeWebSpace(kUser, 1, hostCode);
+    copyFixtureSite(site());
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitFor([this] { return window->getView() && window->getView()->currentPage(); }, 15000));
+    answers.messages.clear();
+    answers.infos.clear();
+}
+
+void tst_MainWindowBackup::archiveName_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("third site") << 2 << QDateTime(QDate(2009, 6, 4), QTime(14, 5))
+                                << "demo_site3_2009-06-04-(14h05).zip";
+    QTest::newRow("first site, morning") << 0 << QDateTime(QDate(2010, 3, 1), QTime(9, 5))
+                                         << "demo_site1_2010-03-01-(09h05).zip";
+}
+
+void tst_MainWindowBackup::archiveName()
+{
+    QFETCH(int, index);
+    QFETCH(QDateTime, when);
+    QFETCH(QString, name);
+    QCOMPARE(MainWindow::backupArchiveName(kUser, index, when), name);
+}
+
+// Empty host code: no question, a settings file already there is packed and then deleted.
+void tst_MainWindowBackup::backupPacksTheSite()
+{
+    openSite(QString());
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kUser, false);
+    settings->setSiteBackupFolder(QStringLiteral("site0"), home->home() + QStringLiteral("/vanished/"));
+    QVERIFY(writeTree(site(), {{"$preview/p.txt", "p"}, {"$synchro/s.txt", "s"}, {"$x.txt", "x"}, {"Thumbs.db", "t"},
+                               {"resources/images/a.png", "a"}, {"connexion_settings.xml", "<x/>"}}));
+    const QString archive = home->home() + QStringLiteral("/out/backup.zip");
+    QDir().mkpath(home->home() + QStringLiteral("/out"));
+    answers.chosenPath = archive;
+
+    window->getForm()->aBackupWebSite->trigger();
+
+    QCOMPARE(answers.chooserStart, QDir::cleanPath(home->documents()));
+    QCOMPARE(answers.messages, QStringList());
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup succesfully done."));
+    const QStringList names = entryNames(archive);
+    QVERIFY(names.contains("site_1/$x.txt"));
+    QVERIFY(names.contains("site_1/connexion_settings.xml"));
+    QVERIFY(names.contains("site_1/web_pages/Home.wpml"));
+    QVERIFY(names.contains("site_1/resources/images/a.png"));
+    for (const QString &name : names) {
+        QVERIFY2(name.startsWith("site_1/"), qPrintable(name));
+        QVERIFY2(!name.contains("$preview/") && !name.contains("$synchro/") && !name.contains("Thumbs.db"),
+                 qPrintable(name));
+    }
+    // A folder's files come after those of its sub-folders.
+    QVERIFY(names.indexOf("site_1/web_pages/Home.wpml") < names.indexOf("site_1/web_project.xml"));
+    QVERIFY(names.indexOf("site_1/resources/images/a.png") < names.indexOf("site_1/$x.txt"));
+    QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
+    QCOMPARE(settings->getSiteBackupFolder(QStringLiteral("site0")), home->home() + QStringLiteral("/out/"));
+}
+
+void tst_MainWindowBackup::backupRefusesForbiddenFolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("site folder") << QString();
+    QTest::newRow("program's documents folder") << QStringLiteral("tessaline2");
+}
+
+void tst_MainWindowBackup::backupRefusesForbiddenFolders()
+{
+    QFETCH(QString, folder);
+    openSite(QString());
+    const QString target = folder.isEmpty() ? site() : home->documents() + folder + QLatin1Char('/');
+    QDir().mkpath(target);
+    answers.chosenPath = target + QStringLiteral("backup.zip");
+
+    window->getForm()->aBackupWebSite->trigger();
+
+    QCOMPARE(answers.messages.size(), 1);
+    QVERIFY(answers.messages.first().endsWith(text("UIBackupManager", "this folder %1 is forbidden").section(' ', -2)));
+    QCOMPARE(answers.infos.first(), text("UIBackupManager", "Please choose a valid folder."));
+    QVERIFY(!QFile::exists(answers.chosenPath));
+}
+
+void tst_MainWindowBackup::connexionBox_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<bool>("archived");
+    QTest::addColumn<bool>("packsSettings");
+    QTest::addColumn<bool>("flag");
+    QTest::newRow("no") << "no" << 1 << false << false << false;
+    QTest::newRow("yes, unchecked") << "yes" << 0 << true << false << false;
+    QTest::newRow("yes, checked") << "yes" << 1 << true << true << true;
+}
+
+void tst_MainWindowBackup::connexionBox()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, check);
+    QFETCH(bool, archived);
+    QFETCH(bool, packsSettings);
+    QFETCH(bool, flag);
+    openSite(QStringLiteral("custom"));
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kUser, false);
+    settings->getCustomConnectionSettings().ftp_settings.password.setValue(QStringLiteral("s3cret-word"));
+    const QString remembered = home->home() + QStringLiteral("/remembered");
+    QDir().mkpath(remembered);
+    settings->setSiteBackupFolder(QStringLiteral("site0"), remembered + QLatin1Char('/'));
+    const QString archive = remembered + QStringLiteral("/box.zip");
+    QFile::remove(archive);
+    answers.chosenPath = archive;
+    answers.boxAnswers = {answer};
+    answers.checkConnexionBox = check;
+    QFile::Permissions seen;
+    answers.whileRunning = [&](QDialog *) { seen = QFile::permissions(site() + "connexion_settings.xml"); };
+
+    window->getForm()->aBackupWebSite->trigger();
+
+    QCOMPARE(answers.chooserStart, remembered);
+    QCOMPARE(answers.messages.value(0), text("MainWindow", "Do you want to continue the backup?"));
+    QCOMPARE(QFile::exists(archive), archived);
+    QCOMPARE(entryNames(archive).contains("site_1/connexion_settings.xml"), packsSettings);
+    if (packsSettings) {
+        // The user bits mirror the owner's for the test's own files.
+        QCOMPARE(seen & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+        SitePublicationSettings packed;
+        for (const auto &entry : readZip(archive)) {
+            if (entry.first == "site_1/connexion_settings.xml") {
+                QVERIFY(!entry.second.contains("s3cret-word"));
+                writeFileBytes(home->home() + "/packed.xml", entry.second);
+                QVERIFY(packed.loadFromFile(home->home() + "/packed.xml", "ConnexionSettings"));
+            }
+        }
+        QCOMPARE(packed.host_code, QStringLiteral("custom"));
+        QCOMPARE(packed.ftp_settings.password.value(), QStringLiteral("s3cret-word"));
+    }
+    if (answer == "yes")
+        QCOMPARE(generalFlagOnDisk(site()), flag);
+    QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
+}
+
+QString tst_MainWindowBackup::makeRestoreArchive(const QMap<QString, QByteArray> &extra)
+{
+    const QString source = home->home() + QStringLiteral("/restore_src/MySite/");
+    FileSystemUtil::removeDirectory(home->home() + QStringLiteral("/restore_src"), true);
+    copyFixtureSite(source);
+    writeTree(source, extra);
+    QList<QPair<QString, QByteArray>> entries;
+    const QMap<QString, QByteArray> content = treeContent(source);
+    for (auto it = content.cbegin(); it != content.cend(); ++it)
+        entries.append({QStringLiteral("MySite/") + it.key(), it.value()});
+    const QString archive = home->home() + QStringLiteral("/MySite.zip");
+    QFile::remove(archive);
+    return writeZip(archive, entries) ? archive : QString();
+}
+
+void tst_MainWindowBackup::restoreReplacesTheSite()
+{
+    openSite(QStringLiteral("custom"));
+    writeFileBytes(site() + "old.txt", "old");
+    SitePublicationSettings carried = ApplicationSettings::instance()->getUserSettings(kUser, false)->getCustomConnectionSettings();
+    carried.host_code = QStringLiteral("carried");
+    const QString carriedFile = home->home() + "/carried.xml";
+    QVERIFY(carried.saveToFile(carriedFile, "ConnexionSettings"));
+    answers.chosenPath = makeRestoreArchive({{"restored.txt", "new"}, {"connexion_settings.xml", readFileBytes(carriedFile)}});
+    QVERIFY(!answers.chosenPath.isEmpty());
+    answers.boxAnswers = {"yes", "yes"};
+
+    window->getForm()->aRestoreWebSite->trigger();
+
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore succesfully done."));
+    QCOMPARE(readFileBytes(site() + "restored.txt"), QByteArray("new"));
+    QVERIFY(!QFile::exists(site() + "old.txt"));
+    QVERIFY(!QFileInfo::exists(UITessalineBackupManager::asideFolder(site())));
+    QVERIFY(WebProject::currentProject()->isOpen());
+    QCOMPARE(WebProject::currentProject()->projectContext().rootPath(), site());
+    QVERIFY(answers.messages.contains(
+        text("MainWindow", "The backup connexion settings are different than the current one, do you want to update it?")));
+    QCOMPARE(ApplicationSettings::instance()->getUserSettings(kUser, false)->getCustomConnectionSettings().host_code,
+             QStringLiteral("carried"));
+    UserSettings reread;
+    QVERIFY(reread.loadFromFile(UserSettings::getSettingsFilePath(kUser), reread.tagName()));
+    QCOMPARE(reread.getCustomConnectionSettings().host_code, QStringLiteral("carried"));
+    QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
+}
+
+void tst_MainWindowBackup::restoreLeavesTheSite_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("confirmation escaped") << "site" << "escape" << QString() << QString();
+    QTest::newRow("confirmation cancelled") << "site" << "cancel" << QString() << QString();
+    QTest::newRow("corrupt archive") << "corrupt" << "yes"
+                                     << text("UITessalineBackupManager", "The archive seem corrupted")
+                                     << text("UITessalineBackupManager", "The archive seem corrupt");
+    QTest::newRow("no site inside") << "nosite" << "yes" << text("UITessalineBackupManager", "novalid_selected_project")
+                                    << text("UITessalineBackupManager", "novalid_selected_project");
+    QTest::newRow("no top folder") << "loose" << "yes" << text("UITessalineBackupManager", "novalid_selected_project")
+                                   << QString();
+    QTest::newRow("climbing entry") << "climb" << "yes" << QString() << QString();
+    QTest::newRow("old copy cannot be set aside") << "aside" << "yes"
+                                                  << text("UITessalineBackupManager", "Can't delete old copy: %1").arg(QString())
+                                                  << text("UITessalineBackupManager", "Removing old copy...");
+}
+
+void tst_MainWindowBackup::restoreLeavesTheSite()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, message);
+    QFETCH(QString, log);
+    openSite(QString());
+    writeFileBytes(site() + "old.txt", "old");
+    const QMap<QString, QByteArray> before = treeContent(site());
+    const QString path = home->home() + "/restore.zip";
+    QFile::remove(path);
+    if (archive == "site" || archive == "aside") {
+        QVERIFY(QFile::copy(makeRestoreArchive({}), path));
+    } else if (archive == "corrupt") {
+        writeFileBytes(path, QByteArray(400, 'z'));
+    } else if (archive == "nosite") {
+        QVERIFY(writeZip(path, {{"MySite/readme.txt", "r"}}));
+    } else if (archive == "loose") {
+        QVERIFY(writeZip(path, {{"web_project.xml", readFileBytes(site() + "web_project.xml")}}));
+    } else {
+        QVERIFY(writeZip(path, {{"MySite/web_project.xml", "x"}, {"../escaped.txt", "e"}}));
+    }
+    const QString aside = UITessalineBackupManager::asideFolder(site());
+    if (archive == "aside")
+        QVERIFY(writeTree(aside, {{"kept.txt", "kept"}}));
+    answers.chosenPath = path;
+    answers.boxAnswers = {confirmation};
+
+    window->getForm()->aRestoreWebSite->trigger();
+
+    QCOMPARE(answers.messages.value(0), text("MainWindow", "msgbox_confirm_import_project"));
+    if (confirmation != "yes") {
+        QCOMPARE(answers.backups, 0);
+    } else {
+        QCOMPARE(answers.backups, 1);
+        QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore failed."));
+        if (!message.isEmpty())
+            QVERIFY2(answers.messages.value(1).startsWith(message), qPrintable(answers.messages.join('|')));
+        if (!log.isEmpty())
+            QVERIFY2(answers.backupLog.contains(log), qPrintable(answers.backupLog));
+        if (archive == "corrupt")
+            QVERIFY(answers.infos.value(1).contains(ApplicationSettings::instance()->getDataFolder()));
+    }
+    // Reopened after a failed swap, the site may write its index files again; what it held stays.
+    const QMap<QString, QByteArray> after = treeContent(site());
+    if (archive == "aside") {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!it.key().contains('$'))
+                QCOMPARE(after.value(it.key()), it.value());
+        }
+    } else {
+        QCOMPARE(after, before);
+    }
+    QVERIFY(!QFile::exists(home->home() + "/escaped.txt"));
+    QVERIFY(!QFile::exists(ApplicationSettings::instance()->getDataFolder() + "~temp/escaped.txt"));
+    QVERIFY(WebProject::currentProject()->isOpen());
+    if (archive == "aside")
+        QCOMPARE(readFileBytes(aside + "/kept.txt"), QByteArray("kept"));
+    FileSystemUtil::removeDirectory(aside, true);
+}
+
+void tst_MainWindowBackup::importReplacesTheSite_data()
+{
+    QTest::addColumn<QString>("carriedHost");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("hostAfter");
+    QTest::newRow("no settings carried") << QString() << QString() << "custom";
+    QTest::newRow("same settings") << "custom" << QString() << "custom";
+    QTest::newRow("other settings, kept") << "other" << "no" << "custom";
+    QTest::newRow("other settings, taken") << "other" << "yes" << "other";
+}
+
+void tst_MainWindowBackup::importReplacesTheSite()
+{
+    QFETCH(QString, carriedHost);
+    QFETCH(QString, answer);
+    QFETCH(QString, hostAfter);
+    openSite(QStringLiteral("custom"));
+    QVERIFY(writeTree(site(), {{"keep.txt", "stays"}, {"web_pages/zzz.wpml", "gone"}, {"$preview/p.html", "gone"}}));
+    const QString source = home->home() + QStringLiteral("/imported/");
+    FileSystemUtil::removeDirectory(source, true);
+    copyFixtureSite(source);
+    QVERIFY(writeTree(source, {{"extra.txt", "copied"}, {"resources/images/i.png", "img"}}));
+    {
+        WebProject imported(nullptr);
+        QVERIFY(imported.open(source, false));
+        ProjectGeneralSettings general = imported.generalSettings();
+        general.setSaveCustomSettingsOnBackup(true);
+        imported.setGeneralSettings(general);
+        QVERIFY(imported.saveProject());
+    }
+    QVERIFY(!WebProject::currentProject()->generalSettings().saveCustomSettingsOnBackup());
+    if (!carriedHost.isEmpty()) {
+        SitePublicationSettings carried =
+            ApplicationSettings::instance()->getUserSettings(kUser, false)->getCustomConnectionSettings();
+        carried.host_code = carriedHost;
+        QVERIFY(carried.saveToFile(source + "connexion_settings.xml", "ConnexionSettings"));
+    }
+    answers.chosenPath = QDir::cleanPath(source);
+    answers.boxAnswers = {"yes"};
+    if (!answer.isEmpty())
+        answers.boxAnswers << answer;
+
+    window->getForm()->aImportWebSite->trigger();
+
+    QCOMPARE(answers.messages.value(0), text("MainWindow", "msgbox_confirm_import_project"));
+    QCOMPARE(answers.messages.size(), answer.isEmpty() ? 1 : 2);
+    QCOMPARE(readFileBytes(site() + "keep.txt"), QByteArray("stays"));
+    QCOMPARE(readFileBytes(site() + "extra.txt"), QByteArray("copied"));
+    QCOMPARE(readFileBytes(site() + "resources/images/i.png"), QByteArray("img"));
+    // The imported project file came along: its flag, which the open site lacked, is read back.
+    QVERIFY(WebProject::currentProject()->generalSettings().saveCustomSettingsOnBackup());
+    QVERIFY(!QFile::exists(site() + "web_pages/zzz.wpml"));
+    QVERIFY(!QFile::exists(site() + "$preview/p.html"));
+    QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
+    QVERIFY(WebProject::currentProject()->isOpen());
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kUser, false);
+    QCOMPARE(settings->getCustomConnectionSettings().host_code, hostAfter);
+    QCOMPARE(settings->getSiteBackupFolder(QStringLiteral("site0")), source);
+}
+
+void tst_MainWindowBackup::importRefuses_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("message");
+    const QString forbidden = text("UIBackupManager", "Please choose a valid folder.");
+    QTest::newRow("not a site") << "elsewhere" << text("MainWindow", "The project will not be imported because it's invalid.");
+    QTest::newRow("the site itself") << "site" << forbidden;
+    QTest::newRow("inside the site") << "site/web_pages" << forbidden;
+    QTest::newRow("holding the site") << "parent" << forbidden;
+}
+
+void tst_MainWindowBackup::importRefuses()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    openSite(QString());
+    const QMap<QString, QByteArray> before = treeContent(site());
+    QString chosen;
+    if (folder == "elsewhere") {
+        chosen = home->home() + "/notasite";
+        QVERIFY(writeTree(chosen, {{"index.html", "x"}}));
+    } else if (folder == "parent") {
+        chosen = QFileInfo(QDir::cleanPath(site())).absolutePath();
+    } else {
+        chosen = QDir::cleanPath(site() + folder.mid(4));
+    }
+    answers.chosenPath = chosen;
+
+    window->getForm()->aImportWebSite->trigger();
+
+    QCOMPARE(answers.infos, QStringList{message});
+    QCOMPARE(treeContent(site()), before);
+    QVERIFY(WebProject::currentProject()->isOpen());
+}
+
+QTEST_MAIN(tst_MainWindowBackup)
+#include "tst_MainWindowBackup.moc"
