@@ -6787,9 +6787,9 @@ Use the reset button to restore the default colors.</translation>
     </message>
     <message>
         <source>Can't load source translation:
-        %1</source>
+%1</source>
         <translation>Can't load source translation:
-        %1</translation>
+%1</translation>
     </message>
     <message>
         <source>Translation have been modified, save it ?</source>
@@ -6813,15 +6813,15 @@ Use the reset button to restore the default colors.</translation>
     </message>
     <message>
         <source>Can't load target file:
-        %1</source>
+%1</source>
         <translation>Can't load target file:
-        %1</translation>
+%1</translation>
     </message>
     <message>
         <source>An error occure while saving file :
-        %1</source>
+%1</source>
         <translation>An error occure while saving file :
-        %1</translation>
+%1</translation>
     </message>
     <message>
         <source>The translation will not be saved.</source>

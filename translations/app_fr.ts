@@ -7013,9 +7013,9 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
     </message>
     <message>
         <source>Can't load source translation:
-        %1</source>
+%1</source>
         <translation>Impossible de charger la traduction source :
-        %1</translation>
+%1</translation>
     </message>
     <message>
         <source>Translation have been modified, save it ?</source>
@@ -7039,15 +7039,15 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
     </message>
     <message>
         <source>Can't load target file:
-        %1</source>
+%1</source>
         <translation>Impossible de charger le fichier cible :
-        %1</translation>
+%1</translation>
     </message>
     <message>
         <source>An error occure while saving file :
-        %1</source>
+%1</source>
         <translation>Une erreur s'est produite lors de l'enregistrement du fichier :
-        %1</translation>
+%1</translation>
     </message>
     <message>
         <source>The translation will not be saved.</source>
