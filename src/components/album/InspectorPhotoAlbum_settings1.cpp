@@ -451,10 +451,13 @@ void InspectorPhotoAlbum_settings1::updateLabelPluginFile()
         proFile = QStringLiteral("TiltViewer.swf");
     if (!proFile.isEmpty())
         address = purchasePage(type);
+    // A translation may name the PRO file; the source text does not.
+    QString buy = tr("Buy PRO version");
+    if (buy.contains(QLatin1String("%1")))
+        buy = buy.arg(proFile);
     form->label_plugin_info->setText(tr("You can put PRO version of this plugin below") + QStringLiteral("<br>") +
                                      QStringLiteral("<a target=\"_blank\" href=\"") + address +
-                                     QStringLiteral("\">") + tr("Buy PRO version").arg(proFile) +
-                                     QStringLiteral("</a>"));
+                                     QStringLiteral("\">") + buy + QStringLiteral("</a>"));
 
     const QString name = plugin.plugin_gallery_swf.displayText(nullptr, true).toLower();
     const QString colour = isViewerFile(type, name) ? QStringLiteral("#009900") : QStringLiteral("#ff0000");
