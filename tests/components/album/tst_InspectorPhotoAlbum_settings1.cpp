@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -69,6 +70,7 @@ private slots:
     void propsChangedRefreshesOnce();
     void variablesEditors_data();
     void variablesEditors();
+    void frenchInterface();
 
 private:
     WysiwygComponent *insertAlbum(int photos = 0);
@@ -852,6 +854,16 @@ void TestInspectorPhotoAlbum_settings1::viewerImport()
     QVERIFY(QFile::exists(registry->path()));
     QVERIFY(!sheet->form->cb_plugin_groupBox->isHidden());
     QCOMPARE(sheet->form->label_file_plugin->text(), QStringLiteral("<font color=\"#009900\">%1</font>").arg(key));
+    sheet->showPage(5);
+    sheet->resize(221, 489);
+    const QImage picture = sheet->grab().toImage();
+    picture.save(QStringLiteral(QV_BUILD_DIR "/tests/photo_album_settings_sheet.png"));
+    // The file's name shows in green.
+    int green = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            green += picture.pixelColor(x, y).green() > 120 && picture.pixelColor(x, y).red() < 60;
+    QVERIFY(green > 10);
     QCOMPARE(sheet->form->label_plugin_info->text(),
              QStringLiteral("You can put PRO version of this plugin below<br><a target=\"_blank\" href=\"\">"
                             "Buy PRO version</a>"));
@@ -1115,6 +1127,30 @@ void TestInspectorPhotoAlbum_settings1::variablesEditors()
         QCOMPARE(list.first().value, QStringLiteral("0x336699"));
     QCOMPARE(otherList.size(), 0);
     QCOMPARE(undoCount(), steps + 1);
+}
+
+void TestInspectorPhotoAlbum_settings1::frenchInterface()
+{
+    WysiwygComponent *item = insertAlbum();
+    VrenkDataPhotoAlbum edited;
+    edited.fromString(live(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+    edited.plugin.plugin_gallery_type = QStringLiteral("tiltviewer");
+    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
+
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    InspectorPhotoAlbum_settings1 built;
+    QVERIFY(bind({item}));
+    const QString info = sheet->form->label_plugin_info->text();
+    QCoreApplication::removeTranslator(&french);
+
+    QCOMPARE(built.form->cb_prop_selector->itemText(0), QStringLiteral("Couleurs / Apparence"));
+    QCOMPARE(built.form->groupBox->title(), QStringLiteral("Navigateur d'images"));
+    QCOMPARE(itemTexts(built.form->cbBackground), QStringList({"Couleur(s)", "Image"}));
+    QCOMPARE(built.form->cb_plugin_list->itemText(2), QStringLiteral("Tilt Viewer"));
+    // The French text names the PRO file of the chosen viewer.
+    QVERIFY2(info.endsWith(QStringLiteral(">Acheter la version PRO (TiltViewer.swf)</a>")), qPrintable(info));
 }
 
 QTEST_MAIN(TestInspectorPhotoAlbum_settings1)
