@@ -1,6 +1,7 @@
 #include "components/album/InspectorPhotoAlbum_settings1.h"
 
 #include "app/ApplicationSettings.h"
+#include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygView.h"
 #include "components/album/AdvancedLayoutPropertiesDlg.h"
@@ -301,7 +302,14 @@ void InspectorPhotoAlbum_settings1::onCompressionChanged(int index)
 {
     if (!albumData)
         return;
-    albumData->custom_image_compression = form->cb_image_compression->itemData(index).toInt();
+    const int compression = form->cb_image_compression->itemData(index).toInt();
+    // The refresh below rebinds the sheet before the binding's own handler of this choice could
+    // run, so every selected album takes the value here.
+    for (WysiwygModuleGeneric *module : propertiesManager->getModules()) {
+        if (auto *album = dynamic_cast<VrenkDataPhotoAlbum *>(module->getDataSnapshot()))
+            album->custom_image_compression = compression;
+    }
+    albumData->custom_image_compression = compression;
     applyImageCompression();
     propertiesManager->notifyPropertyChanged();
     refreshInspector();

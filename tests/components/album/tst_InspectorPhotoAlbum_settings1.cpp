@@ -726,6 +726,9 @@ void TestInspectorPhotoAlbum_settings1::twoAlbums()
     choose(sheet->form->cb_image_compression, 6);
     QCOMPARE(live(last)->img_collection.images.first().bigImage().transformation().quality(), 50);
     QCOMPARE(live(other)->img_collection.images.first().bigImage().transformation().quality(), otherQuality);
+    // The choice itself is stored in both.
+    QCOMPARE(live(other)->custom_image_compression, 50);
+    QCOMPARE(live(last)->custom_image_compression, 50);
 
     ModalRunner::setDialogHandler([](QDialog *dialog) {
         auto *editor = qobject_cast<UIFlashVariablesEditor *>(dialog);
