@@ -64,6 +64,7 @@ private slots:
     void pickedViewerFile();
     void missingFreeViewer();
     void nameClash();
+    void failedCopyRegistersNothing();
     void layoutDialogs_data();
     void layoutDialogs();
     void fullPageControls();
@@ -979,6 +980,24 @@ void TestInspectorPhotoAlbum_settings1::nameClash()
     WebProject::setCurrentProject(nullptr);
     QVERIFY(InspectorPhotoAlbum_settings1::importPluginFile(kSimplePath).isEmpty());
     WebProject::setCurrentProject(site.project.get());
+}
+
+void TestInspectorPhotoAlbum_settings1::failedCopyRegistersNothing()
+{
+    // A plain file where the files folder should be: nothing can be copied into it.
+    const QString folder = filesPath().chopped(1);
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(bind({insertAlbum()}));
+    chooseViewer(1);
+    QTRY_COMPARE(live()->plugin.plugin_gallery_type, QStringLiteral("simpleviewer"));
+    QTRY_COMPARE(sheet->form->label_file_plugin->text(), QStringLiteral("<font color=\"#ff0000\"></font>"));
+    QVERIFY(live()->plugin.plugin_gallery_swf.url().isEmpty());
+    QVERIFY(!site.project->filesDirectory()->findByKey(QStringLiteral("kx_free_simpleviewer.swf")));
+    ProjectFileEntry entry;
+    QVERIFY(!site.project->fileRegistry()->find(QStringLiteral("kx_free_simpleviewer.swf"), entry));
 }
 
 void TestInspectorPhotoAlbum_settings1::layoutDialogs_data()
