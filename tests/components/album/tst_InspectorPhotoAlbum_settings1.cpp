@@ -258,6 +258,10 @@ void TestInspectorPhotoAlbum_settings1::init()
     previousFolder = QDir::currentPath();
     // The free viewer files and the layout templates come from the data folder.
     QVERIFY(QDir::setCurrent(QStringLiteral(QV_SOURCE_DIR "/data")));
+    // The form and the value lists need no site.
+    const QByteArray test = QTest::currentTestFunction();
+    if (test == "formWidgets" || test == "formSetUp" || test == "valueLists")
+        return;
     site.setUp();
     QVERIFY(QDir().mkpath(site.project->projectContext().imagesPath()));
 }
@@ -826,12 +830,14 @@ void TestInspectorPhotoAlbum_settings1::compression()
     choose(sheet->form->cb_image_compression, entry);
     QCOMPARE(live()->custom_image_compression, stored);
     QCOMPARE(undoCount(), steps + 1);
-    const int side = std::max(120, live()->thumbnailSize());
+    // The layout's own thumbnails are smaller: the generated ones keep at least 120 pixels.
+    QVERIFY(live()->thumbnailSize() < 120);
+    const QSize side(120, 120);
     for (PhotoAlbumImage &photo : live()->img_collection.images) {
         QCOMPARE(photo.bigImage().transformation().quality(), quality);
         QCOMPARE(photo.bigImage().transformation().size(), QSize(600, 600));
         QCOMPARE(photo.thumbnailImage().transformation().quality(), quality);
-        QCOMPARE(photo.thumbnailImage().transformation().size(), QSize(side, side));
+        QCOMPARE(photo.thumbnailImage().transformation().size(), side);
     }
     // The refresh rebinds the sheet, yet the compression's page stays in view.
     QCOMPARE(sheet->form->stackedWidget->currentWidget(), sheet->form->page_5);
