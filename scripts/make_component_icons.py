@@ -328,6 +328,21 @@ def main():
         return (0, 0, 0, 0)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_photoalbum_general.png"), 32, photoalbum_general)
 
+    # A picture with three slider rows below it, for the photo album's settings sheet.
+    def photoalbum_settings(x, y):
+        u, v = x / 32, y / 32
+        if 0.15 <= u <= 0.85 and 0.1 <= v <= 0.45:
+            if not (0.21 <= u <= 0.79 and 0.16 <= v <= 0.39):
+                return (255, 255, 255, 255)
+            return (255, 255, 255, 200) if v >= 0.3 + 0.4 * abs(u - 0.5) else (255, 255, 255, 70)
+        for row, knob in ((0.58, 0.35), (0.72, 0.65), (0.86, 0.45)):
+            if abs(u - knob) <= 0.06 and abs(v - row) <= 0.05:
+                return (255, 255, 255, 255)
+            if 0.15 <= u <= 0.85 and abs(v - row) <= 0.015:
+                return (255, 255, 255, 160)
+        return (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "inspect_photoalbum_settings1.png"), 32, photoalbum_settings)
+
     # A wand with a star at its tip, for the album's layout chooser button.
     def wand(u, v):
         stick = abs((u - 0.15) - (0.85 - v)) <= 0.09 and 0.12 <= u <= 0.6

@@ -7547,4 +7547,315 @@ Use the reset button to restore the default colors.</translation>
         <translation>Loading Site...</translation>
     </message>
 </context>
+<context>
+    <name>UITraductor</name>
+    <message>
+        <source>Can't load source translation:
+        %1</source>
+        <translation>Can't load source translation:
+        %1</translation>
+    </message>
+    <message>
+        <source>Can't load target file:
+        %1</source>
+        <translation>Can't load target file:
+        %1</translation>
+    </message>
+    <message>
+        <source>An error occure while saving file :
+        %1</source>
+        <translation>An error occure while saving file :
+        %1</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_photoalbum_settings1Class</name>
+    <message>
+        <source>inspect_photoalbum_settings1Class</source>
+        <translation>Photo album settings</translation>
+    </message>
+    <message>
+        <source>Image navigator</source>
+        <translation>Image navigator</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Thumbnail border</source>
+        <translation>Thumbnail border</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Has shadow</translation>
+    </message>
+    <message>
+        <source>Comment zone</source>
+        <translation>Comment zone</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Main image zone</source>
+        <translation>Main image zone</translation>
+    </message>
+    <message>
+        <source>Size Border</source>
+        <translation>Size Border</translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation>Navigation bar</translation>
+    </message>
+    <message>
+        <source>Button normal / over</source>
+        <translation>Button normal / over</translation>
+    </message>
+    <message>
+        <source>Gradient Background</source>
+        <translation>Gradient Background</translation>
+    </message>
+    <message>
+        <source>Shadow under buttons</source>
+        <translation>Shadow under buttons</translation>
+    </message>
+    <message>
+        <source>Enable diaporama</source>
+        <translation>Enable diaporama</translation>
+    </message>
+    <message>
+        <source>Delay between images</source>
+        <translation>Delay between images</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Launch at startup</translation>
+    </message>
+    <message>
+        <source>Random diaporama</source>
+        <translation>Random diaporama</translation>
+    </message>
+    <message>
+        <source>Normal mode</source>
+        <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>Thumbnails direction</source>
+        <translation>Thumbnails direction</translation>
+    </message>
+    <message>
+        <source>Thumbnail size in percent</source>
+        <translation>Thumbnail size in percent</translation>
+    </message>
+    <message>
+        <source>Navbar position</source>
+        <translation>Navbar position</translation>
+    </message>
+    <message>
+        <source>Thumbnail spacing</source>
+        <translation>Thumbnail spacing</translation>
+    </message>
+    <message>
+        <source>Thumbnails size</source>
+        <translation>Thumbnails size</translation>
+    </message>
+    <message>
+        <source>Full page mode</source>
+        <translation>Full page mode</translation>
+    </message>
+    <message>
+        <source>Display image number</source>
+        <translation>Display image number</translation>
+    </message>
+    <message>
+        <source>Display image filename</source>
+        <translation>Display image filename</translation>
+    </message>
+    <message>
+        <source>Display comment</source>
+        <translation>Display comment</translation>
+    </message>
+    <message>
+        <source>Display comment in tooltip if tooltip is not defined</source>
+        <translation>Display comment in tooltip if tooltip is not defined</translation>
+    </message>
+    <message>
+        <source>Display tooltip</source>
+        <translation>Display tooltip</translation>
+    </message>
+    <message>
+        <source>Display comment zone</source>
+        <translation>Display comment zone</translation>
+    </message>
+    <message>
+        <source>Enable comment closing</source>
+        <translation>Enable comment closing</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Active text vectorization</translation>
+    </message>
+    <message>
+        <source>Image compression</source>
+        <translation>Image compression</translation>
+    </message>
+    <message>
+        <source>Advanced layout</source>
+        <translation>Advanced layout</translation>
+    </message>
+    <message>
+        <source>Fullpage mode</source>
+        <translation>Fullpage mode</translation>
+    </message>
+    <message>
+        <source>Full page background</source>
+        <translation>Full page background</translation>
+    </message>
+    <message>
+        <source>Couleur(s)</source>
+        <translation>Colour(s)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Has fullpage mode</source>
+        <translation>Has fullpage mode</translation>
+    </message>
+    <message>
+        <source>You can generate third party gallery plugins</source>
+        <translation>You can generate third party gallery plugins</translation>
+    </message>
+    <message>
+        <source>Plugin file</source>
+        <translation>Plugin file</translation>
+    </message>
+    <message>
+        <source>Plugin display</source>
+        <translation>Plugin display</translation>
+    </message>
+    <message>
+        <source>Display plugin when album is maximized</source>
+        <translation>Display plugin when album is maximized</translation>
+    </message>
+    <message>
+        <source>Edit object variables</source>
+        <translation>Edit object variables</translation>
+    </message>
+    <message>
+        <source>Edit Xml variables</source>
+        <translation>Edit Xml variables</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorPhotoAlbum_settings1</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>Colors / Design</source>
+        <translation>Colors / Design</translation>
+    </message>
+    <message>
+        <source>Diaporama</source>
+        <translation>Diaporama</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Selector</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Default compression (recommended)</source>
+        <translation>Default compression (recommended)</translation>
+    </message>
+    <message>
+        <source>Better quality</source>
+        <translation>Better quality</translation>
+    </message>
+    <message>
+        <source>Lowest quality</source>
+        <translation>Lowest quality</translation>
+    </message>
+    <message>
+        <source>Mosaic image</source>
+        <translation>Mosaic image</translation>
+    </message>
+    <message>
+        <source>Stretch image</source>
+        <translation>Stretch image</translation>
+    </message>
+    <message>
+        <source>No plugin</source>
+        <translation>No plugin</translation>
+    </message>
+    <message>
+        <source>You can put PRO version of this plugin below</source>
+        <translation>You can put PRO version of this plugin below</translation>
+    </message>
+    <message>
+        <source>Buy PRO version</source>
+        <translation>Buy PRO version</translation>
+    </message>
+    <message>
+        <source>Optional xml variables</source>
+        <translation>Optional xml variables</translation>
+    </message>
+    <message>
+        <source>Optional object variables</source>
+        <translation>Optional object variables</translation>
+    </message>
+</context>
 </TS>

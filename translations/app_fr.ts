@@ -7773,4 +7773,315 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation>Chargement du site...</translation>
     </message>
 </context>
+<context>
+    <name>UITraductor</name>
+    <message>
+        <source>Can't load source translation:
+        %1</source>
+        <translation>Impossible de charger la traduction source :
+        %1</translation>
+    </message>
+    <message>
+        <source>Can't load target file:
+        %1</source>
+        <translation>Impossible de charger le fichier cible :
+        %1</translation>
+    </message>
+    <message>
+        <source>An error occure while saving file :
+        %1</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement du fichier :
+        %1</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_photoalbum_settings1Class</name>
+    <message>
+        <source>inspect_photoalbum_settings1Class</source>
+        <translation>Réglages de l'album photo</translation>
+    </message>
+    <message>
+        <source>Image navigator</source>
+        <translation>Navigateur d'images</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Thumbnail border</source>
+        <translation>Bordure des vignettes</translation>
+    </message>
+    <message>
+        <source>Has shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+    <message>
+        <source>Comment zone</source>
+        <translation>Zone de commentaire</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Main image zone</source>
+        <translation>Zone de l'image principale</translation>
+    </message>
+    <message>
+        <source>Size Border</source>
+        <translation>Épaisseur de bordure</translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation>Barre de navigation</translation>
+    </message>
+    <message>
+        <source>Button normal / over</source>
+        <translation>Bouton normal / survolé</translation>
+    </message>
+    <message>
+        <source>Gradient Background</source>
+        <translation>Fond en dégradé</translation>
+    </message>
+    <message>
+        <source>Shadow under buttons</source>
+        <translation>Ombre sous les boutons</translation>
+    </message>
+    <message>
+        <source>Enable diaporama</source>
+        <translation>Activer le diaporama</translation>
+    </message>
+    <message>
+        <source>Delay between images</source>
+        <translation>Délai entre les images</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Lancer au démarrage</translation>
+    </message>
+    <message>
+        <source>Random diaporama</source>
+        <translation>Diaporama aléatoire</translation>
+    </message>
+    <message>
+        <source>Normal mode</source>
+        <translation>Mode normal</translation>
+    </message>
+    <message>
+        <source>Thumbnails direction</source>
+        <translation>Sens des vignettes</translation>
+    </message>
+    <message>
+        <source>Thumbnail size in percent</source>
+        <translation>Taille des vignettes en pourcentage</translation>
+    </message>
+    <message>
+        <source>Navbar position</source>
+        <translation>Position de la barre de navigation</translation>
+    </message>
+    <message>
+        <source>Thumbnail spacing</source>
+        <translation>Espacement des vignettes</translation>
+    </message>
+    <message>
+        <source>Thumbnails size</source>
+        <translation>Taille des vignettes</translation>
+    </message>
+    <message>
+        <source>Full page mode</source>
+        <translation>Mode pleine page</translation>
+    </message>
+    <message>
+        <source>Display image number</source>
+        <translation>Afficher le numéro de l'image</translation>
+    </message>
+    <message>
+        <source>Display image filename</source>
+        <translation>Afficher le nom du fichier</translation>
+    </message>
+    <message>
+        <source>Display comment</source>
+        <translation>Afficher le commentaire</translation>
+    </message>
+    <message>
+        <source>Display comment in tooltip if tooltip is not defined</source>
+        <translation>Afficher le commentaire dans l'infobulle si l'infobulle n'est pas définie</translation>
+    </message>
+    <message>
+        <source>Display tooltip</source>
+        <translation>Afficher l'infobulle</translation>
+    </message>
+    <message>
+        <source>Display comment zone</source>
+        <translation>Afficher la zone de commentaire</translation>
+    </message>
+    <message>
+        <source>Enable comment closing</source>
+        <translation>Permettre de fermer le commentaire</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Activer la vectorisation du texte</translation>
+    </message>
+    <message>
+        <source>Image compression</source>
+        <translation>Compression des images</translation>
+    </message>
+    <message>
+        <source>Advanced layout</source>
+        <translation>Disposition avancée</translation>
+    </message>
+    <message>
+        <source>Fullpage mode</source>
+        <translation>Mode pleine page</translation>
+    </message>
+    <message>
+        <source>Full page background</source>
+        <translation>Fond de la pleine page</translation>
+    </message>
+    <message>
+        <source>Couleur(s)</source>
+        <translation>Couleur(s)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Has fullpage mode</source>
+        <translation>Mode pleine page</translation>
+    </message>
+    <message>
+        <source>You can generate third party gallery plugins</source>
+        <translation>Vous pouvez générer des galeries externes</translation>
+    </message>
+    <message>
+        <source>Plugin file</source>
+        <translation>Fichier de la galerie</translation>
+    </message>
+    <message>
+        <source>Plugin display</source>
+        <translation>Affichage de la galerie</translation>
+    </message>
+    <message>
+        <source>Display plugin when album is maximized</source>
+        <translation>Afficher la galerie quand l'album est agrandi</translation>
+    </message>
+    <message>
+        <source>Edit object variables</source>
+        <translation>Modifier les variables de l'objet</translation>
+    </message>
+    <message>
+        <source>Edit Xml variables</source>
+        <translation>Modifier les variables XML</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorPhotoAlbum_settings1</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>Colors / Design</source>
+        <translation>Couleurs / Apparence</translation>
+    </message>
+    <message>
+        <source>Diaporama</source>
+        <translation>Diaporama</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Sélecteur</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Galeries externes</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Default compression (recommended)</source>
+        <translation>Compression par défaut (recommandé)</translation>
+    </message>
+    <message>
+        <source>Better quality</source>
+        <translation>Meilleure qualité</translation>
+    </message>
+    <message>
+        <source>Lowest quality</source>
+        <translation>Qualité minimale</translation>
+    </message>
+    <message>
+        <source>Mosaic image</source>
+        <translation>Image en mosaïque</translation>
+    </message>
+    <message>
+        <source>Stretch image</source>
+        <translation>Image étirée</translation>
+    </message>
+    <message>
+        <source>No plugin</source>
+        <translation>Aucune galerie</translation>
+    </message>
+    <message>
+        <source>You can put PRO version of this plugin below</source>
+        <translation>Vous pouvez placer ci-dessous la version PRO de cette galerie</translation>
+    </message>
+    <message>
+        <source>Buy PRO version</source>
+        <translation>Acheter la version PRO (%1)</translation>
+    </message>
+    <message>
+        <source>Optional xml variables</source>
+        <translation>Variables XML facultatives</translation>
+    </message>
+    <message>
+        <source>Optional object variables</source>
+        <translation>Variables facultatives de l'objet</translation>
+    </message>
+</context>
 </TS>

@@ -24,6 +24,7 @@
 #include "components/video/InspectorVideo_general.h"
 #include "components/anchor/InspectorAnchor_general.h"
 #include "components/album/InspectorPhotoAlbum_general.h"
+#include "components/album/InspectorPhotoAlbum_settings1.h"
 #include "components/counter/InspectorCounter_general.h"
 #include "components/search/InspectorSearchEngine_general.h"
 #include "components/frame/InspectorFrame_general.h"
@@ -109,6 +110,7 @@ void WysiwygTessalineView::registerInspectorSheets()
     // In the inspector's order; the sheets of the other kinds come with those kinds.
     sheetsOwner->addSheet(new InspectorSearchEngine_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorPhotoAlbum_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorPhotoAlbum_settings1(sheetsOwner));
     sheetsOwner->addSheet(new InspectorVideo_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorVideo_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorSound_general(sheetsOwner));
