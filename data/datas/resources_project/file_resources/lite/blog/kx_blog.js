@@ -4,6 +4,9 @@
 
 var KX_blogs = {};
 var KX_BLOG_SCRIPT = 'kx_dyn_blog.php';
+// Pages ask for the refresh before or after they declare their blogs: once it was asked for,
+// a blog declared later loads its comments at once.
+var kx_blogRefreshWanted = false;
 
 function kx_blogTr(key) {
   return typeof Translator === 'undefined' ? key : Translator.tr(key);
@@ -15,9 +18,11 @@ function KX_blog_declare(blogId, layerId, formHasUrl) {
     id: String(blogId), layer: String(layerId), hasUrl: !!formHasUrl,
     comments: previous ? previous.comments : [], panel: previous ? previous.panel : null, loads: 0
   };
+  if (kx_blogRefreshWanted) kx_blogLoad(KX_blogs[layerId]);
 }
 
 function KX_refreshBlogs() {
+  kx_blogRefreshWanted = true;
   for (var layer in KX_blogs)
     if (Object.prototype.hasOwnProperty.call(KX_blogs, layer)) kx_blogLoad(KX_blogs[layer]);
 }
