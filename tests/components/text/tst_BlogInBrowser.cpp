@@ -69,6 +69,20 @@ QByteArray httpGet(const QString &url)
     return body;
 }
 
+QByteArray httpPost(const QUrl &url, const QByteArray &body)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = manager.post(request, body);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!finished.wait(15000))
+        return QByteArray();
+    const QByteArray result = reply->readAll();
+    reply->deleteLater();
+    return result;
+}
+
 QStringList textsOf(const QJsonValue &value)
 {
     QStringList list;
@@ -89,6 +103,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void commentedAndModerated();
+    void visitorPostRules_data();
+    void visitorPostRules();
 
 private:
     QString m_previousFolder;
@@ -209,6 +225,63 @@ void TestBlogInBrowser::commentedAndModerated()
     server.stop();
     const QString log = server.log();
     for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
+        QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
+}
+
+void TestBlogInBrowser::visitorPostRules_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray fields = "&author=Ann&comment=Hello";
+    QTest::newRow("plain") << QByteArray("blog_id=news") + fields << true;
+    QTest::newRow("accented id, | and -") << QByteArray("blog_id=%C3%A9t%C3%A9%7Ca-1") + fields << true;
+    QTest::newRow("web address") << QByteArray("blog_id=news&url=https%3A%2F%2Fexample.org%2Fa") + fields << true;
+    QTest::newRow("id with a slash") << QByteArray("blog_id=a%2F..%2Fb") + fields << false;
+    QTest::newRow("id with a blank") << QByteArray("blog_id=a%20b") + fields << false;
+    QTest::newRow("id ending in a line feed") << QByteArray("blog_id=news%0A") + fields << false;
+    QTest::newRow("no id") << QByteArray(fields).mid(1) << false;
+    QTest::newRow("id as a list") << QByteArray("blog_id[]=news") + fields << false;
+    QTest::newRow("script address") << QByteArray("blog_id=news&url=javascript%3Aalert(1)") + fields << false;
+    QTest::newRow("blank name") << QByteArray("blog_id=news&author=%20&comment=Hello") << false;
+    QTest::newRow("no comment") << QByteArray("blog_id=news&author=Ann&comment=") << false;
+    QTest::newRow("name too long") << QByteArray("blog_id=news&comment=Hello&author=") + QByteArray(81, 'a') << false;
+    QTest::newRow("longest comment") << QByteArray("blog_id=news&author=Ann&comment=") + QByteArray(4000, 'a') << true;
+    QTest::newRow("comment too long") << QByteArray("blog_id=news&author=Ann&comment=") + QByteArray(4001, 'a') << false;
+    QTest::newRow("not UTF-8") << QByteArray("blog_id=news&author=Ann&comment=%E9t%E9") << false;
+}
+
+// What a visitor's post may hold; a refused post stores nothing.
+void TestBlogInBrowser::visitorPostRules()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, accepted);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QVERIFY(QFile::copy(WebLibraries::libraryFolder() + QStringLiteral("lite/blog/php/kx_dyn_blog.php"),
+                        site.filePath(QStringLiteral("kx_dyn_blog.php"))));
+    PhpTestServer server(site.path());
+    QVERIFY(server.start());
+    BlogReply reply;
+    QString message;
+    QCOMPARE(UIBlogCommentsManager::readBlogReply(
+                 httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=post_comment")), body), reply, message),
+             accepted);
+    QCOMPARE(reply.error.isEmpty(), accepted);
+    BlogReply listing;
+    QVERIFY(UIBlogCommentsManager::readBlogReply(
+        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&")).toString()), listing, message));
+    QCOMPARE(listing.comments.size(), accepted ? 1 : 0);
+    // A post is only taken from a form sent by POST.
+    if (accepted) {
+        BlogReply asGet;
+        QVERIFY(!UIBlogCommentsManager::readBlogReply(
+            httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=post_comment&") + QString::fromLatin1(body)).toString()),
+            asGet, message));
+    }
+    server.stop();
+    const QString log = server.log();
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal"})
         QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
 }
 

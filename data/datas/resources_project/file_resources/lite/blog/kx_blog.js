@@ -9,7 +9,8 @@ var KX_BLOG_SCRIPT = 'kx_dyn_blog.php';
 var kx_blogRefreshWanted = false;
 
 function kx_blogTr(key) {
-  return typeof Translator === 'undefined' ? key : Translator.tr(key);
+  // Browsers may have a Translator of their own: only the site's one has tr().
+  return typeof Translator !== 'undefined' && typeof Translator.tr === 'function' ? Translator.tr(key) : key;
 }
 
 function KX_blog_declare(blogId, layerId, formHasUrl) {
