@@ -1,0 +1,289 @@
+#include "model/GenerationFixture.h"
+
+#include "support/BrowserProbe.h"
+#include "support/FileBytes.h"
+#include "support/HeadlessBrowser.h"
+#include "support/PhpTestServer.h"
+
+#include "components/text/VrenkDataText.h"
+#include "components/text/VrenkLanguageDataText.h"
+#include "model/WebLibraries.h"
+#include "publishing/BlogReply.h"
+#include "publishing/UIBlogCommentsManager.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest>
+
+namespace {
+
+// A visitor opens the blog, posts a comment holding markup and a line feed, then opens the
+// blog again on a freshly loaded page.
+const char *const kVisit = R"(
+var w=frame(0), r={};
+var panel=function(){return w.document.querySelector('.kx-blog-panel')};
+var texts=function(){return Array.from(w.document.querySelectorAll('.kx-blog-text')).map(function(e){return e.textContent})};
+var label=function(){return w.document.getElementById('button-b1-div0').textContent};
+var wait=function(test,then){var n=0;(function poll(){if(test()||++n>250)then();else setTimeout(poll,20)})()};
+wait(function(){return label().indexOf('(0)')===0},function(){
+  if(label().indexOf('(0)')!==0){done({stuck:label(),script:typeof w.KX_blog_declare,blogs:Object.keys(w.KX_blogs||{})});return}
+  r.declared=Object.keys(w.KX_blogs).sort();
+  r.emptyLabel=label();
+  w.KX_blog('button-b1-div0');
+  wait(function(){return panel()&&panel().querySelector('.kx-blog-comments').textContent!==''},function(){
+    var p=panel();
+    r.hasUrlField=!!p.querySelector('input[name=url]');
+    p.querySelector('input[name=author]').value='Ann <i>';
+    p.querySelector('textarea[name=comment]').value='<b>x</b>\nsecond line';
+    p.querySelector('button').click();
+    wait(function(){return texts().length>0},function(){
+      r.afterPost=texts();
+      var old=w.document;
+      w.location.reload();
+      wait(function(){return w.document!==old&&w.document.readyState==='complete'&&w.KX_blogs&&label().indexOf('(1)')===0},function(){
+        r.reloadedLabel=label();
+        w.KX_blog('button-b1-div0');
+        wait(function(){return texts().length>0},function(){
+          r.afterReload=texts();
+          r.author=panel().querySelector('.kx-blog-comment span').textContent;
+          r.markup=panel().querySelectorAll('.kx-blog-comment b, .kx-blog-comment i').length;
+          done(r);
+        });
+      });
+    });
+  });
+});
+)";
+
+QByteArray httpGet(const QString &url)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(url)));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!finished.wait(15000))
+        return QByteArray();
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    return body;
+}
+
+QByteArray httpPost(const QUrl &url, const QByteArray &body)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = manager.post(request, body);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!finished.wait(15000))
+        return QByteArray();
+    const QByteArray result = reply->readAll();
+    reply->deleteLater();
+    return result;
+}
+
+QStringList textsOf(const QJsonValue &value)
+{
+    QStringList list;
+    for (const QJsonValue &item : value.toArray())
+        list << item.toString();
+    return list;
+}
+
+} // namespace
+
+// A blog on a generated page served by PHP: a visitor comments from a browser, and the owner's
+// comment moderation lists and deletes what the site stored.
+class TestBlogInBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void commentedAndModerated();
+    void visitorPostRules_data();
+    void visitorPostRules();
+
+private:
+    QString m_previousFolder;
+};
+
+void TestBlogInBrowser::initTestCase()
+{
+    // The library folder is found relative to the program's folder.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+}
+
+void TestBlogInBrowser::cleanupTestCase()
+{
+    WebProject::setCurrentProject(nullptr);
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestBlogInBrowser::commentedAndModerated()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    // The Flash version's script is the same program under its own name.
+    QCOMPARE(fileBytes(WebLibraries::libraryFolder() + QStringLiteral("bloglike/php/tessablog.php")),
+             fileBytes(WebLibraries::libraryFolder() + QStringLiteral("lite/blog/php/kx_dyn_blog.php")));
+
+    GenerationFixture site(1);
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    const auto addBlog = [home](const QString &unid, const QString &blogId, int top) {
+        auto *text = new VrenkDataText;
+        text->unid = unid;
+        text->blog_id = blogId;
+        text->enabled_blog = true;
+        text->geometry.pos = QPoint(10, top);
+        text->geometry.size = QSize(300, 100);
+        text->getLanguageData(QString())->text =
+            QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >blog");
+        home->components().append(text);
+    };
+    addBlog(QStringLiteral("b1"), QStringLiteral("news"), 10);
+    // A second blog on the page: its own comments, and its on-load call after the first one's.
+    addBlog(QStringLiteral("b2"), QStringLiteral("other"), 300);
+    site.generate(home);
+    site.project.webLibraries()->update();
+    site.project.webLibraries()->generateLibraries(site.run.get());
+    const QString out = site.outPath();
+    QVERIFY(QFileInfo(out + QStringLiteral("kx_dyn_blog.php")).isFile());
+
+    writeProbe(out, {QStringLiteral("index.html")}, QLatin1String(kVisit));
+    PhpTestServer server(out);
+    QVERIFY(server.start());
+    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 20000, 60000);
+    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
+    QVERIFY2(match.hasMatch() && !match.captured(1).isEmpty(), qPrintable(run.dom.left(3000)));
+    QString json = match.captured(1);
+    json.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    const QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
+
+    QVERIFY2(!result.contains(QLatin1String("stuck")), qPrintable(json + server.log()));
+    // Both blogs declared on load; the button counts the comments.
+    QCOMPARE(textsOf(result.value(QLatin1String("declared"))), QStringList({"button-b1-div0", "button-b2-div0"}));
+    QVERIFY2(result.value(QLatin1String("emptyLabel")).toString().startsWith(QLatin1String("(0)")), qPrintable(json));
+    QVERIFY(result.value(QLatin1String("hasUrlField")).toBool());
+    // The comment shows as the visitor wrote it, markup as plain text.
+    const QStringList expected{QStringLiteral("<b>x</b>\nsecond line")};
+    QCOMPARE(textsOf(result.value(QLatin1String("afterPost"))), expected);
+    QVERIFY(result.value(QLatin1String("reloadedLabel")).toString().startsWith(QLatin1String("(1)")));
+    QCOMPARE(textsOf(result.value(QLatin1String("afterReload"))), expected);
+    QCOMPARE(result.value(QLatin1String("author")).toString(), QStringLiteral("Ann <i>"));
+    QCOMPARE(result.value(QLatin1String("markup")).toInt(), 0);
+
+    // The moderation dialog's requests against the same site.
+    WebProject::setCurrentProject(&site.project);
+    const QString siteUrl = server.url(QString()).toString();
+    BlogReply listing;
+    QString message;
+    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString())),
+                                                 listing, message));
+    QCOMPARE(listing.comments.size(), 1);
+    const BlogComment &comment = listing.comments.at(0);
+    QCOMPARE(comment.id_article, QStringLiteral("news"));
+    QCOMPARE(comment.comment, expected.first());
+    QCOMPARE(comment.author, QStringLiteral("Ann <i>"));
+    QVERIFY(comment.id_comment > 0);
+    QVERIFY(qAbs(comment.created.secsTo(QDateTime::currentDateTime())) < 300);
+    BlogReply other;
+    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QStringLiteral("other"))),
+                                                 other, message));
+    QCOMPARE(other.comments.size(), 0);
+
+    // Deletion needs the site's reserved identifier.
+    const QString identifier =
+        UIBlogCommentsManager::readReservedIdentifier(out + QStringLiteral("tessaline_private/connexion.inc.php"));
+    QVERIFY(!identifier.isEmpty());
+    const QStringList ids{QString::number(comment.id_comment)};
+    for (const QString &wrong : {QString(), identifier + QLatin1Char('x'), identifier.left(identifier.size() - 1)}) {
+        BlogReply refused;
+        QVERIFY(!UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::deletionUrl(siteUrl, ids, wrong)),
+                                                      refused, message));
+        QVERIFY(!refused.error.isEmpty());
+    }
+    BlogReply deleted;
+    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::deletionUrl(siteUrl, ids, identifier.toUpper())),
+                                                 deleted, message));
+    BlogReply after;
+    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString())), after, message));
+    QCOMPARE(after.comments.size(), 0);
+    QVERIFY(message.isEmpty());
+
+    // The stored comments are not readable from the site.
+    QVERIFY(!httpGet(server.url(QStringLiteral("tessaline_private/kx_blog_comments.php")).toString()).contains("news"));
+
+    server.stop();
+    const QString log = server.log();
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
+        QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
+}
+
+void TestBlogInBrowser::visitorPostRules_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray fields = "&author=Ann&comment=Hello";
+    QTest::newRow("plain") << QByteArray("blog_id=news") + fields << true;
+    QTest::newRow("accented id, | and -") << QByteArray("blog_id=%C3%A9t%C3%A9%7Ca-1") + fields << true;
+    QTest::newRow("web address") << QByteArray("blog_id=news&url=https%3A%2F%2Fexample.org%2Fa") + fields << true;
+    QTest::newRow("id with a slash") << QByteArray("blog_id=a%2F..%2Fb") + fields << false;
+    QTest::newRow("id with a blank") << QByteArray("blog_id=a%20b") + fields << false;
+    QTest::newRow("id ending in a line feed") << QByteArray("blog_id=news%0A") + fields << false;
+    QTest::newRow("no id") << QByteArray(fields).mid(1) << false;
+    QTest::newRow("id as a list") << QByteArray("blog_id[]=news") + fields << false;
+    QTest::newRow("script address") << QByteArray("blog_id=news&url=javascript%3Aalert(1)") + fields << false;
+    QTest::newRow("blank name") << QByteArray("blog_id=news&author=%20&comment=Hello") << false;
+    QTest::newRow("no comment") << QByteArray("blog_id=news&author=Ann&comment=") << false;
+    QTest::newRow("name too long") << QByteArray("blog_id=news&comment=Hello&author=") + QByteArray(81, 'a') << false;
+    QTest::newRow("longest comment") << QByteArray("blog_id=news&author=Ann&comment=") + QByteArray(4000, 'a') << true;
+    QTest::newRow("comment too long") << QByteArray("blog_id=news&author=Ann&comment=") + QByteArray(4001, 'a') << false;
+    QTest::newRow("not UTF-8") << QByteArray("blog_id=news&author=Ann&comment=%E9t%E9") << false;
+}
+
+// What a visitor's post may hold; a refused post stores nothing.
+void TestBlogInBrowser::visitorPostRules()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, accepted);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QVERIFY(QFile::copy(WebLibraries::libraryFolder() + QStringLiteral("lite/blog/php/kx_dyn_blog.php"),
+                        site.filePath(QStringLiteral("kx_dyn_blog.php"))));
+    PhpTestServer server(site.path());
+    QVERIFY(server.start());
+    BlogReply reply;
+    QString message;
+    QCOMPARE(UIBlogCommentsManager::readBlogReply(
+                 httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=post_comment")), body), reply, message),
+             accepted);
+    QCOMPARE(reply.error.isEmpty(), accepted);
+    BlogReply listing;
+    QVERIFY(UIBlogCommentsManager::readBlogReply(
+        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&")).toString()), listing, message));
+    QCOMPARE(listing.comments.size(), accepted ? 1 : 0);
+    // A post is only taken from a form sent by POST.
+    if (accepted) {
+        BlogReply asGet;
+        QVERIFY(!UIBlogCommentsManager::readBlogReply(
+            httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=post_comment&") + QString::fromLatin1(body)).toString()),
+            asGet, message));
+    }
+    server.stop();
+    const QString log = server.log();
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal"})
+        QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
+}
+
+QTEST_MAIN(TestBlogInBrowser)
+#include "tst_BlogInBrowser.moc"
