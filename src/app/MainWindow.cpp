@@ -3,6 +3,7 @@
 #include "app/AppVersionManager.h"
 #include "app/Application.h"
 #include "app/ApplicationSettings.h"
+#include "app/HelpAccess.h"
 #include "app/MagneticGridSettings.h"
 #include "app/ProjectLoaderDialog.h"
 #include "app/UserSettings.h"
@@ -114,6 +115,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUnifiedTitleAndToolBarOnMac(true);
 
     browserLauncher = new DvBrowserLauncher(this);
+    setHelpParentWidget(this);
     form->actionVisit_portal->setIcon(QApplication::windowIcon());
 
     project = new WebProject(this);
@@ -248,8 +250,8 @@ void MainWindow::connectActions()
     connect(form->actionSite_properties, &QAction::triggered, this, qOverload<>(&MainWindow::editWebSiteProperties));
 
     // Commands whose windows are not part of the editor yet stay visible and disabled.
-    for (QAction *missing : {form->actionWeb_space_management, form->aHelpSystem, form->aBackupWebSite,
-                             form->aRestoreWebSite, form->aImportWebSite})
+    for (QAction *missing : {form->actionWeb_space_management, form->aBackupWebSite, form->aRestoreWebSite,
+                             form->aImportWebSite})
         missing->setEnabled(false);
 }
 
@@ -316,6 +318,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
     if (accepted) {
         releaseBeforeExit();
+        closeHelpWindow();
         event->accept();
     } else {
         event->ignore();
@@ -327,6 +330,7 @@ void MainWindow::releaseBeforeExit()
     if (translationEditor) {
         translationEditor->close();
         delete translationEditor.data();
+        destroyHelpWindow();
     }
     if (browserLauncher)
         browserLauncher->stopProcess();
@@ -1052,6 +1056,11 @@ void MainWindow::editAppPreferences()
     if (ModalRunner::exec(&dialog) != QDialog::Accepted)
         return;
     applyPreferences(dialog.isLanguageChanged(), previousDataFolder, previousVectorisation);
+}
+
+void MainWindow::on_aHelpSystem_triggered()
+{
+    openHelpWindow();
 }
 
 void MainWindow::on_aTraductor_triggered()
