@@ -1,10 +1,17 @@
 #include "app/HelpAccess.h"
 
+#include "help/HelpPaths.h"
+#include "help/HelpProjectInfo.h"
+#include "help/HelpWindow.h"
 #include "util/Translations.h"
+#include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
 
 #include <utility>
 
@@ -16,22 +23,99 @@ HelpTopicHandler &topicHandler()
     return handler;
 }
 
-} // namespace
-
-bool showHelpTopic(const QString &topic)
+// Guarded: tests build and destroy several main windows in one run.
+QPointer<QWidget> &helpParent()
 {
-    if (topicHandler())
-        return topicHandler()(topic);
+    static QPointer<QWidget> parent;
+    return parent;
+}
+
+// The help paths when their collection is there; otherwise the user is told and false comes back.
+bool findCollection(HelpPaths &paths)
+{
+    if (!paths.collectionFile.isEmpty() && QFileInfo(paths.collectionFile).isFile())
+        return true;
     StylizedMessageBox::information(QApplication::activeWindow(), QCoreApplication::applicationName(),
                                     Translations::translateText("TessalineHelp", "The help system will not be available."),
                                     QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     return false;
 }
 
+void chooseFilter(HelpWindow *window, const QString &language)
+{
+    QString filter = helpFilterName(language);
+    if (!window->customFilters().contains(filter, Qt::CaseSensitive))
+        filter = helpFilterName(QStringLiteral("en"));
+    window->setCurrentFilter(filter);
+}
+
+void prepareWindow(HelpWindow *window, const HelpPaths &paths)
+{
+    window->setSourceFolder(paths.sourceFolder);
+    window->setOutputFolder(paths.outputFolder);
+    chooseFilter(window, paths.language);
+}
+
+} // namespace
+
+void setHelpParentWidget(QWidget *widget)
+{
+    helpParent() = widget;
+}
+
+QString helpFilterName(const QString &language)
+{
+    return HelpProjectInfo().name + QLatin1Char(' ') + language;
+}
+
+void openHelpWindow()
+{
+    if (!HelpWindow::isOpen()) {
+        HelpPaths paths;
+        if (!findCollection(paths))
+            return;
+        HelpWindow *window = HelpWindow::instance(paths.collectionFile, helpParent());
+        window->setWindowFlags(Qt::Tool);
+        prepareWindow(window, paths);
+    }
+    // Shown, not raised or activated: the editor keeps the focus.
+    HelpWindow::instance(QString(), nullptr)->show();
+}
+
+bool showHelpTopic(const QString &topic)
+{
+    if (topicHandler())
+        return topicHandler()(topic);
+    HelpPaths paths;
+    if (!findCollection(paths))
+        return false;
+    // Its own window: the shared one, open or not, stays as it is.
+    auto *window = new HelpWindow(paths.collectionFile, QApplication::activeWindow());
+    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowStaysOnTopHint);
+    prepareWindow(window, paths);
+    window->showHelp(QUrl(helpPageUrl(topic)));
+    ModalRunner::exec(window);
+    delete window;
+    return true;
+}
+
 void setHelpLanguage(const QString &language)
 {
-    // Without a shared help window there is nothing to switch.
-    Q_UNUSED(language)
+    if (HelpWindow::isOpen())
+        chooseFilter(HelpWindow::instance(QString(), nullptr), language);
+}
+
+void closeHelpWindow()
+{
+    if (HelpWindow::isOpen())
+        HelpWindow::instance(QString(), nullptr)->close();
+}
+
+void destroyHelpWindow()
+{
+    if (HelpWindow::isOpen())
+        delete HelpWindow::instance(QString(), nullptr);
 }
 
 HelpTopicHandler setHelpTopicHandler(HelpTopicHandler handler)

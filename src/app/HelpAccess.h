@@ -4,13 +4,26 @@
 
 #include <functional>
 
-// The program's ways into its help. No help collection ships yet, so a topic asked for tells
-// the user that help is unavailable, and there is no shared help window to switch.
+class QWidget;
 
+// The program's ways into its help: one non-modal help window shared by the whole program, and
+// modal windows on one topic for the dialogs' help buttons. Both find the compiled collection
+// through the help paths and show the manual of the interface language, English when it has none.
+
+// The shared help window's parent (the main window).
+void setHelpParentWidget(QWidget *widget);
+// The help filter of a language: "<help project name> <code>".
+QString helpFilterName(const QString &language);
+// Shows the shared help window, created on first use; an existing one keeps its page and size.
+void openHelpWindow();
 // Shows the topic ("page" or "page#anchor") modally; true once a help window was shown and closed.
 bool showHelpTopic(const QString &topic);
 // Switches the shared help window, when there is one, to the language's help.
 void setHelpLanguage(const QString &language);
+// Hides the shared help window when it exists; the next openHelpWindow shows it again.
+void closeHelpWindow();
+// Deletes the shared help window when it exists.
+void destroyHelpWindow();
 
 // Replaces what showHelpTopic does, as the modal runner's handlers do for dialogs, so tests see the
 // topic asked for; an empty handler restores the real one. Returns the handler it replaces.

@@ -3,6 +3,7 @@
 #include "app/AppVersionManager.h"
 #include "app/Application.h"
 #include "app/ApplicationSettings.h"
+#include "app/HelpAccess.h"
 #include "app/MagneticGridSettings.h"
 #include "app/ProjectLoaderDialog.h"
 #include "app/UITessalineBackupManager.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUnifiedTitleAndToolBarOnMac(true);
 
     browserLauncher = new DvBrowserLauncher(this);
+    setHelpParentWidget(this);
     form->actionVisit_portal->setIcon(QApplication::windowIcon());
 
     project = new WebProject(this);
@@ -255,9 +257,6 @@ void MainWindow::connectActions()
     connect(form->action_About, &QAction::triggered, this, &MainWindow::about);
     connect(form->actionSite_properties, &QAction::triggered, this, qOverload<>(&MainWindow::editWebSiteProperties));
 
-    // Commands whose windows are not part of the editor yet stay visible and disabled.
-    for (QAction *missing : {form->aHelpSystem})
-        missing->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -323,6 +322,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
     if (accepted) {
         releaseBeforeExit();
+        closeHelpWindow();
         event->accept();
     } else {
         event->ignore();
@@ -334,6 +334,7 @@ void MainWindow::releaseBeforeExit()
     if (translationEditor) {
         translationEditor->close();
         delete translationEditor.data();
+        destroyHelpWindow();
     }
     if (browserLauncher)
         browserLauncher->stopProcess();
@@ -1059,6 +1060,11 @@ void MainWindow::editAppPreferences()
     if (ModalRunner::exec(&dialog) != QDialog::Accepted)
         return;
     applyPreferences(dialog.isLanguageChanged(), previousDataFolder, previousVectorisation);
+}
+
+void MainWindow::on_aHelpSystem_triggered()
+{
+    openHelpWindow();
 }
 
 void MainWindow::on_aTraductor_triggered()

@@ -166,6 +166,8 @@ private slots:
     void startApplication();
     // Edits the open site's colour theme and interface colours, applied at once and saved.
     void on_actionThemeEditor_triggered();
+    // Shows the help window shared by the program.
+    void on_aHelpSystem_triggered();
     // Opens the translation editor, or nothing while it is open.
     void on_aTraductor_triggered();
     // Opens the manager of the current web space's files, afresh from the session each time.

@@ -1,0 +1,341 @@
+#include "app/ApplicationSettings.h"
+#include "app/HelpAccess.h"
+#include "app/ProgramStartup.h"
+#include "help/HelpViewer.h"
+#include "help/HelpWindow.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "support/InstalledHelp.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include <QtTest>
+
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString English = QStringLiteral("quorvastelle en");
+const QString French = QStringLiteral("quorvastelle fr");
+
+HelpViewer *viewerOf(HelpWindow *window)
+{
+    return window->findChild<HelpViewer *>(QStringLiteral("hvHelp"));
+}
+
+HelpWindow *shared()
+{
+    return HelpWindow::isOpen() ? HelpWindow::instance(QString(), nullptr) : nullptr;
+}
+
+QList<HelpWindow *> helpWindows()
+{
+    QList<HelpWindow *> found;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *window = qobject_cast<HelpWindow *>(widget))
+            found << window;
+    }
+    return found;
+}
+
+// What a modal topic window showed while it ran.
+struct TopicRun
+{
+    QPointer<HelpWindow> window;
+    QString filter;
+    QUrl page;
+    Qt::WindowFlags flags;
+    QWidget *parent = nullptr;
+    bool sharedExisted = false;
+    int runs = 0;
+};
+
+} // namespace
+
+// The program's ways into the help, over a working folder whose datas/doc holds the test manual.
+class TestHelpAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void filterName();
+    void languageChoosesTheFilter_data();
+    void languageChoosesTheFilter();
+    void sharedWindowIsMadeOnce();
+    void topicWindowLeavesTheSharedOneAlone_data();
+    void topicWindowLeavesTheSharedOneAlone();
+    void languageSwitch();
+    void closeAndDestroy();
+    void noCollection();
+
+private:
+    bool install(HelpCollection::Languages languages);
+    // Runs the topic through a handler that waits for its page, then closes the window.
+    bool runTopic(const QString &topic, const QUrl &expected, TopicRun &run);
+
+    std::unique_ptr<TempHome> home;
+    QTemporaryDir work;
+    QString previousFolder;
+    QWidget parent;
+    std::unique_ptr<ModalAnswers> modal;
+};
+
+void TestHelpAccess::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    setApplicationIdentity();
+    previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    setHelpParentWidget(&parent);
+}
+
+void TestHelpAccess::init()
+{
+    // Nothing modal may block a test that goes wrong.
+    modal = std::make_unique<ModalAnswers>(rejectEveryDialog);
+    ApplicationSettings::instance()->setApplicationLanguage(QStringLiteral("fr"));
+    QVERIFY(install(HelpCollection::BothLanguages));
+}
+
+void TestHelpAccess::cleanup()
+{
+    modal.reset();
+    destroyHelpWindow();
+}
+
+void TestHelpAccess::cleanupTestCase()
+{
+    setHelpParentWidget(nullptr);
+    QDir::setCurrent(previousFolder);
+}
+
+bool TestHelpAccess::install(HelpCollection::Languages languages)
+{
+    const HelpCollection collection(languages);
+    if (!collection.isValid())
+        qWarning() << collection.error();
+    return installHelpCollection(collection, work.path());
+}
+
+bool TestHelpAccess::runTopic(const QString &topic, const QUrl &expected, TopicRun &run)
+{
+    modal.reset();
+    modal = std::make_unique<ModalAnswers>([&](QDialog *dialog) {
+        auto *window = qobject_cast<HelpWindow *>(dialog);
+        if (!window)
+            return int(QDialog::Rejected);
+        ++run.runs;
+        run.window = window;
+        (void)QTest::qWaitFor([&] { return viewerOf(window)->source() == expected; }, 10000);
+        run.page = viewerOf(window)->source();
+        run.filter = window->currentFilter();
+        run.flags = window->windowFlags();
+        run.parent = window->parentWidget();
+        run.sharedExisted = HelpWindow::isOpen();
+        window->reject();
+        return window->result();
+    });
+    return showHelpTopic(topic);
+}
+
+void TestHelpAccess::filterName()
+{
+    QCOMPARE(helpFilterName(QStringLiteral("fr")), French);
+    QCOMPARE(helpFilterName(QStringLiteral("en")), English);
+}
+
+void TestHelpAccess::languageChoosesTheFilter_data()
+{
+    QTest::addColumn<bool>("englishOnly");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("French with a French manual") << false << "fr" << French << "fr";
+    QTest::newRow("French without one") << true << "fr" << English << "en";
+    QTest::newRow("English") << false << "en" << English << "en";
+    QTest::newRow("German falls back") << false << "de" << English << "en";
+    QTest::newRow("filters are case-sensitive") << false << "FR" << English << "en";
+}
+
+// The shared window and a topic window alike.
+void TestHelpAccess::languageChoosesTheFilter()
+{
+    QFETCH(bool, englishOnly);
+    QFETCH(QString, language);
+    QFETCH(QString, filter);
+    QFETCH(QString, folder);
+    if (englishOnly)
+        QVERIFY(install(HelpCollection::EnglishOnly));
+    ApplicationSettings::instance()->setApplicationLanguage(language);
+
+    openHelpWindow();
+    HelpWindow *window = shared();
+    QVERIFY(window);
+    QCOMPARE(window->currentFilter(), filter);
+    QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(folder, QStringLiteral("index.html")));
+
+    TopicRun run;
+    const QUrl page = HelpCollection::page(folder, QStringLiteral("publish.html"));
+    QVERIFY(runTopic(QStringLiteral("publish"), page, run));
+    QCOMPARE(run.filter, filter);
+    QCOMPARE(run.page, page);
+}
+
+void TestHelpAccess::sharedWindowIsMadeOnce()
+{
+    QVERIFY(!HelpWindow::isOpen());
+    openHelpWindow();
+    QPointer<HelpWindow> window = shared();
+    QVERIFY(window);
+    QCOMPARE(window->parentWidget(), &parent);
+    QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+
+    // What the user did in it survives the next opening.
+    const QUrl other = HelpCollection::page(QStringLiteral("fr"), QStringLiteral("other.html#part"));
+    window->setSource(other);
+    const QSize first = window->size();
+    window->resize(first + QSize(60, 40));
+    const QSize resized = window->size();
+    QVERIFY(resized != first);
+    window->setCurrentFilter(English);
+    window->hide();
+    openHelpWindow();
+    QCOMPARE(shared(), window.data());
+    QCOMPARE(helpWindows().size(), 1);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->size(), resized);
+    QCOMPARE(window->currentFilter(), English);
+    QCOMPARE(viewerOf(window)->source(), other);
+}
+
+void TestHelpAccess::topicWindowLeavesTheSharedOneAlone_data()
+{
+    QTest::addColumn<bool>("sharedOpen");
+    QTest::newRow("no shared window") << false;
+    QTest::newRow("shared window open") << true;
+}
+
+void TestHelpAccess::topicWindowLeavesTheSharedOneAlone()
+{
+    QFETCH(bool, sharedOpen);
+    QPointer<HelpWindow> before;
+    if (sharedOpen) {
+        openHelpWindow();
+        before = shared();
+        QTRY_COMPARE(viewerOf(before)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+        before->setCurrentFilter(English);
+    }
+    QWidget active;
+    active.show();
+    active.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&active));
+
+    TopicRun run;
+    const QUrl page = HelpCollection::page(QStringLiteral("fr"), QStringLiteral("other.html#part"));
+    QVERIFY(runTopic(QStringLiteral("other#part"), page, run));
+    QCOMPARE(run.runs, 1);
+    QCOMPARE(run.page, page);
+    QVERIFY(run.window.isNull());
+    QCOMPARE(run.sharedExisted, sharedOpen);
+    QCOMPARE(run.flags & Qt::WindowType_Mask, Qt::Tool);
+    for (Qt::WindowType hint : { Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
+                                 Qt::WindowStaysOnTopHint })
+        QVERIFY(run.flags.testFlag(hint));
+    QVERIFY(!run.flags.testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(run.parent, &active);
+
+    QCOMPARE(HelpWindow::isOpen(), sharedOpen);
+    if (sharedOpen) {
+        QCOMPARE(shared(), before.data());
+        QCOMPARE(before->currentFilter(), English);
+        QVERIFY(before->isVisible());
+    }
+    QCOMPARE(helpWindows().size(), sharedOpen ? 1 : 0);
+}
+
+void TestHelpAccess::languageSwitch()
+{
+    // Nothing to switch: the next window follows the settings, not the last language asked for.
+    setHelpLanguage(QStringLiteral("en"));
+    QVERIFY(!HelpWindow::isOpen());
+    openHelpWindow();
+    HelpWindow *window = shared();
+    QCOMPARE(window->currentFilter(), French);
+
+    setHelpLanguage(QStringLiteral("en"));
+    QCOMPARE(window->currentFilter(), English);
+    QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(QStringLiteral("en"), QStringLiteral("index.html")));
+    setHelpLanguage(QStringLiteral("fr"));
+    QCOMPARE(window->currentFilter(), French);
+    setHelpLanguage(QStringLiteral("de"));
+    QCOMPARE(window->currentFilter(), English);
+    QCOMPARE(shared(), window);
+}
+
+void TestHelpAccess::closeAndDestroy()
+{
+    closeHelpWindow();
+    destroyHelpWindow();
+    QVERIFY(!HelpWindow::isOpen());
+    QVERIFY(helpWindows().isEmpty());
+
+    openHelpWindow();
+    QPointer<HelpWindow> window = shared();
+    QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+    const QUrl other = HelpCollection::page(QStringLiteral("fr"), QStringLiteral("other.html"));
+    window->setSource(other);
+    closeHelpWindow();
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    openHelpWindow();
+    QCOMPARE(shared(), window.data());
+    QVERIFY(window->isVisible());
+    QCOMPARE(viewerOf(window)->source(), other);
+
+    destroyHelpWindow();
+    QVERIFY(window.isNull());
+    QVERIFY(!HelpWindow::isOpen());
+}
+
+void TestHelpAccess::noCollection()
+{
+    QVERIFY(QDir(work.filePath(QStringLiteral("datas/doc"))).removeRecursively());
+    QStringList messages;
+    modal.reset();
+    modal = std::make_unique<ModalAnswers>([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+            messages << box->mainText();
+        else
+            messages << QString::fromLatin1(dialog->metaObject()->className());
+        return int(QDialogButtonBox::Ok);
+    });
+
+    openHelpWindow();
+    QCOMPARE(messages, QStringList(QStringLiteral("The help system will not be available.")));
+    QVERIFY(!HelpWindow::isOpen());
+    QVERIFY(!showHelpTopic(QStringLiteral("intro")));
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.last(), messages.first());
+    QVERIFY(helpWindows().isEmpty());
+    // Switching the language needs no collection and says nothing.
+    setHelpLanguage(QStringLiteral("en"));
+    QCOMPARE(messages.size(), 2);
+}
+
+QTEST_MAIN(TestHelpAccess)
+#include "tst_HelpAccess.moc"

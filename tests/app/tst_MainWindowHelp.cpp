@@ -1,0 +1,387 @@
+#include "app/ApplicationSettings.h"
+#include "app/MainWindow.h"
+#include "help/HelpViewer.h"
+#include "help/HelpWindow.h"
+#include "model/WebProject.h"
+#include "publishing/UserSession.h"
+#include "translator/UITraductor.h"
+#include "util/Translations.h"
+#include "webspaces/AppPreferencesDialog.h"
+#include "webspaces/UIWebSiteProperties.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "support/InstalledHelp.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalAnswers.h"
+#include "support/TempHome.h"
+
+#include "ui_MainWindowClass.h"
+#include "ui_UITraductor.h"
+
+#include <QAction>
+#include <QHelpContentWidget>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString French = QStringLiteral("quorvastelle fr");
+
+HelpViewer *viewerOf(HelpWindow *window)
+{
+    return window->findChild<HelpViewer *>(QStringLiteral("hvHelp"));
+}
+
+HelpWindow *shared()
+{
+    return HelpWindow::isOpen() ? HelpWindow::instance(QString(), nullptr) : nullptr;
+}
+
+// Links everything of the build's data but its manual into the work folder, whose datas/doc gets
+// the test manual instead. The products folder is a real one holding links, since the manual is
+// found through it.
+bool makeWorkFolder(const QString &work)
+{
+    const QDir datas(QStringLiteral(QV_BUILD_DIR "/datas"));
+    const QDir products(datas.filePath(QStringLiteral("products")));
+    QDir target(work);
+    if (!target.mkpath(QStringLiteral("datas/products")))
+        return false;
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot;
+    for (const QString &name : datas.entryList(all)) {
+        if (name != QLatin1String("doc") && name != QLatin1String("products")
+            && !QFile::link(datas.filePath(name), target.filePath(QStringLiteral("datas/") + name)))
+            return false;
+    }
+    for (const QString &name : products.entryList(all)) {
+        if (!QFile::link(products.filePath(name), target.filePath(QStringLiteral("datas/products/") + name)))
+            return false;
+    }
+    return installHelpCollection(HelpCollection(), work);
+}
+
+// Answers the start dialogs and hands the others to the test; a help window shows its page, then
+// is closed.
+struct Answers
+{
+    QString user;
+    int choices = 0;
+    std::function<int(AppPreferencesDialog *)> preferences;
+    std::function<int(UIWebSiteProperties *)> hosting;
+    QList<QUrl> topicPages;
+    QStringList topicFilters;
+    QStringList others;
+
+    int operator()(QDialog *dialog)
+    {
+        int result = QDialog::Rejected;
+        if (answerStartDialog(dialog, user, choices, result))
+            return result;
+        if (auto *shown = qobject_cast<AppPreferencesDialog *>(dialog))
+            return preferences ? preferences(shown) : int(QDialog::Rejected);
+        if (auto *shown = qobject_cast<UIWebSiteProperties *>(dialog))
+            return hosting ? hosting(shown) : int(QDialog::Rejected);
+        if (auto *help = qobject_cast<HelpWindow *>(dialog)) {
+            (void)QTest::qWaitFor([help] { return !viewerOf(help)->source().isEmpty(); }, 10000);
+            topicPages << viewerOf(help)->source();
+            topicFilters << help->currentFilter();
+            help->reject();
+            return help->result();
+        }
+        others << QString::fromLatin1(dialog->metaObject()->className());
+        return QDialog::Rejected;
+    }
+};
+
+void clickHelp(QDialog *dialog)
+{
+    QPushButton *button = dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Help);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+// The editor's Help command and the help of the dialogs it opens, over the test manual.
+class tst_MainWindowHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void helpCommandOpensTheSharedWindow();
+    void closingWithTheTranslationEditorDestroysIt();
+    void preferencesSwitchTheOpenWindow();
+    void helpButtonsOpenTheirTopic();
+    void showHelpOnScreen();
+    void helpScreenshot();
+
+private:
+    std::unique_ptr<MainWindow> startWindow(const QString &user);
+
+    std::unique_ptr<TempHome> home;
+    QTemporaryDir work;
+    Answers answers;
+    std::unique_ptr<ModalAnswers> handler;
+};
+
+void tst_MainWindowHelp::initTestCase()
+{
+    home = std::make_unique<TempHome>();
+    QVERIFY(home->isValid());
+    prepareMainWindowProgram();
+    QVERIFY(makeWorkFolder(work.path()));
+    QDir::setCurrent(work.path());
+}
+
+void tst_MainWindowHelp::init()
+{
+    answers = Answers();
+    handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
+                                             [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    ApplicationSettings::instance()->setRecentUser(QString());
+    ApplicationSettings::instance()->setApplicationLanguage(QStringLiteral("en"));
+    Translations::setCurrentLanguage(QStringLiteral("en"));
+    UserSession::instance().clear();
+}
+
+void tst_MainWindowHelp::cleanup()
+{
+    handler.reset();
+    WebProject::setCurrentProject(nullptr);
+    if (HelpWindow::isOpen())
+        delete shared();
+}
+
+std::unique_ptr<MainWindow> tst_MainWindowHelp::startWindow(const QString &user)
+{
+    if (!user.isEmpty()) {
+        makeWebSpace(user, 1);
+        copyFixtureSite(siteFolder(user, 1));
+    }
+    answers.user = user;
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (!QTest::qWaitFor([&]() { return answers.choices > 0; }, 5000))
+        return nullptr;
+    if (!user.isEmpty() && !QTest::qWaitFor([&]() { return window->getView()->currentPage() != nullptr; }, 10000))
+        return nullptr;
+    return window;
+}
+
+void tst_MainWindowHelp::helpCommandOpensTheSharedWindow()
+{
+    ApplicationSettings::instance()->setApplicationLanguage(QStringLiteral("fr"));
+    auto window = startWindow(QString());
+    QVERIFY(window);
+    QAction *help = window->getForm()->aHelpSystem;
+    QVERIFY(help->isEnabled());
+
+    help->trigger();
+    QPointer<HelpWindow> helpWindow = shared();
+    QVERIFY(helpWindow);
+    QCOMPARE(helpWindow->parentWidget(), window.get());
+    QCOMPARE(helpWindow->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(helpWindow->isVisible());
+    QCOMPARE(helpWindow->currentFilter(), French);
+    QTRY_COMPARE(viewerOf(helpWindow)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+    help->trigger();
+    QCOMPARE(shared(), helpWindow.data());
+    QVERIFY(answers.others.isEmpty());
+
+    // Closing the editor only hides it.
+    QVERIFY(window->close());
+    QVERIFY(helpWindow);
+    QVERIFY(!helpWindow->isVisible());
+}
+
+void tst_MainWindowHelp::closingWithTheTranslationEditorDestroysIt()
+{
+    auto window = startWindow(QString());
+    QVERIFY(window);
+    window->getForm()->aHelpSystem->trigger();
+    QPointer<HelpWindow> helpWindow = shared();
+    QVERIFY(helpWindow);
+    window->getForm()->aTraductor->trigger();
+    QPointer<UITraductor> editor = window->findChild<UITraductor *>();
+    QVERIFY(editor);
+
+    QVERIFY(window->close());
+    QVERIFY(editor.isNull());
+    QVERIFY(helpWindow.isNull());
+    QVERIFY(!HelpWindow::isOpen());
+}
+
+void tst_MainWindowHelp::preferencesSwitchTheOpenWindow()
+{
+    auto window = startWindow(QString());
+    QVERIFY(window);
+    // Offers the installed interface languages.
+    window->retranslateApplication(QStringLiteral("en"));
+    window->getForm()->aHelpSystem->trigger();
+    HelpWindow *helpWindow = shared();
+    QVERIFY(helpWindow);
+    QCOMPARE(helpWindow->currentFilter(), QStringLiteral("quorvastelle en"));
+
+    answers.preferences = [](AppPreferencesDialog *dialog) {
+        dialog->findChild<QAction *>(QStringLiteral("aLanguages"))->trigger();
+        auto *languages = dialog->findChild<QComboBox *>(QStringLiteral("cbLanguages"));
+        languages->setCurrentIndex(languages->findData(QStringLiteral("fr")));
+        dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Ok)->click();
+        return dialog->result();
+    };
+    window->getForm()->action_Preferences->trigger();
+    QCOMPARE(Translations::currentLanguage(), QStringLiteral("fr"));
+    QCOMPARE(shared(), helpWindow);
+    QCOMPARE(helpWindow->currentFilter(), French);
+    QTRY_COMPARE(viewerOf(helpWindow)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+    window->retranslateApplication(QStringLiteral("en"));
+    window->close();
+}
+
+void tst_MainWindowHelp::helpButtonsOpenTheirTopic()
+{
+    ApplicationSettings::instance()->setApplicationLanguage(QStringLiteral("fr"));
+    auto window = startWindow(QStringLiteral("helped"));
+    QVERIFY(window);
+
+    answers.preferences = [](AppPreferencesDialog *dialog) {
+        clickHelp(dialog);
+        return int(QDialog::Rejected);
+    };
+    window->getForm()->action_Preferences->trigger();
+    answers.hosting = [](UIWebSiteProperties *dialog) {
+        clickHelp(dialog);
+        return int(QDialog::Rejected);
+    };
+    window->getForm()->actionEdit_current_user->trigger();
+
+    QCOMPARE(answers.topicPages,
+             (QList<QUrl>{ HelpCollection::page(QStringLiteral("fr"), QStringLiteral("tessaline_settings.html")),
+                           HelpCollection::page(QStringLiteral("fr"), QStringLiteral("general_manuelle.html")) }));
+    QCOMPARE(answers.topicFilters, QStringList({ French, French }));
+    QVERIFY(!HelpWindow::isOpen());
+    QVERIFY2(answers.others.isEmpty(), qPrintable(answers.others.join(QLatin1Char(' '))));
+    window->close();
+}
+
+// Run by helpScreenshot in a child process on a virtual screen: the editor in French over the
+// manual the build installed, its Help open; the screen's picture and the help window's place
+// go back to the parent.
+void tst_MainWindowHelp::showHelpOnScreen()
+{
+    const QString handshake = qEnvironmentVariable("QV_HELP_SCREEN");
+    if (handshake.isEmpty())
+        QSKIP("run by helpScreenshot on the virtual screen");
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    QVERIFY(QFile::exists(QStringLiteral("datas/doc/manual.qhc")));
+    ApplicationSettings::instance()->setApplicationLanguage(QStringLiteral("fr"));
+    Translations::setCurrentLanguage(QStringLiteral("fr"));
+    auto window = startWindow(QString());
+    QVERIFY(window);
+    window->retranslateApplication(QStringLiteral("fr"));
+    window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->getForm()->aHelpSystem->trigger();
+    HelpWindow *help = shared();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTRY_COMPARE(viewerOf(help)->source(), QUrl(QStringLiteral("qthelp://quorvastelle.manual.fr/doc/index.html")));
+    QVERIFY(viewerOf(help)->toPlainText().contains(QStringLiteral("Ce manuel explique")));
+    auto *contents = help->findChild<QHelpContentWidget *>();
+    QVERIFY(contents && contents->isVisible());
+    QTRY_VERIFY(contents->model()->rowCount() > 0);
+    QCOMPARE(contents->model()->index(0, 0).data().toString(), QStringLiteral("Bienvenue"));
+    QTest::qWait(500);
+
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(handshake + QStringLiteral("/screen.png")));
+    const QRect frame = help->frameGeometry();
+    QFile place(handshake + QStringLiteral("/help"));
+    QVERIFY(place.open(QIODevice::WriteOnly));
+    place.write(QStringLiteral("%1 %2 %3 %4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toLatin1());
+    place.close();
+    window->retranslateApplication(QStringLiteral("en"));
+    window->close();
+}
+
+void tst_MainWindowHelp::helpScreenshot()
+{
+    if (qEnvironmentVariableIsSet("QV_HELP_SCREEN"))
+        QSKIP("the child process only shows the help");
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+
+    // A display number of our own: the first one without a server.
+    int display = 290 + int(QCoreApplication::applicationPid() % 100);
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
+           || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+        ++display;
+    const QString name = QStringLiteral(":%1").arg(display);
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(xvfb, { name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-br") });
+    QVERIFY(server.waitForStarted(5000));
+    const auto stopServer = qScopeGuard([&] {
+        server.terminate();
+        if (!server.waitForFinished(5000)) {
+            server.kill();
+            server.waitForFinished(2000);
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 10000);
+
+    QTemporaryDir handshake;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), name);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QV_HELP_SCREEN"), handshake.path());
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start(QCoreApplication::applicationFilePath(), { QStringLiteral("showHelpOnScreen") });
+    QVERIFY(editor.waitForStarted(5000));
+    if (!editor.waitForFinished(120000))
+        editor.kill();
+    QCOMPARE(editor.exitCode(), 0);
+
+    QImage shot(handshake.path() + QStringLiteral("/screen.png"));
+    QVERIFY(!shot.isNull());
+    QFile place(handshake.path() + QStringLiteral("/help"));
+    QVERIFY(place.open(QIODevice::ReadOnly));
+    const QList<QByteArray> numbers = place.readAll().split(' ');
+    QCOMPARE(numbers.size(), 4);
+    const QRect frame = QRect(numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt(),
+                              numbers.at(3).toInt()) & shot.rect();
+    QVERIFY(frame.width() > 400 && frame.height() > 300);
+    shot.save(QStringLiteral(QV_BUILD_DIR "/tests/help_window_editor_screenshot.png"));
+
+    // Text drawn in both panes: dark pixels on the left (contents) and on the right (page).
+    auto darkPixels = [&shot](const QRect &area) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 100;
+        return dark;
+    };
+    const int third = frame.width() / 3;
+    QVERIFY(darkPixels(QRect(frame.left(), frame.top() + 60, third / 2, frame.height() - 120)) > 50);
+    QVERIFY(darkPixels(QRect(frame.left() + third + 20, frame.top() + 60, third, frame.height() - 120)) > 200);
+}
+
+QTEST_MAIN(tst_MainWindowHelp)
+#include "tst_MainWindowHelp.moc"
