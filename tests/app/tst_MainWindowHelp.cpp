@@ -4,6 +4,7 @@
 #include "help/HelpWindow.h"
 #include "model/WebProject.h"
 #include "publishing/UserSession.h"
+#include "shop/UIMarketOptions.h"
 #include "translator/UITraductor.h"
 #include "util/Translations.h"
 #include "webspaces/AppPreferencesDialog.h"
@@ -268,11 +269,17 @@ void tst_MainWindowHelp::helpButtonsOpenTheirTopic()
         return int(QDialog::Rejected);
     };
     window->getForm()->actionEdit_current_user->trigger();
+    // The shop options dialog is opened by the shop's sheet; its help button is the same road.
+    {
+        UIMarketOptions shop(window.get());
+        clickHelp(&shop);
+    }
 
     QCOMPARE(answers.topicPages,
              (QList<QUrl>{ HelpCollection::page(QStringLiteral("fr"), QStringLiteral("tessaline_settings.html")),
-                           HelpCollection::page(QStringLiteral("fr"), QStringLiteral("general_manuelle.html")) }));
-    QCOMPARE(answers.topicFilters, QStringList({ French, French }));
+                           HelpCollection::page(QStringLiteral("fr"), QStringLiteral("general_manuelle.html")),
+                           HelpCollection::page(QStringLiteral("fr"), QStringLiteral("ebusiness.html")) }));
+    QCOMPARE(answers.topicFilters, QStringList({ French, French, French }));
     QVERIFY(!HelpWindow::isOpen());
     QVERIFY2(answers.others.isEmpty(), qPrintable(answers.others.join(QLatin1Char(' '))));
     window->close();
