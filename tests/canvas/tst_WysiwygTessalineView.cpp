@@ -42,11 +42,6 @@ public:
 };
 XML_MAPPING_REGISTER_CLASS(VrenkDataLaterKind)
 
-QString VrenkDataLaterKind::className() const
-{
-    return registeredVrenkDataLaterKindName();
-}
-
 class tst_WysiwygTessalineView : public QObject
 {
     Q_OBJECT
