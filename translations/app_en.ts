@@ -7858,4 +7858,38 @@ Use the reset button to restore the default colors.</translation>
         <translation>Optional object variables</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleMarketPlace</name>
+    <message>
+        <source>MarketPlace properties</source>
+        <translation>MarketPlace properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Shop</translation>
+    </message>
+    <message>
+        <source>New item %1</source>
+        <translation>New item %1</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>You can add articles by cliking on Add button</source>
+        <translation>You can add articles by clicking on the Add button</translation>
+    </message>
+    <message>
+        <source>You have to click on '%1' to ebusiness works well</source>
+        <translation>You have to click on '%1' for e-business to work well</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_marketplace_generalClass</name>
+    <message>
+        <source>Market Settings</source>
+        <translation>Market Settings</translation>
+    </message>
+</context>
 </TS>

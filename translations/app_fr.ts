@@ -8084,4 +8084,38 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation>Variables facultatives de l'objet</translation>
     </message>
 </context>
+<context>
+    <name>VrenkModuleMarketPlace</name>
+    <message>
+        <source>MarketPlace properties</source>
+        <translation>Propriétés de la boutique</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Boutique</translation>
+    </message>
+    <message>
+        <source>New item %1</source>
+        <translation>Nouvel article %1</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>You can add articles by cliking on Add button</source>
+        <translation>Ajoutez des articles en cliquant sur le bouton Ajouter</translation>
+    </message>
+    <message>
+        <source>You have to click on '%1' to ebusiness works well</source>
+        <translation>Cliquez sur « %1 » pour configurer les paiements de la boutique</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_marketplace_generalClass</name>
+    <message>
+        <source>Market Settings</source>
+        <translation>Paramètres de la boutique</translation>
+    </message>
+</context>
 </TS>
