@@ -7242,6 +7242,65 @@ Use the reset button to restore the default colors.</translation>
     </message>
 </context>
 <context>
+    <name>UITraductor</name>
+    <message>
+        <source>CSV Import...</source>
+        <translation>CSV Import...</translation>
+    </message>
+    <message>
+        <source>Text Import...</source>
+        <translation>Text Import...</translation>
+    </message>
+    <message>
+        <source>CSV Export...</source>
+        <translation>CSV Export...</translation>
+    </message>
+    <message>
+        <source>Text Export...</source>
+        <translation>Text Export...</translation>
+    </message>
+    <message>
+        <source>Sucessfully import the translations.</source>
+        <translation>Sucessfully import the translations.</translation>
+    </message>
+    <message>
+        <source>Failed to import the translations.</source>
+        <translation>Failed to import the translations.</translation>
+    </message>
+    <message>
+        <source>Export finished translations ?</source>
+        <translation>Export finished translations ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;no&quot; only untranslated items will be export.</source>
+        <translation>If you click on &quot;no&quot; only untranslated items will be export.</translation>
+    </message>
+    <message>
+        <source>Sucessfully export the translations.</source>
+        <translation>Sucessfully export the translations.</translation>
+    </message>
+    <message>
+        <source>Can't open file for writing, cancel.</source>
+        <translation>Can't open file for writing, cancel.</translation>
+    </message>
+    <message>
+        <source>Can't write in file, cancel.</source>
+        <translation>Can't write in file, cancel.</translation>
+    </message>
+    <message>
+        <source>Can't open file for reading, cancel.</source>
+        <translation>Can't open file for reading, cancel.</translation>
+    </message>
+    <message>
+        <source>Choose a file for exporting the translations</source>
+        <translation>Choose a file for exporting the translations</translation>
+    </message>
+    <message>
+        <source>Choose a file for importing the translations</source>
+        <translation>Choose a file for importing the translations</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModulePhotoAlbum</name>
     <message>
         <source>PhotoAlbum properties</source>

@@ -7468,6 +7468,65 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
     </message>
 </context>
 <context>
+    <name>UITraductor</name>
+    <message>
+        <source>CSV Import...</source>
+        <translation>Import CSV...</translation>
+    </message>
+    <message>
+        <source>Text Import...</source>
+        <translation>Import texte...</translation>
+    </message>
+    <message>
+        <source>CSV Export...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>Text Export...</source>
+        <translation>Export texte...</translation>
+    </message>
+    <message>
+        <source>Sucessfully import the translations.</source>
+        <translation>Les traductions ont été importées.</translation>
+    </message>
+    <message>
+        <source>Failed to import the translations.</source>
+        <translation>L'import des traductions a échoué.</translation>
+    </message>
+    <message>
+        <source>Export finished translations ?</source>
+        <translation>Exporter les traductions terminées ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;no&quot; only untranslated items will be export.</source>
+        <translation>Si vous cliquez sur « non », seuls les éléments non traduits seront exportés.</translation>
+    </message>
+    <message>
+        <source>Sucessfully export the translations.</source>
+        <translation>Les traductions ont été exportées.</translation>
+    </message>
+    <message>
+        <source>Can't open file for writing, cancel.</source>
+        <translation>Impossible d'ouvrir le fichier en écriture, annulation.</translation>
+    </message>
+    <message>
+        <source>Can't write in file, cancel.</source>
+        <translation>Impossible d'écrire dans le fichier, annulation.</translation>
+    </message>
+    <message>
+        <source>Can't open file for reading, cancel.</source>
+        <translation>Impossible d'ouvrir le fichier en lecture, annulation.</translation>
+    </message>
+    <message>
+        <source>Choose a file for exporting the translations</source>
+        <translation>Choisissez un fichier pour exporter les traductions</translation>
+    </message>
+    <message>
+        <source>Choose a file for importing the translations</source>
+        <translation>Choisissez un fichier pour importer les traductions</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModulePhotoAlbum</name>
     <message>
         <source>PhotoAlbum properties</source>
