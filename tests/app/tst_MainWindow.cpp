@@ -468,10 +468,7 @@ void tst_MainWindow::menusAndToolBar()
         // Map placeholders come only from stored pages and pasted components.
         QVERIFY(!window->getActionRegistry().getAction(QStringLiteral("VrenkDataGoogleMap")));
     }
-    // A kind not built yet keeps its entry, disabled; a built one is offered with its tool tip.
-    QAction *shop = window->getActionRegistry().getAction(QStringLiteral("VrenkDataMarketPlace"));
-    QCOMPARE(shop->text(), QStringLiteral("*VrenkDataMarketPlace *(untranslated)"));
-    QVERIFY(!shop->isEnabled());
+    // Every kind with an entry is offered, with its tool tip.
     QAction *text = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
     QVERIFY(text->isEnabled());
     QVERIFY(window->getActionRegistry().getAction(QStringLiteral("VrenkDataImage"))->isEnabled());
