@@ -4434,6 +4434,22 @@ Click here to bring them over.</translation>
         <source>The web space %1 could not be renamed %2 in %3.</source>
         <translation>The Web space %1 could not be renamed %2 in %3.</translation>
     </message>
+    <message>
+        <source>All Tessaline v2 files will be copied to a new v3 folder
+V2 folder won&apos;t be changed</source>
+        <translation>All the version 2 files will be copied to a new version 3 folder.
+The version 2 folder will not be changed.</translation>
+    </message>
+    <message>
+        <source>The copy of the version 2 files was stopped or failed: nothing has been migrated.</source>
+        <translation>The copy of the version 2 files was stopped or failed: nothing has been migrated.</translation>
+    </message>
+    <message>
+        <source>%1 already holds entries of these names; the copies from version 2 stay in %2:
+%3</source>
+        <translation>%1 already holds entries of these names; the copies from version 2 stay in %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>AppPreferencesDialog</name>

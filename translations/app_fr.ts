@@ -4660,6 +4660,22 @@ Cliquez ici pour les reprendre.</translation>
         <source>The web space %1 could not be renamed %2 in %3.</source>
         <translation>L’espace Web %1 n’a pas pu être renommé %2 dans %3.</translation>
     </message>
+    <message>
+        <source>All Tessaline v2 files will be copied to a new v3 folder
+V2 folder won&apos;t be changed</source>
+        <translation>Tous les fichiers de la version 2 seront copiés dans un nouveau dossier de la version 3.
+Le dossier de la version 2 ne sera pas modifié.</translation>
+    </message>
+    <message>
+        <source>The copy of the version 2 files was stopped or failed: nothing has been migrated.</source>
+        <translation>La copie des fichiers de la version 2 a été interrompue ou a échoué : rien n’a été migré.</translation>
+    </message>
+    <message>
+        <source>%1 already holds entries of these names; the copies from version 2 stay in %2:
+%3</source>
+        <translation>%1 contient déjà des éléments de ces noms ; leurs copies de la version 2 restent dans %2 :
+%3</translation>
+    </message>
 </context>
 <context>
     <name>AppPreferencesDialog</name>

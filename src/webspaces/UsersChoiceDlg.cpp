@@ -6,9 +6,13 @@
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
 #include "app/VersionEntry.h"
+#include "backup/QtCopyDialog.h"
+#include "backup/QtFileCopier.h"
 #include "model/WebProject.h"
 #include "publishing/EditUserHosting.h"
 #include "publishing/SitePublicationSettings.h"
+#include "util/FileSystemUtil.h"
+#include "util/SystemInfo.h"
 #include "util/Translations.h"
 #include "util/Utils.h"
 #include "webspaces/NewUserDlg.h"
@@ -22,6 +26,8 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
@@ -31,6 +37,24 @@ namespace {
 ApplicationSettings *settings()
 {
     return ApplicationSettings::instance();
+}
+
+const char kVersion2Folder[] = "Tessaline2";
+const char kMigrationFolder[] = "$$_temp_import_Tessaline_v2";
+
+bool hasVersion2Folder()
+{
+    const QString documents = standardFolder(DocumentsFolder);
+    return !documents.isEmpty() && QFileInfo(documents + QLatin1String(kVersion2Folder)).isDir();
+}
+
+// Removes a leftover temporary copy; a link in its place goes alone, never what it points to.
+bool removeMigrationFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return QFile::remove(path);
+    return FileSystemUtil::removeDirectory(path, true);
 }
 
 } // namespace
@@ -52,6 +76,7 @@ UsersChoiceDlg::UsersChoiceDlg(QWidget *parent, bool *continueFlag, Qt::WindowFl
     connect(ui->edit_login, QOverload<int>::of(&QComboBox::activated), this, &UsersChoiceDlg::changeLogin);
     connect(ui->but_new_userFirst, &QPushButton::clicked, this, &UsersChoiceDlg::onCreateNewUser);
     connect(ui->but_edit_user, &QPushButton::clicked, this, &UsersChoiceDlg::editCurrentUser);
+    connect(ui->bt_migrate_v2, &QPushButton::clicked, this, &UsersChoiceDlg::onMigrateV2_WebSites);
 
     ui->group_button->setOrientation(Qt::Horizontal);
     ui->group_button->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -94,9 +119,9 @@ QString UsersChoiceDlg::refreshUsers()
 {
     const QStringList names = settings()->getUserNames();
 
-    // The migration of version-2 web spaces is not offered by this version.
-    ui->label_v2_migration->hide();
-    ui->bt_migrate_v2->hide();
+    const bool offerMigration = hasVersion2Folder();
+    ui->label_v2_migration->setVisible(offerMigration);
+    ui->bt_migrate_v2->setVisible(offerMigration);
 
     ui->edit_login->clear();
     if (!names.isEmpty()) {
@@ -292,6 +317,108 @@ void UsersChoiceDlg::onCreateNewUser()
             && QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Drives | QDir::NoDotAndDotDot).isEmpty())
             settings()->setCustomDataFolder(folder);
     }
+}
+
+void UsersChoiceDlg::onMigrateV2_WebSites()
+{
+    const QString title = QStringLiteral("v2 migration");
+    const QString text = tr("All Tessaline v2 files will be copied to a new v3 folder\nV2 folder won't be changed");
+    if (StylizedMessageBox::question(this, title, title, text, QString(),
+                                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel)
+        != QDialogButtonBox::Ok)
+        return;
+
+    const QString documents = standardFolder(DocumentsFolder);
+    if (documents.isEmpty())
+        return;
+    const QString application = getApplicationName();
+    const QString target = application.toLower().contains(QLatin1String("tessaline")) ? QStringLiteral("Tessaline3")
+                                                                                      : application;
+    if (!QFileInfo(documents).isDir() || !QFileInfo(documents + QLatin1String(kVersion2Folder)).isDir())
+        return;
+
+    const QString temporary = documents + QLatin1String(kMigrationFolder);
+    const QFileInfo leftover(temporary);
+    if (leftover.exists() || leftover.isSymLink())
+        removeMigrationFolder(temporary);
+    const QFileInfo remaining(temporary);
+
+    // A leftover that could not go would mix with the new copy.
+    if (!remaining.exists() && !remaining.isSymLink()
+        && copyVersion2Folder(documents + QLatin1String(kVersion2Folder), temporary)) {
+        placeMigratedCopy(documents, temporary, target);
+    } else {
+        // A partial copy would pass for the whole version-2 data: none of it is kept.
+        removeMigrationFolder(temporary);
+        StylizedMessageBox::information(
+            this, getApplicationName(),
+            tr("The copy of the version 2 files was stopped or failed: nothing has been migrated."), QString(),
+            QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    }
+    refreshUsers();
+}
+
+bool UsersChoiceDlg::copyVersion2Folder(const QString &source, const QString &destination)
+{
+    QtFileCopier copier(this);
+    QtCopyDialog dialog(&copier, this);
+    dialog.setAutoClose(true);
+
+    bool finished = false;
+    bool failed = false;
+    connect(&copier, &QtFileCopier::error, this, [&failed](int, QtFileCopier::Error, bool) { failed = true; });
+    connect(&copier, &QtFileCopier::canceled, this, [&failed] { failed = true; });
+    connect(&copier, &QtFileCopier::done, this, [&finished, &failed](bool error) {
+        finished = true;
+        if (error)
+            failed = true;
+    });
+
+    if (copier.copyDirectory(source, destination, QtFileCopier::CopyOptions()).isEmpty())
+        return false;
+    const bool stoppedByUser = ModalRunner::exec(&dialog) != QDialog::Accepted;
+    if (!finished) {
+        // The worker goes on after the dialog closed: the temporary copy is touched only once it stopped.
+        copier.cancelAll();
+        QEventLoop wait;
+        connect(&copier, &QtFileCopier::done, &wait, &QEventLoop::quit);
+        if (!finished)
+            wait.exec();
+    }
+    return !stoppedByUser && !failed;
+}
+
+void UsersChoiceDlg::placeMigratedCopy(const QString &documents, const QString &temporary, const QString &target)
+{
+    const QString targetPath = documents + target;
+    const QFileInfo targetInfo(targetPath);
+    if (!targetInfo.exists() && !targetInfo.isSymLink()) {
+        // Not reported: the copy stays in the temporary folder until the next migration.
+        QDir(documents).rename(QLatin1String(kMigrationFolder), target);
+        return;
+    }
+
+    // Whatever the target already holds wins: the copied entry of the same name stays behind.
+    QStringList keptBack;
+    const QDir copy(temporary);
+    const QStringList names =
+        copy.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        const QFileInfo existing(targetPath + QLatin1Char('/') + name);
+        if (existing.exists() || existing.isSymLink()
+            || !QDir().rename(temporary + QLatin1Char('/') + name, targetPath + QLatin1Char('/') + name))
+            keptBack.append(name);
+    }
+    if (keptBack.isEmpty()) {
+        QDir().rmdir(temporary);
+        return;
+    }
+    StylizedMessageBox::information(
+        this, getApplicationName(),
+        tr("%1 already holds entries of these names; the copies from version 2 stay in %2:\n%3")
+            .arg(QDir::toNativeSeparators(targetPath), QDir::toNativeSeparators(temporary),
+                 keptBack.join(QLatin1Char('\n'))),
+        QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
 void UsersChoiceDlg::paintEvent(QPaintEvent *event)

@@ -45,6 +45,7 @@ protected:
 
 private slots:
     void reject() override;
+    void onMigrateV2_WebSites();
     void editCurrentUser();
     void removeCurrentUser();
     void onCreateNewUser();
@@ -55,6 +56,10 @@ private:
     QString currentUser() const;
     // The first free name for the folder of a removed web space.
     QString removedFolderName(const QString &name) const;
+    // Copies the version-2 folder to the temporary one; true only when every entry arrived.
+    bool copyVersion2Folder(const QString &source, const QString &destination);
+    // Brings the temporary copy into the target without replacing anything there.
+    void placeMigratedCopy(const QString &documents, const QString &temporary, const QString &target);
 
     QString m_chosenUser;
     bool *continueFlag;

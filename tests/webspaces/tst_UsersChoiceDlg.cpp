@@ -3,6 +3,7 @@
 #include "app/ApplicationSettings.h"
 #include "app/ProgramStartup.h"
 #include "app/UserSettings.h"
+#include "backup/QtCopyDialog.h"
 #include "webspaces/NewUserDlg.h"
 #include "webspaces/UIRemoveUserConfirmation.h"
 #include "webspaces/UIWebSiteProperties.h"
@@ -18,12 +19,15 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+
+#include <QMap>
 
 #include <functional>
 #include <memory>
@@ -77,6 +81,31 @@ int click(StylizedMessageBox *box, QDialogButtonBox::StandardButton button)
     return box->result();
 }
 
+// Every entry under the folder, by relative path: a file's bytes, or a mark for a folder.
+QMap<QString, QByteArray> tree(const QString &folder)
+{
+    QMap<QString, QByteArray> result;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        result.insert(root.relativeFilePath(it.filePath()),
+                      it.fileInfo().isDir() ? QByteArray("<folder>") : readFileBytes(it.filePath()));
+    }
+    return result;
+}
+
+QMap<QString, QByteArray> subtree(const QMap<QString, QByteArray> &all, const QString &prefix)
+{
+    QMap<QString, QByteArray> result;
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        if (it.key().startsWith(prefix + QLatin1Char('/')))
+            result.insert(it.key().mid(prefix.size() + 1), it.value());
+    }
+    return result;
+}
+
 // Types the text key by key, letters outside ASCII included.
 void typeText(QWidget *widget, const QString &text)
 {
@@ -118,8 +147,23 @@ private slots:
     void removedWebSpaceLeavesNoSettings_data();
     void removedWebSpaceLeavesNoSettings();
     void renamedWebSpaceIsListedEvenUnsaved();
+    void migrationOfferFollowsFolders();
+    void migrationCancelChangesNothing();
+    void migrationIntoFreshDataFolder();
+    void migrationKeepsWhatTargetHolds();
+    void stoppedMigrationKeepsNothing_data();
+    void stoppedMigrationKeepsNothing();
 
 private:
+    // The documents folder with a small version-2 folder; the default data folder in use.
+    void makeVersion2Folder();
+    QString documents() const { return home->documents(); }
+    QString version2() const { return home->documents() + QStringLiteral("Tessaline2"); }
+    QString temporary() const { return home->documents() + QStringLiteral("$$_temp_import_Tessaline_v2"); }
+    QString target() const { return home->documents() + QCoreApplication::applicationName(); }
+    // Answers the question with OK (recording it), the copy dialog with a real run, messages with OK.
+    int answerMigration(QDialog *dialog);
+
     QString dataFolder() const { return ApplicationSettings::instance()->getDataFolder(); }
     void makeWebSpace(const QString &name, const QString &hostCode = QString());
 
@@ -610,6 +654,190 @@ void TestUsersChoiceDlg::renamedWebSpaceIsListedEvenUnsaved()
     QCOMPARE(currentEntry(dialog), QStringLiteral("Moved"));
     QCOMPARE(ApplicationSettings::instance()->getUserSettings(QStringLiteral("Moved"), false)->getName(),
              QStringLiteral("Moved"));
+}
+
+void TestUsersChoiceDlg::makeVersion2Folder()
+{
+    ApplicationSettings::instance()->setCustomDataFolder(QString());
+    QVERIFY(QDir(documents()).removeRecursively());
+    const QMap<QString, QByteArray> files = {
+        { QStringLiteral("settings.xml"), "<settings version=\"2\"/>\n" },
+        { QStringLiteral("A/user.xml"), "<user name=\"A\"/>\n" },
+        { QStringLiteral("A/Garden/project.xml"), "<project>garden</project>\n" },
+        { QStringLiteral("B/user.xml"), "<user name=\"B\"/>\n" },
+        { QStringLiteral("B/Shop/project.xml"), QByteArray("<project>shop\0\xff</project>\n", 26) },
+    };
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        writeFileBytes(version2() + QLatin1Char('/') + it.key(), it.value());
+    }
+    QVERIFY(QCoreApplication::applicationName().toLower().contains(QLatin1String("tessaline")) == false);
+}
+
+int TestUsersChoiceDlg::answerMigration(QDialog *dialog)
+{
+    if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+        messages.append(box->infoText().isEmpty() ? box->mainText() : box->infoText());
+        return click(box, QDialogButtonBox::Ok);
+    }
+    if (auto *copy = qobject_cast<QtCopyDialog *>(dialog)) {
+        messages.append(QStringLiteral("copy, auto close %1, leftover %2")
+                            .arg(copy->autoClose())
+                            .arg(QFileInfo::exists(temporary() + QStringLiteral("/stray.txt"))));
+        return copy->exec();
+    }
+    return 0;
+}
+
+void TestUsersChoiceDlg::migrationOfferFollowsFolders()
+{
+    ApplicationSettings::instance()->setCustomDataFolder(QString());
+    QVERIFY(QDir(documents()).removeRecursively());
+    {
+        UsersChoiceDlg dialog(nullptr, nullptr);
+        QCOMPARE(page(dialog), 1);
+        QVERIFY(child<QPushButton>(&dialog, "bt_migrate_v2")->isHidden());
+        QVERIFY(child<QLabel>(&dialog, "label_v2_migration")->isHidden());
+    }
+    makeVersion2Folder();
+    {
+        UsersChoiceDlg dialog(nullptr, nullptr);
+        QCOMPARE(page(dialog), 1);
+        QVERIFY(child<QPushButton>(&dialog, "bt_migrate_v2")->isVisibleTo(&dialog));
+        QVERIFY(child<QLabel>(&dialog, "label_v2_migration")->isVisibleTo(&dialog));
+    }
+    makeWebSpace(QStringLiteral("Own"));
+    {
+        UsersChoiceDlg dialog(nullptr, nullptr);
+        QCOMPARE(page(dialog), 0);
+        QVERIFY(!child<QPushButton>(&dialog, "bt_migrate_v2")->isVisibleTo(&dialog));
+    }
+}
+
+void TestUsersChoiceDlg::migrationCancelChangesNothing()
+{
+    makeVersion2Folder();
+    QVERIFY(QDir().mkpath(temporary()));
+    writeFileBytes(temporary() + QStringLiteral("/stray.txt"), "left");
+    const QMap<QString, QByteArray> before = tree(documents());
+
+    bool cancelWasDefault = false;
+    int dialogs = 0;
+    ModalAnswers answers([&](QDialog *dialog) {
+        ++dialogs;
+        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+        if (!box)
+            return 0;
+        messages << box->windowTitle() << box->mainText() << box->infoText();
+        cancelWasDefault = box->buttonBox()->button(QDialogButtonBox::Cancel)->isDefault()
+                           && box->buttonBox()->button(QDialogButtonBox::Ok);
+        return click(box, QDialogButtonBox::Cancel);
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    child<QPushButton>(&dialog, "bt_migrate_v2")->click();
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(messages, QStringList({ QStringLiteral("v2 migration"), QStringLiteral("v2 migration"),
+                                     QStringLiteral("All Tessaline v2 files will be copied to a new v3 folder\n"
+                                                    "V2 folder won't be changed") }));
+    QVERIFY(cancelWasDefault);
+    QCOMPARE(tree(documents()), before);
+    QCOMPARE(page(dialog), 1);
+}
+
+void TestUsersChoiceDlg::migrationIntoFreshDataFolder()
+{
+    makeVersion2Folder();
+    QVERIFY(QDir().mkpath(temporary() + QStringLiteral("/A")));
+    writeFileBytes(temporary() + QStringLiteral("/stray.txt"), "left");
+    const QMap<QString, QByteArray> source = tree(version2());
+    QVERIFY(!QFileInfo::exists(target()));
+
+    ModalAnswers answers([this](QDialog *dialog) { return answerMigration(dialog); });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    child<QPushButton>(&dialog, "bt_migrate_v2")->click();
+
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.at(1), QStringLiteral("copy, auto close 1, leftover 0"));
+    QCOMPARE(tree(version2()), source);
+    QCOMPARE(tree(target()), source);
+    QVERIFY(!QFileInfo::exists(temporary()));
+    QCOMPARE(ApplicationSettings::instance()->getDataFolder(), target() + QLatin1Char('/'));
+    QCOMPARE(page(dialog), 0);
+    QCOMPARE(entries(dialog), QStringList({ QStringLiteral("A"), QStringLiteral("B") }));
+    QVERIFY(okButton(&dialog)->isEnabled());
+}
+
+void TestUsersChoiceDlg::migrationKeepsWhatTargetHolds()
+{
+    makeVersion2Folder();
+    const QMap<QString, QByteArray> source = tree(version2());
+    QVERIFY(QDir().mkpath(target() + QStringLiteral("/A")));
+    writeFileBytes(target() + QStringLiteral("/settings.xml"), "<settings version=\"3\"/>\n");
+    writeFileBytes(target() + QStringLiteral("/A/user.xml"), "<user name=\"A\" kept=\"yes\"/>\n");
+    const QMap<QString, QByteArray> held = tree(target());
+
+    ModalAnswers answers([this](QDialog *dialog) { return answerMigration(dialog); });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    QCOMPARE(page(dialog), 0);
+    // The offer sits on the first-use page: reached here only as the slot.
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "onMigrateV2_WebSites"));
+
+    const QMap<QString, QByteArray> now = tree(target());
+    QMap<QString, QByteArray> expected = held;
+    expected.insert(QStringLiteral("B"), "<folder>");
+    for (auto it = source.cbegin(); it != source.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("B/")))
+            expected.insert(it.key(), it.value());
+    }
+    QCOMPARE(now, expected);
+    QCOMPARE(tree(version2()), source);
+
+    // What could not move in waits, whole, in the temporary folder.
+    QMap<QString, QByteArray> kept = source;
+    for (const QString &key : source.keys()) {
+        if (key == QLatin1String("B") || key.startsWith(QLatin1String("B/")))
+            kept.remove(key);
+    }
+    QCOMPARE(tree(temporary()), kept);
+    QCOMPARE(messages.size(), 3);
+    QVERIFY2(messages.at(2).contains(QStringLiteral("\nA\nsettings.xml")), qPrintable(messages.at(2)));
+    QVERIFY(messages.at(2).contains(temporary()));
+    QCOMPARE(entries(dialog), QStringList({ QStringLiteral("A"), QStringLiteral("B") }));
+}
+
+void TestUsersChoiceDlg::stoppedMigrationKeepsNothing_data()
+{
+    QTest::addColumn<bool>("whileCopying");
+    QTest::newRow("before the copy runs") << false;
+    QTest::newRow("while copying") << true;
+}
+
+void TestUsersChoiceDlg::stoppedMigrationKeepsNothing()
+{
+    QFETCH(bool, whileCopying);
+    makeVersion2Folder();
+    // Large enough that the cancel lands while the worker still copies.
+    writeFileBytes(version2() + QStringLiteral("/B/Shop/movie.bin"), QByteArray(24 * 1024 * 1024, 'm'));
+    const QMap<QString, QByteArray> before = tree(documents());
+
+    ModalAnswers answers([&](QDialog *dialog) {
+        auto *copy = qobject_cast<QtCopyDialog *>(dialog);
+        if (!copy)
+            return answerMigration(dialog);
+        if (!whileCopying) {
+            copy->reject();
+            return copy->result();
+        }
+        connect(copy->fileCopier(), &QtFileCopier::started, copy, &QtCopyDialog::reject);
+        return copy->exec();
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    child<QPushButton>(&dialog, "bt_migrate_v2")->click();
+
+    QCOMPARE(tree(documents()), before);
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.at(1),
+             QStringLiteral("The copy of the version 2 files was stopped or failed: nothing has been migrated."));
+    QCOMPARE(page(dialog), 1);
 }
 
 QTEST_MAIN(TestUsersChoiceDlg)
