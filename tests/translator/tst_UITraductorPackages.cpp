@@ -107,6 +107,7 @@ private slots:
     void saveBeforePacking_data();
     void saveBeforePacking();
     void packageThatCannotBeCreated();
+    void nothingWrittenOutsideTheFolder();
     void dragCarriesSelectedPackages();
     void deleteAnswers_data();
     void deleteAnswers();
@@ -287,6 +288,24 @@ void tst_UITraductorPackages::packageThatCannotBeCreated()
     QCOMPARE(QDir(path("target")).entryList({ "translation_*" }, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList { "translation_de.zip", "translation_fr.zip", "translation_pt_BR.zip" }));
     QCOMPARE(m_editor->ui.lwExport->count(), 2);
+}
+
+void tst_UITraductorPackages::nothingWrittenOutsideTheFolder()
+{
+    QVERIFY(writeFileBytes(path("elsewhere.zip"), "not a package"));
+    QVERIFY(QFile::link(path("elsewhere.zip"), path("target/translation_fr.zip")));
+    QVERIFY(QDir().mkpath(path("target/translation_a")));
+    QVERIFY(writeFileBytes(path("out.zip"), "outside"));
+    EditorBoxes boxes;
+    open();
+    // A code that would climb out of the target folder is never packed (nor its empty package removed).
+    m_editor->ui.cbTSTarget->addItem(QStringLiteral("Outside"), QStringLiteral("a/../../out"));
+    showExportPage();
+    QVERIFY(boxes.shown.isEmpty());
+    QCOMPARE(fileBytes(path("elsewhere.zip")), QByteArray("not a package"));
+    QCOMPARE(fileBytes(path("out.zip")), QByteArray("outside"));
+    QVERIFY(!QFileInfo(path("target/translation_fr.zip")).isSymLink());
+    QCOMPARE(zipEntries(path("target/translation_fr.zip")).size(), 2);
 }
 
 void tst_UITraductorPackages::dragCarriesSelectedPackages()
