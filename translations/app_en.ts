@@ -7277,6 +7277,65 @@ Error: %2</translation>
     </message>
 </context>
 <context>
+    <name>UITraductor</name>
+    <message>
+        <source>CSV Import...</source>
+        <translation>CSV Import...</translation>
+    </message>
+    <message>
+        <source>Text Import...</source>
+        <translation>Text Import...</translation>
+    </message>
+    <message>
+        <source>CSV Export...</source>
+        <translation>CSV Export...</translation>
+    </message>
+    <message>
+        <source>Text Export...</source>
+        <translation>Text Export...</translation>
+    </message>
+    <message>
+        <source>Sucessfully import the translations.</source>
+        <translation>Sucessfully import the translations.</translation>
+    </message>
+    <message>
+        <source>Failed to import the translations.</source>
+        <translation>Failed to import the translations.</translation>
+    </message>
+    <message>
+        <source>Export finished translations ?</source>
+        <translation>Export finished translations ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;no&quot; only untranslated items will be export.</source>
+        <translation>If you click on &quot;no&quot; only untranslated items will be export.</translation>
+    </message>
+    <message>
+        <source>Sucessfully export the translations.</source>
+        <translation>Sucessfully export the translations.</translation>
+    </message>
+    <message>
+        <source>Can't open file for writing, cancel.</source>
+        <translation>Can't open file for writing, cancel.</translation>
+    </message>
+    <message>
+        <source>Can't write in file, cancel.</source>
+        <translation>Can't write in file, cancel.</translation>
+    </message>
+    <message>
+        <source>Can't open file for reading, cancel.</source>
+        <translation>Can't open file for reading, cancel.</translation>
+    </message>
+    <message>
+        <source>Choose a file for exporting the translations</source>
+        <translation>Choose a file for exporting the translations</translation>
+    </message>
+    <message>
+        <source>Choose a file for importing the translations</source>
+        <translation>Choose a file for importing the translations</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModulePhotoAlbum</name>
     <message>
         <source>PhotoAlbum properties</source>
@@ -7891,6 +7950,40 @@ Error: %2</translation>
     <message>
         <source>Optional object variables</source>
         <translation>Optional object variables</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleMarketPlace</name>
+    <message>
+        <source>MarketPlace properties</source>
+        <translation>MarketPlace properties</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Shop</translation>
+    </message>
+    <message>
+        <source>New item %1</source>
+        <translation>New item %1</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>You can add articles by cliking on Add button</source>
+        <translation>You can add articles by clicking on the Add button</translation>
+    </message>
+    <message>
+        <source>You have to click on '%1' to ebusiness works well</source>
+        <translation>You have to click on '%1' for e-business to work well</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_marketplace_generalClass</name>
+    <message>
+        <source>Market Settings</source>
+        <translation>Market Settings</translation>
     </message>
 </context>
 </TS>

@@ -7503,6 +7503,65 @@ Erreur : %2</translation>
     </message>
 </context>
 <context>
+    <name>UITraductor</name>
+    <message>
+        <source>CSV Import...</source>
+        <translation>Import CSV...</translation>
+    </message>
+    <message>
+        <source>Text Import...</source>
+        <translation>Import texte...</translation>
+    </message>
+    <message>
+        <source>CSV Export...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>Text Export...</source>
+        <translation>Export texte...</translation>
+    </message>
+    <message>
+        <source>Sucessfully import the translations.</source>
+        <translation>Les traductions ont été importées.</translation>
+    </message>
+    <message>
+        <source>Failed to import the translations.</source>
+        <translation>L'import des traductions a échoué.</translation>
+    </message>
+    <message>
+        <source>Export finished translations ?</source>
+        <translation>Exporter les traductions terminées ?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;no&quot; only untranslated items will be export.</source>
+        <translation>Si vous cliquez sur « non », seuls les éléments non traduits seront exportés.</translation>
+    </message>
+    <message>
+        <source>Sucessfully export the translations.</source>
+        <translation>Les traductions ont été exportées.</translation>
+    </message>
+    <message>
+        <source>Can't open file for writing, cancel.</source>
+        <translation>Impossible d'ouvrir le fichier en écriture, annulation.</translation>
+    </message>
+    <message>
+        <source>Can't write in file, cancel.</source>
+        <translation>Impossible d'écrire dans le fichier, annulation.</translation>
+    </message>
+    <message>
+        <source>Can't open file for reading, cancel.</source>
+        <translation>Impossible d'ouvrir le fichier en lecture, annulation.</translation>
+    </message>
+    <message>
+        <source>Choose a file for exporting the translations</source>
+        <translation>Choisissez un fichier pour exporter les traductions</translation>
+    </message>
+    <message>
+        <source>Choose a file for importing the translations</source>
+        <translation>Choisissez un fichier pour importer les traductions</translation>
+    </message>
+</context>
+<context>
     <name>VrenkModulePhotoAlbum</name>
     <message>
         <source>PhotoAlbum properties</source>
@@ -8117,6 +8176,40 @@ Erreur : %2</translation>
     <message>
         <source>Optional object variables</source>
         <translation>Variables facultatives de l'objet</translation>
+    </message>
+</context>
+<context>
+    <name>VrenkModuleMarketPlace</name>
+    <message>
+        <source>MarketPlace properties</source>
+        <translation>Propriétés de la boutique</translation>
+    </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Boutique</translation>
+    </message>
+    <message>
+        <source>New item %1</source>
+        <translation>Nouvel article %1</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>You can add articles by cliking on Add button</source>
+        <translation>Ajoutez des articles en cliquant sur le bouton Ajouter</translation>
+    </message>
+    <message>
+        <source>You have to click on '%1' to ebusiness works well</source>
+        <translation>Cliquez sur « %1 » pour configurer les paiements de la boutique</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_marketplace_generalClass</name>
+    <message>
+        <source>Market Settings</source>
+        <translation>Paramètres de la boutique</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,10 @@
 #include "shop/MarketDesign.h"
 
+#include "util/ImagePainting.h"
 #include "util/Utils.h"
+
+#include <QCoreApplication>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -127,4 +131,53 @@ bool MarketDesign::computeProductZones(int layout, const QRect &inner, MarketPro
         break;
     }
     return true;
+}
+
+QImage MarketDesign::renderLayoutPreview(int layout, const QSize &size)
+{
+    QImage image(250, 100, QImage::Format_RGB32);
+    applyImageOpacity(image, 0);
+    MarketProductZones zones;
+    if (!computeProductZones(layout, QRect(QPoint(4, 4), QPoint(245, 95)), zones))
+        return QImage();
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    QFont font = painter.font();
+    font.setFamily(QStringLiteral("Arial"));
+    font.setPixelSize(10);
+    painter.setFont(font);
+    painter.setPen(QColor(QStringLiteral("#333333")));
+
+    const auto drawPictogram = [&painter](const QRect &box, const QString &resource) {
+        const QImage pictogram(resource);
+        if (pictogram.isNull())
+            return;
+        const int m = std::min(box.width(), box.height());
+        const int s = int(m - 0.3 * m);
+        const QRect square(box.left() + (box.width() - s) / 2, box.top() + (box.height() - s) / 2, s, s);
+        painter.drawImage(square, pictogram);
+    };
+    const auto valid = [](const QRect &r) { return r.right() >= r.left() && r.bottom() >= r.top(); };
+
+    if (valid(zones.priceZone)) {
+        const QRect box = zones.priceZone.adjusted(1, 1, -1, -1);
+        painter.setBrush(QBrush(QColor(QStringLiteral("#fff2af")), Qt::SolidPattern));
+        painter.drawRect(box);
+        painter.drawText(box, Qt::AlignCenter, QCoreApplication::translate("VrenkModuleMarketPlace", "Price"));
+    }
+    if (valid(zones.imageZone)) {
+        const QRect box = zones.imageZone.adjusted(1, 1, -1, -1);
+        painter.setBrush(QBrush(QColor(QStringLiteral("#cccccc")), Qt::SolidPattern));
+        painter.drawRect(box);
+        drawPictogram(box, QStringLiteral(":/market/layout_image.png"));
+    }
+    if (valid(zones.descriptionZone)) {
+        const QRect box = zones.descriptionZone.adjusted(1, 1, -1, -1);
+        painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        painter.drawRect(box);
+        drawPictogram(box, QStringLiteral(":/market/layout_description.png"));
+    }
+    painter.end();
+    return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

@@ -4,8 +4,11 @@
 #include "values/GradientValue.h"
 #include "values/VrenkColor.h"
 
+#include <QImage>
+
 #include <QLine>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // The zones of one product cell; a zone the layout does not show is a null rectangle.
@@ -30,6 +33,8 @@ public:
     int cartLinkHeight() const;
     // Splits the inner rectangle of a cell into the layout's zones; false for an unknown layout.
     static bool computeProductZones(int layout, const QRect &inner, MarketProductZones &zones);
+    // The picture of a layout's zones for the layout chooser, fitted into size; null for an unknown layout.
+    static QImage renderLayoutPreview(int layout, const QSize &size);
 
     int prod_height = 110;
     int prod_width = 190;

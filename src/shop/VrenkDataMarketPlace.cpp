@@ -6,6 +6,7 @@
 #include "references/SynchroStamp.h"
 #include "shop/MarketOptions.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
+#include "shop/VrenkModuleMarketPlace.h"
 
 #include <algorithm>
 
@@ -23,6 +24,11 @@ QRect shrunk(const QRect &rect, int margin)
 VrenkDataMarketPlace::VrenkDataMarketPlace()
 {
     setSize(QSize(400, 300));
+}
+
+WysiwygModuleGeneric *VrenkDataMarketPlace::createModule()
+{
+    return new VrenkModuleMarketPlace();
 }
 
 XmlMapping *VrenkDataMarketPlace::copyFrom(const XmlMapping *other)

@@ -20,6 +20,7 @@ public:
     void mapMembers(XmlMappingStream &stream) override;
     void acceptVisitor(SiteVisitor *visitor) override;
     bool hasBackground() const override { return true; }
+    WysiwygModuleGeneric *createModule() override;
 
     // The product texts of that language; created when missing and the flag allows it.
     VrenkLanguageDataMarketPlace *languageData(const QString &code, bool create = true);

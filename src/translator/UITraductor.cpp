@@ -5,6 +5,7 @@
 #include "translator/MessageModelProxy.h"
 #include "translator/PhraseModel.h"
 #include "translator/Translator.h"
+#include "util/Translations.h"
 #include "util/CountryMessages.h"
 #include "widgets/DetailledView.h"
 #include "widgets/DvEventFilter.h"
@@ -19,6 +20,7 @@
 #include <quazip/quazipnewinfo.h>
 
 #include <QActionGroup>
+#include <QDebug>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -47,6 +49,15 @@ void inform(QWidget *parent, const QString &text, const QString &info)
     StylizedMessageBox::information(parent, QString(), text, info, QString(), QDialogButtonBox::Ok,
                                     QDialogButtonBox::NoButton);
 }
+
+void informTitled(QWidget *parent, const QString &title, const QString &text)
+{
+    StylizedMessageBox::information(parent, title, text, QString(), QString(), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
+}
+
+// The exchange flows of the web buttons work on this domain of the selector.
+constexpr int webDomainIndex = 3;
 
 // The last "_"-separated part of the base name: app_pt_BR.ts gives BR.
 QString languageCodeOfFile(const QFileInfo &file)
@@ -276,6 +287,423 @@ void UITraductor::sbApplySource_clicked()
 void UITraductor::sbApplyTarget_clicked()
 {
     emit applyTranslationRequested(ui.cbTSTarget->currentData(Qt::UserRole).toString());
+}
+
+// ---- exchange files
+
+void UITraductor::on_pbWebImport_clicked()
+{
+    if (ui.cbExportImportCSV->isChecked())
+        importWebCsv();
+    else
+        importWebText();
+}
+
+void UITraductor::on_pbAppImport_clicked()
+{
+    if (ui.cbExportImportCSV->isChecked())
+        importAppCsv();
+    else
+        importAppText();
+}
+
+void UITraductor::on_pbWebExport_clicked()
+{
+    if (ui.cbExportImportCSV->isChecked())
+        exportWebCsv();
+    else
+        exportWebText();
+}
+
+void UITraductor::on_pbAppExport_clicked()
+{
+    if (ui.cbExportImportCSV->isChecked())
+        exportAppCsv();
+    else
+        exportAppText();
+}
+
+void UITraductor::importWebCsv()
+{
+    importExchange(ExchangeFormat::Csv, true);
+}
+
+void UITraductor::importAppCsv()
+{
+    importExchange(ExchangeFormat::Csv, false);
+}
+
+void UITraductor::exportWebCsv()
+{
+    exportExchange(ExchangeFormat::Csv, true);
+}
+
+void UITraductor::exportAppCsv()
+{
+    exportExchange(ExchangeFormat::Csv, false);
+}
+
+void UITraductor::importWebText()
+{
+    importExchange(ExchangeFormat::Text, true);
+}
+
+void UITraductor::importAppText()
+{
+    importExchange(ExchangeFormat::Text, false);
+}
+
+void UITraductor::exportWebText()
+{
+    exportExchange(ExchangeFormat::Text, true);
+}
+
+void UITraductor::exportAppText()
+{
+    exportExchange(ExchangeFormat::Text, false);
+}
+
+void UITraductor::importExchange(ExchangeFormat format, bool web)
+{
+    const bool csv = format == ExchangeFormat::Csv;
+    const QString title = csv ? tr("CSV Import...") : tr("Text Import...");
+    ExchangeMap map;
+    if (!(csv ? readCsvFile(web, map) : readTextFile(web, map)))
+        return;
+    saveTranslation();
+
+    bool imported = false;
+    QString applied;
+    if (web) {
+        applyExchangeMap(webDomainIndex, map);
+        imported = saveTranslation() && releaseDomain(webDomainIndex);
+        applied = Translations::currentLanguage();
+    } else {
+        for (int i = 0; i < ui.cbMasks->count(); ++i)
+            applyExchangeMap(i, map);
+        imported = releaseAllDomains();
+        applied = ui.cbTSTarget->currentData(Qt::UserRole).toString();
+    }
+    if (imported) {
+        emit applyTranslationRequested(applied);
+        informTitled(this, title, tr("Sucessfully import the translations."));
+    } else {
+        // Whatever failed has shown its own message already.
+        informTitled(this, title, tr("Failed to import the translations."));
+    }
+}
+
+void UITraductor::exportExchange(ExchangeFormat format, bool web)
+{
+    const bool csv = format == ExchangeFormat::Csv;
+    const QString fileName = csv ? chooseCsvExportFile(web) : chooseTextExportFile(web);
+    if (fileName.isEmpty())
+        return;
+    const bool exportFinished =
+        StylizedMessageBox::question(window(), QString(), tr("Export finished translations ?"),
+                                     tr("If you click on \"no\" only untranslated items will be export."), QString(),
+                                     QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
+        == QDialogButtonBox::Yes;
+
+    ExchangeMap map;
+    QStringList report;
+    int words = 0;
+    int nonBlankCharacters = 0;
+    int characters = 0;
+    saveTranslation();
+    if (web) {
+        collectExchangeMap(webDomainIndex, map, report, words, nonBlankCharacters, characters, exportFinished);
+    } else {
+        for (int i = 0; i < ui.cbMasks->count(); ++i)
+            collectExchangeMap(i, map, report, words, nonBlankCharacters, characters, exportFinished);
+    }
+    if (!(csv ? writeCsvFile(fileName, map) : writeTextFile(fileName, map)))
+        return;
+    if (!report.isEmpty())
+        qWarning() << report.join(QLatin1Char('\n'));
+    informTitled(this, csv ? tr("CSV Export...") : tr("Text Export..."),
+                 tr("Sucessfully export the translations.") + QStringLiteral("\n\n%1 exported words.").arg(words));
+}
+
+void UITraductor::applyExchangeMap(int domainIndex, const ExchangeMap &map)
+{
+    ui.cbMasks->setCurrentIndex(domainIndex);
+    for (MessageIterator it(m_sourceModel); MessageItem *message = it.current(); it.next()) {
+        if (message->isObsolete())
+            continue;
+        const auto entry = map.constFind(message->translation());
+        if (entry == map.constEnd())
+            continue;
+        MessageItem *target = counterpart(message);
+        if (!target) {
+            qWarning() << "Create item" << message->sourceText() << message->comment();
+            ContextItem *context = m_targetModel->findContext(message->context()->name());
+            if (!context)
+                context = m_targetModel->createContext(message->context()->name(), message->context()->comment());
+            TranslationMessage data = message->message();
+            // Created unfinished, so that finishing it below keeps the context's count right.
+            data.setType(TranslationMessage::Unfinished);
+            target = m_targetModel->createMessage(data, message->sourceText(), message->comment(), context);
+        }
+        target->setTranslation(entry->translation);
+        target->setFinished(!entry->translation.isEmpty());
+    }
+    m_targetModel->setModified(true);
+    m_targetModel->resetModel();
+    updateSourceStatus();
+    m_proxyModel->invalidate();
+    saveTranslation();
+}
+
+void UITraductor::collectExchangeMap(int domainIndex, ExchangeMap &map, QStringList &report, int &words,
+                                     int &nonBlankCharacters, int &characters, bool exportFinished)
+{
+    ui.cbMasks->setCurrentIndex(domainIndex);
+    auto addBlock = [&report](const MessageItem *message, const QString &translation) {
+        report << QStringLiteral("--------------------------")
+               << QStringLiteral("Context: '%1'").arg(message->context()->name())
+               << QStringLiteral("Source Text: '%1'").arg(message->sourceText())
+               << QStringLiteral("Translation: '%1'").arg(translation);
+    };
+    for (MessageIterator it(m_sourceModel); MessageItem *message = it.current(); it.next()) {
+        if (message->isObsolete())
+            continue;
+        if (m_ignoredSourceTexts.contains(message->sourceText().trimmed(), Qt::CaseSensitive))
+            continue;
+        const QString key = message->translation();
+        const QString trimmedKey = key.trimmed();
+        bool isNumber = false;
+        trimmedKey.toInt(&isNumber, 10);
+        bool suspicious = isNumber || trimmedKey.contains(QLatin1String("qrichtext")) || trimmedKey != key;
+        if (suspicious || trimmedKey.isEmpty()) {
+            addBlock(message, key);
+            if (trimmedKey.isEmpty())
+                continue;
+        }
+        QString translation;
+        if (MessageItem *target = counterpart(message)) {
+            if (target->isFinished() && !exportFinished)
+                continue;
+            translation = target->translation();
+            // A lost keyboard accelerator.
+            if (!suspicious && key.contains(QLatin1Char('&')) && !translation.contains(QLatin1Char('&')))
+                suspicious = true;
+            if (suspicious)
+                addBlock(target, translation);
+        }
+        ExchangeEntry &entry = map[key];
+        if (entry.translation.isEmpty()) {
+            entry.translation = translation;
+            countWords(message->sourceText(), &words, &nonBlankCharacters, &characters);
+        }
+        ++entry.count;
+    }
+}
+
+QString UITraductor::exchangeFileName(bool web, const QString &extension) const
+{
+    return m_settings.csvImportExportFolder + (web ? QStringLiteral("web_") : QString())
+        + QStringLiteral("localization_") + m_sourceLocale + QLatin1Char('_') + m_targetLocale + extension;
+}
+
+void UITraductor::rememberExchangeFolder(const QString &fileName)
+{
+    QString folder = QFileInfo(fileName).absolutePath();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    m_settings.csvImportExportFolder = folder;
+}
+
+bool UITraductor::writeExchangeFile(const QString &fileName, const QByteArray &bytes, const QString &title)
+{
+    // A failed export leaves the file it would replace as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        informTitled(this, title, tr("Can't open file for writing, cancel."));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        informTitled(this, title, tr("Can't write in file, cancel."));
+        return false;
+    }
+    return true;
+}
+
+bool UITraductor::readExchangeFile(const QString &fileName, const QString &title, QString *text)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        informTitled(this, title, tr("Can't open file for reading, cancel."));
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    // Decoding would go on past a NUL; whatever follows one is not text.
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    *text = QString::fromUtf8(bytes);
+    return true;
+}
+
+QString UITraductor::csvQuote(const QString &text)
+{
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+bool UITraductor::writeCsvFile(const QString &fileName, const ExchangeMap &map)
+{
+    QByteArray bytes;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        bytes += (csvQuote(it.key()) + QLatin1Char(',') + csvQuote(it->translation)).toUtf8() + '\n';
+    return writeExchangeFile(fileName, bytes, tr("CSV Export..."));
+}
+
+QString UITraductor::chooseCsvExportFile(bool web)
+{
+    const QString fileName = ModalRunner::getSaveFileName(this, tr("Choose a file for exporting the translations"),
+                                                          exchangeFileName(web, QStringLiteral(".csv")),
+                                                          QStringLiteral("Text CSV (*.csv);;All Files (*)"));
+    if (!fileName.isEmpty())
+        rememberExchangeFolder(fileName);
+    return fileName;
+}
+
+bool UITraductor::readCsvFile(bool web, ExchangeMap &map)
+{
+    const QString fileName = ModalRunner::getOpenFileName(this, tr("Choose a file for importing the translations"),
+                                                          exchangeFileName(web, QStringLiteral(".csv")),
+                                                          QStringLiteral("Text CSV (*.csv);;All Files (*)"));
+    if (fileName.isEmpty())
+        return false;
+    rememberExchangeFolder(fileName);
+    QString text;
+    if (!readExchangeFile(fileName, tr("CSV Import..."), &text))
+        return false;
+    map = parseCsv(text);
+    return true;
+}
+
+ExchangeMap UITraductor::parseCsv(const QString &text)
+{
+    // Fields are quoted (with doubled quotation marks inside) or bare; records end with LF or
+    // CR LF outside quotation marks, as spreadsheets save them.
+    ExchangeMap map;
+    const qsizetype size = text.size();
+    qsizetype i = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    auto atLineEnd = [&](qsizetype at) {
+        return text.at(at) == QLatin1Char('\n')
+            || (text.at(at) == QLatin1Char('\r') && at + 1 < size && text.at(at + 1) == QLatin1Char('\n'));
+    };
+    QStringList record;
+    auto endRecord = [&] {
+        if (record.size() >= 2 && !record.at(0).trimmed().isEmpty())
+            map[record.at(0)].translation = record.at(1);
+        record.clear();
+    };
+    while (i < size) {
+        qsizetype start = i;
+        while (i < size && isBlank(text.at(i)))
+            ++i;
+        QString field;
+        if (i < size && text.at(i) == QLatin1Char('"')) {
+            ++i;
+            while (i < size) {
+                if (text.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < size && text.at(i + 1) == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text.at(i++);
+            }
+            while (i < size && isBlank(text.at(i)))
+                ++i;
+            // Anything stray after the closing mark stays with the field.
+            while (i < size && text.at(i) != QLatin1Char(',') && !atLineEnd(i))
+                field += text.at(i++);
+        } else {
+            i = start;
+            while (i < size && text.at(i) != QLatin1Char(',') && !atLineEnd(i))
+                field += text.at(i++);
+        }
+        record << field;
+        if (i >= size)
+            break;
+        if (text.at(i) == QLatin1Char(',')) {
+            ++i;
+            // A comma at the very end still opens an empty last field.
+            if (i >= size)
+                record << QString();
+            continue;
+        }
+        i += text.at(i) == QLatin1Char('\r') ? 2 : 1;
+        endRecord();
+    }
+    endRecord();
+    return map;
+}
+
+QString UITraductor::textEscape(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\t'), QLatin1String("\\t"));
+}
+
+bool UITraductor::writeTextFile(const QString &fileName, const ExchangeMap &map)
+{
+    QByteArray bytes;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        bytes += (textEscape(it.key()) + QLatin1Char('=') + textEscape(it->translation)).toUtf8() + '\n';
+    return writeExchangeFile(fileName, bytes, tr("Text Export..."));
+}
+
+QString UITraductor::chooseTextExportFile(bool web)
+{
+    const QString fileName = ModalRunner::getSaveFileName(this, tr("Choose a file for exporting the translations"),
+                                                          exchangeFileName(web, QStringLiteral(".txt")),
+                                                          QStringLiteral("Text (*.txt);;All Files (*)"));
+    if (!fileName.isEmpty())
+        rememberExchangeFolder(fileName);
+    return fileName;
+}
+
+bool UITraductor::readTextFile(bool web, ExchangeMap &map)
+{
+    const QString fileName = ModalRunner::getOpenFileName(this, tr("Choose a file for importing the translations"),
+                                                          exchangeFileName(web, QStringLiteral(".txt")),
+                                                          QStringLiteral("Text (*.txt);;All Files (*)"));
+    if (fileName.isEmpty())
+        return false;
+    rememberExchangeFolder(fileName);
+    QString text;
+    if (!readExchangeFile(fileName, tr("Text Import..."), &text))
+        return false;
+    map = parseText(text);
+    return true;
+}
+
+ExchangeMap UITraductor::parseText(const QString &text)
+{
+    ExchangeMap map;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // Only lines that end with a line feed count.
+    lines.removeLast();
+    for (QString line : std::as_const(lines)) {
+        line += QLatin1Char('\n');
+        line.replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\t"), QLatin1String("\t"));
+        if (line.endsWith(QLatin1String("\r\n")))
+            line.chop(2);
+        else if (line.endsWith(QLatin1Char('\r')) || line.endsWith(QLatin1Char('\n')))
+            line.chop(1);
+        const QStringList pieces = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
+        if (pieces.size() > 2)
+            qWarning() << "More than one = in the imported line:" << line;
+        map[pieces.value(0)].translation = pieces.value(1);
+    }
+    return map;
 }
 
 void UITraductor::initIgnoredSourceTexts()

@@ -7,6 +7,7 @@
 #include <quazip/quazip.h>
 
 #include <QMainWindow>
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,15 @@ class QCloseEvent;
 class QMimeData;
 class StylizedButton;
 class StylizedGroupButton;
+
+// One line of an exchange file: a translation and how many exported messages show its key.
+struct ExchangeEntry
+{
+    QString translation;
+    int count = 0;
+};
+// Keyed by the source-language text, in ascending order.
+using ExchangeMap = QMap<QString, ExchangeEntry>;
 
 // The translation editor: the user picks a domain and a pair of languages, translates the
 // messages of the target language one by one and saves the target files.
@@ -52,6 +62,21 @@ public:
     bool releaseDomain(int index);
     // Saves, then compiles every domain; stops at the first failure.
     bool releaseAllDomains();
+
+    // Exchange files: a translator edits the target translations outside the program.
+    static QString csvQuote(const QString &text);
+    static ExchangeMap parseCsv(const QString &text);
+    static QString textEscape(const QString &text);
+    static ExchangeMap parseText(const QString &text);
+    bool writeCsvFile(const QString &fileName, const ExchangeMap &map);
+    bool writeTextFile(const QString &fileName, const ExchangeMap &map);
+    QString chooseCsvExportFile(bool web);
+    QString chooseTextExportFile(bool web);
+    bool readCsvFile(bool web, ExchangeMap &map);
+    bool readTextFile(bool web, ExchangeMap &map);
+    void applyExchangeMap(int domainIndex, const ExchangeMap &map);
+    void collectExchangeMap(int domainIndex, ExchangeMap &map, QStringList &report, int &words,
+                            int &nonBlankCharacters, int &characters, bool exportFinished);
 
     // What a drag of the selected packages carries: one file URL per selected item.
     QMimeData *packagesMimeData() const;
@@ -101,15 +126,38 @@ protected slots:
     void on_pbDelete_clicked();
     void on_pbAddLanguage_clicked();
 
+    void on_pbWebImport_clicked();
+    void on_pbAppImport_clicked();
+    void on_pbWebExport_clicked();
+    void on_pbAppExport_clicked();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class tst_UITraductorExchange;
+    friend class tst_UITraductorExchangeFormats;
     friend class tst_TranslatorSettings;
     friend class tst_UITraductorRelease;
     friend class tst_UITraductorPackages;
     friend class tst_MainWindowTraductor;
     friend class tst_UITraductor;
+
+    void importWebCsv();
+    void importAppCsv();
+    void exportWebCsv();
+    void exportAppCsv();
+    void importWebText();
+    void importAppText();
+    void exportWebText();
+    void exportAppText();
+    enum class ExchangeFormat { Csv, Text };
+    void importExchange(ExchangeFormat format, bool web);
+    void exportExchange(ExchangeFormat format, bool web);
+    QString exchangeFileName(bool web, const QString &extension) const;
+    void rememberExchangeFolder(const QString &fileName);
+    bool writeExchangeFile(const QString &fileName, const QByteArray &bytes, const QString &title);
+    bool readExchangeFile(const QString &fileName, const QString &title, QString *text);
 
     QString languageFile(const QString &folder, const QString &code) const;
     // Rebuilds one zip per target language in the target folder and lists the zips found there.

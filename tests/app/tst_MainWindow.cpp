@@ -477,15 +477,8 @@ void tst_MainWindow::menusAndToolBar()
     QVERIFY(window->getActionRegistry().getAction(QStringLiteral("VrenkDataImage"))->isEnabled());
     QAction *menu = window->getActionRegistry().getAction(QStringLiteral("VrenkDataDynMenu"));
     QVERIFY(menu->isEnabled());
-    // Kinds whose records a page may already hold, but that the canvas cannot place: an entry
-    // would insert nothing, so it is disabled, in the menu and in the tool bar alike.
-    for (const char *kind : {"VrenkDataMarketPlace"}) {
-        const std::unique_ptr<XmlMapping> record(XmlMapping::createInstance(QLatin1String(kind)));
-        QVERIFY2(record, kind);
-        QVERIFY2(!window->getActionRegistry().getAction(QLatin1String(kind))->isEnabled(), kind);
-    }
     for (const char *kind : {"VrenkDataAnchor", "VrenkDataFrame", "VrenkDataCounter", "VrenkDataPhotoAlbum",
-                             "VrenkDataSearchEngine"})
+                             "VrenkDataSearchEngine", "VrenkDataMarketPlace"})
         QVERIFY2(window->getActionRegistry().getAction(QLatin1String(kind))->isEnabled(), kind);
     QVERIFY(form->actionVrenkDataPhotoAlbum->isEnabled());
     QVERIFY(form->actionVrenkDataText->isEnabled());

@@ -1,10 +1,10 @@
 #include "canvas/SiteViewFixture.h"
 
 #include "components/album/VrenkDataPhotoAlbum.h"
+#include "components/common/VrenkDataGeneric.h"
 #include "components/image/VrenkDataImage.h"
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
-#include "shop/VrenkDataMarketPlace.h"
 #include "support/FileBytes.h"
 #include "generation/CanvasNoticeItem.h"
 #include "support/ModalAnswers.h"
@@ -19,6 +19,28 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+
+// A kind that a later version of the editor could store: the factory reads it, the canvas has
+// no module for it.
+class VrenkDataLaterKind : public VrenkDataGeneric
+{
+public:
+    QString className() const override;
+    XmlMapping *copyFrom(const XmlMapping *other) override
+    {
+        if (const auto *source = dynamic_cast<const VrenkDataLaterKind *>(other))
+            *this = *source;
+        return this;
+    }
+    void mapMembers(XmlMappingStream &stream) override
+    {
+        mapObject(stream, QStringLiteral("background"), background);
+        mapString(stream, QStringLiteral("payload"), &payload);
+    }
+
+    QString payload;
+};
+XML_MAPPING_REGISTER_CLASS(VrenkDataLaterKind)
 
 class tst_WysiwygTessalineView : public QObject
 {
@@ -341,20 +363,18 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
         text->geometry.z = 4;
         text->getLanguageData(QString())->text =
             QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >Moved");
-        auto *shop = new VrenkDataMarketPlace;
-        shop->geometry.pos = QPoint(400, 400);
-        shop->geometry.size = QSize(250, 300);
-        shop->geometry.z = 8;
-        // Its script's folder is named after the page too.
-        shop->setPageKey(&home);
-        shop->languageData(QString());
-        file.components() << album << text << shop;
+        auto *later = new VrenkDataLaterKind;
+        later->geometry.pos = QPoint(400, 400);
+        later->geometry.size = QSize(250, 300);
+        later->geometry.z = 8;
+        later->payload = QStringLiteral("kept as it was");
+        file.components() << album << text << later;
         QVERIFY(file.save());
     }
     const QList<QPair<QString, QByteArray>> before = storedComponents(path);
     QCOMPARE(before.size(), 3);
     site.openProject(QStringLiteral("Home.wpml"));
-    // The album is drawn on the canvas, the shop is not; the text stacks above the album.
+    // The album is drawn on the canvas, the later kind is not; the text stacks above the album.
     QCOMPARE(site.components(true).size(), 2);
 
     moveOwnComponent(QPoint(15, 9));
@@ -366,9 +386,9 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
     QStringList kinds;
     for (const auto &record : after)
         kinds << record.first;
-    // The canvas writes its components topmost first; the shop keeps its place.
+    // The canvas writes its components topmost first; the later kind keeps its place.
     QCOMPARE(kinds, QStringList({QStringLiteral("VrenkDataText"), QStringLiteral("VrenkDataPhotoAlbum"),
-                                 QStringLiteral("VrenkDataMarketPlace")}));
+                                 QStringLiteral("VrenkDataLaterKind")}));
     // The album reopens and is saved equal.
     QCOMPARE(after.at(1).second, before.at(0).second);
     QCOMPARE(after.at(2).second, before.at(2).second);

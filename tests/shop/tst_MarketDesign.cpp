@@ -1,5 +1,6 @@
 #include "shop/MarketDesign.h"
 
+#include <QImage>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(MarketProductZones)
@@ -35,6 +36,10 @@ private slots:
     void sides();
     void tiling_data();
     void tiling();
+    void layoutPictures_data();
+    void layoutPictures();
+    void layoutPictureBoxes_data();
+    void layoutPictureBoxes();
 };
 
 void TestMarketDesign::defaultsSurviveAnEmptyElement()
@@ -163,5 +168,109 @@ void TestMarketDesign::tiling()
     QCOMPARE(area, inner.width() * inner.height());
 }
 
-QTEST_GUILESS_MAIN(TestMarketDesign)
+QTEST_MAIN(TestMarketDesign)
+void TestMarketDesign::layoutPictures_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("0 for the chooser") << 0 << QSize(120, 60) << QSize(120, 48);
+    QTest::newRow("5 square") << 5 << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("3 full") << 3 << QSize(250, 100) << QSize(250, 100);
+    QTest::newRow("6") << 6 << QSize(120, 60) << QSize();
+    QTest::newRow("-1") << -1 << QSize(120, 60) << QSize();
+}
+
+void TestMarketDesign::layoutPictures()
+{
+    QFETCH(int, layout);
+    QFETCH(QSize, asked);
+    QFETCH(QSize, size);
+    const QImage picture = MarketDesign::renderLayoutPreview(layout, asked);
+    QCOMPARE(picture.isNull(), size.isEmpty());
+    if (!size.isEmpty())
+        QCOMPARE(picture.size(), size);
+}
+
+namespace {
+
+const QColor kOutline(0x33, 0x33, 0x33);
+const QColor kImage(0xcc, 0xcc, 0xcc);
+const QColor kPriceBox(0xff, 0xf2, 0xaf);
+
+int countColour(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+void TestMarketDesign::layoutPictureBoxes_data()
+{
+    // The boxes drawn, in the order price, image, description; null when absent.
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QRect>("price");
+    QTest::addColumn<QRect>("image");
+    QTest::addColumn<QRect>("description");
+    const auto box = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
+    QTest::newRow("0") << 0 << box(5, 77, 94, 94) << box(5, 5, 94, 74) << box(97, 5, 244, 94);
+    QTest::newRow("2") << 2 << box(5, 77, 244, 94) << QRect() << box(5, 5, 244, 74);
+    QTest::newRow("3") << 3 << QRect() << QRect() << box(5, 5, 244, 94);
+    QTest::newRow("4") << 4 << box(5, 77, 244, 94) << box(5, 5, 244, 74) << QRect();
+    QTest::newRow("5") << 5 << QRect() << box(5, 5, 244, 94) << QRect();
+}
+
+void TestMarketDesign::layoutPictureBoxes()
+{
+    QFETCH(int, layout);
+    QFETCH(QRect, price);
+    QFETCH(QRect, image);
+    QFETCH(QRect, description);
+    const QImage picture = MarketDesign::renderLayoutPreview(layout, QSize(250, 100));
+    QCOMPARE(picture.size(), QSize(250, 100));
+
+    QRegion boxes;
+    const QList<QPair<QRect, QColor>> expected{{price, kPriceBox}, {image, kImage}, {description, Qt::white}};
+    for (const auto &[rect, fill] : expected) {
+        if (rect.isNull())
+            continue;
+        // A one-pixel outline lies on the box's left and top edges and just past its right and bottom.
+        const QRect outlined = rect.adjusted(0, 0, 1, 1);
+        boxes += outlined;
+        for (const QPoint &corner : {outlined.topLeft(), outlined.topRight(), outlined.bottomLeft(), outlined.bottomRight()})
+            QCOMPARE(picture.pixelColor(corner), kOutline);
+        QCOMPARE(picture.pixelColor(rect.bottomRight()), fill);
+        QCOMPARE(picture.pixelColor(rect.topLeft() + QPoint(2, 2)), fill);
+        QCOMPARE(picture.pixelColor(rect.bottomRight() - QPoint(2, 2)), fill);
+    }
+    // Only a price box carries the word: dark text pixels inside the yellow fill.
+    QCOMPARE(countColour(picture, picture.rect(), kPriceBox) > 0, !price.isNull());
+    if (!price.isNull()) {
+        QCOMPARE(price.height(), 18);
+        int dark = 0;
+        for (int y = price.top() + 2; y < price.bottom() - 1; ++y)
+            for (int x = price.left() + 2; x < price.right() - 1; ++x)
+                dark += qGray(picture.pixel(x, y)) < 150;
+        QVERIFY(dark > 10);
+    }
+    // The pictograms: something other than the plain fill in the middle of their boxes.
+    if (!image.isNull()) {
+        const QRect middle(image.center() - QPoint(10, 10), QSize(20, 20));
+        QVERIFY(countColour(picture, middle, kImage) < 400);
+    }
+    if (!description.isNull()) {
+        const QRect middle(description.center() - QPoint(10, 10), QSize(20, 20));
+        QVERIFY(countColour(picture, middle, Qt::white) < 400);
+    }
+    // Outside the boxes nothing is painted.
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (!boxes.contains(QPoint(x, y)) && qAlpha(picture.pixel(x, y)) != 0)
+                QFAIL(qPrintable(QStringLiteral("painted at %1,%2").arg(x).arg(y)));
+}
+
 #include "tst_MarketDesign.moc"

@@ -56,6 +56,8 @@ private:
         void updateState(const QPaintEngineState &) override {}
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         void drawTextItem(const QPointF &, const QTextItem &item) override { owner->texts.append(item.text()); }
+        // The base class draws lines as polygons and polygons as lines: one of them must end the loop.
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
         Type type() const override { return QPaintEngine::User; }
 
     private:

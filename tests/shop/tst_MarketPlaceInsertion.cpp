@@ -1,0 +1,258 @@
+#include "app/MainWindow.h"
+#include "canvas/WysiwygComponent.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "canvas/WysiwygVrenkScene.h"
+#include "model/WebProject.h"
+#include "shop/MarketOptions.h"
+#include "shop/VrenkDataMarketPlace.h"
+#include "shop/VrenkLanguageDataMarketPlace.h"
+#include "shop/VrenkModuleMarketPlace.h"
+
+#include "support/InsertionFixture.h"
+#include "support/PaintedText.h"
+#include "support/XwdImage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QList<QColor> kPictureColours{QColor(220, 30, 30), QColor(30, 180, 40), QColor(30, 60, 220)};
+
+} // namespace
+
+// The shop offered by the main window's insertion entry, in English and in French, and the
+// editor on a real X screen showing a shop with its thumbnails.
+class TestMarketPlaceInsertion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void insertion_data();
+    void insertion();
+    void editorScreenshot();
+    // Run by editorScreenshot in a child process on the virtual screen; skipped otherwise.
+    void showShopOnScreen();
+
+private:
+    InsertionFixture fixture;
+};
+
+void TestMarketPlaceInsertion::initTestCase()
+{
+    QVERIFY(fixture.setUp(QStringLiteral("shops")));
+}
+
+void TestMarketPlaceInsertion::cleanupTestCase()
+{
+    fixture.tearDown();
+}
+
+void TestMarketPlaceInsertion::insertion_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("English") << "en" << "Shop" << "MarketPlace properties" << "New item %1";
+    QTest::newRow("French") << "fr" << "Boutique" << "Propri\u00e9t\u00e9s de la boutique" << "Nouvel article %1";
+}
+
+void TestMarketPlaceInsertion::insertion()
+{
+    if (qEnvironmentVariableIsSet("QV_SHOP_SCREEN"))
+        QSKIP("the child process only shows the shop");
+    QFETCH(QString, language);
+    QFETCH(QString, entry);
+    QFETCH(QString, title);
+    QFETCH(QString, product);
+    const std::unique_ptr<MainWindow> window = InsertionFixture::startWindow(language);
+    QVERIFY(window);
+    MarketOptions::instance()->setCurrencyCode(QStringLiteral("USD"));
+
+    QAction *insert = window->getActionRegistry().getAction(QStringLiteral("VrenkDataMarketPlace"));
+    QVERIFY(insert);
+    QVERIFY(insert->isEnabled());
+    QCOMPARE(insert->text(), entry);
+    WysiwygVrenkScene *scene = window->getView()->getSiteScene();
+    const int before = scene->components.size();
+    insert->trigger();
+    QCOMPARE(scene->components.size(), before + 1);
+    QCOMPARE(scene->undoStack.undoText(), insert->toolTip());
+    WysiwygComponent *item = InsertionFixture::componentOf<VrenkDataMarketPlace>(scene);
+    QVERIFY(item);
+    auto *shop = dynamic_cast<VrenkDataMarketPlace *>(item->getComponentData());
+    QCOMPARE(shop->geometry.size, QSize(420, 320));
+    auto *module = qobject_cast<VrenkModuleMarketPlace *>(item->getModule());
+    QVERIFY(module);
+    QCOMPARE(module->getInspectorTitle(), title);
+    QCOMPARE(module->getInspectorNames(),
+             QStringList({QStringLiteral("InspectorMarketPlace_general"), QStringLiteral("InspectorMarketPlace_design"),
+                          QStringLiteral("InspectorBackground"), QStringLiteral("InspectorGeometry")}));
+
+    // Four sample products, titled in the language being edited only.
+    QCOMPARE(shop->market_items.size(), 4);
+    const QString current = module->getCurrentLangCode();
+    VrenkLanguageDataMarketPlace *texts = shop->languageData(current, false);
+    QVERIFY(texts);
+    QCOMPARE(texts->items.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(texts->items.at(i).title, product.arg(i + 1));
+    for (const QString &code : {QString(), QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de")}) {
+        if (code == current)
+            continue;
+        VrenkLanguageDataMarketPlace *other = shop->languageData(code, false);
+        QVERIFY2(!other || other->items.isEmpty(), qPrintable(code));
+    }
+
+    PaintedText device(420, 320);
+    QPainter painter(&device);
+    module->paint(&painter);
+    painter.end();
+    QCOMPARE(device.texts.count(QStringLiteral("0 $")), 4);
+    QCOMPARE(device.texts.count(VrenkLanguageDataMarketPlace::unavailableLabel(QString())), 0);
+    window->retranslateApplication(QStringLiteral("en"));
+    window->close();
+}
+
+void TestMarketPlaceInsertion::showShopOnScreen()
+{
+    const QString handshake = qEnvironmentVariable("QV_SHOP_SCREEN");
+    if (handshake.isEmpty())
+        QSKIP("run by editorScreenshot on the virtual screen");
+    const std::unique_ptr<MainWindow> window = InsertionFixture::startWindow(QStringLiteral("en"));
+    QVERIFY(window);
+    window->showMaximized();
+    MarketOptions::instance()->setCurrencyCode(QStringLiteral("USD"));
+    QAction *insert = window->getActionRegistry().getAction(QStringLiteral("VrenkDataMarketPlace"));
+    insert->trigger();
+    WysiwygVrenkScene *scene = window->getView()->getSiteScene();
+    WysiwygComponent *item = InsertionFixture::componentOf<VrenkDataMarketPlace>(scene);
+    QVERIFY(item);
+
+    // Pictures for the first three sample products; the fourth keeps its placeholder.
+    const QString images = WebProject::currentProject()->projectContext().imagesPath();
+    QVERIFY(QDir().mkpath(images));
+    auto *shop = dynamic_cast<VrenkDataMarketPlace *>(item->getComponentData());
+    VrenkDataMarketPlace edited;
+    edited.fromString(shop->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+    for (int i = 0; i < kPictureColours.size(); ++i) {
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(kPictureColours.at(i));
+        const QString name = QStringLiteral("product%1.png").arg(i);
+        QVERIFY(picture.save(images + name, "PNG"));
+        edited.market_items.items[i].img.setRef(name);
+        edited.market_items.items[i].price = 12.5 * (i + 1);
+    }
+    scene->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
+    auto *module = qobject_cast<VrenkModuleMarketPlace *>(item->getModule());
+    QTRY_VERIFY_WITH_TIMEOUT(module->productImages.size() == kPictureColours.size(), 10000);
+    scene->clearSelection();
+    window->getView()->centerOn(item);
+    QTest::qWait(500);
+
+    // Tells the parent where the shop lies on the screen, then waits for its picture.
+    const QRect onScreen(window->getView()->viewport()->mapToGlobal(
+                             window->getView()->mapFromScene(item->mapToScene(QPointF(0, 0)))),
+                         shop->geometry.size);
+    QFile ready(handshake + QStringLiteral("/ready"));
+    QVERIFY(ready.open(QIODevice::WriteOnly));
+    ready.write(QStringLiteral("%1 %2 %3 %4").arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height()).toLatin1());
+    ready.close();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(handshake + QStringLiteral("/done")), 30000);
+    window->close();
+}
+
+void TestMarketPlaceInsertion::editorScreenshot()
+{
+    if (qEnvironmentVariableIsSet("QV_SHOP_SCREEN"))
+        QSKIP("the child process only shows the shop");
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xwd = QStandardPaths::findExecutable(QStringLiteral("xwd"));
+    if (xvfb.isEmpty() || xwd.isEmpty())
+        QSKIP("Xvfb or xwd is not installed");
+
+    // A display number of our own: the first one without a server.
+    int display = 190 + int(QCoreApplication::applicationPid() % 100);
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
+           || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+        ++display;
+    const QString name = QStringLiteral(":%1").arg(display);
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(xvfb, {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-br")});
+    QVERIFY(server.waitForStarted(5000));
+    const auto stopServer = qScopeGuard([&] {
+        server.terminate();
+        if (!server.waitForFinished(5000)) {
+            server.kill();
+            server.waitForFinished(2000);
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 10000);
+
+    QTemporaryDir handshake;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), name);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QV_SHOP_SCREEN"), handshake.path());
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showShopOnScreen")});
+    QVERIFY(editor.waitForStarted(5000));
+    const auto stopEditor = qScopeGuard([&] {
+        QFile done(handshake.path() + QStringLiteral("/done"));
+        done.open(QIODevice::WriteOnly);
+        done.close();
+        if (!editor.waitForFinished(10000)) {
+            editor.kill();
+            editor.waitForFinished(2000);
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(handshake.path() + QStringLiteral("/ready")), 60000);
+    QFile ready(handshake.path() + QStringLiteral("/ready"));
+    QVERIFY(ready.open(QIODevice::ReadOnly));
+    const QList<QByteArray> numbers = ready.readAll().split(' ');
+    QCOMPARE(numbers.size(), 4);
+    const QRect shopRect(numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt(), numbers.at(3).toInt());
+
+    QProcess dump;
+    dump.setProcessEnvironment(environment);
+    dump.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
+    QVERIFY(dump.waitForFinished(10000));
+    const QImage shot = readXwd(dump.readAllStandardOutput());
+    QVERIFY(!shot.isNull());
+    shot.save(QStringLiteral(QV_BUILD_DIR "/tests/shop_editor_screenshot.png"));
+
+    // The thumbnails of the three pictures and the placeholder of the product without one.
+    const QRect area = shopRect & shot.rect();
+    QVERIFY(!area.isEmpty());
+    QSet<int> seen;
+    int placeholder = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            placeholder += pixel == qRgb(0xee, 0xee, 0xee);
+            for (int i = 0; i < kPictureColours.size(); ++i)
+                if (pixel == kPictureColours.at(i).rgb())
+                    seen.insert(i);
+        }
+    QCOMPARE(seen.size(), kPictureColours.size());
+    QVERIFY(placeholder > 100);
+}
+
+QTEST_MAIN(TestMarketPlaceInsertion)
+#include "tst_MarketPlaceInsertion.moc"
