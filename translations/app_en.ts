@@ -6766,6 +6766,41 @@ Use the reset button to restore the default colors.</translation>
 <context>
     <name>UITraductor</name>
     <message>
+        <source>If you click on "no" the zipped file will not content uptodate translations.</source>
+        <translation>If you click on "no" the zipped file will not content uptodate translations.</translation>
+    </message>
+    <message>
+        <source>Can't save current translation.</source>
+        <translation>Can't save current translation.</translation>
+    </message>
+    <message>
+        <source>The zipped file will not content uptodate translations.</source>
+        <translation>The zipped file will not content uptodate translations.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the files relating to the selected items ?</source>
+        <translation>Are you sure you want to delete all the files relating to the selected items ?</translation>
+    </message>
+    <message>
+        <source>All files will be permanently deleted.</source>
+        <translation>All files will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>An error occur while deleting file:
+%1
+Error: %2</source>
+        <translation>An error occur while deleting file:
+%1
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The file is still present on your computer.</source>
+        <translation>The file is still present on your computer.</translation>
+    </message>
+</context>
+<context>
+    <name>UITraductor</name>
+    <message>
         <source>Source Text...</source>
         <translation>Source Text...</translation>
     </message>

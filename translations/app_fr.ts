@@ -6992,6 +6992,41 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
 <context>
     <name>UITraductor</name>
     <message>
+        <source>If you click on "no" the zipped file will not content uptodate translations.</source>
+        <translation>Si vous cliquez sur « non », le fichier compressé ne contiendra pas les traductions à jour.</translation>
+    </message>
+    <message>
+        <source>Can't save current translation.</source>
+        <translation>Impossible d'enregistrer la traduction courante.</translation>
+    </message>
+    <message>
+        <source>The zipped file will not content uptodate translations.</source>
+        <translation>Le fichier compressé ne contiendra pas les traductions à jour.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the files relating to the selected items ?</source>
+        <translation>Voulez-vous vraiment supprimer tous les fichiers des éléments sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>All files will be permanently deleted.</source>
+        <translation>Tous les fichiers seront supprimés définitivement.</translation>
+    </message>
+    <message>
+        <source>An error occur while deleting file:
+%1
+Error: %2</source>
+        <translation>Une erreur est survenue lors de la suppression du fichier :
+%1
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The file is still present on your computer.</source>
+        <translation>Le fichier est toujours présent sur votre ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>UITraductor</name>
+    <message>
         <source>Source Text...</source>
         <translation>Texte source...</translation>
     </message>

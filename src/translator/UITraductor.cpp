@@ -16,6 +16,9 @@
 #include "widgets/StylizedMessageBox.h"
 #include "widgets/WidgetHelpers.h"
 
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
 #include <QActionGroup>
 #include <QDebug>
 #include <QApplication>
@@ -816,7 +819,8 @@ void UITraductor::on_swPages_currentChanged(int index)
 {
     if (ui.swPages->widget(index) == ui.wSettings)
         updateLabelInformations();
-    // The package list of the export page is refreshed once packages exist.
+    else if (ui.swPages->widget(index) == ui.wExport)
+        updatePackages();
 }
 
 void UITraductor::on_cbShowContext_toggled(bool checked)
@@ -855,6 +859,160 @@ bool UITraductor::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- translation packages
+
+namespace {
+
+const QString packagePattern = QStringLiteral("translation_*.zip");
+
+void showZipError(const QString &step, QuaZip *zip)
+{
+    StylizedMessageBox::information(nullptr, QString(), QStringLiteral("%1:\n%2").arg(step).arg(zip->getZipError()),
+                                    QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+bool addFileToZip(const QFileInfo &file, QuaZip *zip)
+{
+    QFile input(file.absoluteFilePath());
+    if (!input.open(QIODevice::ReadOnly)) {
+        showZipError(QStringLiteral("zipFile:iFile.open()"), zip);
+        return false;
+    }
+    QuaZipFile entry(zip);
+    // The bare name: nothing unpacked from a package can land outside the folder it is unpacked in.
+    const QuaZipNewInfo info(file.fileName(), file.absoluteFilePath());
+    if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, 8,
+                    Z_DEFAULT_STRATEGY)) {
+        showZipError(QStringLiteral("zipFile:zFile.open()"), zip);
+        return false;
+    }
+    while (!input.atEnd()) {
+        const QByteArray chunk = input.read(64 * 1024);
+        if (chunk.isEmpty() || entry.write(chunk) != chunk.size())
+            break;
+    }
+    if (entry.getZipError() != 0 || !input.atEnd()) {
+        showZipError(QStringLiteral("zipFile:zFile.write()"), zip);
+        return false;
+    }
+    entry.close();
+    if (entry.getZipError() != 0) {
+        showZipError(QStringLiteral("zipFile:zFile.close()"), zip);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void UITraductor::updatePackages()
+{
+    if (isTranslationModified()
+        && ask(window(), tr("Translation have been modified, save it ?"),
+               tr("If you click on \"no\" the zipped file will not content uptodate translations."))
+            == QDialogButtonBox::Yes
+        && !saveTranslation())
+        inform(window(), tr("Can't save current translation."),
+               tr("The zipped file will not content uptodate translations."));
+
+    ui.lwExport->clear();
+    const QString archivePattern = m_targetPath + packagePattern;
+    for (int i = 0; i < ui.cbTSTarget->count(); ++i) {
+        const QString code = TranslatorSettings::usableLanguageCode(ui.cbTSTarget->itemData(i, Qt::UserRole).toString());
+        if (code.isEmpty())
+            continue;
+        const QString packagePath = QString(archivePattern).replace(QLatin1Char('*'), code);
+        // A link in the package's place is replaced, never written through.
+        if (QFileInfo(packagePath).isSymLink())
+            QFile::remove(packagePath);
+
+        // The old package stays whole until the new one is complete.
+        QSaveFile output(packagePath);
+        m_zip.setIoDevice(&output);
+        if (!m_zip.open(QuaZip::mdCreate)) {
+            showZipError(QStringLiteral("mZip.open( mdCreate )"), &m_zip);
+            // Drops the device before it goes out of scope.
+            m_zip.setZipName(QString());
+            continue;
+        }
+        for (int d = 0; d < ui.cbMasks->count(); ++d) {
+            const QString name = ui.cbMasks->itemData(d, Qt::UserRole).toString().replace(QLatin1Char('*'), code);
+            const QFileInfoList found = QDir(m_targetPath).entryInfoList({ name }, QDir::Files | QDir::Readable,
+                                                                         QDir::Name | QDir::IgnoreCase);
+            if (found.size() == 1)
+                addFileToZip(found.first(), &m_zip);
+        }
+        // Closing commits the new package over the old one, or leaves the old one when it fails.
+        m_zip.close();
+        if (m_zip.getZipError() != 0) {
+            showZipError(QStringLiteral("mZip.close()"), &m_zip);
+            m_zip.setZipName(QString());
+            continue;
+        }
+
+        int entries = 0;
+        m_zip.setZipName(packagePath);
+        if (m_zip.open(QuaZip::mdUnzip)) {
+            entries = m_zip.getEntriesCount();
+            m_zip.close();
+        } else {
+            qWarning("mZip.open( mdUnzip ), invalid file, remove it");
+        }
+        if (entries == 0 && QFile::exists(packagePath))
+            QFile::remove(packagePath);
+    }
+
+    const QFileInfoList packages = QDir(m_targetPath).entryInfoList({ packagePattern }, QDir::Files | QDir::Readable,
+                                                                    QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &package : packages) {
+        const QString code = package.baseName().split(QLatin1Char('_'), Qt::KeepEmptyParts).value(1);
+        auto *item = new QListWidgetItem(CountryMessages::languageName(code) + QStringLiteral(" (%1)").arg(package.fileName()),
+                                         ui.lwExport);
+        item->setData(Qt::UserRole, package.absoluteFilePath());
+    }
+    ui.pbDelete->setEnabled(ui.lwExport->count() > 0);
+}
+
+void UITraductor::on_pbDelete_clicked()
+{
+    const QList<QListWidgetItem *> selected = ui.lwExport->selectedItems();
+    // Only a plain Yes deletes: Escape or closing the box keeps every file.
+    if (!selected.isEmpty()
+        && StylizedMessageBox::question(window(), QString(),
+                                        tr("Are you sure you want to delete all the files relating to the selected items ?"),
+                                        tr("All files will be permanently deleted."), QString(),
+                                        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton)
+            != QDialogButtonBox::Yes)
+        return;
+
+    setTargetLocale(QString());
+
+    QStringList patterns;
+    for (int d = 0; d < ui.cbMasks->count(); ++d)
+        patterns << m_targetPath + ui.cbMasks->itemData(d, Qt::UserRole).toString();
+    patterns << m_targetPath + packagePattern;
+    const QString prefix = packagePattern.section(QLatin1Char('*'), 0, 0);
+
+    for (QListWidgetItem *item : selected) {
+        const QString code = QFileInfo(item->data(Qt::UserRole).toString()).baseName().remove(prefix);
+        if (TranslatorSettings::usableLanguageCode(code) == code) {
+            for (const QString &pattern : std::as_const(patterns)) {
+                QFile file(QString(pattern).replace(QLatin1Char('*'), code));
+                if (file.exists() && !file.remove())
+                    inform(window(), tr("An error occur while deleting file:\n%1\nError: %2").arg(file.fileName(), file.errorString()),
+                           tr("The file is still present on your computer."));
+            }
+        }
+        delete item;
+        if (!m_predefinedLanguages.contains(code)) {
+            const int index = ui.cbTSTarget->findData(code, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index >= 0)
+                ui.cbTSTarget->removeItem(index);
+        }
+    }
+    ui.pbDelete->setEnabled(ui.lwExport->count() > 0);
 }
 
 // ---- domains, languages and files

@@ -4,6 +4,8 @@
 
 #include "translator/TranslatorSettings.h"
 
+#include <quazip/quazip.h>
+
 #include <QMainWindow>
 #include <QMap>
 #include <QPoint>
@@ -121,6 +123,7 @@ protected slots:
     void on_cbTSTarget_currentIndexChanged(int index);
     void on_teTargetTranslation_textChanged();
     void on_cbFinished_clicked(bool checked);
+    void on_pbDelete_clicked();
     void on_pbAddLanguage_clicked();
 
     void on_pbWebImport_clicked();
@@ -136,6 +139,7 @@ private:
     friend class tst_UITraductorExchangeFormats;
     friend class tst_TranslatorSettings;
     friend class tst_UITraductorRelease;
+    friend class tst_UITraductorPackages;
     friend class tst_MainWindowTraductor;
     friend class tst_UITraductor;
 
@@ -156,6 +160,8 @@ private:
     bool readExchangeFile(const QString &fileName, const QString &title, QString *text);
 
     QString languageFile(const QString &folder, const QString &code) const;
+    // Rebuilds one zip per target language in the target folder and lists the zips found there.
+    void updatePackages();
     bool createNewTranslation(const QString &code);
     bool copySourceTranslation(const QString &code);
     void updateSourceStatus();
@@ -191,6 +197,7 @@ private:
     bool m_developerInterface = true;
     bool m_advancedInterface = false;
     QPoint m_dragStartPosition;
+    QuaZip m_zip;
     double m_finishedPercent = 0.0;
     QStringList m_predefinedLanguages;
     QAction *m_applyGroupAction = nullptr;
