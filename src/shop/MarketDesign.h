@@ -8,6 +8,10 @@
 #include <QRect>
 #include <QString>
 
+class GenerationContext;
+class QTextStream;
+class VrenkDataMarketPlace;
+
 // The zones of one product cell; a zone the layout does not show is a null rectangle.
 struct MarketProductZones
 {
@@ -30,6 +34,11 @@ public:
     int cartLinkHeight() const;
     // Splits the inner rectangle of a cell into the layout's zones; false for an unknown layout.
     static bool computeProductZones(int layout, const QRect &inner, MarketProductZones &zones);
+
+    // The design and the shop's grid layout as one object literal of the definition script.
+    void writeJavaScript(QTextStream &stream, const VrenkDataMarketPlace *shop) const;
+    // The same values for the Flash version, palette colours left as references.
+    void writeFlashVersion(GenerationContext *context, const VrenkDataMarketPlace *shop) const;
 
     int prod_height = 110;
     int prod_width = 190;
