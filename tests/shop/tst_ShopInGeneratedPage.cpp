@@ -86,6 +86,7 @@ private slots:
     void goldenFiles();
     void flashObject();
     void scriptsOnlyWhenChanged();
+    void unwritableScriptWrittenNextRun();
     void inBrowser();
     void saveReopenPublish();
 
@@ -193,6 +194,28 @@ void TestShopInGeneratedPage::scriptsOnlyWhenChanged()
     QVERIFY(QFile::exists(folder + QStringLiteral("market-definition_en.js")));
     QVERIFY(!QFile::exists(site.outPath() + QStringLiteral("vrenk_market_Home_s2/market-definition.js")));
     QVERIFY(!QFile::exists(site.outPath() + QStringLiteral("index.html")));
+}
+
+void TestShopInGeneratedPage::unwritableScriptWrittenNextRun()
+{
+    GenerationFixture site(1);
+    WebPageData *home = shopPage(site);
+    // A file where the shop's folder should be: its scripts cannot be written.
+    QVERIFY(QDir().mkpath(site.outPath()));
+    QVERIFY(writeFileBytes(site.outPath() + QStringLiteral("vrenk_market_Home_s1"), "blocked"));
+    QVERIFY(!site.generate(home, QStringLiteral("fr"), QStringLiteral("fr")));
+    const QString script = QStringLiteral("vrenk_market_Home_s1/market-definition.js");
+    QVERIFY(!site.run->getGeneratedFiles().contains(script));
+    QVERIFY(site.run->getGeneratedFiles().contains(QStringLiteral("vrenk_market_Home_s2/market-definition.js")));
+
+    QVERIFY(QFile::remove(site.outPath() + QStringLiteral("vrenk_market_Home_s1")));
+    site.newRun();
+    GenerationContext context(site.state.get(), home->fileName());
+    context.setLanguages(QStringLiteral("fr"), QStringLiteral("fr"));
+    bool upToDate = false;
+    home->generate(&context, &upToDate);
+    QVERIFY(QFile::exists(site.outPath() + script));
+    QVERIFY(fileBytes(site.outPath() + script).startsWith("kx_global_market.markets[\"kx-id-s1\"].info = {"));
 }
 
 void TestShopInGeneratedPage::inBrowser()
