@@ -95,6 +95,7 @@ private slots:
     void designLiteral();
     void designOddZonesAndColours();
     void designFlashValues();
+    void cartLinkFontStaysInItsAttribute();
     void definitionScriptLayout_data();
     void definitionScriptLayout();
     void definitionScriptTextsPerLanguage();
@@ -288,6 +289,19 @@ void TestMarketOutput::designFlashValues()
     disabled.setOutputEnabled(false);
     shop.design.writeFlashVersion(&disabled, &shop);
     QVERIFY(disabled.getDataText().isEmpty());
+}
+
+void TestMarketOutput::cartLinkFontStaysInItsAttribute()
+{
+    VrenkDataMarketPlace shop;
+    shop.unid = QStringLiteral("abc");
+    shop.design.desc_font_family = QStringLiteral("Trebuchet MS Bold';x:\"y<z>{}");
+    GenerationContext context(nullptr, QStringLiteral("shop.wpml"));
+    context.setContentLanguage(QStringLiteral("en"));
+    shop.writeHtmlVersion(&context, 1);
+    const QString html = context.getHtmlVersionText();
+    QVERIFY2(html.contains(QLatin1String("font-weight:bold;font-family:Trebuchet MSx:yz,TrebuchetMSx:yz;'>My card (%) article(s)</a>")),
+             qPrintable(html));
 }
 
 void TestMarketOutput::definitionScriptLayout_data()

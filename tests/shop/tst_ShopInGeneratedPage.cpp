@@ -142,15 +142,12 @@ void TestShopInGeneratedPage::flashObject()
     GenerationFixture site(3);
     WebPageData *home = shopPage(site);
     QVERIFY(!site.generate(home, QStringLiteral("en"), QStringLiteral("en")));
-    const QString data = QString::fromUtf8(fileBytes(site.outPath() + QStringLiteral("index_en_datas.xml")).isEmpty()
-                                               ? fileBytes(site.outPath() + QStringLiteral("index_datas.xml"))
-                                               : fileBytes(site.outPath() + QStringLiteral("index_en_datas.xml")));
+    const QString data = QString::fromUtf8(fileBytes(site.outPath() + QStringLiteral("index_en_datas.xml")));
     QCOMPARE(data.count(QLatin1String("<object class='VrenkDataMarketPlace'>")), 3);
     QCOMPARE(data.count(QLatin1String("<object class='VrenkDataMarketPlaceItem'>")), 7);
     QVERIFY(data.contains(QLatin1String("<title v=\"en0\"/>")));
     QVERIFY(data.contains(QLatin1String("<products class='ListObject'>\n</products>\n")));
-    QVERIFY(data.contains(QLatin1String("<code_product v=\"a&#39;b&#60;/script&#62;\"/>"))
-            || data.contains(QLatin1String("<code_product v=\"a'b&#60;/script&#62;\"/>")));
+    QVERIFY(data.contains(QLatin1String("<code_product v=\"a'b&#60;/script&#62;\"/>")));
 }
 
 void TestShopInGeneratedPage::scriptsOnlyWhenChanged()
