@@ -1,5 +1,13 @@
 #include "shop/MarketDefinitionFile.h"
 
+#include "generation/GenerationContext.h"
+#include "shop/MarketScriptText.h"
+#include "shop/VrenkDataMarketPlace.h"
+#include "shop/VrenkLanguageDataMarketPlace.h"
+
+#include <QIODevice>
+#include <QTextStream>
+
 MarketDefinitionFile::MarketDefinitionFile()
 {
     setDefinitionFileName(QStringLiteral("market-definition.js"));
@@ -8,8 +16,35 @@ MarketDefinitionFile::MarketDefinitionFile()
 
 void MarketDefinitionFile::buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner)
 {
-    // The script's text is not written yet: the file stays empty.
-    Q_UNUSED(context)
-    Q_UNUSED(device)
-    Q_UNUSED(owner)
+    auto *shop = dynamic_cast<VrenkDataMarketPlace *>(owner);
+    if (!device || !shop)
+        return;
+    QTextStream stream(device);
+    stream.setEncoding(QStringConverter::Utf8);
+    stream << "kx_global_market.markets[\"" << scriptStringText(shop->getHtmlId()) << "\"].info = {";
+    writeMembers(context, shop, stream);
+    stream << ",design:";
+    shop->design.writeJavaScript(stream, shop);
+    stream << '}';
+    stream.flush();
+}
+
+void MarketDefinitionFile::writeMembers(GenerationContext *context, VrenkDataMarketPlace *shop, QTextStream &stream)
+{
+    if (!shop)
+        return;
+    QString folder = m_folder;
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    stream << "critical_id_modif:'" << scriptStringText(shop->criticalIdModif()) << "',\n";
+    stream << "folder:'" << scriptStringText(folder) << "',\n";
+    stream << "products:[\n";
+    const VrenkLanguageDataMarketPlace *texts = shop->languageData(context ? context->getDataLanguage() : QString());
+    for (int n = 0; n < shop->market_items.size(); ++n) {
+        if (n > 0)
+            stream << ',';
+        shop->market_items.items.at(n).writeJsObject(context, stream,
+                                                     texts ? texts->itemLanguageData(n) : MarketItemLanguageData());
+    }
+    stream << ']';
 }

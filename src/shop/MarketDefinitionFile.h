@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class QTextStream;
+class VrenkDataMarketPlace;
+
 // The script, one per shop and language, that carries the shop's products into the site.
 class MarketDefinitionFile : public PluginPackageReference
 {
@@ -11,8 +14,11 @@ public:
     MarketDefinitionFile();
 
     void buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner) override;
+    // The critical id, the folder and the products of the shop's info object.
+    void writeMembers(GenerationContext *context, VrenkDataMarketPlace *shop, QTextStream &stream);
 
     const QString &folder() const { return m_folder; }
     const MultilangReference &definitionFile() const { return definition_file; }
+    MultilangReference &definitionFile() { return definition_file; }
     int version() const { return m_version; }
 };

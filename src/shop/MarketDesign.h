@@ -11,6 +11,10 @@
 #include <QSize>
 #include <QString>
 
+class GenerationContext;
+class QTextStream;
+class VrenkDataMarketPlace;
+
 // The zones of one product cell; a zone the layout does not show is a null rectangle.
 struct MarketProductZones
 {
@@ -35,6 +39,11 @@ public:
     static bool computeProductZones(int layout, const QRect &inner, MarketProductZones &zones);
     // The picture of a layout's zones for the layout chooser, fitted into size; null for an unknown layout.
     static QImage renderLayoutPreview(int layout, const QSize &size);
+
+    // The design and the shop's grid layout as one object literal of the definition script.
+    void writeJavaScript(QTextStream &stream, const VrenkDataMarketPlace *shop) const;
+    // The same values for the Flash version, palette colours left as references.
+    void writeFlashVersion(GenerationContext *context, const VrenkDataMarketPlace *shop) const;
 
     int prod_height = 110;
     int prod_width = 190;

@@ -1,12 +1,16 @@
 #include "shop/VrenkDataMarketPlace.h"
 
 #include "app/ApplicationSettings.h"
+#include "generation/GenerationContext.h"
 #include "generation/GlyphCollector.h"
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
 #include "shop/MarketOptions.h"
+#include "shop/MarketScriptText.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
 #include "shop/VrenkModuleMarketPlace.h"
+#include "util/WebText.h"
+#include "values/TextStyle.h"
 
 #include <algorithm>
 
@@ -17,6 +21,19 @@ namespace {
 QRect shrunk(const QRect &rect, int margin)
 {
     return rect.adjusted(margin, margin, -margin, -margin);
+}
+
+// The family goes into a single-quoted style attribute: nothing that could end it or the rule.
+QString strippedFamily(const QString &family)
+{
+    QString safe;
+    for (const QChar c : family) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('<') || c == QLatin1Char('>')
+            || c == QLatin1Char(';') || c == QLatin1Char('{') || c == QLatin1Char('}') || c.category() == QChar::Other_Control)
+            continue;
+        safe += c;
+    }
+    return safe;
 }
 
 } // namespace
@@ -176,4 +193,78 @@ int VrenkDataMarketPlace::productImageQuality()
 {
     const ApplicationSettings *settings = ApplicationSettings::instance();
     return settings ? settings->getDefaultImageQuality() : 80;
+}
+
+void VrenkDataMarketPlace::writeFlashVersion(GenerationContext *context, int zIndex)
+{
+    if (!context)
+        return;
+    market_items.registerImages(context);
+    writeFlashObjectBegin(context, zIndex, QStringLiteral("VrenkDataMarketPlace"));
+    writeFlashBackground(context);
+    if (!context->isOutputEnabled())
+        return;
+    design.writeFlashVersion(context, this);
+    const VrenkLanguageDataMarketPlace *texts = languageData(context->getDataLanguage());
+    context->writeDataLine(QStringLiteral("<products class='ListObject'>"));
+    for (int n = 0; n < market_items.size(); ++n)
+        market_items.items.at(n).writeFlashXml(context, texts ? texts->itemLanguageData(n) : MarketItemLanguageData());
+    context->writeDataLine(QStringLiteral("</products>"));
+    writeFlashObjectEnd(context);
+}
+
+void VrenkDataMarketPlace::writeHtmlVersion(GenerationContext *context, int zIndex)
+{
+    if (!context)
+        return;
+    market_items.registerImages(context);
+    xml_definition.generate(context, this);
+    writeHtmlBegin(context, zIndex, false);
+    writeHtmlBackground(context, getRect(), false);
+    if (!context->isOutputEnabled())
+        return;
+
+    const QString blockId = getHtmlId();
+    const QString linkId = QLatin1String("market-cart-link-") + blockId;
+    MarketLayout layout;
+    computeLayout(layout);
+    const int offset = background.has_shadow ? 6 : 0;
+    const QString number = QStringLiteral("%1");
+    QString &onload = context->getHtmlVersionOnload();
+
+    if (design.display_link_card) {
+        const int left = layout.clientRect.left();
+        const int width = layout.cols * layout.productRect.width();
+        const int height = layout.clientRect.top();
+        QColor colour = design.col_link_goto_card.color();
+        colour.setAlpha(255);
+        const QString label = textToHtml(VrenkLanguageDataMarketPlace::cardLabel(context->getContentLanguage()));
+        context->writeHtmlVersion(
+            QLatin1String("<div style=\"position:absolute;z-index:1000;left:") + number.arg(offset + left)
+            + QLatin1String("px;top:") + number.arg(offset) + QLatin1String("px;width:") + number.arg(width)
+            + QLatin1String("px;height:") + number.arg(height) + QLatin1String("px;line-height:") + number.arg(height)
+            + QLatin1String("px;text-align:right;\"><a id=\"") + linkId
+            + QLatin1String("\"  href='javascript:KX_showMarketCart()' style='text-decoration:none;color:")
+            + cssColor(colour) + QLatin1String(";font-size:") + number.arg(design.size_link_goto_card)
+            + QLatin1String("px;font-weight:bold;font-family:")
+            + strippedFamily(TextStyle::normalizeFamily(design.desc_font_family)) + QLatin1String(";'>") + label
+            + QLatin1String("</a></div>"));
+        onload += QLatin1String("KX_button_market_declare('") + scriptStringText(linkId) + QLatin1String("')\n");
+    }
+
+    const QRect client = layout.clientRect;
+    context->writeHtmlVersion(QLatin1String("<div id=\"market-main-") + blockId
+                              + QLatin1String("\" style=\"position:absolute;z-index:1000;left:")
+                              + number.arg(offset + client.left()) + QLatin1String("px;top:")
+                              + number.arg(offset + client.top()) + QLatin1String("px;width:") + number.arg(client.width())
+                              + QLatin1String("px;height:") + number.arg(client.height())
+                              + QLatin1String("px;overflow:auto;\"></div>"));
+
+    QString folder = marketFolder();
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    onload += QLatin1String("KX_declareMarket('") + scriptStringText(blockId) + QLatin1String("','")
+              + scriptStringText(folder) + QLatin1String("','")
+              + scriptStringText(xml_definition.definitionFile().modification()) + QLatin1String("')\n");
+    writeHtmlEnd(context);
 }

@@ -21,6 +21,9 @@ public:
     void acceptVisitor(SiteVisitor *visitor) override;
     bool hasBackground() const override { return true; }
     WysiwygModuleGeneric *createModule() override;
+    void writeFlashVersion(GenerationContext *context, int zIndex) override;
+    // The cart-link strip, the empty product container and the shop's two declarations.
+    void writeHtmlVersion(GenerationContext *context, int zIndex) override;
 
     // The product texts of that language; created when missing and the flag allows it.
     VrenkLanguageDataMarketPlace *languageData(const QString &code, bool create = true);

@@ -2,6 +2,7 @@
 
 #include "generation/GenerationContext.h"
 #include "generation/ProjectGeneration.h"
+#include "model/ProjectContext.h"
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
@@ -10,6 +11,11 @@
 #include "shop/VrenkDataMarketPlace.h"
 #include "util/ImageLoadRequest.h"
 #include "util/Utils.h"
+#include "util/WebText.h"
+#include "shop/MarketItemLanguageData.h"
+#include "shop/MarketScriptText.h"
+
+#include <QTextStream>
 
 namespace {
 
@@ -107,6 +113,108 @@ void VrenkDataMarketPlaceItem::registerImages(GenerationContext *context)
         return;
     generation->registerImage(context, &img, ImageGenerationOptions());
     generation->registerImage(context, &img_big, ImageGenerationOptions());
+}
+
+QStringList VrenkDataMarketPlaceItem::filledValues(int count, const QStringList &values)
+{
+    QStringList filled = values;
+    while (filled.size() < count)
+        filled.append(QStringLiteral("Option %1").arg(filled.size()));
+    return filled;
+}
+
+void VrenkDataMarketPlaceItem::writeValueList(GenerationContext *context, const QString &name, const QStringList &values)
+{
+    QStringList entries;
+    for (const QString &value : values)
+        entries.append(QString(value).replace(QLatin1Char(','), QLatin1Char('_')));
+    context->writeString(name, entries.join(QLatin1Char(',')));
+}
+
+void VrenkDataMarketPlaceItem::writeFlashXml(GenerationContext *context, const MarketItemLanguageData &texts) const
+{
+    if (!context)
+        return;
+    context->writeDataLine(QStringLiteral("<object class='VrenkDataMarketPlaceItem'>"));
+    context->writeString(QStringLiteral("title"), texts.title);
+    context->writeString(QStringLiteral("sub_title"), texts.sub_title);
+    context->writeString(QStringLiteral("description"), texts.description);
+    context->writeString(QStringLiteral("price"), marketAmountText(price));
+    context->writeBool(QStringLiteral("item_unavailable"), item_unavailable);
+    context->writeString(QStringLiteral("weight"), marketAmountText(weight));
+    context->writeDataLine(link_more_info.toFlashXml(context, QStringLiteral("link_more_info"), nullptr));
+    context->writeString(QStringLiteral("img_thumb"), img.publication());
+    context->writeString(QStringLiteral("img_big"), img_big.publication());
+    const int counts[3] = {nb_option_0_vals, nb_option_1_vals, nb_option_2_vals};
+    const QString *titles[3] = {&texts.options_0_title, &texts.options_1_title, &texts.options_2_title};
+    const QStringList *values[3] = {&texts.options_0, &texts.options_1, &texts.options_2};
+    for (int option = 0; option < 3; ++option) {
+        if (counts[option] <= 0)
+            continue;
+        const QString prefix = QStringLiteral("option_%1_").arg(option);
+        context->writeInt(prefix + QLatin1String("nb_vals"), counts[option]);
+        context->writeString(prefix + QLatin1String("title"), *titles[option]);
+        writeValueList(context, prefix + QLatin1String("vals"), filledValues(counts[option], *values[option]));
+    }
+    context->writeString(QStringLiteral("option_custom_prices"),
+                         option_custom_prices.join(QLatin1Char('|')).replace(QLatin1Char('_'), QLatin1Char('.')));
+    context->writeString(QStringLiteral("code_product"), code_product);
+    context->writeDataLine(QStringLiteral("</object>"));
+}
+
+void VrenkDataMarketPlaceItem::writeOptionJs(QTextStream &stream, int count, const QString &title,
+                                             const QStringList &values)
+{
+    if (count < 1) {
+        stream << "false";
+        return;
+    }
+    QStringList entries;
+    for (const QString &value : filledValues(count, values))
+        entries.append(textToScriptHtml(value));
+    QString joined = entries.join(QLatin1String("','"));
+    if (!joined.isEmpty())
+        joined = QLatin1Char('\'') + joined + QLatin1Char('\'');
+    stream << '{' << jsIntProperty(QStringLiteral("nb_vals"), count) << ',' << jsTextProperty(QStringLiteral("title"), title)
+           << ',' << "vals:[" << joined << "]}";
+}
+
+void VrenkDataMarketPlaceItem::writeJsObject(GenerationContext *context, QTextStream &stream,
+                                             const MarketItemLanguageData &texts) const
+{
+    QSize thumbSize;
+    if (context && context->getProjectContext())
+        thumbSize = readImageSize(context->getProjectContext()->imagesPath() + img.ref());
+    stream << '{' << jsTextProperty(QStringLiteral("title"), texts.title) << ','
+           << jsTextProperty(QStringLiteral("sub_title"), texts.sub_title) << ','
+           << jsTextProperty(QStringLiteral("description"), texts.description) << ",price:" << marketAmountText(price)
+           << ',' << jsBoolProperty(QStringLiteral("unavail"), item_unavailable) << ",weight:" << marketAmountText(weight)
+           << ",img_thumb:'" << img.getUrl(context, false, true) << '\''
+           << ",more_info:" << link_more_info.toJsObject(context, nullptr) << ",size_thumb:new Size"
+           << QStringLiteral("(%1,%2)").arg(thumbSize.width()).arg(thumbSize.height()) << ",img_big:'"
+           << img_big.getUrl(context, false, true) << '\'' << ",options:[";
+    writeOptionJs(stream, nb_option_0_vals, texts.options_0_title, texts.options_0);
+    stream << ',';
+    writeOptionJs(stream, nb_option_1_vals, texts.options_1_title, texts.options_1);
+    stream << ',';
+    writeOptionJs(stream, nb_option_2_vals, texts.options_2_title, texts.options_2);
+    stream << "],custom_prices:[";
+    int written = 0;
+    for (const QString &entry : option_custom_prices) {
+        const QStringList parts = QString(entry).replace(QLatin1Char('_'), QLatin1Char('.')).split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        const QStringList sequence = parts.at(0).split(QLatin1Char('/'));
+        if (sequence.size() != 3)
+            continue;
+        const double price = parts.at(1).toDouble();
+        if (written > 0)
+            stream << ',';
+        stream << '{' << QStringLiteral("tab:[%1,%2,%3]").arg(sequence.at(0).toInt()).arg(sequence.at(1).toInt()).arg(sequence.at(2).toInt())
+               << ",pr:" << marketAmountText(price) << '}';
+        ++written;
+    }
+    stream << "],code_product:'" << scriptStringText(code_product) << "'}\n";
 }
 
 void MarketItemList::map(XmlMappingStream &stream)

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 class GenerationContext;
+class MarketItemLanguageData;
+class QTextStream;
 class SiteVisitor;
 class VrenkDataMarketPlace;
 struct MarketLayout;
@@ -24,6 +26,16 @@ public:
     // Thumbnail cut and sized to the layout's image zone, big picture of the same file.
     void prepareImages(const VrenkDataMarketPlace *shop, const MarketLayout &layout);
     void registerImages(GenerationContext *context);
+
+    // The product's element of the page's Flash-version data, with its texts in the page's language.
+    void writeFlashXml(GenerationContext *context, const MarketItemLanguageData &texts) const;
+    // The product's object literal of the definition script, then a line feed.
+    void writeJsObject(GenerationContext *context, QTextStream &stream, const MarketItemLanguageData &texts) const;
+    // One option as an object, or "false" when it has no values.
+    static void writeOptionJs(QTextStream &stream, int count, const QString &title, const QStringList &values);
+    static void writeValueList(GenerationContext *context, const QString &name, const QStringList &values);
+    // The option's value texts filled up to its count with "Option n".
+    static QStringList filledValues(int count, const QStringList &values);
 
     ImageReference img;
     ImageReference img_big;
