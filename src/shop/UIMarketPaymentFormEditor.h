@@ -9,6 +9,7 @@
 
 class HyperLink;
 class MarketOptions;
+class MarketScriptLinks;
 class QListWidgetItem;
 
 namespace Ui {
@@ -44,10 +45,9 @@ protected slots:
 
 private:
     void loadValues();
-    void setLinkItem(QListWidgetItem *item, const HyperLink &link);
-    void updateAddButton();
 
     std::unique_ptr<Ui::UIMarketPaymentFormEditor> ui;
+    std::unique_ptr<MarketScriptLinks> scriptLinks;
     const QMap<int, QVariant> *m_callerValues;
     MarketOptions *m_options;
     QMap<int, QVariant> m_values;

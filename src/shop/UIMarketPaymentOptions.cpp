@@ -2,8 +2,7 @@
 
 #include "ui_UIMarketPaymentOptions.h"
 
-#include "inspector/VrenkLinkDialog.h"
-#include "model/WebProject.h"
+#include "shop/MarketScriptLinks.h"
 #include "shop/UIMarketBankScriptEditor.h"
 #include "values/HyperLink.h"
 #include "widgets/DialogHelpers.h"
@@ -15,10 +14,6 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-
-constexpr int maxLinks = 5;
-// "No link" and "Internal file link".
-constexpr int fileLinkTypes = 17;
 
 void showCheckMessage(QWidget *fallbackParent, const char *title, const char *headline, const char *detail)
 {
@@ -53,6 +48,7 @@ UIMarketPaymentOptions::UIMarketPaymentOptions(const QString &title, int payment
     HyperLink::registerMetaTypes();
     setWindowTitle(title);
     ui->setupUi(this);
+    scriptLinks = std::make_unique<MarketScriptLinks>(ui->lwBankScriptLinks, ui->sbAddBankScriptLink, ui->sbRemoveBankScriptLink, ui->sbEditBankScriptLink);
     ui->label_check_sample->setText(sellerAddressSample());
     ui->label_wire_sample->setText(bankAccountSample());
     ui->sgbBankScript->addButton(ui->sbAddBankScriptLink);
@@ -77,62 +73,27 @@ void UIMarketPaymentOptions::loadValues(int paymentType)
     ui->pteBankAccountInformations->setPlainText(m_values.value(BankAccount).toString());
     ui->leEmailPaypalAccount->setText(m_values.value(PaypalEmail).toString());
     ui->cb_use_native_paypal_cart->setChecked(m_values.value(NativePaypalCart).toBool());
-    const QList<HyperLink> links = m_values.value(BankScriptLinks).value<QList<HyperLink>>();
-    for (const HyperLink &link : links)
-        setLinkItem(new QListWidgetItem(ui->lwBankScriptLinks), link);
-    updateAddButton();
-    ui->sbRemoveBankScriptLink->setEnabled(false);
-    ui->sbEditBankScriptLink->setEnabled(false);
-}
-
-void UIMarketPaymentOptions::setLinkItem(QListWidgetItem *item, const HyperLink &link)
-{
-    item->setData(Qt::DisplayRole, link.displayText(WebProject::currentProject(), false));
-    item->setData(Qt::UserRole, QVariant::fromValue(link));
-}
-
-void UIMarketPaymentOptions::updateAddButton()
-{
-    ui->sbAddBankScriptLink->setEnabled(ui->lwBankScriptLinks->count() < maxLinks);
+    scriptLinks->fill(m_values.value(BankScriptLinks).value<QList<HyperLink>>());
 }
 
 void UIMarketPaymentOptions::on_lwBankScriptLinks_itemSelectionChanged()
 {
-    const bool selected = !ui->lwBankScriptLinks->selectedItems().isEmpty();
-    updateAddButton();
-    ui->sbRemoveBankScriptLink->setEnabled(selected);
-    ui->sbEditBankScriptLink->setEnabled(selected);
+    scriptLinks->selectionChanged();
 }
 
 void UIMarketPaymentOptions::on_sbAddBankScriptLink_clicked()
 {
-    VrenkLinkDialog dialog(this, HyperLink(), fileLinkTypes, false);
-    if (ModalRunner::exec(&dialog) == QDialog::Accepted) {
-        auto *item = new QListWidgetItem(ui->lwBankScriptLinks);
-        setLinkItem(item, dialog.getValue());
-        ui->lwBankScriptLinks->setCurrentItem(item);
-        ui->lwBankScriptLinks->scrollToItem(item);
-    }
-    updateAddButton();
+    scriptLinks->add(this);
 }
 
 void UIMarketPaymentOptions::on_sbEditBankScriptLink_clicked()
 {
-    const QList<QListWidgetItem *> selected = ui->lwBankScriptLinks->selectedItems();
-    if (selected.isEmpty())
-        return;
-    QListWidgetItem *item = selected.first();
-    VrenkLinkDialog dialog(this, item->data(Qt::UserRole).value<HyperLink>(), fileLinkTypes, false);
-    if (ModalRunner::exec(&dialog) == QDialog::Accepted)
-        setLinkItem(item, dialog.getValue());
+    scriptLinks->editSelected(this);
 }
 
 void UIMarketPaymentOptions::on_sbRemoveBankScriptLink_clicked()
 {
-    const QList<QListWidgetItem *> selected = ui->lwBankScriptLinks->selectedItems();
-    if (!selected.isEmpty())
-        delete selected.first();
-    updateAddButton();
+    scriptLinks->removeSelected();
 }
 
 void UIMarketPaymentOptions::on_pbEditBankScript_clicked()
@@ -144,9 +105,7 @@ void UIMarketPaymentOptions::on_pbEditBankScript_clicked()
 
 void UIMarketPaymentOptions::accept()
 {
-    QList<HyperLink> links;
-    for (int row = 0; row < ui->lwBankScriptLinks->count(); ++row)
-        links << ui->lwBankScriptLinks->item(row)->data(Qt::UserRole).value<HyperLink>();
+    const QList<HyperLink> links = scriptLinks->links();
     m_values[SellerAddress] = ui->pteSellerAddress->toPlainText().simplified();
     m_values[BankAccount] = ui->pteBankAccountInformations->toPlainText().simplified();
     m_values[PaypalEmail] = ui->leEmailPaypalAccount->text().simplified();

@@ -10,6 +10,7 @@
 
 class HyperLink;
 class MarketOptions;
+class MarketScriptLinks;
 class QListWidgetItem;
 
 namespace Ui {
@@ -61,10 +62,9 @@ protected slots:
 
 private:
     void loadValues(int paymentType);
-    void setLinkItem(QListWidgetItem *item, const HyperLink &link);
-    void updateAddButton();
 
     std::unique_ptr<Ui::UIMarketPaymentOptions> ui;
+    std::unique_ptr<MarketScriptLinks> scriptLinks;
     const QMap<int, QVariant> *m_callerValues;
     MarketOptions *m_options;
     QMap<int, QVariant> m_values;

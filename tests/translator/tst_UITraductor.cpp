@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "EditorBoxes.h"
+
 #include <QtTest>
 
 #include <deque>
@@ -31,37 +33,7 @@ namespace {
 
 const QStringList openerDomains = { "1/4|app_*.ts", "2/4|dalvorinthe_*.ts", "3/4|qt_help_*.ts", "4/4|web_*.ts" };
 
-// Records every message box as "main|info" and answers questions in order (No when none is left).
-class Boxes
-{
-public:
-    explicit Boxes(std::deque<QDialogButtonBox::StandardButton> answers = {})
-        : m_answers(std::move(answers))
-        , m_scope([this](QDialog *dialog) { return answer(dialog); })
-    {
-    }
-    QStringList shown;
-
-private:
-    int answer(QDialog *dialog)
-    {
-        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
-        if (!box)
-            return 0;
-        shown << box->mainText() + QLatin1Char('|') + box->infoText();
-        QDialogButtonBox::StandardButton choice = QDialogButtonBox::Ok;
-        if (box->buttonBox()->button(QDialogButtonBox::Yes)) {
-            choice = m_answers.empty() ? QDialogButtonBox::No : m_answers.front();
-            if (!m_answers.empty())
-                m_answers.pop_front();
-        }
-        box->buttonBox()->button(choice)->click();
-        return 0;
-    }
-
-    std::deque<QDialogButtonBox::StandardButton> m_answers;
-    ModalAnswers m_scope;
-};
+using Boxes = EditorBoxes;
 
 } // namespace
 
