@@ -2,9 +2,9 @@
 """Writes resources/images/img_matrice_colors.png: 39 x 9 web-safe colour cells of 9 x 9 pixels
 inside black one-pixel grid lines (391 x 91 pixels)."""
 import os
-import struct
 import sys
-import zlib
+
+from pngicon import png_bytes
 
 ROWS = """
 ffffff ccffff ccccff ccccff ccccff ccccff ccccff ccccff ccccff ccccff ccccff ffccff ffcccc ffcccc ffcccc ffcccc ffcccc ffcccc ffcccc ffcccc ffcccc ffffcc ccffcc ccffcc ccffcc ccffcc ccffcc ccffcc ccffcc ccffcc ccffcc 33cccc 66cccc 99cccc cccccc cccc99 cccc99 ffcc99 ffcc99
@@ -38,13 +38,7 @@ def pixels():
 
 
 def png(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + row for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    return png_bytes(width, height, b"".join(b"\x00" + row for row in rows), 2)
 
 
 if __name__ == "__main__":

@@ -5,8 +5,8 @@ button, and the background sheet's button. Run from the source root."""
 
 import math
 import os
-import struct
-import zlib
+
+import pngicon
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "resources")
@@ -20,17 +20,7 @@ def write_png(path, size, pixel):
         for x in range(size):
             raw += bytes(pixel(x + 0.5, y + 0.5))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
+    pngicon.write_png(path, size, size, raw, 6)
 
 
 def rounded_square(x, y, size, radius):

@@ -4,8 +4,8 @@ rim, 11 x 7 pixels, so that it fits the 20 pixels the vertical layout keeps unde
 Run from the source root."""
 
 import os
-import struct
-import zlib
+
+from pngicon import write_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TARGET = os.path.join(HERE, "..", "data", "datas", "skins", "default", "images", "components",
@@ -34,17 +34,7 @@ def main():
         for x in range(WIDTH):
             raw += bytes(pixel(x, y))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(TARGET), exist_ok=True)
-    with open(TARGET, "wb") as out:
-        out.write(png)
+    write_png(TARGET, WIDTH, HEIGHT, raw, 6)
 
 
 if __name__ == "__main__":

@@ -4,8 +4,8 @@
 Run from the source root."""
 
 import os
-import struct
-import zlib
+
+from pngicon import write_png
 
 PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "images",
                     "img_transparent_motif.png")
@@ -21,17 +21,7 @@ def main():
         raw.append(0)
         for x in range(SIZE):
             raw += bytes(WHITE if (x // SQUARE + y // SQUARE) % 2 == 0 else GREY)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(PATH, "wb") as f:
-        f.write(png)
+    write_png(PATH, SIZE, SIZE, raw, 2)
 
 
 if __name__ == "__main__":

@@ -4,8 +4,8 @@ message box signs, button pieces) into resources/. Run from the source root."""
 
 import math
 import os
-import struct
-import zlib
+
+import pngicon
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
@@ -19,17 +19,7 @@ def write_png(path, width, height, pixels, alpha=True):
             raw += bytes((r, g, b, a) if alpha else (r, g, b))
     colour_type = 6 if alpha else 2
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
+    pngicon.write_png(path, width, height, raw, colour_type)
 
 
 def lerp(a, b, t):
