@@ -9,11 +9,6 @@
 
 namespace {
 
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 double truncated(double value)
 {
     return std::trunc(value);
@@ -52,7 +47,7 @@ double ZoneDimension::resolve(int reference) const
 
 QString ZoneDimension::body() const
 {
-    QString text = numberText(value);
+    QString text = shortReal(value);
     if (is_percent)
         text += QLatin1Char('%');
     if (min != -1 || max != -1)

@@ -20,11 +20,6 @@
 
 namespace {
 
-QString real(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 QString imageAddress(GenerationContext *context, const ImageReference &image)
 {
     return image.getUrl(context, false, false);
@@ -430,8 +425,8 @@ QString ButtonProperties::contentDivHtml(GenerationContext *context, bool over, 
         html += QLatin1String("width:100%;height:100%;");
     } else {
         html += QLatin1String("left:") + QString::number(rect.left()) + QLatin1String(";top:")
-                + QString::number(rect.top()) + QLatin1String(";width:") + real(rect.width())
-                + QLatin1String(";height:") + real(rect.height()) + QLatin1Char(';');
+                + QString::number(rect.top()) + QLatin1String(";width:") + shortReal(rect.width())
+                + QLatin1String(";height:") + shortReal(rect.height()) + QLatin1Char(';');
     }
     if (layerType == 1)
         html += QLatin1String("visibility:hidden;");
@@ -521,13 +516,13 @@ void ButtonProperties::writeHtml(GenerationContext *context, const QString &id, 
     if (m > 0)
         canvas += QLatin1String("left:0px;top:0px;");
     canvas += QLatin1String("\" ><script type=\"text/javascript\">\nKX_canvas(\"") + id + QLatin1String("\",")
-              + real(w + 2 * m) + QLatin1Char(',') + real(h + 2 * m) + QLatin1String(")\n</script>\n</div>");
+              + shortReal(w + 2 * m) + QLatin1Char(',') + shortReal(h + 2 * m) + QLatin1String(")\n</script>\n</div>");
 
     ButtonStateBackground drawn;
     QColor drawnGloss;
     getBackground(false, active, &drawn, &drawnGloss);
     QString onload = QLatin1String("KX_but('") + id + QLatin1String("',") + QString::number(but_shape_type)
-                     + QLatin1Char(',') + real(w) + QLatin1Char(',') + real(h) + QLatin1Char(',') + real(radius)
+                     + QLatin1Char(',') + shortReal(w) + QLatin1Char(',') + shortReal(h) + QLatin1Char(',') + shortReal(radius)
                      + QLatin1Char(',');
     if (drawn.img.isSet())
         onload += QLatin1String("'(") + imageAddress(context, drawn.img) + QLatin1String(")'");
@@ -535,11 +530,11 @@ void ButtonProperties::writeHtml(GenerationContext *context, const QString &id, 
         onload += QLatin1Char('\'') + cssColor(drawn.color.color()) + QLatin1Char('\'');
     onload += QLatin1Char(',');
     if (has_3d_effect) {
-        onload += QLatin1Char('[') + real(light.x()) + QLatin1Char(',') + real(light.y()) + QLatin1Char(',')
-                  + real(light.width()) + QLatin1Char(',') + real(light.height()) + QLatin1Char(',')
-                  + QString::number(lightRadius) + QLatin1String("],[") + real(gloss.x()) + QLatin1Char(',')
-                  + real(gloss.y()) + QLatin1Char(',') + real(gloss.width()) + QLatin1Char(',')
-                  + real(gloss.height()) + QLatin1Char(',') + QString::number(glossRadius) + QLatin1String(",'")
+        onload += QLatin1Char('[') + shortReal(light.x()) + QLatin1Char(',') + shortReal(light.y()) + QLatin1Char(',')
+                  + shortReal(light.width()) + QLatin1Char(',') + shortReal(light.height()) + QLatin1Char(',')
+                  + QString::number(lightRadius) + QLatin1String("],[") + shortReal(gloss.x()) + QLatin1Char(',')
+                  + shortReal(gloss.y()) + QLatin1Char(',') + shortReal(gloss.width()) + QLatin1Char(',')
+                  + shortReal(gloss.height()) + QLatin1Char(',') + QString::number(glossRadius) + QLatin1String(",'")
                   + cssColor(drawnGloss) + QLatin1String("']");
     } else {
         onload += QLatin1String("false,false");

@@ -5,6 +5,7 @@
 #include "generation/GenerationContext.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
+#include "util/Utils.h"
 #include "util/WebText.h"
 
 #include <algorithm>
@@ -83,11 +84,6 @@ void VrenkDataDynMenu::writeFlashVersion(GenerationContext *context, int zIndex)
 
 namespace {
 
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 QString flag(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -129,8 +125,8 @@ void VrenkDataDynMenu::writeHtmlVersion(GenerationContext *context, int zIndex)
 
     context->writeHtmlVersion(QLatin1String("<div style=\"position:absolute;\"><script type=\"text/javascript\">\n"
                                             "KX_canvas(\"")
-                              + canvasId + QLatin1String("\",") + number(menuWidth) + QLatin1Char(',')
-                              + number(menuHeight) + QLatin1String(")\n</script>\n</div>"));
+                              + canvasId + QLatin1String("\",") + shortReal(menuWidth) + QLatin1Char(',')
+                              + shortReal(menuHeight) + QLatin1String(")\n</script>\n</div>"));
 
     QStringList sizes;
     for (int i = 0; i < visibleCount; ++i)
@@ -161,8 +157,8 @@ void VrenkDataDynMenu::writeHtmlVersion(GenerationContext *context, int zIndex)
         QLatin1String("root_col_border:'") + cssColor(g.main_menu_border_color.color()) + QLatin1Char('\''),
         QLatin1String("root_col_separator:'") + cssColor(separator) + QLatin1Char('\''),
         QLatin1String("root_bg:'") + mainBackground + QLatin1Char('\''),
-        QLatin1String("root_lx:") + number(menuWidth),
-        QLatin1String("root_ly:") + number(menuHeight),
+        QLatin1String("root_lx:") + shortReal(menuWidth),
+        QLatin1String("root_ly:") + shortReal(menuHeight),
         QLatin1String("root_vertical:") + flag(vertical),
         QLatin1String("root_extend:") + flag(overflow),
         QLatin1String("root_sizes:[") + sizes.join(QLatin1Char(',')) + QLatin1Char(']'),
