@@ -30,12 +30,22 @@ public:
 
     bool ok() const { return doc != nullptr; }
 
-    // The string value of an XPath expression over the result.
-    QString text(const QString &expression) const
+    // The string value of an XPath expression over the result, evaluated at the
+    // first node that a context path selects.
+    QString text(const QString &expression, const QString &context = QStringLiteral("/")) const
     {
         if (!doc)
             return QStringLiteral("<no result>");
         xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
+        const QByteArray contextPath = context.toUtf8();
+        xmlXPathObjectPtr at = xmlXPathEvalExpression(BAD_CAST contextPath.constData(), ctx);
+        if (!at || !at->nodesetval || at->nodesetval->nodeNr == 0) {
+            xmlXPathFreeObject(at);
+            xmlXPathFreeContext(ctx);
+            return QStringLiteral("<no context>");
+        }
+        ctx->node = at->nodesetval->nodeTab[0];
+        xmlXPathFreeObject(at);
         xmlXPathRegisterNs(ctx, BAD_CAST "rdf", BAD_CAST "http://www.w3.org/1999/02/22-rdf-syntax-ns#");
         xmlXPathRegisterNs(ctx, BAD_CAST "dc", BAD_CAST "http://purl.org/dc/elements/1.1/");
         const QByteArray expr = QStringLiteral("string(%1)").arg(expression).toUtf8();
