@@ -18,7 +18,7 @@
 //       found is false when the shop's definition could not be loaded; such a line keeps its
 //       place in the cart but has no texts, price 0 and amount 0.
 //   KX_marketCartCount()                 number of articles (the sum of the quantities)
-//   KX_marketSetQuantity(index, quantity) a whole quantity of 1 or more; 0 removes the line
+//   KX_marketSetQuantity(index, quantity) a whole quantity of 1 or more (at most 9999); 0 removes the line
 //   KX_marketRemoveLine(index)
 //   KX_marketClearCart()
 //       These three return true when the cart was stored; on failure the visitor has been told
@@ -119,6 +119,8 @@ var KX_MARKET_FULL = "Your cookie session is full,you can't add more market item
 
 var KX_MARKET_COOKIE = 'kx_market_cart';
 var KX_MARKET_COOKIE_LIMIT = 4096;
+// The most of one line's quantity.
+var KX_MARKET_MOST = 9999;
 
 function kx_marketSitePath() {
   return window.location.pathname.replace(/[^\/]*$/, '') || '/';
@@ -270,7 +272,7 @@ function kx_marketAddLine(market, product, options, quantity) {
   var line = { shop: market.id, product: product, options: options, quantity: quantity,
                critical: String(market.info.critical_id_modif || '') };
   var same = cart.lines.filter(function (l) { return kx_marketSameLine(l, line); })[0];
-  if (same) same.quantity += quantity;
+  if (same) same.quantity = Math.min(KX_MARKET_MOST, same.quantity + quantity);
   else cart.lines.push(line);
   cart.shops['#' + market.id] = { folder: market.folder, version: market.version };
   return kx_marketSave(cart);
@@ -289,7 +291,7 @@ function KX_marketSetQuantity(index, quantity) {
   if (!isFinite(q) || q < 0) return false;
   return kx_marketChangeLine(index, function (cart) {
     if (q === 0) cart.lines.splice(index, 1);
-    else cart.lines[index].quantity = q;
+    else cart.lines[index].quantity = Math.min(KX_MARKET_MOST, q);
   });
 }
 
@@ -833,7 +835,7 @@ function KX_marketShowProduct(id, index) {
       quantity.value = '1';
       return;
     }
-    if (kx_marketAddLine(market, index, sequence(), Math.min(count, 9999))) kx_marketCloseProduct();
+    if (kx_marketAddLine(market, index, sequence(), Math.min(count, KX_MARKET_MOST))) kx_marketCloseProduct();
   });
 
   var link = product.more_info;
