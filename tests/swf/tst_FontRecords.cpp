@@ -121,6 +121,10 @@ void tst_FontRecords::xmlToBytes_data()
         << QByteArray(R"(<DefineFont2 objectID="1" isShiftJIS="0" isUnicode="0" isANSII="0" wideGlyphOffsets="0" italic="0" bold="0" language="1" name="Arial"/>)")
         << 8 << QByteArray("3f0c0e000000" "0100" "00" "01" "05417269616c" "0000" "0200") << none
         << QByteArray(R"(language="1" name="Arial"><glyphs/></DefineFont2>)") << QByteArray("ascent");
+    QTest::newRow("derived attributes are never read")
+        << QByteArray(R"(<DefineFont2 objectID="1" name="K" hasLayout="1" wideMap="1" glyphCount="5" kerningCount="3"/>)") << 8
+        << QByteArray("3f0c0a000000" "0100" "00" "00" "014b" "0000" "0200") << none << QByteArray("<glyphs/>")
+        << QByteArray("wideMap");
     QTest::newRow("no name") << QByteArray(R"(<DefineFont2 objectID="1"/>)") << 8
                              << QByteArray("3f0c14000000" "0100" "00" "00" "0b5b756e646566696e65645d" "0000" "0200")
                              << QByteArray("WARNING: no name property in DefineFont2 element\n")
@@ -287,6 +291,13 @@ void tst_FontRecords::emptyWideKerningKeepsWideMap()
     QVERIFY(readCtx.wideMap);
     QCOMPARE(int(readCtx.glyphCount), 2);
     QCOMPARE(written(back, readCtx).toHex(), written(font, ctx).toHex());
+
+    // Tracing adds the derived values, never the kerning count.
+    SwfContext trace;
+    trace.transientAttributes = true;
+    const QByteArray traced = xmlOf(back, trace);
+    QVERIFY2(traced.contains(R"(hasLayout="1" wideMap="1" glyphCount="2">)"), traced.constData());
+    QVERIFY(!traced.contains("kerningCount"));
 }
 
 void tst_FontRecords::fontBuiltInCode()

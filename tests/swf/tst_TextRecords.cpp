@@ -200,7 +200,8 @@ void tst_TextRecords::tagsToBytes_data()
     const QByteArray none;
     const QByteArray size = "<size>" + zeroRect + "</size>";
     QTest::newRow("static text, closing record only")
-        << "<DefineText objectID=\"1\">" + plainPlace + "<records><TextRecord><records><TextRecord6/></records></TextRecord></records></DefineText>"
+        << "<DefineText objectID=\"1\" glyphBits=\"9\" advanceBits=\"9\">" + plainPlace
+               + "<records><TextRecord><records><TextRecord6/></records></TextRecord></records></DefineText>"
         << QByteArray("c702" "0100" "00" "00" "00" "00" "00") << none;
     // One entry more makes the body 8 bytes and the header long.
     QTest::newRow("static text, one entry of no bits")
