@@ -82,6 +82,7 @@ private slots:
     void conditionDistancesInTheirList();
     void conditionReadsUpToItsDistance();
     void eventListEndsAtItsMarker();
+    void parseTracesNameTheirConditions();
 };
 
 void tst_ButtonRecords::xmlToBytes_data()
@@ -241,6 +242,25 @@ void tst_ButtonRecords::eventListEndsAtItsMarker()
     QCOMPARE(int(holder.events().at(0)->actionLength()), 2);
     QCOMPARE(holder.events().at(0)->actions().count(), 2);
     QCOMPARE(capture.errText(), QByteArray("WARNING: end of tag TestEventTag is @20, should be @22\n"));
+}
+
+void tst_ButtonRecords::parseTracesNameTheirConditions()
+{
+    const QByteArray bytes = QByteArray::fromHex("01" "0300" "0100" "00" "00" "0002" "0000" "01000000" "00");
+    MessageCapture capture;
+    SwfContext ctx = context(2, 8, false);
+    ctx.debugTrace = true;
+    swf::BitReader reader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
+    std::unique_ptr<swf::Button> button(swf::Button::get(reader, int(bytes.size()), &ctx));
+    std::unique_ptr<swf::Event> event(swf::Event::get(reader, int(bytes.size()), &ctx));
+    QCOMPARE(reader.pos, int(bytes.size()));
+    const QByteArray trace = capture.errText();
+    int at = 0;
+    for (const char *line : {"PARSE IF hitTest || down || over || up - TRUE\n", "PARSE IF ctx->tagVersion >= 2 - TRUE\n",
+                             "PARSE IF ctx->swfVersion>=6 - TRUE\n", "PARSE IF (flags1 | flags2) - TRUE\n"}) {
+        at = int(trace.indexOf(line, at));
+        QVERIFY2(at >= 0, line);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ButtonRecords)

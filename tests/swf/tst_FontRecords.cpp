@@ -261,6 +261,14 @@ void tst_FontRecords::importedFontRoundTrips()
     QCOMPARE(written(*parsed, readCtx).toHex(), bytes.toHex());
     QCOMPARE(xmlOf(*parsed, readCtx), xml);
     QCOMPARE(capture.outText() + capture.errText(), QByteArray());
+
+    // Reading traces the fields, not the layout's conditions.
+    MessageCapture trace;
+    SwfContext traceCtx = movie(8);
+    traceCtx.debugTrace = true;
+    tagFromBytes(bytes, traceCtx);
+    QVERIFY(trace.errText().contains("PARSE ascent: 928\n"));
+    QVERIFY(!trace.errText().contains("PARSE IF"));
 }
 
 void tst_FontRecords::emptyWideKerningKeepsWideMap()
