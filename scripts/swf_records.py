@@ -542,8 +542,7 @@ def main(argv):
             seen.add(r.name)
             ordered.append(r)
         for r in fam.records:
-            if r.kind != 'external':
-                visit(r)
+            visit(r)
         lists = {getattr(f, 'item_name', None) for r in ordered for f in r.fields} - {None}
         header = ['// Generated from ' + os.path.basename(fam.path) + ': edit the table, not this file.',
                   '#pragma once', '',
