@@ -27,62 +27,6 @@
 
 namespace swf {
 
-// The fields of a font definition that the import fills, written as the font
-// tag's element.
-class ImportedFont
-{
-public:
-    void writeXml(xmlNodePtr parent, SwfContext *ctx)
-    {
-        ctx->tagVersion = 2;
-        ctx->wideGlyphOffsets = wideGlyphOffsets;
-        ctx->wideMap = wideMap;
-        ctx->glyphCount = glyphCount;
-        xmlNodePtr node = xmlNewChild(parent, nullptr, BAD_CAST "DefineFont2", nullptr);
-        const auto attr = [node](const char *name, int value) {
-            xmlSetProp(node, BAD_CAST name, BAD_CAST format("%i", value).c_str());
-        };
-        attr("objectID", 0);
-        attr("isShiftJIS", 0);
-        attr("isUnicode", 0);
-        attr("isANSII", 0);
-        attr("wideGlyphOffsets", wideGlyphOffsets);
-        attr("italic", italic);
-        attr("bold", bold);
-        attr("language", 0);
-        if (hasName)
-            xmlSetProp(node, BAD_CAST "name", BAD_CAST name.c_str());
-        attr("ascent", ascent);
-        attr("descent", descent);
-        attr("leading", leading);
-        glyphs.writeXml(xmlNewChild(node, nullptr, BAD_CAST "glyphs", nullptr), ctx);
-        const auto list = [node, ctx](const char *name, SwfList &items) {
-            xmlNodePtr child = xmlNewChild(node, nullptr, BAD_CAST name, nullptr);
-            for (SwfItem *item : items.items)
-                item->writeXml(child, ctx);
-        };
-        list("advance", advance);
-        list("bounds", bounds);
-        list("wideKerning", wideKerning);
-    }
-
-    bool hasLayout = false;
-    bool wideGlyphOffsets = false;
-    bool wideMap = false;
-    bool italic = false;
-    bool bold = false;
-    bool hasName = false;
-    std::string name;
-    uint16_t glyphCount = 0;
-    uint16_t ascent = 0;
-    uint16_t descent = 0;
-    uint16_t leading = 0;
-    GlyphList glyphs;
-    List<Short> advance;
-    List<Rectangle> bounds;
-    List<WideKerning> wideKerning;
-};
-
 namespace {
 
 int32_t truncated(double value)
@@ -154,7 +98,7 @@ bool pairKerning(const QFontMetricsF &metrics, QChar first, QChar second, double
     return true;
 }
 
-void importFontGlyphs(ImportedFont &font, const char *style, const char *name, const char *glyphs, SwfContext *ctx,
+void importFontGlyphs(DefineFont2 &font, const char *style, const char *name, const char *glyphs, SwfContext *ctx,
                       SwftState *state, int32_t offset)
 {
     Q_UNUSED(ctx);
@@ -173,22 +117,20 @@ void importFontGlyphs(ImportedFont &font, const char *style, const char *name, c
     std::sort(codes.begin(), codes.end());
     const int n = int(std::min<size_t>(codes.size(), 65535));
 
-    font.glyphs.allocate(n);
-    font.glyphCount = uint16_t(n);
-    font.hasLayout = true;
-    font.ascent = uint16_t(truncated(metrics.ascent()));
-    font.descent = uint16_t(truncated(metrics.descent()));
-    font.leading = uint16_t(truncated(metrics.leading()));
-    font.wideGlyphOffsets = true;
-    font.wideMap = true;
+    font.glyphs().allocate(n);
+    font.setGlyphCount(uint16_t(n));
+    font.setHasLayout(true);
+    font.setAscent(uint16_t(truncated(metrics.ascent())));
+    font.setDescent(uint16_t(truncated(metrics.descent())));
+    font.setLeading(uint16_t(truncated(metrics.leading())));
+    font.setWideGlyphOffsets(true);
+    font.setWideMap(true);
     if (italic)
-        font.italic = true;
+        font.setItalic(true);
     if (bold)
-        font.bold = true;
-    if (name) {
-        font.hasName = true;
-        font.name = name;
-    }
+        font.setBold(true);
+    if (name)
+        font.setName(name);
 
     std::vector<QChar> chars(static_cast<size_t>(n));
     std::vector<double> widths(static_cast<size_t>(n));
@@ -198,10 +140,10 @@ void importFontGlyphs(ImportedFont &font, const char *style, const char *name, c
         widths[size_t(i)] = metrics.horizontalAdvance(c);
         auto *advance = new Short;
         advance->setValue(uint16_t(truncated(widths[size_t(i)])));
-        font.advance.append(advance);
-        font.glyphs.setMap(i, int(c.unicode()) + offset);
+        font.advance().append(advance);
+        font.glyphs().setMap(i, int(c.unicode()) + offset);
 
-        ShapeBuilder builder(font.glyphs.getGlyph(i)->edges(), 1.0 / 64, -1.0 / 64, 0, 0);
+        ShapeBuilder builder(font.glyphs().getGlyph(i)->edges(), 1.0 / 64, -1.0 / 64, 0, 0);
         builder.fillStyle0 = 1;
         QPainterPath path;
         path.addText(0, 0, qfont, QString(c));
@@ -215,7 +157,7 @@ void importFontGlyphs(ImportedFont &font, const char *style, const char *name, c
         bounds->setRight(right);
         bounds->setBottom(bottom);
         bounds->setBits(maxBitsNeeded(true, {left, right, top, bottom}));
-        font.bounds.append(bounds);
+        font.bounds().append(bounds);
     }
 
     if (qfont.kerning()) {
@@ -230,7 +172,7 @@ void importFontGlyphs(ImportedFont &font, const char *style, const char *name, c
                 kerning->setA(uint16_t(int(chars[size_t(i)].unicode()) + offset));
                 kerning->setB(uint16_t(int(chars[size_t(j)].unicode()) + offset));
                 kerning->setAdjustment(uint16_t(truncated(value)));
-                font.wideKerning.append(kerning);
+                font.wideKerning().append(kerning);
             }
         }
     }
@@ -294,7 +236,7 @@ void swftImportTtf(xmlXPathParserContextPtr ctxt, int nargs)
     xmlNodePtr root = xmlNewDocNode(doc, nullptr, BAD_CAST "ttf", nullptr);
     xmlAddChild(reinterpret_cast<xmlNodePtr>(doc), root);
 
-    ImportedFont font;
+    DefineFont2 font;
     const std::string style = utf8ToLatin1Copy(reinterpret_cast<const char *>(import));
     importFontGlyphs(font, style.c_str(), text(name), text(glyphs), &writing, swftState(ctxt),
                      int32_t(std::clamp(std::isnan(offset) ? 0.0 : std::trunc(offset), double(INT32_MIN) / 2,
