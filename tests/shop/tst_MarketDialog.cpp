@@ -92,11 +92,13 @@ struct ShopSite
 
     QString path() const { return site.outPath(); }
 
-    // A sendmail that keeps each mail in its own file.
+    // A sendmail that keeps each mail in its own file, and fails on a mail for "Unsent".
     QString mailCapture()
     {
         const QString capture = mails.filePath(QStringLiteral("capture.sh"));
-        const QByteArray script = "#!/bin/sh\ncat > \"$(mktemp " + mails.path().toUtf8() + "/mail.XXXXXX)\"\n";
+        const QByteArray script = "#!/bin/sh\nmail=$(mktemp " + mails.path().toUtf8()
+                                  + "/mail.XXXXXX)\ncat > \"$mail\"\n"
+                                    "if grep -q Unsent \"$mail\"; then rm \"$mail\"; exit 1; fi\n";
         if (!writeFileBytes(capture, script)
             || !QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             return QString();
@@ -478,9 +480,16 @@ void TestMarketDialog::ordersWithPhp()
     QVERIFY(paypal.start());
 
     writeProbe(shop.path(), {QStringLiteral("index.html"), QStringLiteral("index.html"), QStringLiteral("index.html"),
-                             QStringLiteral("index.html")},
+                             QStringLiteral("index.html"), QStringLiteral("index.html")},
                kProbeHelpers + QStringLiteral(R"(
-var out={};var pending=4;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
+var out={};var pending=5;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
+// An order whose notification cannot be sent is not shown as placed.
+var u=frame(4);
+withDialog(u,function(){watchOpen(u);u.KX_showMarketDialog(cart(teaAndPin()));order(u,'check',function(){
+  click(u,'kx-mdlg-pay');
+  when(function(){return text(u,'kx-mdlg-error')},function(){
+    finish('unsent',[text(u,'kx-mdlg-error'),!!u.kxOpened&&u.kxOpened.closed,byId(u,'kx-mdlg-pay').disabled,!!byId(u,'kx-mdlg-done')])});
+},function(f){set(f,'kx-mdlg-last_name','Unsent')})});
 var printed=function(f,then){when(function(){var w=f.kxOpened;return w&&w.document&&w.document.body
   &&w.document.getElementById('kx-total')},function(){then(f.kxOpened.document.body.innerText)})};
 // The cart, then the refusals of the checkout, then a check.
@@ -586,6 +595,9 @@ withDialog(h,function(){h.KX_showMarketDialog(cart(teaAndPin()));order(h,'paypal
                  && checkPage.contains(QStringLiteral("69.68")),
              qPrintable(checkPage));
     QVERIFY(check.value(QStringLiteral("after")).toBool());
+
+    QCOMPARE(result.value(QStringLiteral("unsent")).toArray(),
+             (QJsonArray{QStringLiteral("Error: cannot connect to the server"), true, false, false}));
 
     const QJsonObject wire = result.value(QStringLiteral("wire")).toObject();
     const QString wireId = idPattern.match(wire.value(QStringLiteral("text")).toString()).captured(1);
