@@ -8,28 +8,64 @@ var KX_MAX_QUANTITY = 9999;
 
 // ---------------------------------------------------------------- the cart
 
-// The shop script hands over its cart: lines() gives [{title, price (cents), weight,
-// options: [texts], quantity}], and setQuantity(index, n), remove(index), clear() change it.
+// The shop script's cart (its API is described at the top of kx_emarket.js).
+function kx_dlgShopCart() {
+  return {
+    lines: function (done) { KX_marketCartLines(done); },
+    setQuantity: function (index, quantity) { return KX_marketSetQuantity(index, quantity); },
+    remove: function (index) { return KX_marketRemoveLine(index); },
+    clear: function () { return KX_marketClearCart(); }
+  };
+}
+
+// Every use of the cart goes through here: load() lists the cart's lines, lines() gives that
+// list as [{index, title, code, price (cents), weight, options: [texts], quantity, orderable}],
+// and a change is made, then the cart listed again.
 var kx_dlgCart = {
   source: null,
-  lines: function () {
-    var lines = this.source && typeof this.source.lines === 'function' ? this.source.lines() : [];
-    return (lines || []).map(function (line) {
-      var quantity = Math.floor(Number(line.quantity));
-      return {
-        title: String(line.title === undefined || line.title === null ? '' : line.title),
-        price: Math.max(0, Math.round(Number(line.price) || 0)),
-        weight: line.weight === undefined || line.weight === null ? 0 : line.weight,
-        options: (line.options || []).filter(function (o) { return o !== undefined && o !== null && String(o) !== ''; })
-          .map(String),
-        quantity: isFinite(quantity) && quantity > 0 ? quantity : 1
-      };
+  current: [],
+  cart: function () {
+    if (!this.source && typeof KX_marketCartLines === 'function') this.source = kx_dlgShopCart();
+    return this.source;
+  },
+  load: function (done) {
+    var self = this;
+    var cart = this.cart();
+    if (!cart) { self.current = []; done(); return; }
+    cart.lines(function (lines) {
+      self.current = (lines || []).map(kx_dlgCartLine);
+      done();
     });
   },
-  setQuantity: function (index, quantity) { if (this.source) this.source.setQuantity(index, quantity); },
-  remove: function (index) { if (this.source) this.source.remove(index); },
-  clear: function () { if (this.source) this.source.clear(); }
+  lines: function () { return this.current; },
+  change: function (operation, done) {
+    var cart = this.cart();
+    // A refused change has been explained to the visitor by the shop script; the list shows the cart as it is.
+    if (cart) operation(cart);
+    if (typeof KX_marketRefreshCartLinks === 'function') KX_marketRefreshCartLinks();
+    this.load(done);
+  }
 };
+
+function kx_dlgCartLine(line, position) {
+  var quantity = Math.floor(Number(line.quantity));
+  var options = (line.option_texts || []).map(function (option) {
+    var value = option && option.value !== undefined && option.value !== null ? String(option.value) : '';
+    var title = option && option.title ? String(option.title) : '';
+    return value && title ? title + ': ' + value : value;
+  }).filter(function (text) { return text !== ''; });
+  return {
+    index: line.index === undefined ? position : line.index,
+    title: String(line.title === undefined || line.title === null ? '' : line.title),
+    code: String(line.code === undefined || line.code === null ? '' : line.code),
+    price: Math.max(0, Math.round(Number(line.price) || 0)),
+    weight: line.weight === undefined || line.weight === null ? 0 : line.weight,
+    options: options,
+    quantity: isFinite(quantity) && quantity > 0 ? quantity : 1,
+    // A product the shop no longer knows or no longer sells cannot be ordered.
+    orderable: line.found !== false && !line.unavailable
+  };
+}
 
 // ---------------------------------------------------------------- amounts
 
@@ -160,7 +196,7 @@ function KX_marketSummary(settings, lines, country, promoCode) {
     taxMode: Number(settings.tva_type) || 0, taxRate: null, tax: 0, taxAdded: 0, total: 0 };
   (lines || []).forEach(function (line) {
     var total = line.price * line.quantity;
-    summary.lines.push({ title: line.title, options: line.options || [], price: line.price,
+    summary.lines.push({ title: line.title, code: line.code || '', options: line.options || [], price: line.price,
       quantity: line.quantity, total: total });
     summary.subtotal += total;
     summary.weight += kx_dlgScaled(line.weight, KX_WEIGHT_DIGITS) * line.quantity;
@@ -397,6 +433,10 @@ function kx_dlgLineTitle(line) {
 }
 
 function kx_dlgShowCart() {
+  kx_dlgCart.load(kx_dlgShowCartLines);
+}
+
+function kx_dlgShowCartLines() {
   var settings = kx_dlgSettings();
   var frame = kx_dlgFrame(kx_dlgTr('PRINT_FORM_CARD_TITLE'));
   var lines = kx_dlgCart.lines();
@@ -412,9 +452,11 @@ function kx_dlgShowCart() {
     head.appendChild(kx_dlgElement('th', i > 0 && i < 4 ? 'kx-mdlg-num' : '', text));
   });
   table.appendChild(head);
-  summary.lines.forEach(function (line, index) {
+  summary.lines.forEach(function (line, position) {
+    var index = lines[position].index;
     var tr = kx_dlgElement('tr', 'kx-mdlg-line');
-    var name = kx_dlgElement('td', 'kx-mdlg-name', line.title);
+    var name = kx_dlgElement('td', 'kx-mdlg-name', lines[position].orderable ? line.title
+      : (line.title ? line.title + ' \u2013 ' : '') + kx_dlgTr('Unavailable'));
     if (line.options.length) {
       name.appendChild(document.createElement('br'));
       name.appendChild(kx_dlgElement('span', 'kx-mdlg-options', line.options.join(', ')));
@@ -431,16 +473,14 @@ function kx_dlgShowCart() {
     quantity.addEventListener('change', function () {
       var value = Math.floor(Number(quantity.value));
       if (!isFinite(value) || value < 1) { quantity.value = String(line.quantity); return; }
-      kx_dlgCart.setQuantity(index, Math.min(value, KX_MAX_QUANTITY));
-      kx_dlgShowCart();
+      kx_dlgCart.change(function (cart) { cart.setQuantity(index, Math.min(value, KX_MAX_QUANTITY)); }, kx_dlgShowCartLines);
     });
     cell.appendChild(quantity);
     tr.appendChild(cell);
     tr.appendChild(kx_dlgElement('td', 'kx-mdlg-num kx-mdlg-line-total', kx_dlgMoney(line.total, settings)));
     var removeCell = kx_dlgElement('td', 'kx-mdlg-num');
-    var remove = kx_dlgButton('kx-mdlg-remove-' + index, '\u00d7', function () {
-      kx_dlgCart.remove(index);
-      kx_dlgShowCart();
+    var remove = kx_dlgButton('kx-mdlg-remove-' + position, '\u00d7', function () {
+      kx_dlgCart.change(function (cart) { cart.remove(index); }, kx_dlgShowCartLines);
     }, kx_dlgTr('Remove card item'));
     remove.className = 'kx-mdlg-button kx-mdlg-remove';
     removeCell.appendChild(remove);
@@ -450,13 +490,15 @@ function kx_dlgShowCart() {
   frame.body.appendChild(table);
   frame.body.appendChild(kx_dlgTotalsTable(KX_marketSummaryRows(summary, settings, false)));
   frame.buttons.appendChild(kx_dlgButton('kx-mdlg-clear', kx_dlgTr('Clear cart'), function () {
-    kx_dlgCart.clear();
-    kx_dlgShowCart();
+    kx_dlgCart.change(function (cart) { cart.clear(); }, kx_dlgShowCartLines);
   }, kx_dlgTr('You can clear your cart')));
   frame.buttons.appendChild(kx_dlgButton('kx-mdlg-continue', kx_dlgTr('Continue Shopping'), KX_closeMarketDialog));
-  frame.buttons.appendChild(kx_dlgButton('kx-mdlg-checkout', kx_dlgTr('Checkout order'), function () {
-    kx_dlgShow('checkout');
-  }));
+  var orderable = lines.every(function (line) { return line.orderable; });
+  if (orderable) {
+    frame.buttons.appendChild(kx_dlgButton('kx-mdlg-checkout', kx_dlgTr('Checkout order'), function () {
+      kx_dlgShow('checkout');
+    }));
+  }
 }
 
 // The buyer's entries survive going back to the cart and returning.
@@ -545,7 +587,7 @@ function kx_dlgShowCheckout() {
   var state = kx_dlgFormState();
   var frame = kx_dlgFrame(kx_dlgTr('Checkout order'));
   var body = frame.body;
-  if (!kx_dlgCart.lines().length) { kx_dlgShowCart(); return; }
+  if (!kx_dlgCart.lines().length) { kx_dlgShowCartLines(); return; }
 
   body.appendChild(kx_dlgElement('h3', '', kx_dlgTr('Shipping information')));
   body.appendChild(kx_dlgElement('div', 'kx-mdlg-text', kx_dlgTr('Fill Deliver information below')));
@@ -705,8 +747,8 @@ function KX_marketOrderFields(order, notify) {
   var fields = [['kx_id_order', order.id], ['kx_type_payment', order.type], ['kx_lang', order.lang || '']];
   if (notify) fields.push(['kx_notify', '1']);
   order.summary.lines.forEach(function (line) {
-    fields.push(['kx_item_name[]', line.title || '-']);
-    fields.push(['kx_item_ref[]', line.options.join(', ')]);
+    fields.push(['kx_item_name[]', kx_dlgLineTitle(line) || '-']);
+    fields.push(['kx_item_ref[]', line.code]);
     fields.push(['kx_item_quantity[]', String(line.quantity)]);
     fields.push(['kx_item_price[]', kx_dlgDecimal(line.price)]);
   });
@@ -756,6 +798,7 @@ function KX_marketPaypalForm(order, settings) {
     summary.lines.forEach(function (line, index) {
       var n = String(index + 1);
       fields.push(['item_name_' + n, kx_dlgLineTitle(line)]);
+      if (line.code) fields.push(['item_number_' + n, line.code]);
       fields.push(['quantity_' + n, String(line.quantity)]);
       fields.push(['amount_' + n, amount(line.price)]);
     });
@@ -906,8 +949,7 @@ function kx_dlgPayByOrderForm(order, button, error) {
   });
 }
 
-// Opens the dialog on the cart that the shop script hands over.
-function KX_showMarketDialog(cart) {
-  if (cart) kx_dlgCart.source = cart;
+// The entry the shop script calls from every cart link.
+function KX_showMarketCartDialog() {
   kx_dlgOpen('cart');
 }

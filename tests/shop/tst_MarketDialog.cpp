@@ -247,15 +247,17 @@ var cell=function(f,cls){var e=f.document.querySelector('#kx-market-dialog tr.'+
 var rows=function(f){return Array.prototype.map.call(f.document.querySelectorAll('#kx-mdlg-totals tr'),function(r){return r.textContent})};
 var set=function(f,id,v){var e=byId(f,id);e.value=v;e.dispatchEvent(new f.Event('input'));e.dispatchEvent(new f.Event('change'))};
 var click=function(f,id){byId(f,id).click()};
-var cart=function(lines){return {l:lines,lines:function(){return this.l.map(function(x){return Object.assign({},x)})},
+var cart=function(lines){return {l:lines,lines:function(done){done(this.l.map(function(x,i){return Object.assign({index:i},x)}))},
   setQuantity:function(i,q){this.l[i].quantity=q},remove:function(i){this.l.splice(i,1)},clear:function(){this.l=[]}}};
-var teaAndPin=function(){return [{title:'Tea',price:1999,quantity:3,weight:0.5,options:['Green']},
-  {title:'Pin',price:1,quantity:1,weight:0,options:[]}]};
+var teaAndPin=function(){return [{title:'Tea',code:'T1',price:1999,quantity:3,weight:0.5,found:true,
+  option_texts:[{title:'Colour',value:'Green'}]},{title:'Pin',code:'',price:1,quantity:1,weight:0,found:true,option_texts:[]}]};
+// The dialog on a cart of the test's own.
+var show=function(f,lines){f.kx_dlgCart.source=cart(lines);f.KX_showMarketCartDialog()};
 var ready=function(f){return f.document&&f.document.readyState==='complete'&&typeof f.Translator!=='undefined'
   &&typeof f.CONST_KX_GLOBAL_SETTINGS!=='undefined'};
 var withDialog=function(f,then){when(function(){return ready(f)},function(){
-  if(typeof f.KX_showMarketDialog!=='function')f.kx_loadScript('kx_dlg_emarket.js');
-  when(function(){return typeof f.KX_showMarketDialog==='function'},then)})};
+  if(typeof f.KX_showMarketCartDialog!=='function')f.kx_loadScript('kx_dlg_emarket.js');
+  when(function(){return typeof f.KX_showMarketCartDialog==='function'},then)})};
 var fill=function(f){set(f,'kx-mdlg-first_name','Ann');set(f,'kx-mdlg-last_name','Lee');
   set(f,'kx-mdlg-address1','2 Main St');set(f,'kx-mdlg-zip','69001');set(f,'kx-mdlg-city','Lyon');
   set(f,'kx-mdlg-email','ann@buyer.test')};
@@ -485,26 +487,44 @@ void TestMarketDialog::ordersWithPhp()
 var out={};var pending=5;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
 // An order whose notification cannot be sent is not shown as placed.
 var u=frame(4);
-withDialog(u,function(){watchOpen(u);u.KX_showMarketDialog(cart(teaAndPin()));order(u,'check',function(){
+withDialog(u,function(){watchOpen(u);show(u,teaAndPin());order(u,'check',function(){
   click(u,'kx-mdlg-pay');
   when(function(){return text(u,'kx-mdlg-error')},function(){
     finish('unsent',[text(u,'kx-mdlg-error'),!!u.kxOpened&&u.kxOpened.closed,byId(u,'kx-mdlg-pay').disabled,!!byId(u,'kx-mdlg-done')])});
 },function(f){set(f,'kx-mdlg-last_name','Unsent')})});
 var printed=function(f,then){when(function(){var w=f.kxOpened;return w&&w.document&&w.document.body
   &&w.document.getElementById('kx-total')},function(){then(f.kxOpened.document.body.innerText)})};
-// The cart, then the refusals of the checkout, then a check.
+// The shop's own cart: products added from their details, the cart opened from the shop's
+// cart link; then the refusals of the checkout, then a check.
 var f=frame(0);
-withDialog(f,function(){
+var add=function(index,quantity){f.KX_marketShowProduct('kx-id-s1',index);
+  var d=f.document.querySelector('.kx-market-details');d.querySelector('.kx-market-quantity').value=String(quantity);
+  d.querySelector('.kx-market-add').click()};
+var lines=function(){return f.document.querySelectorAll('.kx-mdlg-line').length};
+var link=function(){return byId(f,'market-cart-link-kx-id-s1').textContent};
+var openCart=function(then){byId(f,'market-cart-link-kx-id-s1').click();when(function(){return lines()>0},then)};
+when(function(){var m=ready(f)&&f.kx_global_market.markets['kx-id-s1'];return m&&m.info},function(){
   watchOpen(f);
-  f.KX_showMarketDialog(cart(teaAndPin()));
-  var r={lines:f.document.querySelectorAll('.kx-mdlg-line').length,subtotal:cell(f,'kx-mdlg-subtotal')};
-  var qty=f.document.querySelectorAll('.kx-mdlg-qty');qty[1].value='4';qty[1].dispatchEvent(new f.Event('change'));
-  r.changed=cell(f,'kx-mdlg-subtotal');
-  click(f,'kx-mdlg-remove-0');
-  r.removed=[f.document.querySelectorAll('.kx-mdlg-line').length,cell(f,'kx-mdlg-subtotal')];
-  click(f,'kx-mdlg-clear');
-  r.cleared=text(f,'kx-market-dialog');
-  f.KX_showMarketDialog(cart(teaAndPin()));
+  add(0,3);add(1,1);
+  var r={};
+  openCart(function(){
+    r.lines=lines();r.subtotal=cell(f,'kx-mdlg-subtotal');r.names=f.document.querySelector('.kx-mdlg-name').textContent;
+    var qty=f.document.querySelectorAll('.kx-mdlg-qty');qty[1].value='4';qty[1].dispatchEvent(new f.Event('change'));
+    when(function(){return cell(f,'kx-mdlg-subtotal')!==r.subtotal},function(){
+      r.changed=[cell(f,'kx-mdlg-subtotal'),link()];
+      click(f,'kx-mdlg-remove-0');
+      when(function(){return lines()===1},function(){
+        r.removed=[cell(f,'kx-mdlg-subtotal'),link()];
+        click(f,'kx-mdlg-clear');
+        when(function(){return byId(f,'kx-mdlg-checkout')===null&&lines()===0},function(){
+          r.cleared=[text(f,'kx-market-dialog'),link()];
+          f.KX_closeMarketDialog();add(0,3);add(1,1);openCart(function(){checkout(r)});
+        });
+      });
+    });
+  });
+});
+var checkout=function(r){
   click(f,'kx-mdlg-checkout');
   r.countries=Array.prototype.map.call(byId(f,'kx-mdlg-country').options,function(o){return o.value});
   r.country=byId(f,'kx-mdlg-country').value;
@@ -522,18 +542,18 @@ withDialog(f,function(){
     click(f,'kx-mdlg-pay');
     printed(f,function(page){r.page=page;r.after=!!byId(f,'kx-mdlg-done');finish('check',r)});
   });
-});
+};
 // A wire transfer and a custom payment.
 [['wire',1],['custom',2]].forEach(function(p){
   var g=frame(p[1]);
-  withDialog(g,function(){watchOpen(g);g.KX_showMarketDialog(cart(teaAndPin()));order(g,p[0],function(){
+  withDialog(g,function(){watchOpen(g);show(g,teaAndPin());order(g,p[0],function(){
     var r={text:byId(g,'kx-market-dialog').innerText};
     click(g,'kx-mdlg-pay');printed(g,function(page){r.page=page;finish(p[0],r)});
   },p[0]==='wire'?billing:null)});
 });
 // PayPal: the form as built, then sent.
 var h=frame(3);
-withDialog(h,function(){h.KX_showMarketDialog(cart(teaAndPin()));order(h,'paypal',function(){
+withDialog(h,function(){show(h,teaAndPin());order(h,'paypal',function(){
   var r={text:byId(h,'kx-market-dialog').innerText};
   watchSubmit(h,function(form){r.form=form;finish('paypal',r)});
   click(h,'kx-mdlg-pay');
@@ -546,11 +566,18 @@ withDialog(h,function(){h.KX_showMarketDialog(cart(teaAndPin()));order(h,'paypal
     // The cart.
     const QJsonObject check = result.value(QStringLiteral("check")).toObject();
     QCOMPARE(check.value(QStringLiteral("lines")).toInt(), 2);
+    QCOMPARE(check.value(QStringLiteral("names")).toString(), QStringLiteral("Tea"));
     QCOMPARE(check.value(QStringLiteral("subtotal")).toString(), QStringLiteral("59.98 €"));
-    QCOMPARE(check.value(QStringLiteral("changed")).toString(), QStringLiteral("60.01 €"));
-    QCOMPARE(check.value(QStringLiteral("removed")).toArray(), (QJsonArray{1, QStringLiteral("0.04 €")}));
-    QVERIFY2(check.value(QStringLiteral("cleared")).toString().contains(QStringLiteral("No articles in Card !")),
-             qPrintable(json));
+    // Each change reaches the cart, and every cart link counts it.
+    const QJsonArray changed = check.value(QStringLiteral("changed")).toArray();
+    QCOMPARE(changed.at(0).toString(), QStringLiteral("60.01 €"));
+    QVERIFY2(changed.at(1).toString().contains(QStringLiteral("(7)")), qPrintable(json));
+    const QJsonArray removed = check.value(QStringLiteral("removed")).toArray();
+    QCOMPARE(removed.at(0).toString(), QStringLiteral("0.04 €"));
+    QVERIFY2(removed.at(1).toString().contains(QStringLiteral("(4)")), qPrintable(json));
+    const QJsonArray cleared = check.value(QStringLiteral("cleared")).toArray();
+    QVERIFY2(cleared.at(0).toString().contains(QStringLiteral("No articles in Card !")), qPrintable(json));
+    QVERIFY2(cleared.at(1).toString().contains(QStringLiteral("(0)")), qPrintable(json));
 
     // The checkout: favourites first, then the offered countries by name; the site's settings.
     QCOMPARE(check.value(QStringLiteral("countries")).toArray(),
@@ -587,7 +614,7 @@ withDialog(h,function(){h.KX_showMarketDialog(cart(teaAndPin()));order(h,'paypal
     QVERIFY2(!checkId.isEmpty(), qPrintable(json));
     const QString checkMail = mailOf(checkId);
     QVERIFY2(checkMail.contains(QStringLiteral("To: orders@shop.test")), qPrintable(checkMail));
-    for (const char *line : {"3 x Tea (Green) @ 19.99 = 59.97", "1 x Pin @ 0.01 = 0.01", "Shipping: 4.90",
+    for (const char *line : {"3 x Tea (P0) @ 19.99 = 59.97", "1 x Pin (P1) @ 0.01 = 0.01", "Shipping: 4.90",
                              "Tax: 10.80", "-6.00", "Total: 69.68 EUR", "Ann Lee", "Lyon", "France"})
         QVERIFY2(checkMail.contains(QLatin1String(line)), line);
     const QString checkPage = check.value(QStringLiteral("page")).toString();
@@ -653,13 +680,13 @@ void TestMarketDialog::ordersWithoutPhp()
 var out={};var pending=4;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
 ['check','wire','custom'].forEach(function(type,i){
   var f=frame(i);
-  withDialog(f,function(){f.KX_showMarketDialog(cart(teaAndPin()));order(f,type,function(){
+  withDialog(f,function(){show(f,teaAndPin());order(f,type,function(){
     finish(type,[text(f,'kx-mdlg-message'),!!byId(f,'kx-mdlg-pay')])})});
 });
 var h=frame(3);
 withDialog(h,function(){
   watchSubmit(h,function(form){finish('paypal',form)});h.CONST_KX_GLOBAL_SETTINGS.use_native_paypal_cart=true;
-  h.KX_showMarketDialog(cart(teaAndPin()));order(h,'paypal',function(){click(h,'kx-mdlg-pay')});
+  show(h,teaAndPin());order(h,'paypal',function(){click(h,'kx-mdlg-pay')});
 });
 )"));
     LocalHttpServer server(shop.path());
@@ -677,7 +704,8 @@ withDialog(h,function(){
                                {QStringLiteral("upload"), QStringLiteral("1")},
                                {QStringLiteral("business"), QStringLiteral("pay@shop.test")},
                                {QStringLiteral("currency_code"), QStringLiteral("EUR")},
-                               {QStringLiteral("item_name_1"), QStringLiteral("Tea (Green)")},
+                               {QStringLiteral("item_name_1"), QStringLiteral("Tea (Colour: Green)")},
+                               {QStringLiteral("item_number_1"), QStringLiteral("T1")},
                                {QStringLiteral("quantity_1"), QStringLiteral("3")},
                                {QStringLiteral("amount_1"), QStringLiteral("19.99")},
                                {QStringLiteral("item_name_2"), QStringLiteral("Pin")},
@@ -710,8 +738,8 @@ void TestMarketDialog::screenshots()
 function when(test,then){(function poll(){if(test())then();else setTimeout(poll,20)})()}
 window.addEventListener('load',function(){
   var a=document.getElementById('a').contentWindow,b=document.getElementById('b').contentWindow;
-  withDialog(a,function(){a.KX_showMarketDialog(cart(teaAndPin()))});
-  withDialog(b,function(){b.KX_showMarketDialog(cart(teaAndPin()));click(b,'kx-mdlg-checkout');
+  withDialog(a,function(){show(a,teaAndPin())});
+  withDialog(b,function(){show(b,teaAndPin());click(b,'kx-mdlg-checkout');
     set(b,'kx-mdlg-promo','SUMMER');click(b,'kx-mdlg-order')});
 });
 </script></body></html>)");
