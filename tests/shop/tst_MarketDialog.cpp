@@ -347,6 +347,7 @@ private slots:
     void summaryTables_data();
     void summaryTables();
     void paypalAmountsInWholeUnits();
+    void unknownProductsCannotBeOrdered();
     void ordersWithPhp();
     void ordersWithoutPhp();
     void screenshots();
@@ -414,6 +415,10 @@ withDialog(f,function(){
   out.yenCart=fields(f.KX_marketPaypalForm(order,{use_native_paypal_cart:true,email_paypal_account:'pay@shop.test'}));
   out.yenAmount=fields(f.KX_marketPaypalForm(order,{use_native_paypal_cart:false,email_paypal_account:'pay@shop.test'}));
   out.orderId=f.KX_marketOrderId(new Date(2026,0,2,3,4,5));
+  show(f,[{title:'',price:0,quantity:2,found:false},{title:'Old',price:300,quantity:1,found:true,unavailable:true},
+    {title:'Tea',price:1999,quantity:1,found:true}]);
+  out.unknown=[Array.prototype.map.call(f.document.querySelectorAll('.kx-mdlg-name'),function(e){return e.textContent}),
+    !!byId(f,'kx-mdlg-checkout'),!!byId(f,'kx-mdlg-clear')];
   done(out);
 });
 )").arg(QString::fromUtf8(QJsonDocument(cases).toJson(QJsonDocument::Compact)), codes));
@@ -465,6 +470,20 @@ void TestMarketDialog::paypalAmountsInWholeUnits()
     QVERIFY(QRegularExpression(QStringLiteral("^20260102-030405-[0-9]{9}$"))
                 .match(results.value(QStringLiteral("orderId")).toString())
                 .hasMatch());
+}
+
+void TestMarketDialog::unknownProductsCannotBeOrdered()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    const QJsonObject results = tableResults();
+    QVERIFY(!results.isEmpty());
+    // Lines of a product the shop lost or stopped selling stay listed, to be removed.
+    const QJsonArray unknown = results.value(QStringLiteral("unknown")).toArray();
+    QCOMPARE(unknown.at(0).toArray(),
+             (QJsonArray{QStringLiteral("Unavailable"), QStringLiteral("Old \u2013 Unavailable"), QStringLiteral("Tea")}));
+    QVERIFY(!unknown.at(1).toBool());
+    QVERIFY(unknown.at(2).toBool());
 }
 
 void TestMarketDialog::ordersWithPhp()
