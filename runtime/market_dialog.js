@@ -319,7 +319,7 @@ function kx_dlgCountries(settings) {
 
 // ---------------------------------------------------------------- the dialog
 
-var kx_dlg = { root: null, view: 'cart', order: null, form: null, phpAvailable: null };
+var kx_dlg = { root: null, form: null, phpAvailable: null };
 
 function kx_dlgElement(tag, className, text) {
   var element = document.createElement(tag);
@@ -412,7 +412,6 @@ function kx_dlgFrame(title) {
 }
 
 function kx_dlgShow(view) {
-  kx_dlg.view = view;
   if (view === 'checkout') kx_dlgShowCheckout();
   else kx_dlgShowCart();
 }
@@ -854,7 +853,6 @@ function kx_dlgOrder() {
   }
   error.textContent = '';
   var order = kx_dlgMakeOrder();
-  kx_dlg.order = order;
   if (order.type === 'paypal') {
     kx_dlgShowPayment(order);
     return;
