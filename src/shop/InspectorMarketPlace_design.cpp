@@ -12,7 +12,7 @@
 #include "widgets/WidgetHelpers.h"
 #include "ui_inspect_marketplace_designClass.h"
 
-#include <QAbstractItemModel>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QPixmap>
@@ -24,10 +24,10 @@ InspectorMarketPlace_design::InspectorMarketPlace_design(QWidget *parent)
     form->setupUi(this);
 
     appendFontEntries();
-    // The font combo box refills its own list when the installed fonts change; the entries
-    // added here would be gone.
-    connect(form->cb_font_desc->model(), &QAbstractItemModel::modelReset, this,
-            &InspectorMarketPlace_design::appendFontEntries);
+    // The font combo box refills its own list, without telling, when the installed fonts
+    // change: the entries added here are added again once it is done.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &InspectorMarketPlace_design::appendFontEntries,
+            Qt::QueuedConnection);
 
     TextStyle::fillFontSizeCombo(form->cb_size_font_desc);
     TextStyle::fillFontSizeCombo(form->cb_size_font_price);
@@ -81,9 +81,16 @@ void InspectorMarketPlace_design::appendFontEntries()
 {
     const QStringList families = TextStyle::availableFamilies();
     QComboBox *combo = form->cb_font_desc;
+    const int first = combo->count() - int(families.size());
+    bool present = first >= 0;
+    for (int i = 0; present && i < families.size(); ++i)
+        present = combo->itemText(first + i) == families.at(i);
+    if (present && !families.isEmpty())
+        return;
     const bool blocked = combo->blockSignals(true);
+    // Text only: the font combo box's list model keeps no other data.
     for (const QString &family : families)
-        combo->addItem(family, family);
+        combo->addItem(family);
     combo->blockSignals(blocked);
 }
 
