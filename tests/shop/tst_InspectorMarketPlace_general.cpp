@@ -166,12 +166,9 @@ void TestInspectorMarketPlace_general::fillsTheList()
         data.market_items.items[1].price = 0;
         data.market_items.items[2].price = 7;
         data.market_items.items[2].item_unavailable = true;
-        // German texts for the first product only.
-        MarketItemLanguageData german;
-        german.title = QStringLiteral("Stuhl");
-        data.languageData(QStringLiteral("de"))->items.append(german);
     });
     QVERIFY(shop);
+    QVERIFY(!shops.live(shop)->languageData(QStringLiteral("de"), false));
     QVERIFY(bind(shop));
     QCOMPARE(listTitles(), QStringList({"Chair", "[A12]", "Untitled Item"}));
     QStringList prices;
@@ -180,10 +177,14 @@ void TestInspectorMarketPlace_general::fillsTheList()
     QCOMPARE(prices, QStringList({"12.5 $", "0 $", "X"}));
     QVERIFY(sheet->treeview_items->selectedItems().isEmpty());
 
-    auto row = [&](int r) { return static_cast<MarketListViewItem *>(sheet->treeview_items->topLevelItem(r)); };
-    QCOMPARE(row(0)->languageData(QStringLiteral("de")).title, QStringLiteral("Stuhl"));
-    QVERIFY(row(1)->languageData(QStringLiteral("de")).title.isEmpty());
-    QCOMPARE(row(2)->marketItem.price, 7.0);
+    // The missing language gets its empty record, outside the undo history.
+    VrenkLanguageDataMarketPlace *german = sheet->shopData()->languageData(QStringLiteral("de"), false);
+    QVERIFY(german);
+    QVERIFY(german->items.isEmpty());
+    QCOMPARE(shops.undoCount(), 0);
+    auto *row = static_cast<MarketListViewItem *>(sheet->treeview_items->topLevelItem(2));
+    QVERIFY(row->languageData(QStringLiteral("de")).title.isEmpty());
+    QCOMPARE(row->marketItem.price, 7.0);
 }
 
 void TestInspectorMarketPlace_general::buttonsFollowTheSelection_data()
