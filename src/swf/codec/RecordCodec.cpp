@@ -829,8 +829,13 @@ void parseXml(SwfItem &self, const RecordDesc &d, xmlNodePtr node, SwfContext *c
         default:
             break;
         }
-        if (f.presence && governedPresent(d, i, node))
+        if (f.presence && governedPresent(d, i, node)) {
+            // A value given turns its flag on, whatever the flag's own attribute says.
+            if (f.xml == XmlForm::Attr && holds(self, d, f.cond, ctx))
+                readAttribute(self, d, f, node, ctx);
             setInt(self, f, 1);
+            continue;
+        }
         if (!holds(self, d, f.cond, ctx))
             continue;
         if (isScalar(f.enc)) {
