@@ -8,12 +8,14 @@
 #include "swf/records/ExportTags.h"
 #include "swf/records/MediaTags.h"
 #include "swf/records/ShapeTags.h"
+#include "swf/records/BasicRecords.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -72,6 +74,39 @@ QByteArray movie(const QByteArray &tags, int version = 8)
            + "</tags></Header></swf>";
 }
 
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(QV_TEST_DATA "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QByteArray saved(swf::SwfDocument &document)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    document.save(&buffer);
+    return bytes;
+}
+
+int loadBytes(swf::SwfDocument &document, QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return document.load(&buffer, nullptr, bytes.size());
+}
+
+QByteArray xmlText(swf::SwfDocument &document)
+{
+    QByteArray text;
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::WriteOnly);
+    document.saveXml(&buffer);
+    return text;
+}
+
 int saveResult(swf::SwfDocument &document)
 {
     QByteArray bytes;
@@ -99,6 +134,7 @@ private slots:
     void unwritableTagsRefuseTheSave_data();
     void unwritableTagsRefuseTheSave();
     void bodyBytesAccessors();
+    void everyTagRoundTrips();
 };
 
 void tst_MovieTags::xmlToBytes_data()
@@ -525,6 +561,46 @@ void tst_MovieTags::bodyBytesAccessors()
     unknown.setData(bytes, 3);
     QCOMPARE(written(unknown, ctx).toHex(), hex("830A010203").toHex());
     QCOMPARE(xmlOf(unknown, ctx), QByteArray(R"(<UnknownTag id="0x2A"><data>AQID</data></UnknownTag>)"));
+}
+
+// A movie holding every tag class: its XML gives the golden file, the file loaded
+// and saved gives the same bytes, and the XML written from it reads to those
+// bytes again and is written identically.
+void tst_MovieTags::everyTagRoundTrips()
+{
+    MessageCapture capture;
+    const QByteArray golden = fixture("movie_tags.swf");
+    swf::SwfDocument fromText;
+    QCOMPARE(fromText.setXmlText(fixture("movie_tags.xml").constData()), int(golden.size()));
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QCOMPARE(fromText.save(&buffer), int(golden.size()));
+    }
+    QCOMPARE(bytes.toHex(), golden.toHex());
+
+    QSet<QByteArray> held;
+    std::function<void(swf::SwfList &)> collect = [&](swf::SwfList &tags) {
+        for (swf::SwfItem *tag : tags.items) {
+            held << tag->elementName();
+            if (auto *sprite = dynamic_cast<swf::DefineSprite *>(tag))
+                collect(sprite->tags());
+        }
+    };
+    collect(fromText.root()->tags());
+    for (const swf::RegistryRow &row : swf::SwfTag::registry().rows)
+        QVERIFY2(held.contains(row.name) || QByteArray(row.name).startsWith("Test"), row.name);
+
+    swf::SwfDocument loaded;
+    QCOMPARE(loadBytes(loaded, golden), int(golden.size()));
+    QCOMPARE(saved(loaded).toHex(), golden.toHex());
+    const QByteArray firstXml = xmlText(loaded);
+    swf::SwfDocument again;
+    QCOMPARE(again.setXmlText(firstXml.constData()), int(golden.size()));
+    QCOMPARE(saved(again).toHex(), golden.toHex());
+    QCOMPARE(xmlText(again), firstXml);
+    QCOMPARE(capture.outText() + capture.errText(), QByteArray());
 }
 
 QTEST_APPLESS_MAIN(tst_MovieTags)
