@@ -225,12 +225,15 @@ class Record:
             self.fail('begin_if without end_if')
         self.end_test = 'nullptr'
         if self.ends_list is not None:
-            m = re.fullmatch(r'\s*([a-z][A-Za-z0-9_]*)\s*(==|!=|<=|>=|<|>)\s*(-?(?:0x[0-9A-Fa-f]+|\d+))\s*', self.ends_list)
-            if not m:
-                self.fail(f'ends_list "{self.ends_list}" is not understood')
-            self.index_of(m.group(1), None)
-            self.end_test = (f'[](const swf::SwfItem *item) -> bool {{ return static_cast<const {self.name} *>(item)'
-                             f'->m_{m.group(1)} {m.group(2)} {int(m.group(3), 0)}; }}')
+            # One comparison, or several that must all hold.
+            tests = []
+            for part in self.ends_list.split('&&'):
+                m = re.fullmatch(r'\s*([a-z][A-Za-z0-9_]*)\s*(==|!=|<=|>=|<|>)\s*(-?(?:0x[0-9A-Fa-f]+|\d+))\s*', part)
+                if not m:
+                    self.fail(f'ends_list "{self.ends_list}" is not understood')
+                self.index_of(m.group(1), None)
+                tests.append(f'static_cast<const {self.name} *>(item)->m_{m.group(1)} {m.group(2)} {int(m.group(3), 0)}')
+            self.end_test = f'[](const swf::SwfItem *item) -> bool {{ return {" && ".join(tests)}; }}'
         for f in self.fields:
             if f.presence and not (f.enc == 'UB' and f.store == 'Bool'):
                 self.fail(f'presence flag "{f.name}" must be ub(1)', f.name)
