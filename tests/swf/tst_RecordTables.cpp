@@ -68,6 +68,9 @@ void tst_RecordTables::tableErrors_data()
     QTest::newRow("list limit from a later field")
         << QByteArray("[A]\nfields = [\n  { name = \"l\", enc = \"list of UChar\", count = \"end max n * m\" },\n  { name = \"n\", enc = \"u8\" },\n]\n")
         << QByteArray("Family.toml:3: error: A: \"n\" is not an earlier field");
+    QTest::newRow("end test with an empty part")
+        << QByteArray("[A]\nends_list = \"a==0 && \"\nfields = [\n  { name = \"a\", enc = \"u8\" },\n]\n")
+        << QByteArray("Family.toml:1: error: A: ends_list \"a==0 && \" is not understood");
     QTest::newRow("code without registry") << QByteArray("[A]\ncode = 3\nfields = []\n")
                                            << QByteArray("Family.toml:1: error: A: only registry kinds have a code");
 }
