@@ -126,6 +126,8 @@ class tst_MovieTags : public QObject
 private slots:
     void xmlToBytes_data();
     void xmlToBytes();
+    void eventsAndButtons_data();
+    void eventsAndButtons();
     void bytesWrittenBack_data();
     void bytesWrittenBack();
     void nestedTagOverrunningItsSprite();
@@ -135,6 +137,10 @@ private slots:
     void unwritableTagsRefuseTheSave();
     void bodyBytesAccessors();
     void everyTagRoundTrips();
+
+private:
+    void checkRoundTrip(const QByteArray &xml, int version, const QByteArray &bytes, const QByteArray &backXml,
+                        const QByteArray &readXml, const QByteArray &message);
 };
 
 void tst_MovieTags::xmlToBytes_data()
@@ -364,9 +370,15 @@ void tst_MovieTags::xmlToBytes()
     QFETCH(QByteArray, backXml);
     QFETCH(QByteArray, readXml);
     QFETCH(QByteArray, message);
+    checkRoundTrip(xml, 8, bytes, backXml, readXml, message);
+}
+
+void tst_MovieTags::checkRoundTrip(const QByteArray &xml, int version, const QByteArray &bytes, const QByteArray &backXml,
+                                   const QByteArray &readXml, const QByteArray &message)
+{
     MessageCapture capture;
     swf::SwfContext ctx;
-    ctx.swfVersion = 8;
+    ctx.swfVersion = version;
     std::unique_ptr<swf::SwfTag> tag = tagFromXml(xml, ctx);
     QVERIFY(tag);
     bool refused = true;
@@ -380,6 +392,62 @@ void tst_MovieTags::xmlToBytes()
     QCOMPARE(xmlOf(*read, ctx), readXml.isEmpty() ? back : readXml);
     QCOMPARE(written(*read, ctx).toHex(), bytes.toHex());
     QCOMPARE(capture.errText() + capture.outText(), message);
+}
+
+void tst_MovieTags::eventsAndButtons_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("backXml");
+    const QByteArray stop("<actions><Stop/><EndAction/></actions>");
+    const QByteArray events("<events><Event flags1=\"0x200\">" + stop + "</Event><Event/></events>");
+    QTest::newRow("clip events, version 8")
+        << QByteArray(R"(<PlaceObject2 replace="0" depth="1" objectID="3" allflags1="0x200">)" + events + "</PlaceObject2>") << 8
+        << hex("BF0619000000" "82" "0100" "0300" "0000" "0002" "0000" "0002" "0000" "02000000" "0700" "00000000")
+        << QByteArray(R"(<PlaceObject2 replace="0" depth="1" objectID="3" allflags1="512" allflags2="0"><events>)"
+                      R"(<Event flags1="512" flags2="0">)" + stop + R"(</Event><Event flags1="0" flags2="0"/></events></PlaceObject2>)");
+    QTest::newRow("clip events, version 5")
+        << QByteArray(R"(<PlaceObject2 replace="0" depth="1" objectID="3" allflags1="0x200" allflags2="7">)" + events + "</PlaceObject2>")
+        << 5 << hex("BF0613000000" "82" "0100" "0300" "0000" "0002" "0002" "02000000" "0700" "0000")
+        << QByteArray(R"(<PlaceObject2 replace="0" depth="1" objectID="3" allflags1="512"><events>)"
+                      R"(<Event flags1="512">)" + stop + R"(</Event><Event flags1="0"/></events></PlaceObject2>)");
+    QTest::newRow("event flags without events")
+        << QByteArray(R"(<PlaceObject2 replace="0" depth="1" allflags1="0x200"/>)") << 8
+        << hex("BF0609000000" "80" "0100" "0000" "0002" "0000")
+        << QByteArray(R"(<PlaceObject2 replace="0" depth="1" allflags1="512" allflags2="0"><events/></PlaceObject2>)");
+    QTest::newRow("first event without flags is no end")
+        << QByteArray(R"(<PlaceObject3 replace="0" depth="1"><events><Event/><Event flags1="1">)" + stop + "</Event><Event/></events></PlaceObject3>")
+        << 6 << hex("BF111C000000" "8000" "0100" "0000" "0000" "0000" "00000000" "0100" "0000" "02000000" "0700" "00000000")
+        << QByteArray(R"(<PlaceObject3 replace="0" depth="1" allflags1="0" allflags2="0"><events><Event flags1="0" flags2="0"/>)"
+                      R"(<Event flags1="1" flags2="0">)" + stop + R"(</Event><Event flags1="0" flags2="0"/></events></PlaceObject3>)");
+    const QByteArray button(R"(<Button up="1" objectID="2" depth="1"><transform><Transform transX="0" transY="0"/></transform>)"
+                            R"(<colorTransform><ColorTransform2 factorRed="256" factorGreen="256" factorBlue="256" factorAlpha="128"/></colorTransform></Button>)");
+    QTest::newRow("DefineButton: no colour transform")
+        << QByteArray(R"(<DefineButton objectID="1"><buttons>)" + button + "<Button/></buttons>" + stop + "</DefineButton>") << 8
+        << hex("FF010B000000" "0100" "01" "0200" "0100" "00" "00" "0700")
+        << QByteArray(R"(<DefineButton objectID="1"><buttons><Button hitTest="0" down="0" over="0" up="1" objectID="2" depth="1">)"
+                      R"(<transform><Transform transX="0" transY="0"/></transform></Button>)"
+                      R"(<Button hitTest="0" down="0" over="0" up="0"/></buttons>)" + stop + "</DefineButton>");
+    QTest::newRow("DefineButton2: colour transform, no buttons size")
+        << QByteArray(R"(<DefineButton2 objectID="1"><buttons>)" + button + "<Button/></buttons><conditions><Condition key=\"0\">"
+                      + stop + "</Condition></conditions></DefineButton2>") << 8
+        << hex("BF0818000000" "0100" "00" "0000" "01" "0200" "0100" "00" "690040100200" "00" "0000" "00" "00" "0700")
+        << QByteArray(R"(<DefineButton2 objectID="1" menu="0" buttonsSize="0"><buttons>)"
+                      + QByteArray(button).replace("<Button ", R"(<Button hitTest="0" down="0" over="0" )")
+                      + R"(<Button hitTest="0" down="0" over="0" up="0"/></buttons><conditions><Condition next="0" )"
+                        R"(menuEnter="0" pointerReleaseOutside="0" pointerDragEnter="0" pointerDragLeave="0" )"
+                        R"(pointerReleaseInside="0" pointerPush="0" pointerLeave="0" pointerEnter="0" key="0" menuLeave="0">)"
+                      + stop + "</Condition></conditions></DefineButton2>");
+}
+
+void tst_MovieTags::eventsAndButtons()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(int, version);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, backXml);
+    checkRoundTrip(xml, version, bytes, backXml, QByteArray(), QByteArray());
 }
 
 void tst_MovieTags::bytesWrittenBack_data()
