@@ -131,6 +131,7 @@ private slots:
     void bytesWrittenBack_data();
     void bytesWrittenBack();
     void nestedTagOverrunningItsSprite();
+    void spritesNestOnlySoDeep();
     void metadataKeepsItsDocument();
     void metadataLoadsNothingFromOutside();
     void unwritableTagsRefuseTheSave_data();
@@ -507,6 +508,32 @@ void tst_MovieTags::nestedTagOverrunningItsSprite()
     QCOMPARE(read.join(' '), QByteArray("ShowFrame ShowFrame ShowFrame End"));
     QCOMPARE(reader.error, 0);
     QCOMPARE(capture.errText(), QByteArray("WARNING: end of tag DefineSprite is @24, should be @16\n"));
+}
+
+void tst_MovieTags::spritesNestOnlySoDeep()
+{
+    MessageCapture capture;
+    QByteArray xml = "<ShowFrame/>";
+    QByteArray bytes = hex("4000");
+    for (int depth = 0; depth < 100; ++depth) {
+        xml = "<DefineSprite objectID=\"1\" frames=\"1\"><tags>" + xml + "</tags></DefineSprite>";
+        const QByteArray body = hex("01000100") + bytes;
+        const quint32 n = quint32(body.size());
+        bytes = hex("FF09") + char(n & 0xFF) + char(n >> 8 & 0xFF) + char(n >> 16 & 0xFF) + char(n >> 24) + body;
+    }
+    swf::SwfDocument fromXml;
+    QVERIFY(fromXml.setXmlText(movie(xml).constData()) > 0);
+    QVERIFY(saveResult(fromXml) > 0);
+    QVERIFY(capture.errText().contains("WARNING: list tags nested too deep, not read\n"));
+
+    MessageCapture again;
+    swf::SwfContext ctx;
+    swf::BitReader reader = readerOver(bytes);
+    std::unique_ptr<swf::SwfTag> sprite(swf::SwfTag::read(reader, int(bytes.size()), &ctx));
+    QVERIFY(sprite);
+    QCOMPARE(reader.error, 0);
+    QCOMPARE(reader.pos, int(bytes.size()));
+    QVERIFY(again.errText().contains("WARNING: list tags nested too deep, not read\n"));
 }
 
 void tst_MovieTags::metadataKeepsItsDocument()
