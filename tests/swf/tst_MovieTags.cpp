@@ -585,6 +585,10 @@ void tst_MovieTags::metadataLoadsNothingFromOutside()
     };
     MessageCapture capture;
     swf::SwfContext ctx;
+    // Whatever the process-wide defaults of the XML library say.
+    const int substitute = xmlSubstituteEntitiesDefault(1);
+    const int loadDtd = xmlLoadExtDtdDefaultValue;
+    xmlLoadExtDtdDefaultValue = XML_DETECT_IDS | XML_COMPLETE_ATTRS;
     for (const QByteArray &text : texts) {
         swf::Metadata metadata;
         metadata.setRDF(text.constData());
@@ -592,6 +596,8 @@ void tst_MovieTags::metadataLoadsNothingFromOutside()
         QVERIFY2(!xml.contains("4242") && !xml.contains("fromdtd"), xml.constData());
         QVERIFY2(xml.startsWith("<Metadata><RDF"), xml.constData());
     }
+    xmlSubstituteEntitiesDefault(substitute);
+    xmlLoadExtDtdDefaultValue = loadDtd;
 }
 
 void tst_MovieTags::unwritableTagsRefuseTheSave_data()
