@@ -224,8 +224,8 @@ class Record:
                 else:
                     f.ctx_value = int(raw.get('value', 0))
             else:
-                if not f.name or not re.fullmatch(r'[a-z][A-Za-z0-9_]*', f.name):
-                    self.fail(f'field name "{f.name}" must start with a small letter', at)
+                if not f.name or not re.fullmatch(r'[A-Za-z][A-Za-z0-9_]*', f.name):
+                    self.fail(f'field name "{f.name}" must start with a letter', at)
                 if any(g.name == f.name for g in self.fields):
                     self.fail(f'field "{f.name}" given twice', at)
                 if 'enc' not in raw:

@@ -416,10 +416,14 @@ void tst_RecordCodec::tagLengthLimits()
     QCOMPARE(overReader.error, 2);
     QVERIFY(static_cast<TestRawTag &>(*tag).rest().data.empty());
 
-    // No class of that code yet: the body is stepped over.
-    const QByteArray unknown = hex("43000102" "03") + hex("41fa" "07");
+    // A code without a class: its body is kept whole by the tag for unknown codes.
+    const QByteArray unknown = hex("C30F0102" "03") + hex("41fa" "07");
     BitReader unknownReader = readerOver(unknown);
-    QCOMPARE(SwfTag::read(unknownReader, int(unknown.size()), &ctx), nullptr);
+    std::unique_ptr<SwfTag> kept(SwfTag::read(unknownReader, int(unknown.size()), &ctx));
+    QVERIFY(kept);
+    QCOMPARE(QByteArray(kept->elementName()), QByteArray("UnknownTag"));
+    QCOMPARE(kept->type, 0x3F);
+    QCOMPARE(kept->bodyLength, 3);
     QCOMPARE(unknownReader.pos, 5);
 }
 

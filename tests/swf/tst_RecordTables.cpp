@@ -73,6 +73,9 @@ void tst_RecordTables::tableErrors_data()
     QTest::newRow("bytes as an attribute")
         << QByteArray("[A]\nfields = [\n  { name = \"n\", enc = \"u8\" },\n  { name = \"d\", enc = \"bytes(n)\", xml = \"attribute\" },\n]\n")
         << QByteArray("Family.toml:4: error: A: xml \"attribute\" does not fit \"bytes(n)\"");
+    QTest::newRow("end test with an empty part")
+        << QByteArray("[A]\nends_list = \"a==0 && \"\nfields = [\n  { name = \"a\", enc = \"u8\" },\n]\n")
+        << QByteArray("Family.toml:1: error: A: ends_list \"a==0 && \" is not understood");
     QTest::newRow("code without registry") << QByteArray("[A]\ncode = 3\nfields = []\n")
                                            << QByteArray("Family.toml:1: error: A: only registry kinds have a code");
 }

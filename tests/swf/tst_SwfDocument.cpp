@@ -4,6 +4,7 @@
 #include "swf/records/CodecTestRecords.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -388,8 +389,10 @@ void tst_SwfDocument::mutatedFilesLoadWithoutCrash()
     swf::setMessageStreams(sink, sink);
     QRandomGenerator random(20261217);
     int loaded = 0;
-    for (const char *name : {"movie.swf", "movie_compressed.swf", "movie_shapes.swf", "actions.swf", "movie_text.swf"}) {
-        const QByteArray golden = fixture(name);
+    const QStringList goldens = QDir(QStringLiteral(QV_TEST_DATA)).entryList({QStringLiteral("*.swf")}, QDir::Files);
+    QVERIFY(goldens.size() >= 5);
+    for (const QString &name : goldens) {
+        const QByteArray golden = fixture(name.toUtf8().constData());
         QVERIFY(!golden.isEmpty());
         QList<QByteArray> inputs;
         for (int n = 0; n <= golden.size(); ++n)

@@ -395,12 +395,18 @@ void parseList(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader
         break;
     }
     case ListRule::ToEndItem: {
+        // The first item is taken whatever it is; after it, the first end item
+        // closes the list. Items that end beyond the record are not its items.
         bool first = true;
-        while (!r.error && r.pos <= end) {
+        while (more()) {
             const int64_t at = position();
             SwfItem *item = f.item->read(r, end, ctx);
             if (!item)
                 break;
+            if (r.pos > end) {
+                delete item;
+                break;
+            }
             list.append(item);
             if ((!first && f.item->isEnd && f.item->isEnd(item)) || position() == at)
                 break;
