@@ -24,6 +24,8 @@ public:
             xsltFreeStylesheet(style);
         xmlFreeDoc(input);
     }
+    // Questions about a document of the caller's, which it takes over.
+    explicit Transformed(xmlDocPtr adopted) : doc(adopted) {}
     ~Transformed() { xmlFreeDoc(doc); }
     Transformed(const Transformed &) = delete;
     Transformed &operator=(const Transformed &) = delete;

@@ -1,4 +1,6 @@
+#include "generation/FontLibraryBuilder.h"
 #include "swf/SwfCompiler.h"
+#include "swf/SwfDocument.h"
 
 #include "MessageCapture.h"
 #include "TransformFixture.h"
@@ -20,6 +22,73 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
+}
+
+struct Tag
+{
+    int code;
+    QByteArray bytes; // header included
+};
+
+// The tags of an SWF body that follows the movie header.
+QList<Tag> tagsOf(const QByteArray &body)
+{
+    const int rectBits = 5 + 4 * (uchar(body.at(0)) >> 3);
+    int at = (rectBits + 7) / 8 + 4;
+    QList<Tag> tags;
+    while (at + 2 <= body.size()) {
+        const int start = at;
+        const quint16 word = qFromLittleEndian<quint16>(body.constData() + at);
+        at += 2;
+        qint64 length = word & 63;
+        if (length == 63) {
+            length = qFromLittleEndian<quint32>(body.constData() + at);
+            at += 4;
+        }
+        at += int(length);
+        tags.append({word >> 6, body.mid(start, at - start)});
+    }
+    return tags;
+}
+
+// A compiled file read back: its bytes, its body inflated, its records as XML.
+struct ReadBack
+{
+    explicit ReadBack(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        bytes = file.readAll();
+        const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + 4);
+        QByteArray sized(4, 0);
+        qToBigEndian<quint32>(length - 8, sized.data());
+        body = bytes.startsWith("CWS") ? qUncompress(sized + bytes.mid(8)) : bytes.mid(8);
+        file.seek(0);
+        swf::SwfContext ctx;
+        if (document.load(&file, &ctx, file.size()))
+            xml = document.getXml(&ctx);
+    }
+    ~ReadBack() { xmlFreeDoc(xml); }
+
+    QByteArray bytes;
+    QByteArray body;
+    swf::SwfDocument document;
+    xmlDocPtr xml = nullptr;
+};
+
+QStringList elementNames(xmlDocPtr doc, const char *path)
+{
+    QStringList names;
+    if (!doc)
+        return names;
+    xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
+    xmlXPathObjectPtr set = xmlXPathEvalExpression(BAD_CAST path, ctx);
+    for (int i = 0; set && set->nodesetval && i < set->nodesetval->nodeNr; ++i)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(set->nodesetval->nodeTab[i]->name));
+    xmlXPathFreeObject(set);
+    xmlXPathFreeContext(ctx);
+    return names;
 }
 
 } // namespace
@@ -241,6 +310,101 @@ private slots:
         QVERIFY(!QDir(dir.filePath(QStringLiteral("out dir/sub"))).exists());
     }
 
+    void fontLibraryFile()
+    {
+        MessageCapture capture;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vrenk_fonts.swf"));
+        const QString family = QStringLiteral("DejaVu Sans");
+        const FontLibraryBuilder builder({FontUsage(family, QString::fromUtf8("Ab\xf0\x9f\x98\x80 "), false, false),
+                                          FontUsage(family, QStringLiteral("b"), true, false),
+                                          FontUsage(family, QStringLiteral("i"), false, true),
+                                          FontUsage(family, QString(), true, true)},
+                                         path);
+        QVERIFY2(SwfCompiler::instance()->compile(builder.description(), path) == 0,
+                 qPrintable(SwfCompiler::instance()->log() + capture.errText()));
+
+        ReadBack file(path);
+        QCOMPARE(file.bytes.left(4), QByteArray("CWS\x08", 4));
+        QVERIFY(!file.body.isEmpty());
+        QCOMPARE(qFromLittleEndian<quint32>(file.bytes.constData() + 4), quint32(file.body.size() + 8));
+        QVERIFY(file.xml);
+        const Transformed header(xmlCopyDoc(file.xml, 1));
+        QCOMPARE(header.text(QStringLiteral("concat(//Header/size/Rectangle/@left,' ',//Header/size/Rectangle/@right,' ',"
+                                            "//Header/size/Rectangle/@top,' ',//Header/size/Rectangle/@bottom,' ',"
+                                            "//Header/@framerate,' ',//Header/@frames)")),
+                 QStringLiteral("0 6400 0 4800 25 1"));
+        QCOMPARE(header.list(QStringLiteral("//DefineFont2/@objectID")), QStringLiteral("1 2 3 4"));
+        QCOMPARE(header.list(QStringLiteral("//DefineFont2[1]/glyphs/Glyph/@map")), QStringLiteral("32 65 98"));
+
+        const QList<Tag> tags = tagsOf(file.body);
+        QStringList codes;
+        for (const Tag &tag : tags)
+            codes << QString::number(tag.code);
+        QCOMPARE(codes.join(QLatin1Char(' ')), QStringLiteral("69 9 48 48 48 48 0"));
+        QCOMPARE(tags[0].bytes.toHex(' '), QByteArray("44 11 00 00 00 00"));
+        QCOMPARE(tags[1].bytes.toHex(' '), QByteArray("43 02 ff ff ff"));
+        const QByteArray flags("\x8c\x8d\x8e\x8f");
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray &tag = tags[2 + i].bytes;
+            QCOMPARE(tag.mid(6, 3).toHex(' '), QByteArray::number(i + 1).rightJustified(2, '0') + " 00 "
+                                                  + QByteArray(1, flags[i]).toHex());
+        }
+        QVERIFY(file.body.endsWith(QByteArray("\x00\x00", 2)));
+    }
+
+    void everyTemplateCompilesAndReadsBack()
+    {
+        MessageCapture capture;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("all.swf"));
+        const QString movie = QStringLiteral(
+            "<movie version=\"8\" width=\"200\" height=\"100\" framerate=\"12\" frames=\"2\">"
+            "<background color=\"#336699\"/>"
+            "<meta title=\"All\" description=\"Every template\"/>"
+            "<library>"
+            "<font id=\"sans\" import=\"@b\" name=\"DejaVu%20Sans\" glyphs=\"Hi\"/>"
+            "<clip id=\"box\" class=\"a.b.Box\"><frame><place id=\"sans\" depth=\"1\"/></frame></clip>"
+            "</library>"
+            "<font id=\"plain\" name=\"Plain\"/>"
+            "<video id=\"v\" frames=\"2\"/>"
+            "<scale-grid id=\"box\" left=\"1\" right=\"9\" top=\"1\" bottom=\"9\"/>"
+            "<frame name=\"start\">"
+            "<place id=\"box\" depth=\"1\" x=\"5\" y=\"5\"><string name=\"s\" value=\"v\"/>"
+            "<number name=\"n\" value=\"2.5\"/><boolean name=\"b\" value=\"1\"/></place>"
+            "<textfield id=\"t\" font=\"sans\" width=\"100\" height=\"20\" text=\"Hi\" color=\"#000000\">"
+            "<text-settings render=\"advanced\" grid=\"pixel\" thickness=\"1\" sharpness=\"2\"/></textfield>"
+            "<place id=\"t\" depth=\"2\"/>"
+            "<stop/>"
+            "</frame>"
+            "<frame><place id=\"box\" depth=\"1\"/><transform id=\"box\" x=\"10\"/>"
+            "<call object=\"App\" method=\"run\"/><set name=\"n\" member=\"m\" value=\"1\"/></frame>"
+            "<html-wrapper name=\"all.html\" swf=\"all.swf\"/>"
+            "</movie>");
+        Transformed result(SwfCompiler::builtInStylesheet(), movie, path);
+        QVERIFY2(result.ok(), capture.errText().constData());
+        SwfCompiler compiler;
+        QVERIFY2(compiler.compile(movie, path) == 0, qPrintable(compiler.log() + capture.errText()));
+
+        ReadBack file(path);
+        QVERIFY(file.xml);
+        // Every tag the stylesheet wrote comes back from the file, in order, nested ones too.
+        const QStringList written = elementNames(result.doc, "//tags/*");
+        QCOMPARE(elementNames(file.xml, "//tags/*"), written);
+        for (const char *name : {"FileAttributes", "SetBackgroundColor", "Metadata", "DefineFont2", "Export",
+                                 "DefineSprite", "DoInitAction", "DefineVideoStream", "DefineScalingGrid",
+                                 "PlaceObject2", "RemoveObject2", "DefineEditText", "CSMTextSettings", "DoAction",
+                                 "FrameLabel", "ShowFrame", "End"})
+            QVERIFY2(written.contains(QLatin1String(name)), name);
+        QCOMPARE(elementNames(file.xml, "//DoInitAction[1]/actions/*"), elementNames(result.doc, "//DoInitAction[1]/actions/*"));
+        QCOMPARE(elementNames(file.xml, "//PlaceObject2[1]//Event[1]/actions/*"),
+                 elementNames(result.doc, "//PlaceObject2[1]//Event[1]/actions/*"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("all.html"))));
+        // The records read every attribute the templates write: no reader complained.
+        QCOMPARE(QString::fromUtf8(capture.errText()).remove(QStringLiteral("\"set\" is deprecated, please use assignments in place\n")),
+                 QString());
+    }
+
     void logTexts_data()
     {
         QTest::addColumn<QString>("description");
@@ -295,6 +459,29 @@ private slots:
         QCOMPARE(compiler.log(), expected);
         QCOMPARE(QFile::exists(path), result == 0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), result == 0 ? 1 : 0);
+    }
+
+    void traceAndDumpSwitches_data()
+    {
+        QTest::addColumn<bool>("trace");
+        QTest::addColumn<bool>("dump");
+        QTest::newRow("neither") << false << false;
+        QTest::newRow("trace") << true << false;
+        QTest::newRow("dump") << false << true;
+    }
+
+    void traceAndDumpSwitches()
+    {
+        QFETCH(bool, trace);
+        QFETCH(bool, dump);
+        MessageCapture capture;
+        QTemporaryDir dir;
+        SwfCompiler compiler;
+        compiler.setTrace(trace);
+        compiler.setDump(dump);
+        QCOMPARE(compiler.compile(QStringLiteral("<movie version=\"6\"/>"), dir.filePath(QStringLiteral("m.swf"))), 0);
+        QCOMPARE(capture.outText().contains("WRITE Header @0"), trace);
+        QCOMPARE(capture.errText().contains("version 6, size "), dump);
     }
 
     void brokenStylesheetIsRefused()
