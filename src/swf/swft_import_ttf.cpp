@@ -161,13 +161,21 @@ void importFontGlyphs(DefineFont2 &font, const char *style, const char *name, co
     }
 
     if (qfont.kerning()) {
-        for (int i = 0; i < n; ++i) {
+        // The font tag counts its pairs in 16 bits: a longer list could not be written at all.
+        constexpr int mostPairs = 65535;
+        bool full = false;
+        for (int i = 0; i < n && !full; ++i) {
             for (int j = 0; j < n; ++j) {
                 // The pair's width applies the font's kerning, the single widths do not.
                 const double value = metrics.horizontalAdvance(QString(chars[size_t(i)]) + chars[size_t(j)])
                                      - widths[size_t(i)] - widths[size_t(j)];
                 if (value == 0)
                     continue;
+                if (font.wideKerning().count() == mostPairs) {
+                    printErr("WARNING: import-ttf: more than %i kerning pairs, the others left out\n", mostPairs);
+                    full = true;
+                    break;
+                }
                 auto *kerning = new WideKerning;
                 kerning->setA(uint16_t(int(chars[size_t(i)].unicode()) + offset));
                 kerning->setB(uint16_t(int(chars[size_t(j)].unicode()) + offset));

@@ -253,6 +253,21 @@ private slots:
         QVERIFY(!actual.contains(QLatin1String("111-111")));
     }
 
+    void kerningPairsStopAtWhatTheTagCounts()
+    {
+        // Marks, and letters of scripts whose shaping joins them, measure apart from their
+        // single widths in many more pairs than the tag can count.
+        QString glyphs;
+        for (char16_t c = 0x300; glyphs.size() < 1000; ++c)
+            if (QChar(c).isPrint() && !QChar(c).isSpace())
+                glyphs += QChar(c);
+        MessageCapture capture;
+        Import t("'', '" + glyphs.toUtf8() + "', 'DejaVu%20Sans'");
+        QVERIFY(t.ok());
+        QCOMPARE(t.font(QStringLiteral("count(wideKerning/WideKerning)")), QStringLiteral("65535"));
+        QVERIFY(capture.errText().contains("WARNING: import-ttf: more than 65535 kerning pairs, the others left out"));
+    }
+
     void wrongArgumentCounts()
     {
         for (const QByteArray &arguments : {QByteArray(""), QByteArray("'', 'a', 'DejaVu%20Sans', 0, 1")}) {
