@@ -87,8 +87,7 @@ void drawOutline(ShapeBuilder &builder, const QPainterPath &path)
     builder.endShape();
 }
 
-} // namespace
-
+// The pair's width applies the font's kerning, the single widths do not.
 bool pairKerning(const QFontMetricsF &metrics, QChar first, QChar second, double *result)
 {
     if (!result)
@@ -98,10 +97,10 @@ bool pairKerning(const QFontMetricsF &metrics, QChar first, QChar second, double
     return true;
 }
 
-void importFontGlyphs(DefineFont2 &font, const char *style, const char *name, const char *glyphs, SwfContext *ctx,
-                      SwftState *state, int32_t offset)
+// Fills the font record with the requested glyphs of an installed font.
+void importFontGlyphs(DefineFont2 &font, const char *style, const char *name, const char *glyphs, SwftState *state,
+                      int32_t offset)
 {
-    Q_UNUSED(ctx);
     const bool bold = style && std::strchr(style, 'b');
     const bool italic = style && std::strchr(style, 'i');
 
@@ -133,13 +132,11 @@ void importFontGlyphs(DefineFont2 &font, const char *style, const char *name, co
         font.setName(name);
 
     std::vector<QChar> chars(static_cast<size_t>(n));
-    std::vector<double> widths(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const QChar c(char16_t(codes[size_t(i)] & 0xFFFF));
         chars[size_t(i)] = c;
-        widths[size_t(i)] = metrics.horizontalAdvance(c);
         auto *advance = new Short;
-        advance->setValue(uint16_t(truncated(widths[size_t(i)])));
+        advance->setValue(uint16_t(truncated(metrics.horizontalAdvance(c))));
         font.advance().append(advance);
         font.glyphs().setMap(i, int(c.unicode()) + offset);
 
@@ -166,10 +163,8 @@ void importFontGlyphs(DefineFont2 &font, const char *style, const char *name, co
         bool full = false;
         for (int i = 0; i < n && !full; ++i) {
             for (int j = 0; j < n; ++j) {
-                // The pair's width applies the font's kerning, the single widths do not.
-                const double value = metrics.horizontalAdvance(QString(chars[size_t(i)]) + chars[size_t(j)])
-                                     - widths[size_t(i)] - widths[size_t(j)];
-                if (value == 0)
+                double value = 0;
+                if (!pairKerning(metrics, chars[size_t(i)], chars[size_t(j)], &value) || value == 0)
                     continue;
                 if (font.wideKerning().count() == mostPairs) {
                     printErr("WARNING: import-ttf: more than %i kerning pairs, the others left out\n", mostPairs);
@@ -190,6 +185,8 @@ void importFontGlyphs(DefineFont2 &font, const char *style, const char *name, co
         state->innermost()[key] = truncated(metrics.ascent());
     }
 }
+
+} // namespace
 
 void swftImportTtf(xmlXPathParserContextPtr ctxt, int nargs)
 {
@@ -246,7 +243,7 @@ void swftImportTtf(xmlXPathParserContextPtr ctxt, int nargs)
 
     DefineFont2 font;
     const std::string style = utf8ToLatin1Copy(reinterpret_cast<const char *>(import));
-    importFontGlyphs(font, style.c_str(), text(name), text(glyphs), &writing, swftState(ctxt),
+    importFontGlyphs(font, style.c_str(), text(name), text(glyphs), swftState(ctxt),
                      int32_t(std::clamp(std::isnan(offset) ? 0.0 : std::trunc(offset), double(INT32_MIN) / 2,
                                         double(INT32_MAX) / 2)));
     font.writeXml(root, &writing);
