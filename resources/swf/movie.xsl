@@ -511,7 +511,6 @@
 <xsl:template match="html-wrapper">
   <xsl:document href="{@name}" method="html">
     <html>
-      <head><title><xsl:value-of select="@swf"/></title></head>
       <body>
         <object classid="clsid:d27cdb6e-ae6d-11cf-96b8-444553540000"
             codebase="https://flash-player.invalid/cabs/flash/swflash.cab#version=7,0,0,0"
