@@ -9,6 +9,7 @@ set(QV_RUNTIME_SCRIPTS
   "common/js/dalvorinthe.js|flash_page.js,flash_detect.js,md5.js,password.js,swfobject.js"
   "lite/core/dalvorinthe_m.js|core.js,form.js,flash_detect.js"
   "lite/dynmenu/kx_dynmenu.js|dynmenu.js"
+  "lite/emarket/dialog/kx_dlg_emarket.js|md5.js,market_dialog.js"
   "lite/md5/kx_md5.js|md5.js,password.js"
   "lite/swfobject/kx_swfobject.js|swfobject.js")
 

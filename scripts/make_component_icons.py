@@ -333,6 +333,37 @@ def main():
         return (0, 0, 0, 0)
     write_png(os.path.join(SKIN, "wysiwyg", "inspect_photoalbum_settings1.png"), 32, photoalbum_settings)
 
+    # Three product rows, each a thumbnail, a title and a price tag, for the shop's product list.
+    def market_general(x, y):
+        u, v = x / 32, y / 32
+        for top in (0.12, 0.4, 0.68):
+            if top <= v <= top + 0.2:
+                if 0.06 <= u <= 0.28:
+                    inner = 0.1 <= u <= 0.24 and top + 0.04 <= v <= top + 0.16
+                    return (255, 255, 255, 110 if inner else 255)
+                if 0.36 <= u <= 0.68 and abs(v - top - 0.1) <= 0.035:
+                    return (255, 255, 255, 255)
+                if 0.74 <= u <= 0.94 and top + 0.03 <= v <= top + 0.17:
+                    return (255, 255, 255, 170)
+        return (0, 0, 0, 0)
+    write_png(os.path.join(SKIN, "wysiwyg", "market_general.png"), 32, market_general)
+
+    # One product box cut into its picture, text and price zones, for the shop's look.
+    def market_design(x, y):
+        if not rounded_square(x - 3, y - 3, 26, 4):
+            return (0, 0, 0, 0)
+        if not rounded_square(x - 5, y - 5, 22, 2):
+            return (255, 255, 255, 255)
+        u, v = x / 32, y / 32
+        if 0.22 <= u <= 0.48 and 0.22 <= v <= 0.56:
+            return (255, 255, 255, 230)
+        if 0.55 <= u <= 0.78 and any(abs(v - r) <= 0.03 for r in (0.28, 0.39, 0.5)):
+            return (255, 255, 255, 230)
+        if 0.22 <= u <= 0.78 and 0.64 <= v <= 0.78:
+            return (255, 255, 255, 150)
+        return (255, 255, 255, 50)
+    write_png(os.path.join(SKIN, "wysiwyg", "market_design.png"), 32, market_design)
+
     # A wand with a star at its tip, for the album's layout chooser button.
     def wand(u, v):
         stick = abs((u - 0.15) - (0.85 - v)) <= 0.09 and 0.12 <= u <= 0.6

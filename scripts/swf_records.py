@@ -37,6 +37,8 @@ KINDS = {
     'style': ('swf::SwfStyle', 'swf::SwfStyle'),
     'filter': ('swf::SwfFilter', 'swf::SwfFilter'),
     'shapeitem': ('swf::SwfShapeItem', 'swf::SwfShapeItem'),
+    # A record class written by hand (its header named by include) that tables may hold.
+    'external': (None, None),
 }
 TYPED = {'Tag': 'swf::SwfTag', 'Action': 'swf::SwfAction', 'StackItem': 'swf::SwfStackItem',
          'Style': 'swf::SwfStyle', 'Filter': 'swf::SwfFilter', 'ShapeItem': 'swf::SwfShapeItem'}
@@ -118,6 +120,8 @@ class Record:
             if op not in OPERATIONS:
                 self.fail(f'unknown operation "{op}" in custom')
         self.includes = table.get('include', [])
+        if self.kind == 'external' and (not self.includes or table.get('fields') or self.code is not None):
+            self.fail('an external class names its header in include and has no fields or code')
         self.ends_list = table.get('ends_list')
         self.raw_fields = table.get('fields', [])
         self.classes = classes
@@ -135,6 +139,16 @@ class Record:
         self.fail(f'"{fname}" is not an earlier field', at)
 
     def condition(self, text, at):
+        # Alternatives joined by || hold when any of them holds.
+        parts = text.split('||')
+        first = len(self.conds)
+        for k, part in enumerate(parts):
+            self.single_condition(part, at)
+            if k + 1 < len(parts):
+                self.conds[-1] = self.conds[-1][:4] + (len(self.conds),)
+        return first
+
+    def single_condition(self, text, at):
         text = text.strip()
         m = re.fullmatch(r'(!?)\s*(ctx\.)?([A-Za-z_][A-Za-z0-9_]*)\s*(?:(==|!=|<=|>=|<|>)\s*(-?(?:0x[0-9A-Fa-f]+|\d+)))?', text)
         if not m:
@@ -152,7 +166,7 @@ class Record:
             cop, cval = OPS[op], int(value, 0)
         else:
             cop, cval = ('Zero' if neg else 'NonZero'), 0
-        self.conds.append((field, ctx, cop, cval))
+        self.conds.append((field, ctx, cop, cval, -1))
         return len(self.conds) - 1
 
     def build(self):
@@ -225,12 +239,16 @@ class Record:
             self.fail('begin_if without end_if')
         self.end_test = 'nullptr'
         if self.ends_list is not None:
-            m = re.fullmatch(r'\s*([a-z][A-Za-z0-9_]*)\s*(==|!=|<=|>=|<|>)\s*(-?(?:0x[0-9A-Fa-f]+|\d+))\s*', self.ends_list)
-            if not m:
-                self.fail(f'ends_list "{self.ends_list}" is not understood')
-            self.index_of(m.group(1), None)
-            self.end_test = (f'[](const swf::SwfItem *item) -> bool {{ return static_cast<const {self.name} *>(item)'
-                             f'->m_{m.group(1)} {m.group(2)} {int(m.group(3), 0)}; }}')
+            # Comparisons joined by && must all hold for the item to end its list.
+            tests = []
+            for part in self.ends_list.split('&&'):
+                m = re.fullmatch(r'\s*([a-z][A-Za-z0-9_]*)\s*(==|!=|<=|>=|<|>)\s*(-?(?:0x[0-9A-Fa-f]+|\d+))\s*', part)
+                if not m:
+                    self.fail(f'ends_list "{self.ends_list}" is not understood')
+                self.index_of(m.group(1), None)
+                tests.append(f'r->m_{m.group(1)} {m.group(2)} {int(m.group(3), 0)}')
+            self.end_test = (f'[](const swf::SwfItem *item) -> bool {{ const auto *r = static_cast<const {self.name} *>(item); '
+                             f'return {" && ".join(tests)}; }}')
         for f in self.fields:
             if f.presence and not (f.enc == 'UB' and f.store == 'Bool'):
                 self.fail(f'presence flag "{f.name}" must be ub(1)', f.name)
@@ -312,7 +330,8 @@ class Record:
         if 'warn' in raw:
             f.warn = bool(raw['warn'])
         if xml_word is not None:
-            if xml_word not in XMLWORDS or f.store in ('None', 'Data'):
+            # Bytes may be trace only; records and lists always take their children.
+            if xml_word not in XMLWORDS or f.store == 'None' or (f.store == 'Data' and xml_word != 'trace'):
                 self.fail(f'xml "{xml_word}" does not fit "{enc}"', at)
             f.xml = XMLWORDS[xml_word]
         if f.store == 'Text':
@@ -384,7 +403,7 @@ class Record:
             else:
                 out.append(f'    {t} m_{f.name};')
         out.append('    static const swf::FieldDesc s_fields[];')
-        out.append('    static const swf::Condition s_conds[];')
+        out.append('    static const swf::FieldCondition s_conds[];')
         out.append('};')
         return '\n'.join(out)
 
@@ -400,7 +419,11 @@ class Record:
     def definition(self):
         n = self.name
         out = []
-        out.append(f'{n}::{n}() = default;')
+        if self.code is not None:
+            # A record made in code writes its own code, as one made by the registry does.
+            out.append(f'{n}::{n}() {{ type = decltype(type)({self.code}); }}')
+        else:
+            out.append(f'{n}::{n}() = default;')
         out.append(f'{n}::~{n}() = default;')
         for op, sig, call in [
             ('parse', 'bool {c}::parse(swf::BitReader &reader, int end, swf::SwfContext *ctx)',
@@ -440,9 +463,9 @@ class Record:
         out.append(f'const swf::ItemKind {n}::itemKind = {{"{n}",')
         out.append(f'    [](swf::BitReader &r, int end, swf::SwfContext *ctx) -> swf::SwfItem * {{ return get(r, end, ctx); }},')
         out.append(f'    [](const char *name) -> swf::SwfItem * {{ return getByName(name); }}, {self.end_test}}};')
-        conds = ', '.join(f'{{{fi}, swf::CtxField::{c}, swf::Op::{o}, {v}}}' for fi, c, o, v in self.conds) \
-            or '{-1, swf::CtxField::None, swf::Op::NonZero, 0}'
-        out.append(f'const swf::Condition {n}::s_conds[] = {{{conds}}};')
+        conds = ', '.join(f'{{{fi}, swf::CtxField::{c}, swf::Op::{o}, {v}, {nx}}}' for fi, c, o, v, nx in self.conds) \
+            or '{-1, swf::CtxField::None, swf::Op::NonZero, 0, -1}'
+        out.append(f'const swf::FieldCondition {n}::s_conds[] = {{{conds}}};')
         out.append(f'const swf::FieldDesc {n}::s_fields[] = {{')
         for f in self.fields:
             name = f'"{f.name}"' if f.name else 'nullptr'
@@ -509,7 +532,7 @@ def main(argv):
         ordered, seen = [], set()
 
         def visit(r, chain=()):
-            if r.name in seen:
+            if r.name in seen or r.kind == 'external':
                 return
             if r.name in chain:
                 raise TableError(fam.path, r.err_line, f'{r.name} holds itself')

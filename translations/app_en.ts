@@ -8001,6 +8001,162 @@ Error: %2</translation>
         <source>Market Settings</source>
         <translation>Market Settings</translation>
     </message>
+    <message>
+        <source>inspect_marketplace_generalClass</source>
+        <translation>Shop products</translation>
+    </message>
+    <message>
+        <source>Articles</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prices</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorMarketPlace_general</name>
+    <message>
+        <source>Add item(s)</source>
+        <translation>Add item(s)</translation>
+    </message>
+    <message>
+        <source>Remove item(s)</source>
+        <translation>Remove item(s)</translation>
+    </message>
+    <message>
+        <source>Move item(s) up</source>
+        <translation>Move item(s) up</translation>
+    </message>
+    <message>
+        <source>Move item(s) down</source>
+        <translation>Move item(s) down</translation>
+    </message>
+    <message>
+        <source>Item properties</source>
+        <translation>Item properties</translation>
+    </message>
+    <message>
+        <source>New item %1</source>
+        <translation>New item %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarketListViewItem</name>
+    <message>
+        <source>Untitled Item</source>
+        <translation>Untitled Item</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorMarketPlace_design</name>
+    <message>
+        <source>Global Layout zone</source>
+        <translation>Global Layout zone</translation>
+    </message>
+    <message>
+        <source>Description Layout zone</source>
+        <translation>Description Layout zone</translation>
+    </message>
+    <message>
+        <source>Price Layout zone</source>
+        <translation>Price Layout zone</translation>
+    </message>
+    <message>
+        <source>Image Layout zone</source>
+        <translation>Image Layout zone</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_marketplace_designClass</name>
+    <message>
+        <source>inspect_marketplace_designClass</source>
+        <translation>Shop design</translation>
+    </message>
+    <message>
+        <source>Product layout management:</source>
+        <translation>Product layout management:</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>W:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>Design and Colors</source>
+        <translation>Design and Colors</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Global outer margin</source>
+        <translation>Global outer margin</translation>
+    </message>
+    <message>
+        <source>Global inner margin</source>
+        <translation>Global inner margin</translation>
+    </message>
+    <message>
+        <source>Description text</source>
+        <translation>Description text</translation>
+    </message>
+    <message>
+        <source>Outer margin</source>
+        <translation>Outer margin</translation>
+    </message>
+    <message>
+        <source>Inner margin</source>
+        <translation>Inner margin</translation>
+    </message>
+    <message>
+        <source>Price text</source>
+        <translation>Price text</translation>
+    </message>
+    <message>
+        <source>Image has shadow</source>
+        <translation>Image has shadow</translation>
+    </message>
+    <message>
+        <source>Crop thumbnail</source>
+        <translation>Crop thumbnail</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>General display options</source>
+        <translation>General display options</translation>
+    </message>
+    <message>
+        <source>Display card link</source>
+        <translation>Display card link</translation>
+    </message>
+    <message>
+        <source>Card link</source>
+        <translation>Card link</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Active text vectorization</translation>
+    </message>
 </context>
 <context>
     <name>MarketItemEditDlgClass</name>

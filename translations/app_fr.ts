@@ -8227,6 +8227,162 @@ Erreur : %2</translation>
         <source>Market Settings</source>
         <translation>Paramètres de la boutique</translation>
     </message>
+    <message>
+        <source>inspect_marketplace_generalClass</source>
+        <translation>Articles de la boutique</translation>
+    </message>
+    <message>
+        <source>Articles</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prix</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorMarketPlace_general</name>
+    <message>
+        <source>Add item(s)</source>
+        <translation>Ajouter des articles</translation>
+    </message>
+    <message>
+        <source>Remove item(s)</source>
+        <translation>Supprimer les articles</translation>
+    </message>
+    <message>
+        <source>Move item(s) up</source>
+        <translation>Monter les articles</translation>
+    </message>
+    <message>
+        <source>Move item(s) down</source>
+        <translation>Descendre les articles</translation>
+    </message>
+    <message>
+        <source>Item properties</source>
+        <translation>Propriétés de l&apos;article</translation>
+    </message>
+    <message>
+        <source>New item %1</source>
+        <translation>Nouvel article %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarketListViewItem</name>
+    <message>
+        <source>Untitled Item</source>
+        <translation>Article sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorMarketPlace_design</name>
+    <message>
+        <source>Global Layout zone</source>
+        <translation>Zone de l&apos;article</translation>
+    </message>
+    <message>
+        <source>Description Layout zone</source>
+        <translation>Zone de la description</translation>
+    </message>
+    <message>
+        <source>Price Layout zone</source>
+        <translation>Zone du prix</translation>
+    </message>
+    <message>
+        <source>Image Layout zone</source>
+        <translation>Zone de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>inspect_marketplace_designClass</name>
+    <message>
+        <source>inspect_marketplace_designClass</source>
+        <translation>Apparence de la boutique</translation>
+    </message>
+    <message>
+        <source>Product layout management:</source>
+        <translation>Disposition des articles :</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>L :</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H :</translation>
+    </message>
+    <message>
+        <source>Design and Colors</source>
+        <translation>Apparence et couleurs</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>Global outer margin</source>
+        <translation>Marge extérieure</translation>
+    </message>
+    <message>
+        <source>Global inner margin</source>
+        <translation>Marge intérieure</translation>
+    </message>
+    <message>
+        <source>Description text</source>
+        <translation>Texte de la description</translation>
+    </message>
+    <message>
+        <source>Outer margin</source>
+        <translation>Marge extérieure</translation>
+    </message>
+    <message>
+        <source>Inner margin</source>
+        <translation>Marge intérieure</translation>
+    </message>
+    <message>
+        <source>Price text</source>
+        <translation>Texte du prix</translation>
+    </message>
+    <message>
+        <source>Image has shadow</source>
+        <translation>Ombre sous l&apos;image</translation>
+    </message>
+    <message>
+        <source>Crop thumbnail</source>
+        <translation>Recadrer la vignette</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>General display options</source>
+        <translation>Options d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Display card link</source>
+        <translation>Afficher le lien vers le panier</translation>
+    </message>
+    <message>
+        <source>Card link</source>
+        <translation>Lien vers le panier</translation>
+    </message>
+    <message>
+        <source>Active text vectorization</source>
+        <translation>Activer la vectorisation du texte</translation>
+    </message>
 </context>
 <context>
     <name>MarketItemEditDlgClass</name>

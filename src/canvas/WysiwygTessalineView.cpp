@@ -47,6 +47,8 @@
 #include "references/SiteVisitable.h"
 #include "references/SiteVisitor.h"
 #include "references/VirtualFileRecord.h"
+#include "shop/InspectorMarketPlace_design.h"
+#include "shop/InspectorMarketPlace_general.h"
 #include "util/AsyncImage.h"
 #include "util/FileSystemUtil.h"
 #include "util/ImageLoadRequest.h"
@@ -131,6 +133,8 @@ void WysiwygTessalineView::registerInspectorSheets()
     sheetsOwner->addSheet(new InspectorButton_text(sheetsOwner));
     sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
     sheetsOwner->addSheet(new InspectorText_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorMarketPlace_general(sheetsOwner));
+    sheetsOwner->addSheet(new InspectorMarketPlace_design(sheetsOwner));
     sheetsOwner->addSheet(new InspectorGoogleMap_general(sheetsOwner));
     sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
     sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));

@@ -111,7 +111,9 @@ public:
 
     // Loads the page and dumps its DOM. With a virtual time budget the browser also runs the
     // page's timers and late loads for that long (in virtual time, so it does not wait for it).
-    static Run load(const QUrl &url, int virtualTimeMs = 0, int timeoutMs = 60000)
+    // More arguments may be given; host resolver rules among them replace the local-only ones, and
+    // should map every other host nowhere too.
+    static Run load(const QUrl &url, int virtualTimeMs = 0, int timeoutMs = 60000, const QStringList &more = {})
     {
         Run run;
         const QString browser = program();
@@ -127,9 +129,12 @@ public:
         QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                               QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
                               QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                              QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
                               QStringLiteral("--user-data-dir=") + profile.path(),
                               QStringLiteral("--enable-logging=stderr"), QStringLiteral("--v=0")};
+        if (!more.filter(QStringLiteral("--host-resolver-rules=")).isEmpty())
+            arguments << more;
+        else
+            arguments << QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1") << more;
         if (virtualTimeMs > 0)
             arguments << QStringLiteral("--virtual-time-budget=%1").arg(virtualTimeMs);
         arguments << QStringLiteral("--dump-dom") << url.toString();

@@ -68,6 +68,11 @@ void tst_RecordTables::tableErrors_data()
     QTest::newRow("list limit from a later field")
         << QByteArray("[A]\nfields = [\n  { name = \"l\", enc = \"list of UChar\", count = \"end max n * m\" },\n  { name = \"n\", enc = \"u8\" },\n]\n")
         << QByteArray("Family.toml:3: error: A: \"n\" is not an earlier field");
+    QTest::newRow("hand-written class without its header")
+        << QByteArray("[A]\nkind = \"external\"\n") << QByteArray("Family.toml:1: error: A: an external class names its header");
+    QTest::newRow("bytes as an attribute")
+        << QByteArray("[A]\nfields = [\n  { name = \"n\", enc = \"u8\" },\n  { name = \"d\", enc = \"bytes(n)\", xml = \"attribute\" },\n]\n")
+        << QByteArray("Family.toml:4: error: A: xml \"attribute\" does not fit \"bytes(n)\"");
     QTest::newRow("code without registry") << QByteArray("[A]\ncode = 3\nfields = []\n")
                                            << QByteArray("Family.toml:1: error: A: only registry kinds have a code");
 }

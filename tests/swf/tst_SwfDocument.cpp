@@ -388,7 +388,7 @@ void tst_SwfDocument::mutatedFilesLoadWithoutCrash()
     swf::setMessageStreams(sink, sink);
     QRandomGenerator random(20261217);
     int loaded = 0;
-    for (const char *name : {"movie.swf", "movie_compressed.swf", "movie_shapes.swf", "actions.swf"}) {
+    for (const char *name : {"movie.swf", "movie_compressed.swf", "movie_shapes.swf", "actions.swf", "movie_text.swf"}) {
         const QByteArray golden = fixture(name);
         QVERIFY(!golden.isEmpty());
         QList<QByteArray> inputs;

@@ -77,9 +77,13 @@ void setReal(SwfItem &self, const FieldDesc &f, double v)
         setInt(self, f, int64_t(v));
 }
 
-int64_t maxOfStore(Store store)
+// The largest count a count field can carry: what its member holds, and no
+// more than its bits when it is a bit field.
+int64_t maxOfCount(const FieldDesc &f)
 {
-    switch (store) {
+    if (f.enc == Enc::UB && f.widthField < 0 && f.ctx == CtxField::None && f.width < 32)
+        return (int64_t(1) << f.width) - 1;
+    switch (f.store) {
     case Store::U8: return 255;
     case Store::U16: return 65535;
     case Store::Bool: return 1;
@@ -153,11 +157,8 @@ void applyContextSet(SwfItem &self, const RecordDesc &d, const FieldDesc &f, Swf
     setContext(ctx, f.ctx, f.ctxFrom >= 0 ? intValue(self, d.fields[f.ctxFrom]) : f.ctxValue);
 }
 
-bool holds(SwfItem &self, const RecordDesc &d, int index, const SwfContext *ctx)
+bool holdsOne(SwfItem &self, const RecordDesc &d, const FieldCondition &c, const SwfContext *ctx)
 {
-    if (index < 0)
-        return true;
-    const Condition &c = d.conds[index];
     const int64_t v = c.field >= 0 ? intValue(self, d.fields[c.field]) : contextValue(ctx, c.ctx);
     switch (c.op) {
     case Op::NonZero: return v != 0;
@@ -170,6 +171,21 @@ bool holds(SwfItem &self, const RecordDesc &d, int index, const SwfContext *ctx)
     case Op::Ge: return v >= c.value;
     }
     return true;
+}
+
+bool holds(SwfItem &self, const RecordDesc &d, int index, const SwfContext *ctx)
+{
+    if (index < 0)
+        return true;
+    // Alternatives always follow the condition they extend.
+    for (int k = index;;) {
+        if (holdsOne(self, d, d.conds[k], ctx))
+            return true;
+        const int next = d.conds[k].orNext;
+        if (next <= k)
+            return false;
+        k = next;
+    }
 }
 
 bool isScalar(Enc e)
@@ -344,7 +360,9 @@ void parseList(SwfItem &self, const RecordDesc &d, const FieldDesc &f, BitReader
             if (!item)
                 break;
             list.append(item);
-            if (position() == at)
+            // Items of no bits (entries whose widths are 0) still count, but no
+            // real list holds more of them than a 16-bit count says.
+            if (position() == at && k >= 65535)
                 break;
         }
         break;
@@ -522,7 +540,7 @@ bool parse(SwfItem &self, const RecordDesc &d, BitReader &r, int end, SwfContext
         switch (f.enc) {
         case Enc::If: {
             const bool ok = holds(self, d, f.cond, ctx);
-            if (ctx->debugTrace)
+            if (ctx->debugTrace && f.condText)
                 printErr("PARSE IF %s - %s\n", f.condText, ok ? "TRUE" : "FALSE");
             if (!ok) {
                 for (int k = i + 1; k < f.jump; ++k)
@@ -711,7 +729,7 @@ void write(SwfItem &self, const RecordDesc &d, BitWriter &w, SwfContext *ctx)
             if (f.rule == ListRule::Count) {
                 const FieldDesc &countField = d.fields[f.countField];
                 const int64_t count = intValue(self, countField);
-                if (list.count() > maxOfStore(countField.store)) {
+                if (list.count() > maxOfCount(countField)) {
                     // The count field cannot say how many items there are.
                     printOut("WARNING: list %s has %i items (%i expected)\n", f.name, list.count(), int(count));
                     w.inconsistent = true;
@@ -793,7 +811,7 @@ void writeXml(SwfItem &self, const RecordDesc &d, xmlNodePtr parent, SwfContext 
             recordOf(self, f).writeXml(child, ctx);
         } else if (f.enc == Enc::Bytes) {
             const std::vector<uint8_t> &data = dataOf(self, f);
-            if (!data.empty())
+            if (!data.empty() && (f.xml != XmlForm::TraceOnly || ctx->transientAttributes))
                 xmlNewTextChild(node, nullptr, BAD_CAST f.name, BAD_CAST base64Text(data).c_str());
         } else if (f.enc == Enc::List) {
             xmlNodePtr child = xmlNewChild(node, nullptr, BAD_CAST f.name, nullptr);
@@ -829,13 +847,18 @@ void parseXml(SwfItem &self, const RecordDesc &d, xmlNodePtr node, SwfContext *c
         default:
             break;
         }
-        if (f.presence && governedPresent(d, i, node))
-            setInt(self, f, 1);
-        if (!holds(self, d, f.cond, ctx))
+        // A flag that is also an attribute is set by what it governs whatever the attribute says.
+        const bool present = f.presence && governedPresent(d, i, node);
+        if (!holds(self, d, f.cond, ctx)) {
+            if (present)
+                setInt(self, f, 1);
             continue;
+        }
         if (isScalar(f.enc)) {
             if (f.xml == XmlForm::Attr)
                 readAttribute(self, d, f, node, ctx);
+            if (present)
+                setInt(self, f, 1);
         } else if (f.enc == Enc::Record) {
             for (xmlNodePtr c = node->children; c; c = c->next) {
                 if (c->type != XML_ELEMENT_NODE || strcmp(reinterpret_cast<const char *>(c->name), f.name) != 0)
@@ -849,6 +872,8 @@ void parseXml(SwfItem &self, const RecordDesc &d, xmlNodePtr node, SwfContext *c
             if (xmlNodePtr inner = firstElement(childNamed(node, f.name)))
                 recordOf(self, f).parseXml(inner, ctx);
         } else if (f.enc == Enc::Bytes) {
+            if (f.xml == XmlForm::TraceOnly)
+                continue;
             if (xmlNodePtr child = childNamed(node, f.name)) {
                 dataOf(self, f) = decodeBase64Content(child);
                 if (f.widthField >= 0)

@@ -26,13 +26,15 @@ enum class Op : uint8_t { NonZero, Zero, Eq, Ne, Lt, Le, Gt, Ge };
 // ToEndBytes: up to the end that the count field, a byte count, sets from where the list starts.
 enum class ListRule : uint8_t { Count, ToEnd, ToEndItem, ToEndMax, ToEndBytes };
 
-// A field value or a context value compared with a constant.
-struct Condition
+// A field value or a context value compared with a constant; orNext names an
+// alternative that holds in its place (-1 for none).
+struct FieldCondition
 {
     int16_t field;
     CtxField ctx;
     Op op;
     int64_t value;
+    int16_t orNext = -1;
 };
 
 struct FieldDesc
@@ -65,7 +67,7 @@ struct RecordDesc
     const char *name;
     const FieldDesc *fields;
     int fieldCount;
-    const Condition *conds;
+    const FieldCondition *conds;
 };
 
 }

@@ -121,10 +121,16 @@ void GlyphList::write(BitWriter &writer, SwfContext *ctx)
     }
     if (two)
         for (int i = 0; i < n; ++i) {
-            if (ctx->wideMap)
+            if (ctx->wideMap) {
                 writer.putWord(uint16_t(m_map[size_t(i)]));
-            else
+            } else {
+                // A code cut to one byte would show another character.
+                if (m_map[size_t(i)] > 0xFF || m_map[size_t(i)] < 0) {
+                    printErr("WARNING: GlyphList code %i of glyph %i does not fit 8 bits\n", m_map[size_t(i)], i);
+                    writer.inconsistent = true;
+                }
                 writer.putByte(uint8_t(m_map[size_t(i)]));
+            }
         }
     const int written = writer.bitPosition() - start;
     const int expected = getSize(ctx, start);

@@ -1,1 +1,0 @@
-// Loaded by pages that hold the matching component.

@@ -1,0 +1,783 @@
+#include "model/GenerationFixture.h"
+
+#include "support/BrowserProbe.h"
+#include "support/FileBytes.h"
+#include "support/PhpTestServer.h"
+
+#include "model/WebLibraries.h"
+#include "shop/MarketOptions.h"
+#include "shop/MarketPrintForm.h"
+#include "shop/VrenkDataMarketPlace.h"
+#include "shop/VrenkLanguageDataMarketPlace.h"
+#include "theme/WebSiteGlobalSettings.h"
+#include "util/Translations.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+// An English site whose home page holds a shop, with the site's settings and messages, its
+// script library and its order form, as a generation run leaves them.
+struct ShopSite
+{
+    GenerationFixture site{1};
+    QTemporaryDir mails;
+
+    bool build()
+    {
+        WebProject &project = site.project;
+        project.multilanguage().setMultilanguage(true);
+        project.multilanguage().setLanguages({QStringLiteral("en")});
+        WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+        home->multilanguage().setSupported(true);
+        auto *shop = new VrenkDataMarketPlace;
+        shop->unid = QStringLiteral("s1");
+        shop->pageKey = home->fileName();
+        shop->geometry.pos = QPoint(10, 10);
+        for (int n = 0; n < 2; ++n) {
+            VrenkDataMarketPlaceItem item;
+            item.price = n == 0 ? 19.99 : 0.01;
+            item.code_product = QStringLiteral("P%1").arg(n);
+            shop->market_items.items.append(item);
+            MarketItemLanguageData texts;
+            texts.title = n == 0 ? QStringLiteral("Tea") : QStringLiteral("Pin");
+            shop->languageData(QStringLiteral("en"))->items.append(texts);
+        }
+        shop->xml_definition.setFolder(shop->marketFolder());
+        shop->refreshDefinitionScript();
+        home->components().append(shop);
+
+        MarketOptions::load(&project);
+        MarketOptions &options = *MarketOptions::instance(&project);
+        options.currency_code = QStringLiteral("EUR");
+        options.list_type_payment = {QStringLiteral("check"), QStringLiteral("wire"), QStringLiteral("paypal"),
+                                     QStringLiteral("custom")};
+        options.email_paypal_account = QStringLiteral("pay@shop.test");
+        options.email_market_notification = QStringLiteral("orders@shop.test");
+        options.seller_address = QStringLiteral("Seller Street 1\n75001 Paris");
+        options.bank_account_informations = QStringLiteral("IBAN FR76 0001");
+        options.bank_script = QStringLiteral(
+            "<?php echo 'BANK[' . $kx_market_total_price . '|' . $kx_market_id_order . '|' . $kx_market_currency . ']'; ?>");
+        options.list_form_fields = {QStringLiteral("company"), QStringLiteral("address"), QStringLiteral("email"),
+                                    QStringLiteral("comment")};
+        options.list_mandatory_form_fields = {QStringLiteral("firstname"), QStringLiteral("lastname"),
+                                              QStringLiteral("address"), QStringLiteral("email")};
+        options.setPriorityCountries({QStringLiteral("FR"), QStringLiteral("US")});
+        options.setPreferredCountries({QStringLiteral("DE"), QStringLiteral("BE"), QStringLiteral("FR")});
+        options.default_selected_country = QStringLiteral("FR");
+        options.link_sale_condition.setExternalUrl(QStringLiteral("http://127.0.0.1:9/terms.html"));
+        options.shipping_mode = 1;
+        options.use_progressive_shipping = true;
+        options.shipping_price = {QStringLiteral("0=5"), QStringLiteral("50=4.9"), QStringLiteral("100=0")};
+        options.global_tva_type = 2;
+        options.tva_type = {QStringLiteral("FR=1")};
+        options.tva = {QStringLiteral("FR=20")};
+        options.use_promo_codes = true;
+        options.list_promotional_codes = {QStringLiteral("SUMMER=10%")};
+
+        if (site.generate(home, QStringLiteral("en"), QStringLiteral("en")))
+            return false;
+        project.webLibraries()->update();
+        project.webLibraries()->generateLibraries(site.run.get());
+        project.siteGlobalSettings()->generate(&project, site.run.get());
+        if (VersionedData *messages = project.findGeneratedFile(QStringLiteral("common_message_container")))
+            messages->generate(&project, site.run.get());
+        MarketPrintForm form(QStringLiteral("php"));
+        return form.writeFile(&project, site.outPath() + QStringLiteral("vrenk_market_print_form.php"));
+    }
+
+    QString path() const { return site.outPath(); }
+
+    // A sendmail that keeps each mail in its own file, and fails on a mail for "Unsent".
+    QString mailCapture()
+    {
+        const QString capture = mails.filePath(QStringLiteral("capture.sh"));
+        const QByteArray script = "#!/bin/sh\nmail=$(mktemp " + mails.path().toUtf8()
+                                  + "/mail.XXXXXX)\ncat > \"$mail\"\n"
+                                    "if grep -q Unsent \"$mail\"; then rm \"$mail\"; exit 1; fi\n";
+        if (!writeFileBytes(capture, script)
+            || !QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return QString();
+        return capture;
+    }
+
+    QStringList sentMails() const
+    {
+        QStringList texts;
+        const QStringList names = QDir(mails.path()).entryList({QStringLiteral("mail.*")}, QDir::Files, QDir::Name);
+        for (const QString &name : names)
+            texts.append(QString::fromUtf8(fileBytes(mails.filePath(name))));
+        return texts;
+    }
+};
+
+// PayPal's payment address answered on 127.0.0.1: an HTTPS server with a throw-away
+// certificate that appends each request it receives, one line each, to a file.
+class PaymentServer
+{
+public:
+    ~PaymentServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return false;
+        m_port = probe.serverPort();
+        probe.close();
+        const QString script = QStringLiteral(
+            "import http.server, ssl, sys, tempfile\n"
+            "from OpenSSL import crypto\n"
+            "key = crypto.PKey(); key.generate_key(crypto.TYPE_RSA, 2048)\n"
+            "cert = crypto.X509(); cert.get_subject().CN = 'www.paypal.com'; cert.set_serial_number(1)\n"
+            "cert.gmtime_adj_notBefore(0); cert.gmtime_adj_notAfter(3600)\n"
+            "cert.set_issuer(cert.get_subject()); cert.set_pubkey(key); cert.sign(key, 'sha256')\n"
+            "pem = tempfile.NamedTemporaryFile('wb', suffix='.pem', delete=False)\n"
+            "pem.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key) + crypto.dump_certificate(crypto.FILETYPE_PEM, cert))\n"
+            "pem.close()\n"
+            "class Handler(http.server.BaseHTTPRequestHandler):\n"
+            "    def do_POST(self):\n"
+            "        body = self.rfile.read(int(self.headers.get('Content-Length', '0')))\n"
+            "        with open(sys.argv[2], 'ab') as out:\n"
+            "            out.write(self.headers.get('Host', '').encode() + b' ' + self.path.encode() + b' ' + body + b'\\n')\n"
+            "        self.send_response(200)\n"
+            "        self.send_header('Content-Type', 'text/html')\n"
+            "        self.end_headers()\n"
+            "        self.wfile.write(b'<html><body>payment page</body></html>')\n"
+            "    def log_message(self, *args):\n"
+            "        pass\n"
+            "server = http.server.HTTPServer(('127.0.0.1', int(sys.argv[1])), Handler)\n"
+            "context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER); context.load_cert_chain(pem.name)\n"
+            "server.socket = context.wrap_socket(server.socket, server_side=True)\n"
+            "print('ready', flush=True)\n"
+            "server.serve_forever()\n");
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral("/usr/bin/python3"),
+                        {QStringLiteral("-c"), script, QString::number(m_port), received()});
+        if (!m_process.waitForStarted(10000))
+            return false;
+        QByteArray output;
+        const QDeadlineTimer deadline(20000);
+        while (!output.contains("ready")) {
+            if (deadline.hasExpired() || m_process.state() != QProcess::Running)
+                return false;
+            m_process.waitForReadyRead(200);
+            output += m_process.readAll();
+        }
+        return true;
+    }
+
+    // The browser's flags that send PayPal's host here and nowhere else beyond 127.0.0.1.
+    QStringList browserArguments() const
+    {
+        return {QStringLiteral("--host-resolver-rules=MAP www.paypal.com 127.0.0.1:%1, MAP * ~NOTFOUND, EXCLUDE 127.0.0.1")
+                    .arg(m_port),
+                QStringLiteral("--ignore-certificate-errors"), QStringLiteral("--disable-popup-blocking")};
+    }
+
+    // Each request as its host, path and decoded form fields.
+    QList<QJsonObject> requests() const
+    {
+        QList<QJsonObject> list;
+        for (const QByteArray &line : fileBytes(received()).split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() < 3)
+                continue;
+            QJsonObject request{{QStringLiteral("host"), QString::fromUtf8(parts.at(0))},
+                                {QStringLiteral("path"), QString::fromUtf8(parts.at(1))}};
+            for (const QByteArray &pair : parts.at(2).split('&')) {
+                const qsizetype eq = pair.indexOf('=');
+                QByteArray name = pair.left(eq), value = pair.mid(eq + 1);
+                name.replace('+', ' ');
+                value.replace('+', ' ');
+                request.insert(QString::fromUtf8(QByteArray::fromPercentEncoding(name)),
+                               QString::fromUtf8(QByteArray::fromPercentEncoding(value)));
+            }
+            list.append(request);
+        }
+        return list;
+    }
+
+private:
+    QString received() const { return m_folder.filePath(QStringLiteral("received.txt")); }
+
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+// Loads the probe page from a server and returns its result; no page may report a script error.
+QJsonObject probeResult(const QUrl &url, const QStringList &arguments, int virtualTimeMs = 20000)
+{
+    const HeadlessBrowser::Run run = HeadlessBrowser::load(url, virtualTimeMs, 90000, arguments);
+    if (run.dom.isEmpty()) {
+        QTest::qFail(qPrintable(run.error), __FILE__, __LINE__);
+        return {};
+    }
+    const QStringList errors = run.scriptErrors();
+    if (!errors.isEmpty()) {
+        QTest::qFail(qPrintable(errors.join(QLatin1Char('\n'))), __FILE__, __LINE__);
+        return {};
+    }
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
+    if (!match.hasMatch() || match.captured(1).isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("no probe result in:\n") + run.dom.left(3000)), __FILE__, __LINE__);
+        return {};
+    }
+    QString json = match.captured(1);
+    json.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// What every probe uses: the dialog opened in a page's window on a cart of its own, and the
+// buyer's steps through it.
+const QString kProbeHelpers = QStringLiteral(R"(
+var byId=function(f,id){return f.document.getElementById(id)};
+var text=function(f,id){var e=byId(f,id);return e?e.textContent:null};
+var cell=function(f,cls){var e=f.document.querySelector('#kx-market-dialog tr.'+cls+' td:last-child');return e?e.textContent:null};
+var rows=function(f){return Array.prototype.map.call(f.document.querySelectorAll('#kx-mdlg-totals tr'),function(r){return r.textContent})};
+var set=function(f,id,v){var e=byId(f,id);e.value=v;e.dispatchEvent(new f.Event('input'));e.dispatchEvent(new f.Event('change'))};
+var click=function(f,id){byId(f,id).click()};
+var cart=function(lines){return {l:lines,lines:function(done){done(this.l.map(function(x,i){return Object.assign({index:i},x)}))},
+  setQuantity:function(i,q){this.l[i].quantity=q},remove:function(i){this.l.splice(i,1)},clear:function(){this.l=[]}}};
+var teaAndPin=function(){return [{title:'Tea',code:'T1',price:1999,quantity:3,weight:0.5,found:true,
+  option_texts:[{title:'Colour',value:'Green'}]},{title:'Pin',code:'',price:1,quantity:1,weight:0,found:true,option_texts:[]}]};
+// The dialog on a cart of the test's own.
+var show=function(f,lines){f.kx_dlgCart.source=cart(lines);f.KX_showMarketCartDialog()};
+var ready=function(f){return f.document&&f.document.readyState==='complete'&&typeof f.Translator!=='undefined'
+  &&typeof f.CONST_KX_GLOBAL_SETTINGS!=='undefined'};
+var withDialog=function(f,then){when(function(){return ready(f)},function(){
+  if(typeof f.KX_showMarketCartDialog!=='function')f.kx_loadScript('kx_dlg_emarket.js');
+  when(function(){return typeof f.KX_showMarketCartDialog==='function'},then)})};
+var fill=function(f){set(f,'kx-mdlg-first_name','Ann');set(f,'kx-mdlg-last_name','Lee');
+  set(f,'kx-mdlg-address1','2 Main St');set(f,'kx-mdlg-zip','69001');set(f,'kx-mdlg-city','Lyon');
+  set(f,'kx-mdlg-email','ann@buyer.test')};
+var billing=function(f){click(f,'kx-mdlg-billing-different');set(f,'kx-mdlg-billing_first_name','Bob');
+  set(f,'kx-mdlg-billing_last_name','Ray');set(f,'kx-mdlg-billing_address1','9 Rue Haute');
+  set(f,'kx-mdlg-billing_zip','1000');set(f,'kx-mdlg-billing_city','Bruxelles');set(f,'kx-mdlg-billing_country','BE')};
+var order=function(f,type,then,more){click(f,'kx-mdlg-checkout');fill(f);if(more)more(f);byId(f,'kx-mdlg-terms').click();
+  click(f,'kx-mdlg-payment-'+type);click(f,'kx-mdlg-order');
+  when(function(){return byId(f,'kx-mdlg-pay')||byId(f,'kx-mdlg-message')},then)};
+var watchOpen=function(f){var open=f.open;f.open=function(a,b){var w=open.call(f,a,b);f.kxOpened=w;return w}};
+var watchSubmit=function(f,then){var submit=f.HTMLFormElement.prototype.submit;f.HTMLFormElement.prototype.submit=function(){
+  var fields={};Array.prototype.forEach.call(this.elements,function(e){fields[e.name]=e.value});
+  then({id:this.id,action:this.action,target:this.target,fields:fields});
+  return submit.call(this)}};
+)");
+
+struct TableCase
+{
+    const char *name;
+    const char *settings; // merged over the base settings
+    const char *lines;
+    const char *country;
+    const char *code;
+    const char *rows; // as the dialog shows them
+};
+
+// Shipping by price from 0, 50 and 100; by weight from 0, 1 and 2.1; France's extra tables;
+// France at 20 % and Germany at 19.6 %; the codes SUMMER (10 %), FIVE (5), GIFT (200) and DIME (10 %).
+const TableCase kTables[] = {
+    {"price below the first step", "{shipping_type:1}", "[[1,1]]", "US", "",
+     "Sub total 0.01 €|Shipping amount 5.00 €|Total 5.01 €"},
+    {"price on a threshold", "{shipping_type:1}", "[[5000,1]]", "US", "",
+     "Sub total 50.00 €|Shipping amount 4.90 €|Total 54.90 €"},
+    {"price between thresholds", "{shipping_type:1}", "[[1999,3],[1,1]]", "US", "",
+     "Sub total 59.98 €|Shipping amount 4.90 €|Total 64.88 €"},
+    {"price above the last step", "{shipping_type:1}", "[[6000,2]]", "US", "",
+     "Sub total 120.00 €|Shipping amount 0.00 €|Total 120.00 €"},
+    {"price under every step", "{shipping_type:1,shipping_intervals:[{v:10,p:3}]}", "[[500,1]]", "US", "",
+     "Sub total 5.00 €|Shipping amount 0.00 €|Total 5.00 €"},
+    {"price with the country's extra", "{shipping_type:1}", "[[1999,3],[1,1]]", "FR", "",
+     "Sub total 59.98 €|Shipping amount 6.90 €|Total 66.88 €"},
+    {"price with the extra's upper step", "{shipping_type:1}", "[[6000,2]]", "FR", "",
+     "Sub total 120.00 €|Shipping amount 1.50 €|Total 121.50 €"},
+    {"weight exactly on a step", "{shipping_type:2}", "[[100,3,0.7]]", "US", "",
+     "Sub total 3.00 €|Shipping amount 9.00 €|Total 12.00 €"},
+    {"weight below a step", "{shipping_type:2}", "[[100,1,0.5]]", "US", "",
+     "Sub total 1.00 €|Shipping amount 3.00 €|Total 4.00 €"},
+    {"weight summed over lines", "{shipping_type:2}", "[[100,1,0.5],[100,1,0.5]]", "US", "",
+     "Sub total 2.00 €|Shipping amount 6.00 €|Total 8.00 €"},
+    {"weight with the country's extra", "{shipping_type:2}", "[[100,3,0.7]]", "FR", "",
+     "Sub total 3.00 €|Shipping amount 10.00 €|Total 13.00 €"},
+    {"no shipping mode", "{shipping_type:0}", "[[1999,3],[1,1]]", "FR", "", "Sub total 59.98 €|Total 59.98 €"},
+    {"tax mode 0", "{tva_type:0}", "[[1999,3],[1,1]]", "FR", "", "Sub total 59.98 €|Total 59.98 €"},
+    {"tax mode 1", "{tva_type:1}", "[[1999,3],[1,1]]", "FR", "",
+     "Sub total 59.98 €|Tax included (20%) 10.00 €|Total 59.98 €"},
+    {"tax mode 2", "{tva_type:2}", "[[1999,3],[1,1]]", "FR", "",
+     "Sub total 59.98 €|Extra Tax (20%) 12.00 €|Total 71.98 €"},
+    {"tax mode 2 with a decimal rate", "{tva_type:2}", "[[1999,3],[1,1]]", "DE", "",
+     "Sub total 59.98 €|Extra Tax (19.6%) 11.76 €|Total 71.74 €"},
+    {"tax mode 2 without a rate", "{tva_type:2}", "[[1999,3],[1,1]]", "US", "", "Sub total 59.98 €|Total 59.98 €"},
+    {"tax mode 1 without a rate", "{tva_type:1}", "[[1999,3],[1,1]]", "US", "", "Sub total 59.98 €|Total 59.98 €"},
+    {"promotion 10 %", "{}", "[[1999,3],[1,1]]", "US", "SUMMER",
+     "Sub total 59.98 €|Promotion - 6.00 €|Total 53.98 €"},
+    {"promotion code in lower case", "{}", "[[1999,3],[1,1]]", "US", " summer ",
+     "Sub total 59.98 €|Promotion - 6.00 €|Total 53.98 €"},
+    {"promotion rounded half up", "{}", "[[5,1]]", "US", "DIME", "Sub total 0.05 €|Promotion - 0.01 €|Total 0.04 €"},
+    {"promotion 5 off", "{}", "[[1999,3],[1,1]]", "US", "FIVE", "Sub total 59.98 €|Promotion - 5.00 €|Total 54.98 €"},
+    {"unknown promotion code", "{}", "[[1999,3],[1,1]]", "US", "NOPE", "Sub total 59.98 €|Total 59.98 €"},
+    {"promotion above the order", "{}", "[[15000,1]]", "US", "GIFT",
+     "Sub total 150.00 €|Promotion - 150.00 €|Total 0.00 €"},
+    {"promotion above the order and its shipping", "{shipping_type:1}", "[[15000,1]]", "FR", "GIFT",
+     "Sub total 150.00 €|Promotion - 151.50 €|Shipping amount 1.50 €|Total 0.00 €"},
+    {"promotion before the tax", "{tva_type:2}", "[[1999,3],[1,1]]", "FR", "SUMMER",
+     "Sub total 59.98 €|Promotion - 6.00 €|Extra Tax (20%) 10.80 €|Total 64.78 €"},
+};
+
+} // namespace
+
+// The shop's cart dialog, checkout and payment in a browser, on a generated site.
+class TestMarketDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void summaryTables_data();
+    void summaryTables();
+    void paypalAmountsInWholeUnits();
+    void unknownProductsCannotBeOrdered();
+    void ordersWithPhp();
+    void ordersWithoutPhp();
+    void screenshots();
+
+private:
+    QJsonObject tableResults();
+
+    QString m_previousFolder;
+    QJsonObject m_tables;
+};
+
+void TestMarketDialog::initTestCase()
+{
+    m_previousFolder = QDir::currentPath();
+    // The library folder and the order form's templates are found beside the program.
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    // The site's messages in the words a visitor reads.
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/web_"), {QStringLiteral("en")}));
+}
+
+void TestMarketDialog::cleanupTestCase()
+{
+    Translations::reloadTranslations({});
+    QDir::setCurrent(m_previousFolder);
+}
+
+// Every table row computed in one page load.
+QJsonObject TestMarketDialog::tableResults()
+{
+    if (!m_tables.isEmpty())
+        return m_tables;
+    ShopSite shop;
+    if (!shop.build())
+        return {};
+    QJsonArray cases;
+    for (const TableCase &row : kTables)
+        cases.append(QJsonArray{QString::fromUtf8(row.name), QString::fromUtf8(row.settings),
+                                QString::fromUtf8(row.lines), QString::fromUtf8(row.country),
+                                QString::fromUtf8(row.code)});
+    const QString codes = WebSiteGlobalSettings::promoCodesArray(
+        {QStringLiteral("SUMMER=10%"), QStringLiteral("FIVE=5"), QStringLiteral("GIFT=200"), QStringLiteral("DIME=10%")});
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+var cases=%1;
+var f=frame(0);
+withDialog(f,function(){
+  var base={currency_mnemonic:'&#8364;',currency_code:'EUR',shipping_type:0,tva_type:0,
+    shipping_intervals:[{v:0,p:5},{v:50,p:4.9},{v:100,p:0}],
+    list_tva_by_country_code:[{c:['FR','BE'],p:20},{c:['DE'],p:19.6}],
+    list_extra_shipping_by_country_code:[{c:['FR'],p:[{v:0,p:2},{v:60,p:1.5}]}],
+    list_promo_codes:%2};
+  var weight={shipping_intervals:[{v:0,p:3},{v:1,p:6},{v:2.1,p:9}],
+    list_extra_shipping_by_country_code:[{c:['FR'],p:[{v:2,p:1}]}]};
+  var out={};
+  cases.forEach(function(c){
+    var over=f.eval('('+c[1]+')');
+    var settings=Object.assign({},base,over.shipping_type===2?weight:{},over);
+    var lines=JSON.parse(c[2]).map(function(l,i){return {title:'L'+i,price:l[0],quantity:l[1],weight:l[2]||0,options:[]}});
+    var summary=f.KX_marketSummary(settings,lines,c[3],c[4]);
+    out[c[0]]=f.KX_marketSummaryRows(summary,settings,true).map(function(r){return r[1]+' '+r[2]}).join('|');
+  });
+  var order={id:'20261217-120000-1',currency:'JPY',summary:f.KX_marketSummary(
+    {shipping_type:1,shipping_intervals:[{v:0,p:300}],tva_type:2,list_tva_by_country_code:[{c:['JP'],p:10}]},
+    [{title:'Cup',price:150050,quantity:2,weight:0,options:['Blue']}],'JP','')};
+  var fields=function(form){var r={};Array.prototype.forEach.call(form.elements,function(e){r[e.name]=e.value});return r};
+  out.yenCart=fields(f.KX_marketPaypalForm(order,{use_native_paypal_cart:true,email_paypal_account:'pay@shop.test'}));
+  out.yenAmount=fields(f.KX_marketPaypalForm(order,{use_native_paypal_cart:false,email_paypal_account:'pay@shop.test'}));
+  out.orderId=f.KX_marketOrderId(new Date(2026,0,2,3,4,5));
+  show(f,[{title:'',price:0,quantity:2,found:false},{title:'Old',price:300,quantity:1,found:true,unavailable:true},
+    {title:'Tea',price:1999,quantity:1,found:true}]);
+  out.unknown=[Array.prototype.map.call(f.document.querySelectorAll('.kx-mdlg-name'),function(e){return e.textContent}),
+    !!byId(f,'kx-mdlg-checkout'),!!byId(f,'kx-mdlg-clear')];
+  done(out);
+});
+)").arg(QString::fromUtf8(QJsonDocument(cases).toJson(QJsonDocument::Compact)), codes));
+    LocalHttpServer server(shop.path());
+    if (!server.start())
+        return {};
+    m_tables = probeResult(server.url(QStringLiteral("probe.html")), {}, 5000);
+    return m_tables;
+}
+
+void TestMarketDialog::summaryTables_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    for (const TableCase &row : kTables)
+        QTest::newRow(row.name) << QString::fromUtf8(row.name) << QString::fromUtf8(row.rows);
+}
+
+void TestMarketDialog::summaryTables()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    const QJsonObject results = tableResults();
+    QVERIFY(!results.isEmpty());
+    QCOMPARE(results.value(name).toString(), expected);
+}
+
+void TestMarketDialog::paypalAmountsInWholeUnits()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    const QJsonObject results = tableResults();
+    QVERIFY(!results.isEmpty());
+    // 2 × 1500.50 yen, 300 shipping, 10 % tax on 3001 = 300.10: PayPal gets whole yen.
+    const QJsonObject cart = results.value(QStringLiteral("yenCart")).toObject();
+    QCOMPARE(cart.value(QStringLiteral("cmd")).toString(), QStringLiteral("_cart"));
+    QCOMPARE(cart.value(QStringLiteral("amount_1")).toString(), QStringLiteral("1501"));
+    QCOMPARE(cart.value(QStringLiteral("quantity_1")).toString(), QStringLiteral("2"));
+    QCOMPARE(cart.value(QStringLiteral("item_name_1")).toString(), QStringLiteral("Cup (Blue)"));
+    QCOMPARE(cart.value(QStringLiteral("handling_cart")).toString(), QStringLiteral("300"));
+    QCOMPARE(cart.value(QStringLiteral("tax_cart")).toString(), QStringLiteral("300"));
+    QCOMPARE(cart.value(QStringLiteral("currency_code")).toString(), QStringLiteral("JPY"));
+    const QJsonObject amount = results.value(QStringLiteral("yenAmount")).toObject();
+    QCOMPARE(amount.value(QStringLiteral("cmd")).toString(), QStringLiteral("_xclick"));
+    QCOMPARE(amount.value(QStringLiteral("amount")).toString(), QStringLiteral("3601"));
+    QVERIFY(!amount.contains(QStringLiteral("amount_1")));
+    QVERIFY(QRegularExpression(QStringLiteral("^20260102-030405-[0-9]{9}$"))
+                .match(results.value(QStringLiteral("orderId")).toString())
+                .hasMatch());
+}
+
+void TestMarketDialog::unknownProductsCannotBeOrdered()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    const QJsonObject results = tableResults();
+    QVERIFY(!results.isEmpty());
+    // Lines of a product the shop lost or stopped selling stay listed, to be removed.
+    const QJsonArray unknown = results.value(QStringLiteral("unknown")).toArray();
+    QCOMPARE(unknown.at(0).toArray(),
+             (QJsonArray{QStringLiteral("Unavailable"), QStringLiteral("Old \u2013 Unavailable"), QStringLiteral("Tea")}));
+    QVERIFY(!unknown.at(1).toBool());
+    QVERIFY(unknown.at(2).toBool());
+}
+
+void TestMarketDialog::ordersWithPhp()
+{
+    if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
+        QSKIP("no headless Chromium or no php-cli installed");
+    ShopSite shop;
+    QVERIFY(shop.build());
+    const QString capture = shop.mailCapture();
+    QVERIFY(!capture.isEmpty());
+    PhpTestServer php(shop.path());
+    php.setIniSettings({QStringLiteral("sendmail_path=") + capture});
+    QVERIFY(php.start());
+    PaymentServer paypal;
+    QVERIFY(paypal.start());
+
+    writeProbe(shop.path(), {QStringLiteral("index.html"), QStringLiteral("index.html"), QStringLiteral("index.html"),
+                             QStringLiteral("index.html"), QStringLiteral("index.html")},
+               kProbeHelpers + QStringLiteral(R"(
+var out={};var pending=5;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
+// An order whose notification cannot be sent is not shown as placed.
+var u=frame(4);
+withDialog(u,function(){watchOpen(u);show(u,teaAndPin());order(u,'check',function(){
+  click(u,'kx-mdlg-pay');
+  when(function(){return text(u,'kx-mdlg-error')},function(){
+    finish('unsent',[text(u,'kx-mdlg-error'),!!u.kxOpened&&u.kxOpened.closed,byId(u,'kx-mdlg-pay').disabled,!!byId(u,'kx-mdlg-done')])});
+},function(f){set(f,'kx-mdlg-last_name','Unsent')})});
+var printed=function(f,then){when(function(){var w=f.kxOpened;return w&&w.document&&w.document.body
+  &&w.document.getElementById('kx-total')},function(){then(f.kxOpened.document.body.innerText)})};
+// The shop's own cart: products added from their details, the cart opened from the shop's
+// cart link; then the refusals of the checkout, then a check.
+var f=frame(0);
+var add=function(index,quantity){f.KX_marketShowProduct('kx-id-s1',index);
+  var d=f.document.querySelector('.kx-market-details');d.querySelector('.kx-market-quantity').value=String(quantity);
+  d.querySelector('.kx-market-add').click()};
+var lines=function(){return f.document.querySelectorAll('.kx-mdlg-line').length};
+var link=function(){return byId(f,'market-cart-link-kx-id-s1').textContent};
+var openCart=function(then){byId(f,'market-cart-link-kx-id-s1').click();when(function(){return lines()>0},then)};
+when(function(){var m=ready(f)&&f.kx_global_market.markets['kx-id-s1'];return m&&m.info},function(){
+  watchOpen(f);
+  add(0,3);add(1,1);
+  var r={};
+  openCart(function(){
+    r.lines=lines();r.subtotal=cell(f,'kx-mdlg-subtotal');r.names=f.document.querySelector('.kx-mdlg-name').textContent;
+    var qty=f.document.querySelectorAll('.kx-mdlg-qty');qty[1].value='4';qty[1].dispatchEvent(new f.Event('change'));
+    when(function(){return cell(f,'kx-mdlg-subtotal')!==r.subtotal},function(){
+      r.changed=[cell(f,'kx-mdlg-subtotal'),link()];
+      click(f,'kx-mdlg-remove-0');
+      when(function(){return lines()===1},function(){
+        r.removed=[cell(f,'kx-mdlg-subtotal'),link()];
+        click(f,'kx-mdlg-clear');
+        when(function(){return byId(f,'kx-mdlg-checkout')===null&&lines()===0},function(){
+          r.cleared=[text(f,'kx-market-dialog'),link()];
+          f.KX_closeMarketDialog();add(0,3);add(1,1);openCart(function(){checkout(r)});
+        });
+      });
+    });
+  });
+});
+var checkout=function(r){
+  click(f,'kx-mdlg-checkout');
+  r.countries=Array.prototype.map.call(byId(f,'kx-mdlg-country').options,function(o){return o.value});
+  r.country=byId(f,'kx-mdlg-country').value;
+  r.totals=rows(f);
+  var refuse=function(){click(f,'kx-mdlg-order');return [text(f,'kx-mdlg-error'),
+    f.document.querySelectorAll('.kx-mdlg-invalid').length,!!byId(f,'kx-mdlg-order')]};
+  r.empty=refuse();
+  fill(f);set(f,'kx-mdlg-email','ann@buyer');r.badEmail=refuse();
+  set(f,'kx-mdlg-email','ann@buyer.test');r.noTerms=refuse();
+  byId(f,'kx-mdlg-terms').click();r.noPayment=refuse();
+  set(f,'kx-mdlg-promo','summer');r.promoTotals=rows(f);
+  click(f,'kx-mdlg-payment-check');click(f,'kx-mdlg-order');
+  when(function(){return byId(f,'kx-mdlg-pay')},function(){
+    r.text=byId(f,'kx-market-dialog').innerText;
+    click(f,'kx-mdlg-pay');
+    printed(f,function(page){r.page=page;r.after=!!byId(f,'kx-mdlg-done');finish('check',r)});
+  });
+};
+// A wire transfer and a custom payment.
+[['wire',1],['custom',2]].forEach(function(p){
+  var g=frame(p[1]);
+  withDialog(g,function(){watchOpen(g);show(g,teaAndPin());order(g,p[0],function(){
+    var r={text:byId(g,'kx-market-dialog').innerText};
+    click(g,'kx-mdlg-pay');printed(g,function(page){r.page=page;finish(p[0],r)});
+  },p[0]==='wire'?billing:null)});
+});
+// PayPal: the form as built, then sent.
+var h=frame(3);
+withDialog(h,function(){show(h,teaAndPin());order(h,'paypal',function(){
+  var r={text:byId(h,'kx-market-dialog').innerText};
+  watchSubmit(h,function(form){r.form=form;finish('paypal',r)});
+  click(h,'kx-mdlg-pay');
+})});
+)"));
+    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), paypal.browserArguments());
+    QVERIFY(!result.isEmpty());
+    const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented));
+
+    // The cart.
+    const QJsonObject check = result.value(QStringLiteral("check")).toObject();
+    QCOMPARE(check.value(QStringLiteral("lines")).toInt(), 2);
+    QCOMPARE(check.value(QStringLiteral("names")).toString(), QStringLiteral("Tea"));
+    QCOMPARE(check.value(QStringLiteral("subtotal")).toString(), QStringLiteral("59.98 €"));
+    // Each change reaches the cart, and every cart link counts it.
+    const QJsonArray changed = check.value(QStringLiteral("changed")).toArray();
+    QCOMPARE(changed.at(0).toString(), QStringLiteral("60.01 €"));
+    QVERIFY2(changed.at(1).toString().contains(QStringLiteral("(7)")), qPrintable(json));
+    const QJsonArray removed = check.value(QStringLiteral("removed")).toArray();
+    QCOMPARE(removed.at(0).toString(), QStringLiteral("0.04 €"));
+    QVERIFY2(removed.at(1).toString().contains(QStringLiteral("(4)")), qPrintable(json));
+    const QJsonArray cleared = check.value(QStringLiteral("cleared")).toArray();
+    QVERIFY2(cleared.at(0).toString().contains(QStringLiteral("No articles in Card !")), qPrintable(json));
+    QVERIFY2(cleared.at(1).toString().contains(QStringLiteral("(0)")), qPrintable(json));
+
+    // The checkout: favourites first, then the offered countries by name; the site's settings.
+    QCOMPARE(check.value(QStringLiteral("countries")).toArray(),
+             (QJsonArray{QString(), QStringLiteral("FR"), QStringLiteral("US"), QString(), QStringLiteral("BE"),
+                         QStringLiteral("DE")}));
+    QCOMPARE(check.value(QStringLiteral("country")).toString(), QStringLiteral("FR"));
+    QCOMPARE(check.value(QStringLiteral("totals")).toArray(),
+             (QJsonArray{QStringLiteral("Sub total59.98 €"), QStringLiteral("Shipping amount4.90 €"),
+                         QStringLiteral("Extra Tax (20%)12.00 €"), QStringLiteral("Total76.88 €")}));
+    QCOMPARE(check.value(QStringLiteral("promoTotals")).toArray(),
+             (QJsonArray{QStringLiteral("Sub total59.98 €"), QStringLiteral("Promotion- 6.00 €"),
+                         QStringLiteral("Shipping amount4.90 €"), QStringLiteral("Extra Tax (20%)10.80 €"),
+                         QStringLiteral("Total69.68 €")}));
+    // Refused: the mandatory fields (names, address, zip, city, e-mail), a bad e-mail, the terms, the payment.
+    const auto refusal = [&](const char *key) { return check.value(QLatin1String(key)).toArray(); };
+    QCOMPARE(refusal("empty").at(1).toInt(), 6);
+    QVERIFY(refusal("empty").at(2).toBool());
+    QCOMPARE(refusal("badEmail").at(0).toString(),
+             QStringLiteral("Email have to be filled in order to the form works correctly"));
+    QCOMPARE(refusal("badEmail").at(1).toInt(), 1);
+    QCOMPARE(refusal("noTerms").at(0).toString(), QStringLiteral("You must accept the terms of sale to place your order"));
+    QCOMPARE(refusal("noTerms").at(1).toInt(), 0);
+    QCOMPARE(refusal("noPayment").at(0).toString(), QStringLiteral("Choose a type of payment"));
+
+    // Each order mailed once to the shop, then shown for printing.
+    const QRegularExpression idPattern(QStringLiteral("\\b(\\d{8}-\\d{6}-\\d{9})\\b"));
+    const QStringList mails = shop.sentMails();
+    QCOMPARE(mails.size(), 4);
+    const auto mailOf = [&](const QString &id) {
+        const QStringList found = mails.filter(id);
+        return found.size() == 1 ? found.first() : QString();
+    };
+    const QString checkId = idPattern.match(check.value(QStringLiteral("text")).toString()).captured(1);
+    QVERIFY2(!checkId.isEmpty(), qPrintable(json));
+    const QString checkMail = mailOf(checkId);
+    QVERIFY2(checkMail.contains(QStringLiteral("To: orders@shop.test")), qPrintable(checkMail));
+    for (const char *line : {"3 x Tea (P0) @ 19.99 = 59.97", "1 x Pin (P1) @ 0.01 = 0.01", "Shipping: 4.90",
+                             "Tax: 10.80", "-6.00", "Total: 69.68 EUR", "Ann Lee", "Lyon", "France"})
+        QVERIFY2(checkMail.contains(QLatin1String(line)), line);
+    const QString checkPage = check.value(QStringLiteral("page")).toString();
+    QVERIFY2(checkPage.contains(QStringLiteral("Seller Street 1")) && checkPage.contains(checkId)
+                 && checkPage.contains(QStringLiteral("69.68")),
+             qPrintable(checkPage));
+    QVERIFY(check.value(QStringLiteral("after")).toBool());
+
+    QCOMPARE(result.value(QStringLiteral("unsent")).toArray(),
+             (QJsonArray{QStringLiteral("Error: cannot connect to the server"), true, false, false}));
+
+    const QJsonObject wire = result.value(QStringLiteral("wire")).toObject();
+    const QString wireId = idPattern.match(wire.value(QStringLiteral("text")).toString()).captured(1);
+    QVERIFY2(wire.value(QStringLiteral("text")).toString().contains(
+                 QStringLiteral("indicate during wire transfert the order reference: ") + wireId),
+             qPrintable(json));
+    QVERIFY(!mailOf(wireId).isEmpty());
+    const QString wirePage = wire.value(QStringLiteral("page")).toString();
+    QVERIFY2(wirePage.contains(QStringLiteral("IBAN FR76 0001")) && wirePage.contains(wireId), qPrintable(wirePage));
+    // Billed to another buyer in another country; shipped to the first.
+    for (const char *line : {"Bob Ray", "1000 Bruxelles", "Belgium", "Ann Lee", "69001 Lyon"})
+        QVERIFY2(wirePage.contains(QLatin1String(line)), line);
+
+    const QJsonObject custom = result.value(QStringLiteral("custom")).toObject();
+    const QString customId = idPattern.match(custom.value(QStringLiteral("page")).toString()).captured(1);
+    QVERIFY(!mailOf(customId).isEmpty());
+    QVERIFY2(custom.value(QStringLiteral("page")).toString().contains(QStringLiteral("BANK[76.88|%1|EUR]").arg(customId)),
+             qPrintable(json));
+
+    // PayPal: the seller is told, then the standard form goes to PayPal's address.
+    const QJsonObject form = result.value(QStringLiteral("paypal")).toObject().value(QStringLiteral("form")).toObject();
+    QCOMPARE(form.value(QStringLiteral("action")).toString(), QStringLiteral("https://www.paypal.com/cgi-bin/webscr"));
+    const QJsonObject fields = form.value(QStringLiteral("fields")).toObject();
+    const QString paypalId = fields.value(QStringLiteral("invoice")).toString();
+    QVERIFY(!mailOf(paypalId).isEmpty());
+    // Promotion codes are on: PayPal gets the order as one amount.
+    const QJsonObject expected{{QStringLiteral("cmd"), QStringLiteral("_xclick")},
+                               {QStringLiteral("business"), QStringLiteral("pay@shop.test")},
+                               {QStringLiteral("currency_code"), QStringLiteral("EUR")},
+                               {QStringLiteral("item_name"), QStringLiteral("Order no. ") + paypalId},
+                               {QStringLiteral("amount"), QStringLiteral("76.88")}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(fields.value(it.key()) == it.value(), qPrintable(it.key() + QLatin1Char(' ') + json));
+    const QList<QJsonObject> received = paypal.requests();
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().value(QStringLiteral("host")).toString(), QStringLiteral("www.paypal.com"));
+    QCOMPARE(received.first().value(QStringLiteral("path")).toString(), QStringLiteral("/cgi-bin/webscr"));
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        QVERIFY2(received.first().value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+void TestMarketDialog::ordersWithoutPhp()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    ShopSite shop;
+    QVERIFY(shop.build());
+    PaymentServer paypal;
+    QVERIFY(paypal.start());
+    writeProbe(shop.path(), {QStringLiteral("index.html"), QStringLiteral("index.html"), QStringLiteral("index.html"),
+                             QStringLiteral("index.html")},
+               kProbeHelpers + QStringLiteral(R"(
+var out={};var pending=4;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
+['check','wire','custom'].forEach(function(type,i){
+  var f=frame(i);
+  withDialog(f,function(){show(f,teaAndPin());order(f,type,function(){
+    finish(type,[text(f,'kx-mdlg-message'),!!byId(f,'kx-mdlg-pay')])})});
+});
+var h=frame(3);
+withDialog(h,function(){
+  watchSubmit(h,function(form){finish('paypal',form)});h.CONST_KX_GLOBAL_SETTINGS.use_native_paypal_cart=true;
+  show(h,teaAndPin());order(h,'paypal',function(){click(h,'kx-mdlg-pay')});
+});
+)"));
+    LocalHttpServer server(shop.path());
+    QVERIFY(server.start());
+    const QJsonObject result = probeResult(server.url(QStringLiteral("probe.html")), paypal.browserArguments());
+    QVERIFY(!result.isEmpty());
+    for (const char *type : {"check", "wire", "custom"}) {
+        const QJsonArray shown = result.value(QLatin1String(type)).toArray();
+        QCOMPARE(shown.at(0).toString(), QStringLiteral("This kind of payment is unavailable\n(Php is not supported by this host)"));
+        QVERIFY(!shown.at(1).toBool());
+    }
+    // PayPal's own cart: one line per article.
+    const QJsonObject fields = result.value(QStringLiteral("paypal")).toObject().value(QStringLiteral("fields")).toObject();
+    const QJsonObject expected{{QStringLiteral("cmd"), QStringLiteral("_cart")},
+                               {QStringLiteral("upload"), QStringLiteral("1")},
+                               {QStringLiteral("business"), QStringLiteral("pay@shop.test")},
+                               {QStringLiteral("currency_code"), QStringLiteral("EUR")},
+                               {QStringLiteral("item_name_1"), QStringLiteral("Tea (Colour: Green)")},
+                               {QStringLiteral("item_number_1"), QStringLiteral("T1")},
+                               {QStringLiteral("quantity_1"), QStringLiteral("3")},
+                               {QStringLiteral("amount_1"), QStringLiteral("19.99")},
+                               {QStringLiteral("item_name_2"), QStringLiteral("Pin")},
+                               {QStringLiteral("amount_2"), QStringLiteral("0.01")},
+                               {QStringLiteral("handling_cart"), QStringLiteral("4.90")},
+                               {QStringLiteral("tax_cart"), QStringLiteral("12.00")}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(fields.value(it.key()) == it.value(), qPrintable(it.key()));
+    QVERIFY(!fields.contains(QStringLiteral("amount")));
+    const QList<QJsonObject> received = paypal.requests();
+    QCOMPARE(received.size(), 1);
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        QVERIFY2(received.first().value(it.key()) == it.value(), qPrintable(it.key()));
+    QCOMPARE(received.first().value(QStringLiteral("business")).toString(), QStringLiteral("pay@shop.test"));
+    QVERIFY(received.first().value(QStringLiteral("invoice")).toString().contains(QLatin1Char('-')));
+}
+
+void TestMarketDialog::screenshots()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    ShopSite shop;
+    QVERIFY(shop.build());
+    // The cart and the checkout side by side, for a person to look at.
+    const QString page = QStringLiteral(
+        "<!DOCTYPE html><html><body style='margin:0;display:flex'>"
+        "<iframe id='a' src='index.html' style='width:660px;height:560px;border:0'></iframe>"
+        "<iframe id='b' src='index.html' style='width:660px;height:900px;border:0'></iframe><script>\n")
+                         + kProbeHelpers + QStringLiteral(R"(
+function when(test,then){(function poll(){if(test())then();else setTimeout(poll,20)})()}
+window.addEventListener('load',function(){
+  var a=document.getElementById('a').contentWindow,b=document.getElementById('b').contentWindow;
+  withDialog(a,function(){show(a,teaAndPin())});
+  withDialog(b,function(){show(b,teaAndPin());click(b,'kx-mdlg-checkout');
+    set(b,'kx-mdlg-promo','SUMMER');click(b,'kx-mdlg-order')});
+});
+</script></body></html>)");
+    QVERIFY(writeFileBytes(shop.path() + QStringLiteral("shot.html"), page.toUtf8()));
+    LocalHttpServer server(shop.path());
+    QVERIFY(server.start());
+    QTemporaryDir profile;
+    const QString png = QDir::temp().filePath(QStringLiteral("market_dialog.png"));
+    QFile::remove(png);
+    QProcess shot;
+    shot.start(HeadlessBrowser::program(),
+               {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=1320,900"),
+                QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
+                server.url(QStringLiteral("shot.html")).toString()});
+    QVERIFY(shot.waitForFinished(60000));
+    QVERIFY(!QImage(png).isNull());
+}
+
+QTEST_MAIN(TestMarketDialog)
+#include "tst_MarketDialog.moc"
