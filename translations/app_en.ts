@@ -8243,5 +8243,17 @@ Error: %2</translation>
         <source>New option value %1</source>
         <translation>New option value %1</translation>
     </message>
+    <message>
+        <source>Save datas...</source>
+        <translation>Save datas...</translation>
+    </message>
+    <message>
+        <source>Datas have changed, do you want to save them ?</source>
+        <translation>Datas have changed, do you want to save them ?</translation>
+    </message>
+    <message>
+        <source>If you click &apos;No&apos; the changes will be lost.</source>
+        <translation>If you click &apos;No&apos; the changes will be lost.</translation>
+    </message>
 </context>
 </TS>

@@ -8469,5 +8469,17 @@ Erreur : %2</translation>
         <source>New option value %1</source>
         <translation>Nouvelle valeur %1</translation>
     </message>
+    <message>
+        <source>Save datas...</source>
+        <translation>Enregistrer les données...</translation>
+    </message>
+    <message>
+        <source>Datas have changed, do you want to save them ?</source>
+        <translation>Les données ont changé, voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>If you click &apos;No&apos; the changes will be lost.</source>
+        <translation>Si vous cliquez sur « Non », les modifications seront perdues.</translation>
+    </message>
 </context>
 </TS>

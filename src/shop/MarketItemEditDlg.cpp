@@ -4,7 +4,9 @@
 
 #include "inspector/VrenkLinkDialog.h"
 #include "model/WebProject.h"
+#include "shop/InspectorMarketPlace_general.h"
 #include "shop/MarketAmount.h"
+#include "shop/MarketListView.h"
 #include "shop/MarketOptions.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/StylizedButton.h"
@@ -41,6 +43,8 @@ MarketItemEditDlg::MarketItemEditDlg(QWidget *parent, const QString &editingLang
     ui->setupUi(this);
     language = editingLanguage;
     ui->lwCustomPrices->hide();
+    connect(ui->bt_previous, &QPushButton::clicked, this, &MarketItemEditDlg::onPreviousItem);
+    connect(ui->bt_next, &QPushButton::clicked, this, &MarketItemEditDlg::onNextItem);
 
     // Read once: a dialog already open keeps the units it was opened with.
     MarketOptions *options = MarketOptions::instance();
@@ -139,6 +143,83 @@ void MarketItemEditDlg::showProduct(const VrenkDataMarketPlaceItem &product, con
     ui->lwCustomPrices->addItems(marketItem.option_custom_prices);
 
     modified = false;
+}
+
+MarketListViewItem *MarketItemEditDlg::currentListItem()
+{
+    if (!listView)
+        return nullptr;
+    const int count = listView->topLevelItemCount();
+    ui->bt_previous->setEnabled(currentIndex > 0);
+    ui->bt_next->setEnabled(currentIndex + 1 < count);
+    if (currentIndex < 0 || currentIndex >= count)
+        return nullptr;
+    return static_cast<MarketListViewItem *>(listView->topLevelItem(currentIndex));
+}
+
+void MarketItemEditDlg::showCurrentItem()
+{
+    if (!listView)
+        return;
+    MarketListViewItem *entry = currentListItem();
+    if (!entry)
+        return;
+    showProduct(entry->marketItem, entry->languageData(language));
+}
+
+void MarketItemEditDlg::saveCurrentItem()
+{
+    if (!modified)
+        return;
+    takeWidgetValues();
+    MarketListViewItem *entry = currentListItem();
+    if (!entry)
+        return;
+    // A removed value goes in every language: left in place, the labels after it would name other values.
+    const QStringList codes = entry->languages();
+    for (const QString &code : codes) {
+        if (code == language || removedValues.isEmpty())
+            continue;
+        MarketItemLanguageData texts = entry->languageData(code);
+        for (const QPair<int, int> &removed : std::as_const(removedValues))
+            removeValueLabel(texts, removed.first, removed.second);
+        entry->setLanguageData(code, texts);
+    }
+    removedValues.clear();
+    entry->setMarketItem(marketItem, language, itemTexts);
+    if (sheet)
+        sheet->commitMarketItems();
+    modified = false;
+}
+
+bool MarketItemEditDlg::askSaveChanges()
+{
+    if (!modified)
+        return true;
+    return StylizedMessageBox::question(this, tr("Save datas..."), tr("Datas have changed, do you want to save them ?"),
+                                        tr("If you click 'No' the changes will be lost."), QString(),
+                                        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes)
+           == QDialogButtonBox::Yes;
+}
+
+void MarketItemEditDlg::onPreviousItem()
+{
+    if (currentIndex <= 0)
+        return;
+    if (askSaveChanges())
+        saveCurrentItem();
+    --currentIndex;
+    showCurrentItem();
+}
+
+void MarketItemEditDlg::onNextItem()
+{
+    if (!listView || currentIndex >= listView->topLevelItemCount() - 1)
+        return;
+    if (askSaveChanges())
+        saveCurrentItem();
+    ++currentIndex;
+    showCurrentItem();
 }
 
 void MarketItemEditDlg::takeWidgetValues()
