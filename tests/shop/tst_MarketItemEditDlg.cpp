@@ -495,11 +495,10 @@ void TestMarketItemEditDlg::labelsFilledAndNamed()
     product.nb_option_0_vals = 3;
     MarketItemLanguageData texts;
     texts.options_0_title = QStringLiteral("Colour");
-    texts.options_0 = QStringList{QStringLiteral("Red")};
     auto dialog = open(product, texts);
     Ui_MarketItemEditDlgClass *ui = dialog->form();
     QCOMPARE(ui->leOption1->text(), QStringLiteral("Colour"));
-    QCOMPARE(dialog->workingTexts().options_0, (QStringList{"Red", "Option 1", "Option 2"}));
+    QCOMPARE(dialog->workingTexts().options_0, (QStringList{"Option 0", "Option 1", "Option 2"}));
     QCOMPARE(ui->lwOption1->item(2)->text(), QStringLiteral("Option 2"));
     QVERIFY(ui->lwOption1->item(2)->flags() & Qt::ItemIsEditable);
     QVERIFY(!dialog->isModified());
@@ -510,8 +509,17 @@ void TestMarketItemEditDlg::labelsFilledAndNamed()
 
     ui->leOption2->setText(QStringLiteral("Size"));
     QCOMPARE(dialog->workingTexts().options_1_title, QStringLiteral("Size"));
+    ui->tabWidget->setCurrentIndex(1);
+    const QString path = QDir::temp().filePath(QStringLiteral("market_item_edit_values.png"));
+    QVERIFY(dialog->grab().save(path));
+    qInfo() << "grabbed" << path;
 
-    // A label stored beyond the count names no value: the new value shows and stores its own.
+    // Labels missing after stored ones are filled; a label stored beyond the count names no value,
+    // so the new value shows and stores its own.
+    product.nb_option_0_vals = 2;
+    texts.options_0 = QStringList{QStringLiteral("Red")};
+    dialog->showProduct(product, texts);
+    QCOMPARE(dialog->workingTexts().options_0, (QStringList{"Red", "Option 1"}));
     product.nb_option_0_vals = 1;
     texts.options_0 = QStringList{QStringLiteral("Red"), QStringLiteral("Stale")};
     dialog->showProduct(product, texts);
