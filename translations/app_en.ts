@@ -8158,4 +8158,102 @@ Error: %2</translation>
         <translation>Active text vectorization</translation>
     </message>
 </context>
+<context>
+    <name>MarketItemEditDlgClass</name>
+    <message>
+        <source>MarketItemEditDlg</source>
+        <translation>MarketItemEditDlg</translation>
+    </message>
+    <message>
+        <source>Sub Title</source>
+        <translation>Sub Title</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unavailable article</source>
+        <translation>Unavailable article</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Edit details article link</source>
+        <translation>Edit details article link</translation>
+    </message>
+    <message>
+        <source>Code product</source>
+        <translation>Code product</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Custom Price:</source>
+        <translation>Custom Price:</translation>
+    </message>
+    <message>
+        <source>You can define option list for yours articles like color/size choice</source>
+        <translation>You can define option list for yours articles like color/size choice</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Previous article</source>
+        <translation>Previous article</translation>
+    </message>
+    <message>
+        <source>Next article</source>
+        <translation>Next article</translation>
+    </message>
+</context>
+<context>
+    <name>MarketItemEditDlg</name>
+    <message>
+        <source>Add a new option</source>
+        <translation>Add a new option</translation>
+    </message>
+    <message>
+        <source>Remove the selected option</source>
+        <translation>Remove the selected option</translation>
+    </message>
+    <message>
+        <source>Edit the selected option</source>
+        <translation>Edit the selected option</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>New option value %1</source>
+        <translation>New option value %1</translation>
+    </message>
+    <message>
+        <source>Save datas...</source>
+        <translation>Save datas...</translation>
+    </message>
+    <message>
+        <source>Datas have changed, do you want to save them ?</source>
+        <translation>Datas have changed, do you want to save them ?</translation>
+    </message>
+    <message>
+        <source>If you click &apos;No&apos; the changes will be lost.</source>
+        <translation>If you click &apos;No&apos; the changes will be lost.</translation>
+    </message>
+</context>
 </TS>

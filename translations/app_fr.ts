@@ -8384,4 +8384,102 @@ Erreur : %2</translation>
         <translation>Activer la vectorisation du texte</translation>
     </message>
 </context>
+<context>
+    <name>MarketItemEditDlgClass</name>
+    <message>
+        <source>MarketItemEditDlg</source>
+        <translation>Modifier l&apos;article</translation>
+    </message>
+    <message>
+        <source>Sub Title</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unavailable article</source>
+        <translation>Article indisponible</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Edit details article link</source>
+        <translation>Modifier le lien de détails de l&apos;article</translation>
+    </message>
+    <message>
+        <source>Code product</source>
+        <translation>Code produit</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Custom Price:</source>
+        <translation>Prix personnalisé :</translation>
+    </message>
+    <message>
+        <source>You can define option list for yours articles like color/size choice</source>
+        <translation>Vous pouvez définir des listes d&apos;options pour vos articles, comme un choix de couleur ou de taille</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Previous article</source>
+        <translation>Article précédent</translation>
+    </message>
+    <message>
+        <source>Next article</source>
+        <translation>Article suivant</translation>
+    </message>
+</context>
+<context>
+    <name>MarketItemEditDlg</name>
+    <message>
+        <source>Add a new option</source>
+        <translation>Ajouter une nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>Remove the selected option</source>
+        <translation>Supprimer la valeur sélectionnée</translation>
+    </message>
+    <message>
+        <source>Edit the selected option</source>
+        <translation>Modifier la valeur sélectionnée</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>New option value %1</source>
+        <translation>Nouvelle valeur %1</translation>
+    </message>
+    <message>
+        <source>Save datas...</source>
+        <translation>Enregistrer les données...</translation>
+    </message>
+    <message>
+        <source>Datas have changed, do you want to save them ?</source>
+        <translation>Les données ont changé, voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>If you click &apos;No&apos; the changes will be lost.</source>
+        <translation>Si vous cliquez sur « Non », les modifications seront perdues.</translation>
+    </message>
+</context>
 </TS>

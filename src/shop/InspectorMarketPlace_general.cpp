@@ -4,6 +4,7 @@
 #include "canvas/WysiwygView.h"
 #include "inspector/WysiwygPropertiesManager.h"
 #include "model/WebProject.h"
+#include "shop/MarketItemEditDlg.h"
 #include "shop/MarketLayout.h"
 #include "shop/MarketListView.h"
 #include "shop/UIMarketOptions.h"
@@ -296,7 +297,16 @@ void InspectorMarketPlace_general::editCurrentMarketItemProperties()
     const QList<QTreeWidgetItem *> selected = treeview_items->selectedItems();
     if (selected.isEmpty())
         return;
-    // The product editor is not available yet: the product stays as it is.
+    // Each save in the editor writes its row and commits the list itself.
+    MarketItemEditDlg dialog(getView(), currentLanguage);
+    dialog.listView = treeview_items;
+    dialog.currentIndex = treeview_items->indexOfTopLevelItem(selected.first());
+    dialog.sheet = this;
+    if (dialog.currentIndex < 0)
+        return;
+    dialog.showCurrentItem();
+    if (ModalRunner::exec(&dialog) == QDialog::Accepted)
+        dialog.saveCurrentItem();
 }
 
 void InspectorMarketPlace_general::writeMarketItems()

@@ -70,6 +70,14 @@ MarketItemLanguageData MarketListViewItem::languageData(const QString &language)
     return textsByLanguage.value(key(language), MarketItemLanguageData());
 }
 
+QStringList MarketListViewItem::languages() const
+{
+    QStringList codes;
+    for (auto it = textsByLanguage.constBegin(); it != textsByLanguage.constEnd(); ++it)
+        codes << (it.key() == QLatin1String("#") ? QString() : it.key());
+    return codes;
+}
+
 void MarketListViewItem::setMarketItem(const VrenkDataMarketPlaceItem &item, const QString &language,
                                        const MarketItemLanguageData &texts)
 {

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -48,6 +49,8 @@ public:
     void setLanguageData(const QString &language, const MarketItemLanguageData &texts);
     // Empty texts for a language the row does not hold.
     MarketItemLanguageData languageData(const QString &language) const;
+    // The codes of the languages the row holds texts for.
+    QStringList languages() const;
     // Takes the product and its texts in that language, then shows them.
     void setMarketItem(const VrenkDataMarketPlaceItem &item, const QString &language,
                        const MarketItemLanguageData &texts);
