@@ -299,14 +299,15 @@ private slots:
         QVERIFY(html.contains("width=\"320\" height=\"240\""));
         QVERIFY(html.contains("<param name=\"movie\" value=\"m.swf\">"));
 
-        for (const char *name : {"../x.html", "sub/x.html", "/tmp/x.html"}) {
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.html"));
+        for (const QString &name : {QStringLiteral("../x.html"), QStringLiteral("sub/x.html"), elsewhere}) {
             MessageCapture capture;
-            Transformed t(SwfCompiler::builtInStylesheet(), movie.arg(QLatin1String(name)), output);
-            QVERIFY2(!t.ok(), name);
+            Transformed t(SwfCompiler::builtInStylesheet(), movie.arg(name), output);
+            QVERIFY2(!t.ok(), qPrintable(name));
             QVERIFY(capture.errText().contains("denied"));
         }
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.html"))));
-        QVERIFY(!QFile::exists(QStringLiteral("/tmp/x.html")));
+        QVERIFY(!QFile::exists(elsewhere));
         QVERIFY(!QDir(dir.filePath(QStringLiteral("out dir/sub"))).exists());
     }
 
