@@ -17,6 +17,8 @@ packages=(
   libcurl4-openssl-dev libssl-dev
   # fonts with the metrics generated pages are laid out with
   fonts-liberation
+  # the font the SWF compiler's font import is tested with
+  fonts-dejavu-core
   # real servers and interpreters used by the tests
   python3 python3-pyftpdlib python3-openssl vsftpd php-cli php-mbstring
   # generated pages checked in a real browser

@@ -2,6 +2,7 @@
 #include "app/ApplicationSettings.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStartup.h"
+#include "swf/SwfCompiler.h"
 #include "widgets/ModalRunner.h"
 
 #include <QIcon>
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
         return 0;
     }
     app.listen();
+    // The XML libraries and their extension modules are set up on the main thread,
+    // before a generation run compiles in its worker.
+    SwfCompiler::instance();
     installInterfaceLanguage();
     chooseWidgetStyle(storedStyle);
 

@@ -35,8 +35,14 @@ QString FontLibraryBuilder::encodeGlyphs(const QString &glyphs)
 {
     QString out;
     out.reserve(glyphs.size() * 6);
-    for (const QChar c : glyphs)
-        out += QLatin1String("&#") + QString::number(c.unicode()) + QLatin1Char(';');
+    for (const QChar c : glyphs) {
+        const char16_t u = c.unicode();
+        // Font codes are 16-bit, and a reference XML cannot carry would make the
+        // whole description unreadable: such characters are left out.
+        if (c.isSurrogate() || (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        out += QLatin1String("&#") + QString::number(u) + QLatin1Char(';');
+    }
     return out;
 }
 
@@ -74,6 +80,5 @@ bool FontLibraryBuilder::build()
     const QString movie = description();
     if (QFile::exists(outputPath))
         QFile::remove(outputPath);
-    SwfCompiler *compiler = SwfCompiler::instance();
-    return compiler && compiler->compile(movie, outputPath) == 0;
+    return SwfCompiler::instance()->compile(movie, outputPath) == 0;
 }

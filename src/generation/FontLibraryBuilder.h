@@ -17,7 +17,8 @@ public:
     // True when the library file was written; an older library is gone either way.
     bool build();
 
-    // Every UTF-16 code unit as a decimal character reference.
+    // Every character of the first plane as a decimal character reference; those
+    // beyond it and those XML cannot carry are left out.
     static QString encodeGlyphs(const QString &glyphs);
 
 private:

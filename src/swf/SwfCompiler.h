@@ -1,19 +1,58 @@
 #pragma once
 
+#include <libxml/tree.h>
+
 #include <QString>
 
-// Turns a movie description into an SWF file. The program holds one compiler;
-// until one is installed there is none, and callers report that they could not compile.
+struct _xsltStylesheet;
+
+// Turns a movie description into an SWF file: the built-in stylesheet rewrites it
+// into SWF records, which are written compressed or plain. One per process.
 class SwfCompiler
 {
 public:
+    SwfCompiler();
     virtual ~SwfCompiler() = default;
+    SwfCompiler(const SwfCompiler &) = delete;
+    SwfCompiler &operator=(const SwfCompiler &) = delete;
 
-    // Null while no compiler is installed.
+    // The compiler installed with setInstance, else the program's own, made on first use.
     static SwfCompiler *instance();
-    // Installs the process-wide compiler (not owned); null removes it.
+    // Installs a stand-in (not owned); null restores the program's own.
     static void setInstance(SwfCompiler *compiler);
 
-    // 0 when the file was written at the output path, -1 on any failure.
-    virtual int compile(const QString &description, const QString &outputPath) = 0;
+    // 0 when the file was written at the output path, -1 on any failure, after
+    // which nothing is at the path.
+    virtual int compile(const QString &description, const QString &outputPath);
+
+    QString log() const { return m_log; }
+    void appendLog(const QString &message);
+    // Reports into the program's compiler log from outside the compiler.
+    static void appendToLog(const QString &message);
+
+    bool quiet() const { return m_quiet; }
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+    bool trace() const { return m_trace; }
+    void setTrace(bool trace) { m_trace = trace; }
+    bool dump() const { return m_dump; }
+    void setDump(bool dump) { m_dump = dump; }
+
+    // The steps of a compile, each on its own.
+    // The description as a document (owned by the caller), or null when it is
+    // not well-formed or carries a document type.
+    static xmlDocPtr parseDescription(const QString &description);
+    // The stylesheet compiled from its text, or null.
+    static _xsltStylesheet *parseStylesheet(const QByteArray &text);
+    // The built-in stylesheet's text.
+    static QByteArray builtInStylesheet();
+    // The result of applying the stylesheet (owned by the caller), or null when the
+    // transformation failed or stopped part-way. Secondary documents may only be
+    // written beside the output path.
+    xmlDocPtr transform(_xsltStylesheet *stylesheet, xmlDocPtr input, const QString &outputPath) const;
+
+private:
+    QString m_log;
+    bool m_quiet = false;
+    bool m_trace = false;
+    bool m_dump = false;
 };

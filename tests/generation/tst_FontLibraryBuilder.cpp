@@ -71,8 +71,13 @@ private slots:
     void encodesEveryCodeUnit()
     {
         QCOMPARE(FontLibraryBuilder::encodeGlyphs(QString()), QString());
-        // A character beyond the first plane stays two surrogate references.
-        QCOMPARE(FontLibraryBuilder::encodeGlyphs(QString::fromUcs4(U"\U0001F600")), QStringLiteral("&#55357;&#56832;"));
+        // Font codes are 16-bit: a character beyond the first plane is left out, as is
+        // anything else an XML parser would refuse.
+        QCOMPARE(FontLibraryBuilder::encodeGlyphs(QString::fromUcs4(U"a\U0001F600b")), QStringLiteral("&#97;&#98;"));
+        QCOMPARE(FontLibraryBuilder::encodeGlyphs(QString(QChar(0xD800)) + QChar(0xDC00) + QChar(0xDBFF) + QLatin1Char('c')),
+                 QStringLiteral("&#99;"));
+        QCOMPARE(FontLibraryBuilder::encodeGlyphs(QString::fromUtf16(u"\u0001\t\n\r\u001F \uFFFE\uFFFF\uFFFD")),
+                 QStringLiteral("&#9;&#10;&#13;&#32;&#65533;"));
     }
 
     void buildReplacesTheOldLibrary()
@@ -96,16 +101,8 @@ private slots:
         QCOMPARE(written.readAll(), builder.description().toLatin1());
     }
 
-    void failedCompileLeavesNoLibrary_data()
-    {
-        QTest::addColumn<bool>("withCompiler");
-        QTest::newRow("compiler fails") << true;
-        QTest::newRow("no compiler installed") << false;
-    }
-
     void failedCompileLeavesNoLibrary()
     {
-        QFETCH(bool, withCompiler);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("vrenk_fonts.swf"));
         QFile old(path);
@@ -115,8 +112,7 @@ private slots:
 
         RecordingCompiler compiler;
         compiler.fail = true;
-        if (withCompiler)
-            SwfCompiler::setInstance(&compiler);
+        SwfCompiler::setInstance(&compiler);
         QVERIFY(!FontLibraryBuilder({}, path).build());
         QVERIFY(!QFile::exists(path));
     }

@@ -1,5 +1,6 @@
 #include "model/GenerationFixture.h"
 
+#include "generation/FontUsageList.h"
 #include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/SitePublicationSettings.h"
@@ -48,8 +49,9 @@ struct GeneratedSite
     bool ftp = false;
     QString target;
 
-    explicit GeneratedSite(const QString &serverMode)
-        : mode(serverMode)
+    explicit GeneratedSite(const QString &serverMode, int renderings = 1)
+        : site(renderings)
+        , mode(serverMode)
         , ftp(!serverMode.isEmpty())
     {
         site.request.WorkPath = site.project.projectContext().distantPath();
@@ -117,6 +119,7 @@ struct GeneratedSite
         int status = -1;
         QStringList uploads;
         QStringList removals;
+        QStringList console;
         QString error;
     };
 
@@ -130,6 +133,8 @@ struct GeneratedSite
                          [&](const PublishedElementInfo &element) { result.uploads << element.elementId; });
         QObject::connect(&thread, &PublisherThread::resourceRemoved,
                          [&](const PublishedElementInfo &element) { result.removals << element.elementId; });
+        QObject::connect(&thread, &PublisherThread::consoleInformations,
+                         [&](const QString &text) { result.console << text; });
         QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool ok) {
             result.ok = ok;
             finished = true;
@@ -155,6 +160,7 @@ private slots:
     void publishesTheGeneratedSite_data();
     void publishesTheGeneratedSite();
     void fileWithANewIdentifierIsSentAgain();
+    void flashVersionPublishesItsFontLibrary();
 };
 
 void TestPublisherGeneration::publishesTheGeneratedSite_data()
@@ -262,6 +268,36 @@ void TestPublisherGeneration::fileWithANewIdentifierIsSentAgain()
     const auto third = site.publish();
     QVERIFY2(third.ok, qPrintable(third.error));
     QCOMPARE(third.uploads, sentFile);
+}
+
+void TestPublisherGeneration::flashVersionPublishesItsFontLibrary()
+{
+    GeneratedSite site(QStringLiteral("plain"), 2);
+    // Texts in two fonts, one of them holding a character beyond 16-bit font codes.
+    site.site.project.fontsGlyphs()->setItems(FontUsageList(
+        {FontUsage(QStringLiteral("DejaVu Sans"), QString::fromUtf8("Hello \xf0\x9f\x98\x80!"), false, false),
+         FontUsage(QStringLiteral("DejaVu Serif"), QStringLiteral("World"), true, true)}));
+    QVERIFY(site.configure());
+
+    const auto first = site.publish();
+    QVERIFY2(first.ok, qPrintable(first.error));
+    QVERIFY(first.console.contains(QStringLiteral("Create font library vrenk_fonts.swf")));
+    QVERIFY(first.console.filter(QStringLiteral("Can't produce")).isEmpty());
+    const QString library = site.site.request.WorkPath + QStringLiteral("vrenk_fonts.swf");
+    QFile file(library);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith(QByteArray("CWS\x08", 4)));
+    QCOMPARE(filesUnder(site.siteRoot()).value(QStringLiteral("vrenk_fonts.swf")), bytes);
+    QVERIFY(first.uploads.contains(QStringLiteral("vrenk_fonts.swf")));
+
+    // Fonts unchanged: the library is neither made nor sent again.
+    const QDateTime written = QFileInfo(library).lastModified();
+    const auto second = site.publish();
+    QVERIFY2(second.ok, qPrintable(second.error));
+    QVERIFY(second.console.filter(QStringLiteral("font library")).isEmpty());
+    QVERIFY(!second.uploads.contains(QStringLiteral("vrenk_fonts.swf")));
+    QCOMPARE(QFileInfo(library).lastModified(), written);
 }
 
 QTEST_MAIN(TestPublisherGeneration)

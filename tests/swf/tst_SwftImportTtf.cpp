@@ -1,0 +1,283 @@
+#include "MessageCapture.h"
+#include "TransformFixture.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// The font record import-ttf returns for the given arguments, plus what map-id
+// then says of an extra name.
+class Import : public Transformed
+{
+public:
+    explicit Import(const QByteArray &arguments, const QByteArray &mapped = "-")
+        : Transformed(probeStylesheet("<xsl:copy-of select=\"swft:import-ttf(" + arguments + ")/ttf/DefineFont2\"/>"
+                                      "<m><xsl:value-of select=\"swft:map-id('" + mapped + "')\"/></m>"),
+                      QStringLiteral("<m/>"), dir.filePath(QStringLiteral("o.swf")))
+    {
+    }
+    QString font(const QString &expression) const { return text(expression, QStringLiteral("/r/DefineFont2")); }
+
+private:
+    static QTemporaryDir dir;
+};
+QTemporaryDir Import::dir;
+
+QFont dejaVu(const QString &family = QStringLiteral("DejaVu Sans"), bool bold = false, bool italic = false)
+{
+    QFont font(family);
+    font.setPixelSize(1024);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
+    return font;
+}
+
+QString advances(const QFont &font, const QString &chars)
+{
+    const QFontMetricsF metrics(font);
+    QStringList out;
+    for (const QChar c : chars)
+        out << QString::number(int(std::trunc(metrics.horizontalAdvance(c))));
+    return out.join(QLatin1Char(' '));
+}
+
+int attr(xmlNodePtr node, const char *name)
+{
+    xmlChar *value = xmlGetProp(node, BAD_CAST name);
+    const int result = value ? atoi(reinterpret_cast<const char *>(value)) : 0;
+    xmlFree(value);
+    return result;
+}
+
+bool named(xmlNodePtr node, const char *name)
+{
+    return node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, BAD_CAST name);
+}
+
+} // namespace
+
+class TestSwftImportTtf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(QFontInfo(dejaVu()).family() == QLatin1String("DejaVu Sans")); }
+
+    void glyphsInCodeOrder_data()
+    {
+        QTest::addColumn<QByteArray>("glyphs");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("chars");
+        QTest::newRow("sorted") << QByteArray("ba") << "97 98" << "ab";
+        QTest::newRow("duplicates kept") << QByteArray("aa") << "97 97" << "aa";
+        QTest::newRow("beyond Latin-1") << QByteArray("\xe2\x82\xac" "z\xc3\xa9") << "122 233 8364"
+                                        << QString::fromUtf8("z\xc3\xa9\xe2\x82\xac");
+        QTest::newRow("beyond 16 bits skipped") << QByteArray("a\xf0\x9f\x98\x80") << "97" << "a";
+    }
+
+    void glyphsInCodeOrder()
+    {
+        QFETCH(QByteArray, glyphs);
+        QFETCH(QString, codes);
+        QFETCH(QString, chars);
+        MessageCapture capture;
+        Import t("'', '" + glyphs + "', 'DejaVu%20Sans', 0");
+        QVERIFY2(t.ok(), capture.errText().constData());
+        QCOMPARE(t.list(QStringLiteral("/r/DefineFont2/glyphs/Glyph/@map")), codes);
+        QCOMPARE(t.list(QStringLiteral("/r/DefineFont2/advance/Short/@value")), advances(dejaVu(), chars));
+        QCOMPARE(t.font(QStringLiteral("count(bounds/Rectangle)")), QString::number(chars.size()));
+        QCOMPARE(capture.errText().contains("U+1F600"), glyphs.contains("\xf0\x9f\x98\x80"));
+    }
+
+    void outlinesCloseAndMatchTheToolkitsPath()
+    {
+        const QString chars = QString::fromUtf8("ag@%\xc3\xa9Q8");
+        Import t("'', '" + chars.toUtf8() + "', 'DejaVu%20Sans'");
+        QVERIFY(t.ok());
+        const QFont font = dejaVu();
+        QString sorted = chars;
+        std::sort(sorted.begin(), sorted.end());
+        xmlNodePtr def = xmlDocGetRootElement(t.doc)->children;
+        QVERIFY(named(def, "DefineFont2"));
+        xmlNodePtr glyphs = def->children;
+        xmlNodePtr bounds = glyphs->next->next;
+        QVERIFY(named(glyphs, "glyphs") && named(bounds, "bounds"));
+        xmlNodePtr glyph = glyphs->children;
+        xmlNodePtr rect = bounds->children;
+        for (const QChar c : sorted) {
+            QVERIFY(named(glyph, "Glyph") && named(rect, "Rectangle"));
+            int x = 0, y = 0, sumX = 0, sumY = 0, subpaths = 0;
+            int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+            const auto include = [&] {
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            };
+            for (xmlNodePtr e = glyph->children->children->children; e; e = e->next) {
+                if (named(e, "ShapeSetup") && xmlHasProp(e, BAD_CAST "x")) {
+                    QCOMPARE(std::make_pair(sumX, sumY), std::make_pair(0, 0));
+                    QCOMPARE(attr(e, "fillStyle0"), 1);
+                    x = attr(e, "x"), y = attr(e, "y"), sumX = sumY = 0;
+                    ++subpaths;
+                } else if (named(e, "LineTo")) {
+                    x += attr(e, "x"), y += attr(e, "y"), sumX += attr(e, "x"), sumY += attr(e, "y");
+                } else if (named(e, "CurveTo")) {
+                    const int dx = attr(e, "x1") + attr(e, "x2"), dy = attr(e, "y1") + attr(e, "y2");
+                    x += dx, y += dy, sumX += dx, sumY += dy;
+                } else {
+                    continue;
+                }
+                include();
+            }
+            QCOMPARE(std::make_pair(sumX, sumY), std::make_pair(0, 0));
+            QVERIFY(subpaths > 0);
+            QPainterPath path;
+            path.addText(0, 0, font, QString(c));
+            const QRectF expected = path.boundingRect();
+            // Outline points are whole units (within one of the exact point) and the
+            // bounds are truncated toward zero: two units at most from the exact outline.
+            QVERIFY2(std::abs(attr(rect, "left") - expected.left()) <= 2 && std::abs(attr(rect, "top") - expected.top()) <= 2
+                         && std::abs(attr(rect, "right") - expected.right()) <= 2
+                         && std::abs(attr(rect, "bottom") - expected.bottom()) <= 2,
+                     qPrintable(QStringLiteral("%1: %6 %7 %8 %9 / %2 %3 %4 %5").arg(c).arg(expected.left()).arg(expected.top()).arg(expected.right()).arg(expected.bottom()).arg(attr(rect, "left")).arg(attr(rect, "top"))
+                                    .arg(attr(rect, "right")).arg(attr(rect, "bottom"))));
+            QVERIFY(minX >= attr(rect, "left") - 1 && maxX <= attr(rect, "right") + 1);
+            QVERIFY(minY >= attr(rect, "top") - 1 && maxY <= attr(rect, "bottom") + 1);
+            glyph = glyph->next, rect = rect->next;
+        }
+    }
+
+    void emptyAndBlankGlyphs()
+    {
+        const QFontMetricsF metrics(dejaVu());
+        const QString metricsText = QStringLiteral("%1 %2 %3").arg(int(metrics.ascent())).arg(int(metrics.descent()))
+                                        .arg(int(metrics.leading()));
+        for (const QByteArray &arguments : {QByteArray("'', '', 'DejaVu%20Sans'"), QByteArray("'', '', 'DejaVu%20Sans', 0")}) {
+            Import t(arguments);
+            QVERIFY(t.ok());
+            QCOMPARE(t.font(QStringLiteral("count(glyphs/*) + count(advance/*) + count(bounds/*) + count(wideKerning/*)")),
+                     QStringLiteral("0"));
+            QCOMPARE(t.font(QStringLiteral("concat(@ascent,' ',@descent,' ',@leading)")), metricsText);
+        }
+        Import space("'', ' ', 'DejaVu%20Sans'");
+        QCOMPARE(space.font(QStringLiteral("concat(glyphs/Glyph/@map,' ',count(glyphs//LineTo | glyphs//CurveTo),' ',"
+                                           "bounds/Rectangle/@left,bounds/Rectangle/@right,bounds/Rectangle/@top,"
+                                           "bounds/Rectangle/@bottom)")),
+                 QStringLiteral("32 0 0000"));
+        QCOMPARE(space.font(QStringLiteral("advance/Short/@value")), advances(dejaVu(), QStringLiteral(" ")));
+    }
+
+    void recordFields_data()
+    {
+        QTest::addColumn<QByteArray>("arguments");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("regular") << QByteArray("'', 'a', 'DejaVu%20Sans'") << "00000 1 00 1DejaVu%20Sans";
+        QTest::newRow("bold italic") << QByteArray("'@bi', 'a', 'DejaVu%20Sans'") << "00000 1 11 1DejaVu%20Sans";
+        QTest::newRow("letters anywhere") << QByteArray("'bitmap.ttf', 'a', 'DejaVu%20Sans'")
+                                          << "00000 1 11 1DejaVu%20Sans";
+        QTest::newRow("upper case is no style") << QByteArray("'@BI', 'a', 'DejaVu%20Sans'") << "00000 1 00 1DejaVu%20Sans";
+        QTest::newRow("no name") << QByteArray("'@i'") << "00000 1 01 0";
+    }
+
+    void recordFields()
+    {
+        QFETCH(QByteArray, arguments);
+        QFETCH(QString, fields);
+        Import t(arguments);
+        QVERIFY(t.ok());
+        QCOMPARE(t.font(QStringLiteral("concat(@objectID,@isShiftJIS,@isUnicode,@isANSII,@language,' ',"
+                                       "@wideGlyphOffsets,' ',@bold,@italic,' ',count(@name),@name)")),
+                 fields);
+    }
+
+    void styleChoosesTheFace()
+    {
+        const QString chars = QStringLiteral("Wim");
+        Import bold("'@b', 'Wim', 'DejaVu%20Sans'");
+        QCOMPARE(bold.list(QStringLiteral("/r/DefineFont2/advance/Short/@value")), advances(dejaVu(QStringLiteral("DejaVu Sans"), true), chars));
+        Import italic("'@i', 'Wim', 'DejaVu%20Serif'");
+        QCOMPARE(italic.list(QStringLiteral("/r/DefineFont2/advance/Short/@value")),
+                 advances(dejaVu(QStringLiteral("DejaVu Serif"), false, true), chars));
+        QVERIFY(advances(dejaVu(QStringLiteral("DejaVu Sans"), true), chars) != advances(dejaVu(), chars));
+    }
+
+    void percentEncodedFamily()
+    {
+        Import t("'', 'im', 'DejaVu%20Sans%20Mono'", "DejaVu%20Sans%20Mono_ascent");
+        QVERIFY(t.ok());
+        const QFont mono = dejaVu(QStringLiteral("DejaVu Sans Mono"));
+        QCOMPARE(t.list(QStringLiteral("/r/DefineFont2/advance/Short/@value")), advances(mono, QStringLiteral("im")));
+        QCOMPARE(t.font(QStringLiteral("advance/Short[1]/@value = advance/Short[2]/@value")), QStringLiteral("true"));
+        QCOMPARE(t.font(QStringLiteral("@name")), QStringLiteral("DejaVu%20Sans%20Mono"));
+        QCOMPARE(t.text(QStringLiteral("/r/m")), QString::number(int(QFontMetricsF(mono).ascent())));
+    }
+
+    void symbolOffset()
+    {
+        Import t("'', 'AV', 'DejaVu%20Sans', -61440");
+        QVERIFY(t.ok());
+        QCOMPARE(t.list(QStringLiteral("/r/DefineFont2/glyphs/Glyph/@map")), QStringLiteral("65 86"));
+        QCOMPARE(t.list(QStringLiteral("/r/DefineFont2/advance/Short/@value")),
+                 advances(dejaVu(), QString(QChar(0xF041)) + QChar(0xF056)));
+    }
+
+    void kerning()
+    {
+        Import t("'', 'VAo', 'DejaVu%20Sans'");
+        QVERIFY(t.ok());
+        const QFontMetricsF metrics(dejaVu());
+        const double av = metrics.horizontalAdvance(QStringLiteral("AV")) - metrics.horizontalAdvance(QLatin1Char('A'))
+                          - metrics.horizontalAdvance(QLatin1Char('V'));
+        QVERIFY(av <= -1);
+        QCOMPARE(t.font(QStringLiteral("wideKerning/WideKerning[@a=65 and @b=86]/@adjustment")),
+                 QString::number(quint16(qint16(std::trunc(av)))));
+        // Only the pairs the font kerns, in the order of the first glyph, then the second.
+        QString expected;
+        const QString sorted = QStringLiteral("AVo");
+        for (const QChar a : sorted)
+            for (const QChar b : sorted) {
+                const double k = metrics.horizontalAdvance(QString(a) + b) - metrics.horizontalAdvance(a)
+                                 - metrics.horizontalAdvance(b);
+                if (k != 0)
+                    expected += QStringLiteral("%1-%2:%3 ").arg(a.unicode()).arg(b.unicode()).arg(quint16(qint16(std::trunc(k))));
+            }
+        QString actual;
+        for (int i = 1; i <= t.font(QStringLiteral("count(wideKerning/WideKerning)")).toInt(); ++i)
+            actual += t.font(QStringLiteral("concat(wideKerning/WideKerning[%1]/@a,'-',wideKerning/WideKerning[%1]/@b,':',"
+                                            "wideKerning/WideKerning[%1]/@adjustment,' ')").arg(i));
+        QCOMPARE(actual, expected);
+        QVERIFY(!actual.contains(QLatin1String("111-111")));
+    }
+
+    void kerningPairsStopAtWhatTheTagCounts()
+    {
+        // Marks, and letters of scripts whose shaping joins them, measure apart from their
+        // single widths in many more pairs than the tag can count.
+        QString glyphs;
+        for (char16_t c = 0x300; glyphs.size() < 1000; ++c)
+            if (QChar(c).isPrint() && !QChar(c).isSpace())
+                glyphs += QChar(c);
+        MessageCapture capture;
+        Import t("'', '" + glyphs.toUtf8() + "', 'DejaVu%20Sans'");
+        QVERIFY(t.ok());
+        QCOMPARE(t.font(QStringLiteral("count(wideKerning/WideKerning)")), QStringLiteral("65535"));
+        QVERIFY(capture.errText().contains("WARNING: import-ttf: more than 65535 kerning pairs, the others left out"));
+    }
+
+    void wrongArgumentCounts()
+    {
+        for (const QByteArray &arguments : {QByteArray(""), QByteArray("'', 'a', 'DejaVu%20Sans', 0, 1")}) {
+            MessageCapture capture;
+            Import t(arguments);
+            QVERIFY(!t.ok());
+            QVERIFY(capture.errText().contains("Invalid number of arguments"));
+        }
+    }
+};
+
+QTEST_MAIN(TestSwftImportTtf)
+#include "tst_SwftImportTtf.moc"
