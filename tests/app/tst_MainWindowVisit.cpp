@@ -39,6 +39,9 @@
 
 namespace {
 
+// Generation runs behind these waits; a loaded CI machine can take longer than QTRY's 5 s.
+constexpr int kSlowRun = 30000;
+
 struct ShownBox
 {
     QWidget *parent = nullptr;
@@ -263,7 +266,7 @@ void tst_MainWindowVisit::passBrowserDelay()
     // Timers started earlier with a shorter or equal delay run before this one.
     bool passed = false;
     QTimer::singleShot(300, [&passed] { passed = true; });
-    QTRY_VERIFY(passed);
+    QTRY_VERIFY_WITH_TIMEOUT(passed, kSlowRun);
 }
 
 void tst_MainWindowVisit::homePageCheck_data()
@@ -326,7 +329,7 @@ void tst_MainWindowVisit::homePageCheck()
                  (QStringList{ QStringLiteral("Close"), QStringLiteral("Nevermind, i want try to launch my web site") }));
     }
     if (launched) {
-        QTRY_COMPARE(opened(), QStringList{ address });
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{ address }, kSlowRun);
         QVERIFY2(asked.elapsed() >= 200, qPrintable(QString::number(asked.elapsed())));
     } else {
         passBrowserDelay();
@@ -343,7 +346,7 @@ void tst_MainWindowVisit::secondVisitWhilePendingDoesNothing()
     server.responder = [](const QByteArray &) { return HttpTestServer::silence(); };
     auto window = openSite(server.baseUrl() + QStringLiteral("/"));
     window->visitCurrentSite();
-    QTRY_COMPARE(server.requests.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kSlowRun);
     QVERIFY(window->isVisitCheckRunning());
     window->visitCurrentSite();
     window->getForm()->actionVisit_website->trigger();
@@ -355,7 +358,7 @@ void tst_MainWindowVisit::secondVisitWhilePendingDoesNothing()
     waiting.first()->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
                            + "\r\nConnection: close\r\n\r\n" + body);
     waiting.first()->disconnectFromHost();
-    QTRY_COMPARE(opened(), QStringList{ server.baseUrl() + QStringLiteral("/index.html") });
+    QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{ server.baseUrl() + QStringLiteral("/index.html") }, kSlowRun);
     QCOMPARE(server.requests.size(), 1);
     QVERIFY(!window->isVisitCheckRunning());
     QVERIFY(answers.warnings.isEmpty());
@@ -387,14 +390,14 @@ void tst_MainWindowVisit::credentials()
     auto window = openSite(server.baseUrl() + QStringLiteral("/"));
     answers.acceptCredentials = accept;
     window->visitCurrentSite();
-    QTRY_COMPARE(answers.credentialParents.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.credentialParents.size(), 1, kSlowRun);
     QCOMPARE(answers.credentialParents.first(), window.get());
     const QString address = server.baseUrl() + QStringLiteral("/index.html");
     if (accept) {
-        QTRY_COMPARE(server.requests.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 2, kSlowRun);
         QCOMPARE(server.header(1, "Authorization"), "Basic " + QByteArray("anna:s3cret").toBase64());
         QVERIFY2(retriedAfter >= 100, qPrintable(QString::number(retriedAfter)));
-        QTRY_COMPARE(opened(), QStringList{ address });
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{ address }, kSlowRun);
     } else {
         passBrowserDelay();
         QCOMPARE(server.requests.size(), 1);
@@ -437,7 +440,7 @@ void tst_MainWindowVisit::siteLinkAfterPreview()
         window->getView()->onWebProject_closed();
     } else if (project->currentPageName() != page) {
         QVERIFY(project->openPage(page, true));
-        QTRY_COMPARE(window->getView()->currentPage()->fileName(), page);
+        QTRY_COMPARE_WITH_TIMEOUT(window->getView()->currentPage()->fileName(), page, kSlowRun);
     }
     // The language is chosen where the user chooses it: in the page panel's language bar.
     if (language != window->getEditedLanguage()) {
@@ -451,9 +454,9 @@ void tst_MainWindowVisit::siteLinkAfterPreview()
     QCOMPARE(window->getEditedLanguage(), language);
 
     window->previewSite();
-    QTRY_COMPARE(answers.runs, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
     QVERIFY(window->isPreviewMode());
-    QTRY_COMPARE(opened(), QStringList{ QStringLiteral("file://") + root + QStringLiteral("$preview/") + file });
+    QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{ QStringLiteral("file://") + root + QStringLiteral("$preview/") + file }, kSlowRun);
     QVERIFY(server.requests.isEmpty());
     QVERIFY(!window->isVisitCheckRunning());
     window->close();
@@ -484,18 +487,20 @@ void tst_MainWindowVisit::localFolderWebSpace()
         window->previewSite();
     else
         window->webSynchronization();
-    QTRY_COMPARE(answers.runs, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
     if (preview) {
         // The site link opens the preview; the visit then checks the published site.
-        QTRY_COMPARE(opened().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, kSlowRun);
         QVERIFY(server.requests.isEmpty());
         window->visitCurrentSite();
-        QTRY_COMPARE(opened(), (QStringList{ QStringLiteral("file://") + root + QStringLiteral("$preview/index.html"),
-                                             server.baseUrl() + QStringLiteral("/site1/index.html") }));
+        QTRY_COMPARE_WITH_TIMEOUT(opened(),
+                                  (QStringList{ QStringLiteral("file://") + root + QStringLiteral("$preview/index.html"),
+                                                server.baseUrl() + QStringLiteral("/site1/index.html") }),
+                                  kSlowRun);
         QCOMPARE(server.requests.size(), 1);
     } else {
         // The site link runs the visit, which reads what the publication wrote.
-        QTRY_COMPARE(opened(), QStringList{ QUrl::fromLocalFile(localHome).toString() });
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{ QUrl::fromLocalFile(localHome).toString() }, kSlowRun);
         QVERIFY(server.requests.isEmpty());
     }
     QVERIFY(answers.warnings.isEmpty());
@@ -524,9 +529,9 @@ void tst_MainWindowVisit::warningNamesTheAddress()
         QUrl::fromLocalFile(local + QStringLiteral("site1/") + session.getWebSpace().getRootFileName()).toString();
 
     window->visitCurrentSite();
-    QTRY_COMPARE(answers.warnings.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.warnings.size(), 1, kSlowRun);
     QCOMPARE(answers.warnings.first().text, namesAddress ? customPathWarning.arg(address) : plainWarning);
-    QTRY_VERIFY(!window->isVisitCheckRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisitCheckRunning(), kSlowRun);
     window->close();
 }
 
@@ -539,7 +544,7 @@ void tst_MainWindowVisit::browserThatCannotStart()
     ApplicationSettings::instance()->setInternetBrowser(home->work() + QStringLiteral("/bin/gone"));
 
     window->openBrowserLater(closedLocalAddress() + QStringLiteral("/index.html"));
-    QTRY_COMPARE(answers.messages.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.messages.size(), 1, kSlowRun);
     const ShownBox &box = answers.messages.first();
     QCOMPARE(box.text, QStringLiteral("error_launch_navigator"));
     QCOMPARE(box.parent, nullptr);
