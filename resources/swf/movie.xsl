@@ -11,9 +11,8 @@
     xmlns:svg="http://www.w3.org/2000/svg"
     xmlns:xlink="http://www.w3.org/1999/xlink"
     xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
-    xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"
     extension-element-prefixes="swft"
-    exclude-result-prefixes="str math dc rdf svg xlink inkscape sodipodi">
+    exclude-result-prefixes="str math dc rdf svg xlink inkscape">
 
 <xsl:output method="xml" indent="yes"/>
 
@@ -859,6 +858,7 @@
 <xsl:template match="svg:rect" mode="svg-define">
   <xsl:param name="id"/>
   <xsl:variable name="shape" select="swft:next-id()"/>
+  <!-- An absent x or y is 0, as in SVG. -->
   <xsl:variable name="x" select="sum(@x)"/>
   <xsl:variable name="y" select="sum(@y)"/>
   <DefineShape3 objectID="{$shape}">
@@ -890,10 +890,10 @@
   <xsl:call-template name="svg-edit-text">
     <xsl:with-param name="id" select="$inner"/>
     <xsl:with-param name="flowing" select="1"/>
-    <xsl:with-param name="left" select="$region/@x * 20"/>
-    <xsl:with-param name="right" select="($region/@x + $region/@width) * 20"/>
-    <xsl:with-param name="top" select="$region/@y * 20"/>
-    <xsl:with-param name="bottom" select="($region/@y + $region/@height) * 20"/>
+    <xsl:with-param name="left" select="sum($region[1]/@x) * 20"/>
+    <xsl:with-param name="right" select="(sum($region[1]/@x) + $region[1]/@width) * 20"/>
+    <xsl:with-param name="top" select="sum($region[1]/@y) * 20"/>
+    <xsl:with-param name="bottom" select="(sum($region[1]/@y) + $region[1]/@height) * 20"/>
   </xsl:call-template>
   <xsl:call-template name="svg-wrap">
     <xsl:with-param name="id" select="$id"/><xsl:with-param name="inner" select="$inner"/>
@@ -907,10 +907,10 @@
   <xsl:call-template name="svg-edit-text">
     <xsl:with-param name="id" select="$inner"/>
     <xsl:with-param name="flowing" select="0"/>
-    <xsl:with-param name="left" select="@x * 20"/>
-    <xsl:with-param name="right" select="@x * 30"/>
-    <xsl:with-param name="top" select="@y * 20"/>
-    <xsl:with-param name="bottom" select="@y * 30"/>
+    <xsl:with-param name="left" select="sum(@x) * 20"/>
+    <xsl:with-param name="right" select="sum(@x) * 30"/>
+    <xsl:with-param name="top" select="sum(@y) * 20"/>
+    <xsl:with-param name="bottom" select="sum(@y) * 30"/>
   </xsl:call-template>
   <xsl:call-template name="svg-wrap">
     <xsl:with-param name="id" select="$id"/><xsl:with-param name="inner" select="$inner"/>
