@@ -8,8 +8,11 @@
     xmlns:math="http://exslt.org/math"
     xmlns:dc="http://purl.org/dc/elements/1.1/"
     xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
+    xmlns:svg="http://www.w3.org/2000/svg"
+    xmlns:xlink="http://www.w3.org/1999/xlink"
+    xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
     extension-element-prefixes="swft"
-    exclude-result-prefixes="str math dc rdf">
+    exclude-result-prefixes="str math dc rdf svg xlink inkscape">
 
 <xsl:output method="xml" indent="yes"/>
 
@@ -506,6 +509,444 @@
     </actions>
   </DoInitAction>
 </xsl:template>
+
+<!-- Outside material: images, sounds, other movies and drawings named by a file -->
+
+<!-- The last three letters of a file name, in lower case. -->
+<xsl:template name="extension">
+  <xsl:param name="file"/>
+  <xsl:value-of select="translate(substring($file, string-length($file) - 2), 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')"/>
+</xsl:template>
+
+<xsl:template name="unknown-extension">
+  <xsl:message>WARNING: Cannot import <xsl:value-of select="@import"/> (unknown extension), skipping.</xsl:message>
+</xsl:template>
+
+<xsl:template match="clip[@import]|sound[@import]">
+  <xsl:variable name="id"><xsl:call-template name="object-id"/></xsl:variable>
+  <xsl:variable name="extension">
+    <xsl:call-template name="extension"><xsl:with-param name="file" select="string(@import)"/></xsl:call-template>
+  </xsl:variable>
+  <xsl:choose>
+    <xsl:when test="@mask">
+      <xsl:apply-templates select="swft:import-jpega(string(@import), string(@mask))/*" mode="makeswf">
+        <xsl:with-param name="id" select="$id"/>
+      </xsl:apply-templates>
+    </xsl:when>
+    <xsl:when test="$extension = 'jpg' or $extension = 'peg'">
+      <xsl:apply-templates select="swft:import-jpeg(string(@import))/*" mode="makeswf">
+        <xsl:with-param name="id" select="$id"/>
+      </xsl:apply-templates>
+    </xsl:when>
+    <xsl:when test="$extension = 'png'">
+      <xsl:apply-templates select="swft:import-png(string(@import))/*" mode="makeswf">
+        <xsl:with-param name="id" select="$id"/>
+      </xsl:apply-templates>
+    </xsl:when>
+    <xsl:when test="$extension = 'swf'">
+      <xsl:apply-templates select="swft:document(string(@import))/*" mode="makeswf">
+        <xsl:with-param name="id" select="$id"/>
+      </xsl:apply-templates>
+    </xsl:when>
+    <xsl:when test="$extension = 'svg'">
+      <xsl:apply-templates select="document(string(@import))/svg:svg" mode="svg">
+        <xsl:with-param name="id" select="$id"/>
+      </xsl:apply-templates>
+    </xsl:when>
+    <xsl:when test="$extension = 'mp3'">
+      <xsl:apply-templates select="swft:import-mp3(string(@import))/*" mode="makeswf">
+        <xsl:with-param name="id" select="$id"/>
+      </xsl:apply-templates>
+    </xsl:when>
+    <xsl:otherwise><xsl:call-template name="unknown-extension"/></xsl:otherwise>
+  </xsl:choose>
+  <xsl:call-template name="export"><xsl:with-param name="id" select="$id"/></xsl:call-template>
+  <xsl:if test="@class">
+    <xsl:call-template name="register-class">
+      <xsl:with-param name="class" select="@class"/>
+      <xsl:with-param name="linkage-id" select="string(@id)"/>
+    </xsl:call-template>
+  </xsl:if>
+</xsl:template>
+
+<!-- A bitmap alone, without the shape and sprite that show it. -->
+<xsl:template match="bitmap[@import]">
+  <xsl:variable name="id"><xsl:call-template name="object-id"/></xsl:variable>
+  <xsl:variable name="extension">
+    <xsl:call-template name="extension"><xsl:with-param name="file" select="string(@import)"/></xsl:call-template>
+  </xsl:variable>
+  <xsl:choose>
+    <xsl:when test="@mask">
+      <xsl:apply-templates select="swft:import-jpega(string(@import), string(@mask))/*" mode="bitmap">
+        <xsl:with-param name="id" select="$id"/>
+      </xsl:apply-templates>
+    </xsl:when>
+    <xsl:when test="$extension = 'jpg' or $extension = 'peg'">
+      <xsl:apply-templates select="swft:import-jpeg(string(@import))/*" mode="bitmap">
+        <xsl:with-param name="id" select="$id"/>
+      </xsl:apply-templates>
+    </xsl:when>
+    <xsl:when test="$extension = 'png'">
+      <xsl:apply-templates select="swft:import-png(string(@import))/*" mode="bitmap">
+        <xsl:with-param name="id" select="$id"/>
+      </xsl:apply-templates>
+    </xsl:when>
+    <xsl:otherwise><xsl:call-template name="unknown-extension"/></xsl:otherwise>
+  </xsl:choose>
+  <xsl:call-template name="export"><xsl:with-param name="id" select="$id"/></xsl:call-template>
+</xsl:template>
+
+<xsl:template match="jpeg" mode="bitmap">
+  <xsl:param name="id"/>
+  <DefineBitsJPEG2 objectID="{$id}"><xsl:copy-of select="data"/></DefineBitsJPEG2>
+</xsl:template>
+<xsl:template match="jpega" mode="bitmap">
+  <xsl:param name="id"/>
+  <DefineBitsJPEG3 objectID="{$id}" offset_to_alpha="{@offset_to_alpha}"><xsl:copy-of select="data"/></DefineBitsJPEG3>
+</xsl:template>
+<xsl:template match="png" mode="bitmap">
+  <xsl:param name="id"/>
+  <DefineBitsLossless2 objectID="{$id}" format="{@format}" width="{@width}" height="{@height}" n_colormap="{@n_colormap}">
+    <xsl:copy-of select="data"/>
+  </DefineBitsLossless2>
+</xsl:template>
+
+<!-- An image shown: the bitmap, a shape filled with it, and a sprite that places the
+     shape, scaled from pixels to twips. -->
+<xsl:template match="jpeg|jpega|png" mode="makeswf">
+  <xsl:param name="id"/>
+  <xsl:variable name="bitmap" select="swft:next-id()"/>
+  <xsl:variable name="shape" select="swft:next-id()"/>
+  <xsl:apply-templates select="." mode="bitmap"><xsl:with-param name="id" select="$bitmap"/></xsl:apply-templates>
+  <DefineShape objectID="{$shape}">
+    <bounds><Rectangle left="0" right="{@width}" top="0" bottom="{@height}"/></bounds>
+    <styles>
+      <StyleList>
+        <fillStyles>
+          <ClippedBitmap objectID="{$bitmap}"><matrix><Transform transX="0" transY="0"/></matrix></ClippedBitmap>
+        </fillStyles>
+        <lineStyles/>
+      </StyleList>
+    </styles>
+    <shapes>
+      <Shape>
+        <edges>
+          <ShapeSetup x="{@width}" y="{@height}" fillStyle1="1"/>
+          <LineTo x="{-@width}" y="0"/>
+          <LineTo x="0" y="{-@height}"/>
+          <LineTo x="{@width}" y="0"/>
+          <LineTo x="0" y="{@height}"/>
+          <ShapeSetup/>
+        </edges>
+      </Shape>
+    </shapes>
+  </DefineShape>
+  <DefineSprite objectID="{$id}" frames="1">
+    <tags>
+      <PlaceObject2 replace="0" depth="1" objectID="{$shape}">
+        <transform><Transform transX="0" transY="0" scaleX="20" scaleY="20"/></transform>
+      </PlaceObject2>
+      <ShowFrame/>
+      <End/>
+    </tags>
+  </DefineSprite>
+</xsl:template>
+
+<xsl:template match="mp3" mode="makeswf">
+  <xsl:param name="id"/>
+  <DefineSound objectID="{$id}" format="{@format}" rate="{@rate}" is16bit="{@is16bit}" stereo="{@stereo}" samples="{@samples}">
+    <xsl:copy-of select="data"/>
+  </DefineSound>
+</xsl:template>
+
+<!-- Another movie as one sprite: its definitions renumbered in a scope of their own,
+     its timeline inside the sprite. -->
+<xsl:template match="swf" mode="makeswf">
+  <xsl:param name="id"/>
+  <xsl:variable name="timeline" select="'|DoAction|End|FrameLabel|PlaceObject|PlaceObject2|RemoveObject|RemoveObject2|ShowFrame|SoundStreamBlock|SoundStreamHead|StartSound|'"/>
+  <swft:push-map/>
+  <xsl:apply-templates select="Header/tags/*[not(self::SetBackgroundColor) and not(contains($timeline, concat('|', name(), '|')))]" mode="idmap"/>
+  <DefineSprite objectID="{$id}" frames="{count(Header/tags/ShowFrame)}">
+    <tags>
+      <xsl:apply-templates select="Header/tags/*[contains($timeline, concat('|', name(), '|'))]" mode="idmap"/>
+    </tags>
+  </DefineSprite>
+  <swft:pop-map/>
+</xsl:template>
+
+<!-- A copy whose character ids pass through the id map. -->
+<xsl:template match="*" mode="idmap">
+  <xsl:copy><xsl:apply-templates select="@*|node()" mode="idmap"/></xsl:copy>
+</xsl:template>
+<xsl:template match="@*|text()" mode="idmap"><xsl:copy/></xsl:template>
+<xsl:template match="@objectID|@fontRef|@sprite" mode="idmap">
+  <xsl:attribute name="{name()}"><xsl:value-of select="swft:map-id(string(.))"/></xsl:attribute>
+</xsl:template>
+
+<!-- Assets another movie exports, fetched when this one plays. -->
+<xsl:template match="import">
+  <xsl:choose>
+    <xsl:when test="number(/*/@version) &gt;= 8">
+      <ImportAssets2 url="{@url}" reserved1="1" reserved2="0"><xsl:call-template name="import-symbols"/></ImportAssets2>
+    </xsl:when>
+    <xsl:otherwise>
+      <Import url="{@url}"><xsl:call-template name="import-symbols"/></Import>
+    </xsl:otherwise>
+  </xsl:choose>
+</xsl:template>
+
+<xsl:template name="import-symbols">
+  <symbols>
+    <xsl:if test="@symbol">
+      <Symbol objectID="{swft:map-id(string(@symbol))}" name="{@symbol}"/>
+    </xsl:if>
+    <xsl:if test="@file">
+      <xsl:for-each select="swft:document(string(@file))/swf/Header/tags/Export/symbols/*">
+        <Symbol objectID="{swft:map-id(string(@name))}" name="{@name}"/>
+      </xsl:for-each>
+    </xsl:if>
+  </symbols>
+</xsl:template>
+
+<!-- The definitions of another movie; its exported symbol of this id becomes this id. -->
+<xsl:template match="component">
+  <xsl:variable name="name" select="string(@id)"/>
+  <xsl:variable name="other" select="swft:document(string(@file))"/>
+  <swft:push-map/>
+  <xsl:apply-templates select="$other/swf/Header/tags/*[not(self::PlaceObject2 or self::ShowFrame or self::End)]" mode="idmap"/>
+  <xsl:variable name="id" select="swft:map-id(string($other/swf/Header/tags/Export/symbols/Symbol[@name = $name]/@objectID))"/>
+  <swft:pop-map/>
+  <xsl:value-of select="swft:set-map($name, $id)"/>
+  <xsl:message>New ID of "<xsl:value-of select="$name"/>" component is: <xsl:value-of select="$id"/></xsl:message>
+</xsl:template>
+
+<!-- SVG drawings: groups, rectangles and texts become sprites, shapes and text fields.
+     Definitions come first, innermost ones before the elements that place them. -->
+
+<xsl:template match="svg:svg" mode="svg">
+  <xsl:param name="id"/>
+  <xsl:apply-templates select="*" mode="svg-queue"/>
+  <DefineSprite objectID="{$id}" frames="1">
+    <tags>
+      <xsl:apply-templates select="*" mode="svg-place"/>
+      <ShowFrame/>
+      <End/>
+    </tags>
+  </DefineSprite>
+</xsl:template>
+
+<xsl:template match="svg:g|svg:path|svg:rect|svg:use|svg:text|svg:flowRoot" mode="svg-queue">
+  <xsl:variable name="id" select="swft:map-id(string(@id))"/>
+  <xsl:apply-templates select="*" mode="svg-queue"/>
+  <xsl:apply-templates select="." mode="svg-define"><xsl:with-param name="id" select="$id"/></xsl:apply-templates>
+</xsl:template>
+<xsl:template match="node()" mode="svg-queue"/>
+
+<xsl:template match="svg:g|svg:path|svg:rect|svg:use|svg:text|svg:flowRoot" mode="svg-place">
+  <PlaceObject2 replace="0" depth="{swft:next-depth()}">
+    <xsl:attribute name="name">
+      <xsl:choose>
+        <xsl:when test="@inkscape:label">
+          <xsl:call-template name="without-hash"><xsl:with-param name="text" select="string(@inkscape:label)"/></xsl:call-template>
+        </xsl:when>
+        <xsl:otherwise><xsl:value-of select="@id"/></xsl:otherwise>
+      </xsl:choose>
+    </xsl:attribute>
+    <xsl:attribute name="objectID">
+      <xsl:choose>
+        <xsl:when test="self::svg:use">
+          <xsl:variable name="target">
+            <xsl:call-template name="without-hash"><xsl:with-param name="text" select="string(@xlink:href)"/></xsl:call-template>
+          </xsl:variable>
+          <xsl:value-of select="swft:map-id(string($target))"/>
+        </xsl:when>
+        <xsl:otherwise><xsl:value-of select="swft:map-id(string(@id))"/></xsl:otherwise>
+      </xsl:choose>
+    </xsl:attribute>
+    <xsl:choose>
+      <xsl:when test="self::svg:use"><xsl:call-template name="svg-transform"/></xsl:when>
+      <xsl:otherwise><transform><Transform transX="0" transY="0"/></transform></xsl:otherwise>
+    </xsl:choose>
+  </PlaceObject2>
+</xsl:template>
+<xsl:template match="node()" mode="svg-place"/>
+
+<xsl:template name="without-hash">
+  <xsl:param name="text"/>
+  <xsl:choose>
+    <xsl:when test="starts-with($text, '#')"><xsl:value-of select="substring($text, 2)"/></xsl:when>
+    <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+  </xsl:choose>
+</xsl:template>
+
+<!-- The element's own transform attribute, in twips. -->
+<xsl:template name="svg-transform">
+  <transform>
+    <xsl:choose>
+      <xsl:when test="string(@transform) = ''"><Transform transX="0" transY="0"/></xsl:when>
+      <xsl:otherwise><xsl:copy-of select="swft:transform(string(@transform))"/></xsl:otherwise>
+    </xsl:choose>
+  </transform>
+</xsl:template>
+
+<!-- A sprite of the element's id that places its inner definition with the element's transform. -->
+<xsl:template name="svg-wrap">
+  <xsl:param name="id"/>
+  <xsl:param name="inner"/>
+  <DefineSprite objectID="{$id}" frames="1">
+    <tags>
+      <PlaceObject2 replace="0" depth="{swft:next-depth()}" objectID="{$inner}">
+        <xsl:call-template name="svg-transform"/>
+      </PlaceObject2>
+      <ShowFrame/>
+      <End/>
+    </tags>
+  </DefineSprite>
+</xsl:template>
+
+<xsl:template name="svg-export">
+  <xsl:param name="id"/>
+  <xsl:if test="@id">
+    <Export count="1"><symbols><Symbol objectID="{$id}" name="{@id}"/></symbols></Export>
+  </xsl:if>
+  <xsl:if test="string(@class) != ''">
+    <xsl:call-template name="register-class">
+      <xsl:with-param name="class" select="@class"/>
+      <xsl:with-param name="linkage-id" select="string(@id)"/>
+    </xsl:call-template>
+  </xsl:if>
+</xsl:template>
+
+<xsl:template match="svg:g" mode="svg-define">
+  <xsl:param name="id"/>
+  <xsl:choose>
+    <xsl:when test="string(@transform) = '' or @transform = 'translate(0,0)'">
+      <xsl:call-template name="svg-group-sprite"><xsl:with-param name="id" select="$id"/></xsl:call-template>
+    </xsl:when>
+    <xsl:otherwise>
+      <xsl:variable name="inner" select="swft:next-id()"/>
+      <xsl:call-template name="svg-group-sprite"><xsl:with-param name="id" select="$inner"/></xsl:call-template>
+      <xsl:call-template name="svg-wrap">
+        <xsl:with-param name="id" select="$id"/><xsl:with-param name="inner" select="$inner"/>
+      </xsl:call-template>
+    </xsl:otherwise>
+  </xsl:choose>
+  <xsl:call-template name="svg-export"><xsl:with-param name="id" select="$id"/></xsl:call-template>
+</xsl:template>
+
+<xsl:template name="svg-group-sprite">
+  <xsl:param name="id"/>
+  <DefineSprite objectID="{$id}" frames="1">
+    <tags>
+      <xsl:apply-templates select="*" mode="svg-place"/>
+      <ShowFrame/>
+      <End/>
+    </tags>
+  </DefineSprite>
+</xsl:template>
+
+<xsl:template match="svg:path" mode="svg-define">
+  <xsl:param name="id"/>
+  <xsl:variable name="shape" select="swft:next-id()"/>
+  <xsl:copy-of select="swft:path(string(@d), $shape, string(@style))"/>
+  <xsl:call-template name="svg-wrap">
+    <xsl:with-param name="id" select="$id"/><xsl:with-param name="inner" select="$shape"/>
+  </xsl:call-template>
+  <xsl:call-template name="svg-export"><xsl:with-param name="id" select="$id"/></xsl:call-template>
+</xsl:template>
+
+<xsl:template match="svg:rect" mode="svg-define">
+  <xsl:param name="id"/>
+  <xsl:variable name="shape" select="swft:next-id()"/>
+  <!-- An absent x or y is 0, as in SVG. -->
+  <xsl:variable name="x" select="sum(@x)"/>
+  <xsl:variable name="y" select="sum(@y)"/>
+  <DefineShape3 objectID="{$shape}">
+    <bounds><Rectangle left="{$x * 20}" right="{($x + @width) * 20}" top="{$y * 20}" bottom="{($y + @height) * 20}"/></bounds>
+    <styles><StyleList><xsl:copy-of select="swft:css(string(@style))/tmp/*"/></StyleList></styles>
+    <shapes>
+      <Shape>
+        <edges>
+          <ShapeSetup x="{($x + @width) * 20}" y="{($y + @height) * 20}" fillStyle0="1" lineStyle="1"/>
+          <LineTo x="{-@width * 20}" y="0"/>
+          <LineTo x="0" y="{-@height * 20}"/>
+          <LineTo x="{@width * 20}" y="0"/>
+          <LineTo x="0" y="{@height * 20}"/>
+          <ShapeSetup/>
+        </edges>
+      </Shape>
+    </shapes>
+  </DefineShape3>
+  <xsl:call-template name="svg-wrap">
+    <xsl:with-param name="id" select="$id"/><xsl:with-param name="inner" select="$shape"/>
+  </xsl:call-template>
+  <xsl:call-template name="svg-export"><xsl:with-param name="id" select="$id"/></xsl:call-template>
+</xsl:template>
+
+<xsl:template match="svg:flowRoot" mode="svg-define">
+  <xsl:param name="id"/>
+  <xsl:variable name="inner" select="swft:next-id()"/>
+  <xsl:variable name="region" select="svg:flowRegion/svg:rect"/>
+  <xsl:call-template name="svg-edit-text">
+    <xsl:with-param name="id" select="$inner"/>
+    <xsl:with-param name="flowing" select="1"/>
+    <xsl:with-param name="left" select="sum($region[1]/@x) * 20"/>
+    <xsl:with-param name="right" select="(sum($region[1]/@x) + $region[1]/@width) * 20"/>
+    <xsl:with-param name="top" select="sum($region[1]/@y) * 20"/>
+    <xsl:with-param name="bottom" select="(sum($region[1]/@y) + $region[1]/@height) * 20"/>
+  </xsl:call-template>
+  <xsl:call-template name="svg-wrap">
+    <xsl:with-param name="id" select="$id"/><xsl:with-param name="inner" select="$inner"/>
+  </xsl:call-template>
+  <xsl:call-template name="svg-export"><xsl:with-param name="id" select="$id"/></xsl:call-template>
+</xsl:template>
+
+<xsl:template match="svg:text" mode="svg-define">
+  <xsl:param name="id"/>
+  <xsl:variable name="inner" select="swft:next-id()"/>
+  <xsl:call-template name="svg-edit-text">
+    <xsl:with-param name="id" select="$inner"/>
+    <xsl:with-param name="flowing" select="0"/>
+    <xsl:with-param name="left" select="sum(@x) * 20"/>
+    <xsl:with-param name="right" select="sum(@x) * 30"/>
+    <xsl:with-param name="top" select="sum(@y) * 20"/>
+    <xsl:with-param name="bottom" select="sum(@y) * 30"/>
+  </xsl:call-template>
+  <xsl:call-template name="svg-wrap">
+    <xsl:with-param name="id" select="$id"/><xsl:with-param name="inner" select="$inner"/>
+  </xsl:call-template>
+  <xsl:call-template name="svg-export"><xsl:with-param name="id" select="$id"/></xsl:call-template>
+</xsl:template>
+
+<xsl:template match="*" mode="svg-define"/>
+
+<!-- Flowing text wraps and can be edited; a plain text grows with its content. -->
+<xsl:template name="svg-edit-text">
+  <xsl:param name="id"/>
+  <xsl:param name="flowing"/>
+  <xsl:param name="left"/>
+  <xsl:param name="right"/>
+  <xsl:param name="top"/>
+  <xsl:param name="bottom"/>
+  <DefineEditText objectID="{$id}" wordWrap="{$flowing}" multiLine="1" password="0" readOnly="{1 - $flowing}"
+      autoSize="{1 - $flowing}" hasLayout="1" notSelectable="{1 - $flowing}" hasBorder="0" isHTML="0" useOutlines="0"
+      fontRef="{swft:map-id('vera')}" fontHeight="240" align="0" leftMargin="0" rightMargin="0" indent="0"
+      leading="40" variableName="{@name}">
+    <xsl:attribute name="initialText"><xsl:apply-templates select="node()" mode="svg-text"/></xsl:attribute>
+    <size><Rectangle left="{$left}" right="{$right}" top="{$top}" bottom="{$bottom}"/></size>
+    <color><Color red="0" green="0" blue="0" alpha="255"/></color>
+  </DefineEditText>
+</xsl:template>
+
+<!-- Lines after the first of a text start with a line feed and a tab. -->
+<xsl:template match="svg:flowRegion|svg:flowPara|svg:tspan" mode="svg-text">
+  <xsl:apply-templates select="node()" mode="svg-text"/>
+</xsl:template>
+<xsl:template match="svg:tspan[preceding-sibling::svg:tspan]" mode="svg-text">
+  <xsl:text>&#10;&#9;</xsl:text>
+  <xsl:apply-templates select="node()" mode="svg-text"/>
+</xsl:template>
+<xsl:template match="text()" mode="svg-text"><xsl:value-of select="."/></xsl:template>
 
 <!-- A page embedding the movie, written beside it. -->
 <xsl:template match="html-wrapper">

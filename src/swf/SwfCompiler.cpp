@@ -145,6 +145,9 @@ xmlDocPtr SwfCompiler::transform(xsltStylesheetPtr stylesheet, xmlDocPtr input, 
     xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
     xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, besideOutput);
     xsltSetCtxtSecurityPrefs(prefs, ctxt);
+    // Documents the stylesheet reads (drawings) are plain local files: nothing is
+    // fetched, no document type is loaded and no entity is expanded from them.
+    xsltSetCtxtParseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOCDATA);
 
     const QFileInfo output(outputPath);
     QString folder = QDir::cleanPath(output.absolutePath());

@@ -47,7 +47,7 @@ public:
     static QByteArray builtInStylesheet();
     // The result of applying the stylesheet (owned by the caller), or null when the
     // transformation failed or stopped part-way. Secondary documents may only be
-    // written beside the output path.
+    // written beside the output path; documents read must be local files.
     xmlDocPtr transform(_xsltStylesheet *stylesheet, xmlDocPtr input, const QString &outputPath) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <libxml/xmlstring.h>
 #include <libxslt/extensions.h>
+#include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
 #include <cerrno>
@@ -143,7 +144,8 @@ void *swftModuleInit(xsltTransformContextPtr ctxt, const xmlChar *uri)
     } functions[] = {
         {"next-id", nextId},   {"next-depth", nextDepth}, {"map-id", mapId},
         {"set-map", setMap},   {"bump-id", bumpId},       {"bump-depth", bumpDepth},
-        {"import-ttf", swftImportTtf},
+        {"import-ttf", swftImportTtf}, {"transform", swftTransform}, {"unit", swftUnit},
+        {"css", swftCss},
     };
     for (const auto &f : functions)
         xsltRegisterExtFunction(ctxt, reinterpret_cast<const xmlChar *>(f.name), uri, f.function);
@@ -185,6 +187,16 @@ SwftState *swftState(xmlXPathParserContextPtr ctxt)
 {
     xsltTransformContextPtr transform = xsltXPathGetTransformContext(ctxt);
     return transform ? static_cast<SwftState *>(xsltGetExtData(transform, ns())) : nullptr;
+}
+
+xmlDocPtr swftResultDocument(xmlXPathParserContextPtr ctxt)
+{
+    xsltTransformContextPtr transform = xsltXPathGetTransformContext(ctxt);
+    xmlDocPtr doc = transform ? xsltCreateRVT(transform) : nullptr;
+    // Freed with the transformation, which may still walk it.
+    if (doc)
+        xsltRegisterPersistRVT(transform, doc);
+    return doc;
 }
 
 std::string utf8ToLatin1Copy(const char *utf8)

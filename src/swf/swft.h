@@ -39,4 +39,30 @@ std::string utf8ToLatin1Copy(const char *utf8);
 // import-ttf(style, glyphs?, name?, offset?): a font definition from an installed font.
 void swftImportTtf(xmlXPathParserContextPtr ctxt, int nargs);
 
+// transform(list, x?, y?): a Transform element for a matrix, translate or scale.
+void swftTransform(xmlXPathParserContextPtr ctxt, int nargs);
+// unit(length): the length in pixels, as "%f" text.
+void swftUnit(xmlXPathParserContextPtr ctxt, int nargs);
+// css(style): the fill and line styles that an SVG style text describes.
+void swftCss(xmlXPathParserContextPtr ctxt, int nargs);
+
+// A new document that lives as long as the transformation, or null.
+xmlDocPtr swftResultDocument(xmlXPathParserContextPtr ctxt);
+
+// What an SVG style text says about filling and stroking.
+struct CssStyle
+{
+    bool noFill = false;
+    bool noStroke = false;
+    uint8_t fill[4] = {}; // red, green, blue, alpha
+    uint8_t stroke[4] = {};
+    double strokeWidth = 0; // twips
+    bool fillOpacityGiven = false;
+    bool strokeOpacityGiven = false;
+    std::map<std::string, std::string> properties;
+};
+
+// Reads declarations up to the first one that lacks its separator.
+void parseCssStyle(const char *text, CssStyle &style);
+
 }

@@ -6,6 +6,7 @@
 #include "TransformFixture.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -89,6 +90,41 @@ QStringList elementNames(xmlDocPtr doc, const char *path)
     xmlXPathFreeObject(set);
     xmlXPathFreeContext(ctx);
     return names;
+}
+
+// Each selected tag as its name and id; an export as the name and id of its symbol.
+QString tagSummary(xmlDocPtr doc, const char *path)
+{
+    QStringList parts;
+    if (!doc)
+        return QStringLiteral("<no result>");
+    xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
+    xmlXPathObjectPtr set = xmlXPathEvalExpression(BAD_CAST path, ctx);
+    const auto attribute = [](xmlNodePtr node, const char *name) {
+        xmlChar *value = node ? xmlGetProp(node, BAD_CAST name) : nullptr;
+        const QString text = value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
+        xmlFree(value);
+        return text;
+    };
+    for (int i = 0; set && set->nodesetval && i < set->nodesetval->nodeNr; ++i) {
+        xmlNodePtr tag = set->nodesetval->nodeTab[i];
+        QString part = QString::fromUtf8(reinterpret_cast<const char *>(tag->name));
+        if (xmlStrEqual(tag->name, BAD_CAST "Export")) {
+            xmlNodePtr symbol = xmlFirstElementChild(xmlFirstElementChild(tag));
+            part += QLatin1Char(':') + attribute(symbol, "name") + QLatin1Char('=') + attribute(symbol, "objectID");
+        } else if (xmlHasProp(tag, BAD_CAST "objectID")) {
+            part += QLatin1Char(':') + attribute(tag, "objectID");
+        }
+        parts << part;
+    }
+    xmlXPathFreeObject(set);
+    xmlXPathFreeContext(ctx);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString drawing()
+{
+    return QStringLiteral(QV_TEST_DATA "/drawing.svg");
 }
 
 } // namespace
@@ -251,6 +287,24 @@ private slots:
                                                     << "0";
         QTest::newRow("records pass through") << "<movie><ScriptLimits timeout=\"5\"/></movie>"
                                               << "//tags/ScriptLimits/@timeout" << "5";
+        const QString import = QStringLiteral("concat(name(%1),' ',%1/@url,' ',%1/@reserved1,%1/@reserved2,' ',"
+                                              "//Symbol/@objectID,' ',//Symbol/@name,' ',//PlaceObject2/@objectID)")
+                                   .arg(QLatin1String("//tags/*[self::Import or self::ImportAssets2]"));
+        QTest::newRow("import in version 7")
+            << "<movie><import url=\"lib.swf\" symbol=\"btn\"/><place id=\"btn\" depth=\"1\"/></movie>" << import
+            << "Import lib.swf  1 btn 1";
+        QTest::newRow("import in version 8")
+            << "<movie version=\"8\"><import url=\"lib.swf\" symbol=\"btn\"/><place id=\"btn\" depth=\"1\"/></movie>"
+            << import << "ImportAssets2 lib.swf 10 1 btn 1";
+        QTest::newRow("imported symbol mapped like any id")
+            << "<movie version=\"9\"><clip id=\"a\"/><import url=\"u\" symbol=\"btn\"/><place id=\"btn\" depth=\"1\"/>"
+               "</movie>"
+            << "concat(name(//tags/*[2]),' ',//Symbol/@objectID,' ',//PlaceObject2/@objectID)" << "ImportAssets2 2 2";
+        QTest::newRow("a drawing that is not there leaves its export")
+            << "<movie><library><clip id=\"d\" import=\"/no/such/folder/d.svg\" class=\"a.D\"/></library></movie>"
+            << "concat(count(/swf/Header/tags/*),' ',name(//tags/*[1]),' ',//tags/*[1]//Symbol/@name,//tags/*[1]//Symbol/@objectID,"
+               "' ',//tags/*[3]//Symbol/@name)"
+            << "5 Export d1 __Packages.tarvock.registerClass.d";
     }
 
     void stylesheetResults()
@@ -263,6 +317,237 @@ private slots:
         Transformed t(SwfCompiler::builtInStylesheet(), description, dir.filePath(QStringLiteral("o.swf")));
         QVERIFY2(t.ok(), capture.errText().constData());
         QCOMPARE(t.text(expression), expected);
+    }
+
+    void importersThisCompilerLacksFailTheCompile_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QByteArray>("drawing");
+        QTest::addColumn<QByteArray>("function");
+        QTest::newRow("JPG in capitals") << "<movie><clip id=\"a\" import=\"photo.JPG\"/></movie>" << QByteArray()
+                                         << QByteArray("import-jpeg");
+        QTest::newRow("jpeg") << "<movie><clip import=\"photo.jpeg\"/></movie>" << QByteArray() << QByteArray("import-jpeg");
+        QTest::newRow("png") << "<movie><clip import=\"a.png\"/></movie>" << QByteArray() << QByteArray("import-png");
+        QTest::newRow("png bitmap") << "<movie><bitmap import=\"a.Png\"/></movie>" << QByteArray()
+                                    << QByteArray("import-png");
+        QTest::newRow("mask") << "<movie><clip import=\"a.png\" mask=\"m.png\"/></movie>" << QByteArray()
+                              << QByteArray("import-jpega");
+        QTest::newRow("mp3") << "<movie><sound id=\"s\" import=\"a.MP3\"/></movie>" << QByteArray()
+                             << QByteArray("import-mp3");
+        QTest::newRow("swf") << "<movie><clip import=\"other.swf\"/></movie>" << QByteArray() << QByteArray("document");
+        QTest::newRow("component") << "<movie><component id=\"c\" file=\"other.swf\"/></movie>" << QByteArray()
+                                   << QByteArray("document");
+        QTest::newRow("import of a file's exports") << "<movie><import url=\"u\" file=\"other.swf\"/></movie>"
+                                                    << QByteArray() << QByteArray("document");
+        QTest::newRow("svg path")
+            << "<movie><clip import=\"%1\"/></movie>"
+            << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><path id=\"p\" d=\"M 0 0 L 1 1\"/></svg>")
+            << QByteArray("path");
+    }
+
+    void importersThisCompilerLacksFailTheCompile()
+    {
+        QFETCH(QString, description);
+        QFETCH(QByteArray, drawing);
+        QFETCH(QByteArray, function);
+        MessageCapture capture;
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(QStringLiteral("d.svg"));
+        if (!drawing.isEmpty())
+            writeFile(svg, drawing);
+        const QString path = dir.filePath(QStringLiteral("m.swf"));
+        SwfCompiler compiler;
+        compiler.setQuiet(true);
+        QCOMPARE(compiler.compile(description.contains(QLatin1String("%1")) ? description.arg(svg) : description, path), -1);
+        QCOMPARE(compiler.log(), QStringLiteral("ERROR: transformation failed.\n"));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY2(capture.errText().contains("function " + function + " not found"), capture.errText().constData());
+    }
+
+    void unknownExtensionIsSkipped_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("tags");
+        QTest::newRow("gif clip in a library") << "<movie><library><clip id=\"pic\" import=\"x.gif\"/></library></movie>"
+                                               << "Export:pic=1 End";
+        QTest::newRow("gif clip") << "<movie><clip id=\"pic\" import=\"x.gif\"/></movie>" << "End";
+        QTest::newRow("bitmap of a drawing") << "<movie><library><bitmap id=\"b\" import=\"x.svg\"/></library></movie>"
+                                             << "Export:b=1 End";
+    }
+
+    void unknownExtensionIsSkipped()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, tags);
+        MessageCapture capture;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("m.swf"));
+        Transformed t(SwfCompiler::builtInStylesheet(), description, path);
+        QCOMPARE(tagSummary(t.doc, "/swf/Header/tags/*"), tags);
+        const QString file = description.contains(QLatin1String("gif")) ? QStringLiteral("x.gif") : QStringLiteral("x.svg");
+        QVERIFY2(capture.errText().contains(QStringLiteral("WARNING: Cannot import %1 (unknown extension), skipping.\n")
+                                                .arg(file)
+                                                .toUtf8()),
+                 capture.errText().constData());
+        SwfCompiler compiler;
+        compiler.setQuiet(true);
+        QCOMPARE(compiler.compile(description, path), 0);
+        QVERIFY(QFile::exists(path));
+    }
+
+    void drawingDefinitions()
+    {
+        MessageCapture capture;
+        QTemporaryDir dir;
+        Transformed t(SwfCompiler::builtInStylesheet(),
+                      QStringLiteral("<movie><clip id=\"drawing\" import=\"%1\"/></movie>").arg(drawing()),
+                      dir.filePath(QStringLiteral("o.swf")));
+        QVERIFY2(t.ok(), capture.errText().constData());
+        // Innermost definitions first, each wrapped and exported, the drawing's sprite last.
+        QCOMPARE(tagSummary(t.doc, "/swf/Header/tags/*"),
+                 QStringLiteral("DefineShape3:4 DefineSprite:3 Export:logo=3 DefineSprite:5 DefineSprite:2 Export:group=2 "
+                                "DefineEditText:9 DefineSprite:8 Export:title=8 DefineEditText:12 DefineSprite:11 "
+                                "Export:flow=11 DefineSprite:6 Export:layer1=6 DefineSprite:1 End"));
+    }
+
+    void drawingRecords_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("expected");
+        const QString shape = QStringLiteral("//DefineShape3");
+        QTest::newRow("rectangle bounds") << "concat(" + shape + "/bounds/Rectangle/@left,' '," + shape
+                                                 + "/bounds/Rectangle/@right,' '," + shape + "/bounds/Rectangle/@top,' '," + shape
+                                                 + "/bounds/Rectangle/@bottom)"
+                                          << "20 80 40 120";
+        QTest::newRow("rectangle styles")
+            << "concat(" + shape + "//fillStyles/Solid/color/Color/@red," + shape + "//fillStyles/Solid/color/Color/@green,"
+                   + shape + "//fillStyles/Solid/color/Color/@blue,' '," + shape + "//fillStyles/Solid/color/Color/@alpha,' ',"
+                   + shape + "//LineStyle/@width,' '," + shape + "//LineStyle/color/Color/@blue,' ',count(" + shape
+                   + "/styles/StyleList/*))"
+            << "25500 255 40.000000 255 2";
+        QTest::newRow("rectangle outline")
+            << "concat(" + shape + "//ShapeSetup[1]/@x,','," + shape + "//ShapeSetup[1]/@y,','," + shape
+                   + "//ShapeSetup[1]/@fillStyle0,','," + shape + "//ShapeSetup[1]/@lineStyle,' ',"
+                   + shape + "//LineTo[1]/@x,','," + shape + "//LineTo[1]/@y,' '," + shape + "//LineTo[2]/@x,','," + shape
+                   + "//LineTo[2]/@y,' '," + shape + "//LineTo[3]/@x,','," + shape + "//LineTo[3]/@y,' '," + shape
+                   + "//LineTo[4]/@x,','," + shape + "//LineTo[4]/@y,' ',count(" + shape + "//edges/*),' ',count(" + shape
+                   + "//edges/*[6]/@*),name(" + shape + "//edges/*[6]))"
+            << "80,120,1,1 -60,0 0,-80 60,0 0,80 6 0ShapeSetup";
+        const QString sprite = QStringLiteral("//DefineSprite[@objectID=%1]/tags/PlaceObject2[1]");
+        const QString placed = QStringLiteral("concat(%1/@objectID,' ',%1/@name,' ',%1/transform/Transform/@transX,' ',"
+                                              "%1/transform/Transform/@transY,' ',count(%1/transform/Transform/@scaleX))");
+        QTest::newRow("rectangle wrapped untransformed") << placed.arg(sprite.arg(3)) << "4  0 0 0";
+        QTest::newRow("group's inner sprite places the rectangle") << placed.arg(sprite.arg(5)) << "3 logo 0 0 0";
+        QTest::newRow("group wrapped with its translation")
+            << "concat(" + placed.arg(sprite.arg(2)) + ",' '," + sprite.arg(2) + "/transform/Transform/@generated)"
+            << "5  200.000000 0.000000 0 true";
+        QTest::newRow("use places its target with its own transform")
+            << placed.arg(sprite.arg(6)) << "3 copy 100.000000 120.000000 0";
+        QTest::newRow("layer holds the texts") << placed.arg(sprite.arg(6).replace("[1]", "[3]")) << "11 flow 0 0 0";
+        QTest::newRow("drawing places the group and the labelled layer")
+            << "concat(" + sprite.arg(1) + "/@name,'|',//DefineSprite[@objectID=1]/tags/PlaceObject2[2]/@name,'|',"
+                   "//DefineSprite[@objectID=1]/tags/PlaceObject2[2]/@objectID,'|',"
+                   "count(//DefineSprite[@objectID=1]/tags/*),name(//DefineSprite[@objectID=1]/tags/*[3]))"
+            << "group|Layer 1|6|4ShowFrame";
+        const QString edit = QStringLiteral(
+            "concat(%1/@wordWrap,%1/@multiLine,%1/@password,%1/@readOnly,%1/@autoSize,%1/@hasLayout,%1/@notSelectable,"
+            "%1/@hasBorder,%1/@isHTML,%1/@useOutlines,' ',%1/@fontRef,' ',%1/@fontHeight,' ',%1/@leading,' ',%1/@align,"
+            "%1/@leftMargin,%1/@rightMargin,%1/@indent,' ',%1/@variableName,' ',%1/size/Rectangle/@left,' ',"
+            "%1/size/Rectangle/@right,' ',%1/size/Rectangle/@top,' ',%1/size/Rectangle/@bottom,' ',"
+            "%1/color/Color/@red,%1/color/Color/@green,%1/color/Color/@blue,' ',%1/color/Color/@alpha)");
+        QTest::newRow("text field") << edit.arg(QStringLiteral("//DefineEditText[@objectID=9]"))
+                                    << "0101111000 10 240 40 0000 t 200 300 400 600 000 255";
+        QTest::newRow("flowing text field") << edit.arg(QStringLiteral("//DefineEditText[@objectID=12]"))
+                                            << "1100010000 10 240 40 0000  20 620 40 840 000 255";
+        QTest::newRow("text lines") << "//DefineEditText[@objectID=9]/@initialText" << "One\n\tTwo\n\tThree";
+        QTest::newRow("flowing text") << "//DefineEditText[@objectID=12]/@initialText" << "Flowing";
+        QTest::newRow("every placement at its own depth")
+            << "concat(count(//PlaceObject2),' ',count(//PlaceObject2[@depth = preceding::PlaceObject2/@depth]))" << "10 0";
+    }
+
+    void drawingRecords()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, expected);
+        MessageCapture capture;
+        QTemporaryDir dir;
+        Transformed t(SwfCompiler::builtInStylesheet(),
+                      QStringLiteral("<movie><clip id=\"drawing\" import=\"%1\"/></movie>").arg(drawing()),
+                      dir.filePath(QStringLiteral("o.swf")));
+        QVERIFY2(t.ok(), capture.errText().constData());
+        QCOMPARE(t.text(expression), expected);
+    }
+
+    void drawingCompilesAndReadsBack()
+    {
+        MessageCapture capture;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("d.swf"));
+        const QString movie = QStringLiteral("<movie version=\"8\"><library><clip id=\"drawing\" import=\"%1\"/></library>"
+                                             "<import url=\"lib.swf\" symbol=\"btn\"/>"
+                                             "<frame><place id=\"drawing\" depth=\"1\"/></frame></movie>")
+                                  .arg(drawing());
+        Transformed result(SwfCompiler::builtInStylesheet(), movie, path);
+        QVERIFY2(result.ok(), capture.errText().constData());
+        SwfCompiler compiler;
+        QVERIFY2(compiler.compile(movie, path) == 0, qPrintable(compiler.log() + capture.errText()));
+
+        ReadBack file(path);
+        QVERIFY(file.xml);
+        QCOMPARE(elementNames(file.xml, "//tags/*"), elementNames(result.doc, "//tags/*"));
+        const Transformed back(xmlCopyDoc(file.xml, 1));
+        QCOMPARE(tagSummary(back.doc, "/swf/Header/tags/*"), tagSummary(result.doc, "/swf/Header/tags/*"));
+        const QString colours = QStringLiteral(
+            "concat(//DefineShape3//fillStyles/Solid/color/Color/@red,' ',//DefineShape3//fillStyles/Solid/color/Color/@green,"
+            "' ',//DefineShape3//fillStyles/Solid/color/Color/@blue,' ',//DefineShape3//fillStyles/Solid/color/Color/@alpha,"
+            "' | ',//DefineShape3//LineStyle/@width,' | ',//DefineShape3//LineStyle/color/Color/@red,' ',"
+            "//DefineShape3//LineStyle/color/Color/@green,' ',//DefineShape3//LineStyle/color/Color/@blue,' ',"
+            "//DefineShape3//LineStyle/color/Color/@alpha)");
+        QCOMPARE(back.text(colours), QStringLiteral("255 0 0 255 | 40 | 0 0 255 255"));
+        QCOMPARE(back.text(QStringLiteral("concat(//DefineShape3/bounds/Rectangle/@right,' ',"
+                                          "//DefineSprite[@objectID=2]//Transform/@transX,' ',"
+                                          "//DefineEditText[@objectID=9]/@initialText)")),
+                 QStringLiteral("80 200 One\n\tTwo\n\tThree"));
+        QCOMPARE(back.text(QStringLiteral("concat(//ImportAssets2/@url,' ',//ImportAssets2/@reserved1,"
+                                          "//ImportAssets2/@reserved2,' ',//ImportAssets2//Symbol/@name)")),
+                 QStringLiteral("lib.swf 10 btn"));
+        // The records read every attribute the templates write: no reader complained.
+        QCOMPARE(capture.errText(), QByteArray());
+    }
+
+    void drawingsAreLocalFilesOnly()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        MessageCapture capture;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("m.swf"));
+        SwfCompiler compiler;
+        compiler.setQuiet(true);
+        const QString address = QStringLiteral("http://127.0.0.1:%1/d.svg").arg(server.serverPort());
+        QCOMPARE(compiler.compile(QStringLiteral("<movie><clip id=\"d\" import=\"%1\"/></movie>").arg(address), path), -1);
+        QCOMPARE(compiler.log(), QStringLiteral("ERROR: transformation failed.\n"));
+        QVERIFY2(capture.errText().contains("denied"), capture.errText().constData());
+        QVERIFY(!QFile::exists(path));
+        // Refused before any connection was made.
+        QVERIFY(!server.waitForNewConnection(0));
+    }
+
+    void drawingsExpandNoEntityAndLoadNoDocumentType()
+    {
+        MessageCapture capture;
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("secret.txt")), "SECRET");
+        writeFile(dir.filePath(QStringLiteral("defaults.dtd")), "<!ATTLIST text name CDATA \"from-dtd\">");
+        writeFile(dir.filePath(QStringLiteral("d.svg")),
+                  "<?xml version=\"1.0\"?>\n<!DOCTYPE svg SYSTEM \"defaults.dtd\" [<!ENTITY secret SYSTEM \"secret.txt\">]>\n"
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\"><text id=\"t\" x=\"1\" y=\"1\">A&secret;B</text></svg>");
+        const QString path = dir.filePath(QStringLiteral("m.swf"));
+        const QString movie = QStringLiteral("<movie><clip id=\"d\" import=\"%1\"/></movie>").arg(dir.filePath(QStringLiteral("d.svg")));
+        Transformed t(SwfCompiler::builtInStylesheet(), movie, path);
+        QVERIFY2(t.ok(), capture.errText().constData());
+        QCOMPARE(t.text(QStringLiteral("concat(//DefineEditText/@initialText,'|',//DefineEditText/@variableName)")),
+                 QStringLiteral("AB|"));
     }
 
     void setIsDeprecated()

@@ -15,6 +15,26 @@ QByteArray v(const char *expression)
     return QByteArray("<xsl:value-of select=\"") + expression + "\"/>,";
 }
 
+// The attributes of the first element an expression selects, as name=value, in order.
+QString attributes(xmlDocPtr doc, const char *path)
+{
+    QStringList parts;
+    if (!doc)
+        return QStringLiteral("<no result>");
+    xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
+    xmlXPathObjectPtr set = xmlXPathEvalExpression(BAD_CAST path, ctx);
+    if (set && set->nodesetval && set->nodesetval->nodeNr > 0)
+        for (xmlAttrPtr a = set->nodesetval->nodeTab[0]->properties; a; a = a->next) {
+            xmlChar *value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
+            parts << QStringLiteral("%1=%2").arg(QString::fromUtf8(reinterpret_cast<const char *>(a->name)),
+                                                 QString::fromUtf8(reinterpret_cast<const char *>(value)));
+            xmlFree(value);
+        }
+    xmlXPathFreeObject(set);
+    xmlXPathFreeContext(ctx);
+    return parts.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestSwft : public QObject
@@ -72,6 +92,17 @@ private slots:
         QTest::newRow("bump-id without argument") << v("swft:bump-id()") << QByteArray("Invalid number of arguments");
         QTest::newRow("next-id with an argument") << v("swft:next-id(1)") << QByteArray("Invalid number of arguments");
         QTest::newRow("an importer this compiler lacks") << v("swft:import-png('a.png')") << QByteArray("import-png");
+        const QByteArray nyi("swft:transform() : transformation is not a simple matrix, translate or scale, NYI");
+        QTest::newRow("scale with one number") << v("swft:transform('scale(2)')") << nyi;
+        QTest::newRow("rotate") << v("swft:transform('rotate(45)')") << nyi;
+        QTest::newRow("matrix separated by blanks") << v("swft:transform('matrix(1 0 0 1 10 20)')") << nyi;
+        QTest::newRow("blank before the parenthesis") << v("swft:transform('translate (1,2)')") << nyi;
+        QTest::newRow("blank after a number") << v("swft:transform('translate(1 ,2)')") << nyi;
+        QTest::newRow("transform with two arguments") << v("swft:transform('translate(1,2)', 1)")
+                                                      << QByteArray("Invalid number of arguments");
+        QTest::newRow("unit without a number") << v("swft:unit('px')") << QByteArray("swft:unit() : unknown unit: 'px'");
+        QTest::newRow("unit of nothing") << v("swft:unit('')") << QByteArray("swft:unit() : unknown unit: ''");
+        QTest::newRow("css with two arguments") << v("swft:css('a', 'b')") << QByteArray("Invalid number of arguments");
         QTest::newRow("fonts without a graphical application")
             << v("swft:import-ttf('', 'a', 'DejaVu%20Sans')") << QByteArray("fonts need a graphical application");
     }
@@ -85,6 +116,135 @@ private slots:
         Transformed t(probeStylesheet(body), QStringLiteral("<m/>"), dir.filePath(QStringLiteral("o.swf")));
         QVERIFY(!t.ok());
         QVERIFY2(capture.errText().contains(message), capture.errText().constData());
+    }
+
+    void transform_data()
+    {
+        QTest::addColumn<QByteArray>("call");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("translate with an offset") << QByteArray("swft:transform('translate(10,5)', 2, 3)")
+                                                  << "generated=true transX=240.000000 transY=160.000000";
+        QTest::newRow("identity matrix") << QByteArray("swft:transform('matrix(1,0,0,1,10,20)')")
+                                         << "generated=true skewX=0.000000 skewY=0.000000 scaleX=1.000000 "
+                                            "scaleY=1.000000 transX=200.000000 transY=400.000000";
+        QTest::newRow("matrix terms in their places")
+            << QByteArray("swft:transform('matrix(2,0.5,-0.25,3,1.5,-1)', 1, 1)")
+            << "generated=true skewX=0.500000 skewY=-0.250000 scaleX=2.000000 scaleY=3.000000 transX=50.000000 "
+               "transY=0.000000";
+        QTest::newRow("scale") << QByteArray("swft:transform('scale(2,3)', 1, 0)")
+                               << "generated=true scaleX=2.000000 scaleY=3.000000 transX=20.000000 transY=0.000000";
+        QTest::newRow("only the first of a list") << QByteArray("swft:transform('translate(10,5) scale(2,2)')")
+                                                  << "generated=true transX=200.000000 transY=100.000000";
+        QTest::newRow("blanks before numbers, no closing parenthesis")
+            << QByteArray("swft:transform('translate( 1.5, -2')") << "generated=true transX=30.000000 transY=-40.000000";
+    }
+
+    void transform()
+    {
+        QFETCH(QByteArray, call);
+        QFETCH(QString, expected);
+        MessageCapture capture;
+        QTemporaryDir dir;
+        Transformed t(probeStylesheet("<xsl:copy-of select=\"" + call + "\"/>"), QStringLiteral("<m/>"),
+                      dir.filePath(QStringLiteral("o.swf")));
+        QVERIFY2(t.ok(), capture.errText().constData());
+        QCOMPARE(t.text(QStringLiteral("count(/r/*)")), QStringLiteral("1"));
+        QCOMPARE(attributes(t.doc, "/r/Transform"), expected);
+    }
+
+    void unit_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pixels") << QByteArray("'10px'") << "10.000000";
+        QTest::newRow("points") << QByteArray("'10pt'") << "12.500000";
+        QTest::newRow("no unit") << QByteArray("'10'") << "10.000000";
+        QTest::newRow("another unit") << QByteArray("'10em'") << "10.000000";
+        QTest::newRow("negative points") << QByteArray("'-10pt'") << "-12.500000";
+        QTest::newRow("fraction of points") << QByteArray("'1.5pt'") << "1.875000";
+        QTest::newRow("points and a blank") << QByteArray("'12pt '") << "12.000000";
+        QTest::newRow("a blank before the number") << QByteArray("' 10pt'") << "10.000000";
+        QTest::newRow("a number argument") << QByteArray("4") << "4.000000";
+    }
+
+    void unit()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, expected);
+        MessageCapture capture;
+        QTemporaryDir dir;
+        Transformed t(probeStylesheet(v(QByteArray("swft:unit(" + argument + ")").constData())), QStringLiteral("<m/>"),
+                      dir.filePath(QStringLiteral("o.swf")));
+        QVERIFY2(t.ok(), capture.errText().constData());
+        QCOMPARE(t.text(QStringLiteral("/r")), expected + QLatin1Char(','));
+    }
+
+    void css_data()
+    {
+        QTest::addColumn<QByteArray>("style");
+        QTest::addColumn<QString>("styles");
+        QTest::addColumn<QString>("properties");
+        QTest::newRow("fill, stroke and width") << QByteArray("fill:#ff0000;stroke:#0000ff;stroke-width:2")
+                                                << "255 0 0 255 | 40.000000 | 0 0 255 255"
+                                                << "fill=#ff0000 stroke=#0000ff stroke-width=2";
+        QTest::newRow("no fill") << QByteArray("fill:none;stroke:#000000") << "0 0 0 0 | 0.000000 | 0 0 0 255"
+                                 << "fill=none stroke=#000000";
+        QTest::newRow("opacity before the fill") << QByteArray("fill-opacity:0.5;fill:#00ff00")
+                                                 << "0 255 0 127 | 0.000000 | 0 0 0 0" << "fill=#00ff00 fill-opacity=0.5";
+        QTest::newRow("opacity after the fill") << QByteArray("fill:#00ff00;fill-opacity:0.5")
+                                                << "0 255 0 127 | 0.000000 | 0 0 0 0" << "fill=#00ff00 fill-opacity=0.5";
+        QTest::newRow("fill opacity 0") << QByteArray("fill-opacity:0;fill:#00ff00") << "0 255 0 0 | 0.000000 | 0 0 0 0"
+                                        << "fill=#00ff00 fill-opacity=0";
+        QTest::newRow("stroke opacity 0") << QByteArray("stroke-opacity:0;stroke:#0000ff;stroke-width:1")
+                                          << "0 0 0 0 | 20.000000 | 0 0 255 0"
+                                          << "stroke=#0000ff stroke-opacity=0 stroke-width=1";
+        QTest::newRow("opacity beyond 1 is 1") << QByteArray("fill:#000000;fill-opacity:1.5;stroke-opacity:-1;stroke:#ffffff")
+                                               << "0 0 0 255 | 0.000000 | 255 255 255 0"
+                                               << "fill=#000000 fill-opacity=1.5 stroke=#ffffff stroke-opacity=-1";
+        QTest::newRow("an unreadable opacity is none") << QByteArray("fill-opacity:x;fill:#000001")
+                                                       << "0 0 1 255 | 0.000000 | 0 0 0 0" << "fill=#000001 fill-opacity=x";
+        QTest::newRow("a blank before the colon") << QByteArray("fill :#ff0000") << "0 0 0 0 | 0.000000 | 0 0 0 0"
+                                                  << "fill =#ff0000";
+        QTest::newRow("blanks around the value") << QByteArray(" stroke-width: 1.5 ;fill:#010203")
+                                                 << "1 2 3 255 | 30.000000 | 0 0 0 0" << "fill=#010203 stroke-width=1.5 ";
+        QTest::newRow("empty") << QByteArray() << "0 0 0 0 | 0.000000 | 0 0 0 0" << "";
+        QTest::newRow("an unknown property") << QByteArray("fill:#ff0000;opacity:0.3") << "255 0 0 255 | 0.000000 | 0 0 0 0"
+                                             << "fill=#ff0000 opacity=0.3";
+        QTest::newRow("the parse ends at a foreign character")
+            << QByteArray("fill:url(#g);stroke:#0000ff") << "0 0 0 255 | 0.000000 | 0 0 0 0" << "fill=url";
+        QTest::newRow("colour pairs") << QByteArray("fill:#1g2233;stroke:ab") << "1 34 51 255 | 0.000000 | 171 0 0 255"
+                                      << "fill=#1g2233 stroke=ab";
+        QTest::newRow("three digits are not read") << QByteArray("fill:#f00") << "240 0 0 255 | 0.000000 | 0 0 0 0"
+                                                   << "fill=#f00";
+    }
+
+    void css()
+    {
+        QFETCH(QByteArray, style);
+        QFETCH(QString, styles);
+        QFETCH(QString, properties);
+        MessageCapture capture;
+        QTemporaryDir dir;
+        Transformed t(probeStylesheet("<xsl:copy-of select=\"swft:css('" + style + "')\"/>"), QStringLiteral("<m/>"),
+                      dir.filePath(QStringLiteral("o.swf")));
+        QVERIFY2(t.ok(), capture.errText().constData());
+        QCOMPARE(t.text(QStringLiteral("concat(name(*[1]),' ',name(*[1]/*),' ',name(*[2]),' ',name(*[2]/*))"),
+                        QStringLiteral("/r/tmp")),
+                 QStringLiteral("fillStyles Solid lineStyles LineStyle"));
+        QCOMPARE(t.text(QStringLiteral("concat(fillStyles/Solid/color/Color/@red,' ',fillStyles/Solid/color/Color/@green,' ',"
+                                       "fillStyles/Solid/color/Color/@blue,' ',fillStyles/Solid/color/Color/@alpha,' | ',"
+                                       "lineStyles/LineStyle/@width,' | ',lineStyles/LineStyle/color/Color/@red,' ',"
+                                       "lineStyles/LineStyle/color/Color/@green,' ',lineStyles/LineStyle/color/Color/@blue,"
+                                       "' ',lineStyles/LineStyle/color/Color/@alpha)"),
+                        QStringLiteral("/r/tmp")),
+                 styles);
+
+        swf::CssStyle parsed;
+        swf::parseCssStyle(style.constData(), parsed);
+        QStringList read;
+        for (const auto &[name, value] : parsed.properties)
+            read << QString::fromStdString(name + "=" + value);
+        QCOMPARE(read.join(QLatin1Char(' ')), properties);
     }
 
     void compileWithoutGraphicalApplicationFails()

@@ -127,6 +127,21 @@ bool scanDouble(const char *text, double &value)
     return true;
 }
 
+bool scanFloat(const char *text, float &value, const char **end)
+{
+    if (!text)
+        return false;
+    CLocaleScope scope;
+    char *stop = nullptr;
+    const float v = strtof(text, &stop);
+    if (stop == text)
+        return false;
+    value = v;
+    if (end)
+        *end = stop;
+    return true;
+}
+
 bool scanHex(const char *text, int64_t &value)
 {
     if (!text)

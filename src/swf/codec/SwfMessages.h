@@ -26,5 +26,7 @@ bool scanInt(const char *text, int64_t &value);
 bool scanDouble(const char *text, double &value);
 // The "%X" input conversion.
 bool scanHex(const char *text, int64_t &value);
+// The "%f" input conversion; end, when given, is set past the number.
+bool scanFloat(const char *text, float &value, const char **end = nullptr);
 
 }
