@@ -150,6 +150,10 @@ int main(int argc, char *argv[])
     GenerationFixture site(1);
     site.project.generalSettings().setSitemapEnabled(false);
     site.request.WorkPath = site.project.projectContext().distantPath();
+    // The order form's record has a stamp, as in every site the program makes or opens: without
+    // one, each run would write the form again and leave it out of the site's files.
+    if (VersionedData *form = site.project.findGeneratedFile(QStringLiteral("market_print_form_php")))
+        form->modificationStamp().setModificationId(QStringLiteral("P1"));
     QList<WebPageData *> pages;
     for (int i = 0; i < pageCount; ++i) {
         const QString name = i == 0 ? QStringLiteral("Home.wpml") : QStringLiteral("Page%1.wpml").arg(i, 3, 10, QLatin1Char('0'));

@@ -98,7 +98,8 @@ void WebPageData::map(XmlMappingStream &stream)
         return;
     }
     readComponents(stream);
-    collectLibraryFiles(nullptr);
+    if (!m_readingDetached)
+        collectLibraryFiles(nullptr);
 }
 
 void WebPageData::readComponents(XmlMappingStream &stream)
@@ -176,6 +177,33 @@ bool WebPageData::load(const QString &path, QString *error)
 bool WebPageData::load(const XmlMapping::ParsedFile &file, QString *error)
 {
     return loadFromParsedFile(file, tagName(), error);
+}
+
+bool WebPageData::loadsDetached(const XmlMapping::ParsedFile &file)
+{
+    if (!file.parsed)
+        return false;
+    const QDomElement components =
+        file.document.documentElement().firstChildElement(QStringLiteral("components"));
+    const QSet<QString> &legacy = legacyClassNames();
+    for (QDomElement child = components.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (legacy.contains(child.attribute(QStringLiteral("type"))))
+            return false;
+    }
+    return true;
+}
+
+bool WebPageData::loadDetached(const XmlMapping::ParsedFile &file, QString *error)
+{
+    m_readingDetached = true;
+    const bool loaded = load(file, error);
+    m_readingDetached = false;
+    return loaded;
+}
+
+void WebPageData::attachLoaded()
+{
+    collectLibraryFiles(nullptr);
 }
 
 bool WebPageData::save(QString *error)

@@ -42,6 +42,13 @@ public:
     bool load(const QString &path, QString *error = nullptr);
     // The same with the page's file already read and parsed.
     bool load(const XmlMapping::ParsedFile &file, QString *error = nullptr);
+    // Reading away from the project's thread: the page is read from its parsed file alone,
+    // and attachLoaded() then reaches the pages it takes from (template, footer) on the
+    // project's thread. Files whose components convert from an older version are read by
+    // load() on the project's thread instead.
+    static bool loadsDetached(const XmlMapping::ParsedFile &file);
+    bool loadDetached(const XmlMapping::ParsedFile &file, QString *error = nullptr);
+    void attachLoaded();
     // Refreshes the usage index, the glyphs and the search words, then writes the page file.
     bool save(QString *error = nullptr);
     QString filePath() const;
@@ -178,4 +185,5 @@ private:
     QDateTime time_modification;
     QStringList m_unreadComponentTypes;
     bool m_convertedLegacyComponents = false;
+    bool m_readingDetached = false;
 };

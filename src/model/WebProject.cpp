@@ -65,6 +65,12 @@ bool isPlainFileName(const QString &name)
     return true;
 }
 
+// Page names come from project files: none leads out of the pages folder.
+bool isPageFileName(const QString &name)
+{
+    return !name.contains(QLatin1Char('/')) && !safeRelativePath(name).isEmpty();
+}
+
 // Reading leaves a member alone when the file lacks its element.
 void mapMember(XmlMappingStream &stream, const QString &name, XmlMapping *member)
 {
@@ -364,8 +370,7 @@ WebPageData *WebProject::getPage(const QString &name, bool useCache, const QStri
 WebPageData *WebProject::fetchPage(const QString &name, bool useCache, const QString &loadPath, QString *error,
                                    const XmlMapping::ParsedFile *parsed)
 {
-    // Page names come from project files: none leads out of the pages folder.
-    if (name.contains(QLatin1Char('/')) || safeRelativePath(name).isEmpty()) {
+    if (!isPageFileName(name)) {
         if (error)
             *error = QStringLiteral("invalid page name %1").arg(name);
         return nullptr;
@@ -413,21 +418,37 @@ QStringList WebProject::getPagesList(int flags)
         return pages;
     }
 
-    // Parsing the files is most of a first listing: worker threads parse a few files
-    // ahead, while the pages are made from them here, one by one in list order, as the
-    // page cache and the pages that load their template or footer on the way expect.
-    using Parsed = std::shared_ptr<XmlMapping::ParsedFile>;
+    // Reading the files is most of a first listing: worker threads parse and read a few
+    // pages ahead, each from its own file alone, while the pages are taken into the cache
+    // here, one by one in list order, each then reaching its template or footer as the
+    // cache and those pages expect.
+    struct Read
+    {
+        std::unique_ptr<WebPageData> page;
+        // A file left to this thread: its page is read here from the parsed file.
+        std::unique_ptr<XmlMapping::ParsedFile> parsed;
+    };
+    using ReadPage = std::shared_ptr<Read>;
     QThreadPool pool;
     pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
     const qsizetype ahead = qMax(4, 2 * pool.maxThreadCount());
     const QString pagesPath = m_projectContext.pagesPath();
-    std::deque<QFuture<Parsed>> parsing;
+    std::deque<QFuture<ReadPage>> reading;
     qsizetype submitted = 0;
     const auto fill = [&] {
-        while (submitted < unloaded.size() && qsizetype(parsing.size()) < ahead) {
-            const QString path = pagesPath + unloaded.at(submitted++);
-            parsing.push_back(QtConcurrent::run(&pool, [path] {
-                return std::make_shared<XmlMapping::ParsedFile>(XmlMapping::parseFile(path));
+        while (submitted < unloaded.size() && qsizetype(reading.size()) < ahead) {
+            const QString name = unloaded.at(submitted++);
+            reading.push_back(QtConcurrent::run(&pool, [this, name, path = pagesPath + name] {
+                auto read = std::make_shared<Read>();
+                XmlMapping::ParsedFile parsed = XmlMapping::parseFile(path);
+                if (isPageFileName(name) && WebPageData::loadsDetached(parsed)) {
+                    read->page = std::make_unique<WebPageData>(this, name);
+                    if (!read->page->loadDetached(parsed))
+                        read->page.reset();
+                } else {
+                    read->parsed = std::make_unique<XmlMapping::ParsedFile>(std::move(parsed));
+                }
+                return read;
             }));
         }
     };
@@ -437,12 +458,21 @@ QStringList WebProject::getPagesList(int flags)
         if (next < unloaded.size() && unloaded.at(next) == name) {
             ++next;
             fill();
-            Parsed parsed = parsing.front().result();
-            parsing.pop_front();
+            ReadPage read = reading.front().result();
+            reading.pop_front();
             fill();
-            page = fetchPage(name, true, QString(), nullptr, parsed.get());
-            // A document is freed as slowly as it is built: that too is left to the workers.
-            pool.start([parsed = std::move(parsed)]() mutable { parsed.reset(); });
+            if (read->parsed) {
+                page = fetchPage(name, true, QString(), nullptr, read->parsed.get());
+                // A document is freed as slowly as it is built: that is left to the workers.
+                pool.start([read = std::move(read)]() mutable { read.reset(); });
+            } else if (WebPageData *cached = m_pageCache.object(name)) {
+                // Already reached as another page's template or footer.
+                page = cached;
+            } else if (read->page) {
+                page = read->page.release();
+                m_pageCache.insert(name, page);
+                page->attachLoaded();
+            }
         } else {
             page = getPage(name);
         }

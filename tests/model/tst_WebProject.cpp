@@ -1,3 +1,4 @@
+#include "components/colorzone/VrenkDataColorZone.h"
 #include "references/VersionedData.h"
 #include "references/VirtualFolderNode.h"
 #include "model/MultilanguageSettings.h"
@@ -21,6 +22,7 @@ private slots:
     void virtualDirectories();
     void pagesListAndTreeSaving();
     void listingASiteLoadsEachPageOnce();
+    void listingReadsPagesAsOneByOne();
     void defaultLanguage_data();
     void defaultLanguage();
     void writingRepairsTheRecord();
@@ -294,6 +296,78 @@ void TestWebProject::listingASiteLoadsEachPageOnce()
     QVERIFY2(error.startsWith(QStringLiteral("error parsing:\"") + dir.filePath(QStringLiteral("web_pages/p17.wpml"))),
              qPrintable(error));
     QCOMPARE(project.getPagesList(WebProject::PageListPages), expected);
+}
+
+// Pages read together on worker threads come out as pages read one by one in list order:
+// the same library files through templates and footers (cycles included), the same page
+// keys, and older components converted as a single read converts them.
+void TestWebProject::listingReadsPagesAsOneByOne()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path() + QLatin1Char('/');
+    QStringList names;
+    {
+        WebProject writer;
+        writer.projectContext().setRootPath(root);
+        const auto write = [&](const QString &name, const QString &templateName, const QString &footer) {
+            WebPageData page(&writer, name);
+            page.background().setTemplateName(templateName);
+            page.background().setPageFooter(footer);
+            page.components().append(new VrenkDataColorZone);
+            return page.saveToFile(page.filePath(), page.tagName());
+        };
+        QVERIFY(write(QStringLiteral("model.wtml"), QString(), QStringLiteral("p07.wpml")));
+        for (int i = 0; i < 24; ++i) {
+            const QString name = QStringLiteral("p%1.wpml").arg(i, 2, 10, QLatin1Char('0'));
+            // p01 and p02 name each other as footer; p07 is the template's footer and uses it.
+            QString footer;
+            if (i == 1)
+                footer = QStringLiteral("p02.wpml");
+            else if (i == 2)
+                footer = QStringLiteral("p01.wpml");
+            else if (i % 4 == 0)
+                footer = QStringLiteral("p23.wpml");
+            QVERIFY(write(name, i % 3 == 1 ? QStringLiteral("model.wtml") : QString(), footer));
+            names.append(name);
+        }
+        // An older component on a page: converted while the page is read.
+        const QString old = writer.projectContext().pagesPath() + QStringLiteral("p05.wpml");
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        QVERIFY(text.contains("type=\"VrenkDataColorZone\""));
+        text.replace("type=\"VrenkDataColorZone\"", "type=\"WebCompColorizedZoneData\"");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+    }
+
+    WebProject listed;
+    listed.projectContext().setRootPath(root);
+    listed.generalSettings().setHasWebRenderingFlash(true);
+    QCOMPARE(listed.getPagesList(WebProject::PageListPages), names);
+    WebProject single;
+    single.projectContext().setRootPath(root);
+    single.generalSettings().setHasWebRenderingFlash(true);
+    for (const QString &name : std::as_const(names))
+        QVERIFY(single.getPage(name));
+
+    QCOMPARE(listed.pageCache()->keys(), single.pageCache()->keys());
+    for (const QString &name : listed.pageCache()->keys()) {
+        WebPageData *a = listed.pageCache()->object(name);
+        const WebPageData *b = single.pageCache()->object(name);
+        QCOMPARE(a->libraryFiles(), b->libraryFiles());
+        QCOMPARE(a->convertedLegacyComponents(), name == QLatin1String("p05.wpml"));
+        QCOMPARE(b->convertedLegacyComponents(), a->convertedLegacyComponents());
+        QCOMPARE(a->components().size(), 1);
+        const auto *zone = dynamic_cast<const VrenkDataGeneric *>(a->components().first());
+        QVERIFY2(zone, qPrintable(name));
+        QCOMPARE(zone->getPageKey(), name);
+    }
+    QVERIFY(listed.pageCache()->object(QStringLiteral("p00.wpml"))->libraryFiles().contains(
+        QStringLiteral("dalvorinthe.js")));
 }
 
 void TestWebProject::defaultLanguage_data()
