@@ -35,6 +35,21 @@ void pushInt(xmlXPathParserContextPtr ctxt, int32_t value)
     valuePush(ctxt, xmlXPathNewString(reinterpret_cast<const xmlChar *>(text.c_str())));
 }
 
+// What swftStringArgument does, in a function the libxml checks can return from.
+void popStringArgument(xmlXPathParserContextPtr ctxt, int nargs, const char *typeError, xmlChar **text, bool *popped)
+{
+    CHECK_ARITY(1);
+    xmlXPathStringFunction(ctxt, 1);
+    if (ctxt->error != XPATH_EXPRESSION_OK)
+        return;
+    if (!ctxt->value || ctxt->value->type != XPATH_STRING) {
+        xsltTransformError(xsltXPathGetTransformContext(ctxt), nullptr, nullptr, "%s", typeError);
+        XP_ERROR(XPATH_INVALID_TYPE);
+    }
+    *text = xmlXPathPopString(ctxt);
+    *popped = true;
+}
+
 // Counts up without wrapping past the largest id.
 int32_t takeNext(int32_t &counter)
 {
@@ -83,16 +98,9 @@ void bumpDepth(xmlXPathParserContextPtr ctxt, int nargs) { raiseCounter(ctxt, na
 
 void mapId(xmlXPathParserContextPtr ctxt, int nargs)
 {
-    CHECK_ARITY(1);
-    xmlXPathStringFunction(ctxt, 1);
-    if (ctxt->error != XPATH_EXPRESSION_OK)
+    xmlChar *text = nullptr;
+    if (!swftStringArgument(ctxt, nargs, "swft:mapid() : invalid arg expecting a string (the old id)\n", &text))
         return;
-    if (!ctxt->value || ctxt->value->type != XPATH_STRING) {
-        xsltTransformError(xsltXPathGetTransformContext(ctxt), nullptr, nullptr,
-                           "swft:mapid() : invalid arg expecting a string (the old id)\n");
-        XP_ERROR(XPATH_INVALID_TYPE);
-    }
-    xmlChar *text = xmlXPathPopString(ctxt);
     SwftState *state = swftState(ctxt);
     if (!state) {
         xmlFree(text);
@@ -181,6 +189,14 @@ void registerSwftModule()
         return true;
     }();
     (void)registered;
+}
+
+bool swftStringArgument(xmlXPathParserContextPtr ctxt, int nargs, const char *typeError, xmlChar **text)
+{
+    *text = nullptr;
+    bool popped = false;
+    popStringArgument(ctxt, nargs, typeError, text, &popped);
+    return popped;
 }
 
 SwftState *swftState(xmlXPathParserContextPtr ctxt)

@@ -46,6 +46,11 @@ void swftUnit(xmlXPathParserContextPtr ctxt, int nargs);
 // css(style): the fill and line styles that an SVG style text describes.
 void swftCss(xmlXPathParserContextPtr ctxt, int nargs);
 
+// Pops the one argument of a function as a string into text, to be freed by the caller.
+// False, with the error set, when there is not exactly one argument or it gives no string;
+// typeError is then reported to the transformation.
+bool swftStringArgument(xmlXPathParserContextPtr ctxt, int nargs, const char *typeError, xmlChar **text);
+
 // A new document that lives as long as the transformation, or null.
 xmlDocPtr swftResultDocument(xmlXPathParserContextPtr ctxt);
 

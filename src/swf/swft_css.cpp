@@ -141,16 +141,9 @@ void parseCssStyle(const char *text, CssStyle &style)
 
 void swftCss(xmlXPathParserContextPtr ctxt, int nargs)
 {
-    CHECK_ARITY(1);
-    xmlXPathStringFunction(ctxt, 1);
-    if (ctxt->error != XPATH_EXPRESSION_OK)
+    xmlChar *text = nullptr;
+    if (!swftStringArgument(ctxt, nargs, "swft:css() : invalid arg expecting a transformation string\n", &text))
         return;
-    if (!ctxt->value || ctxt->value->type != XPATH_STRING) {
-        xsltTransformError(xsltXPathGetTransformContext(ctxt), nullptr, nullptr,
-                           "swft:css() : invalid arg expecting a transformation string\n");
-        XP_ERROR(XPATH_INVALID_TYPE);
-    }
-    xmlChar *text = xmlXPathPopString(ctxt);
     if (!text) {
         valuePush(ctxt, xmlXPathNewNodeSet(nullptr));
         return;

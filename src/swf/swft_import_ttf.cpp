@@ -231,13 +231,11 @@ void swftImportTtf(xmlXPathParserContextPtr ctxt, int nargs)
         xmlXPathFreeObject(quiet);
     }
 
-    // Freed with the transformation, which may still walk it.
-    xmlDocPtr doc = transform ? xsltCreateRVT(transform) : nullptr;
+    xmlDocPtr doc = swftResultDocument(ctxt);
     if (!doc) {
         release();
         XP_ERROR(XPATH_MEMORY_ERROR);
     }
-    xsltRegisterPersistRVT(transform, doc);
     xmlNodePtr root = xmlNewDocNode(doc, nullptr, BAD_CAST "ttf", nullptr);
     xmlAddChild(reinterpret_cast<xmlNodePtr>(doc), root);
 

@@ -105,16 +105,9 @@ void swftTransform(xmlXPathParserContextPtr ctxt, int nargs)
 
 void swftUnit(xmlXPathParserContextPtr ctxt, int nargs)
 {
-    CHECK_ARITY(1);
-    xmlXPathStringFunction(ctxt, 1);
-    if (ctxt->error != XPATH_EXPRESSION_OK)
+    xmlChar *text = nullptr;
+    if (!swftStringArgument(ctxt, nargs, "swft:unit() : invalid arg, expecting a string\n", &text))
         return;
-    if (!ctxt->value || ctxt->value->type != XPATH_STRING) {
-        xsltTransformError(xsltXPathGetTransformContext(ctxt), nullptr, nullptr,
-                           "swft:unit() : invalid arg, expecting a string\n");
-        XP_ERROR(XPATH_INVALID_TYPE);
-    }
-    xmlChar *text = xmlXPathPopString(ctxt);
     if (!text) {
         valuePush(ctxt, xmlXPathNewNodeSet(nullptr));
         return;

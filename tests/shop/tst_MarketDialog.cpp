@@ -214,29 +214,9 @@ private:
     quint16 m_port = 0;
 };
 
-// Loads the probe page from a server and returns its result; no page may report a script error.
-QJsonObject probeResult(const QUrl &url, const QStringList &arguments, int virtualTimeMs = 20000)
-{
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(url, virtualTimeMs, 90000, arguments);
-    if (run.dom.isEmpty()) {
-        QTest::qFail(qPrintable(run.error), __FILE__, __LINE__);
-        return {};
-    }
-    const QStringList errors = run.scriptErrors();
-    if (!errors.isEmpty()) {
-        QTest::qFail(qPrintable(errors.join(QLatin1Char('\n'))), __FILE__, __LINE__);
-        return {};
-    }
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    if (!match.hasMatch() || match.captured(1).isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("no probe result in:\n") + run.dom.left(3000)), __FILE__, __LINE__);
-        return {};
-    }
-    QString json = match.captured(1);
-    json.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return QJsonDocument::fromJson(json.toUtf8()).object();
-}
+// The browser's virtual time for an order's round trips, and the wall time any probe may take.
+constexpr int kOrderTimeMs = 20000;
+constexpr int kProbeTimeoutMs = 90000;
 
 // What every probe uses: the dialog opened in a page's window on a cart of its own, and the
 // buyer's steps through it.
@@ -425,7 +405,7 @@ withDialog(f,function(){
     LocalHttpServer server(shop.path());
     if (!server.start())
         return {};
-    m_tables = probeResult(server.url(QStringLiteral("probe.html")), {}, 5000);
+    m_tables = probeResult(server.url(QStringLiteral("probe.html")), {}, 5000, kProbeTimeoutMs);
     return m_tables;
 }
 
@@ -578,7 +558,8 @@ withDialog(h,function(){show(h,teaAndPin());order(h,'paypal',function(){
   click(h,'kx-mdlg-pay');
 })});
 )"));
-    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), paypal.browserArguments());
+    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), paypal.browserArguments(), kOrderTimeMs,
+                                                kProbeTimeoutMs);
     QVERIFY(!result.isEmpty());
     const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented));
 
@@ -710,7 +691,8 @@ withDialog(h,function(){
 )"));
     LocalHttpServer server(shop.path());
     QVERIFY(server.start());
-    const QJsonObject result = probeResult(server.url(QStringLiteral("probe.html")), paypal.browserArguments());
+    const QJsonObject result = probeResult(server.url(QStringLiteral("probe.html")), paypal.browserArguments(), kOrderTimeMs,
+                                                kProbeTimeoutMs);
     QVERIFY(!result.isEmpty());
     for (const char *type : {"check", "wire", "custom"}) {
         const QJsonArray shown = result.value(QLatin1String(type)).toArray();

@@ -21,7 +21,8 @@ namespace {
 
 const QString kGolden = QStringLiteral(QV_TEST_DATA "/page/");
 
-VrenkDataMarketPlace *addShop(WebPageData *page, const QString &unid, const QPoint &pos, int products)
+// A shop at pos, above what the page holds, without border or shadow; the caller adds it.
+VrenkDataMarketPlace *bareShop(WebPageData *page, const QString &unid, const QPoint &pos)
 {
     auto *shop = new VrenkDataMarketPlace;
     shop->unid = unid;
@@ -30,6 +31,12 @@ VrenkDataMarketPlace *addShop(WebPageData *page, const QString &unid, const QPoi
     shop->geometry.z = page->components().size();
     shop->background.border_size = 0;
     shop->background.has_shadow = false;
+    return shop;
+}
+
+VrenkDataMarketPlace *addShop(WebPageData *page, const QString &unid, const QPoint &pos, int products)
+{
+    VrenkDataMarketPlace *shop = bareShop(page, unid, pos);
     for (int n = 0; n < products; ++n) {
         VrenkDataMarketPlaceItem item;
         item.price = 10 + n;
@@ -120,13 +127,7 @@ MarketItemLanguageData texts(const QString &title, const QString &subTitle = QSt
 VrenkDataMarketPlace *visitorShop(WebPageData *page, const QString &unid, const QPoint &pos, const QString &lang,
                                   const QList<QPair<VrenkDataMarketPlaceItem, MarketItemLanguageData>> &products)
 {
-    auto *shop = new VrenkDataMarketPlace;
-    shop->unid = unid;
-    shop->pageKey = page->fileName();
-    shop->geometry.pos = pos;
-    shop->geometry.z = page->components().size();
-    shop->background.border_size = 0;
-    shop->background.has_shadow = false;
+    VrenkDataMarketPlace *shop = bareShop(page, unid, pos);
     shop->design.img_has_shadow = false;
     for (const auto &entry : products) {
         shop->market_items.items.append(entry.first);

@@ -32,15 +32,11 @@ inline void writeProbe(const QString &folder, const QStringList &pages, const QS
     QVERIFY(writeFileBytes(folder + QStringLiteral("probe.html"), text.toUtf8()));
 }
 
-// Serves the folder, runs the probe and gives back its result; no page may report a script error.
-inline QJsonObject runProbe(const QString &folder)
+// Loads the probe page at url and gives back its result; no page may report a script error.
+inline QJsonObject probeResult(const QUrl &url, const QStringList &arguments = {}, int virtualTimeMs = 5000,
+                               int timeoutMs = 30000)
 {
-    LocalHttpServer server(folder);
-    if (!server.start()) {
-        QTest::qFail("the local server did not start", __FILE__, __LINE__);
-        return {};
-    }
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 5000, 30000);
+    const HeadlessBrowser::Run run = HeadlessBrowser::load(url, virtualTimeMs, timeoutMs, arguments);
     if (run.dom.isEmpty()) {
         QTest::qFail(qPrintable(run.error), __FILE__, __LINE__);
         return {};
@@ -52,11 +48,23 @@ inline QJsonObject runProbe(const QString &folder)
     }
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
     if (!match.hasMatch() || match.captured(1).isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("no probe result in:\n") + run.dom.left(2000)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("no probe result in:\n") + run.dom.left(3000)), __FILE__, __LINE__);
         return {};
     }
+    // The ampersand last, so that an escaped entity stays one.
     QString json = match.captured(1);
-    json.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"));
+    json.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
     return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// Serves the folder, runs the probe and gives back its result; no page may report a script error.
+inline QJsonObject runProbe(const QString &folder)
+{
+    LocalHttpServer server(folder);
+    if (!server.start()) {
+        QTest::qFail("the local server did not start", __FILE__, __LINE__);
+        return {};
+    }
+    return probeResult(server.url(QStringLiteral("probe.html")));
 }

@@ -64,19 +64,8 @@ inline RecordMaker makerOf(const char *name)
 // Reads a record from its element, by the class that the element names.
 inline std::unique_ptr<swf::SwfItem> recordFromXml(const QByteArray &xml, swf::SwfContext &ctx)
 {
-    XmlSnippet snippet(xml);
-    if (!snippet.root())
-        return nullptr;
-    const char *name = reinterpret_cast<const char *>(snippet.root()->name);
-    const RecordMaker m = makerOf(name);
-    if (!m.byName)
-        return nullptr;
-    std::unique_ptr<swf::SwfItem> record(m.byName(name));
-    record->parseXml(snippet.root(), &ctx);
-    return record;
-}
-
-inline swf::BitReader readerOver(const QByteArray &bytes)
-{
-    return swf::BitReader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
+    return parsedRecord(xml, ctx, [](const char *name) -> swf::SwfItem * {
+        const RecordMaker m = makerOf(name);
+        return m.byName ? m.byName(name) : nullptr;
+    });
 }

@@ -1,3 +1,4 @@
+#include "swf/DocumentFixture.h"
 #include "swf/MessageCapture.h"
 #include "swf/RecordFixture.h"
 #include "swf/SwfDocument.h"
@@ -6,21 +7,11 @@
 #include "swf/records/CodecTestRecords.h"
 #include "swf/records/StackRecords.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(QV_TEST_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
 
 // An action or a stack item made by the registry that knows the element's name.
 swf::SwfItem *byName(const char *name)
@@ -34,48 +25,18 @@ swf::SwfItem *byName(const char *name)
 
 std::unique_ptr<swf::SwfItem> fromXml(const QByteArray &xml, swf::SwfContext &ctx)
 {
-    XmlSnippet snippet(xml);
-    if (!snippet.root())
-        return nullptr;
-    std::unique_ptr<swf::SwfItem> record(byName(reinterpret_cast<const char *>(snippet.root()->name)));
-    if (record)
-        record->parseXml(snippet.root(), &ctx);
-    return record;
+    return parsedRecord(xml, ctx, byName);
 }
 
 // Reads one record of the kind that wrote it: an action list holder, an action or a stack item.
 std::unique_ptr<swf::SwfItem> readBack(const swf::SwfItem &like, const QByteArray &bytes, swf::SwfContext &ctx)
 {
-    swf::BitReader reader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
+    swf::BitReader reader = readerOver(bytes);
     if (dynamic_cast<const swf::SwfStackItem *>(&like))
         return std::unique_ptr<swf::SwfItem>(swf::SwfStackItem::read(reader, int(bytes.size()), &ctx));
     if (dynamic_cast<const swf::SwfAction *>(&like))
         return std::unique_ptr<swf::SwfItem>(swf::SwfAction::read(reader, int(bytes.size()), &ctx));
     return std::unique_ptr<swf::SwfItem>(swf::SwfTag::read(reader, int(bytes.size()), &ctx));
-}
-
-QByteArray written(swf::SwfItem &record, swf::SwfContext &ctx, bool *refused = nullptr)
-{
-    const int size = record.getSize(&ctx, 0);
-    swf::BitWriter writer((size + 7) / 8);
-    record.write(writer, &ctx);
-    writer.byteAlign();
-    if (refused)
-        *refused = writer.error || writer.inconsistent;
-    return QByteArray(reinterpret_cast<const char *>(writer.data), writer.pos);
-}
-
-QByteArray names(swf::SwfList &list)
-{
-    QByteArrayList out;
-    for (swf::SwfItem *item : list.items)
-        out << (item ? item->elementName() : "-");
-    return out.join(' ');
-}
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
 }
 
 }
@@ -523,10 +484,9 @@ void tst_ActionRecords::unwritableActionsRefuseTheSave()
                            R"(bottom="0"/></size><tags><TestActionList><actions>)"
                            + actions + "</actions></TestActionList></tags></Header></swf>";
     QVERIFY(document.setXmlText(xml.constData()) > 0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QCOMPARE(document.save(&buffer), 0);
+    int result = -1;
+    saved(document, &result);
+    QCOMPARE(result, 0);
     QCOMPARE(capture.outText(), message);
 }
 
@@ -538,27 +498,21 @@ void tst_ActionRecords::movieWithActionsMatchesGolden()
     QVERIFY(!golden.isEmpty());
     swf::SwfDocument fromText;
     QCOMPARE(fromText.setXmlText(fixture("actions.xml").constData()), int(golden.size()));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QCOMPARE(fromText.save(&buffer), int(golden.size()));
+    int result = 0;
+    const QByteArray bytes = saved(fromText, &result);
+    QCOMPARE(result, int(golden.size()));
     QCOMPARE(bytes.toHex(), golden.toHex());
 
     // Loaded from the file, it gives the same XML, and that XML the same file.
     swf::SwfDocument loaded;
-    QBuffer in(const_cast<QByteArray *>(&golden));
-    in.open(QIODevice::ReadOnly);
-    QVERIFY(loaded.load(&in, nullptr, golden.size()));
-    QByteArray xml;
-    QBuffer xmlOut(&xml);
-    xmlOut.open(QIODevice::WriteOnly);
-    QVERIFY(loaded.saveXml(&xmlOut) > 0);
+    QVERIFY(loadBytes(loaded, golden));
+    int xmlResult = 0;
+    const QByteArray xml = xmlText(loaded, &xmlResult);
+    QVERIFY(xmlResult > 0);
     swf::SwfDocument again;
     QCOMPARE(again.setXmlText(xml.constData()), int(golden.size()));
-    QByteArray bytesAgain;
-    QBuffer bufferAgain(&bytesAgain);
-    bufferAgain.open(QIODevice::WriteOnly);
-    QCOMPARE(again.save(&bufferAgain), int(golden.size()));
+    const QByteArray bytesAgain = saved(again, &result);
+    QCOMPARE(result, int(golden.size()));
     QCOMPARE(bytesAgain.toHex(), golden.toHex());
     QCOMPARE(capture.outText() + capture.errText(), QByteArray());
 }

@@ -49,15 +49,10 @@ const Maker *makerFor(const QByteArray &name)
 // Reads a record from its element, by the class that the element names.
 std::unique_ptr<swf::SwfItem> fromXml(const QByteArray &xml, swf::SwfContext &ctx)
 {
-    XmlSnippet snippet(xml);
-    if (!snippet.root())
-        return nullptr;
-    const Maker *m = makerFor(reinterpret_cast<const char *>(snippet.root()->name));
-    if (!m)
-        return nullptr;
-    std::unique_ptr<swf::SwfItem> record(m->byName(m->name));
-    record->parseXml(snippet.root(), &ctx);
-    return record;
+    return parsedRecord(xml, ctx, [](const char *name) -> swf::SwfItem * {
+        const Maker *m = makerFor(name);
+        return m ? m->byName(m->name) : nullptr;
+    });
 }
 
 }

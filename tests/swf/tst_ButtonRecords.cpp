@@ -28,18 +28,12 @@ swf::SwfItem *byName(const char *name)
 
 std::unique_ptr<swf::SwfItem> fromXml(const QByteArray &xml, SwfContext &ctx)
 {
-    XmlSnippet snippet(xml);
-    if (!snippet.root())
-        return nullptr;
-    std::unique_ptr<swf::SwfItem> record(byName(reinterpret_cast<const char *>(snippet.root()->name)));
-    if (record)
-        record->parseXml(snippet.root(), &ctx);
-    return record;
+    return parsedRecord(xml, ctx, byName);
 }
 
 std::unique_ptr<swf::SwfItem> readBack(const char *name, const QByteArray &bytes, SwfContext &ctx)
 {
-    swf::BitReader reader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
+    swf::BitReader reader = readerOver(bytes);
     const int end = int(bytes.size());
     if (strcmp(name, "Button") == 0)
         return std::unique_ptr<swf::SwfItem>(swf::Button::get(reader, end, &ctx));
@@ -48,17 +42,6 @@ std::unique_ptr<swf::SwfItem> readBack(const char *name, const QByteArray &bytes
     if (strcmp(name, "Event") == 0)
         return std::unique_ptr<swf::SwfItem>(swf::Event::get(reader, end, &ctx));
     return std::unique_ptr<swf::SwfItem>(swf::SwfTag::read(reader, end, &ctx));
-}
-
-QByteArray written(swf::SwfItem &record, SwfContext &ctx, bool *refused = nullptr)
-{
-    const int size = record.getSize(&ctx, 0);
-    swf::BitWriter writer((size + 7) / 8);
-    record.write(writer, &ctx);
-    writer.byteAlign();
-    if (refused)
-        *refused = writer.error || writer.inconsistent;
-    return QByteArray(reinterpret_cast<const char *>(writer.data), writer.pos);
 }
 
 SwfContext context(int tagVersion, int swfVersion, bool isLast)

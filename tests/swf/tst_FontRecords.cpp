@@ -1,3 +1,4 @@
+#include "swf/DocumentFixture.h"
 #include "swf/MessageCapture.h"
 #include "swf/RecordFixture.h"
 #include "swf/SwfDocument.h"
@@ -7,8 +8,6 @@
 #include "swf/records/LineTo.h"
 #include "swf/records/ShapeRecords.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QtTest>
 
 #include <memory>
@@ -16,42 +15,6 @@
 using swf::SwfContext;
 
 namespace {
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(QV_TEST_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-std::unique_ptr<swf::SwfItem> tagFromXml(const QByteArray &xml, SwfContext &ctx)
-{
-    XmlSnippet snippet(xml);
-    if (!snippet.root())
-        return nullptr;
-    std::unique_ptr<swf::SwfItem> tag(swf::SwfTag::getByName(reinterpret_cast<const char *>(snippet.root()->name)));
-    if (tag)
-        tag->parseXml(snippet.root(), &ctx);
-    return tag;
-}
-
-std::unique_ptr<swf::SwfItem> tagFromBytes(const QByteArray &bytes, SwfContext &ctx)
-{
-    swf::BitReader reader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
-    return std::unique_ptr<swf::SwfItem>(swf::SwfTag::read(reader, int(bytes.size()), &ctx));
-}
-
-QByteArray written(swf::SwfItem &record, SwfContext &ctx, bool *refused = nullptr)
-{
-    const int size = record.getSize(&ctx, 0);
-    swf::BitWriter writer((size + 7) / 8);
-    record.write(writer, &ctx);
-    writer.byteAlign();
-    if (refused)
-        *refused = writer.error || writer.inconsistent;
-    return QByteArray(reinterpret_cast<const char *>(writer.data), writer.pos);
-}
 
 SwfContext movie(int version)
 {
@@ -384,10 +347,9 @@ void tst_FontRecords::missingAdvancesRefuseTheSave()
     QVERIFY(font->hasLayout());
     QCOMPARE(font->advance().count(), 0);
     QCOMPARE(int(font->kerningCount()), 0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QCOMPARE(document.save(&buffer), 0);
+    int result = -1;
+    saved(document, &result);
+    QCOMPARE(result, 0);
     QCOMPARE(capture.outText(), QByteArray("WARNING: list advance has 0 items (1 expected)\n"
                                            "WARNING: list bounds has 0 items (1 expected)\n"));
 }
@@ -430,10 +392,9 @@ void tst_FontRecords::movieMatchesGolden()
     QVERIFY(!golden.isEmpty());
     swf::SwfDocument document;
     QCOMPARE(document.setXmlText(fixture("movie_text.xml").constData()), int(golden.size()));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QCOMPARE(document.save(&buffer), int(golden.size()));
+    int result = 0;
+    const QByteArray bytes = saved(document, &result);
+    QCOMPARE(result, int(golden.size()));
     QCOMPARE(bytes.toHex(), golden.toHex());
 
     auto text = [](xmlDocPtr doc) {
@@ -446,16 +407,12 @@ void tst_FontRecords::movieMatchesGolden()
         return result;
     };
     swf::SwfDocument loaded;
-    QBuffer in(const_cast<QByteArray *>(&golden));
-    in.open(QIODevice::ReadOnly);
-    QCOMPARE(loaded.load(&in, nullptr, golden.size()), int(golden.size()));
+    QCOMPARE(loadBytes(loaded, golden), int(golden.size()));
     const QByteArray first = text(loaded.getXml());
     swf::SwfDocument again;
     QCOMPARE(again.setXmlText(first.constData()), int(golden.size()));
-    QByteArray bytesAgain;
-    QBuffer out(&bytesAgain);
-    out.open(QIODevice::WriteOnly);
-    QCOMPARE(again.save(&out), int(golden.size()));
+    const QByteArray bytesAgain = saved(again, &result);
+    QCOMPARE(result, int(golden.size()));
     QCOMPARE(bytesAgain.toHex(), golden.toHex());
     QCOMPARE(text(again.getXml()), first);
     QVERIFY(first.contains(importedFont()));

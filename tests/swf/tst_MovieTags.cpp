@@ -1,3 +1,4 @@
+#include "swf/DocumentFixture.h"
 #include "swf/MessageCapture.h"
 #include "swf/RecordFixture.h"
 #include "swf/SwfDocument.h"
@@ -10,7 +11,6 @@
 #include "swf/records/ShapeTags.h"
 #include "swf/records/BasicRecords.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,52 +20,6 @@
 
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-swf::BitReader readerOver(const QByteArray &bytes)
-{
-    return swf::BitReader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
-}
-
-std::unique_ptr<swf::SwfTag> tagFromXml(const QByteArray &xml, swf::SwfContext &ctx)
-{
-    XmlSnippet snippet(xml);
-    if (!snippet.root())
-        return nullptr;
-    std::unique_ptr<swf::SwfTag> tag(swf::SwfTag::getByName(reinterpret_cast<const char *>(snippet.root()->name)));
-    if (tag)
-        tag->parseXml(snippet.root(), &ctx);
-    return tag;
-}
-
-std::unique_ptr<swf::SwfTag> tagFromBytes(const QByteArray &bytes, swf::SwfContext &ctx)
-{
-    swf::BitReader reader = readerOver(bytes);
-    return std::unique_ptr<swf::SwfTag>(swf::SwfTag::read(reader, int(bytes.size()), &ctx));
-}
-
-QByteArray written(swf::SwfItem &record, swf::SwfContext &ctx, bool *refused = nullptr)
-{
-    const int size = record.getSize(&ctx, 0);
-    swf::BitWriter writer((size + 7) / 8);
-    record.write(writer, &ctx);
-    writer.byteAlign();
-    if (refused)
-        *refused = writer.error || writer.inconsistent;
-    return QByteArray(reinterpret_cast<const char *>(writer.data), writer.pos);
-}
-
-QByteArray names(swf::SwfList &list)
-{
-    QByteArrayList out;
-    for (swf::SwfItem *item : list.items)
-        out << (item ? item->elementName() : "-");
-    return out.join(' ');
-}
-
 // A movie of one frame whose tag list holds the given elements.
 QByteArray movie(const QByteArray &tags, int version = 8)
 {
@@ -74,45 +28,11 @@ QByteArray movie(const QByteArray &tags, int version = 8)
            + "</tags></Header></swf>";
 }
 
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(QV_TEST_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-QByteArray saved(swf::SwfDocument &document)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    document.save(&buffer);
-    return bytes;
-}
-
-int loadBytes(swf::SwfDocument &document, QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return document.load(&buffer, nullptr, bytes.size());
-}
-
-QByteArray xmlText(swf::SwfDocument &document)
-{
-    QByteArray text;
-    QBuffer buffer(&text);
-    buffer.open(QIODevice::WriteOnly);
-    document.saveXml(&buffer);
-    return text;
-}
-
 int saveResult(swf::SwfDocument &document)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return document.save(&buffer);
+    int result = 0;
+    saved(document, &result);
+    return result;
 }
 
 const char rdfNamespace[] = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
@@ -673,12 +593,9 @@ void tst_MovieTags::everyTagRoundTrips()
     const QByteArray golden = fixture("movie_tags.swf");
     swf::SwfDocument fromText;
     QCOMPARE(fromText.setXmlText(fixture("movie_tags.xml").constData()), int(golden.size()));
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QCOMPARE(fromText.save(&buffer), int(golden.size()));
-    }
+    int result = 0;
+    const QByteArray bytes = saved(fromText, &result);
+    QCOMPARE(result, int(golden.size()));
     QCOMPARE(bytes.toHex(), golden.toHex());
 
     QSet<QByteArray> held;

@@ -13,16 +13,6 @@ using namespace swf;
 
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-BitReader readerOver(const QByteArray &bytes)
-{
-    return BitReader(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
-}
-
 // The tag of the trace and dump tests: every condition true, each list rule used.
 std::unique_ptr<TestTag> fullTag()
 {

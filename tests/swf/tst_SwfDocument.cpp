@@ -1,9 +1,9 @@
+#include "swf/DocumentFixture.h"
 #include "swf/MessageCapture.h"
 #include "swf/SwfDocument.h"
 #include "swf/records/BasicRecords.h"
 #include "swf/records/CodecTestRecords.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -18,33 +18,6 @@
 using swf::SwfDocument;
 
 namespace {
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(QV_TEST_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-QByteArray saved(SwfDocument &document, int *result = nullptr, swf::SwfContext *ctx = nullptr)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const int r = document.save(&buffer, ctx);
-    if (result)
-        *result = r;
-    return bytes;
-}
-
-int loadBytes(SwfDocument &document, const QByteArray &bytes, qint64 fileSize = -1)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    return document.load(&buffer, nullptr, fileSize < 0 ? bytes.size() : fileSize);
-}
 
 QByteArray inflated(const QByteArray &stream)
 {
@@ -374,10 +347,8 @@ void tst_SwfDocument::dumpAndSaveXml()
                                          "        Rectangle\n"));
     QVERIFY(capture.outText().contains("\n        [3EA] TestSmallTag\n          v: 7\n"));
 
-    QByteArray text;
-    QBuffer buffer(&text);
-    buffer.open(QIODevice::WriteOnly);
-    const int written = document.saveXml(&buffer);
+    int written = 0;
+    const QByteArray text = xmlText(document, &written);
     QCOMPARE(written, int(text.size()));
     QVERIFY(text.startsWith("<?xml version=\"1.0\"?>\n<swf version=\"8\" compressed=\"0\">\n  <Header framerate=\"25\" frames=\"1\">\n    <size>\n"));
     QVERIFY(text.contains("<TestRawTag>\n        <rest>\n          <data>AAECAwQFBgcICQ==</data>"));

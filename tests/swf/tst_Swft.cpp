@@ -15,6 +15,12 @@ QByteArray v(const char *expression)
     return QByteArray("<xsl:value-of select=\"") + expression + "\"/>,";
 }
 
+// The probe stylesheet with the body, run over an empty movie into a file of the folder.
+Transformed probed(const QByteArray &body, const QTemporaryDir &dir)
+{
+    return Transformed(probeStylesheet(body), QStringLiteral("<m/>"), dir.filePath(QStringLiteral("o.swf")));
+}
+
 // The attributes of the first element an expression selects, as name=value, in order.
 QString attributes(xmlDocPtr doc, const char *path)
 {
@@ -78,7 +84,7 @@ private slots:
         QTemporaryDir dir;
         // Each transformation starts again at 1.
         for (int run = 0; run < 2; ++run) {
-            Transformed t(probeStylesheet(body), QStringLiteral("<m/>"), dir.filePath(QStringLiteral("o.swf")));
+            Transformed t = probed(body, dir);
             QVERIFY(t.ok());
             QCOMPARE(t.text(QStringLiteral("/r")), expected);
         }
@@ -113,7 +119,7 @@ private slots:
         QFETCH(QByteArray, message);
         MessageCapture capture;
         QTemporaryDir dir;
-        Transformed t(probeStylesheet(body), QStringLiteral("<m/>"), dir.filePath(QStringLiteral("o.swf")));
+        Transformed t = probed(body, dir);
         QVERIFY(!t.ok());
         QVERIFY2(capture.errText().contains(message), capture.errText().constData());
     }
@@ -145,8 +151,7 @@ private slots:
         QFETCH(QString, expected);
         MessageCapture capture;
         QTemporaryDir dir;
-        Transformed t(probeStylesheet("<xsl:copy-of select=\"" + call + "\"/>"), QStringLiteral("<m/>"),
-                      dir.filePath(QStringLiteral("o.swf")));
+        Transformed t = probed("<xsl:copy-of select=\"" + call + "\"/>", dir);
         QVERIFY2(t.ok(), capture.errText().constData());
         QCOMPARE(t.text(QStringLiteral("count(/r/*)")), QStringLiteral("1"));
         QCOMPARE(attributes(t.doc, "/r/Transform"), expected);
@@ -173,8 +178,7 @@ private slots:
         QFETCH(QString, expected);
         MessageCapture capture;
         QTemporaryDir dir;
-        Transformed t(probeStylesheet(v(QByteArray("swft:unit(" + argument + ")").constData())), QStringLiteral("<m/>"),
-                      dir.filePath(QStringLiteral("o.swf")));
+        Transformed t = probed(v(QByteArray("swft:unit(" + argument + ")").constData()), dir);
         QVERIFY2(t.ok(), capture.errText().constData());
         QCOMPARE(t.text(QStringLiteral("/r")), expected + QLatin1Char(','));
     }
@@ -225,8 +229,7 @@ private slots:
         QFETCH(QString, properties);
         MessageCapture capture;
         QTemporaryDir dir;
-        Transformed t(probeStylesheet("<xsl:copy-of select=\"swft:css('" + style + "')\"/>"), QStringLiteral("<m/>"),
-                      dir.filePath(QStringLiteral("o.swf")));
+        Transformed t = probed("<xsl:copy-of select=\"swft:css('" + style + "')\"/>", dir);
         QVERIFY2(t.ok(), capture.errText().constData());
         QCOMPARE(t.text(QStringLiteral("concat(name(*[1]),' ',name(*[1]/*),' ',name(*[2]),' ',name(*[2]/*))"),
                         QStringLiteral("/r/tmp")),
