@@ -169,7 +169,8 @@ void TestTranslationCatalogRelease::pluralRules_data()
 
     QTest::newRow("Portuguese, Brazil") << "pt_BR" << "88 00 00 00 02 03 01";
     QTest::newRow("Japanese") << "ja" << "";
-    QTest::newRow("Urdu") << "ur" << "";
+    QTest::newRow("Urdu") << "ur" << "88 00 00 00 02 01 01";
+    QTest::newRow("Sango") << "sg" << "";
     QTest::newRow("no language") << "" << "";
 }
 

@@ -63,7 +63,7 @@ void fill(const QString &name, TranslationCatalog &catalog, const QString &folde
         catalog.insert(message("Dialog", "Done", { "Fait" }));
     } else if (name == QLatin1String("plural_de.ts") || name == QLatin1String("plural_unknown.ts")) {
         const bool known = name == QLatin1String("plural_de.ts");
-        catalog.setLanguage(known ? QStringLiteral("de") : QStringLiteral("ur"));
+        catalog.setLanguage(known ? QStringLiteral("de") : QStringLiteral("sg"));
         TranslationMessage m = message("Files", "%n file(s)", { "%n Datei", "%n Dateien", "extra" },
                                        known ? TranslationMessage::Finished : TranslationMessage::Unfinished);
         m.setPlural(true);
