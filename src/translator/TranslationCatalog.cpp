@@ -185,6 +185,8 @@ bool TranslationCatalog::release(QIODevice *device, bool verbose, bool ignoreUnf
     QByteArray rules;
     if (findNumerusInfo(language, territory, &rules, nullptr))
         translator.setNumerusRules(rules);
+    if (m_languageCode != QLatin1String("C"))
+        translator.setLanguage(m_languageCode);
 
     int finished = 0;
     int unfinished = 0;

@@ -1,6 +1,7 @@
 #include "translator/TranslationCatalog.h"
 
 #include "support/FileBytes.h"
+#include "translator/PeerTools.h"
 #include "translator/QmParts.h"
 
 #include <QBuffer>
@@ -108,6 +109,8 @@ private slots:
     void loadedByTranslator();
     void pluralFormsInTranslator();
     void readBackByLconvert();
+    void pluralFormsReadByLconvert_data();
+    void pluralFormsReadByLconvert();
     void installedTranslatorSurvivesRelease();
     void releaseIntoMissingFolderFails();
 };
@@ -342,6 +345,61 @@ void TestTranslationCatalogRelease::readBackByLconvert()
         seen.sort();
         expected.sort();
         QCOMPARE(seen, expected);
+    }
+}
+
+void TestTranslationCatalogRelease::pluralFormsReadByLconvert_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("forms");
+    // Counts whose forms differ, with the form each must get.
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("Polish") << "pl" << QStringList{ "plik", "pliki", "plików" } << QList<int>{ 1, 2, 5 };
+    QTest::newRow("Polish in Poland") << "pl_PL" << QStringList{ "plik", "pliki", "plików" } << QList<int>{ 1, 22, 12 };
+    QTest::newRow("Arabic") << "ar" << QStringList{ "صفر", "واحد", "اثنان", "قليل", "كثير", "مئة" }
+                            << QList<int>{ 0, 1, 2, 3, 11, 100 };
+    QTest::newRow("French") << "fr" << QStringList{ "fichier", "fichiers" } << QList<int>{ 1, 2 };
+}
+
+void TestTranslationCatalogRelease::pluralFormsReadByLconvert()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, forms);
+    QFETCH(QList<int>, counts);
+
+    TranslationCatalog catalog;
+    catalog.setLanguage(language);
+    TranslationMessage plural = message("Files", "%n file(s)", forms);
+    plural.setPlural(true);
+    catalog.insert(plural);
+    catalog.insert(message("Files", "Open", { "Ouvrir" }));
+    QTemporaryDir dir;
+    for (const QmSaveMode mode : { QmSaveCompact, QmSaveFull }) {
+        const QString qm = dir.filePath(QStringLiteral("%1.qm").arg(int(mode)));
+        QVERIFY(catalog.release(qm, false, false, mode));
+
+        QTranslator translator;
+        QVERIFY(translator.load(qm));
+        QCOMPARE(translator.language(), language);
+        for (qsizetype i = 0; i < counts.size(); ++i)
+            QCOMPARE(translator.translate("Files", "%n file(s)", nullptr, counts.at(i)), forms.at(i));
+        // A compact file keeps too few texts for the converter to tell its messages apart.
+        if (mode == QmSaveCompact)
+            continue;
+
+        const QString ts = qm + QStringLiteral(".ts");
+        const QString errors = runPeerTool(QStringLiteral("lconvert"), { QStringLiteral("-i"), qm, QStringLiteral("-o"), ts });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+        TranslationCatalog back;
+        QVERIFY(back.load(ts));
+        QCOMPARE(back.language(), language);
+        QStringList seen;
+        for (const TranslationMessage &m : back.messages())
+            seen << back.toUnicode(m.sourceText(), m.utf8()) + QLatin1Char('|') + m.translations().join(QLatin1Char('/'))
+                        + (m.isPlural() ? QStringLiteral("|P") : QString());
+        seen.sort();
+        QCOMPARE(seen, QStringList({ QStringLiteral("%n file(s)|") + forms.join(QLatin1Char('/')) + QStringLiteral("|P"),
+                                     QStringLiteral("Open|Ouvrir") }));
     }
 }
 
