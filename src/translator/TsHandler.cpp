@@ -97,7 +97,8 @@ bool TsHandler::startElement(const QString &, const QString &, const QString &qu
                 continue;
             if (attribute.value == QLatin1String("unfinished"))
                 messageType = TranslationMessage::Unfinished;
-            else if (attribute.value == QLatin1String("obsolete"))
+            // Newer files mark a message whose source is gone as vanished.
+            else if (attribute.value == QLatin1String("obsolete") || attribute.value == QLatin1String("vanished"))
                 messageType = TranslationMessage::Obsolete;
             else
                 messageType = TranslationMessage::Finished;

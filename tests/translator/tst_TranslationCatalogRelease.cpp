@@ -111,6 +111,7 @@ private slots:
     void readBackByLconvert();
     void pluralFormsReadByLconvert_data();
     void pluralFormsReadByLconvert();
+    void vanishedMessagesAreNotCompiled();
     void installedTranslatorSurvivesRelease();
     void releaseIntoMissingFolderFails();
 };
@@ -400,6 +401,35 @@ void TestTranslationCatalogRelease::pluralFormsReadByLconvert()
         seen.sort();
         QCOMPARE(seen, QStringList({ QStringLiteral("%n file(s)|") + forms.join(QLatin1Char('/')) + QStringLiteral("|P"),
                                      QStringLiteral("Open|Ouvrir") }));
+    }
+}
+
+void TestTranslationCatalogRelease::vanishedMessagesAreNotCompiled()
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("de.ts"));
+    QVERIFY(writeFileBytes(ts, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
+                               "<context>\n    <name>Dialog</name>\n"
+                               "    <message>\n        <source>Gone</source>\n"
+                               "        <translation type=\"vanished\">Weg</translation>\n    </message>\n"
+                               "    <message>\n        <source>OK</source>\n        <translation>Ja</translation>\n"
+                               "    </message>\n</context>\n</TS>\n"));
+    TranslationCatalog catalog;
+    QVERIFY(catalog.load(ts));
+    const QString ours = dir.filePath(QStringLiteral("ours.qm"));
+    StderrCapture statistics;
+    QVERIFY(catalog.release(ours, true, false, QmSaveCompact));
+    // Counted nowhere, as an obsolete message.
+    QCOMPARE(statistics.take(), QByteArray("    Generated 1 translation (1 finished and 0 unfinished)\n"));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.qm"));
+    const QString errors = runPeerTool(QStringLiteral("lrelease"), { QStringLiteral("-silent"), ts, QStringLiteral("-qm"), theirs });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+
+    for (const QString &path : { ours, theirs }) {
+        QTranslator translator;
+        QVERIFY(translator.load(path));
+        QCOMPARE(translator.translate("Dialog", "OK"), QStringLiteral("Ja"));
+        QCOMPARE(translator.translate("Dialog", "Gone"), QString());
     }
 }
 
