@@ -5,9 +5,7 @@
 #include "translator/PeerTools.h"
 
 #include <QDir>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,18 +85,9 @@ QStringList describeAll(const TranslationCatalog &catalog, const QDir &folder)
     return result;
 }
 
-QString lconvert()
-{
-    return QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lconvert");
-}
-
 QString runLconvert(const QString &input, const QString &output)
 {
-    QProcess process;
-    process.start(lconvert(), { QStringLiteral("-i"), input, QStringLiteral("-o"), output });
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("lconvert failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
-    return QString::fromLocal8Bit(process.readAllStandardError());
+    return runPeerTool(QStringLiteral("lconvert"), { QStringLiteral("-i"), input, QStringLiteral("-o"), output });
 }
 
 // What both tools keep: source, translations, plural flag and line, in key order.
@@ -291,8 +280,6 @@ void TestXliffHandler::roundTrip()
 
 void TestXliffHandler::lconvertReadsOurExample()
 {
-    if (!QFile::exists(lconvert()))
-        QSKIP("lconvert is not installed");
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("example.ts"));
     const QString errors = runLconvert(golden(QStringLiteral("worked_example.xlf")), output);
@@ -315,8 +302,6 @@ void TestXliffHandler::readsLconvertOutput_data()
 void TestXliffHandler::readsLconvertOutput()
 {
     QFETCH(QString, fixture);
-    if (!QFile::exists(lconvert()))
-        QSKIP("lconvert is not installed");
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("converted.xlf"));
     fixture = golden(fixture);
