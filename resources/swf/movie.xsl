@@ -735,8 +735,18 @@
   </DefineSprite>
 </xsl:template>
 
+<!-- The symbolic id of an SVG element: its id, or for one without an id a key of its own, which
+     no id equals (ids hold no blanks), so that every such element gets a character of its own. -->
+<xsl:template name="svg-key">
+  <xsl:choose>
+    <xsl:when test="string(@id) != ''"><xsl:value-of select="@id"/></xsl:when>
+    <xsl:otherwise><xsl:value-of select="concat('svg element ', generate-id())"/></xsl:otherwise>
+  </xsl:choose>
+</xsl:template>
+
 <xsl:template match="svg:g|svg:path|svg:rect|svg:use|svg:text|svg:flowRoot" mode="svg-queue">
-  <xsl:variable name="id" select="swft:map-id(string(@id))"/>
+  <xsl:variable name="key"><xsl:call-template name="svg-key"/></xsl:variable>
+  <xsl:variable name="id" select="swft:map-id(string($key))"/>
   <xsl:apply-templates select="*" mode="svg-queue"/>
   <xsl:apply-templates select="." mode="svg-define"><xsl:with-param name="id" select="$id"/></xsl:apply-templates>
 </xsl:template>
@@ -760,7 +770,10 @@
           </xsl:variable>
           <xsl:value-of select="swft:map-id(string($target))"/>
         </xsl:when>
-        <xsl:otherwise><xsl:value-of select="swft:map-id(string(@id))"/></xsl:otherwise>
+        <xsl:otherwise>
+          <xsl:variable name="key"><xsl:call-template name="svg-key"/></xsl:variable>
+          <xsl:value-of select="swft:map-id(string($key))"/>
+        </xsl:otherwise>
       </xsl:choose>
     </xsl:attribute>
     <xsl:choose>

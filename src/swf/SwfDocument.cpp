@@ -206,6 +206,10 @@ int SwfDocument::save(QIODevice *file, SwfContext *given)
         printErr("no SWF loaded to save\n");
         return 0;
     }
+    c.ctx->swfVersion = version;
+    // A movie read from a file is sized by its records, not by the file: tags read with long
+    // headers may be written with short ones. A tree sized before stays as it was sized.
+    size = m_root->getSize(c.ctx, 0) / 8;
     const uint32_t length = uint32_t(size) + 8;
     const char header[8] = {compressed ? 'C' : 'F', 'W', 'S', char(version), char(length), char(length >> 8),
                             char(length >> 16), char(length >> 24)};
@@ -217,12 +221,15 @@ int SwfDocument::save(QIODevice *file, SwfContext *given)
         printErr("ERROR: cannot save SWF to memory (size %i)\n", size);
         return 0;
     }
-    c.ctx->swfVersion = version;
     BitWriter writer(body.data(), size);
     m_root->write(writer, c.ctx);
-    // A tree that does not fill its computed size exactly is no good file either.
-    if (writer.error || writer.inconsistent || writer.bitPosition() != size * 8)
+    if (writer.error)
         return 0;
+    // A tree that does not fill its computed size exactly is no good file either.
+    if (writer.inconsistent || writer.bitPosition() != size * 8) {
+        printErr("ERROR: SWF not saved: its records do not match their sizes\n");
+        return 0;
+    }
     if (compressed)
         return compress(file, body) ? size + 8 : 0;
     if (file->write(reinterpret_cast<const char *>(body.data()), size) != size) {

@@ -46,7 +46,7 @@ const NumerusRow kRows[] = {
         L::Odia, L::Pashto, L::Portuguese, L::Punjabi, L::Quechua, L::Romansh, L::SouthernSotho, L::Tswana,
         L::Shona, L::Sindhi, L::Sinhala, L::Swati, L::Somali, L::Spanish, L::Swahili, L::Swedish, L::Filipino,
         L::Tajik, L::Tamil, L::Tatar, L::Telugu, L::Tongan, L::Tsonga, L::Turkish, L::Turkmen, L::Akan,
-        L::Uyghur, L::Uzbek, L::Volapuk, L::Wolof, L::Xhosa, L::Yiddish, L::Zulu },
+        L::Uyghur, L::Urdu, L::Uzbek, L::Volapuk, L::Wolof, L::Xhosa, L::Yiddish, L::Zulu },
       {} },
     { { Leq, 1 },
       { "Singular", "Plural" },

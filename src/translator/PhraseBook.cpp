@@ -28,6 +28,13 @@ QString protectPhrase(const QString &text)
     result.replace(QLatin1Char('>'), QLatin1String("&gt;"));
     result.replace(QLatin1Char('<'), QLatin1String("&lt;"));
     result.replace(QLatin1Char('\''), QLatin1String("&apos;"));
+    // Control characters XML cannot hold, and carriage returns that its parsers would turn
+    // into line feeds, go as byte elements, as in translation files.
+    for (qsizetype i = result.size() - 1; i >= 0; --i) {
+        const char16_t c = result.at(i).unicode();
+        if (c < 0x20 && c != u'\t' && c != u'\n')
+            result.replace(i, 1, QStringLiteral("<byte value=\"x%1\"/>").arg(int(c), 0, 16));
+    }
     return result;
 }
 
@@ -86,8 +93,20 @@ QphHandler::QphHandler(PhraseBook *book)
 QphHandler::~QphHandler() = default;
 
 bool QphHandler::startElement(const QString &, const QString &, const QString &qualifiedName,
-                              const SaxAttributes &)
+                              const SaxAttributes &attributes)
 {
+    if (qualifiedName == QLatin1String("byte")) {
+        // Joins the text around it.
+        for (const SaxAttribute &attribute : attributes) {
+            if (attribute.qualifiedName != QLatin1String("value"))
+                continue;
+            const QString value = attribute.value;
+            const uint code = value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(nullptr, 16) : value.toUInt();
+            if (code != 0)
+                accum += QChar(char16_t(code & 0xFFFF));
+        }
+        return true;
+    }
     if (qualifiedName == QLatin1String("phrase")) {
         source.clear();
         target.clear();

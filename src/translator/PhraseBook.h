@@ -37,7 +37,8 @@ public:
     QString fileName;
 };
 
-// The five XML specials escaped, ampersand first.
+// The five XML specials escaped, ampersand first; control characters but tab and line feed
+// as byte elements.
 QString protectPhrase(const QString &text);
 
 // Reads the elements of a phrase book file into a book.

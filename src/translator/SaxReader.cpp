@@ -92,6 +92,10 @@ public:
                     replace(i, k + 1 - i, kDoubledMarker);
                 }
                 i = k;
+            } else if (c != 0 && isRefused(static_cast<unsigned char>(c))) {
+                // Written as they are by our own earlier writers.
+                m_needed = true;
+                replace(i, 1, "&#xF8E0;&#x" + QByteArray::number(kCodeBase + uint(c), 16) + ';');
             } else if (static_cast<unsigned char>(c) == 0xEF && startsAt(i, "\xEF\xA3\xA0")) {
                 replace(i, 3, kDoubledMarker);
                 i += 2;

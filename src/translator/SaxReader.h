@@ -34,7 +34,8 @@ public:
 
 // Walks an XML document in order, calling a handler: a small event interface over
 // QXmlStreamReader. Character references to the control characters that XML 1.0 refuses
-// (which other tools write into translation files) are read as those characters.
+// (which other tools write into translation files), and those characters written as they are
+// (as our own writers once did), are read as those characters.
 class SaxReader
 {
 public:

@@ -88,8 +88,12 @@ QStringList TranslationCatalog::normalizedTranslations(const TranslationMessage 
 {
     QStringList translations = message.translations();
     int count = 1;
-    if (message.isPlural() && language != QLocale::C)
+    if (message.isPlural() && language != QLocale::C) {
         count = numerusFormCount(language, territory);
+        // Without a rule for the language nothing says how many forms it has: keep them all.
+        if (count == 0)
+            count = std::max<int>(1, int(translations.size()));
+    }
     while (translations.size() > count)
         translations.removeLast();
     while (translations.size() < count)
@@ -181,6 +185,8 @@ bool TranslationCatalog::release(QIODevice *device, bool verbose, bool ignoreUnf
     QByteArray rules;
     if (findNumerusInfo(language, territory, &rules, nullptr))
         translator.setNumerusRules(rules);
+    if (m_languageCode != QLatin1String("C"))
+        translator.setLanguage(m_languageCode);
 
     int finished = 0;
     int unfinished = 0;

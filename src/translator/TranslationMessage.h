@@ -72,6 +72,10 @@ public:
     void setType(Type type) { m_type = type; }
     bool isPlural() const { return m_plural; }
     void setPlural(bool plural) { m_plural = plural; }
+    // The source text the translation was made for, when the source has changed since;
+    // empty otherwise. Not part of the key.
+    QString oldSourceText() const { return m_oldSourceText; }
+    void setOldSourceText(const QString &text) { m_oldSourceText = text; }
 
     bool operator<(const TranslationMessage &other) const;
     bool operator==(const TranslationMessage &other) const;
@@ -81,6 +85,7 @@ private:
     bool m_utf8 = false;
     Type m_type = Unfinished;
     bool m_plural = false;
+    QString m_oldSourceText;
 };
 
 // The source text that marks the entry holding a whole context's comment.

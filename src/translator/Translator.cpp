@@ -21,6 +21,7 @@ struct TranslatorPrivate
     // Used as an ordered set.
     QMap<TranslationMessageBase, void *> entryMap;
     QByteArray numerusRules;
+    QByteArray language;
 };
 
 namespace {
@@ -28,7 +29,8 @@ namespace {
 const uchar kMagic[16] = { 0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95,
                            0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD };
 
-enum BlockTag : quint8 { HashTag = 0x42, MessagesTag = 0x69, ContextsTag = 0x2F, NumerusRulesTag = 0x88 };
+enum BlockTag : quint8 { HashTag = 0x42, MessagesTag = 0x69, ContextsTag = 0x2F, NumerusRulesTag = 0x88,
+                         LanguageTag = 0xA7 };
 enum FieldTag : quint8 { EndTag = 0x01, TranslationTag = 0x03, SourceTextTag = 0x06, ContextTag = 0x07,
                          CommentTag = 0x08 };
 
@@ -166,6 +168,11 @@ void Translator::setNumerusRules(const QByteArray &rules)
     d->numerusRules = rules;
 }
 
+void Translator::setLanguage(const QString &localeName)
+{
+    d->language = localeName.toUtf8();
+}
+
 void Translator::unsqueeze() const
 {
     if (d->entryMap.isEmpty() && !d->messageBlock.isEmpty())
@@ -290,7 +297,9 @@ bool Translator::save(QIODevice *device, QmSaveMode mode)
     QDataStream stream(device);
     stream.setVersion(kStreamVersion);
     stream.writeRawData(reinterpret_cast<const char *>(kMagic), int(sizeof kMagic));
+    // The language goes first, where other tools that read these files look for it.
     const std::pair<quint8, const QByteArray *> blocks[] = {
+        { LanguageTag, &d->language },
         { HashTag, &d->hashBlock },
         { MessagesTag, &d->messageBlock },
         { ContextsTag, &d->contextBlock },

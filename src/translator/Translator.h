@@ -31,6 +31,9 @@ public:
     ~Translator() override;
 
     void setNumerusRules(const QByteArray &rules);
+    // The locale name (pl_PL, fr) of the translations, written as the file's language block so
+    // that readers know how many plural forms each message holds; none when empty.
+    void setLanguage(const QString &localeName);
 
     // Replaces a stored entry with the same key, translations included.
     void insertEntry(const TranslationMessageBase &entry);

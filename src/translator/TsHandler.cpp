@@ -78,6 +78,7 @@ bool TsHandler::startElement(const QString &, const QString &, const QString &qu
         messageType = TranslationMessage::Finished;
         source.clear();
         comment.clear();
+        oldSource.clear();
         translations.clear();
         // A message without a location element has none.
         fileName.clear();
@@ -97,7 +98,8 @@ bool TsHandler::startElement(const QString &, const QString &, const QString &qu
                 continue;
             if (attribute.value == QLatin1String("unfinished"))
                 messageType = TranslationMessage::Unfinished;
-            else if (attribute.value == QLatin1String("obsolete"))
+            // Newer files mark a message whose source is gone as vanished.
+            else if (attribute.value == QLatin1String("obsolete") || attribute.value == QLatin1String("vanished"))
                 messageType = TranslationMessage::Obsolete;
             else
                 messageType = TranslationMessage::Finished;
@@ -123,6 +125,8 @@ bool TsHandler::endElement(const QString &, const QString &, const QString &qual
         contextName = accumulator;
     } else if (qualifiedName == QLatin1String("source")) {
         source = accumulator;
+    } else if (qualifiedName == QLatin1String("oldsource")) {
+        oldSource = accumulator;
     } else if (qualifiedName == QLatin1String("comment")) {
         if (inMessage) {
             comment = accumulator;
@@ -138,10 +142,11 @@ bool TsHandler::endElement(const QString &, const QString &, const QString &qual
         if (translations.isEmpty())
             translations.append(accumulator);
     } else if (qualifiedName == QLatin1String("message")) {
-        catalog->insert(TranslationMessage(encoded(contextName, messageUtf8).constData(),
-                                           encoded(source, messageUtf8).constData(),
-                                           encoded(comment, messageUtf8).constData(), fileName, lineNumber,
-                                           translations, messageUtf8, messageType, plural));
+        TranslationMessage message(encoded(contextName, messageUtf8).constData(),
+                                   encoded(source, messageUtf8).constData(), encoded(comment, messageUtf8).constData(),
+                                   fileName, lineNumber, translations, messageUtf8, messageType, plural);
+        message.setOldSourceText(oldSource);
+        catalog->insert(message);
         inMessage = false;
     }
     return true;

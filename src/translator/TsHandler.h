@@ -39,6 +39,7 @@ private:
     QString contextName;
     QString source;
     QString comment;
+    QString oldSource;
     QStringList translations;
     QString fileName;
     int lineNumber = -1;

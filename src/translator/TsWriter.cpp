@@ -49,6 +49,25 @@ QString protectXml(const QByteArray &bytes)
     return result;
 }
 
+QString protectXmlAttribute(const QString &text)
+{
+    QString result;
+    bool dropped = false;
+    for (const char byte : text.toUtf8()) {
+        const unsigned char c = static_cast<unsigned char>(byte);
+        if (c == '\t' || c == '\n' || c == '\r') {
+            result += QStringLiteral("&#x%1;").arg(c, 0, 16);
+        } else if (c < 0x20) {
+            dropped = true;
+        } else {
+            result += protectXml(QByteArray(1, byte));
+        }
+    }
+    if (dropped)
+        qWarning("Control characters left out of the attribute value \"%s\"", qUtf8Printable(text));
+    return result;
+}
+
 QString encodeTsText(const QByteArray &bytes, bool utf8)
 {
     const QString protectedText = protectXml(bytes);
@@ -83,11 +102,11 @@ bool TranslationCatalog::saveTs(const QString &fileName) const
 
     out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS><TS version=\"1.1\"";
     if (!m_languageCode.isEmpty() && m_languageCode != QLatin1String("C"))
-        out << " language=\"" << protectXml(m_languageCode.toLatin1()) << '"';
+        out << " language=\"" << protectXmlAttribute(m_languageCode) << '"';
     out << ">\n";
     // No element at all for Latin-1 or an empty name, which read back alike.
     if (!m_codecName.isEmpty() && m_codecName != "ISO-8859-1")
-        out << "<defaultcodec>" << QString::fromLatin1(m_codecName) << "</defaultcodec>\n";
+        out << "<defaultcodec>" << protectXml(m_codecName) << "</defaultcodec>\n";
 
     const QDir folder = QFileInfo(fileName).absoluteDir();
     QLocale::Language language = QLocale::AnyLanguage;
@@ -135,11 +154,13 @@ bool TranslationCatalog::saveTs(const QString &fileName) const
             if (!message.fileName().isEmpty() && message.lineNumber() >= 0) {
                 QString relative = folder.relativeFilePath(message.fileName());
                 relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-                out << "        <location filename=\"" << protectXml(relative.toLatin1()) << "\" line=\""
+                out << "        <location filename=\"" << protectXmlAttribute(relative) << "\" line=\""
                     << QString::number(message.lineNumber()) << "\"/>\n";
             }
             out << "        <source>" << encodeTsText(QByteArray(message.sourceText()), message.utf8())
                 << "</source>\n";
+            if (!message.oldSourceText().isEmpty())
+                out << "        <oldsource>" << protectXml(message.oldSourceText().toUtf8()) << "</oldsource>\n";
             const QByteArray comment(message.comment());
             if (!comment.isEmpty())
                 out << "        <comment>" << encodeTsText(comment, message.utf8()) << "</comment>\n";

@@ -92,20 +92,32 @@ bool XliffHandler::startElement(const QString &namespaceUri, const QString &loca
     } else if (localName == QLatin1String("group")) {
         pushState(InGroup);
         const QString restype = attributeValue(attributes, QLatin1String("restype"));
-        if (restype == QLatin1String("x-gettext-domain")) {
+        const bool toolGroup = restype == QLatin1String("x-trolltech-linguist-context");
+        if (restype == QLatin1String("x-gettext-domain") || toolGroup) {
             contextName = attributeValue(attributes, QLatin1String("resname"));
+            toolContext = toolGroup;
         } else {
             if (restype == QLatin1String("x-gettext-plurals"))
                 pushState(InPluralGroup);
             noteText.clear();
         }
     } else if (localName == QLatin1String("trans-unit")) {
+        const QString approved = attributeValue(attributes, QLatin1String("approved"));
+        if (approved == QLatin1String("yes"))
+            messageType = TranslationMessage::Finished;
+        else if (!approved.isEmpty() || toolContext)
+            messageType = TranslationMessage::Unfinished;
         if (attributeValue(attributes, QLatin1String("translate")) == QLatin1String("no"))
             messageType = TranslationMessage::Obsolete;
+        unitHasTarget = false;
+        altHasTarget = false;
+        altTarget.clear();
         // Inside a plural group the note belongs to the group and is kept for its message.
         if (!hasState(InPluralGroup))
             noteText.clear();
-    } else if (localName == QLatin1String("target")) {
+    } else if (localName == QLatin1String("alt-trans")) {
+        pushState(InAltTrans);
+    } else if (localName == QLatin1String("target") && !hasState(InAltTrans)) {
         const QString state = attributeValue(attributes, QLatin1String("state"));
         if (state == QLatin1String("new"))
             messageType = TranslationMessage::Unfinished;
@@ -115,9 +127,14 @@ bool XliffHandler::startElement(const QString &namespaceUri, const QString &loca
         if (attributeValue(attributes, QLatin1String("purpose")) == QLatin1String("location"))
             pushState(InLocationGroup);
     } else if (localName == QLatin1String("context")) {
-        if (currentState() == InLocationGroup
-            && attributeValue(attributes, QLatin1String("context-type")) == QLatin1String("linenumber"))
+        const QString contextType = attributeValue(attributes, QLatin1String("context-type"));
+        if (currentState() == InLocationGroup && contextType == QLatin1String("linenumber"))
             pushState(InLineNumber);
+        else if (contextType == QLatin1String("x-gettext-msgctxt") && !hasState(InAltTrans))
+            pushState(InCommentContext);
+    } else if (localName == QLatin1String("note")) {
+        // Notes for the developer or the translator are no disambiguating comment.
+        ignoredNote = !attributeValue(attributes, QLatin1String("from")).isEmpty() || hasState(InAltTrans);
     } else if (localName == QLatin1String("ph")) {
         pushState(InPlaceholder);
     }
@@ -138,9 +155,20 @@ bool XliffHandler::endElement(const QString &namespaceUri, const QString &localN
     if (localName == QLatin1String("xliff")) {
         popState(InXliff);
     } else if (localName == QLatin1String("source")) {
-        sourceText = text;
+        if (hasState(InAltTrans))
+            oldSourceText = text;
+        else
+            sourceText = text;
     } else if (localName == QLatin1String("target")) {
-        translations.append(text);
+        if (hasState(InAltTrans)) {
+            altTarget = text;
+            altHasTarget = true;
+        } else {
+            translations.append(text);
+            unitHasTarget = true;
+        }
+    } else if (localName == QLatin1String("alt-trans")) {
+        popState(InAltTrans);
     } else if (localName == QLatin1String("context-group")) {
         popState(InLocationGroup);
     } else if (localName == QLatin1String("context")) {
@@ -149,15 +177,23 @@ bool XliffHandler::endElement(const QString &namespaceUri, const QString &localN
             const int line = text.trimmed().toInt(&ok, 10);
             lineNumber = ok ? line : -1;
             popState(InLineNumber);
+        } else if (currentState() == InCommentContext) {
+            noteText = text;
+            popState(InCommentContext);
         }
     } else if (localName == QLatin1String("note")) {
-        noteText = text;
+        if (!ignoredNote)
+            noteText = text;
     } else if (localName == QLatin1String("ph")) {
         popState(InPlaceholder);
     } else if (localName == QLatin1String("trans-unit")) {
+        // A unit whose translation stands only in its earlier version keeps that one.
+        if (!unitHasTarget && altHasTarget)
+            translations.append(altTarget);
         if (!hasState(InPluralGroup)) {
             insertMessage(false);
             translations.clear();
+            oldSourceText.clear();
             lineNumber = -1;
         }
     } else if (localName == QLatin1String("group")) {
@@ -165,6 +201,7 @@ bool XliffHandler::endElement(const QString &namespaceUri, const QString &localN
             insertMessage(true);
             popState(InPluralGroup);
             translations.clear();
+            oldSourceText.clear();
             lineNumber = -1;
         }
         popState(InGroup);
@@ -175,9 +212,11 @@ bool XliffHandler::endElement(const QString &namespaceUri, const QString &localN
 void XliffHandler::insertMessage(bool plural)
 {
     // UTF-8 keeps every character of the texts; the flag is only set where it matters.
-    catalog->insert(TranslationMessage(contextName.toUtf8().constData(), sourceText.toUtf8().constData(),
-                                       noteText.toUtf8().constData(), fileName, lineNumber, translations, true,
-                                       messageType, plural));
+    TranslationMessage message(contextName.toUtf8().constData(), sourceText.toUtf8().constData(),
+                               noteText.toUtf8().constData(), fileName, lineNumber, translations, true, messageType,
+                               plural);
+    message.setOldSourceText(oldSourceText);
+    catalog->insert(message);
 }
 
 bool XliffHandler::characters(const QString &chunk)

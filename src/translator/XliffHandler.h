@@ -9,7 +9,8 @@
 
 class TranslationCatalog;
 
-// Reads an XLIFF 1.1 or 1.2 document, in the vocabulary our writer uses, into a catalogue.
+// Reads an XLIFF 1.1 or 1.2 document, in the vocabulary our writer uses or in the form the
+// toolkit's own converter writes, into a catalogue.
 class XliffHandler : public SaxHandler
 {
 public:
@@ -19,7 +20,11 @@ public:
         InLocationGroup = 2,
         InLineNumber = 4,
         InPlaceholder = 5,
-        InPluralGroup = 6
+        InPluralGroup = 6,
+        // An earlier version of the unit: its source is the message's old source.
+        InAltTrans = 7,
+        // A context element holding the message's comment, as other tools write it.
+        InCommentContext = 8
     };
 
     explicit XliffHandler(TranslationCatalog *catalog);
@@ -47,6 +52,15 @@ private:
     QString sourceText;
     QString noteText;
     QStringList translations;
+    QString oldSourceText;
+    // The unit's own target, and the target of its earlier version, which other tools write in
+    // its place when the source changed.
+    bool unitHasTarget = false;
+    bool altHasTarget = false;
+    QString altTarget;
+    // Inside a context group of the other tools' form, where only approved units are finished.
+    bool toolContext = false;
+    bool ignoredNote = false;
     QString fileName;
     int lineNumber = -1;
     QString text;

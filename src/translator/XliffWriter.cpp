@@ -108,6 +108,10 @@ void writeTransUnit(QTextStream &out, const TranslationMessage &message, int num
     // Translations are Unicode whatever the message's flag.
     out << inner << "<target xml:space=\"preserve\"" << state << ">" << encodeXliffText(target.toUtf8(), true)
         << "</target>\n";
+    // The source the translation was made for, once per message.
+    if (!message.oldSourceText().isEmpty() && (!message.isPlural() || xliffFormCounter == 1))
+        out << inner << "<alt-trans><source xml:space=\"preserve\">"
+            << encodeXliffText(message.oldSourceText().toUtf8(), true) << "</source></alt-trans>\n";
     if (!message.isPlural()) {
         writeLocation(out, message, indentation + 2);
         writeNote(out, message, indentation + 2);
@@ -202,6 +206,24 @@ QString encodeXliffText(const QByteArray &bytes, bool utf8)
     return result;
 }
 
+QString encodeXliffAttribute(const QByteArray &bytes, bool utf8)
+{
+    QString result;
+    bool dropped = false;
+    for (const char byte : bytes) {
+        const unsigned char c = static_cast<unsigned char>(byte);
+        if (c == '\t' || c == '\n' || c == '\r')
+            result += QStringLiteral("&#x%1;").arg(c, 0, 16);
+        else if (c < 0x20)
+            dropped = true;
+        else
+            result += encodeXliffText(QByteArray(1, byte), utf8);
+    }
+    if (dropped)
+        qWarning("Control characters left out of the attribute value \"%s\"", bytes.constData());
+    return result;
+}
+
 bool TranslationCatalog::saveXliff(const QString &fileName) const
 {
     QSaveFile file(fileName);
@@ -257,16 +279,16 @@ bool TranslationCatalog::saveXliff(const QString &fileName) const
                 indentation -= 2;
             }
             lastFile = message.fileName();
-            out << indent(indentation) << "<file original=\"" << protectXliff(lastFile.toUtf8())
+            out << indent(indentation) << "<file original=\"" << encodeXliffAttribute(lastFile.toUtf8(), true)
                 << "\" datatype=\"" << datatypeOf(lastFile) << "\" source-language=\"en\" target-language=\""
-                << protectXliff(m_languageCode.toUtf8()) << "\"><body>\n";
+                << encodeXliffAttribute(m_languageCode.toUtf8(), true) << "\"><body>\n";
             indentation += 2;
             fileOpen = true;
         }
         if (fileChanges || contextChanges) {
             lastContext = context;
             out << indent(indentation) << "<group restype=\"x-gettext-domain\" resname=\""
-                << encodeXliffText(context, message.utf8()) << "\">\n";
+                << encodeXliffAttribute(context, message.utf8()) << "\">\n";
             indentation += 2;
             groupOpen = true;
         }

@@ -14,3 +14,6 @@ QString xliffControlEscape(int code);
 QString protectXliff(const QByteArray &bytes);
 // Bytes that are not UTF-8 are Latin-1: from 0x7F up they become character references.
 QString encodeXliffText(const QByteArray &bytes, bool utf8);
+// An attribute value, which cannot hold placeholder elements: tab, line feed and carriage
+// return as character references, the other control characters left out with a warning.
+QString encodeXliffAttribute(const QByteArray &bytes, bool utf8);

@@ -101,6 +101,22 @@ void tst_FontRecords::xmlToBytes_data()
                                                        << 8 << narrowHex << none
                                                        << QByteArray(R"(<Kerning a="65" b="66" adjustment="-20"/>)")
                                                        << QByteArray("wideKerning");
+    // Codes above 255 do not fit one-byte pairs: the font takes 16-bit codes and pairs.
+    QTest::newRow("kerning codes above 255: two-byte codes and pairs")
+        << R"(<DefineFont2 objectID="1" name="K">)" + twoGlyphs
+               + R"(<kerning><Kerning a="300" b="1000" adjustment="-20"/><Kerning a="65" b="66" adjustment="3"/></kerning></DefineFont2>)"
+        << 8
+        << QByteArray("3f0c30000000" "0100" "84" "00" "014b" "0200" "060008000a00" "1000" "1000" "41004200"
+                      "000000000000" "01000200" "00" "00" "0200" "2c01e803ecff" "410042000300")
+        << none << QByteArray(R"(<wideKerning><WideKerning a="300" b="1000" adjustment="65516"/>)") << QByteArray("<kerning>");
+    QTest::newRow("glyph code above 255 with kerning: two-byte codes and pairs")
+        << R"(<DefineFont2 objectID="1" name="K"><glyphs>)" + emptyGlyph(65) + emptyGlyph(300)
+               + "</glyphs><advance><Short value=\"1\"/><Short value=\"2\"/></advance><bounds>" + zeroRect + zeroRect
+               + R"(</bounds><kerning><Kerning a="65" b="66" adjustment="-20"/></kerning></DefineFont2>)"
+        << 8
+        << QByteArray("3f0c2a000000" "0100" "84" "00" "014b" "0200" "060008000a00" "1000" "1000" "41002c01"
+                      "000000000000" "01000200" "00" "00" "0100" "41004200ecff")
+        << none << QByteArray(R"(<Glyph map="300">)") << QByteArray("<kerning>");
     QTest::newRow("both kerning children: the narrow one")
         << R"(<DefineFont2 objectID="1" name="K">)" + twoGlyphs
                + R"(<wideKerning><WideKerning a="1" b="2" adjustment="3"/></wideKerning>)" + kerning + "</DefineFont2>"
@@ -323,12 +339,15 @@ void tst_FontRecords::largeGlyphTablesGetWideOffsets()
 
 void tst_FontRecords::narrowCodeTableRefusesLargeCodes()
 {
-    // A kerning child keeps one-byte codes; a code they would cut refuses the save.
+    // A one-byte code table refuses a code it would cut, rather than cutting it.
     MessageCapture capture;
     SwfContext ctx;
     auto tag = tagFromXml(R"(<DefineFont2 name="K"><glyphs>)" + emptyGlyph(300) + "</glyphs><advance><Short/></advance><bounds>"
                               + zeroRect + "</bounds><kerning/></DefineFont2>",
                           ctx);
+    // Read from XML, such a font takes two-byte codes.
+    QVERIFY(static_cast<swf::DefineFont2 &>(*tag).wideMap());
+    static_cast<swf::DefineFont2 &>(*tag).setWideMap(false);
     bool refused = false;
     written(*tag, ctx, &refused);
     QVERIFY(refused);

@@ -515,6 +515,43 @@ private slots:
         QCOMPARE(capture.errText(), QByteArray());
     }
 
+    void drawingElementsWithoutIdsGetIdsOfTheirOwn()
+    {
+        MessageCapture capture;
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(QStringLiteral("anonymous.svg"));
+        writeFile(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                       "<rect x=\"1\" y=\"1\" width=\"2\" height=\"2\" style=\"fill:#ff0000\"/>"
+                       "<rect x=\"5\" y=\"5\" width=\"3\" height=\"3\" style=\"fill:#00ff00\"/>"
+                       "<g><rect x=\"9\" y=\"9\" width=\"4\" height=\"4\" style=\"fill:#0000ff\"/></g>"
+                       "<rect id=\"named\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" style=\"fill:#000000\"/></svg>");
+        const QString movie = QStringLiteral("<movie version=\"8\"><library><clip id=\"drawing\" import=\"%1\"/></library>"
+                                             "<frame><place id=\"drawing\" depth=\"1\"/></frame></movie>")
+                                  .arg(svg);
+        const QString path = dir.filePath(QStringLiteral("d.swf"));
+        Transformed t(SwfCompiler::builtInStylesheet(), movie, path);
+        QVERIFY2(t.ok(), capture.errText().constData());
+        const QString definitions = QStringLiteral("/swf/Header/tags/*[starts-with(name(), 'Define')]");
+        QCOMPARE(t.text("count(" + definitions + "[name() = 'DefineShape3'])"), QStringLiteral("4"));
+        // No character defined twice.
+        QCOMPARE(t.text("count(" + definitions + "[@objectID = preceding-sibling::*[starts-with(name(), 'Define')]/@objectID])"),
+                 QStringLiteral("0"));
+        // The drawing places four different characters, each of them defined.
+        const QString placed = QStringLiteral("//DefineSprite[@objectID = 1]/tags/PlaceObject2");
+        QCOMPARE(t.text("count(" + placed + ")"), QStringLiteral("4"));
+        QCOMPARE(t.text("count(" + placed + "[@objectID = preceding-sibling::PlaceObject2/@objectID])"), QStringLiteral("0"));
+        QCOMPARE(t.text("count(" + placed + "[not(@objectID = " + definitions + "/@objectID)])"), QStringLiteral("0"));
+        // The group places its own rectangle, not another one.
+        QCOMPARE(t.text("count(//DefineSprite/tags/PlaceObject2[@objectID = " + placed + "/@objectID][../../@objectID != 1])"),
+                 QStringLiteral("0"));
+
+        SwfCompiler compiler;
+        QVERIFY2(compiler.compile(movie, path) == 0, qPrintable(compiler.log() + capture.errText()));
+        ReadBack file(path);
+        QVERIFY(file.xml);
+        QCOMPARE(elementNames(file.xml, "/swf/Header/tags/*"), elementNames(t.doc, "/swf/Header/tags/*"));
+    }
+
     void drawingsAreLocalFilesOnly()
     {
         QTcpServer server;

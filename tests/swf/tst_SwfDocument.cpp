@@ -5,6 +5,10 @@
 #include "swf/records/CodecTestRecords.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -34,6 +38,53 @@ QByteArray withLength(QByteArray file, quint32 length)
     for (int i = 0; i < 4; ++i)
         file[4 + i] = char(length >> (8 * i));
     return file;
+}
+
+// An independent reading of SWF files: for each file its version, its rectangle, frame rate
+// and count, and each tag's code and body bytes, whichever header form the tag uses; the
+// file's length field must match its body. One JSON list per file, or the reader's complaint.
+QByteArray independentTags(const QStringList &paths)
+{
+    static const char script[] = R"(import sys, zlib, json
+def tags(path):
+    data = open(path, 'rb').read()
+    assert data[:3] in (b'FWS', b'CWS'), data[:3]
+    body = data[8:] if data[:3] == b'FWS' else zlib.decompress(data[8:])
+    assert len(body) + 8 == int.from_bytes(data[4:8], 'little'), 'length field'
+    at = (5 + 4 * (body[0] >> 3) + 7) // 8 + 4
+    out = [data[3], body[:at].hex()]
+    while at < len(body):
+        word = int.from_bytes(body[at:at + 2], 'little')
+        at += 2
+        length = word & 63
+        if length == 63:
+            length = int.from_bytes(body[at:at + 4], 'little')
+            at += 4
+        assert at + length <= len(body), 'tag past the end'
+        out.append([word >> 6, body[at:at + length].hex()])
+        at += length
+    return out
+print(json.dumps([tags(p) for p in sys.argv[1:]]))
+)";
+    QTemporaryDir dir;
+    const QString scriptPath = dir.filePath(QStringLiteral("tags.py"));
+    QFile file(scriptPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) < 0)
+        return "<cannot write the script>";
+    file.close();
+    QByteArray command = "/usr/bin/python3 " + QFile::encodeName(scriptPath);
+    for (const QString &path : paths)
+        command += " '" + QFile::encodeName(path) + '\'';
+    command += " 2>&1";
+    FILE *pipe = popen(command.constData(), "r");
+    if (!pipe)
+        return "<cannot run python3>";
+    QByteArray output;
+    char chunk[4096];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        output.append(chunk, qsizetype(n));
+    pclose(pipe);
+    return output.trimmed();
 }
 
 QByteArray movieXml(const QByteArray &swfAttributes)
@@ -69,6 +120,8 @@ private slots:
     void dumpAndSaveXml();
     void mutatedFilesLoadWithoutCrash();
     void shapesAndFiltersMatchGolden();
+    void longTagHeadersLoadAndSave_data();
+    void longTagHeadersLoadAndSave();
 };
 
 void tst_SwfDocument::plainMovieMatchesGolden()
@@ -429,6 +482,70 @@ void tst_SwfDocument::shapesAndFiltersMatchGolden()
     xmlFreeDoc(first);
     xmlFreeDoc(second);
     QCOMPARE(capture.outText() + capture.errText(), QByteArray());
+}
+
+void tst_SwfDocument::longTagHeadersLoadAndSave_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("plain") << false;
+    QTest::newRow("compressed") << true;
+}
+
+void tst_SwfDocument::longTagHeadersLoadAndSave()
+{
+    QFETCH(bool, compressed);
+    // Every tag with the six-byte header, also where two bytes would do.
+    const QByteArray body = QByteArray::fromHex("00" "0019" "0100"
+                                                "7f02" "03000000" "ff8000"                    // SetBackgroundColor
+                                                "bf01" "05000000" "0100aabbcc"                // DefineBits
+                                                "7f05" "0a000000" "0200ffd8ffe000104a46"      // DefineBitsJPEG2
+                                                "7f00" "00000000"                             // ShowFrame
+                                                "3f00" "00000000");                           // End
+    QByteArray file = QByteArray("FWS\x08") + QByteArray(4, 0);
+    qToLittleEndian<quint32>(quint32(body.size() + 8), file.data() + 4);
+    if (compressed) {
+        file[0] = 'C';
+        const QByteArray stream = qCompress(body, 9).mid(4); // without Qt's own length prefix
+        file += stream;
+    } else {
+        file += body;
+    }
+
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("original.swf"));
+    QFile out(original);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+
+    MessageCapture capture;
+    SwfDocument document;
+    QCOMPARE(loadBytes(document, file), int(body.size()) + 8);
+    QCOMPARE(document.root()->tags().count(), 5);
+    int result = -1;
+    const QByteArray bytes = saved(document, &result);
+    QVERIFY2(result > 0, capture.errText().constData());
+    if (!compressed)
+        QCOMPARE(int(bytes.size()), result);
+    // Short headers where they fit: the header shrinks by four bytes for each of the four tags.
+    QCOMPARE(result, int(body.size()) + 8 - 16);
+    QCOMPARE(capture.outText() + capture.errText(), QByteArray());
+
+    const QString resaved = dir.filePath(QStringLiteral("saved.swf"));
+    QFile again(resaved);
+    QVERIFY(again.open(QIODevice::WriteOnly));
+    again.write(bytes);
+    again.close();
+    const QByteArray both = independentTags({ original, resaved });
+    const QJsonArray files = QJsonDocument::fromJson(both).array();
+    QVERIFY2(files.size() == 2, both.constData());
+    QCOMPARE(files.at(1), files.at(0));
+    QCOMPARE(files.at(0).toArray().size(), 2 + 5);
+
+    // Our own reader sees the same tags in both.
+    SwfDocument reloaded;
+    QCOMPARE(loadBytes(reloaded, bytes), result);
+    QCOMPARE(xmlText(reloaded), xmlText(document));
 }
 
 QTEST_APPLESS_MAIN(tst_SwfDocument)

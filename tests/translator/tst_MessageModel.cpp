@@ -117,6 +117,7 @@ private slots:
     void savedFixtureKeepsItsBytes();
     void liveTranslator();
     void loadIgnoresReentryAndHoldsInput();
+    void vanishedIsObsoleteAndUrduKeepsItsForms();
 };
 
 void tst_MessageModel::itemModelConsistency()
@@ -796,6 +797,32 @@ void tst_MessageModel::loadIgnoresReentryAndHoldsInput()
     QTRY_COMPARE(keys, QList<int> { Qt::Key_A });
     view.expandAll();
     QCOMPARE(view.model()->rowCount(view.model()->index(0, 0)), 3);
+}
+
+void tst_MessageModel::vanishedIsObsoleteAndUrduKeepsItsForms()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("x.ts"),
+                                   tsFile(" language=\"ur\"",
+                                          "<context>\n    <name>C</name>\n"
+                                          "    <message numerus=\"yes\">\n        <source>%n file(s)</source>\n"
+                                          "        <translation>\n            <numerusform>ek</numerusform>\n"
+                                          "            <numerusform>do</numerusform>\n        </translation>\n    </message>\n"
+                                          "    <message>\n        <source>Gone</source>\n"
+                                          "        <translation type=\"vanished\">x</translation>\n    </message>\n"
+                                          "</context>\n"));
+    MessageModel model;
+    QVERIFY(model.load(path));
+    QCOMPARE(model.contexts().first()->obsoleteCount(), 1);
+    QCOMPARE(model.messageCount(), 1);
+    QVERIFY(model.save(path));
+
+    MessageModel again;
+    QVERIFY(again.load(path));
+    const MessageItem *plural = again.contexts().first()->messageItemAt(0);
+    QVERIFY(plural);
+    QCOMPARE(plural->message().translations(), QStringList({ QStringLiteral("ek"), QStringLiteral("do") }));
+    QCOMPARE(again.contexts().first()->obsoleteCount(), 1);
 }
 
 QTEST_MAIN(tst_MessageModel)

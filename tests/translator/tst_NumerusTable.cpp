@@ -99,7 +99,7 @@ void TestNumerusTable::formCounts_data()
     QTest::newRow("Polish") << QLocale::Polish << 3;
     QTest::newRow("English") << QLocale::English << 2;
     QTest::newRow("Japanese") << QLocale::Japanese << 1;
-    QTest::newRow("Urdu") << QLocale::Urdu << 0;
+    QTest::newRow("Urdu") << QLocale::Urdu << 2;
     QTest::newRow("Sango") << QLocale::Sango << 0;
     QTest::newRow("C") << QLocale::C << 0;
 }
@@ -115,7 +115,7 @@ void TestNumerusTable::unknownLanguageLeavesOutputs()
 {
     QByteArray rules("kept");
     QStringList forms{ "kept" };
-    QVERIFY(!findNumerusInfo(QLocale::Urdu, QLocale::Pakistan, &rules, &forms));
+    QVERIFY(!findNumerusInfo(QLocale::Sango, QLocale::CentralAfricanRepublic, &rules, &forms));
     QCOMPARE(rules, QByteArray("kept"));
     QCOMPARE(forms, QStringList{ "kept" });
 }

@@ -2,6 +2,7 @@
 
 #include "support/FileBytes.h"
 #include "support/ModalAnswers.h"
+#include "translator/PeerTools.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -33,6 +34,8 @@ private slots:
     void syntaxErrorShowsOneBoxAndEmptiesTheBook();
     void missingFileKeepsPhrases();
     void equalityAndFriendlyName();
+    void controlCharactersReadBack();
+    void lconvertReadsAndWritesOurBooks();
 };
 
 void tst_PhraseBook::savesExactBytes_data()
@@ -55,6 +58,10 @@ void tst_PhraseBook::savesExactBytes_data()
                       "<phrase>\n    <source>a\nb</source>\n    <target></target>\n</phrase>\n"
                       "<phrase>\n    <source>m</source>\n    <target>n</target>\n    <definition>d</definition>\n"
                       "</phrase>\n</QPH>\n");
+    QTest::newRow("control characters as byte elements, tab and line feed as they are")
+        << QList<Phrase>{ Phrase(QStringLiteral("a\x1b[0m\tb\r\nc\x01"), QStringLiteral("x"), QString(), -1) }
+        << QByteArray("<!DOCTYPE QPH><QPH>\n<phrase>\n    <source>a<byte value=\"x1b\"/>[0m\tb<byte value=\"xd\"/>\n"
+                      "c<byte value=\"x1\"/></source>\n    <target>x</target>\n</phrase>\n</QPH>\n");
 }
 
 void tst_PhraseBook::savesExactBytes()
@@ -166,6 +173,56 @@ void tst_PhraseBook::equalityAndFriendlyName()
     PhraseBook book;
     book.fileName = QStringLiteral("/some/folder/words.qph");
     QCOMPARE(book.friendlyName(), QStringLiteral("words.qph"));
+}
+
+void tst_PhraseBook::controlCharactersReadBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.qph"));
+    PhraseBook written;
+    written.phrases = { Phrase(QStringLiteral("Esc\x1b[1m & ж"), QStringLiteral("Échap\x1b\tfin\r\nligne"),
+                               QStringLiteral("bell\x07"), -1),
+                        Phrase(QStringLiteral("plain"), QStringLiteral("simple"), QString(), -1) };
+    QVERIFY(written.save(path));
+    const QString errors = pythonXmlError(path);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    PhraseBook read;
+    QVERIFY(read.load(path));
+    QCOMPARE(describe(read.phrases), describe(written.phrases));
+
+    // The other tools write these characters as character references, which XML refuses; they
+    // are read all the same.
+    const QString theirs = dir.filePath(QStringLiteral("theirs.qph"));
+    QVERIFY(writeFileBytes(theirs, "<!DOCTYPE QPH>\n<QPH language=\"fr\">\n<phrase>\n    <source>Esc&#27;[1m</source>\n"
+                                   "    <target>Échap&#27;</target>\n</phrase>\n</QPH>\n"));
+    PhraseBook other;
+    QVERIFY(other.load(theirs));
+    QCOMPARE(describe(other.phrases), QStringList{ QStringLiteral("Esc\x1b[1m|Échap\x1b||-1") });
+
+    // So are books saved before, with the characters as they are.
+    const QString earlier = dir.filePath(QStringLiteral("earlier.qph"));
+    QVERIFY(writeFileBytes(earlier, "<!DOCTYPE QPH><QPH>\n<phrase>\n    <source>Esc\x1b[1m</source>\n"
+                                    "    <target>\xc3\x89" "chap\x1b</target>\n</phrase>\n</QPH>\n"));
+    PhraseBook saved;
+    QVERIFY(saved.load(earlier));
+    QCOMPARE(describe(saved.phrases), QStringList{ QStringLiteral("Esc\x1b[1m|Échap\x1b||-1") });
+}
+
+void tst_PhraseBook::lconvertReadsAndWritesOurBooks()
+{
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.qph"));
+    PhraseBook written;
+    written.phrases = { Phrase(QStringLiteral("<Open> & \"save\""), QStringLiteral("Öffnen & ‚sichern‘"),
+                               QStringLiteral("menu ж"), -1),
+                        Phrase(QStringLiteral("two\nlines"), QStringLiteral("zwei\tZeilen"), QString(), -1) };
+    QVERIFY(written.save(ours));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.qph"));
+    const QString errors = runPeerTool(QStringLiteral("lconvert"), { QStringLiteral("-i"), ours, QStringLiteral("-o"), theirs });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    PhraseBook read;
+    QVERIFY(read.load(theirs));
+    QCOMPARE(describe(read.phrases), describe(written.phrases));
 }
 
 QTEST_MAIN(tst_PhraseBook)

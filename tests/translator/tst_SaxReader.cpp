@@ -83,6 +83,9 @@ void TestSaxReader::events_data()
         << QStringList{ QString::fromUtf8("< a a [ k k=\x1b\x1b]"),
                         QString::fromUtf8("text:\x01\xEF\xA3\xA0\xEF\xA3\xA0"),
                         QString::fromUtf8("text:&#x3;\xEF\xA3\xA0"), "</a", "end" };
+    QTest::newRow("refused control characters written as they are")
+        << QByteArray("<a k=\"\x1b\">x\x1by\x02</a>") << true << false << true
+        << QStringList{ QString::fromUtf8("< a a [ k k=\x1b]"), QString::fromUtf8("text:x\x1by\x02"), "</a", "end" };
     QTest::newRow("broken") << QByteArray("<a>\n<b></a>") << true << false << false
                             << QStringList{ "< a a", "text:\n", "< b b", "error 2:7" };
 }

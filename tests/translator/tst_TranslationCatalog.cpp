@@ -200,7 +200,11 @@ void TestTranslationCatalog::normalizedTranslations_data()
     QTest::newRow("plural, C") << true << QStringList{ "a", "b" } << QLocale::C << QStringList{ "a" };
     QTest::newRow("plural, cut") << true << QStringList{ "a", "b", "c" } << QLocale::German << QStringList{ "a", "b" };
     QTest::newRow("plural, padded") << true << QStringList{ "a" } << QLocale::Polish << QStringList{ "a", "", "" };
-    QTest::newRow("plural, unknown") << true << QStringList{ "a" } << QLocale::Urdu << QStringList();
+    // A language without a rule keeps every stored form, and has at least one.
+    QTest::newRow("plural, unknown, kept") << true << QStringList{ "a", "b", "c" } << QLocale::Sango
+                                           << QStringList{ "a", "b", "c" };
+    QTest::newRow("plural, unknown, none") << true << QStringList() << QLocale::Sango << QStringList{ "" };
+    QTest::newRow("plural, Urdu") << true << QStringList{ "a", "b", "c" } << QLocale::Urdu << QStringList{ "a", "b" };
 }
 
 void TestTranslationCatalog::normalizedTranslations()

@@ -1,6 +1,7 @@
 #include "translator/TranslationCatalog.h"
 
 #include "support/FileBytes.h"
+#include "translator/PeerTools.h"
 #include "translator/QmParts.h"
 
 #include <QBuffer>
@@ -108,6 +109,9 @@ private slots:
     void loadedByTranslator();
     void pluralFormsInTranslator();
     void readBackByLconvert();
+    void pluralFormsReadByLconvert_data();
+    void pluralFormsReadByLconvert();
+    void vanishedMessagesAreNotCompiled();
     void installedTranslatorSurvivesRelease();
     void releaseIntoMissingFolderFails();
 };
@@ -169,7 +173,8 @@ void TestTranslationCatalogRelease::pluralRules_data()
 
     QTest::newRow("Portuguese, Brazil") << "pt_BR" << "88 00 00 00 02 03 01";
     QTest::newRow("Japanese") << "ja" << "";
-    QTest::newRow("Urdu") << "ur" << "";
+    QTest::newRow("Urdu") << "ur" << "88 00 00 00 02 01 01";
+    QTest::newRow("Sango") << "sg" << "";
     QTest::newRow("no language") << "" << "";
 }
 
@@ -341,6 +346,90 @@ void TestTranslationCatalogRelease::readBackByLconvert()
         seen.sort();
         expected.sort();
         QCOMPARE(seen, expected);
+    }
+}
+
+void TestTranslationCatalogRelease::pluralFormsReadByLconvert_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("forms");
+    // Counts whose forms differ, with the form each must get.
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("Polish") << "pl" << QStringList{ "plik", "pliki", "plików" } << QList<int>{ 1, 2, 5 };
+    QTest::newRow("Polish in Poland") << "pl_PL" << QStringList{ "plik", "pliki", "plików" } << QList<int>{ 1, 22, 12 };
+    QTest::newRow("Arabic") << "ar" << QStringList{ "صفر", "واحد", "اثنان", "قليل", "كثير", "مئة" }
+                            << QList<int>{ 0, 1, 2, 3, 11, 100 };
+    QTest::newRow("French") << "fr" << QStringList{ "fichier", "fichiers" } << QList<int>{ 1, 2 };
+}
+
+void TestTranslationCatalogRelease::pluralFormsReadByLconvert()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, forms);
+    QFETCH(QList<int>, counts);
+
+    TranslationCatalog catalog;
+    catalog.setLanguage(language);
+    TranslationMessage plural = message("Files", "%n file(s)", forms);
+    plural.setPlural(true);
+    catalog.insert(plural);
+    catalog.insert(message("Files", "Open", { "Ouvrir" }));
+    QTemporaryDir dir;
+    for (const QmSaveMode mode : { QmSaveCompact, QmSaveFull }) {
+        const QString qm = dir.filePath(QStringLiteral("%1.qm").arg(int(mode)));
+        QVERIFY(catalog.release(qm, false, false, mode));
+
+        QTranslator translator;
+        QVERIFY(translator.load(qm));
+        QCOMPARE(translator.language(), language);
+        for (qsizetype i = 0; i < counts.size(); ++i)
+            QCOMPARE(translator.translate("Files", "%n file(s)", nullptr, counts.at(i)), forms.at(i));
+        // A compact file keeps too few texts for the converter to tell its messages apart.
+        if (mode == QmSaveCompact)
+            continue;
+
+        const QString ts = qm + QStringLiteral(".ts");
+        const QString errors = runPeerTool(QStringLiteral("lconvert"), { QStringLiteral("-i"), qm, QStringLiteral("-o"), ts });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+        TranslationCatalog back;
+        QVERIFY(back.load(ts));
+        QCOMPARE(back.language(), language);
+        QStringList seen;
+        for (const TranslationMessage &m : back.messages())
+            seen << back.toUnicode(m.sourceText(), m.utf8()) + QLatin1Char('|') + m.translations().join(QLatin1Char('/'))
+                        + (m.isPlural() ? QStringLiteral("|P") : QString());
+        seen.sort();
+        QCOMPARE(seen, QStringList({ QStringLiteral("%n file(s)|") + forms.join(QLatin1Char('/')) + QStringLiteral("|P"),
+                                     QStringLiteral("Open|Ouvrir") }));
+    }
+}
+
+void TestTranslationCatalogRelease::vanishedMessagesAreNotCompiled()
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("de.ts"));
+    QVERIFY(writeFileBytes(ts, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
+                               "<context>\n    <name>Dialog</name>\n"
+                               "    <message>\n        <source>Gone</source>\n"
+                               "        <translation type=\"vanished\">Weg</translation>\n    </message>\n"
+                               "    <message>\n        <source>OK</source>\n        <translation>Ja</translation>\n"
+                               "    </message>\n</context>\n</TS>\n"));
+    TranslationCatalog catalog;
+    QVERIFY(catalog.load(ts));
+    const QString ours = dir.filePath(QStringLiteral("ours.qm"));
+    StderrCapture statistics;
+    QVERIFY(catalog.release(ours, true, false, QmSaveCompact));
+    // Counted nowhere, as an obsolete message.
+    QCOMPARE(statistics.take(), QByteArray("    Generated 1 translation (1 finished and 0 unfinished)\n"));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.qm"));
+    const QString errors = runPeerTool(QStringLiteral("lrelease"), { QStringLiteral("-silent"), ts, QStringLiteral("-qm"), theirs });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+
+    for (const QString &path : { ours, theirs }) {
+        QTranslator translator;
+        QVERIFY(translator.load(path));
+        QCOMPARE(translator.translate("Dialog", "OK"), QStringLiteral("Ja"));
+        QCOMPARE(translator.translate("Dialog", "Gone"), QString());
     }
 }
 

@@ -119,7 +119,7 @@ void TestTsHandler::read_data()
                       "<message><source>u</source><translation type=\"unfinished\">2</translation></message>\n"
                       "<message><source>v</source><translation type=\"vanished\">3</translation></message>\n"
                       + msg("f", "4")))
-        << QStringList{ "C|o||1|O|-:-1", "C|u||2|U|-:-1", "C|v||3|F|-:-1", "C|f||4|F|-:-1" } << "fr" << false;
+        << QStringList{ "C|o||1|O|-:-1", "C|u||2|U|-:-1", "C|v||3|O|-:-1", "C|f||4|F|-:-1" } << "fr" << false;
     QTest::newRow("same key twice")
         << "t.ts" << ts(context(msg("a", "first") + msg("b", "b")) + context(msg("a", "second")))
         << QStringList{ "C|a||second|F|-:-1", "C|b||b|F|-:-1" } << "fr" << false;

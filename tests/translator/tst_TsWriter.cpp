@@ -2,10 +2,12 @@
 #include "translator/TsWriter.h"
 
 #include "support/FileBytes.h"
+#include "translator/PeerTools.h"
 
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -63,7 +65,7 @@ void fill(const QString &name, TranslationCatalog &catalog, const QString &folde
         catalog.insert(message("Dialog", "Done", { "Fait" }));
     } else if (name == QLatin1String("plural_de.ts") || name == QLatin1String("plural_unknown.ts")) {
         const bool known = name == QLatin1String("plural_de.ts");
-        catalog.setLanguage(known ? QStringLiteral("de") : QStringLiteral("ur"));
+        catalog.setLanguage(known ? QStringLiteral("de") : QStringLiteral("sg"));
         TranslationMessage m = message("Files", "%n file(s)", { "%n Datei", "%n Dateien", "extra" },
                                        known ? TranslationMessage::Finished : TranslationMessage::Unfinished);
         m.setPlural(true);
@@ -117,6 +119,45 @@ QByteArray asSeenByLconvert(const QString &path, const QString &output)
     return fileBytes(output);
 }
 
+// Every value of every message, texts decoded, locations relative to the folder, sorted.
+QStringList describeAll(const TranslationCatalog &catalog, const QDir &folder)
+{
+    QStringList result;
+    for (const TranslationMessage &m : catalog.messages()) {
+        const QString location =
+            m.lineNumber() < 0 ? QString() : folder.relativeFilePath(m.fileName()) + QLatin1Char(':') + QString::number(m.lineNumber());
+        result << QStringList{ catalog.toUnicode(m.context(), m.utf8()), catalog.toUnicode(m.sourceText(), m.utf8()),
+                               catalog.toUnicode(m.comment(), m.utf8()), m.translations().join(QLatin1Char('/')),
+                               QString::number(int(m.type())), m.isPlural() ? QStringLiteral("P") : QStringLiteral("S"),
+                               location, m.oldSourceText() }
+                      .join(QLatin1Char('|'));
+    }
+    result.sort();
+    return result;
+}
+
+// What the other tools must carry through: non-ASCII and control characters in contexts,
+// sources, comments, translations and locations, plural forms, an old source, every type and
+// a text that is not UTF-8.
+void fillForPeers(TranslationCatalog &catalog, const QString &folder)
+{
+    catalog.setLanguage(QStringLiteral("pl"));
+    catalog.insert(TranslationMessage("Caf\xc3\xa9 \xd0\x96", "Gr\xc3\xbc\xc3\x9f" "e\x1b[1m\tEnde\rx",
+                                      "Hinweis \xc3\xa9\x02", folder + QStringLiteral("/src/é/ж.cpp"), 12,
+                                      { QStringLiteral("Cześć\x1b\tkoniec\r\nlinia") }, true,
+                                      TranslationMessage::Finished));
+    TranslationMessage plural("Caf\xc3\xa9 \xd0\x96", "%n plik(\xc3\xb3w) \xd0\xb6", "",
+                              folder + QStringLiteral("/src/a b.cpp"), 3,
+                              { QStringLiteral("%n plik"), QStringLiteral("%n pliki ж"), QStringLiteral("%n plików\x1b") },
+                              true, TranslationMessage::Unfinished, true);
+    plural.setOldSourceText(QStringLiteral("%n old\x1b file(s)"));
+    catalog.insert(plural);
+    catalog.insert(TranslationMessage("Caf\xc3\xa9 \xd0\x96", "Gone & <old>", "", QString(), -1,
+                                      { QStringLiteral("Stare") }, true, TranslationMessage::Obsolete));
+    catalog.insert(TranslationMessage("Latin", "caf\xe9", "", folder + QStringLiteral("/main.cpp"), 0, { QString() },
+                                      false, TranslationMessage::Unfinished));
+}
+
 } // namespace
 
 class TestTsWriter : public QObject
@@ -136,6 +177,12 @@ private slots:
     void shippedCatalogues_data();
     void shippedCatalogues();
     void saveIntoMissingFolderFails();
+    void lconvertReadsWhatWeWrite();
+    void weRewriteWhatLconvertWritesAsItWasWritten();
+    void lreleaseCompilesWhatWeWrite();
+    void controlCharactersLeftOutOfAttributes();
+    void pluralFormsKeptWithoutRule_data();
+    void pluralFormsKeptWithoutRule();
 };
 
 void TestTsWriter::escapes_data()
@@ -271,6 +318,134 @@ void TestTsWriter::saveIntoMissingFolderFails()
     const QString path = dir.filePath(QStringLiteral("missing/x.ts"));
     QVERIFY(!catalog.save(path));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestTsWriter::lconvertReadsWhatWeWrite()
+{
+    QTemporaryDir dir;
+    TranslationCatalog catalog;
+    fillForPeers(catalog, dir.path());
+    const QString ours = dir.filePath(QStringLiteral("ours.ts"));
+    QVERIFY(catalog.save(ours));
+    const QString wellFormed = pythonXmlError(ours);
+    QVERIFY2(wellFormed.isEmpty(), qPrintable(wellFormed));
+
+    const QString theirs = dir.filePath(QStringLiteral("theirs.ts"));
+    const QString errors = runPeerTool(QStringLiteral("lconvert"), { QStringLiteral("-i"), ours, QStringLiteral("-o"), theirs });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    TranslationCatalog back;
+    QVERIFY(back.load(theirs));
+    QCOMPARE(back.language(), QStringLiteral("pl"));
+    QCOMPARE(describeAll(back, QDir(dir.path())), describeAll(catalog, QDir(dir.path())));
+}
+
+void TestTsWriter::weRewriteWhatLconvertWritesAsItWasWritten()
+{
+    // The other tool's rendering of its own file and of our rewrite of it are the same bytes.
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("original.ts"));
+    QVERIFY(QFile::copy(golden(QStringLiteral("peer_pl.ts")), original));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.ts"));
+    QString errors = runPeerTool(QStringLiteral("lconvert"),
+                                 { QStringLiteral("-sort-contexts"), QStringLiteral("-i"), original, QStringLiteral("-o"), theirs });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+
+    TranslationCatalog catalog;
+    QVERIFY(catalog.load(theirs));
+    const QString ours = dir.filePath(QStringLiteral("ours.ts"));
+    QVERIFY(catalog.save(ours));
+    errors = pythonXmlError(ours);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    const QString again = dir.filePath(QStringLiteral("again.ts"));
+    errors = runPeerTool(QStringLiteral("lconvert"),
+                         { QStringLiteral("-sort-contexts"), QStringLiteral("-i"), ours, QStringLiteral("-o"), again });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    COMPARE_BYTES(fileBytes(again), fileBytes(theirs));
+}
+
+void TestTsWriter::lreleaseCompilesWhatWeWrite()
+{
+    QTemporaryDir dir;
+    TranslationCatalog catalog;
+    fillForPeers(catalog, dir.path());
+    const QString ts = dir.filePath(QStringLiteral("ours.ts"));
+    QVERIFY(catalog.save(ts));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.qm"));
+    const QString errors = runPeerTool(QStringLiteral("lrelease"), { QStringLiteral("-silent"), ts, QStringLiteral("-qm"), theirs });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    const QString ours = dir.filePath(QStringLiteral("ours.qm"));
+    QVERIFY(catalog.release(ours, false, false, QmSaveCompact));
+
+    QTranslator theirTranslator;
+    QVERIFY(theirTranslator.load(theirs));
+    QTranslator ourTranslator;
+    QVERIFY(ourTranslator.load(ours));
+    QCOMPARE(ourTranslator.language(), theirTranslator.language());
+    int compared = 0;
+    for (const TranslationMessage &m : catalog.messages()) {
+        const QByteArray context = catalog.toUnicode(m.context(), m.utf8()).toUtf8();
+        const QByteArray source = catalog.toUnicode(m.sourceText(), m.utf8()).toUtf8();
+        const QByteArray comment = catalog.toUnicode(m.comment(), m.utf8()).toUtf8();
+        for (const int n : m.isPlural() ? QList<int>{ 1, 2, 5, 22 } : QList<int>{ -1 }) {
+            const QString expected = theirTranslator.translate(context, source, comment, n);
+            QCOMPARE(ourTranslator.translate(context, source, comment, n), expected);
+            compared += expected.isEmpty() ? 0 : 1;
+        }
+    }
+    // The finished message and every count of the plural one: not just empty answers agree.
+    QCOMPARE(compared, 5);
+}
+
+void TestTsWriter::controlCharactersLeftOutOfAttributes()
+{
+    QTemporaryDir dir;
+    TranslationCatalog catalog;
+    catalog.setLanguage(QStringLiteral("de"));
+    catalog.insert(TranslationMessage("C", "text", "", dir.filePath(QStringLiteral("a\x1b" "b\tc.cpp")), 4, { "t" }, false,
+                                      TranslationMessage::Finished));
+    const QString path = dir.filePath(QStringLiteral("x.ts"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Control characters left out of the attribute")));
+    QVERIFY(catalog.save(path));
+    QVERIFY(fileBytes(path).contains("<location filename=\"ab&#x9;c.cpp\" line=\"4\"/>"));
+    const QString errors = pythonXmlError(path);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+
+    TranslationCatalog back;
+    QVERIFY(back.load(path));
+    QCOMPARE(back.messages().first().fileName(), dir.filePath(QStringLiteral("ab\tc.cpp")));
+}
+
+void TestTsWriter::pluralFormsKeptWithoutRule_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("forms");
+    QTest::addColumn<QStringList>("kept");
+    // Urdu takes the toolkit's rule of two forms; Sango has none, so every stored form stays.
+    QTest::newRow("Urdu") << "ur" << QStringList{ "ek", "do" } << QStringList{ "ek", "do" };
+    QTest::newRow("Urdu, a form too many") << "ur" << QStringList{ "ek", "do", "x" } << QStringList{ "ek", "do" };
+    QTest::newRow("Sango, three forms") << "sg" << QStringList{ "a", "b", "c" } << QStringList{ "a", "b", "c" };
+    QTest::newRow("Sango, one form") << "sg" << QStringList{ "a" } << QStringList{ "a" };
+}
+
+void TestTsWriter::pluralFormsKeptWithoutRule()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, forms);
+    QFETCH(QStringList, kept);
+    QTemporaryDir dir;
+    TranslationCatalog catalog;
+    catalog.setLanguage(language);
+    catalog.insert(TranslationMessage("C", "%n file(s)", "", QString(), -1, forms, false, TranslationMessage::Finished, true));
+    const QString path = dir.filePath(QStringLiteral("x.ts"));
+    QVERIFY(catalog.save(path));
+    TranslationCatalog back;
+    QVERIFY(back.load(path));
+    QCOMPARE(back.messages().first().translations(), kept);
+    // Saved again, nothing more is lost.
+    QVERIFY(back.save(path));
+    TranslationCatalog again;
+    QVERIFY(again.load(path));
+    QCOMPARE(again.messages().first().translations(), kept);
 }
 
 QTEST_GUILESS_MAIN(TestTsWriter)

@@ -2,11 +2,10 @@
 
 #include "support/FileBytes.h"
 #include "support/ModalAnswers.h"
+#include "translator/PeerTools.h"
 
 #include <QDir>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +48,12 @@ QByteArray location(const QByteArray &line, const QByteArray &purpose = "locatio
            + "\"><context context-type=\"linenumber\">" + line + "</context></context-group>\n";
 }
 
+// A context group as the toolkit's converter writes it.
+QByteArray toolContext(const QByteArray &units, const QByteArray &context = "C")
+{
+    return "<group restype=\"x-trolltech-linguist-context\" resname=\"" + context + "\">\n" + units + "</group>\n";
+}
+
 QString typeName(TranslationMessage::Type type)
 {
     switch (type) {
@@ -80,18 +85,9 @@ QStringList describeAll(const TranslationCatalog &catalog, const QDir &folder)
     return result;
 }
 
-QString lconvert()
-{
-    return QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lconvert");
-}
-
 QString runLconvert(const QString &input, const QString &output)
 {
-    QProcess process;
-    process.start(lconvert(), { QStringLiteral("-i"), input, QStringLiteral("-o"), output });
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("lconvert failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
-    return QString::fromLocal8Bit(process.readAllStandardError());
+    return runPeerTool(QStringLiteral("lconvert"), { QStringLiteral("-i"), input, QStringLiteral("-o"), output });
 }
 
 // What both tools keep: source, translations, plural flag and line, in key order.
@@ -105,6 +101,17 @@ QStringList shared(const TranslationCatalog &catalog, bool withLines)
                       + (withLines ? QLatin1Char('|') + QString::number(message.lineNumber()) : QString());
     }
     result.sort();
+    return result;
+}
+
+// describeAll with each message's old source after another bar.
+QStringList describeWithOldSources(const TranslationCatalog &catalog, const QDir &folder)
+{
+    const QStringList described = describeAll(catalog, folder);
+    const QList<TranslationMessage> messages = catalog.messages();
+    QStringList result;
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        result << described.at(i) + QLatin1Char('|') + messages.at(i).oldSourceText();
     return result;
 }
 
@@ -123,6 +130,9 @@ private slots:
     void lconvertReadsOurExample();
     void readsLconvertOutput_data();
     void readsLconvertOutput();
+    void altTrans_data();
+    void altTrans();
+    void lconvertXliffKeepsEveryValue();
 };
 
 void TestXliffHandler::reads_data()
@@ -270,8 +280,6 @@ void TestXliffHandler::roundTrip()
 
 void TestXliffHandler::lconvertReadsOurExample()
 {
-    if (!QFile::exists(lconvert()))
-        QSKIP("lconvert is not installed");
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("example.ts"));
     const QString errors = runLconvert(golden(QStringLiteral("worked_example.xlf")), output);
@@ -294,8 +302,6 @@ void TestXliffHandler::readsLconvertOutput_data()
 void TestXliffHandler::readsLconvertOutput()
 {
     QFETCH(QString, fixture);
-    if (!QFile::exists(lconvert()))
-        QSKIP("lconvert is not installed");
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("converted.xlf"));
     fixture = golden(fixture);
@@ -308,6 +314,122 @@ void TestXliffHandler::readsLconvertOutput()
     TranslationCatalog fromTheirs;
     QVERIFY(fromTheirs.load(output));
     QCOMPARE(shared(fromTheirs, false), shared(ours, false));
+}
+
+void TestXliffHandler::altTrans_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("the unit's own source and target; the earlier source is the old source")
+        << xliff(file(domain("<trans-unit id=\"1\">\n<source>New</source>\n<target state=\"final\">Neu</target>\n"
+                             "<alt-trans><source>Old</source><target>Alt</target></alt-trans>\n</trans-unit>\n"
+                             + unit("Next", "N"))))
+        << QStringList{ "C|New||Neu|F|S|f.cpp:-1|Old", "C|Next||N|F|S|f.cpp:-1|" };
+    QTest::newRow("converter's form: the translation only in the earlier version")
+        << xliff(file(toolContext("<trans-unit id=\"1\" approved=\"yes\">\n<source>New</source>\n"
+                                  "<alt-trans><source>Old</source><target>Alt</target></alt-trans>\n"
+                                  + location("4") + "</trans-unit>\n"
+                                  "<trans-unit id=\"2\">\n<source>Next</source>\n"
+                                  "<target state=\"needs-review-translation\">N</target>\n</trans-unit>\n"
+                                  "<trans-unit id=\"3\">\n<source>Empty</source>\n<target></target>\n</trans-unit>\n",
+                                  "Dialog")),
+                 "1.2")
+        << QStringList{ "Dialog|New||Alt|F|S|f.cpp:4|Old", "Dialog|Next||N|U|S|f.cpp:-1|",
+                        "Dialog|Empty|||U|S|f.cpp:-1|" };
+    QTest::newRow("plural group: the first form from the earlier version")
+        << xliff(file(toolContext("<group restype=\"x-gettext-plurals\">\n"
+                                  "<trans-unit id=\"1[0]\"><source>%n new</source>"
+                                  "<alt-trans><source>%n old</source><target>%n Datei</target></alt-trans></trans-unit>\n"
+                                  "<trans-unit id=\"1[1]\"><source>%n new</source><target>%n Dateien</target></trans-unit>\n"
+                                  "</group>\n")),
+                 "1.2")
+        << QStringList{ "C|%n new||%n Datei/%n Dateien|U|P|f.cpp:-1|%n old" };
+    QTest::newRow("converter's comment; notes for people are no comment")
+        << xliff(file(toolContext("<trans-unit id=\"1\" approved=\"yes\">\n<source>Open</source>\n"
+                                  "<target>Ouvrir</target>\n"
+                                  "<context-group><context context-type=\"x-gettext-msgctxt\">menu</context></context-group>\n"
+                                  "<note annotates=\"source\" from=\"developer\">for the menu</note>\n"
+                                  "<note from=\"translator\">checked</note>\n</trans-unit>\n"
+                                  "<trans-unit id=\"2\" translate=\"no\" approved=\"yes\">\n<source>Gone</source>\n"
+                                  "<target>Parti</target>\n</trans-unit>\n")),
+                 "1.2")
+        << QStringList{ "C|Open|menu|Ouvrir|F|S|f.cpp:-1|", "C|Gone||Parti|O|S|f.cpp:-1|" };
+}
+
+void TestXliffHandler::altTrans()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.xlf"));
+    QVERIFY(writeFileBytes(path, document));
+    TranslationCatalog catalog;
+    QVERIFY(catalog.load(path));
+    QCOMPARE(describeWithOldSources(catalog, QDir(dir.path())), expected);
+
+    // The old source goes on into translation files, where the other tools read it.
+    const QString ts = dir.filePath(QStringLiteral("out.ts"));
+    QVERIFY(catalog.save(ts));
+    TranslationCatalog back;
+    QVERIFY(back.load(ts));
+    // Locations without a line are not written there.
+    const auto withoutLocation = [](QStringList lines) {
+        for (QString &line : lines) {
+            QStringList fields = line.split(QLatin1Char('|'));
+            fields.removeAt(6);
+            line = fields.join(QLatin1Char('|'));
+        }
+        return lines;
+    };
+    QCOMPARE(withoutLocation(describeWithOldSources(back, QDir(dir.path()))), withoutLocation(expected));
+}
+
+void TestXliffHandler::lconvertXliffKeepsEveryValue()
+{
+    // A translation file with changed sources goes through the converter's XLIFF and our
+    // reader and writer: the converter sees in our file what it saw in its own.
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("original.ts"));
+    QVERIFY(QFile::copy(golden(QStringLiteral("peer_alt.ts")), original));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.xlf"));
+    QString errors = runPeerTool(QStringLiteral("lconvert"), { QStringLiteral("-i"), original, QStringLiteral("-o"), theirs });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QVERIFY(fileBytes(theirs).contains("<alt-trans>"));
+
+    TranslationCatalog catalog;
+    QVERIFY(catalog.load(theirs));
+    const QString ours = dir.filePath(QStringLiteral("ours.ts"));
+    QVERIFY(catalog.save(ours));
+
+    const QString seenOriginal = dir.filePath(QStringLiteral("seen-original.ts"));
+    const QString seenOurs = dir.filePath(QStringLiteral("seen-ours.ts"));
+    errors = runPeerTool(QStringLiteral("lconvert"),
+                         { QStringLiteral("-sort-contexts"), QStringLiteral("-i"), original, QStringLiteral("-o"), seenOriginal });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    errors = runPeerTool(QStringLiteral("lconvert"),
+                         { QStringLiteral("-sort-contexts"), QStringLiteral("-i"), ours, QStringLiteral("-o"), seenOurs });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QCOMPARE(QString::fromUtf8(fileBytes(seenOurs)), QString::fromUtf8(fileBytes(seenOriginal)));
+
+    // Our own XLIFF keeps the old sources too, and the converter reads them from it.
+    const QString ourXliff = dir.filePath(QStringLiteral("ours.xlf"));
+    QVERIFY(catalog.save(ourXliff));
+    TranslationCatalog fromOurXliff;
+    QVERIFY(fromOurXliff.load(ourXliff));
+    QStringList expected = describeWithOldSources(catalog, QDir(dir.path()));
+    QStringList read = describeWithOldSources(fromOurXliff, QDir(dir.path()));
+    expected.sort();
+    read.sort();
+    QCOMPARE(read, expected);
+    const QString seenOurXliff = dir.filePath(QStringLiteral("seen-ours-xliff.ts"));
+    errors = runPeerTool(QStringLiteral("lconvert"),
+                         { QStringLiteral("-sort-contexts"), QStringLiteral("-i"), ourXliff, QStringLiteral("-o"), seenOurXliff });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    const QByteArray seen = fileBytes(seenOurXliff);
+    for (const char *old : { "<oldsource>Open file</oldsource>", "<oldsource>%n file(s)</oldsource>",
+                             "<oldsource>Land \xd0\xb6</oldsource>" })
+        QVERIFY2(seen.contains(old), seen.constData());
 }
 
 QTEST_MAIN(TestXliffHandler)

@@ -1,6 +1,7 @@
 #include "translator/TranslationCatalog.h"
 
 #include "support/FileBytes.h"
+#include "translator/PeerTools.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -89,6 +90,7 @@ private slots:
     void writes();
     void secondSaveGoesOnFromTheLastId();
     void unwritableFileFails();
+    void attributesHoldNoControlCharacters();
 };
 
 void TestXliffWriter::workedExampleIsTheFirstSave()
@@ -229,6 +231,30 @@ void TestXliffWriter::unwritableFileFails()
     catalog.insert(TranslationMessage("C", "s", "", QString(), -1, {}));
     QVERIFY(!catalog.save(dir.filePath(QStringLiteral("missing/out.xlf"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/out.xlf"))));
+}
+
+void TestXliffWriter::attributesHoldNoControlCharacters()
+{
+    QTemporaryDir dir;
+    TranslationCatalog catalog;
+    catalog.setLanguage(QStringLiteral("de"));
+    catalog.insert(TranslationMessage("Tab\tand\x1b" "esc", "a\tb", "", dir.filePath(QStringLiteral("f\x07.cpp")), 3,
+                                      { QStringLiteral("x\ny") }, false, TranslationMessage::Finished));
+    const QString path = dir.filePath(QStringLiteral("out.xlf"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Control characters left out")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Control characters left out")));
+    QVERIFY(catalog.save(path));
+    const QByteArray written = fileBytes(path);
+    QVERIFY2(written.contains("resname=\"Tab&#x9;andesc\""), written.constData());
+    const QString errors = pythonXmlError(path);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+
+    TranslationCatalog back;
+    QVERIFY(back.load(path));
+    const TranslationMessage message = back.messages().first();
+    QCOMPARE(back.toUnicode(message.context(), message.utf8()), QStringLiteral("Tab\tandesc"));
+    QCOMPARE(back.toUnicode(message.sourceText(), message.utf8()), QStringLiteral("a\tb"));
+    QCOMPARE(message.fileName(), dir.filePath(QStringLiteral("f.cpp")));
 }
 
 QTEST_GUILESS_MAIN(TestXliffWriter)

@@ -3,9 +3,11 @@
 #include "swf/records/FontRecords.h"
 
 #include "swf/codec/RecordCodec.h"
+#include "swf/codec/SwfMessages.h"
 #include "swf/records/ShapeRecords.h"
 
 #include <cstring>
+#include <vector>
 
 namespace swf {
 
@@ -17,6 +19,36 @@ bool hasChild(xmlNodePtr node, const char *name)
         if (c->type == XML_ELEMENT_NODE && strcmp(reinterpret_cast<const char *>(c->name), name) == 0)
             return true;
     return false;
+}
+
+xmlNodePtr firstChild(xmlNodePtr node, const char *name)
+{
+    for (xmlNodePtr c = node->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && strcmp(reinterpret_cast<const char *>(c->name), name) == 0)
+            return c;
+    return nullptr;
+}
+
+int64_t intAttribute(xmlNodePtr node, const char *name)
+{
+    int64_t value = 0;
+    if (xmlChar *text = xmlGetProp(node, BAD_CAST name)) {
+        if (!scanInt(reinterpret_cast<const char *>(text), value))
+            value = 0;
+        xmlFree(text);
+    }
+    return value;
+}
+
+// The Kerning elements of a font's kerning child, in order.
+std::vector<xmlNodePtr> narrowPairs(xmlNodePtr node)
+{
+    std::vector<xmlNodePtr> pairs;
+    if (xmlNodePtr kerning = firstChild(node, "kerning"))
+        for (xmlNodePtr c = kerning->children; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE && strcmp(reinterpret_cast<const char *>(c->name), "Kerning") == 0)
+                pairs.push_back(c);
+    return pairs;
 }
 
 void getInfoName(const std::vector<uint8_t> &data, const uint8_t **bytes, int *count)
@@ -73,7 +105,33 @@ void DefineFont2::parseXml(xmlNodePtr node, SwfContext *ctx)
     if (narrow)
         m_wideMap = false;
     codec::parseXml(*this, desc, node, ctx);
-    if (!wide && !narrow) {
+    if (narrow) {
+        // One-byte pairs cannot hold codes above 255: such a font keeps 16-bit codes, as its
+        // code table then has, and its pairs become 16-bit pairs.
+        const std::vector<xmlNodePtr> pairs = narrowPairs(node);
+        bool wideCodes = false;
+        for (int i = 0; i < m_glyphs.nGlyphs() && !wideCodes; ++i)
+            wideCodes = m_glyphs.map(i) > 255;
+        for (size_t i = 0; i < pairs.size() && !wideCodes; ++i)
+            wideCodes = intAttribute(pairs[i], "a") > 255 || intAttribute(pairs[i], "b") > 255;
+        if (wideCodes) {
+            for (SwfItem *item : m_wideKerning.items)
+                delete item;
+            m_wideKerning.items.clear();
+            for (xmlNodePtr pair : pairs) {
+                auto *wideKerning = new WideKerning;
+                wideKerning->setA(uint16_t(intAttribute(pair, "a")));
+                wideKerning->setB(uint16_t(intAttribute(pair, "b")));
+                wideKerning->setAdjustment(uint16_t(intAttribute(pair, "adjustment")));
+                m_wideKerning.append(wideKerning);
+            }
+            for (SwfItem *item : m_kerning.items)
+                delete item;
+            m_kerning.items.clear();
+            m_kerningCount = uint16_t(pairs.size());
+            m_wideMap = true;
+        }
+    } else if (!wide) {
         // Without kerning to say otherwise, one-byte codes must not cut a code.
         for (int i = 0; i < m_glyphs.nGlyphs(); ++i)
             if (m_glyphs.map(i) > 255)

@@ -1,11 +1,13 @@
 <?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS><TS version="1.1" language="ur">
+<!DOCTYPE TS><TS version="1.1" language="sg">
 <context>
     <name>Files</name>
     <message numerus="yes">
         <source>%n file(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+            <numerusform>extra</numerusform>
         </translation>
     </message>
 </context>
