@@ -387,8 +387,8 @@ void TestTsWriter::lreleaseCompilesWhatWeWrite()
         const QByteArray source = catalog.toUnicode(m.sourceText(), m.utf8()).toUtf8();
         const QByteArray comment = catalog.toUnicode(m.comment(), m.utf8()).toUtf8();
         for (const int n : m.isPlural() ? QList<int>{ 1, 2, 5, 22 } : QList<int>{ -1 }) {
-            const QString expected = theirTranslator.translate(context, source, comment, n);
-            QCOMPARE(ourTranslator.translate(context, source, comment, n), expected);
+            const QString expected = theirTranslator.translate(context.constData(), source.constData(), comment.constData(), n);
+            QCOMPARE(ourTranslator.translate(context.constData(), source.constData(), comment.constData(), n), expected);
             compared += expected.isEmpty() ? 0 : 1;
         }
     }
