@@ -2212,6 +2212,18 @@
         <source>It will be totally regenerated.</source>
         <translation>It will be totally regenerated.</translation>
     </message>
+    <message>
+        <source>The page is %1</source>
+        <translation>The page is %1</translation>
+    </message>
+    <message>
+        <source>Your site has no public address yet.</source>
+        <translation>Your site has no public address yet.</translation>
+    </message>
+    <message>
+        <source>Enter the public address of your web space with Files &gt; Modify publishing information, then publish again.</source>
+        <translation>Enter the public address of your web space with Files &gt; Modify publishing information, then publish again.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -3453,6 +3465,10 @@ Please type your password</translation>
         <translation>The page has been modified. Save the changes before opening another page?</translation>
     </message>
     <message>
+        <source>msgbox_confirm_save_changes_before_close_site</source>
+        <translation>The page has been modified. Save the changes before closing the site?</translation>
+    </message>
+    <message>
         <source>If you click on &quot;No&quot;, your work will be lost</source>
         <translation>If you click on &quot;No&quot;, your work will be lost</translation>
     </message>
@@ -3698,11 +3714,11 @@ Please type your password</translation>
     <name>richtext_widgetClass</name>
     <message>
         <source>Alignment &amp; color</source>
-        <translation>Alignment &amp; color</translation>
+        <translation>Alignment &amp;&amp; color</translation>
     </message>
     <message>
         <source>Police &amp; layout</source>
-        <translation>Font &amp; layout</translation>
+        <translation>Font &amp;&amp; layout</translation>
     </message>
     <message>
         <source>Hyperlink</source>
@@ -4072,6 +4088,10 @@ do you want to overwrite it ?</translation>
     <message>
         <source>Connexion name already exists !</source>
         <translation>A Web space of this name already exists.</translation>
+    </message>
+    <message>
+        <source>A web space name can hold letters, digits and the signs - _ . @ only (no spaces).</source>
+        <translation>A web space name can hold letters, digits and the signs - _ . @ only (no spaces).</translation>
     </message>
 </context>
 <context>
@@ -8161,8 +8181,8 @@ Error: %2</translation>
 <context>
     <name>MarketItemEditDlgClass</name>
     <message>
-        <source>MarketItemEditDlg</source>
-        <translation>MarketItemEditDlg</translation>
+        <source>Edit product</source>
+        <translation>Edit product</translation>
     </message>
     <message>
         <source>Sub Title</source>

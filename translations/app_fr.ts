@@ -2314,6 +2314,18 @@
         <source>It will be totally regenerated.</source>
         <translation>Il sera entièrement régénéré.</translation>
     </message>
+    <message>
+        <source>The page is %1</source>
+        <translation>La page est %1</translation>
+    </message>
+    <message>
+        <source>Your site has no public address yet.</source>
+        <translation>Votre site n’a pas encore d’adresse publique.</translation>
+    </message>
+    <message>
+        <source>Enter the public address of your web space with Files &gt; Modify publishing information, then publish again.</source>
+        <translation>Indiquez l’adresse publique de votre espace web avec Fichiers &gt; Modifier les informations de publication, puis publiez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2891,8 +2903,8 @@ Supprimer cet élément utilisé ?</translation>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <source>&amp;About tessaline</source>
-        <translation>&amp;À propos</translation>
+        <source>&amp;About Quorvastelle</source>
+        <translation>&amp;À propos de Quorvastelle</translation>
     </message>
     <message>
         <source>Show Undo History</source>
@@ -3679,6 +3691,10 @@ Veuillez saisir votre mot de passe</translation>
         <translation>La page a été modifiée. Enregistrer les modifications avant d&apos;ouvrir une autre page ?</translation>
     </message>
     <message>
+        <source>msgbox_confirm_save_changes_before_close_site</source>
+        <translation>La page a été modifiée. Enregistrer les modifications avant de fermer le site ?</translation>
+    </message>
+    <message>
         <source>If you click on &quot;No&quot;, your work will be lost</source>
         <translation>Si vous cliquez sur « Non », votre travail sera perdu</translation>
     </message>
@@ -4298,6 +4314,10 @@ voulez-vous le remplacer ?</translation>
     <message>
         <source>Connexion name already exists !</source>
         <translation>Un espace Web de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>A web space name can hold letters, digits and the signs - _ . @ only (no spaces).</source>
+        <translation>Un nom d’espace web ne peut contenir que des lettres, des chiffres et les signes - _ . @ (pas d’espace).</translation>
     </message>
 </context>
 <context>
@@ -8387,8 +8407,8 @@ Erreur : %2</translation>
 <context>
     <name>MarketItemEditDlgClass</name>
     <message>
-        <source>MarketItemEditDlg</source>
-        <translation>Modifier l&apos;article</translation>
+        <source>Edit product</source>
+        <translation>Modifier le produit</translation>
     </message>
     <message>
         <source>Sub Title</source>

@@ -4,6 +4,32 @@
 <context>
     <name>WebCommonMessages</name>
     <message>
+        <source>Go to my card</source>
+        <translation>Go to my cart</translation>
+    </message>
+    <message>
+        <source>My card (%) article(s)</source>
+        <translation>My cart (%) item(s)</translation>
+    </message>
+    <message>
+        <source>Add to card</source>
+        <translation>Add to cart</translation>
+    </message>
+    <message>
+        <source>No articles in Card !</source>
+        <translation>Your cart is empty.</translation>
+    </message>
+    <message>
+        <source>Remove card item</source>
+        <translation>Remove from cart</translation>
+    </message>
+    <message>
+        <source>You can&apos;t use shopping card
+Your browser doesnt accept cookies !</source>
+        <translation>You can&apos;t use the shopping cart:
+your browser doesn&apos;t accept cookies.</translation>
+    </message>
+    <message>
         <source>Validate</source>
         <translation>Validate</translation>
     </message>

@@ -77,6 +77,7 @@
 #include <QSplitter>
 #include <QStringConverter>
 #include <QTextStream>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -122,6 +123,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUnifiedTitleAndToolBarOnMac(true);
 
     browserLauncher = new DvBrowserLauncher(this);
+    connect(browserLauncher, &DvBrowserLauncher::launchFailed, this, &MainWindow::reportBrowserNotStarted);
     setHelpParentWidget(this);
     form->actionVisit_portal->setIcon(QApplication::windowIcon());
 
@@ -266,10 +268,19 @@ void MainWindow::startApplication()
 {
     ApplicationSettings *settings = ApplicationSettings::instance();
     const QByteArray geometry = settings->getWindowGeometry();
-    if (!geometry.isEmpty())
+    if (!geometry.isEmpty()) {
         restoreGeometry(geometry);
-    else
+    } else {
+        // The first time: most of the screen, centred. A desktop without a window manager
+        // ignores the maximised state, which alone would leave the form's small size.
+        if (const QScreen *where = screen()) {
+            const QRect available = where->availableGeometry();
+            QRect wanted(QPoint(), available.size() * 9 / 10);
+            wanted.moveCenter(available.center());
+            setGeometry(wanted);
+        }
         setWindowState(Qt::WindowMaximized);
+    }
 
     if (!chooseIdentity(true))
         return;
@@ -1385,8 +1396,16 @@ void MainWindow::visitCurrentSite()
         return;
     QString address = session.getHomePageUrl(*open, false);
     const WebSpace space = session.getWebSpace();
-    if (!previewMode && space.publishesToLocalFolder())
+    if (!previewMode && space.publishesToLocalFolder()) {
         address = space.getLocalHomePagePath(session.getCurrentSite());
+    } else if (!WebSpace::isPublicAddress(session.getRootInternetAddress())) {
+        // Without a public address there is nothing to visit: no connection is tried.
+        StylizedMessageBox::information(this, windowTitle(), tr("Your site has no public address yet."),
+                                        tr("Enter the public address of your web space with "
+                                           "Files > Modify publishing information, then publish again."),
+                                        QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
 
     publishedSiteDownload = new AsyncUrlDownload(this, SLOT(retrievePublishedSite(bool,QByteArray)), true);
     publishedSiteDownload->setTimeOut(5);
@@ -1457,8 +1476,17 @@ void MainWindow::slot_temporizedOpeningBrowser()
     const QString program = ApplicationSettings::instance()->getInternetBrowser();
     if (browserLauncher && browserLauncher->openUrl(urlToOpen, program, false))
         return;
+    reportBrowserNotStarted(urlToOpen);
+}
+
+void MainWindow::reportBrowserNotStarted(const QString &address)
+{
+    // The user can still open the page by hand: say where it is.
+    const QUrl url(address);
+    const QString shown = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : address;
     StylizedMessageBox::information(nullptr, QString(), tr("error_launch_navigator"),
-                                    tr("Try to change settings in the application preferences."), QString(),
+                                    tr("The page is %1").arg(shown),
+                                    tr("Try to change settings in the application preferences."),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     // The browser is chosen in the preferences.
     form->action_Preferences->trigger();

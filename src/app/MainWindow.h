@@ -133,6 +133,7 @@ public slots:
     void visitCurrentSite();
     void retrievePublishedSite(bool ok, const QByteArray &data);
     void slot_temporizedOpeningBrowser();
+    void reportBrowserNotStarted(const QString &address);
     void refreshWebSite();
     void putCurrentSiteAsGlobalHomePage();
     void managementCommentsOfBlogsComponents();

@@ -1,6 +1,7 @@
 #include "backup/UIBackupManager.h"
 
 #include "backup/BackupManager.h"
+#include "util/SystemInfo.h"
 #include "util/Translations.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
@@ -245,14 +246,16 @@ void UIBackupManager::internal_progressChanged(int value, int maximum)
 
 void UIBackupManager::on_tbZipFolder_clicked()
 {
-    const QString path = ModalRunner::getExistingDirectory(window(), tr("Choose a folder to bakup"), QString());
+    const QString path = ModalRunner::getExistingDirectory(window(), tr("Choose a folder to bakup"),
+                                                           chooserStartFolder(DocumentsFolder));
     if (!path.isEmpty())
         ui->leZipFolder->setText(path);
 }
 
 void UIBackupManager::on_tbZipFile_clicked()
 {
-    const QString path = ModalRunner::getSaveFileName(window(), tr("Choose a file for your backup"), QString(),
+    const QString path = ModalRunner::getSaveFileName(window(), tr("Choose a file for your backup"),
+                                                      chooserStartFolder(DocumentsFolder),
                                                       QString());
     if (!path.isEmpty())
         ui->leZipFile->setText(path);
@@ -260,7 +263,8 @@ void UIBackupManager::on_tbZipFile_clicked()
 
 void UIBackupManager::on_tbUnZipFile_clicked()
 {
-    const QString path = ModalRunner::getOpenFileName(window(), tr("Choose the file to restore"), QString(),
+    const QString path = ModalRunner::getOpenFileName(window(), tr("Choose the file to restore"),
+                                                      chooserStartFolder(DocumentsFolder),
                                                       QString());
     if (!path.isEmpty())
         ui->leUnZipFile->setText(path);
@@ -269,7 +273,7 @@ void UIBackupManager::on_tbUnZipFile_clicked()
 void UIBackupManager::on_tbUnZipFolder_clicked()
 {
     const QString path = ModalRunner::getExistingDirectory(window(), tr("Choose a folder to restore your bakup to"),
-                                                           QString());
+                                                           chooserStartFolder(DocumentsFolder));
     if (!path.isEmpty())
         ui->leUnZipFolder->setText(path);
 }

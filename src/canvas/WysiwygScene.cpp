@@ -316,11 +316,33 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
     if (nextNewPos.x() == -1)
         nextNewPos = QPointF(50, 50);
     nextNewPos += QPointF(10, 10);
-    // Halves away from zero, then relative to the visible top of the page.
-    QPoint pos(int(std::lround(nextNewPos.x())), int(std::lround(nextNewPos.y())));
+    // Relative to the part of the page the user sees, so that the new component shows at once.
     WysiwygView *currentView = getView();
-    if (currentView && currentView->verticalScrollBar())
-        pos.ry() += currentView->verticalScrollBar()->value();
+    QRectF visible;
+    if (currentView && currentView->viewport())
+        visible = currentView->mapToScene(currentView->viewport()->rect()).boundingRect();
+    const QPointF origin = visible.isValid() ? QPointF(std::max(0.0, visible.left()), std::max(0.0, visible.top()))
+                                             : QPointF(0, 0);
+    auto placeAt = [&origin](const QPointF &offset) {
+        // Halves away from zero.
+        return QPoint(int(std::lround(origin.x() + offset.x())), int(std::lround(origin.y() + offset.y())));
+    };
+    QPoint pos = placeAt(nextNewPos);
+    // A cascade that has left the view starts again at its top.
+    if (visible.isValid() && !visible.adjusted(0, 0, -40, -40).contains(pos)) {
+        nextNewPos = QPointF(60, 60);
+        pos = placeAt(nextNewPos);
+    }
+    // Never exactly on top of another component: the user would not see the new one.
+    const QList<WysiwygComponent *> present = editableComponents();
+    for (int tries = 0; tries < 100; ++tries) {
+        const bool taken = std::any_of(present.cbegin(), present.cend(),
+                                       [&pos](const WysiwygComponent *other) { return other->geometry.pos == pos; });
+        if (!taken)
+            break;
+        nextNewPos += QPointF(10, 10);
+        pos = placeAt(nextNewPos);
+    }
     const int z = maximumZ() + 4;
     clearSelection();
 

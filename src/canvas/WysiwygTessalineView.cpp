@@ -600,8 +600,13 @@ void WysiwygTessalineView::onConfirmationClosingCurrentPage(bool &goOn, bool &sa
     goOn = true;
     if (!isModified())
         return;
+    // The site closes when the user quits or opens another site: the question says so.
+    const WebProject *project = WebProject::currentProject();
+    const QString question = project && project->property("closingSite").toBool()
+                                 ? tr("msgbox_confirm_save_changes_before_close_site")
+                                 : tr("msgbox_confirm_save_changes_before_change_page");
     const int answer = StylizedMessageBox::question(
-        this, QString(), tr("msgbox_confirm_save_changes_before_change_page"),
+        this, QString(), question,
         tr("If you click on \"No\", your work will be lost"), QString(),
         QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
     if (answer == QDialogButtonBox::Yes) {

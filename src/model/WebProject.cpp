@@ -841,7 +841,10 @@ bool WebProject::closeProject(int mode, bool *proceed)
     if (!isOpen())
         return false;
     bool ok = true;
+    // The page's question tells a closing site (quit, another site) from a page change.
+    setProperty("closingSite", true);
     closeCurrentPage(mode, ok);
+    setProperty("closingSite", false);
     if (proceed)
         *proceed = ok;
     if (!ok)

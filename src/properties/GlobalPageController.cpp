@@ -65,6 +65,11 @@ void GlobalPageController::reloadPreview(bool force)
             continue;
         entries.append({page->getVirtualFileRecord().vName(), key, page->getSnapshotPath()});
     }
+    // The same folder may hold other pages or names now (a new page named in the tree): the
+    // strip is then filled again.
+    if (entries != shownEntries)
+        previewWidget->invalidateItems();
+    shownEntries = entries;
     previewWidget->setItems(entries, reinterpret_cast<quintptr>(previewedFolder));
     previewWidget->selectKeys(selected);
 }
@@ -77,6 +82,17 @@ void GlobalPageController::reloadPreview()
 void GlobalPageController::force_reloadPreview()
 {
     reloadPreview(true);
+}
+
+void GlobalPageController::scheduleReloadPreview()
+{
+    if (reloadScheduled)
+        return;
+    reloadScheduled = true;
+    QTimer::singleShot(0, this, [this]() {
+        reloadScheduled = false;
+        reloadPreview(false);
+    });
 }
 
 bool GlobalPageController::loadPage(const QString &key)

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
-class PreviewImagesWidget;
+#include "resources/PreviewImagesWidget.h"
+
 class ResourcesPagesTreeView;
 class VirtualTreeViewItem;
 class WebProject;
@@ -31,6 +33,8 @@ public slots:
     void reloadPreview(bool force);
     void reloadPreview();
     void force_reloadPreview();
+    // Once the current events are handled: many item changes in a row reload the strip once.
+    void scheduleReloadPreview();
     bool loadPage(const QString &key);
 
 protected slots:
@@ -44,4 +48,6 @@ private:
     QPointer<WebProject> project;
     const void *previewedFolder = nullptr;
     ResourcesPagesTreeView *previewedTree = nullptr;
+    bool reloadScheduled = false;
+    QVector<PreviewImageEntry> shownEntries;
 };

@@ -83,6 +83,9 @@ ResourcesPagesTreeView *WebPageSelectorControl::createTree(bool templates, int i
             controller->templatesTree = tree;
         else
             controller->pagesTree = tree;
+        // A page renamed in the tree (a new page gets its name there) is renamed under its
+        // thumbnail too.
+        connect(tree, &QTreeWidget::itemChanged, controller.data(), &GlobalPageController::scheduleReloadPreview);
     }
     box->addWidget(tree);
     auto *header = new StylizedHeaderView(templates ? tr("Template Name") : tr("Page Name"), tree);

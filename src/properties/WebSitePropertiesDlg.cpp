@@ -381,9 +381,7 @@ void WebSitePropertiesDlg::chooseScreenshot()
     if (!project)
         return;
     const UserSettings *user = ApplicationSettings::instance()->getCurrentUserSettings();
-    QString folder = user ? user->getLastImageFolder() : QString();
-    if (folder.isEmpty())
-        folder = standardFolder(PicturesFolder);
+    const QString folder = chooserStartFolder(PicturesFolder, user ? user->getLastImageFolder() : QString());
     QString filter = QStringLiteral("Images (");
     for (const QString &format : ApplicationSettings::getReadableImageFormats())
         filter += QStringLiteral("*.") + format + QLatin1Char(' ');

@@ -5,6 +5,7 @@
 #include "publishing/SitePublicationSettings.h"
 
 #include <QDir>
+#include <QUrl>
 
 namespace {
 
@@ -170,4 +171,16 @@ bool WebSpace::getHostDefinition(HostDefinition *out) const
 QString WebSpace::getUserFolder(const QString &name)
 {
     return ApplicationSettings::instance()->getUserFolder(name);
+}
+
+bool WebSpace::isPublicAddress(const QString &address)
+{
+    const QString trimmed = address.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    const QUrl url = QUrl::fromUserInput(trimmed);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }

@@ -54,6 +54,8 @@ public:
     QString getTargetKeyWithFolder(const QString &sitePath) const;
     bool getHostDefinition(HostDefinition *out = nullptr) const;
     static QString getUserFolder(const QString &userName);
+    // Whether an address names a web host ("http://" alone, or no address, does not).
+    static bool isPublicAddress(const QString &address);
 
 private:
     QString hostCode;

@@ -20,6 +20,11 @@ struct PreviewImageEntry
     QString caption;
     QString key;
     QString imagePath;
+
+    bool operator==(const PreviewImageEntry &other) const
+    {
+        return caption == other.caption && key == other.key && imagePath == other.imagePath;
+    }
 };
 
 // A thumbnail of the list, known by the key of the resource it stands for.

@@ -123,11 +123,7 @@ void ResourcesFilesTreeView::refreshFile()
     if (start.isEmpty()) {
         ApplicationSettings *settings = ApplicationSettings::instance();
         UserSettings *user = settings ? settings->getCurrentUserSettings() : nullptr;
-        start = user ? user->getLastFileFolder() : QString();
-        if (start.isEmpty())
-            start = standardFolder(0);
-        else if (!start.endsWith(QLatin1Char('/')))
-            start += QLatin1Char('/');
+        start = chooserStartFolder(DocumentsFolder, user ? user->getLastFileFolder() : QString());
     }
     QStringList filters;
     if (!suffix.isEmpty())

@@ -1148,22 +1148,18 @@ void VirtualTreeView::chooseFilesToAdd()
     QStringList filters;
     QString caption;
     if (images) {
-        folder = standardFolder(PicturesFolder);
+        folder = chooserStartFolder(PicturesFolder, user ? user->getLastImageFolder() : QString());
         QString filter = QStringLiteral("Images (");
         for (const QString &format : ApplicationSettings::getReadableImageFormats())
             filter += QStringLiteral("*.") + format + QLatin1Char(' ');
         filters.append(filter + QLatin1Char(')'));
         caption = tr("Choose images to open");
-        if (user && !user->getLastImageFolder().isEmpty())
-            folder = user->getLastImageFolder();
     } else {
-        folder = standardFolder(DocumentsFolder);
+        folder = chooserStartFolder(DocumentsFolder, user ? user->getLastFileFolder() : QString());
         filters.append(anyFilesFilter());
         if (!fileFilters.isEmpty())
             filters = fileFilters;
         caption = tr("Choose files to open");
-        if (user && !user->getLastFileFolder().isEmpty())
-            folder = user->getLastFileFolder();
     }
     if (!browseFolder.isEmpty())
         folder = browseFolder;

@@ -63,6 +63,14 @@ QString CountryMessages::countryName(const QString &code, const QString &languag
                        : answer(Translations::translateInLanguage(context, key.constData(), language), key);
     if (name.isEmpty())
         name = answer(Translations::translateInLanguage(context, key.constData(), QStringLiteral("en")), key);
+    if (name.isEmpty()) {
+        // No catalogue names the country: the country table does, in the language asked.
+        const QString upper = code.toUpper();
+        const QString in = language.isEmpty() ? Translations::currentLanguage() : language;
+        const QString fromTable = countryNameFromTable(upper, in);
+        if (fromTable != upper)
+            name = fromTable;
+    }
     return name.isEmpty() ? code : name;
 }
 

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -99,6 +100,10 @@ bool DvBrowserLauncher::openUrl(const QString &address, const QString &program, 
         }
 
         if (!m_detached) {
+            connect(m_process, &QProcess::errorOccurred, this, [this, address](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart)
+                    emit launchFailed(address);
+            });
             m_process->start(effective, arguments, QIODevice::ReadWrite);
             return true;
         }
@@ -109,10 +114,36 @@ bool DvBrowserLauncher::openUrl(const QString &address, const QString &program, 
             return true;
     }
 
+    return openWithDesktop(address);
+}
+
+bool DvBrowserLauncher::openWithDesktop(const QString &address)
+{
     QUrl url(address);
     if (url.scheme().isEmpty())
         url = QUrl::fromLocalFile(address);
-    return QDesktopServices::openUrl(url);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    // The desktop's opener is started detached by the desktop services, which then report
+    // success even when it finds no browser: it is watched here, so a failure is told.
+    // The opener may outlive the launcher (it waits for some browsers): it owns itself.
+    auto *process = new QProcess;
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            process->deleteLater();
+    });
+    connect(process, &QProcess::finished, this, [this, address](int exitCode, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || exitCode != 0)
+            emit launchFailed(address);
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, address](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            emit launchFailed(address);
+    });
+    process->start(opener, {url.toString(QUrl::FullyEncoded)});
+    return true;
 }
 
 QProcess *DvBrowserLauncher::process() const

@@ -43,7 +43,13 @@ public:
     static void setBrowserProgram(const QString &program);
     static BrowserSettings browserSettings();
 
+signals:
+    // The browser, or the desktop's opener, could not show the address after openUrl accepted it.
+    void launchFailed(const QString &address);
+
 private:
+    bool openWithDesktop(const QString &address);
+
     static QString fileAddress(const QString &path);
 
     QPointer<QProcess> m_process;

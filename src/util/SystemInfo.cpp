@@ -115,6 +115,19 @@ QString standardFolder(int kind)
     return withSlash(path);
 }
 
+QString chooserStartFolder(int kind, const QString &lastUsed)
+{
+    if (!lastUsed.isEmpty() && QFileInfo(lastUsed).isDir())
+        return withSlash(QDir::cleanPath(lastUsed));
+    // A fresh home may lack Pictures or Documents: a chooser given a missing folder opens in
+    // the working folder, which is the program's.
+    for (const QString &candidate : {standardFolder(kind), standardFolder(DocumentsFolder)}) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return withSlash(QDir::homePath());
+}
+
 QString exePathFromCommand(const QString &command)
 {
     QString text = command;

@@ -10,6 +10,9 @@ enum StandardFolderKind { DocumentsFolder = 0, PicturesFolder = 1, ApplicationsF
 QString windowsVersionCode();
 // The user's documents, pictures or applications folder, ending in "/"; empty when unknown.
 QString standardFolder(int kind);
+// Where a file chooser opens: the last folder used when it still exists, else the user's
+// documents or pictures folder, else the home folder; never the program's own folder.
+QString chooserStartFolder(int kind, const QString &lastUsed = QString());
 // Path of the desktop's default web browser program, or empty.
 QString defaultBrowserProgram();
 // The first ".exe" path found in a Windows command line, with "/" separators.

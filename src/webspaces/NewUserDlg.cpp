@@ -7,6 +7,8 @@
 #include "widgets/WidgetHelpers.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QToolTip>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -25,6 +27,7 @@ NewUserDlg::NewUserDlg(QWidget *parent)
     setFixedDialogSize(this);
     nameValidator = new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kNameRule)), this);
     ui->editName->setValidator(nameValidator);
+    explainRefusedCharacters(ui->editName);
 }
 
 NewUserDlg::~NewUserDlg() = default;
@@ -37,6 +40,20 @@ QString NewUserDlg::name() const
 QString NewUserDlg::namePattern()
 {
     return QString::fromLatin1(kNameRule);
+}
+
+QString NewUserDlg::nameRuleText()
+{
+    return tr("A web space name can hold letters, digits and the signs - _ . @ only (no spaces).");
+}
+
+void NewUserDlg::explainRefusedCharacters(QLineEdit *field)
+{
+    // The validator drops a refused character without a word: the user is told why.
+    connect(field, &QLineEdit::inputRejected, field, [field]() {
+        field->setToolTip(nameRuleText());
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), nameRuleText(), field);
+    });
 }
 
 bool NewUserDlg::isValidName(const QString &name)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QLineEdit;
 class QRegularExpressionValidator;
 
 namespace Ui {
@@ -26,6 +27,10 @@ public:
     static bool isValidName(const QString &name);
     // The characters a name is made of, as a pattern for a field's validator.
     static QString namePattern();
+    // Makes a name field say which characters a name may hold whenever it refuses one.
+    static void explainRefusedCharacters(QLineEdit *field);
+    // The sentence that says it.
+    static QString nameRuleText();
 
 public slots:
     void accept() override;

@@ -250,6 +250,7 @@ void UIWebSiteProperties::loadSettings()
 
     ui->leWebSpaceName->setValidator(
         new QRegularExpressionValidator(QRegularExpression(NewUserDlg::namePattern()), this));
+    NewUserDlg::explainRefusedCharacters(ui->leWebSpaceName);
     ui->leWebSpaceName->setText(m_webSpaceName);
 
     if (manual) {

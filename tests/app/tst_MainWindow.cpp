@@ -737,6 +737,10 @@ void tst_MainWindow::geometryAndClosing()
     {
         auto first = startWindow();
         QTRY_VERIFY(first->isMaximized());
+        // Without a window manager to maximise it, the first window still covers most of the screen.
+        const QRect available = first->screen()->availableGeometry();
+        QCOMPARE(first->normalGeometry().size(), available.size() * 9 / 10);
+        QCOMPARE(first->normalGeometry().center(), available.center());
         first->close();
     }
     const QRect placed(40, 50, 900, 700);

@@ -339,7 +339,7 @@ void tst_MainWindowClass::textsWithoutCatalogue()
     QCOMPARE(ui.actionSave_page->toolTip(), QStringLiteral("tooltip_Save page"));
     QCOMPARE(ui.actionAddComponent->toolTip(), QStringLiteral("add a component"));
     QCOMPARE(ui.menu_Files->title(), QStringLiteral("&Files"));
-    QCOMPARE(ui.action_About->text(), QStringLiteral("&About tessaline"));
+    QCOMPARE(ui.action_About->text(), QStringLiteral("&About Quorvastelle"));
     QCOMPARE(ui.actionVrenkDataText->text(), QStringLiteral("VrenkDataText"));
     QCOMPARE(ui.actionVrenkDataText->iconText(), QStringLiteral("Text"));
     QVERIFY(window.windowTitle().isEmpty());

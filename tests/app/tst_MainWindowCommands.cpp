@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -121,6 +122,8 @@ private slots:
     void imagesExplorerAddsAndRemoves();
     void unsavedPageKeepsResources();
     void corporatePortalNeedsUserSettings();
+    void insertedComponentsCascadeInView_data();
+    void insertedComponentsCascadeInView();
 
 private:
     std::unique_ptr<MainWindow> startWindow(const QString &user);
@@ -464,6 +467,50 @@ void tst_MainWindowCommands::corporatePortalNeedsUserSettings()
     QTRY_COMPARE(readFileBytes(record).trimmed(), QByteArray("http://127.0.0.1:9/portal"));
     ApplicationSettings::instance()->setInternetBrowser(QString());
     window->close();
+}
+
+void tst_MainWindowCommands::insertedComponentsCascadeInView_data()
+{
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("page top") << 0;
+    QTest::newRow("page scrolled") << 150;
+}
+
+void tst_MainWindowCommands::insertedComponentsCascadeInView()
+{
+    QFETCH(int, scroll);
+    openableWebSpace(QStringLiteral("inserter%1").arg(scroll));
+    auto window = startWindow(QStringLiteral("inserter%1").arg(scroll));
+    QVERIFY(window);
+    window->resize(900, 700);
+    WysiwygTessalineView *view = window->getView();
+    QCoreApplication::processEvents();
+    view->verticalScrollBar()->setMaximum(std::max(view->verticalScrollBar()->maximum(), scroll));
+    view->verticalScrollBar()->setValue(scroll);
+    QAction *button = window->getActionRegistry().getAction(QStringLiteral("VrenkDataButton"));
+    QAction *text = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
+    QVERIFY(button && text);
+
+    QList<QPoint> placed;
+    for (QAction *action : {button, button, text, button, text}) {
+        const QStringList before = view->getScene()->components.keys();
+        action->trigger();
+        QCoreApplication::processEvents();
+        QStringList added = view->getScene()->components.keys();
+        for (const QString &key : before)
+            added.removeAll(key);
+        QCOMPARE(added.size(), 1);
+        WysiwygComponent *item = view->getScene()->components.value(added.first());
+        // The user sees it: it lies inside the canvas as shown.
+        const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QVERIFY2(visible.contains(item->sceneBoundingRect().topLeft()),
+                 qPrintable(QStringLiteral("%1,%2 outside").arg(item->geometry.pos.x()).arg(item->geometry.pos.y())));
+        placed << item->geometry.pos;
+    }
+    // Never exactly on one another.
+    for (int i = 0; i < placed.size(); ++i)
+        for (int j = i + 1; j < placed.size(); ++j)
+            QVERIFY2(placed.at(i) != placed.at(j), qPrintable(QStringLiteral("%1 and %2 on one spot").arg(i).arg(j)));
 }
 
 QTEST_MAIN(tst_MainWindowCommands)

@@ -48,6 +48,7 @@ struct ShownBox
     QString title;
     QString text;
     QStringList buttons;
+    QString info;
 };
 
 // Answers the program's dialogs: the loader runs for real, the others are recorded and answered.
@@ -107,7 +108,8 @@ struct Answers
             return credentials->result();
         }
         if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
-            messages << ShownBox{ box->parentWidget(), box->windowTitle(), box->mainText(), QStringList() };
+            messages << ShownBox{ box->parentWidget(), box->windowTitle(), box->mainText(), QStringList(),
+                                  box->infoText() };
             if (QAbstractButton *button = box->buttonBox()->buttons().value(0))
                 button->click();
             return 0;
@@ -173,7 +175,11 @@ private slots:
     void warningNamesTheAddress_data();
     void warningNamesTheAddress();
     void browserThatCannotStart();
+    void noBrowserForTheTest_data();
+    void noBrowserForTheTest();
     void visitWithoutHost();
+    void visitWithoutPublicAddress_data();
+    void visitWithoutPublicAddress();
 
 private:
     // A started window on a one-site web space (two sites with a local folder) holding the
@@ -543,15 +549,83 @@ void tst_MainWindowVisit::browserThatCannotStart()
     auto window = openSite(closedLocalAddress() + QStringLiteral("/"));
     ApplicationSettings::instance()->setInternetBrowser(home->work() + QStringLiteral("/bin/gone"));
 
-    window->openBrowserLater(closedLocalAddress() + QStringLiteral("/index.html"));
+    const QString page = closedLocalAddress() + QStringLiteral("/index.html");
+    window->openBrowserLater(page);
     QTRY_COMPARE_WITH_TIMEOUT(answers.messages.size(), 1, kSlowRun);
     const ShownBox &box = answers.messages.first();
     QCOMPARE(box.text, QStringLiteral("error_launch_navigator"));
     QCOMPARE(box.parent, nullptr);
     QCOMPARE(box.title, QString());
+    QCOMPARE(box.info, QStringLiteral("The page is %1").arg(page));
     // Then the preferences, where another browser can be chosen.
     QCOMPARE(answers.seen.mid(answers.seen.indexOf(QStringLiteral("StylizedMessageBox"))),
              (QStringList{ QStringLiteral("StylizedMessageBox"), QStringLiteral("AppPreferencesDialog") }));
+    window->close();
+}
+
+void tst_MainWindowVisit::noBrowserForTheTest_data()
+{
+    QTest::addColumn<QString>("opener");
+    // No browser and no desktop opener on the path; or an opener that finds no browser (it says
+    // so by its exit code, after the program has handed it the page).
+    QTest::newRow("nothing on the path") << QString();
+    QTest::newRow("opener without a browser") << QStringLiteral("#!/bin/sh\necho \"$1\" > \"$0.args\"\nexit 3\n");
+}
+
+void tst_MainWindowVisit::noBrowserForTheTest()
+{
+    QFETCH(QString, opener);
+    const QString bin = home->work() + QStringLiteral("/emptybin%1").arg(users + 1);
+    QVERIFY(QDir().mkpath(bin));
+    if (!opener.isEmpty()) {
+        writeFileBytes(bin + QStringLiteral("/xdg-open"), opener.toUtf8());
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/xdg-open"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const EnvironmentOverride path("PATH", bin);
+    const EnvironmentOverride configDirs("XDG_CONFIG_DIRS", home->work() + QStringLiteral("/none"));
+    const EnvironmentOverride dataDirs("XDG_DATA_DIRS", home->work() + QStringLiteral("/none"));
+    // The user chose no browser.
+    ApplicationSettings::instance()->setInternetBrowser(QString());
+    auto window = openSite(closedLocalAddress() + QStringLiteral("/"));
+    const QString root = WebProject::currentProject()->projectContext().rootPath();
+
+    window->previewSite();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.messages.size(), 1, kSlowRun);
+    const ShownBox &box = answers.messages.first();
+    QCOMPARE(box.text, QStringLiteral("error_launch_navigator"));
+    // The user can still open the generated page by hand.
+    QCOMPARE(box.info, QStringLiteral("The page is %1").arg(root + QStringLiteral("$preview/index.html")));
+    if (!opener.isEmpty())
+        QCOMPARE(readFileBytes(bin + QStringLiteral("/xdg-open.args")).trimmed(),
+                 QUrl::fromLocalFile(root + QStringLiteral("$preview/index.html")).toEncoded());
+    window->close();
+}
+
+void tst_MainWindowVisit::visitWithoutPublicAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("default left as is") << QStringLiteral("http://");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("  ");
+}
+
+void tst_MainWindowVisit::visitWithoutPublicAddress()
+{
+    QFETCH(QString, address);
+    HttpTestServer server;
+    QVERIFY(server.start());
+    auto window = openSite(address);
+    QVERIFY(window->getView()->currentPage());
+    window->getForm()->actionVisit_website->trigger();
+    QCOMPARE(answers.messages.size(), 1);
+    QCOMPARE(answers.messages.first().text, QStringLiteral("Your site has no public address yet."));
+    // No check, no connection, no browser.
+    QVERIFY(!window->isVisitCheckRunning());
+    passBrowserDelay();
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(!browserStarted(window.get()));
     window->close();
 }
 

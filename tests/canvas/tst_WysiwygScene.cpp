@@ -232,9 +232,11 @@ void TestWysiwygScene::newElementCascade()
     QCOMPARE(scene->selectedComponents(), QList<WysiwygComponent *>({added.at(2)}));
     QCOMPARE(scene->countSelectedComponents(), 1);
 
+    // A restarted cascade skips the spots already taken: a component exactly on another
+    // would not be seen.
     scene->resetNewElementPosition();
     WysiwygComponent *restarted = scene->addNewElement(probe, QStringLiteral("Insert"));
-    QCOMPARE(restarted->geometry.pos, QPoint(60, 60));
+    QCOMPARE(restarted->geometry.pos, QPoint(90, 90));
     QCOMPARE(scene->undoStack.text(3), QStringLiteral("Insert"));
 }
 

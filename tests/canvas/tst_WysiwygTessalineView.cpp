@@ -66,6 +66,7 @@ private slots:
     void recordsTheCanvasCannotShowSurviveASave();
     void leavingAModifiedPage_data();
     void leavingAModifiedPage();
+    void closingTheSiteAsksAboutTheSite();
     void leavingAnUnmodifiedPageAsksNothing();
     void deleteMessages_data();
     void deleteMessages();
@@ -444,6 +445,31 @@ void tst_WysiwygTessalineView::leavingAModifiedPage()
     VrenkDataImage *stored = readStoredImage(QStringLiteral("Home.wpml"));
     QVERIFY(stored);
     QCOMPARE(stored->geometry.pos, saved ? QPoint(105, 100) : QPoint(100, 100));
+}
+
+void tst_WysiwygTessalineView::closingTheSiteAsksAboutTheSite()
+{
+    // Quitting, or opening another site, closes the site: the question says that, not
+    // that another page opens.
+    site.setUp();
+    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40));
+    QVERIFY(site.page(QStringLiteral("Home.wpml"))->save());
+    site.view->reloadPage();
+    moveOwnComponent(QPoint(5, 0));
+    QStringList asked;
+    ModalAnswers answers([&](QDialog *dialog) {
+        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+        if (!box)
+            return 0;
+        asked.append(box->mainText());
+        box->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+        return int(QDialogButtonBox::Cancel);
+    });
+    bool proceed = true;
+    site.project->closeProject(2, &proceed);
+    QCOMPARE(asked, QStringList{QStringLiteral("msgbox_confirm_save_changes_before_close_site")});
+    QVERIFY(!proceed);
+    QVERIFY(!site.project->property("closingSite").toBool());
 }
 
 void tst_WysiwygTessalineView::leavingAnUnmodifiedPageAsksNothing()

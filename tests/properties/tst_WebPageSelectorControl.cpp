@@ -26,6 +26,7 @@ private slots:
     void clickingLoadsPagesLater();
     void removeCommandFollowsTheActiveTree();
     void stripSelectsInTheTree();
+    void thumbnailFollowsANewPagesName();
     void setHomePage_data();
     void setHomePage();
     void languageBar();
@@ -143,6 +144,24 @@ void TestWebPageSelectorControl::stripSelectsInTheTree()
     QCOMPARE(static_cast<VirtualTreeViewItem *>(p->pages()->currentItem())->key(), QStringLiteral("2.wpml"));
     QTRY_COMPARE(p->project()->currentPageName(), QStringLiteral("2.wpml"));
     QCOMPARE(p->strip()->selectedKeys(), QStringList{QStringLiteral("2.wpml")});
+}
+
+void TestWebPageSelectorControl::thumbnailFollowsANewPagesName()
+{
+    click(p->pages(), QStringLiteral("b"));
+    QTRY_COMPARE(p->strip()->count(), 4);
+    p->panel->newPage();
+    QTRY_COMPARE(p->strip()->count(), 5);
+    const QString key = p->project()->currentPageName();
+    PreviewImageItem *fresh = p->strip()->findItem(key);
+    QVERIFY(fresh);
+    QCOMPARE(fresh->text(), QStringLiteral("New page"));
+    // The user names it in the tree, as its editor invites.
+    auto *item = static_cast<VirtualTreeViewItem *>(p->pages()->findItem(key));
+    QVERIFY(item);
+    item->setText(0, QStringLiteral("Contact"));
+    QTRY_COMPARE(p->strip()->findItem(key) ? p->strip()->findItem(key)->text() : QString(), QStringLiteral("Contact"));
+    QCOMPARE(p->strip()->count(), 5);
 }
 
 void TestWebPageSelectorControl::setHomePage_data()

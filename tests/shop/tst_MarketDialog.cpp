@@ -576,7 +576,7 @@ withDialog(h,function(){show(h,teaAndPin());order(h,'paypal',function(){
     QCOMPARE(removed.at(0).toString(), QStringLiteral("0.04 €"));
     QVERIFY2(removed.at(1).toString().contains(QStringLiteral("(4)")), qPrintable(json));
     const QJsonArray cleared = check.value(QStringLiteral("cleared")).toArray();
-    QVERIFY2(cleared.at(0).toString().contains(QStringLiteral("No articles in Card !")), qPrintable(json));
+    QVERIFY2(cleared.at(0).toString().contains(QStringLiteral("Your cart is empty.")), qPrintable(json));
     QVERIFY2(cleared.at(1).toString().contains(QStringLiteral("(0)")), qPrintable(json));
 
     // The checkout: favourites first, then the offered countries by name; the site's settings.

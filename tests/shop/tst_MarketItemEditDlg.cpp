@@ -127,7 +127,7 @@ void TestMarketItemEditDlg::form()
     Ui_MarketItemEditDlgClass *ui = dialog.form();
     QCOMPARE(dialog.objectName(), QStringLiteral("MarketItemEditDlgClass"));
     QCOMPARE(dialog.size(), QSize(703, 461));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("MarketItemEditDlg"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit product"));
     QCOMPARE(ui->tabWidget->currentIndex(), 0);
     QCOMPARE(ui->tabWidget->tabText(1), QStringLiteral("Options"));
     QCOMPARE(ui->bt_image_0->geometry(), QRect(10, 15, 140, 140));

@@ -78,6 +78,9 @@ void TestCountryMessages::countryName_data()
     QTest::newRow("interface language") << "DE" << "" << "Deutschland";
     QTest::newRow("interface language lacks it") << "FR" << "" << "France from app_en";
     QTest::newRow("catalogue lacks it") << "IT" << "fr" << "Italy from app_en";
+    // Host categories use lower-case codes that no catalogue names: the country table does.
+    QTest::newRow("country table, in French") << "es" << "fr" << "Espagne";
+    QTest::newRow("country table, in English") << "JP" << "en" << "Japan";
     QTest::newRow("nobody knows it") << "ZZ" << "de" << "ZZ";
     QTest::newRow("nobody knows it, interface") << "ZZ" << "" << "ZZ";
 }

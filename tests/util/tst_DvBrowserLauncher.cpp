@@ -216,11 +216,39 @@ void TestDvBrowserLauncher::desktopServicesWhenNoBrowser()
 {
     QCOMPARE(defaultBrowserProgram(), QString());
     QCOMPARE(DvBrowserLauncher::browserSettings().program(), QString());
-    DvBrowserLauncher launcher;
-    QVERIFY(launcher.openUrl(QStringLiteral("http://site.example/page.html"), QString(), false));
-    QVERIFY(launcher.openUrl(QStringLiteral("/srv/site/index.html"), QString(), true));
-    QCOMPARE(sink.urls, (QList<QUrl>{ QUrl(QStringLiteral("http://site.example/page.html")),
-                                      QUrl::fromLocalFile(QStringLiteral("/srv/site/index.html")) }));
+    const QByteArray path = qgetenv("PATH");
+    // Without the desktop's opener on the path, the desktop services open the address.
+    qputenv("PATH", (dir.path() + QStringLiteral("/nothing")).toUtf8());
+    {
+        DvBrowserLauncher launcher;
+        QVERIFY(launcher.openUrl(QStringLiteral("http://site.example/page.html"), QString(), false));
+        QVERIFY(launcher.openUrl(QStringLiteral("/srv/site/index.html"), QString(), true));
+        QCOMPARE(sink.urls, (QList<QUrl>{ QUrl(QStringLiteral("http://site.example/page.html")),
+                                          QUrl::fromLocalFile(QStringLiteral("/srv/site/index.html")) }));
+    }
+    // With it, it is run and watched: one that finds no browser (exit code 3) is reported.
+    const QString openers = dir.path() + QStringLiteral("/openers");
+    QDir().mkpath(openers);
+    for (const int code : {0, 3}) {
+        QFile opener(openers + QStringLiteral("/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit " + QByteArray::number(code) + "\n");
+        opener.close();
+        opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        qputenv("PATH", openers.toUtf8());
+        DvBrowserLauncher launcher;
+        QSignalSpy failed(&launcher, &DvBrowserLauncher::launchFailed);
+        QVERIFY(launcher.openUrl(QStringLiteral("/srv/site/index.html"), QString(), false));
+        QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(opener.fileName()), QStringList{ "file:///srv/site/index.html" },
+                                  15000);
+        if (code) {
+            QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 15000);
+            QCOMPARE(failed.first().first().toString(), QStringLiteral("/srv/site/index.html"));
+        }
+        QFile::remove(opener.fileName() + QStringLiteral(".args"));
+    }
+    qputenv("PATH", path);
+    QCOMPARE(sink.urls.size(), 2);
 }
 
 void TestDvBrowserLauncher::secondStartEndsFirst()

@@ -11,6 +11,8 @@ private slots:
     void exePathFromCommand_data();
     void exePathFromCommand();
     void standardFolders();
+    void chooserStartFolder_data();
+    void chooserStartFolder();
     void defaultBrowserFromDesktop();
     void debugLog();
 };
@@ -47,6 +49,40 @@ void TestSystemInfo::standardFolders()
     QCOMPARE(documents, QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) + "/");
     QVERIFY(standardFolder(PicturesFolder).endsWith(QLatin1Char('/')));
     QStandardPaths::setTestModeEnabled(false);
+}
+
+void TestSystemInfo::chooserStartFolder_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("expected");
+    // Paths under a fresh home folder.
+    QTest::newRow("last folder used") << QStringList{ "Pictures", "shots" } << "shots" << "shots/";
+    QTest::newRow("last folder gone") << QStringList{ "Pictures" } << "gone" << "Pictures/";
+    QTest::newRow("pictures") << QStringList{ "Pictures", "Documents" } << "" << "Pictures/";
+    QTest::newRow("no pictures folder: documents") << QStringList{ "Documents" } << "" << "Documents/";
+    QTest::newRow("fresh home") << QStringList() << "" << "";
+}
+
+void TestSystemInfo::chooserStartFolder()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, last);
+    QFETCH(QString, expected);
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    // No user-dirs file: Pictures and Documents are the home's own.
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    for (const QString &folder : existing)
+        QVERIFY(QDir(home.path()).mkpath(folder));
+    const QString chosen =
+        ::chooserStartFolder(PicturesFolder, last.isEmpty() ? QString() : home.path() + '/' + last);
+    qputenv("HOME", previousHome);
+    qputenv("XDG_CONFIG_HOME", previousConfig);
+    // Never the working folder, which is the program's.
+    QCOMPARE(chosen, home.path() + '/' + expected);
 }
 
 void TestSystemInfo::defaultBrowserFromDesktop()

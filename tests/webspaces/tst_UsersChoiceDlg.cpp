@@ -288,6 +288,11 @@ void TestUsersChoiceDlg::nameRules()
         typeText(edit, typed);
     }
     QCOMPARE(edit->text(), field);
+    // A refused key is explained, not dropped without a word.
+    if (!pasted && field != typed)
+        QCOMPARE(edit->toolTip(), NewUserDlg::nameRuleText());
+    else if (!pasted)
+        QCOMPARE(edit->toolTip(), QString());
 
     child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
     if (message.isEmpty()) {
