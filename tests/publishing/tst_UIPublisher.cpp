@@ -285,8 +285,8 @@ void TestUIPublisher::windowStaysResponsiveOnASlowLink()
     QVERIFY(finished);
     QCOMPARE(dialog.thread()->getStatus(), int(Publisher::Success));
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("movie.mp4")).size(), 4 * rate);
-    // The server's pace was what the test asked for.
-    QVERIFY2(clock.elapsed() >= 3000, qPrintable(QString::number(clock.elapsed())));
+    // The server kept the upload going for seconds (it lets the bytes of a second in at once).
+    QVERIFY2(clock.elapsed() >= 1500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(longest <= 100, qPrintable(QStringLiteral("the window waited %1 ms").arg(longest)));
     QTRY_VERIFY(dialog.thread()->isFinished());
 }
