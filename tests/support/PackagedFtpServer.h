@@ -108,6 +108,8 @@ public:
     // accepting new ones.
     void killSessions()
     {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
         // The first one is the listener, the only child of the time limit.
         const QList<pid_t> processes = VsftpdTestServer::descendants(pid_t(m_process.processId()));
         for (pid_t pid : processes.mid(1))

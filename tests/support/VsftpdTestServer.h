@@ -74,6 +74,8 @@ public:
     // accepting new ones.
     void killSessions()
     {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
         // The first one is the listener, the only child of the time limit.
         const QList<pid_t> processes = descendants(pid_t(m_process.processId()));
         for (pid_t pid : processes.mid(1))
@@ -160,6 +162,9 @@ public:
     // The processes started under `root`, level by level.
     static QList<pid_t> descendants(pid_t root)
     {
+        // No process of ours has no id or is the system's first one.
+        if (root <= 1)
+            return {};
         QHash<pid_t, pid_t> parents;
         const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &entry : entries) {
