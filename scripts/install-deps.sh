@@ -21,6 +21,9 @@ packages=(
   fonts-dejavu-core
   # real servers and interpreters used by the tests
   python3 python3-pyftpdlib python3-openssl vsftpd php-cli php-mbstring
+  # the libraries of pure-ftpd and ProFTPD, which the tests run unpacked (see fetch-test-ftp-servers.sh)
+  libcap2 libpam0g libsodium23 libacl1 libhiredis0.14 libidn2-0 libmemcached11 libmemcachedutil2
+  libpcre2-posix3
   # generated pages checked in a real browser
   chromium-headless-shell
   # the editor started on a virtual screen and photographed
@@ -36,22 +39,33 @@ for p in "${packages[@]}"; do
   fi
 done
 
+SUDO=
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    SUDO=sudo
+  elif [ ${#missing[@]} -ne 0 ]; then
+    echo "install-deps: missing Debian packages: ${missing[*]}"
+    echo "install-deps: not root; run this first:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  else
+    # Nothing to install; the packaged FTP servers that the tests unpack need root to run anyway.
+    exit 0
+  fi
+fi
+
+# pure-ftpd and ProFTPD for the tests, unpacked beside the system rather than installed.
+fetch_test_servers() {
+  $SUDO bash "$(dirname "$0")/fetch-test-ftp-servers.sh" \
+    || echo "install-deps: the packaged FTP servers could not be fetched; their tests will be skipped" >&2
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  fetch_test_servers
   exit 0
 fi
 
 echo "install-deps: missing Debian packages: ${missing[*]}"
-if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    SUDO=sudo
-  else
-    echo "install-deps: not root; run this first:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-else
-  SUDO=
-fi
 
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
@@ -66,3 +80,5 @@ if printf '%s\n' "${missing[@]}" | grep -qx vsftpd; then
     $SUDO update-rc.d vsftpd disable >/dev/null 2>&1 || true
   fi
 fi
+
+fetch_test_servers

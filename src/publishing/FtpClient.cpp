@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
 
@@ -111,6 +112,20 @@ struct FtpCurlGlue
                 break;
             const QByteArray line = self->m_headerLine.left(eol).trimmed();
             self->m_headerLine.remove(0, eol + 1);
+            // The login asks for the server's features: one a line between "211-" and "211 ".
+            if (self->currentCommand() == FtpClient::Login) {
+                if (line.startsWith("211-")) {
+                    self->m_inFeatures = true;
+                    continue;
+                }
+                if (self->m_inFeatures && !line.startsWith("211")) {
+                    const QByteArray feature = line.left(line.indexOf(' ')).toUpper();
+                    if (feature == "MLST" || feature == "MLSD")
+                        self->m_mlsd = true;
+                    continue;
+                }
+                self->m_inFeatures = false;
+            }
             if (line.size() >= 3 && std::isdigit(uchar(line[0])) && std::isdigit(uchar(line[1]))
                 && std::isdigit(uchar(line[2])) && (line.size() == 3 || line[3] == ' ')) {
                 self->m_sawReply = true;
@@ -588,6 +603,8 @@ bool FtpClient::startTransfer(const PendingCommand &c)
         m_password = c.arg2;
         QMutexLocker lock(&tlsServersMutex);
         m_useSsl = tlsServers.contains(serverKey()) ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY);
+        m_mlsd = false;
+        m_inFeatures = false;
     }
     prepareEasy();
     m_errorBuffer[0] = 0;
@@ -614,7 +631,7 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     QString quote;
     QString path;
     switch (c.command) {
-    case Login: quote = QStringLiteral("*OPTS UTF8 ON"); break;
+    case Login: quote = QStringLiteral("*OPTS UTF8 ON"); break; // FEAT follows
     case Cd: quote = QStringLiteral("*CWD ") + c.arg; break;
     case Remove: quote = QStringLiteral("*DELE ") + c.arg; break;
     case Mkdir: quote = QStringLiteral("*MKD ") + c.arg; break;
@@ -646,8 +663,13 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     curl_easy_setopt(easy, CURLOPT_URL, url.constData());
     if (!quote.isEmpty()) {
         m_quote = curl_slist_append(nullptr, quote.toUtf8().constData());
+        if (c.command == Login)
+            m_quote = curl_slist_append(m_quote, "*FEAT");
         curl_easy_setopt(easy, CURLOPT_QUOTE, m_quote);
     }
+    // LIST leaves out what the server hides (dot files among them); MLSD names every entry.
+    if (c.command == List && m_mlsd)
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "MLSD");
     if (c.command != List && c.command != Get && c.command != Put)
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (c.type == Ascii)
@@ -819,7 +841,9 @@ void FtpClient::emitListLines(bool all)
         if (line.endsWith('\r'))
             line.chop(1);
         UrlInfo info;
-        if (parseListLine(QString::fromUtf8(line), &info, m_user)) {
+        const bool parsed = m_mlsd ? parseMlsdLine(QString::fromUtf8(line), &info, m_user)
+                                   : parseListLine(QString::fromUtf8(line), &info, m_user);
+        if (parsed) {
             emit listInfo(info);
             if (!m_running || m_finishScheduled)
                 return;
@@ -1098,5 +1122,95 @@ bool FtpClient::parseListLine(const QString &line, UrlInfo *info, const QString 
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return false;
     *info = entry;
+    return true;
+}
+
+bool FtpClient::parseMlsdLine(const QString &line, UrlInfo *info, const QString &userName)
+{
+    // "fact=value;fact=value; name": the name is everything after the first blank.
+    const qsizetype blank = line.indexOf(QLatin1Char(' '));
+    if (blank <= 0)
+        return false;
+    const QString name = line.mid(blank + 1);
+    QString type;
+    QString perm;
+    QString owner;
+    QString ownerId;
+    QString group;
+    QString groupId;
+    qint64 size = 0;
+    int mode = -1;
+    QDateTime modified;
+    const QStringList facts = line.left(blank).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &fact : facts) {
+        const qsizetype equals = fact.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        const QString key = fact.left(equals).toLower();
+        const QString value = fact.mid(equals + 1);
+        if (key == QLatin1String("type")) {
+            type = value.toLower();
+        } else if (key == QLatin1String("size") || key == QLatin1String("sizd")) {
+            size = value.toLongLong();
+        } else if (key == QLatin1String("perm")) {
+            perm = value.toLower();
+        } else if (key == QLatin1String("unix.mode")) {
+            bool ok = false;
+            const int bits = value.toInt(&ok, 8);
+            if (ok)
+                mode = bits & 0777;
+        } else if (key == QLatin1String("unix.ownername")) {
+            owner = value;
+        } else if (key == QLatin1String("unix.owner") || key == QLatin1String("unix.uid")) {
+            ownerId = value;
+        } else if (key == QLatin1String("unix.groupname")) {
+            group = value;
+        } else if (key == QLatin1String("unix.group") || key == QLatin1String("unix.gid")) {
+            groupId = value;
+        } else if (key == QLatin1String("modify") && value.size() >= 14) {
+            // Universal time, "YYYYMMDDHHMMSS" with optional fractions of a second.
+            const QDate date = QDate::fromString(value.left(8), QStringLiteral("yyyyMMdd"));
+            const QTime time = QTime::fromString(value.mid(8, 6), QStringLiteral("HHmmss"));
+            if (date.isValid() && time.isValid())
+                modified = QDateTime(date, time, QTimeZone::utc()).toLocalTime();
+        }
+    }
+    if (type == QLatin1String("cdir") || type == QLatin1String("pdir"))
+        return false;
+    // A name with a "/" would reach outside the folder that was listed.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')))
+        return false;
+    const bool dir = type == QLatin1String("dir");
+    const bool file = type == QLatin1String("file");
+    const bool link = type.startsWith(QLatin1String("os.unix=slink")) || type.startsWith(QLatin1String("os.unix=symlink"));
+    if (owner.isEmpty())
+        owner = ownerId;
+    if (group.isEmpty())
+        group = groupId;
+
+    bool readable = true;
+    bool writable = false;
+    bool executable = dir;
+    if (mode >= 0) {
+        const bool mine = !userName.isEmpty() && owner == userName;
+        readable = mode & (mine ? UrlInfo::ReadOwner : UrlInfo::ReadOther);
+        writable = mode & (mine ? UrlInfo::WriteOwner : UrlInfo::WriteOther);
+        executable = mode & (mine ? UrlInfo::ExeOwner : UrlInfo::ExeOther);
+    }
+    if (!perm.isEmpty()) {
+        // What the server lets this login do: a file is read (r), written (w) or appended to (a);
+        // a folder is listed (l), entered (e), and filled (c, m) or emptied (p).
+        const auto has = [&perm](const char *letters) {
+            for (const char *c = letters; *c; ++c)
+                if (perm.contains(QLatin1Char(*c)))
+                    return true;
+            return false;
+        };
+        readable = dir ? has("l") : has("r");
+        writable = dir ? has("cmp") : has("wa");
+        executable = dir && has("e");
+    }
+    *info = UrlInfo(name, qMax(mode, 0), owner, group, size, modified, QDateTime(), dir, file, link, writable,
+                    readable, executable);
     return true;
 }

@@ -21,7 +21,8 @@ struct curl_slist;
 
 // FTP client over libcurl: commands are queued with ids and run one at a time on one kept
 // control connection, in binary and passive mode, with UTF-8 names and TLS whenever the
-// server offers it. Driven by the event loop of the thread it belongs to.
+// server offers it; folders are listed with MLSD where the server offers it, LIST otherwise.
+// Driven by the event loop of the thread it belongs to.
 class FtpClient : public QObject
 {
     Q_OBJECT
@@ -66,6 +67,9 @@ public:
     // One line of a LIST reply, Unix or DOS form; false for lines that describe no usable entry.
     static bool parseListLine(const QString &line, UrlInfo *info, const QString &userName = QString(),
                               const QDate &today = QDate());
+    // One line of an MLSD reply; false for the listed folder itself, its parent and lines
+    // that describe no usable entry. A link's kind is not known from it.
+    static bool parseMlsdLine(const QString &line, UrlInfo *info, const QString &userName = QString());
 
 signals:
     void stateChanged(int state);
@@ -148,6 +152,8 @@ private:
     QString m_user;
     QString m_password;
     long m_useSsl = 0;
+    bool m_mlsd = false;          // the server named MLST among its features at login
+    bool m_inFeatures = false;
 
     // per transfer
     QByteArray m_buffer;

@@ -300,11 +300,31 @@ void FtpCommander::processCurrentItem()
     if (currentItem->kind != FtpCommanderItem::None) {
         const QString step = nextFolderStep(currentDirectory, currentItem->remoteFolder());
         if (!step.isEmpty()) {
-            ftp->cd(step);
+            changeFolder(step);
             return;
         }
     }
     executeCurrentItem();
+}
+
+// Climbing goes to the parent by its full path: after entering a link to a folder, the server
+// stands in the link's target, whose parent may be another folder than the link's.
+void FtpCommander::changeFolder(const QString &step)
+{
+    if (step != QLatin1String("..")) {
+        ftp->cd(step);
+        return;
+    }
+    QStringList parts = components(currentDirectory);
+    if (!parts.isEmpty())
+        parts.removeLast();
+    QString origin = rootPath.isEmpty() ? getHomeDirectory() : QString();
+    if (origin.isEmpty())
+        origin = QStringLiteral("/");
+    QString parent = origin + parts.join(QLatin1Char('/'));
+    if (parent.size() > 1 && parent.endsWith(QLatin1Char('/')))
+        parent.chop(1);
+    ftp->cd(parent);
 }
 
 void FtpCommander::executeCurrentItem()
@@ -314,7 +334,9 @@ void FtpCommander::executeCurrentItem()
         return;
     }
     // Nothing to wait for.
-    if (currentItem->kind == FtpCommanderItem::None)
+    if (currentItem->kind == FtpCommanderItem::Enter)
+        currentItem->exists = true;
+    if (currentItem->kind == FtpCommanderItem::None || currentItem->kind == FtpCommanderItem::Enter)
         finishCurrentItem();
 }
 
@@ -406,7 +428,7 @@ void FtpCommander::commandFinished(int id, bool error)
         if (step.isEmpty())
             processCurrentItem();
         else
-            ftp->cd(step);
+            changeFolder(step);
         return;
     }
     case FtpClient::Cd: {
@@ -435,6 +457,7 @@ void FtpCommander::commandFinished(int id, bool error)
             ftp->mkdir(step);
             return;
         case FtpCommanderItem::Exists:
+        case FtpCommanderItem::Enter:
             // A folder that cannot be entered holds nothing of that name.
             currentItem->exists = false;
             finishCurrentItem();

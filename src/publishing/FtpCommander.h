@@ -18,7 +18,9 @@ class QIODevice;
 class FtpCommanderItem
 {
 public:
-    enum Kind { None = 0, Put = 1, Remove = 2, RemoveDirectory = 3, List = 4, Exists = 5, Get = 6 };
+    // Enter walks into the folder of its path and issues nothing there: exists tells whether it
+    // could (a link to a folder can be entered, a link to a file cannot).
+    enum Kind { None = 0, Put = 1, Remove = 2, RemoveDirectory = 3, List = 4, Exists = 5, Get = 6, Enter = 7 };
     enum State { Waiting = 0, Issued = 1, Done = 2, Started = 3 };
 
     FtpCommanderItem() = default;
@@ -112,6 +114,7 @@ private:
     void startNextItem();
     void processCurrentItem();
     void executeCurrentItem();
+    void changeFolder(const QString &step);
     void connectAndLogin();
     void finishCurrentItem();
     void endRun();

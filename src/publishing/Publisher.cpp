@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 
@@ -80,6 +81,19 @@ Publisher::~Publisher()
 {
     if (busy)
         abort();
+    // A back-end handed to another thread is no child any more.
+    if (vfs && vfs->parent() != this)
+        delete vfs;
+}
+
+void Publisher::moveBackEndToThread(QThread *thread)
+{
+    if (!vfs || vfs->thread() == thread)
+        return;
+    // Only an object without a parent changes threads.
+    if (vfs->parent())
+        vfs->setParent(nullptr);
+    vfs->moveToThread(thread);
 }
 
 QString Publisher::getLastErrorText() const

@@ -14,6 +14,7 @@
 #include <atomic>
 
 class ProjectGeneration;
+class QThread;
 class VirtualFileSystem;
 struct PublicationRequest;
 
@@ -51,6 +52,9 @@ public:
     qint64 getGeneratedBytes() const;
     ProjectGeneration *getGeneration() const { return generation; }
     VirtualFileSystem *getVfs() const { return vfs; }
+    // Hands the back-end to the thread that drives it, whose waits it then blocks; the
+    // publisher keeps owning it.
+    void moveBackEndToThread(QThread *thread);
     CustomConnexionSettings getConnexionSettings() const { return connexionSettings; }
 
     QString remoteFileName(const QString &elementId) const;

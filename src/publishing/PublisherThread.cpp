@@ -6,6 +6,11 @@ PublisherThread::PublisherThread(QObject *parent, PublicationRequest *publicatio
     : QThread(parent)
     , request(publicationRequest)
 {
+    // The back-end goes back to the publisher's thread as the run's thread ends, whatever ended it.
+    connect(this, &QThread::finished, this, [this] {
+        if (publisher)
+            publisher->moveBackEndToThread(thread());
+    }, Qt::DirectConnection);
 }
 
 PublisherThread::~PublisherThread()
@@ -49,6 +54,9 @@ bool PublisherThread::startPublisher()
     connect(publisher, &Publisher::generationProgress, this, &PublisherThread::generationProgress);
 
     publisher->doTraitment_1();
+    // The transfers run, and wait on the server, in the run's own thread: the window that
+    // started it stays free whatever the link's speed.
+    publisher->moveBackEndToThread(this);
     start(QThread::InheritPriority);
     return true;
 }

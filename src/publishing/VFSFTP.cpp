@@ -148,11 +148,39 @@ VirtualFileList VFSFTP::list(const QString &path)
         item.label = QStringLiteral("list");
         ok = runCommand(item);
     }
+    VirtualFileList entries;
+    if (ok) {
+        QMutexLocker lock(&resultLock);
+        entries = listing;
+    }
+    // A listing tells a link from other entries, not what it leads to: a link the server lets
+    // the client into is a folder, any other one is taken for a file.
+    for (int i = 0; ok && i < entries.size(); ++i) {
+        VirtualFile &entry = entries[i];
+        if (!entry.isSymLink() || entry.isDir())
+            continue;
+        FtpCommanderItem probe(FtpCommanderItem::Enter, entry.name() + QLatin1Char('/'));
+        probe.label = QStringLiteral("list");
+        ok = runCommand(probe);
+        bool folder = false;
+        {
+            QMutexLocker lock(&resultLock);
+            folder = resourceFound;
+        }
+        if (ok && folder) {
+            entry.setName(entry.name() + QLatin1Char('/'));
+            entry.setDir(true);
+            entry.setFile(false);
+        } else if (ok) {
+            entry.setFile(true);
+        }
+    }
     if (!ok) {
         setError(Error, tr(listError).arg(path, hasDotComponent(path) ? QString() : runnerError()));
         return VirtualFileList();
     }
     QMutexLocker lock(&resultLock);
+    listing = entries;
     return listing;
 }
 
@@ -258,6 +286,14 @@ bool VFSFTP::removeFile(const QString &path)
 
 bool VFSFTP::removeFolder(const QString &path)
 {
+    // Some servers' MLSD shows a link to a folder as the folder it leads to. No server deletes a
+    // folder with DELE, every one deletes a link: tried first, it removes such a link as a link
+    // and leaves what it leads to.
+    const QString bare = path.left(path.size() - 1);
+    if (!bare.isEmpty() && bare != QLatin1String("/") && removeFile(bare))
+        return true;
+    if (aborted)
+        return false;
     const VirtualFileList entries = list(path);
     if (!getLastErrorText().isEmpty() || aborted)
         return false;
@@ -270,7 +306,10 @@ bool VFSFTP::removeFolder(const QString &path)
             || own == QLatin1String("..") || own.contains(QLatin1Char('/')))
             continue;
         // A link is removed as a link, never entered: its target lies outside the folder.
-        const bool ok = entry.isDir() ? removeFolder(entry.name()) : removeFile(entry.name());
+        QString link = entry.name();
+        if (entry.isSymLink() && link.endsWith(QLatin1Char('/')))
+            link.chop(1);
+        const bool ok = entry.isDir() && !entry.isSymLink() ? removeFolder(entry.name()) : removeFile(link);
         if (!ok)
             return false;
     }
@@ -369,6 +408,7 @@ void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
         downloadedData = item->downloadedData;
         break;
     case FtpCommanderItem::Exists:
+    case FtpCommanderItem::Enter:
         resourceFound = item->exists;
         break;
     default:

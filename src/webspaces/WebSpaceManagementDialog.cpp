@@ -426,7 +426,8 @@ void WebSpaceManagementDialog::removeEntries(const QList<UrlInfo> &entries)
     QList<UrlInfo> files;
     QList<UrlInfo> folders;
     for (const UrlInfo &entry : entries) {
-        if (entry.isFile() && isRemovable(entry))
+        // A link goes as a link, whatever it leads to: what it leads to stays.
+        if ((entry.isFile() || entry.isSymLink()) && isRemovable(entry))
             files << entry;
         else if (entry.isDir() && isRemovable(entry))
             folders << entry;
@@ -447,8 +448,12 @@ void WebSpaceManagementDialog::removeEntries(const QList<UrlInfo> &entries)
     if (answer != QDialogButtonBox::Yes)
         return;
     stopIndexReading();
-    for (const UrlInfo &file : std::as_const(files))
-        connection->removeResource(file.group());
+    for (const UrlInfo &file : std::as_const(files)) {
+        QString path = file.group();
+        if (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        connection->removeResource(path);
+    }
     for (const UrlInfo &folder : std::as_const(folders))
         connection->removeResource(folder.group());
 }

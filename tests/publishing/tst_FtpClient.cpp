@@ -3,6 +3,7 @@
 #include "support/FtpTestServer.h"
 
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <QtTest>
 
 namespace {
@@ -43,6 +44,8 @@ class tst_FtpClient : public QObject
 private slots:
     void parseListLine_data();
     void parseListLine();
+    void parseMlsdLine_data();
+    void parseMlsdLine();
     void commandWithoutConnectionFailsNotConnected();
     void keepsOneConnectionAcrossFailures();
     void uploadsDownloadsAndLists_data();
@@ -109,6 +112,72 @@ void tst_FtpClient::parseListLine()
     QCOMPARE(info.isFile(), !info.isDir() && !info.isSymLink());
     QTEST(info.size(), "size");
     QTEST(info.lastModified(), "modified");
+}
+
+void tst_FtpClient::parseMlsdLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QDateTime>("modified");
+    QTest::addColumn<QString>("rights"); // "rwx" as readable, writable, executable; "-" for no
+
+    const QDateTime noon(QDate(2026, 12, 17), QTime(12, 30, 5), QTimeZone::utc());
+    // As each server writes them.
+    QTest::newRow("pure-ftpd file")
+        << "type=file;size=3;modify=20261217123005;UNIX.mode=0644;UNIX.uid=65534;UNIX.gid=65534;unique=fe00ga72242; .htaccess"
+        << true << ".htaccess" << "file" << qint64(3) << noon << "r--";
+    QTest::newRow("pure-ftpd folder, blank and accent")
+        << "type=dir;sizd=4096;modify=20261217123005;UNIX.mode=0777;UNIX.uid=0;UNIX.gid=0;unique=fe00ga72223; dossier été"
+        << true << "dossier été" << "dir" << qint64(4096) << noon << "rwx";
+    QTest::newRow("pure-ftpd link")
+        << "type=OS.unix=slink:;size=11;modify=20261217123005;UNIX.mode=0777;UNIX.uid=0;UNIX.gid=0;unique=fe00ga72232; www"
+        << true << "www" << "link" << qint64(11) << noon << "rwx";
+    QTest::newRow("ProFTPD link, the login's rights")
+        << "modify=20261217123005;perm=adfrw;size=9;type=OS.unix=symlink;unique=FE00UA72242;UNIX.group=0;"
+           "UNIX.groupname=nogroup;UNIX.mode=0777;UNIX.owner=0;UNIX.ownername=user; a link"
+        << true << "a link" << "link" << qint64(9) << noon << "rw-";
+    QTest::newRow("ProFTPD folder, listed and entered only")
+        << "modify=20261217123005;perm=el;type=dir;unique=FE00UA72223;UNIX.mode=0755; site"
+        << true << "site" << "dir" << qint64(0) << noon << "r-x";
+    QTest::newRow("pyftpdlib file, fractions of a second, no mode")
+        << "modify=20261217123005.250;perm=radfwMT;size=1234;type=file;unique=fe00ga72242; a;b=c.html"
+        << true << "a;b=c.html" << "file" << qint64(1234) << noon << "rw-";
+    QTest::newRow("facts in capitals, name with two blanks")
+        << "Type=File;Size=8589934592;Modify=20200228000000; my  big file.zip" << true << "my  big file.zip"
+        << "file" << qint64(8589934592LL) << QDateTime(QDate(2020, 2, 28), QTime(0, 0), QTimeZone::utc()) << "r--";
+    QTest::newRow("listed folder") << "type=cdir;sizd=4096;modify=20261217123005;UNIX.mode=0777; ." << false
+                                   << QString() << QString() << qint64(0) << QDateTime() << QString();
+    QTest::newRow("parent folder with its path") << "type=pdir;perm=el; /www" << false << QString() << QString()
+                                                 << qint64(0) << QDateTime() << QString();
+    QTest::newRow("name with a slash is dropped") << "type=file;size=1; ../etc/passwd" << false << QString()
+                                                  << QString() << qint64(0) << QDateTime() << QString();
+    QTest::newRow("no name") << "type=file;size=1;" << false << QString() << QString() << qint64(0) << QDateTime()
+                             << QString();
+}
+
+void tst_FtpClient::parseMlsdLine()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, valid);
+    QFETCH(QString, kind);
+    QFETCH(QString, rights);
+    UrlInfo info;
+    QCOMPARE(FtpClient::parseMlsdLine(line, &info, QStringLiteral("user")), valid);
+    if (!valid)
+        return;
+    QTEST(info.name(), "name");
+    QCOMPARE(info.isDir(), kind == QLatin1String("dir"));
+    QCOMPARE(info.isFile(), kind == QLatin1String("file"));
+    QCOMPARE(info.isSymLink(), kind == QLatin1String("link"));
+    QTEST(info.size(), "size");
+    QTEST(info.lastModified(), "modified");
+    const QString shown = QString(info.isReadable() ? QLatin1Char('r') : QLatin1Char('-'))
+                          + (info.isWritable() ? QLatin1Char('w') : QLatin1Char('-'))
+                          + (info.isExecutable() ? QLatin1Char('x') : QLatin1Char('-'));
+    QCOMPARE(shown, rights);
 }
 
 void tst_FtpClient::commandWithoutConnectionFailsNotConnected()
@@ -226,6 +295,8 @@ void tst_FtpClient::uploadsDownloadsAndLists()
     QCOMPARE(log.count(QStringLiteral("CONNECT")), 1);
     QVERIFY(log.contains(QStringLiteral("TYPE I")));
     QVERIFY(log.contains(QStringLiteral("STOR a #1;type=a.bin")));
+    // Listed with MLSD, which names dot files too, where the server offers it: vsftpd does not.
+    QVERIFY(log.contains(server.isVsftpd() ? QStringLiteral("LIST") : QStringLiteral("MLSD")));
     if (mode == QLatin1String("plain"))
         return;
     QVERIFY(log.indexOf(QStringLiteral("AUTH TLS")) >= 0);

@@ -170,13 +170,18 @@ void TestPublisherGeneration::publishesTheGeneratedSite_data()
     QTest::newRow("ftp") << "plain";
     QTest::newRow("ftp, TLS") << "tls";
     QTest::newRow("vsftpd, TLS session reuse required") << "vsftpd";
+    // The servers hosts commonly run.
+    QTest::newRow("pure-ftpd") << "pure-ftpd";
+    QTest::newRow("pure-ftpd, TLS required") << "pure-ftpd-tls";
+    QTest::newRow("ProFTPD") << "proftpd";
+    QTest::newRow("ProFTPD, TLS session reuse required") << "proftpd-tls";
 }
 
 void TestPublisherGeneration::publishesTheGeneratedSite()
 {
     QFETCH(QString, mode);
-    if (mode == QLatin1String("vsftpd") && !VsftpdTestServer::runsHere())
-        QSKIP("vsftpd needs root to serve its chroot'ed folder");
+    if (const QString why = FtpTestServer::unavailable(mode); !why.isEmpty())
+        QSKIP(qPrintable(why));
     GeneratedSite site(mode);
     QVERIFY(site.configure());
 
@@ -199,7 +204,7 @@ void TestPublisherGeneration::publishesTheGeneratedSite()
     site.editPage(QStringLiteral("Page1.wpml"), QStringLiteral("Page1-2"));
     const auto third = site.publish();
     QVERIFY2(third.ok, qPrintable(third.error));
-    if (site.ftp)
+    if (site.ftp && site.server.logsCommands())
         QCOMPARE(site.server.log(logged).count(QStringLiteral("USER ") + site.server.user), 1);
     QStringList changed;
     const QMap<QString, QByteArray> regenerated = site.generated();

@@ -47,6 +47,11 @@ void TestPublisherResume::interruptions_data()
     row(PublisherFixture::Ftp, QStringLiteral("cleaning"), true, vsftpd);
     row(PublisherFixture::Ftp, QStringLiteral("session killed"), false, vsftpd);
     row(PublisherFixture::Ftp, QStringLiteral("session killed"), true, vsftpd);
+    // The servers hosts commonly run, with and without TLS.
+    row(PublisherFixture::Ftp, QStringLiteral("after 1 upload"), true, QStringLiteral("pure-ftpd"));
+    row(PublisherFixture::Ftp, QStringLiteral("session killed"), false, QStringLiteral("pure-ftpd-tls"));
+    row(PublisherFixture::Ftp, QStringLiteral("session killed"), true, QStringLiteral("proftpd"));
+    row(PublisherFixture::Ftp, QStringLiteral("after 1 upload"), false, QStringLiteral("proftpd-tls"));
 }
 
 void TestPublisherResume::interruptions()
@@ -55,8 +60,8 @@ void TestPublisherResume::interruptions()
     QFETCH(QString, server);
     QFETCH(QString, when);
     QFETCH(bool, edit);
-    if (server == QLatin1String("vsftpd") && !VsftpdTestServer::runsHere())
-        QSKIP("vsftpd needs root to serve its chroot'ed folder");
+    if (const QString why = FtpTestServer::unavailable(server); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     PublisherFixture fixture{PublisherFixture::Target(target)};
     if (target == PublisherFixture::Ftp)
@@ -101,7 +106,7 @@ void TestPublisherResume::interruptions()
         QObject::connect(p, &Publisher::bytesUploaded, [=, &fixture, &killed](const QString &name, qint64, qint64) {
             if (when == QLatin1String("session killed") && name.endsWith(QLatin1String("big.jpg")) && !killed) {
                 killed = true;
-                fixture.server.vsftpd().killSessions();
+                fixture.server.killSessions();
             }
         });
         QObject::connect(p, &Publisher::resourceRemoved, [=](const PublishedElementInfo &) {

@@ -127,6 +127,7 @@ private slots:
     void closingDuringAndAfterTheRun();
     void progressCountsBytesPerFile();
     void progressScalesHugeTotals();
+    void windowStaysResponsiveOnASlowLink();
     void endTexts_data();
     void endTexts();
     void links();
@@ -241,6 +242,53 @@ void TestUIPublisher::closingDuringAndAfterTheRun()
     else
         QTest::mouseClick(dialog.button(QDialogButtonBox::Close), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+}
+
+// The upload waits on the server in the run's own thread: the window's event loop goes on
+// turning however slowly the server takes the bytes.
+void TestUIPublisher::windowStaysResponsiveOnASlowLink()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    const int rate = 1024 * 1024;
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--rate"), QString::number(rate)}));
+    SiteFiles site;
+    site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("1")});
+    site.insert(QStringLiteral("movie.mp4"), {QByteArray(4 * rate, 'm'), QStringLiteral("1")});
+
+    Dialog dialog(&fixture.request, new TestThread(&fixture.request, site, false, false));
+    bool finished = false;
+    QEventLoop loop;
+    connect(dialog.thread(), &PublisherThread::publisherFinished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    // The longest time between two turns of the window's loop, measured by a timer of its own.
+    QElapsedTimer clock;
+    qint64 last = -1;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    connect(&ticker, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            longest = qMax(longest, now - last);
+        last = now;
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    dialog.show();
+    clock.start();
+    ticker.start();
+    if (!finished)
+        loop.exec();
+    ticker.stop();
+
+    QVERIFY(finished);
+    QCOMPARE(dialog.thread()->getStatus(), int(Publisher::Success));
+    QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("movie.mp4")).size(), 4 * rate);
+    // The server kept the upload going for seconds (it lets the bytes of a second in at once).
+    QVERIFY2(clock.elapsed() >= 1500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(longest <= 100, qPrintable(QStringLiteral("the window waited %1 ms").arg(longest)));
+    QTRY_VERIFY(dialog.thread()->isFinished());
 }
 
 void TestUIPublisher::progressCountsBytesPerFile()

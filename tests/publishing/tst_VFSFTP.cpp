@@ -272,15 +272,17 @@ void tst_VFSFTP::removesFolderTree()
     QVERIFY2(vfs.removeResource(QStringLiteral("/www/old/")), qPrintable(vfs.getLastErrorText()));
     QCOMPARE(vfs.getLastErrorText(), QString());
 
-    // Each top-level entry's removals come together, in listing order, the folder last.
+    // Each top-level entry's removals come together, in listing order, the folder last. A
+    // folder is first tried as a link, which DELE removes and a folder refuses.
     const QHash<QString, QString> group{{"DELE a.html", "a.html"}, {"DELE lnk", "lnk"}, {"DELE z.html", "z.html"},
-                                        {"DELE b.html", "sub"}, {"DELE c.html", "sub"}, {"RMD deeper", "sub"},
-                                        {"RMD sub", "sub"}};
+                                        {"DELE sub", "sub"}, {"DELE b.html", "sub"}, {"DELE deeper", "sub"},
+                                        {"DELE c.html", "sub"}, {"RMD deeper", "sub"}, {"RMD sub", "sub"}};
     const QStringList done = removals(server.log(logged));
-    QCOMPARE(done.size(), 8);
+    QCOMPARE(done.size(), 11);
+    QCOMPARE(done.first(), QStringLiteral("DELE old"));
     QCOMPARE(done.last(), QStringLiteral("RMD old"));
     QStringList groups;
-    for (const QString &line : done.mid(0, 7)) {
+    for (const QString &line : done.mid(1, 9)) {
         QVERIFY2(group.contains(line), qPrintable(line));
         if (groups.isEmpty() || groups.last() != group.value(line))
             groups.append(group.value(line));

@@ -10,13 +10,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "PackagedFtpServer.h"
 #include "VsftpdTestServer.h"
 
 #include <functional>
 
 // An FTP server on 127.0.0.1 for one test: started on a free port (or a given one), stopped
 // when the object goes; its folder and the log of the commands it received are at hand.
-// The mode "vsftpd" starts that other server instead, with TLS required (see VsftpdTestServer).
+// The mode "vsftpd" starts that other server instead, with TLS required (see VsftpdTestServer);
+// "pure-ftpd" and "proftpd" start those, plain, and with "-tls" after the name with TLS
+// required (see PackagedFtpServer).
 class FtpTestServer
 {
 public:
@@ -25,17 +28,40 @@ public:
 
     ~FtpTestServer() { stop(); }
 
+    // Empty when the mode's server can run here, else why not.
+    static QString unavailable(const QString &mode)
+    {
+        if (mode == QLatin1String("vsftpd") && !VsftpdTestServer::runsHere())
+            return QStringLiteral("vsftpd needs root to serve its chroot'ed folder");
+        if (mode.startsWith(QLatin1String("pure-ftpd")))
+            return PackagedFtpServer::unavailable(PackagedFtpServer::PureFtpd);
+        if (mode.startsWith(QLatin1String("proftpd")))
+            return PackagedFtpServer::unavailable(PackagedFtpServer::ProFtpd);
+        return QString();
+    }
+
     bool start(const QString &mode = QStringLiteral("plain"), const QStringList &extra = {}, quint16 fixedPort = 0)
     {
         stop();
         if (!m_root.isValid())
             return false;
         m_vsftpdMode = mode == QLatin1String("vsftpd");
+        m_packagedMode = mode.startsWith(QLatin1String("pure-ftpd")) || mode.startsWith(QLatin1String("proftpd"));
         if (m_vsftpdMode) {
             if (!m_vsftpd.start(rootPath(), m_root.path(), fixedPort))
                 return false;
             user = m_vsftpd.user;
             port = m_vsftpd.port;
+            return true;
+        }
+        if (m_packagedMode) {
+            const auto kind = mode.startsWith(QLatin1String("pure-ftpd")) ? PackagedFtpServer::PureFtpd
+                                                                           : PackagedFtpServer::ProFtpd;
+            m_packaged.user = user;
+            m_packaged.password = password;
+            if (!m_packaged.start(kind, mode.endsWith(QLatin1String("-tls")), rootPath(), m_root.path(), fixedPort))
+                return false;
+            port = m_packaged.port;
             return true;
         }
         const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
@@ -66,6 +92,7 @@ public:
     void stop()
     {
         m_vsftpd.stop();
+        m_packaged.stop();
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.closeWriteChannel();
@@ -83,6 +110,8 @@ public:
     {
         if (m_vsftpdMode)
             return m_vsftpd.commands().mid(from);
+        if (m_packagedMode)
+            return m_packaged.commands().mid(from);
         QFile file(logPath());
         if (!file.open(QIODevice::ReadOnly))
             return {};
@@ -99,7 +128,7 @@ public:
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
-        if (m_vsftpdMode)
+        if (m_vsftpdMode || m_packagedMode)
             VsftpdTestServer::openToServer(path);
         return true;
     }
@@ -108,7 +137,7 @@ public:
     {
         if (!QDir().mkpath(rootPath() + QLatin1Char('/') + relative))
             return false;
-        if (m_vsftpdMode) {
+        if (m_vsftpdMode || m_packagedMode) {
             for (QString step = QDir::cleanPath(relative); !step.isEmpty() && step != QLatin1String(".");
                  step = QFileInfo(step).path() == QLatin1String(".") ? QString() : QFileInfo(step).path())
                 VsftpdTestServer::openToServer(rootPath() + QLatin1Char('/') + step);
@@ -118,6 +147,16 @@ public:
 
     bool isVsftpd() const { return m_vsftpdMode; }
     VsftpdTestServer &vsftpd() { return m_vsftpd; }
+    // Whether log() tells what the server received.
+    bool logsCommands() const { return !m_packagedMode || m_packaged.logsCommands(); }
+    // Ends the sessions of a server that runs them as processes of their own.
+    void killSessions()
+    {
+        if (m_vsftpdMode)
+            m_vsftpd.killSessions();
+        else if (m_packagedMode)
+            m_packaged.killSessions();
+    }
 
     quint16 port = 0;
 
@@ -127,7 +166,9 @@ private:
     } m_root;
     QProcess m_process;
     VsftpdTestServer m_vsftpd;
+    PackagedFtpServer m_packaged;
     bool m_vsftpdMode = false;
+    bool m_packagedMode = false;
 };
 
 // Processes events until the condition holds or the time is up.

@@ -46,7 +46,7 @@ public:
         QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         openToServer(root + QStringLiteral("/www"));
-        if (!QFileInfo::exists(certificatePath()) && !makeCertificate())
+        if (!QFileInfo::exists(certificatePath()) && !makeCertificate(certificatePath()))
             return false;
         for (int attempt = 0; attempt < 5; ++attempt) {
             const quint16 candidate = fixedPort ? fixedPort : freePort();
@@ -74,6 +74,8 @@ public:
     // accepting new ones.
     void killSessions()
     {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
         // The first one is the listener, the only child of the time limit.
         const QList<pid_t> processes = descendants(pid_t(m_process.processId()));
         for (pid_t pid : processes.mid(1))
@@ -129,7 +131,6 @@ public:
         QFile::setPermissions(path, info.isDir() ? QFileDevice::Permissions(0x7777) : QFileDevice::Permissions(0x6666));
     }
 
-private:
     static quint16 freePort()
     {
         QTcpServer probe;
@@ -138,7 +139,8 @@ private:
         return probe.serverPort();
     }
 
-    bool makeCertificate() const
+    // A throw-away key and certificate for 127.0.0.1, in one PEM file.
+    static bool makeCertificate(const QString &path)
     {
         // The same kind of throw-away certificate the other test server makes for itself.
         const QString script = QStringLiteral(
@@ -153,10 +155,47 @@ private:
         const QString program = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                      : QStringLiteral("python3");
         QProcess python;
-        python.start(program, {QStringLiteral("-c"), script, certificatePath()});
-        return python.waitForFinished(20000) && python.exitCode() == 0 && QFileInfo::exists(certificatePath());
+        python.start(program, {QStringLiteral("-c"), script, path});
+        return python.waitForFinished(20000) && python.exitCode() == 0 && QFileInfo::exists(path);
     }
 
+    // The processes started under `root`, level by level.
+    static QList<pid_t> descendants(pid_t root)
+    {
+        // No process of ours has no id or is the system's first one.
+        if (root <= 1)
+            return {};
+        QHash<pid_t, pid_t> parents;
+        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries) {
+            bool number = false;
+            const pid_t pid = pid_t(entry.toInt(&number));
+            if (!number)
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = stat.readAll();
+            // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1)
+                parents.insert(pid, pid_t(fields.at(1).toInt()));
+        }
+        QList<pid_t> result;
+        QList<pid_t> open{root};
+        while (!open.isEmpty()) {
+            const pid_t parent = open.takeFirst();
+            for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+                if (it.value() == parent && !result.contains(it.key())) {
+                    result.append(it.key());
+                    open.append(it.key());
+                }
+            }
+        }
+        return result;
+    }
+
+private:
     bool launch(const QString &root, quint16 candidate)
     {
         const QString config = m_work + QStringLiteral("/vsftpd.conf");
@@ -209,39 +248,6 @@ private:
         }
         stop();
         return false;
-    }
-
-    // The processes started under `root`, level by level.
-    static QList<pid_t> descendants(pid_t root)
-    {
-        QHash<pid_t, pid_t> parents;
-        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString &entry : entries) {
-            bool number = false;
-            const pid_t pid = pid_t(entry.toInt(&number));
-            if (!number)
-                continue;
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-            if (!stat.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray text = stat.readAll();
-            // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-            if (fields.size() > 1)
-                parents.insert(pid, pid_t(fields.at(1).toInt()));
-        }
-        QList<pid_t> result;
-        QList<pid_t> open{root};
-        while (!open.isEmpty()) {
-            const pid_t parent = open.takeFirst();
-            for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-                if (it.value() == parent && !result.contains(it.key())) {
-                    result.append(it.key());
-                    open.append(it.key());
-                }
-            }
-        }
-        return result;
     }
 
     QString m_work;

@@ -26,6 +26,7 @@ parser.add_argument("--mode", default="plain",
 parser.add_argument("--drop-after", type=int, default=4096)
 parser.add_argument("--lifetime", type=float, default=120.0)
 parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
+parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
 args = parser.parse_args()
 
 log_file = open(args.log, "a", encoding="utf-8", buffering=1)
@@ -115,6 +116,14 @@ if args.mode == "dos":
     Handler.abstracted_fs = DosFS
 if args.mode == "dropupload":
     Handler.dtp_handler = DroppingDTP
+if args.rate:
+    from pyftpdlib.handlers import ThrottledDTPHandler
+
+    class SlowDTP(ThrottledDTPHandler):
+        read_limit = args.rate
+        write_limit = args.rate
+
+    Handler.dtp_handler = SlowDTP
 
 authorizer = DummyAuthorizer()
 authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")

@@ -5,6 +5,7 @@
 #include "publishing/AsyncVFS.h"
 #include "widgets/StylizedMessageBox.h"
 #include "support/FtpTestServer.h"
+#include "support/HostFolderTree.h"
 #include "support/ModalAnswers.h"
 
 #include <QtTest>
@@ -60,6 +61,8 @@ private slots:
     void browse();
     void homeFolderIsRoot();
     void filesOnly();
+    void linksAndNamesOnHostServers_data();
+    void linksAndNamesOnHostServers();
     void result_data();
     void result();
     void busyRefusesClosing();
@@ -186,6 +189,51 @@ void TestUIChooseVFSFolder::filesOnly()
     QVERIFY(waitUntil([&] { return !dialog->isBusy() && rows(*dialog) == QStringList({"..|/"}); }));
     QCOMPARE(dialog->currentFolder(), QStringLiteral("/www/"));
     QCOMPARE(dialog->form()->leCurrentFolder->text(), QStringLiteral("/www/"));
+}
+
+void TestUIChooseVFSFolder::linksAndNamesOnHostServers_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("pyftpdlib") << "plain";
+    QTest::newRow("pure-ftpd") << "pure-ftpd";
+    QTest::newRow("ProFTPD, TLS") << "proftpd-tls";
+}
+
+// A link to a folder is a folder to browse and to choose; climbing out of a link that leads
+// elsewhere comes back to the folder that holds the link.
+void TestUIChooseVFSFolder::linksAndNamesOnHostServers()
+{
+    QFETCH(QString, mode);
+    if (const QString why = FtpTestServer::unavailable(mode); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(makeHostFolderTree(*server));
+    QVERIFY(server->start(mode));
+    auto dialog = open();
+    QVERIFY(listed(*dialog, QStringLiteral("/")));
+    QCOMPARE(rows(*dialog), QStringList({"sites|/sites/", "www|/www/|red"}));
+
+    const auto openRow = [&](const QString &name, const QStringList &expected) {
+        QTreeWidgetItem *item = row(*dialog, name);
+        QVERIFY2(item, qPrintable(name));
+        dialog->form()->twFolders->setCurrentItem(item);
+        QTest::mouseClick(dialog->form()->pbOpen, Qt::LeftButton);
+        const bool shown = waitUntil([&] { return !dialog->isBusy() && rows(*dialog) == expected; });
+        QVERIFY2(shown, qPrintable(rows(*dialog).join(QLatin1Char(',')) + QLatin1Char(' ') + boxes.join(QLatin1Char(','))));
+    };
+    const QStringList inWww{"..|/", "dossier été|/www/dossier été/", "far|/www/far/",
+                            "public_html|/www/public_html/|red", "www|/www/www/|red"};
+    openRow(QStringLiteral("www"), inWww);
+    openRow(QStringLiteral("www"), {"..|/www/", "images|/www/www/images/"});
+    QCOMPARE(dialog->currentFolder(), QStringLiteral("/www/www/"));
+    openRow(QStringLiteral(".."), inWww);
+    openRow(QStringLiteral("far"), {"..|/www/", "deep|/www/far/deep/"});
+    openRow(QStringLiteral(".."), inWww);
+    QVERIFY(boxes.isEmpty());
+
+    dialog->form()->twFolders->setCurrentItem(row(*dialog, QStringLiteral("www")));
+    QTest::mouseClick(dialog->form()->dbbButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->selectedFolder(), QStringLiteral("/www/www/"));
 }
 
 void TestUIChooseVFSFolder::result_data()

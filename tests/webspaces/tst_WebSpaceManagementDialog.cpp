@@ -10,6 +10,7 @@
 #include "widgets/StylizedMessageBox.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
+#include "support/HostFolderTree.h"
 #include "support/HostListFixture.h"
 #include "support/ModalAnswers.h"
 
@@ -112,6 +113,8 @@ private slots:
     void removalRefused_data();
     void removalRefused();
     void removalOverFtp();
+    void linksAndDotFilesOnHostServers_data();
+    void linksAndDotFilesOnHostServers();
     void stalledServer();
     void typeWithoutBackEnd();
     void accountInformation_data();
@@ -646,6 +649,65 @@ void TestWebSpaceManagementDialog::removalOverFtp()
     QCOMPARE(listings(), before);
     QVERIFY(QFileInfo::exists(server->rootPath() + QStringLiteral("/www/locked.txt")));
     QVERIFY(dialog->form()->but_remove->isEnabled());
+}
+
+void TestWebSpaceManagementDialog::linksAndDotFilesOnHostServers_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("pure-ftpd, TLS") << "pure-ftpd-tls";
+    QTest::newRow("ProFTPD") << "proftpd";
+}
+
+// Hosts' servers list dot files only when asked with MLSD; a link to a folder opens like a
+// folder and is removed as a link, leaving what it leads to.
+void TestWebSpaceManagementDialog::linksAndDotFilesOnHostServers()
+{
+    QFETCH(QString, mode);
+    if (const QString why = FtpTestServer::unavailable(mode); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(makeHostFolderTree(*server));
+    QVERIFY(server->start(mode));
+    auto dialog = openFtp();
+    QVERIFY(dialog);
+    QVERIFY(idleIn(*dialog, QStringLiteral("/")));
+    QCOMPARE(rows(*dialog), (QStringList{"sites", "www"}));
+    enter(*dialog, QStringLiteral("www"));
+    QVERIFY(idleIn(*dialog, QStringLiteral("/www/")));
+    const QStringList inWww{"..", "dossier été", "far", "public_html", "www",
+                            ".htaccess|14 B", "filelink|9 B", "page d'été.html|13 B"};
+    QCOMPARE(rows(*dialog), inWww);
+
+    enter(*dialog, QStringLiteral("www"));
+    QVERIFY(idleIn(*dialog, QStringLiteral("/www/www/")));
+    QCOMPARE(rows(*dialog), (QStringList{"..", "images", "a b.html|5 B"}));
+    enter(*dialog, QStringLiteral(".."));
+    QVERIFY(idleIn(*dialog, QStringLiteral("/www/")));
+    enter(*dialog, QStringLiteral("far"));
+    QVERIFY(idleIn(*dialog, QStringLiteral("/www/far/")));
+    QCOMPARE(rows(*dialog), (QStringList{"..", "deep"}));
+    // Back where the link is, not beside the folder it leads to.
+    enter(*dialog, QStringLiteral(".."));
+    QVERIFY(idleIn(*dialog, QStringLiteral("/www/")));
+    QCOMPARE(rows(*dialog), inWww);
+
+    // The link "far" and a folder holding a link go; what the links lead to stays.
+    WebSpaceManagementTreeView *tree = dialog->form()->list_widget_box;
+    tree->clearSelection();
+    row(*dialog, QStringLiteral("far"))->setSelected(true);
+    row(*dialog, QStringLiteral("dossier été"))->setSelected(true);
+    QTest::mouseClick(dialog->form()->but_remove, Qt::LeftButton);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().endsWith(QStringLiteral("|1 folders\n1 files")), qPrintable(questions.first()));
+    QTRY_COMPARE_WITH_TIMEOUT(rows(*dialog),
+                              (QStringList{"..", "public_html", "www", ".htaccess|14 B", "filelink|9 B",
+                                           "page d'été.html|13 B"}),
+                              10000);
+    const QString top = server->rootPath();
+    QVERIFY(!QFileInfo(top + QStringLiteral("/www/far")).isSymLink());
+    QVERIFY(!QFileInfo::exists(top + QStringLiteral("/www/dossier été")));
+    QVERIFY(QFileInfo(top + QStringLiteral("/sites/a/deep")).isDir());
+    QVERIFY(QFileInfo(top + QStringLiteral("/www/public_html/images")).isDir());
+    QCOMPARE(fileBytes(top + QStringLiteral("/www/public_html/a b.html")), QByteArray("hello"));
 }
 
 void TestWebSpaceManagementDialog::stalledServer()
