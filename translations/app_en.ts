@@ -3846,6 +3846,14 @@ Please type your password</translation>
         <source>warning save your site, you can can&apos;t retrieve it from internet</source>
         <translation>Keep a backup of your project: a published site cannot be retrieved from the internet.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Your site is published.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Your site is published.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>It has no public address yet: enter it with Files &gt; Modify publishing information to visit it.</source>
+        <translation>It has no public address yet: enter it with Files &gt; Modify publishing information to visit it.</translation>
+    </message>
 </context>
 <context>
     <name>UIWebSiteRedirector</name>

@@ -4072,6 +4072,14 @@ Veuillez saisir votre mot de passe</translation>
         <source>warning save your site, you can can&apos;t retrieve it from internet</source>
         <translation>Conservez une sauvegarde de votre projet : un site publié ne peut pas être récupéré depuis internet.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Your site is published.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Votre site est publié.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>It has no public address yet: enter it with Files &gt; Modify publishing information to visit it.</source>
+        <translation>Il n’a pas encore d’adresse publique : indiquez-la avec Fichiers &gt; Modifier les informations de publication pour le visiter.</translation>
+    </message>
 </context>
 <context>
     <name>UIWebSiteRedirector</name>

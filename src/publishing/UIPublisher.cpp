@@ -285,6 +285,13 @@ void UIPublisher::internal_publisherFinished(bool)
         appendLog(QStringLiteral("*** %1").arg(tr("synchro_finished size=%1").arg(size)));
         if (request->Preview) {
             text = tr("you_can_preview_your_site");
+        } else if (!request->webSpace.publishesToLocalFolder()
+                   && !WebSpace::isPublicAddress(request->webSpace.getRootInternetAddress())) {
+            // Without a public address there is no page to offer: a link would lead nowhere.
+            text = tr("<b>Your site is published.</b>") + QStringLiteral("<br>")
+                   + tr("It has no public address yet: enter it with Files > Modify publishing information "
+                        "to visit it.");
+            text += QStringLiteral("<br><br>") + tr("warning save your site, you can can't retrieve it from internet");
         } else {
             text = status == Publisher::SuccessNothingToUpdate
                        ? tr("your web site is already published and available at %1").arg(request->WebSiteUrl)

@@ -371,6 +371,12 @@ void TestUIPublisher::endTexts_data()
            "http://root.example/ by clicking put as principal"
                + warning
         << false;
+    QTest::newRow("published, no public address")
+        << false << false << int(Publisher::Success) << QString()
+        << "<b>Your site is published.</b><br>It has no public address yet: enter it with Files > Modify "
+           "publishing information to visit it."
+               + warning
+        << false;
     QTest::newRow("server words are not markup")
         << false << false << int(Publisher::Error) << QStringLiteral("550 <b>denied</b> & gone")
         << "550 &lt;b&gt;denied&lt;/b&gt; &amp; gone" << false;
@@ -390,7 +396,13 @@ void TestUIPublisher::endTexts()
     QFETCH(bool, closes);
 
     PublisherFixture fixture;
-    QVERIFY(fixture.configure([subFolder](SitePublicationSettings &settings) {
+    const bool addressLess = QByteArray(QTest::currentDataTag()).contains("no public address");
+    QVERIFY(fixture.configure([subFolder, addressLess](SitePublicationSettings &settings) {
+        if (addressLess) {
+            // A host of the user's, the address field left as it came.
+            settings.type_publication = 0;
+            settings.internet_adress = QStringLiteral("http://");
+        }
         settings.enabled_multisite = subFolder;
         settings.nb_sites = 2;
         settings.extended_site_path = QStringLiteral("site(x)");
