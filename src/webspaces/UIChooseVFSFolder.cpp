@@ -79,6 +79,8 @@ UIChooseVFSFolder::UIChooseVFSFolder(QWidget *parent, int type, const CustomConn
 {
     ui->setupUi(this);
     ui->twFolders->headerItem()->setText(0, QString());
+    // The icon column keeps its width whatever the header font asks as a minimum.
+    ui->twFolders->header()->setMinimumSectionSize(qMin(ui->twFolders->header()->minimumSectionSize(), 30));
     ui->twFolders->setColumnWidth(0, 30);
     // Our catalogues carry these under the button box's context.
     ui->pbOpen->setText(Translations::translateText("QDialogButtonBox", "Open"));

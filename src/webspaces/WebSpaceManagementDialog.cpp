@@ -97,6 +97,8 @@ WebSpaceManagementDialog::WebSpaceManagementDialog(QWidget *parent, const WebSpa
     ui->pbAbort->setText(Translations::translateText("QDialogButtonBox", "Abort"));
 
     ui->list_widget_box->setHeaderLabels({QString(), tr("col:name"), tr("col:size")});
+    // The icon column keeps its width whatever the header font asks as a minimum.
+    ui->list_widget_box->header()->setMinimumSectionSize(qMin(ui->list_widget_box->header()->minimumSectionSize(), 30));
     ui->list_widget_box->setColumnWidth(0, 30);
     ui->list_widget_box->setColumnWidth(1, 300);
     ui->list_widget_box->setSortingEnabled(true);

@@ -255,12 +255,23 @@ private slots:
 
     void kerningPairsStopAtWhatTheTagCounts()
     {
-        // Marks, and letters of scripts whose shaping joins them, measure apart from their
-        // single widths in many more pairs than the tag can count.
-        QString glyphs;
-        for (char16_t c = 0x300; glyphs.size() < 1000; ++c)
-            if (QChar(c).isPrint() && !QChar(c).isSpace())
-                glyphs += QChar(c);
+        // Letters of a joining script measure apart from their single widths in many pairs; the
+        // import keeps every glyph it is given, repeats included, so repeating them goes past what
+        // the tag can count. DejaVu Sans draws them itself, whatever other fonts the machine has.
+        const QFontMetricsF metrics(dejaVu());
+        QString letters;
+        for (char16_t c = 0x620; c <= 0x6FF; ++c)
+            if (QChar(c).isLetter() && metrics.inFont(QChar(c)))
+                letters += QChar(c);
+        qint64 pairs = 0;
+        for (const QChar a : letters)
+            for (const QChar b : letters)
+                if (metrics.horizontalAdvance(QString(a) + b) != metrics.horizontalAdvance(a) + metrics.horizontalAdvance(b))
+                    ++pairs;
+        QVERIFY2(pairs > 1000, qPrintable(QString::number(pairs)));
+        QString glyphs = letters;
+        while (qint64(glyphs.size() / letters.size()) * (glyphs.size() / letters.size()) * pairs <= 65535)
+            glyphs += letters;
         MessageCapture capture;
         Import t("'', '" + glyphs.toUtf8() + "', 'DejaVu%20Sans'");
         QVERIFY(t.ok());

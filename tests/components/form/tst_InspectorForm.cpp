@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -441,7 +442,11 @@ void TestInspectorForm::heightItems()
     // A height the combo does not offer shows nothing and survives a commit of the field.
     chooseField(1);
     QCOMPARE(heights->currentIndex(), -1);
-    QTest::mouseClick(g->cb_is_mandatory, Qt::LeftButton);
+    // On the box itself: the widget's middle lies past a short label in some fonts.
+    QStyleOptionButton box;
+    box.initFrom(g->cb_is_mandatory);
+    const QRect indicator = g->cb_is_mandatory->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, g->cb_is_mandatory);
+    QTest::mouseClick(g->cb_is_mandatory, Qt::LeftButton, {}, indicator.center());
     QCOMPARE(data(item)->form_items[1].is_mandatory, true);
     QCOMPARE(data(item)->form_items[1].height, 27);
 }
