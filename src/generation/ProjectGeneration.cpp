@@ -58,6 +58,7 @@ bool ProjectGeneration::buildModifiedElements()
     m_imageJobs.clear();
     m_generatedFiles.clear();
     m_generatedNames.clear();
+    m_reportedDamage.clear();
 
     WebProject *project = getProject();
     if (project && project->hasFlashVersion() && project->fontsGlyphs()) {
@@ -320,6 +321,17 @@ void ProjectGeneration::reportFileFailed(const QString &name)
 {
     emit consoleInformations(tr("error building %1").arg(name));
     notifyFileFailed(name);
+}
+
+void ProjectGeneration::reportDamagedComponent(const QString &page, const QString &component, const QString &why)
+{
+    // Each language pass meets the component again.
+    const QString key = page + QLatin1Char('/') + component;
+    if (m_reportedDamage.contains(key))
+        return;
+    m_reportedDamage.insert(key);
+    emit consoleInformations(tr("The component %1 of the page %2 is damaged and left out of the site: %3")
+                                 .arg(component, page, why));
 }
 
 bool ProjectGeneration::isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName)

@@ -72,6 +72,8 @@ public:
     void notifyFileFailed(const QString &name);
     // Says on the console that a file could not be built, then forgets it as above.
     void reportFileFailed(const QString &name);
+    // Says once per run on the console that a component of a page is damaged and left out.
+    void reportDamagedComponent(const QString &page, const QString &component, const QString &why);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
     // Produces the queued images; the number of jobs worked.
     int produceImages();
@@ -112,6 +114,7 @@ private:
     QStringList m_generatedFiles;
     // The same names, for the membership test of every registration.
     QSet<QString> m_generatedNames;
+    QSet<QString> m_reportedDamage;
     qint64 m_totalSize = 0;
     std::atomic<bool> m_stopRequested{false};
     WebSiteSynchronizationStatus *m_status = nullptr;

@@ -11,6 +11,10 @@
 #include "util/Utils.h"
 #include "values/LanguageDependantData.h"
 
+#include <QDomElement>
+
+#include <memory>
+
 void IdeSettings::map(XmlMappingStream &stream)
 {
     mapBool(stream, QStringLiteral("inter_comp_magnetism"), &inter_comp_magnetism);
@@ -34,7 +38,25 @@ void WebCompData::map(XmlMappingStream &stream)
     mapDateTime(stream, QStringLiteral("modified_datetime"), &modified_datetime);
     if (languageDataClassName() && (stream.isReading() || data_depend_lang.count() > 0))
         mapObject(stream, QStringLiteral("data_depend_lang"), data_depend_lang);
+    if (stream.isReading())
+        noteUnreadLanguageEntries(stream);
     mapMembers(stream);
+}
+
+void WebCompData::noteUnreadLanguageEntries(XmlMappingStream &stream)
+{
+    m_unreadLanguageEntries.clear();
+    if (!languageDataClassName())
+        return;
+    // The list keeps only per-language records: an entry naming a component class or an unknown
+    // class is dropped by it, and is named here instead.
+    const QDomElement list = childElement(stream, QStringLiteral("data_depend_lang"));
+    for (QDomElement entry = list.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        const QString type = entry.attribute(QStringLiteral("type"));
+        const std::unique_ptr<XmlMapping> record(createInstance(type));
+        if (!dynamic_cast<LanguageDependantData *>(record.get()))
+            m_unreadLanguageEntries.append(type.isEmpty() ? className() : type);
+    }
 }
 
 XmlMapping *WebCompData::convertToCurrent(double)

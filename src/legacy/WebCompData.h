@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class ComponentDataBase;
 class GenerationContext;
@@ -54,6 +55,9 @@ public:
     LanguageDependantData *findLanguageData(const QString &code, bool create, const char *className);
     // The members every older record has, without the per-language records and the page.
     void copyBaseFrom(const WebCompData *other);
+    // Class names of the entries of the file's per-language list that made no per-language
+    // record (a component class, an unknown name), in file order.
+    const QStringList &unreadLanguageEntries() const { return m_unreadLanguageEntries; }
 
     QRect rect;
     IdeSettings ide_settings;
@@ -84,6 +88,8 @@ protected:
 
 private:
     static XmlMapping *createCurrentObject(double version, const QString &className);
+    void noteUnreadLanguageEntries(XmlMappingStream &stream);
 
     WebPageData *m_parentPage = nullptr;
+    QStringList m_unreadLanguageEntries;
 };

@@ -144,6 +144,8 @@ QSet<XmlMapping *> WebPageData::convertLegacyComponents()
             continue;
         XmlMapping *current = nullptr;
         if (auto *old = dynamic_cast<WebCompData *>(component)) {
+            for (const QString &type : old->unreadLanguageEntries())
+                noteUnreadType(type);
             old->setParentPage(this);
             current = old->convertToCurrent(2.5);
             old->setParentPage(nullptr);

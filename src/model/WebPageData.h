@@ -115,6 +115,8 @@ public:
     const QStringList &unreadComponentTypes() const { return m_unreadComponentTypes; }
     // Names a record type that a converted component had to leave out.
     void noteUnreadType(const QString &type) { m_unreadComponentTypes.append(type); }
+    // After the user's own save, which wrote the page without them.
+    void forgetUnreadComponents() { m_unreadComponentTypes.clear(); }
     // The last read turned records of an older page file into current components.
     bool convertedLegacyComponents() const { return m_convertedLegacyComponents; }
 

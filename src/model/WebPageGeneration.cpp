@@ -219,6 +219,18 @@ void WebPageData::writeComponents(GenerationContext *context, int zBase, QRect *
     markInheritedComponents();
     QList<VrenkDataGeneric *> shown;
     collectShownComponents(context, shown);
+    // A damaged component is named and left out; the rest of the page is written.
+    ProjectGeneration *run = context->getProjectGeneration();
+    shown.removeIf([&](const VrenkDataGeneric *data) {
+        const QString why = data->damage();
+        if (why.isEmpty())
+            return false;
+        if (run) {
+            const QString owner = data->fromTemplate && templatePage ? templatePage->fileName() : m_fileName;
+            run->reportDamagedComponent(owner, data->className() + QStringLiteral(" ") + data->unid, why);
+        }
+        return true;
+    });
     const bool flash = hasFlashVersion();
     const bool htmlVersion = hasHtmlVersion();
 

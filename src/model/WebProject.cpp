@@ -567,8 +567,17 @@ void WebProject::markAllPagesModified(bool includeCurrent)
             m_projectContext.touchHomePage();
         page->markModified();
         page->notifySiteSettingsChanged();
-        page->save();
+        savePageOfSitePass(page);
     }
+}
+
+bool WebProject::savePageOfSitePass(WebPageData *page)
+{
+    // Its file keeps the components that could not be read until the user saves that page; the
+    // page stays marked in memory, so the next generation still rebuilds it.
+    if (!page || !page->unreadComponentTypes().isEmpty())
+        return false;
+    return page->save();
 }
 
 void WebProject::upgradePagesToCurrentEngine()
@@ -608,7 +617,7 @@ void WebProject::resaveProtectedPages()
         if (page->fileName() == m_projectContext.homePage())
             homeSaved = true;
         page->notifySiteSettingsChanged();
-        page->save();
+        savePageOfSitePass(page);
     }
     if (homeSaved)
         m_projectContext.touchHomePage();
@@ -999,6 +1008,8 @@ bool WebProject::savePage(QString &name)
         emit sig_error_occured(error);
         return false;
     }
+    // What could not be read is gone from the file now, by the user's choice.
+    page->forgetUnreadComponents();
     emit sig_page_saved(name);
     if (page->isTemplate()) {
         PageReference reference(name);
@@ -1019,7 +1030,7 @@ bool WebProject::savePage(QString &name)
         for (const QString &user : std::as_const(users)) {
             if (WebPageData *userPage = getPage(user)) {
                 userPage->markModified();
-                userPage->save();
+                savePageOfSitePass(userPage);
             }
         }
     }

@@ -157,12 +157,13 @@ public:
     QString getPageHtmlFileName(const WebPageData *page, const QString &lang) const;
     // Takes the flag and the languages of the settings; the other members stay.
     void setMultilanguage(const MultilanguageSettings &settings);
-    // Saves every page again, marked modified, so that the next generation rebuilds them all.
+    // Marks every page modified, so that the next generation rebuilds them all, and saves them
+    // again, except a page whose file holds components that could not be read.
     void markAllPagesModified(bool includeCurrent);
     // The engine upgrade: every page marked modified and saved, templates saved when they
     // held older records; never a page whose file holds components that could not be read.
     void upgradePagesToCurrentEngine();
-    // Saves again the pages that the site's access password protects.
+    // Saves again the pages that the site's access password protects (the same exception).
     void resaveProtectedPages();
     // Lets go of the project's content when the program ends.
     void release();
@@ -237,6 +238,9 @@ private:
                            const XmlMapping::ParsedFile *parsed);
     QString createCachedPage(const QString &extension);
     QString acceptOrAbandonNewPage(const QString &name, bool accepted, const QString &previousPage);
+    // A page saved by a pass over the site rather than by the user: false, unsaved, when its file
+    // holds components that could not be read.
+    bool savePageOfSitePass(WebPageData *page);
 
     QString m_projectName;
     QString m_projectFileName;

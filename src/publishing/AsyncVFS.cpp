@@ -95,6 +95,19 @@ void AsyncVFS::abort()
         vfs->abort();
 }
 
+void AsyncVFS::start(QThread::Priority priority)
+{
+    {
+        QMutexLocker lock(&mutex);
+        if (isRunning())
+            return;
+        // Cleared here rather than in the worker, so that a stop that comes before the worker runs
+        // is never forgotten.
+        stopped = false;
+    }
+    QThread::start(priority);
+}
+
 void AsyncVFS::stop()
 {
     abort();
@@ -173,10 +186,8 @@ void AsyncVFS::run()
         emit commandFinished(QStringLiteral("invalid"), false);
         return;
     }
-    {
-        QMutexLocker lock(&mutex);
-        stopped = false;
-    }
+    if (isStopped())
+        return;
     emit commandBegin(QStringLiteral("connect"));
     bool connectedOk = false;
     {

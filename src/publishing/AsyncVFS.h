@@ -35,6 +35,8 @@ public:
 
     void abort();
     void stop();
+    // Starts the worker; a stop asked for after this call, even before the worker runs, ends it.
+    void start(QThread::Priority priority = QThread::InheritPriority);
 
     QString getAccountLogin();
     QString getAccountStatusText();

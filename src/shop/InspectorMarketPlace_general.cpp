@@ -208,7 +208,7 @@ void InspectorMarketPlace_general::on_treeview_items_itemSelectionChanged()
 void InspectorMarketPlace_general::on_pbSettings_clicked()
 {
     WebProject *project = WebProject::currentProject();
-    if (!project)
+    if (!project || !UIMarketOptions::checkSettingsFile(getView()))
         return;
     int result = QDialog::Rejected;
     {

@@ -132,6 +132,9 @@ void MarketItemEditDlg::showProduct(const VrenkDataMarketPlaceItem &product, con
         QListWidget *list = valueList(option);
         list->clear();
         QStringList &labels = valueLabels(option);
+        // A count no product has comes from a damaged file: the values are those it names.
+        if (valueCount(option) > VrenkDataMarketPlaceItem::maxOptionValues)
+            valueCount(option) = qMin(int(labels.size()), VrenkDataMarketPlaceItem::maxOptionValues);
         for (int row = 0; row < valueCount(option); ++row) {
             if (labels.size() <= row)
                 labels << tr("Option %1").arg(row);
@@ -417,7 +420,7 @@ void MarketItemEditDlg::makeListItemsEditable()
 void MarketItemEditDlg::onCustomOptionAdd()
 {
     const int option = senderOption(AddButton);
-    if (option < 0)
+    if (option < 0 || valueCount(option) >= VrenkDataMarketPlaceItem::maxOptionValues)
         return;
     const int count = ++valueCount(option);
     QStringList &labels = valueLabels(option);

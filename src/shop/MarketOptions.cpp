@@ -158,11 +158,22 @@ bool MarketOptions::load(WebProject *project)
     options.m_loadedPath = filePath(project);
     if (options.m_loadedPath.isEmpty())
         return false;
-    if (options.loadFromFile(options.m_loadedPath, kRootTag))
+    QString error;
+    if (options.loadFromFile(options.m_loadedPath, kRootTag, &error))
         return true;
     // A missing file is a shop never set up; one that is there but unreadable is kept as it is.
     options.m_unreadFile = QFileInfo::exists(options.m_loadedPath);
+    // A folder in its place holds no settings to keep: writing there fails and says so.
+    if (QFileInfo(options.m_loadedPath).isFile())
+        options.m_unreadReason = error.isEmpty() ? QStringLiteral("it holds no %1 element").arg(kRootTag) : error;
     return false;
+}
+
+QString MarketOptions::reasonFileIsUnreadable(WebProject *project)
+{
+    QMutexLocker locker(&sharedLock());
+    load(project);
+    return sharedOptions().m_unreadReason;
 }
 
 bool MarketOptions::save()

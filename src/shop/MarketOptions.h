@@ -40,6 +40,9 @@ public:
     QStringList priorityCountries() const { return priority_countries; }
     void setPriorityCountries(const QStringList &countries) { priority_countries = countries; }
     const QString &loadedPath() const { return m_loadedPath; }
+    // Why the project's settings file, which exists, cannot be read (the shared object reads it
+    // again); empty when it reads or is missing. Such a file is never written over.
+    static QString reasonFileIsUnreadable(WebProject *project);
     // Every code of the built-in country table.
     static QStringList allCountries();
 
@@ -98,4 +101,5 @@ private:
     // The file at m_loadedPath exists but could not be read: writing the defaults over it
     // would lose the user's settings.
     bool m_unreadFile = false;
+    QString m_unreadReason;
 };

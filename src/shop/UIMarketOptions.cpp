@@ -262,6 +262,20 @@ QString UIMarketOptions::defaultOptionsPath()
     return QDir::cleanPath(ApplicationSettings::instance()->getDataFolder() + QLatin1Char('/') + kSettingsFile);
 }
 
+bool UIMarketOptions::checkSettingsFile(QWidget *parent)
+{
+    WebProject *project = WebProject::currentProject();
+    const QString reason = MarketOptions::reasonFileIsUnreadable(project);
+    if (reason.isEmpty())
+        return true;
+    StylizedMessageBox::information(
+        parent, tr("Market Options"),
+        tr("The shop settings file %1 cannot be read.").arg(QDir::toNativeSeparators(MarketOptions::filePath(project))),
+        reason, tr("It is kept as it is: repair or remove it to change the shop settings."), QDialogButtonBox::Ok,
+        QDialogButtonBox::NoButton);
+    return false;
+}
+
 void UIMarketOptions::fillCurrencies()
 {
     currencyNames.insert(QStringLiteral("AUD"), tr("Australian Dollar"));
@@ -1090,6 +1104,9 @@ void UIMarketOptions::showSaveFailure(const QString &path)
 
 bool UIMarketOptions::apply(const QString &path)
 {
+    // A settings file that does not read is still the seller's: never written over.
+    if (path.isEmpty() && !checkSettingsFile(this))
+        return false;
     QString email = ui->leEmailMarketNotification->text();
     const QStringList accepted = checkedPaymentTypes();
     QList<int> types;

@@ -47,6 +47,9 @@ public:
     const MarketOptions &workingCopy() const { return options; }
     // Where the user's default shop options live.
     static QString defaultOptionsPath();
+    // False, after saying which file and why, when the open site's settings file exists and
+    // cannot be read: the dialog is then not to be opened, since its OK would write over it.
+    static bool checkSettingsFile(QWidget *parent);
 
 public slots:
     void accept() override;

@@ -195,6 +195,16 @@ int VrenkDataMarketPlace::productImageQuality()
     return settings ? settings->getDefaultImageQuality() : 80;
 }
 
+QString VrenkDataMarketPlace::damage() const
+{
+    for (int n = 0; n < market_items.size(); ++n) {
+        const QString why = market_items.items.at(n).damage();
+        if (!why.isEmpty())
+            return QStringLiteral("product %1: %2").arg(n + 1).arg(why);
+    }
+    return QString();
+}
+
 void VrenkDataMarketPlace::writeFlashVersion(GenerationContext *context, int zIndex)
 {
     if (!context)

@@ -24,6 +24,8 @@ public:
     void writeFlashVersion(GenerationContext *context, int zIndex) override;
     // The cart-link strip, the empty product container and the shop's two declarations.
     void writeHtmlVersion(GenerationContext *context, int zIndex) override;
+    // The first damaged product, by its place in the list.
+    QString damage() const override;
 
     // The product texts of that language; created when missing and the flag allows it.
     VrenkLanguageDataMarketPlace *languageData(const QString &code, bool create = true);

@@ -118,9 +118,23 @@ void VrenkDataMarketPlaceItem::registerImages(GenerationContext *context)
 QStringList VrenkDataMarketPlaceItem::filledValues(int count, const QStringList &values)
 {
     QStringList filled = values;
-    while (filled.size() < count)
+    const int wanted = qMin(count, maxOptionValues);
+    while (filled.size() < wanted)
         filled.append(QStringLiteral("Option %1").arg(filled.size()));
     return filled;
+}
+
+QString VrenkDataMarketPlaceItem::damage() const
+{
+    const int counts[3] = {nb_option_0_vals, nb_option_1_vals, nb_option_2_vals};
+    for (int option = 0; option < 3; ++option) {
+        if (counts[option] > maxOptionValues)
+            return QStringLiteral("option %1 counts %2 values, more than %3")
+                .arg(option + 1)
+                .arg(counts[option])
+                .arg(maxOptionValues);
+    }
+    return QString();
 }
 
 void VrenkDataMarketPlaceItem::writeValueList(GenerationContext *context, const QString &name, const QStringList &values)

@@ -34,8 +34,15 @@ public:
     // One option as an object, or "false" when it has no values.
     static void writeOptionJs(QTextStream &stream, int count, const QString &title, const QStringList &values);
     static void writeValueList(GenerationContext *context, const QString &name, const QStringList &values);
-    // The option's value texts filled up to its count with "Option n".
+    // The option's value texts filled up to its count with "Option n" (at most maxOptionValues).
     static QStringList filledValues(int count, const QStringList &values);
+    // What is wrong with the product as read (an option value count beyond maxOptionValues);
+    // empty when nothing is.
+    QString damage() const;
+
+    // More values than this in one option is a damaged file, not a product: the editor adds none
+    // past it, and generation names such a shop and leaves it out.
+    static constexpr int maxOptionValues = 1000;
 
     ImageReference img;
     ImageReference img_big;

@@ -291,7 +291,6 @@ QSize readImageSize(const QString &path)
     const QSize size = QImageReader(path).size();
     if (size.width() >= 0 && size.height() >= 0)
         return size;
-    QSize stored;
-    loadScaledPixmap(path, QSize(1, 1), &stored);
-    return stored;
+    // Decoded into an image, never a pixmap: generation asks from its own thread.
+    return QImageReader(path).read().size();
 }

@@ -85,6 +85,7 @@ private slots:
     void refreshRenewsEveryStamp();
     void whereUsedQueries();
     void pageWalks();
+    void sitePassesKeepFilesOfUnreadComponents();
 };
 
 // Writes the committed site with the program itself: QV_WRITE_SITE_FIXTURE names the folder.
@@ -349,6 +350,57 @@ void TestWebProjectSite::pageWalks()
     QVERIFY(home->modification() != homeId);
     site.project.markAllPagesModified(true);
     QVERIFY(readAll(contactPath) != contactFile);
+}
+
+// An older page holds what the program cannot read (an unknown record; per-language entries of a
+// component class and of an unknown name): the passes over the whole site mark it for the next
+// generation but leave its file alone; only the user's own save of that page rewrites it.
+void TestWebProjectSite::sitePassesKeepFilesOfUnreadComponents()
+{
+    FixtureSite site;
+    QVERIFY(site.isValid());
+    const QString path = site.root + QStringLiteral("web_pages/Old.wpml");
+    const QByteArray bytes =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<web_page><version val=\"2\"/><components>"
+        "<OBJECT type=\"WebCompFooData\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/></OBJECT>"
+        "<OBJECT type=\"WebCompImageData\"><rect x=\"1\" y=\"2\" width=\"30\" height=\"40\"/><data_depend_lang>"
+        "<OBJECT type=\"LanguageDependantDataImage\"><lang val=\"\"/></OBJECT>"
+        "<OBJECT type=\"VrenkDataText\"><lang val=\"en\"/></OBJECT>"
+        "<OBJECT type=\"NoSuchLanguageData\"><lang val=\"de\"/></OBJECT>"
+        "</data_depend_lang></OBJECT></components></web_page>\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    const QString name = QStringLiteral("Old.wpml");
+    WebPageData *page = site.project.getPage(name);
+    QVERIFY(page);
+    QCOMPARE(page->components().size(), 1);
+    QCOMPARE(page->unreadComponentTypes(),
+             QStringList({QStringLiteral("VrenkDataText"), QStringLiteral("NoSuchLanguageData"),
+                          QStringLiteral("WebCompFooData")}));
+
+    const QString before = page->synchroDhtmlPage().modification();
+    // The home page changes, then settings that need every page again, the password among them.
+    site.project.projectContext().setHomePage(name);
+    site.project.markAllPagesModified(true);
+    QCOMPARE(readAll(path), bytes);
+    QVERIFY(page->synchroDhtmlPage().modification() != before);
+    site.project.generalSettings().setAccessPassword(QStringLiteral("secret"));
+    page->setProtected(true);
+    site.project.markAllPagesModified(true);
+    site.project.resaveProtectedPages();
+    QCOMPARE(readAll(path), bytes);
+
+    // The user's save writes the page without them; from then on the passes save it too.
+    QString saved = name;
+    QVERIFY(site.project.savePage(saved));
+    const QByteArray written = readAll(path);
+    QVERIFY(written != bytes);
+    QVERIFY(!written.contains("WebComp") && written.contains("VrenkDataImage"));
+    QVERIFY(page->unreadComponentTypes().isEmpty());
+    site.project.markAllPagesModified(true);
+    QVERIFY(readAll(path) != written);
 }
 
 QTEST_GUILESS_MAIN(TestWebProjectSite)

@@ -108,6 +108,7 @@ private slots:
     void uploadsKeepTheirOwnBytes();
     void removesEmptyFolderOnly();
     void abortDropsWaitingRequests();
+    void stopBeforeTheWorkerRunsEndsIt();
     void destructorWaitsForCurrentCommand();
     void servesFtpServer();
 };
@@ -271,6 +272,26 @@ void tst_AsyncVFS::abortDropsWaitingRequests()
     QVERIFY(async.isStopped());
     QVERIFY(async.isAborted());
     QVERIFY(!async.isConnected());
+}
+
+// A stop that comes between start() and the worker's first step (here from the started signal,
+// which the new thread sends before it runs) ends the worker before it connects or serves anything.
+void tst_AsyncVFS::stopBeforeTheWorkerRunsEndsIt()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("x.html"));
+    AsyncVFS async(localSettings(dir.path()), 0);
+    Recorder recorder(&async);
+    connect(&async, &QThread::started, &async, [&] {
+        async.stop();
+        async.putData("x", target, true);
+    }, Qt::DirectConnection);
+    async.start();
+    QTRY_VERIFY_WITH_TIMEOUT(async.isFinished(), 3000);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.events, QStringList());
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(async.isStopped());
 }
 
 // The window thread waits for the worker while the worker's transfer needs the window

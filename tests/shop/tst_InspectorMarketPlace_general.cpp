@@ -6,6 +6,7 @@
 #include "widgets/ModalRunner.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedGroupButton.h"
+#include "widgets/StylizedMessageBox.h"
 #include "ui_inspect_marketplace_generalClass.h"
 
 #include <QHeaderView>
@@ -36,6 +37,7 @@ private slots:
     void listFollowsUndoAndRedo();
     void settingsButton_data();
     void settingsButton();
+    void settingsButtonWithUnreadableSettings();
     void unboundSheetDoesNothing();
 
 private:
@@ -395,6 +397,35 @@ void TestInspectorMarketPlace_general::settingsButton()
     QCOMPARE(printForm->modificationId() != formId, marked);
     QCOMPARE(saved.count(), marked ? 1 : 0);
     QCOMPARE(listTitles(), QStringList({"A"}));
+}
+
+// The shop options do not open on a settings file that cannot be read: the user is told which
+// file, and nothing is written over it.
+void TestInspectorMarketPlace_general::settingsButtonWithUnreadableSettings()
+{
+    QVERIFY(bind(shops.insertShopTitled({"A"})));
+    WebProject *site = shops.site.project.get();
+    const QString path = MarketOptions::filePath(site);
+    const QByteArray cut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MarketOptions>\n  <seller_address val=\"1 Mark";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(cut), cut.size());
+    }
+    QSignalSpy saved(site, &WebProject::sig_project_saved);
+    QStringList shown;
+    ModalRunner::setDialogHandler([&](QDialog *dialog) {
+        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+        shown << (box ? box->mainText() : QString::fromLatin1(dialog->metaObject()->className()));
+        return box ? int(QDialogButtonBox::Ok) : int(QDialog::Accepted);
+    });
+    QTest::mouseClick(sheet->pbSettings, Qt::LeftButton);
+
+    QCOMPARE(shown, QStringList{QStringLiteral("The shop settings file %1 cannot be read.").arg(path)});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), cut);
+    QCOMPARE(saved.count(), 0);
 }
 
 void TestInspectorMarketPlace_general::unboundSheetDoesNothing()

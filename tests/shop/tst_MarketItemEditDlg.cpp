@@ -6,6 +6,7 @@
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/AddressSpaceLimit.h"
 #include "support/ModalAnswers.h"
 
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <limits>
 #include <memory>
 
 // A dialog of the bare form whose by-name slot sees the price field's state when it runs.
@@ -62,6 +64,7 @@ private slots:
     void uncheckingRemovesThePrice();
     void priceWithoutSequenceIsRefused();
     void labelsFilledAndNamed();
+    void damagedValueCounts();
     void refusedLabels_data();
     void refusedLabels();
     void removedLabelLeavesOtherLanguagesToTheSave();
@@ -526,6 +529,34 @@ void TestMarketItemEditDlg::labelsFilledAndNamed()
     dialog->optionButton(0, 0)->click();
     QCOMPARE(dialog->workingTexts().options_0, (QStringList{"Red", "New option value 2"}));
     QCOMPARE(ui->lwOption1->item(1)->text(), QStringLiteral("New option value 2"));
+}
+
+// Counts of a damaged page file: each option shows the values its labels name, within the largest
+// count a product may have, and adds none past that count.
+void TestMarketItemEditDlg::damagedValueCounts()
+{
+    VrenkDataMarketPlaceItem product;
+    product.nb_option_0_vals = VrenkDataMarketPlaceItem::maxOptionValues;
+    product.nb_option_1_vals = 2000000000;
+    product.nb_option_2_vals = std::numeric_limits<int>::max();
+    MarketItemLanguageData texts;
+    texts.options_1 = QStringList{QStringLiteral("S"), QStringLiteral("M")};
+    const AddressSpaceLimit limit(qint64(1) << 30);
+    QVERIFY(limit.isSet());
+    auto dialog = open(product, texts);
+    Ui_MarketItemEditDlgClass *ui = dialog->form();
+    QCOMPARE(ui->lwOption1->count(), VrenkDataMarketPlaceItem::maxOptionValues);
+    QCOMPARE(ui->lwOption2->count(), 2);
+    QCOMPARE(ui->lwOption3->count(), 0);
+    QCOMPARE(dialog->workingItem().nb_option_1_vals, 2);
+    QCOMPARE(dialog->workingItem().nb_option_2_vals, 0);
+    QVERIFY(!dialog->isModified());
+
+    dialog->optionButton(0, 0)->click();
+    QCOMPARE(ui->lwOption1->count(), VrenkDataMarketPlaceItem::maxOptionValues);
+    QCOMPARE(dialog->workingItem().nb_option_0_vals, VrenkDataMarketPlaceItem::maxOptionValues);
+    dialog->optionButton(1, 0)->click();
+    QCOMPARE(dialog->workingItem().nb_option_1_vals, 3);
 }
 
 void TestMarketItemEditDlg::refusedLabels_data()

@@ -201,6 +201,7 @@ private slots:
     void okWritesEverything();
     void cancelLeavesFile();
     void unwritable();
+    void unreadableFileKept();
     void unknownStoredValuesKept();
     void defaultsAcrossSites();
     void help();
@@ -929,6 +930,49 @@ void TestUIMarketOptions::unwritable()
     QVERIFY(!ok(withoutSite));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().main, QStringLiteral("The shop settings could not be saved to market_settings.xml."));
+}
+
+// A settings file cut short holds the seller's address, payments and taxes in its first part:
+// neither the opening check, nor OK, nor Cancel writes defaults over it.
+void TestUIMarketOptions::unreadableFileKept()
+{
+    Site site([](MarketOptions &o) {
+        o.seller_address = QStringLiteral("1 Market Street");
+        o.list_type_payment = QStringList{QStringLiteral("check")};
+        o.tva = QStringList{QStringLiteral("FR=19.6")};
+    });
+    QByteArray bytes = site.bytes();
+    bytes.chop(bytes.size() / 2);
+    {
+        QFile file(site.settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    const QString named = QStringLiteral("The shop settings file %1 cannot be read.").arg(site.settingsPath());
+
+    QVERIFY(!UIMarketOptions::checkSettingsFile(nullptr));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().main, named);
+    QVERIFY(!messages.first().info.isEmpty());
+
+    for (const QDialogButtonBox::StandardButton button : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+        messages.clear();
+        UIMarketOptions dialog;
+        dialog.show();
+        child<QLineEdit>(&dialog, "leEmailMarketNotification")->setText(QStringLiteral("orders@example.org"));
+        child<QDialogButtonBox>(&dialog, "dbbButtons")->button(button)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(messages.size(), button == QDialogButtonBox::Ok ? 1 : 0);
+        if (button == QDialogButtonBox::Ok) {
+            QCOMPARE(messages.first().main, named);
+            QVERIFY(dialog.isVisible());
+        }
+        QCOMPARE(site.bytes(), bytes);
+    }
+    // Nor does the shared object's own save.
+    MarketOptions::instance(&site.project)->seller_address = QStringLiteral("changed");
+    QVERIFY(!MarketOptions::save());
+    QCOMPARE(site.bytes(), bytes);
 }
 
 void TestUIMarketOptions::unknownStoredValuesKept()

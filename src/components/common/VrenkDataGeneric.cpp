@@ -142,6 +142,11 @@ void VrenkDataGeneric::writeHtmlVersion(GenerationContext *, int)
 {
 }
 
+QString VrenkDataGeneric::damage() const
+{
+    return QString();
+}
+
 void VrenkDataGeneric::setPageKey(const WebPageData *page)
 {
     if (page)

@@ -37,6 +37,9 @@ public:
     virtual bool hasBackground() const;
     virtual void writeFlashVersion(GenerationContext *context, int zIndex);
     virtual void writeHtmlVersion(GenerationContext *context, int zIndex);
+    // Why the component, as its page file holds it, cannot be written into the site (generation
+    // names it and leaves it out); empty when it can.
+    virtual QString damage() const;
 
     // Hands the visitor to a component's language records by the visitor's kind.
     static void visitLanguageDatas(LanguageDataList &list, SiteVisitor *visitor);
