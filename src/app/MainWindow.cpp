@@ -34,6 +34,7 @@
 #include "publishing/UIPublisher.h"
 #include "publishing/UIWebSiteRedirector.h"
 #include "publishing/UserSession.h"
+#include "records/OwnerOnlyFile.h"
 #include "records/XmlMapping.h"
 #include "references/ImageReference.h"
 #include "resources/ResourcesManagerDialog.h"
@@ -1642,17 +1643,10 @@ void MainWindow::on_aBackupWebSite_triggered()
         open->setGeneralSettings(general);
         open->saveProject();
         if (keepSettings->isChecked()) {
-            // Made readable by its owner only before anything is written into it.
-            QFile::remove(settingsFile);
-            QFile placeholder(settingsFile);
-            if (placeholder.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-                placeholder.close();
             SitePublicationSettings copy = connection;
             QString error;
-            if (!copy.saveToFile(settingsFile, kConnexionSettingsTag, &error))
+            if (!saveToOwnerOnlyFile(copy, settingsFile, kConnexionSettingsTag, &error))
                 qWarning("Can't backup connexion settings: %s - %s", qPrintable(settingsFile), qPrintable(error));
-            if (QFileInfo::exists(settingsFile))
-                QFile::setPermissions(settingsFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
 
