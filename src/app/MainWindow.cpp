@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/ApplicationSettings.h"
 #include "app/HelpAccess.h"
+#include "app/SettingsSaving.h"
 #include "app/MagneticGridSettings.h"
 #include "app/ProjectLoaderDialog.h"
 #include "app/UITessalineBackupManager.h"
@@ -1799,9 +1800,8 @@ void MainWindow::applyConnexionSettingsFile(const QString &path, UserSettings *u
             QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton);
         if (answer == QDialogButtonBox::Yes) {
             userSettings->setCustomConnectionSettings(carried);
-            userSettings->save();
-            if (applicationSettings)
-                applicationSettings->save();
+            if (saveUserSettings(userSettings, this) && applicationSettings)
+                saveApplicationSettings(this);
         }
     }
     if (!removeConnexionSettingsFile(path))
