@@ -364,6 +364,10 @@ bool MainWindow::chooseIdentity(bool ask)
         if (!goOn) {
             UserSession::instance().clear();
             QApplication::closeAllWindows();
+        } else if (dialog->siteClosedByRename()) {
+            // The rename moved the files of the open site and closed it: a cancel carries on with it.
+            if (openIdentity(dialog->nameAfterRenames(UserSession::instance().getUserName())))
+                loadUserWebSpace();
         }
         return false;
     }
