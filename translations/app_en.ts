@@ -8284,4 +8284,15 @@ Error: %2</translation>
         <translation>If you click &apos;No&apos; the changes will be lost.</translation>
     </message>
 </context>
+<context>
+    <name>SettingsSaving</name>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>The settings could not be saved in %1.</translation>
+    </message>
+    <message>
+        <source>The changes last only until the program ends.</source>
+        <translation>The changes last only until the program ends.</translation>
+    </message>
+</context>
 </TS>

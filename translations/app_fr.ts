@@ -8510,4 +8510,15 @@ Erreur : %2</translation>
         <translation>Si vous cliquez sur « Non », les modifications seront perdues.</translation>
     </message>
 </context>
+<context>
+    <name>SettingsSaving</name>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>The changes last only until the program ends.</source>
+        <translation>Les modifications ne durent que jusqu&apos;à la fermeture du programme.</translation>
+    </message>
+</context>
 </TS>

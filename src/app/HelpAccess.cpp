@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHelpEngineCore>
 #include <QPointer>
 #include <QUrl>
 
@@ -30,10 +31,30 @@ QPointer<QWidget> &helpParent()
     return parent;
 }
 
-// The help paths when their collection is there; otherwise the user is told and false comes back.
+// Whether the collection opens and its manuals hold pages: a cut or garbage file would show an
+// empty help window.
+bool collectionReadable(const QString &file)
+{
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return false;
+    QHelpEngineCore probe(file);
+    probe.setReadOnly(true);
+    if (!probe.setupData())
+        return false;
+    const QStringList manuals = probe.registeredDocumentations();
+    if (manuals.isEmpty())
+        return false;
+    for (const QString &manual : manuals) {
+        if (probe.files(manual, QString(), QStringLiteral("html")).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// The help paths when their collection can be read; otherwise the user is told and false comes back.
 bool findCollection(HelpPaths &paths)
 {
-    if (!paths.collectionFile.isEmpty() && QFileInfo(paths.collectionFile).isFile())
+    if (collectionReadable(paths.collectionFile))
         return true;
     StylizedMessageBox::information(QApplication::activeWindow(), QCoreApplication::applicationName(),
                                     Translations::translateText("TessalineHelp", "The help system will not be available."),

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/ApplicationSettings.h"
 #include "app/HelpAccess.h"
+#include "app/SettingsSaving.h"
 #include "app/MagneticGridSettings.h"
 #include "app/ProjectLoaderDialog.h"
 #include "app/UITessalineBackupManager.h"
@@ -34,6 +35,7 @@
 #include "publishing/UIPublisher.h"
 #include "publishing/UIWebSiteRedirector.h"
 #include "publishing/UserSession.h"
+#include "records/OwnerOnlyFile.h"
 #include "records/XmlMapping.h"
 #include "references/ImageReference.h"
 #include "resources/ResourcesManagerDialog.h"
@@ -373,6 +375,10 @@ bool MainWindow::chooseIdentity(bool ask)
         if (!goOn) {
             UserSession::instance().clear();
             QApplication::closeAllWindows();
+        } else if (dialog->siteClosedByRename()) {
+            // The rename moved the files of the open site and closed it: a cancel carries on with it.
+            if (openIdentity(dialog->nameAfterRenames(UserSession::instance().getUserName())))
+                loadUserWebSpace();
         }
         return false;
     }
@@ -1670,17 +1676,10 @@ void MainWindow::on_aBackupWebSite_triggered()
         open->setGeneralSettings(general);
         open->saveProject();
         if (keepSettings->isChecked()) {
-            // Made readable by its owner only before anything is written into it.
-            QFile::remove(settingsFile);
-            QFile placeholder(settingsFile);
-            if (placeholder.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-                placeholder.close();
             SitePublicationSettings copy = connection;
             QString error;
-            if (!copy.saveToFile(settingsFile, kConnexionSettingsTag, &error))
+            if (!saveToOwnerOnlyFile(copy, settingsFile, kConnexionSettingsTag, &error))
                 qWarning("Can't backup connexion settings: %s - %s", qPrintable(settingsFile), qPrintable(error));
-            if (QFileInfo::exists(settingsFile))
-                QFile::setPermissions(settingsFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
 
@@ -1833,9 +1832,8 @@ void MainWindow::applyConnexionSettingsFile(const QString &path, UserSettings *u
             QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton);
         if (answer == QDialogButtonBox::Yes) {
             userSettings->setCustomConnectionSettings(carried);
-            userSettings->save();
-            if (applicationSettings)
-                applicationSettings->save();
+            if (saveUserSettings(userSettings, this) && applicationSettings)
+                saveApplicationSettings(this);
         }
     }
     if (!removeConnexionSettingsFile(path))

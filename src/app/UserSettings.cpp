@@ -1,6 +1,7 @@
 #include "app/UserSettings.h"
 
 #include "app/ApplicationSettings.h"
+#include "records/OwnerOnlyFile.h"
 #include "records/XmlMappingStream.h"
 
 UserSettings::UserSettings(const QString &name)
@@ -64,8 +65,8 @@ bool UserSettings::load(const QString &name)
     return loadFromFile(getSettingsFilePath(name), tagName());
 }
 
-bool UserSettings::save()
+bool UserSettings::save(QString *error)
 {
     // The file writer makes the missing folders of the path.
-    return saveToFile(getSettingsFilePath(m_name), tagName());
+    return saveToOwnerOnlyFile(*this, getSettingsFilePath(m_name), tagName(), error);
 }

@@ -27,7 +27,8 @@ public:
     static QString getSettingsFilePath(const QString &name);
 
     bool load(const QString &name);
-    bool save();
+    // Written for its owner alone: the file holds the web space's FTP and database passwords.
+    bool save(QString *error = nullptr);
 
     int getRecentWebsiteIndex() const { return m_recentWebsiteIndex; }
     void setRecentWebsiteIndex(int index) { m_recentWebsiteIndex = index; }

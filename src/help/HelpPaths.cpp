@@ -12,8 +12,10 @@ HelpPaths::HelpPaths()
     if (!settings)
         return;
     // The products folder is relative to the working folder, the sources sit beside the program.
-    // The path is not cleaned: callers get the doc folder written with its "..".
-    outputFolder = QDir(ApplicationSettings::getProductsFolder()).absolutePath() + QStringLiteral("/../doc/");
+    // Cleaned: a path through "products/.." would need the products folder to exist as a folder.
+    outputFolder =
+        QDir::cleanPath(QDir(ApplicationSettings::getProductsFolder()).absolutePath() + QStringLiteral("/../doc"))
+        + QLatin1Char('/');
     sourceFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QStringLiteral("/dochelpx/");
     collectionFile = outputFolder + QStringLiteral("manual.qhc");
     language = settings->getApplicationLanguage();

@@ -1,6 +1,7 @@
 #include "publishing/EditUserHosting.h"
 
 #include "app/ApplicationSettings.h"
+#include "app/SettingsSaving.h"
 #include "app/UserSettings.h"
 #include "publishing/SitePublicationSettings.h"
 #include "webspaces/UIChooseHost.h"
@@ -40,24 +41,32 @@ bool editUserHosting(UserSettings *user, QWidget *parent)
         settings.host_code = chooser->selectedHost();
     }
 
+    ApplicationSettings *application = ApplicationSettings::instance();
+    const QString formerName = user->getName();
+    // The dialog has moved the folder: the record and the recent web space follow it whatever comes next.
+    const auto followFolder = [&](const QString &name) {
+        user->setName(name);
+        if (!formerName.isEmpty() && name != formerName && application->getRecentUser() == formerName) {
+            application->setRecentUser(name);
+            saveApplicationSettings(parent);
+        }
+    };
+
     auto properties = std::make_unique<UIWebSiteProperties>(parent, user->getName(), settings);
-    if (ModalRunner::exec(properties.get()) != QDialog::Accepted)
+    if (ModalRunner::exec(properties.get()) != QDialog::Accepted) {
+        // A pass that failed after the rename leaves the folder under its new name, settings unchanged.
+        if (properties->webSpaceName() != formerName && !properties->webSpaceName().isEmpty())
+            followFolder(properties->webSpaceName());
         return false;
+    }
 
     const QString name = properties->leWebSpaceName->text().simplified();
-    const QString formerName = user->getName();
     if (name.isEmpty())
         return refuse(parent, tr("The name of a web space cannot be empty."));
 
     const SitePublicationSettings former = user->getCustomConnectionSettings();
-    user->setName(name);
     user->setCustomConnectionSettings(properties->settings());
-    // The dialog has moved the folder: the record and the recent web space follow it whatever comes next.
-    ApplicationSettings *application = ApplicationSettings::instance();
-    if (!formerName.isEmpty() && name != formerName && application->getRecentUser() == formerName) {
-        application->setRecentUser(name);
-        application->save();
-    }
+    followFolder(name);
     if (!user->save()) {
         user->setCustomConnectionSettings(former);
         return refuse(parent, tr("The hosting settings could not be saved in %1.")

@@ -1146,6 +1146,7 @@ bool UITraductor::setTargetLocale(const QString &code)
 
     m_targetModel->clear();
     const QString path = languageFile(m_targetPath, code);
+    m_targetFile = code.isEmpty() ? QString() : path;
     if (!code.isEmpty() && !m_targetModel->load(path)) {
         // The emptied model must never be saved over the file it came from.
         m_targetModel->setFileName(QString());
@@ -1250,9 +1251,39 @@ bool UITraductor::saveTranslation()
         return true;
     if (m_targetModel->save(m_targetModel->fileName()))
         return true;
-    inform(window(), tr("An error occure while saving file :\n%1").arg(m_targetModel->fileName()),
+    // A target file that did not load leaves the model without a file: the box names that file.
+    const QString file = m_targetModel->fileName().isEmpty() ? m_targetFile : m_targetModel->fileName();
+    inform(window(), tr("An error occure while saving file :\n%1").arg(QDir::toNativeSeparators(file)),
            tr("The translation will not be saved."));
     return false;
+}
+
+void UITraductor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void UITraductor::retranslate()
+{
+    // The form clears the labels it has no text for: what they showed is put back.
+    const QString context = ui.lCurrentContextInfos->text();
+    ui.retranslateUi(this);
+    ui.lCurrentContextInfos->setText(context);
+    ui.lTargetPathInfos->setText(m_targetPath);
+    m_sourceTextView->setTitle(tr("Source Text..."));
+    m_guessesView->setTitle(tr("Guesses..."));
+    m_releaseApplyButton->setToolTip(tr("Release and Apply Target"));
+    m_applySourceButton->setToolTip(tr("Apply Source"));
+    m_applyTargetButton->setToolTip(tr("Apply Target"));
+    for (QComboBox *box : { ui.cbTSSource, ui.cbTSTarget }) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QString code = box->itemData(i).toString();
+            box->setItemText(i, code.isEmpty() ? tr("Choose a language") : CountryMessages::languageName(code));
+        }
+    }
+    updateLabelInformations();
 }
 
 void UITraductor::closeEvent(QCloseEvent *event)

@@ -133,6 +133,8 @@ protected slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Follows the interface language like the other windows, when the program switches it.
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class tst_UITraductorExchange;
@@ -143,6 +145,7 @@ private:
     friend class tst_MainWindowTraductor;
     friend class tst_UITraductor;
 
+    void retranslate();
     void importWebCsv();
     void importAppCsv();
     void exportWebCsv();
@@ -187,6 +190,8 @@ private:
     QStringList m_filesMask;
     QString m_sourceLocale;
     QString m_targetLocale;
+    // The target file of the domain and language last opened, loaded or not; empty without a language.
+    QString m_targetFile;
     QString m_qmPath;
     DetailledView *m_sourceTextView = nullptr;
     DetailledView *m_guessesView = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/HelpAccess.h"
+#include "app/SettingsSaving.h"
 #include "util/CountryMessages.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/SystemInfo.h"
@@ -84,8 +85,9 @@ AppPreferencesDialog::AppPreferencesDialog(QWidget *parent)
 
     ui->cbImageAlwaysShowDialog->setChecked(images.getOpenDialogWhenImageDragging());
     ui->lwImageFormat->addItems(ApplicationSettings::getWritableImageFormats());
+    // Stored in any case: a fresh settings file says "jpeg", and the format is used in upper case.
     const QList<QListWidgetItem *> format =
-        ui->lwImageFormat->findItems(images.getDefaultFormatForImageDragging(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ui->lwImageFormat->findItems(images.getDefaultFormatForImageDragging(), Qt::MatchFixedString);
     if (!format.isEmpty())
         ui->lwImageFormat->setCurrentItem(format.first());
     else if (ui->lwImageFormat->count() > 0)
@@ -298,6 +300,7 @@ void AppPreferencesDialog::accept()
     app->flash_vectorisation_settings.flash_font_thickness = ui->sbTickness->value();
     app->flash_vectorisation_settings.flash_font_sharpness = ui->sbSharpness->value();
 
-    app->save();
+    // The choices are in force for this run all the same; the user learns they will not last.
+    saveApplicationSettings(this);
     QDialog::accept();
 }

@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/ApplicationSettings.h"
+#include "app/SettingsSaving.h"
 #include "app/UserSettings.h"
 #include "app/VersionEntry.h"
 #include "backup/QtCopyDialog.h"
@@ -204,11 +205,17 @@ void UsersChoiceDlg::reject()
     if (continueFlag) {
         if (ui->edit_login->count() == 0)
             *continueFlag = false;
+        // A site that a rename closed is the caller's to reopen: the program had it open.
         WebProject *project = WebProject::currentProject();
-        if (project && !project->isOpen())
+        if (project && !project->isOpen() && !m_siteClosedByRename)
             *continueFlag = false;
     }
     QDialog::reject();
+}
+
+QString UsersChoiceDlg::nameAfterRenames(const QString &name) const
+{
+    return m_renames.value(name, name);
 }
 
 void UsersChoiceDlg::closeEvent(QCloseEvent *event)
@@ -225,11 +232,25 @@ void UsersChoiceDlg::editCurrentUser()
     UserSettings *user = settings()->getUserSettings(name, false);
     if (!user)
         return;
+    const auto siteOpen = []() {
+        WebProject *project = WebProject::currentProject();
+        return project && project->isOpen();
+    };
+    const bool siteWasOpen = siteOpen();
     const bool confirmed = editUserHosting(user, parentWidget());
     if (confirmed)
-        settings()->save();
+        saveApplicationSettings(this);
     // A renamed web space's folder has moved even when its settings could not be saved.
     if (user->getName() != name) {
+        // Kept from each first name to the latest one, through every rename in between.
+        for (auto it = m_renames.begin(); it != m_renames.end(); ++it) {
+            if (it.value() == name)
+                it.value() = user->getName();
+        }
+        if (!m_renames.contains(name))
+            m_renames.insert(name, user->getName());
+        if (siteWasOpen && !siteOpen())
+            m_siteClosedByRename = true;
         refreshUsers();
         selectUser(user->getName());
     }
@@ -258,13 +279,15 @@ void UsersChoiceDlg::removeCurrentUser()
 
     if (WebProject *project = WebProject::currentProject())
         project->closeProject(1);
+    // Closed by the removal, the site is not carried on after a cancel.
+    m_siteClosedByRename = false;
 
     const QString newName = removedFolderName(name);
     if (QDir(dataFolder).rename(name, newName)) {
         // A web space created later under this name must not find this one's settings.
         settings()->forgetUserSettings(name);
         settings()->setRecentUser(QString());
-        settings()->save();
+        saveApplicationSettings(this);
     } else {
         StylizedMessageBox::information(this, getApplicationName(),
                                         tr("The web space %1 could not be renamed %2 in %3.").arg(name, newName, dataFolder),

@@ -3,6 +3,7 @@
 #include "publishing/WebSpace.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -31,6 +32,11 @@ public:
     QString chosenUser() const { return m_chosenUser; }
     // The hosting record of the chosen web space, resolved on OK.
     const WebSpace &chosenWebSpace() const { return m_chosenWebSpace; }
+    // Whether renaming a web space here closed the site that was open when the chooser opened: after
+    // a cancel the caller carries on with that site, found through nameAfterRenames.
+    bool siteClosedByRename() const { return m_siteClosedByRename; }
+    // The name a web space has now, after the renames made in this chooser.
+    QString nameAfterRenames(const QString &name) const;
 
     // Refills the list; the name to make current: the recent web space, else the first one.
     QString refreshUsers();
@@ -67,4 +73,6 @@ private:
     StylizedButton *addButton = nullptr;
     StylizedButton *removeButton = nullptr;
     WebSpace m_chosenWebSpace;
+    QMap<QString, QString> m_renames; // former name -> new name
+    bool m_siteClosedByRename = false;
 };

@@ -77,6 +77,9 @@ private slots:
     void languageSwitch();
     void closeAndDestroy();
     void noCollection();
+    void unreadableCollection_data();
+    void unreadableCollection();
+    void noProductsFolder();
 
 private:
     bool install(HelpCollection::Languages languages);
@@ -335,6 +338,61 @@ void TestHelpAccess::noCollection()
     // Switching the language needs no collection and says nothing.
     setHelpLanguage(QStringLiteral("en"));
     QCOMPARE(messages.size(), 2);
+}
+
+void TestHelpAccess::unreadableCollection_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("garbage"); // else cut in half
+    QTest::newRow("cut collection") << "manual.qhc" << false;
+    QTest::newRow("garbage collection") << "manual.qhc" << true;
+}
+
+// Told as for a missing collection, never an empty help window.
+void TestHelpAccess::unreadableCollection()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, garbage);
+    const QString path = work.filePath(QStringLiteral("datas/doc/") + file);
+    QByteArray bytes = readFileBytes(path);
+    QVERIFY(bytes.size() > 1000);
+    if (garbage) {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 131 + 7) % 251);
+    } else {
+        bytes.truncate(bytes.size() / 2);
+    }
+    QVERIFY(QFile::remove(path));
+    writeFileBytes(path, bytes);
+    QStringList messages;
+    modal.reset();
+    modal = std::make_unique<ModalAnswers>([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+            messages << box->mainText();
+        else
+            messages << QString::fromLatin1(dialog->metaObject()->className());
+        return int(QDialogButtonBox::Ok);
+    });
+
+    openHelpWindow();
+    QVERIFY(!showHelpTopic(QStringLiteral("intro")));
+    QCOMPARE(messages, QStringList(2, QStringLiteral("The help system will not be available.")));
+    QVERIFY(!HelpWindow::isOpen());
+    QVERIFY(helpWindows().isEmpty());
+}
+
+// The doc folder is found beside the products folder even when that one is missing or a file.
+void TestHelpAccess::noProductsFolder()
+{
+    const QString products = work.filePath(QStringLiteral("datas/products"));
+    QVERIFY(QDir(products).removeRecursively());
+    writeFileBytes(products, "not a folder");
+    openHelpWindow();
+    HelpWindow *window = shared();
+    QVERIFY(window);
+    QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+    QVERIFY(QFile::remove(products));
+    QVERIFY(QDir().mkpath(products));
 }
 
 QTEST_MAIN(TestHelpAccess)

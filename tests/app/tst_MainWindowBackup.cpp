@@ -365,7 +365,11 @@ void tst_MainWindowBackup::connexionBox()
     answers.boxAnswers = {answer};
     answers.checkConnexionBox = check;
     QFile::Permissions seen;
-    answers.whileRunning = [&](QDialog *) { seen = QFile::permissions(site() + "connexion_settings.xml"); };
+    QFile::Permissions seenFolder;
+    answers.whileRunning = [&](QDialog *) {
+        seen = QFile::permissions(site() + "connexion_settings.xml");
+        seenFolder = QFile::permissions(QDir::cleanPath(site()));
+    };
 
     window->getForm()->aBackupWebSite->trigger();
 
@@ -376,6 +380,8 @@ void tst_MainWindowBackup::connexionBox()
     if (packsSettings) {
         // The user bits mirror the owner's for the test's own files.
         QCOMPARE(seen & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(seenFolder & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         SitePublicationSettings packed;
         for (const auto &entry : readZip(archive)) {
             if (entry.first == "site_1/connexion_settings.xml") {

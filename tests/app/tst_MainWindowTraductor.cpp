@@ -246,6 +246,17 @@ void tst_MainWindowTraductor::releaseAndApplySwitchesTheInterface()
     QVERIFY(quit);
     quit->setTranslation(QStringLiteral("Beenden"));
     quit->setFinished(true);
+    // The editor's own texts, from its form and from its code.
+    QCOMPARE(editor->ui.aSave->text(), QStringLiteral("Enregistrer"));
+    QCOMPARE(editor->m_releaseApplyButton->toolTip(), QStringLiteral("Compiler et appliquer la cible"));
+    for (const auto &[source, german] : { std::pair { "Save", "Speichern" },
+                                          std::pair { "Release and Apply Target", "Freigeben und anwenden" } }) {
+        MessageItem *own = editor->m_targetModel->findMessage(QStringLiteral("UITraductor"), QLatin1String(source),
+                                                              QString());
+        QVERIFY(own);
+        own->setTranslation(QString::fromUtf8(german));
+        own->setFinished(true);
+    }
 
     editor->m_releaseApplyButton->click();
     QVERIFY2(answers.boxes.isEmpty(), qPrintable(answers.boxes.join(QLatin1Char('\n'))));
@@ -254,6 +265,10 @@ void tst_MainWindowTraductor::releaseAndApplySwitchesTheInterface()
     QCOMPARE(Translations::currentLanguage(), QStringLiteral("de"));
     QCOMPARE(form->actionQuit->text(), QStringLiteral("Beenden"));
     QVERIFY(form->actionQuit->text() != french);
+    // The editor follows like every other window, without being reopened.
+    QTRY_COMPARE(editor->ui.aSave->text(), QStringLiteral("Speichern"));
+    QCOMPARE(editor->m_releaseApplyButton->toolTip(), QStringLiteral("Freigeben und anwenden"));
+    QCOMPARE(editor->targetLocale(), QStringLiteral("de"));
     // A message German has not finished shows its English text.
     QCOMPARE(form->actionSite_properties->text(), QStringLiteral("Site properties"));
     QVERIFY(readFileBytes(ApplicationSettings::instance()->getSettingsFilePath())
@@ -271,6 +286,7 @@ void tst_MainWindowTraductor::releaseAndApplySwitchesTheInterface()
     editor->m_applySourceButton->click();
     QCOMPARE(Translations::currentLanguage(), QStringLiteral("en"));
     QCOMPARE(form->actionQuit->text(), QStringLiteral("Quit"));
+    QTRY_COMPARE(editor->ui.aSave->text(), QStringLiteral("Save"));
     editor->m_applyTargetButton->click();
     QCOMPARE(form->actionQuit->text(), QStringLiteral("Schließen"));
 

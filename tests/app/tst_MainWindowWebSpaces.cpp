@@ -46,6 +46,8 @@ struct Answers
     QString user;
     int choices = 0;
     bool editInChooser = false;   // a later chooser edits the current web space, then is accepted
+    QString editedInChooser;      // the web space it edits, when not the current one
+    bool cancelChooser = false;   // ... or cancelled
     QString typedName;            // null: the hosting dialog is cancelled
     int saveAnswer = QDialogButtonBox::No;
     QStringList saveQuestions;
@@ -63,13 +65,17 @@ struct Answers
         if (!(chooser && editInChooser) && answerStartDialog(dialog, user, choices, result))
             return result;
         if (chooser) {
+            if (!editedInChooser.isEmpty())
+                chooser->selectUser(editedInChooser);
             chooser->findChild<QPushButton *>(QStringLiteral("but_edit_user"))->click();
             auto *list = chooser->findChild<QComboBox *>(QStringLiteral("edit_login"));
             for (int row = 0; row < list->count(); ++row)
                 chooserEntries << list->itemData(row).toString();
             chooserCurrent = list->currentData().toString();
             afterEditContents = folderContents(afterEdit);
-            chooser->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            chooser->findChild<QDialogButtonBox *>()
+                ->button(cancelChooser ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)
+                ->click();
             return chooser->result();
         }
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
@@ -113,6 +119,8 @@ private slots:
 
     void renameFromChooser();
     void renameFromWindow();
+    void renameThenCancelCarriesOn_data();
+    void renameThenCancelCarriesOn();
     void refusedRenameKeepsSiteOpen_data();
     void refusedRenameKeepsSiteOpen();
 
@@ -238,6 +246,45 @@ void tst_MainWindowWebSpaces::renameFromWindow()
     QCOMPARE(window->getView()->getScene()->components.size(), 1);
     window->close();
     QVERIFY(!QFileInfo::exists(before));
+}
+
+void tst_MainWindowWebSpaces::renameThenCancelCarriesOn_data()
+{
+    QTest::addColumn<bool>("renameOwn");
+    QTest::newRow("the open site's web space") << true;
+    QTest::newRow("another web space") << false;
+}
+
+// The rename closes the open site to move files; the chooser's Cancel then goes on with that site,
+// as a Cancel without a rename does, where the program once ended.
+void tst_MainWindowWebSpaces::renameThenCancelCarriesOn()
+{
+    QFETCH(bool, renameOwn);
+    const QString user = renameOwn ? QStringLiteral("Own before") : QStringLiteral("Own");
+    auto window = startEditing(user);
+    QVERIFY(window);
+    if (!renameOwn)
+        makeWebSpace(QStringLiteral("Other"), 1);
+    answers.editInChooser = true;
+    answers.editedInChooser = renameOwn ? QString() : QStringLiteral("Other");
+    answers.cancelChooser = true;
+    answers.typedName = renameOwn ? QStringLiteral("Own after") : QStringLiteral("Other after");
+    answers.afterEdit = ApplicationSettings::instance()->getUserFolder(answers.typedName);
+    answers.saveAnswer = QDialogButtonBox::Yes;
+    window->getForm()->actionUsers_management->trigger();
+
+    QVERIFY(answers.hostingAccepted);
+    QCOMPARE(answers.saveQuestions.size(), 1);
+    QCOMPARE(answers.messages, QStringList());
+    QVERIFY(window->isVisible());
+    const QString carriedOn = renameOwn ? QStringLiteral("Own after") : user;
+    QCOMPARE(UserSession::instance().getUserName(), carriedOn);
+    QCOMPARE(ApplicationSettings::instance()->getRecentUser(), carriedOn);
+    QTRY_VERIFY(siteOpenIn(carriedOn));
+    // The page was saved before the move: the component added reopens with it.
+    QTRY_VERIFY(window->getView()->currentPage() != nullptr);
+    QCOMPARE(window->getView()->getScene()->components.size(), 1);
+    window->close();
 }
 
 void tst_MainWindowWebSpaces::refusedRenameKeepsSiteOpen_data()

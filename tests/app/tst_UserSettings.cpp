@@ -7,6 +7,8 @@
 #include "support/TempHome.h"
 
 #include <QSettings>
+
+#include <sys/stat.h>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +35,9 @@ private slots:
     void currentUserIsNeverCreated();
     void forgottenUserIsReadAgain();
     void otherDataFolderHasOwnUsers();
+    void passwordFileIsOwnerOnly_data();
+    void passwordFileIsOwnerOnly();
+    void unwritableFileIsReported();
 
 private:
     QString userFile(const QString &name) const
@@ -274,6 +279,61 @@ void TestUserSettings::otherDataFolderHasOwnUsers()
     app->setCustomDataFolder(first.path());
     QCOMPARE(app->getUserSettings(QStringLiteral("A"), false)->getRecentWebsiteIndex(), 1);
     app->setCustomDataFolder(QString());
+}
+
+void TestUserSettings::passwordFileIsOwnerOnly_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new web space") << false;
+    QTest::newRow("file and folder of an earlier save") << true;
+}
+
+// user.xml holds the FTP and database passwords: whatever the umask or the modes found, it is the
+// owner's alone, and so is its folder.
+void TestUserSettings::passwordFileIsOwnerOnly()
+{
+    QFETCH(bool, existing);
+    const QString name = QStringLiteral("private ") + QTest::currentDataTag();
+    const QString folder = ApplicationSettings::instance()->getUserFolder(name);
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (existing) {
+        QVERIFY(QDir().mkpath(folder));
+        writeFileBytes(userFile(name), "<user_settings/>");
+        QVERIFY(QFile::setPermissions(userFile(name), open));
+        QVERIFY(QFile::setPermissions(folder, open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    }
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
+    settings->getCustomConnectionSettings().ftp_settings.password.setValue(QStringLiteral("s3cret"));
+    const mode_t previous = ::umask(022);
+    const bool saved = settings->save();
+    ::umask(previous);
+    QVERIFY(saved);
+
+    // The user bits only mirror the owner's for the test's own files.
+    const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFile::permissions(userFile(name)) & ~user, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(QFile::permissions(QDir::cleanPath(folder)) & ~user,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Written as ever, the password enciphered.
+    const QByteArray bytes = readFileBytes(userFile(name));
+    QVERIFY(bytes.contains("<ftp_settings>"));
+    QVERIFY(!bytes.contains("s3cret"));
+    ApplicationSettings::instance()->forgetUserSettings(name);
+    QCOMPARE(ApplicationSettings::instance()->getUserSettings(name, false)
+                 ->getCustomConnectionSettings().ftp_settings.password.value(),
+             QStringLiteral("s3cret"));
+}
+
+// A folder in the file's place stops every user, root included.
+void TestUserSettings::unwritableFileIsReported()
+{
+    const QString name = QStringLiteral("blocked");
+    QVERIFY(QDir().mkpath(userFile(name)));
+    UserSettings settings(name);
+    QString error;
+    QVERIFY(!settings.save(&error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(QFileInfo(userFile(name)).isDir());
 }
 
 QTEST_MAIN(TestUserSettings)

@@ -84,8 +84,9 @@ void TestHelpPaths::pathsFollowWorkingAndProgramFolders()
     QVERIFY(QDir::setCurrent(previousFolder));
 
     QVERIFY(workFolder != QCoreApplication::applicationDirPath());
-    QCOMPARE(paths.outputFolder, workFolder + QStringLiteral("/datas/products/../doc/"));
-    QCOMPARE(paths.collectionFile, workFolder + QStringLiteral("/datas/products/../doc/manual.qhc"));
+    // The doc folder beside the products folder, whether that one exists or not.
+    QCOMPARE(paths.outputFolder, workFolder + QStringLiteral("/datas/doc/"));
+    QCOMPARE(paths.collectionFile, workFolder + QStringLiteral("/datas/doc/manual.qhc"));
     QCOMPARE(paths.sourceFolder, QCoreApplication::applicationDirPath() + QStringLiteral("/dochelpx/"));
     QCOMPARE(paths.language, QStringLiteral("fr"));
 }

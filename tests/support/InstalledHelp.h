@@ -11,9 +11,8 @@
 
 #include <memory>
 
-// Copies the collection's generated files (collection and compiled help) into <work>/datas/doc.
-// The program reaches that folder through datas/products/.., so the products folder must be a
-// real folder of the work folder (not a link elsewhere).
+// Copies the collection's generated files (collection and compiled help) into <work>/datas/doc,
+// the doc folder beside the products folder, which is made too for what else reads it.
 inline bool installHelpCollection(const HelpCollection &collection, const QString &work)
 {
     const QString target = work + QStringLiteral("/datas/doc/");

@@ -46,6 +46,7 @@ private slots:
     void appImport();
     void webImport();
     void failures();
+    void unreadableTargetIsNamed();
     void roundTrip_data();
     void roundTrip();
 
@@ -281,6 +282,28 @@ void tst_UITraductorExchange::failures()
     QCOMPARE(applied.count(), 0);
     // The imported translation stays in the saved target file.
     QCOMPARE(target("web_de.ts", "Web", "Send")->translation(), QStringLiteral("Abschicken"));
+}
+
+// A target file that does not load is never written over; the boxes name it.
+void tst_UITraductorExchange::unreadableTargetIsNamed()
+{
+    const QByteArray garbage = "this is no translation file";
+    QVERIFY(writeFileBytes(path("target/web_de.ts"), garbage));
+    QVERIFY(writeFileBytes(path("files/web.csv"), "\"Send\",\"Abschicken\"\n"));
+    // Also answers the parser's own report of the garbage.
+    ExchangeDialogs dialogs({ path("files/web.csv") });
+    UITraductor *editor = open();
+    editor->ui.pbWebImport->click();
+
+    const QString unsaved = "|An error occure while saving file :\n" + path("target/web_de.ts");
+    QCOMPARE(dialogs.boxes.first(), "|Can't load target file:\n" + path("target/web_de.ts"));
+    QVERIFY(dialogs.boxes.contains(unsaved));
+    for (const QString &box : std::as_const(dialogs.boxes)) {
+        if (box.contains(QStringLiteral("while saving file")))
+            QCOMPARE(box, unsaved);
+    }
+    QCOMPARE(dialogs.boxes.last(), QStringLiteral("CSV Import...|Failed to import the translations."));
+    QCOMPARE(fileBytes(path("target/web_de.ts")), garbage);
 }
 
 void tst_UITraductorExchange::roundTrip_data()

@@ -100,6 +100,9 @@ private slots:
     void imageSizes_data();
     void imageSizes();
     void imageQualityAndDragging();
+    void draggedImageFormat_data();
+    void draggedImageFormat();
+    void unsavedSettingsAreTold();
     void gridOffKeepsStep();
     void gridOnStoresSlider();
     void textVectorisation();
@@ -711,7 +714,6 @@ void TestAppPreferencesDialog::imageQualityAndDragging()
     QCOMPARE(quality->value(), 75);
     QCOMPARE(percent->text(), QStringLiteral("75 %"));
     QCOMPARE(formats->count(), ApplicationSettings::getWritableImageFormats().size());
-    // The stored "jpeg" matches no row exactly: the first row stands for it.
     QCOMPARE(formats->currentItem()->text(), QStringLiteral("JPEG"));
     QVERIFY(!always->isChecked() && formats->isEnabled());
 
@@ -723,6 +725,65 @@ void TestAppPreferencesDialog::imageQualityAndDragging()
     QCOMPARE(images.getDefaultQuality(), 60);
     QVERIFY(images.getOpenDialogWhenImageDragging());
     QCOMPARE(images.getDefaultFormatForImageDragging(), QStringLiteral("JPEG"));
+}
+
+void TestAppPreferencesDialog::draggedImageFormat_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+
+    // Stored in any case: the format is used in upper case.
+    QTest::newRow("fresh jpeg") << "jpeg" << "JPEG";
+    QTest::newRow("png") << "png" << "PNG";
+    QTest::newRow("PNG") << "PNG" << "PNG";
+    QTest::newRow("mixed case") << "Png" << "PNG";
+    QTest::newRow("not offered") << "gif" << "JPEG";
+}
+
+void TestAppPreferencesDialog::draggedImageFormat()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QVERIFY(ApplicationSettings::getWritableImageFormats().contains(QStringLiteral("PNG")));
+    ImageSettings &images = ApplicationSettings::instance()->getImageSettings();
+    images.setImageDragging(false, stored);
+    Host host;
+    AppPreferencesDialog dialog(&host.window);
+    QCOMPARE(child<QListWidget>(&dialog, QStringLiteral("lwImageFormat"))->currentItem()->text(), shown);
+    clickButton(&dialog, QDialogButtonBox::Ok);
+    QCOMPARE(images.getDefaultFormatForImageDragging(), shown);
+    QVERIFY(readFileBytes(ApplicationSettings::instance()->getSettingsFilePath())
+                .contains("<default_format_for_image_dragging val=\"" + shown.toLatin1() + "\"/>"));
+}
+
+// A folder in the settings file's place: no user, root included, can write it.
+void TestAppPreferencesDialog::unsavedSettingsAreTold()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString file = settings->getSettingsFilePath();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QStringList texts;
+    ModalAnswers modal([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+            texts << box->mainText() << box->infoText() << box->extraText();
+        return int(QDialogButtonBox::Ok);
+    });
+    Host host;
+    AppPreferencesDialog dialog(&host.window);
+    child<QSlider>(&dialog, QStringLiteral("sQuality"))->setValue(42);
+    clickButton(&dialog, QDialogButtonBox::Ok);
+    QVERIFY(QDir(file).removeRecursively());
+
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts.at(0), QStringLiteral("The settings could not be saved in %1.").arg(file));
+    // Why, as the file system says it.
+    QVERIFY2(!texts.at(1).isEmpty(), qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(texts.at(2), QStringLiteral("The changes last only until the program ends."));
+    // In force for this run, not on disk.
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(settings->getImageSettings().getDefaultQuality(), 42);
+    QVERIFY(!QFile::exists(file));
 }
 
 void TestAppPreferencesDialog::gridOffKeepsStep()

@@ -147,6 +147,7 @@ private slots:
     void removedWebSpaceLeavesNoSettings_data();
     void removedWebSpaceLeavesNoSettings();
     void renamedWebSpaceIsListedEvenUnsaved();
+    void renameKeptWhenHostingIsCancelled();
     void migrationOfferFollowsFolders();
     void migrationCancelChangesNothing();
     void migrationIntoFreshDataFolder();
@@ -659,6 +660,42 @@ void TestUsersChoiceDlg::renamedWebSpaceIsListedEvenUnsaved()
     QCOMPARE(currentEntry(dialog), QStringLiteral("Moved"));
     QCOMPARE(ApplicationSettings::instance()->getUserSettings(QStringLiteral("Moved"), false)->getName(),
              QStringLiteral("Moved"));
+}
+
+// The name is applied first: a later field refused, then Cancel, leaves the folder moved, and the
+// record and the list follow it.
+void TestUsersChoiceDlg::renameKeptWhenHostingIsCancelled()
+{
+    makeWebSpace(QStringLiteral("Before"), QStringLiteral("custom"));
+    ApplicationSettings::instance()->setRecentUser(QStringLiteral("Before"));
+    bool refused = false;
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
+            QCoreApplication::processEvents();
+            // No FTP login: the pass stops after the rename.
+            properties->leWebSpaceName->setText(QStringLiteral("After"));
+            properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            refused = properties->result() != QDialog::Accepted;
+            properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+            return properties->result();
+        }
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+            return click(box, QDialogButtonBox::Ok);
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            return int(QMessageBox::Ok);
+        return 0;
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    child<QPushButton>(&dialog, "but_edit_user")->click();
+    QVERIFY(refused);
+    QVERIFY(!QFileInfo::exists(dataFolder() + QStringLiteral("Before")));
+    QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("After/user.xml")));
+    QCOMPARE(entries(dialog), QStringList(QStringLiteral("After")));
+    QCOMPARE(currentEntry(dialog), QStringLiteral("After"));
+    QCOMPARE(ApplicationSettings::instance()->getUserSettings(QStringLiteral("After"), false)->getName(),
+             QStringLiteral("After"));
+    QCOMPARE(ApplicationSettings::instance()->getRecentUser(), QStringLiteral("After"));
+    QCOMPARE(dialog.nameAfterRenames(QStringLiteral("Before")), QStringLiteral("After"));
 }
 
 void TestUsersChoiceDlg::makeVersion2Folder()

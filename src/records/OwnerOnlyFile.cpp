@@ -1,0 +1,43 @@
+#include "records/OwnerOnlyFile.h"
+
+#include "records/XmlMapping.h"
+#include "util/FileSystemUtil.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString &tag, QString *error)
+{
+    if (path.isEmpty())
+        return false;
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QFileInfo info(path);
+    const QString fileName = info.fileName();
+    // A file without the owner's write permission is read-only, whoever runs us.
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+        return fail(QStringLiteral("no write access on %1").arg(fileName));
+    FileSystemUtil::mkpath(path);
+    const QString folder = info.absolutePath();
+    if (QFileInfo(folder).isDir()
+        && !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return fail(QStringLiteral("can't restrict the access to %1").arg(folder));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString() + QStringLiteral(" (") + fileName + QStringLiteral(")"));
+    // On the new file before anything is written; it then replaces the former one whatever its mode.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason + QStringLiteral(" (") + fileName + QStringLiteral(")"));
+    }
+    // The same bytes as the record's ordinary file: header line, then the record in UTF-8.
+    const QByteArray bytes = record.toString(tag.isEmpty() ? record.tagName() : tag, true).toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return fail(QStringLiteral("can't write %1: %2").arg(fileName, file.errorString()));
+    return true;
+}

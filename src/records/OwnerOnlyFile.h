@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class XmlMapping;
+
+// Writes a record that holds a password so that its owner alone can read it: the file is 0600 from
+// its first byte on and its folder 0700, and a file or folder left more open by earlier saves is
+// tightened. Otherwise as XmlMapping::saveToFile: the former file is replaced only once everything
+// was written, and an empty tag means the record's own.
+bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString &tag = QString(),
+                         QString *error = nullptr);
