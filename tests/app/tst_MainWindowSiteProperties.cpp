@@ -25,6 +25,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/HeadlessBrowser.h"
+#include "support/FtpPublication.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -90,6 +91,22 @@ bool makeTextSite(const QString &folder, bool flash, bool mobile)
     return done && home;
 }
 
+// The open site published to the server as the main window runs a publication: the site's
+// signals held and no current project while it runs.
+bool publishOpenSite(const FtpTestServer &server, QString *error)
+{
+    WebProject *project = WebProject::currentProject();
+    PublicationRequest request;
+    request.project = project;
+    request.WorkPath = project->projectContext().distantPath();
+    const bool blocked = project->blockSignals(true);
+    WebProject::setCurrentProject(nullptr);
+    const bool published = publishRequestToFtpTestServer(request, server, error);
+    WebProject::setCurrentProject(project);
+    project->blockSignals(blocked);
+    return published;
+}
+
 // The languages of the page panel's language bar, in order.
 QStringList barLanguages(MainWindow *window)
 {
@@ -120,6 +137,7 @@ private slots:
     void withoutSiteNothingOpens();
     void renderingKeptWhenTitleTyped_data();
     void renderingKeptWhenTitleTyped();
+    void siteMadeHtmlKeepsItsScripts();
 
 private:
     bool openSite(const std::function<bool(const QString &)> &make = makeFrenchEnglishSite);
@@ -352,6 +370,68 @@ document.getElementById('out').textContent=JSON.stringify({text:d.body.innerText
     QVERIFY2(text.contains(QStringLiteral("Harbour lights at dusk")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("Flash"), Qt::CaseInsensitive), qPrintable(text));
     QCOMPARE(shownPage.value(QStringLiteral("flash")).toBool(), false);
+}
+
+// A Flash site made an HTML site and published three times, a text edited between the runs: the
+// site's scripts stay in every run's work folder and on the server, and the server holds just
+// what the run generated.
+void tst_MainWindowSiteProperties::siteMadeHtmlKeepsItsScripts()
+{
+    QVERIFY(openSite([](const QString &folder) { return makeTextSite(folder, true, false); }));
+    WebProject *project = WebProject::currentProject();
+    answer = [](QDialog *dialog) {
+        auto *properties = qobject_cast<WebSitePropertiesDlg *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        QComboBox *rendering = properties->form().cb_type_rendering;
+        rendering->setCurrentIndex(rendering->findText(QStringLiteral("Generate CSS3/HTML pages")));
+        properties->form().buttonBox->button(QDialogButtonBox::Ok)->click();
+        return properties->result();
+    };
+    window->getForm()->actionSite_properties->trigger();
+    QVERIFY(project->hasHtmlVersion() && !project->hasFlashVersion());
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    const QString work = project->projectContext().distantPath();
+    const QString www = server.rootPath() + QStringLiteral("/www/");
+    const QStringList scripts = {"dalvorinthe_m.js", "excanvas.js",    "kx_photo_album.js", "kx_swfobject.js",
+                                 "kx_blog.js",       "kx_search.js",   "kx_loading.gif",    "kx_md5.js",
+                                 "kx_dynmenu.js",    "kx_emarket.js",  "kx_dlg_emarket.js"};
+    for (int run = 1; run <= 3; ++run) {
+        const int logStart = server.logSize();
+        QString error;
+        QVERIFY2(publishOpenSite(server, &error), qPrintable(QStringLiteral("run %1: ").arg(run) + error));
+
+        QStringList generated = filesUnder(work);
+        generated.removeAll(QStringLiteral("dalvorinthe_synchronization.xml"));
+        for (const QString &script : scripts)
+            QVERIFY2(generated.contains(script), qPrintable(QStringLiteral("run %1 lacks %2").arg(run).arg(script)));
+        QVERIFY(readFileBytes(work + QStringLiteral("index.html")).contains("dalvorinthe_m.js"));
+        QSet<QString> generatedNames;
+        for (const QString &name : std::as_const(generated))
+            generatedNames.insert(QFileInfo(name).fileName());
+        for (const QString &line : server.log(logStart)) {
+            if (line.startsWith(QLatin1String("DELE ")))
+                QVERIFY2(!generatedNames.contains(QFileInfo(line.mid(5)).fileName()),
+                         qPrintable(QStringLiteral("run %1: ").arg(run) + line));
+        }
+        QCOMPARE(filesUnder(www), generated);
+        for (const QString &name : std::as_const(generated)) {
+            // The connection include is filled with the host's settings on its way.
+            if (name != QLatin1String("tessaline_private/connexion.inc.php"))
+                QVERIFY2(readFileBytes(www + name) == readFileBytes(work + name), qPrintable(name));
+        }
+
+        WebPageData *home = project->getPage(kHome);
+        QVERIFY(home && !home->components().isEmpty());
+        auto *text = dynamic_cast<VrenkDataText *>(home->components().last());
+        QVERIFY(text);
+        text->getLanguageData(QString())->text = kTextStart + QStringLiteral("Harbour lights, edit %1").arg(run);
+        home->markModified();
+        QVERIFY(home->save());
+    }
+    QVERIFY(readFileBytes(www + QStringLiteral("index.html")).contains("edit 2"));
 }
 
 QTEST_MAIN(tst_MainWindowSiteProperties)
