@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+class ColourPalette;
 class GenerationContext;
 class GenerationState;
 class ModificationStamp;
@@ -73,6 +74,11 @@ public:
     // Says on the console that a file could not be built, then forgets it as above.
     void reportFileFailed(const QString &name);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
+    // Names the theme palette that colours resolve with in this run. Pages and component files
+    // add it to the identifiers they are checked with, so that a new theme makes them again
+    // while their own stamps, and their files in the project, stay as they are.
+    const QString &themeStamp() const { return m_themeStamp; }
+    static QString themeStampOf(const ColourPalette &palette);
     // Produces the queued images; the number of jobs worked.
     int produceImages();
 
@@ -108,6 +114,7 @@ private:
     PublicationRequest *m_request = nullptr;
     int m_rebuiltCount = 0;
     QString m_siteKey;
+    QString m_themeStamp;
     QVector<ImageJob> m_imageJobs;
     QStringList m_generatedFiles;
     // The same names, for the membership test of every registration.
