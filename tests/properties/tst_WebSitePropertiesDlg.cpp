@@ -846,6 +846,9 @@ void TestWebSitePropertiesDlg::grab()
     general.setScreenshotEnabled(true);
     general.setScreenshotAuto(false);
     general.setGlobalHeadCode(QStringLiteral("<meta name=\"robots\" content=\"index\">"));
+    // An HTML site, as every new site is.
+    general.setHasWebRenderingFlash(false);
+    general.setHasMobileVersion(false);
     auto dialog = open(general, languages(true, {"en", "de", "fr"}), QStringLiteral("en"));
     // Every page side by side.
     QList<QImage> pages;
