@@ -7162,8 +7162,8 @@ Error: %2</translation>
         <translation>Web XML page compression</translation>
     </message>
     <message>
-        <source>Quorvastelle allows you to generate an HTML version of your Website in parallel with the classic version (Flash format).&lt;br&gt;HTML rendering will increase significantly the loading speed of your Website and will make it visible on mobile technology such as the iPhone.&lt;br&gt;&lt;b&gt; This feature is currently at the experimental stage. NO technical support is actually provided on this feature and it is inadvisable to use it on a Website in production.&lt;/b&gt;</source>
-        <translation>Quorvastelle allows you to generate an HTML version of your Website in parallel with the classic version (Flash format).&lt;br&gt;HTML rendering will increase significantly the loading speed of your Website and will make it visible on mobile technology such as the iPhone.&lt;br&gt;&lt;b&gt; This feature is currently at the experimental stage. NO technical support is actually provided on this feature and it is inadvisable to use it on a Website in production.&lt;/b&gt;</translation>
+        <source>Quorvastelle generates the pages of your Website in HTML/CSS3, which every current browser shows.&lt;br&gt;&lt;b&gt;No current browser runs Flash: with &quot;Generate Flash pages&quot; your visitors only see a request to install the Flash plugin, and with &quot;Flash + CSS3/HTML for mobile&quot; they are sent on to the HTML pages.&lt;/b&gt;</source>
+        <translation>Quorvastelle generates the pages of your Website in HTML/CSS3, which every current browser shows.&lt;br&gt;&lt;b&gt;No current browser runs Flash: with &quot;Generate Flash pages&quot; your visitors only see a request to install the Flash plugin, and with &quot;Flash + CSS3/HTML for mobile&quot; they are sent on to the HTML pages.&lt;/b&gt;</translation>
     </message>
 </context>
 <context>

@@ -7388,8 +7388,8 @@ Erreur : %2</translation>
         <translation>Compression des pages XML</translation>
     </message>
     <message>
-        <source>Quorvastelle allows you to generate an HTML version of your Website in parallel with the classic version (Flash format).&lt;br&gt;HTML rendering will increase significantly the loading speed of your Website and will make it visible on mobile technology such as the iPhone.&lt;br&gt;&lt;b&gt; This feature is currently at the experimental stage. NO technical support is actually provided on this feature and it is inadvisable to use it on a Website in production.&lt;/b&gt;</source>
-        <translation>Quorvastelle peut générer une version HTML de votre site en parallèle de la version classique (format Flash).&lt;br&gt;Le rendu HTML accélère nettement le chargement de votre site et le rend visible sur les mobiles comme l'iPhone.&lt;br&gt;&lt;b&gt; Cette fonction est encore expérimentale. Aucune assistance technique n'est assurée pour elle et il est déconseillé de l'utiliser sur un site en production.&lt;/b&gt;</translation>
+        <source>Quorvastelle generates the pages of your Website in HTML/CSS3, which every current browser shows.&lt;br&gt;&lt;b&gt;No current browser runs Flash: with &quot;Generate Flash pages&quot; your visitors only see a request to install the Flash plugin, and with &quot;Flash + CSS3/HTML for mobile&quot; they are sent on to the HTML pages.&lt;/b&gt;</source>
+        <translation>Quorvastelle génère les pages de votre site en HTML/CSS3, que tous les navigateurs actuels affichent.&lt;br&gt;&lt;b&gt;Aucun navigateur actuel n'exécute Flash : avec « Générer des pages Flash », vos visiteurs ne voient qu'une invitation à installer le plugin Flash, et avec « Flash + CSS3/HTML pour mobiles », ils sont renvoyés vers les pages HTML.&lt;/b&gt;</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,9 @@
 #include "theme/WebSiteGlobalSettings.h"
 #include "util/FileSystemUtil.h"
 #include "util/ImageTransformParams.h"
+#include "widgets/ColourPalette.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +45,15 @@ ProjectGeneration::ProjectGeneration(QObject *parent, PublicationRequest *reques
 {
     const QByteArray root = request ? request->webSpace.getRootInternetAddress().toUtf8() : QByteArray();
     m_siteKey = QString::number(qChecksum(root), 16);
+    m_themeStamp = themeStampOf(themePalette());
+}
+
+QString ProjectGeneration::themeStampOf(const ColourPalette &palette)
+{
+    QByteArray colours;
+    for (const QColor &colour : palette.colors())
+        colours += colour.name(QColor::HexArgb).toLatin1() + ';';
+    return QString::fromLatin1(QCryptographicHash::hash(colours, QCryptographicHash::Md5).toHex().left(8));
 }
 
 void ProjectGeneration::stopTask()
@@ -59,6 +70,7 @@ bool ProjectGeneration::buildModifiedElements()
     m_generatedFiles.clear();
     m_generatedNames.clear();
     m_reportedDamage.clear();
+    m_themeStamp = themeStampOf(themePalette());
 
     WebProject *project = getProject();
     if (project && project->hasFlashVersion() && project->fontsGlyphs()) {

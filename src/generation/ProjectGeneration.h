@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+class ColourPalette;
 class GenerationContext;
 class GenerationState;
 class ModificationStamp;
@@ -75,6 +76,11 @@ public:
     // Says once per run on the console that a component of a page is damaged and left out.
     void reportDamagedComponent(const QString &page, const QString &component, const QString &why);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
+    // Names the theme palette that colours resolve with in this run. Pages and component files
+    // add it to the identifiers they are checked with, so that a new theme makes them again
+    // while their own stamps, and their files in the project, stay as they are.
+    const QString &themeStamp() const { return m_themeStamp; }
+    static QString themeStampOf(const ColourPalette &palette);
     // Produces the queued images; the number of jobs worked.
     int produceImages();
 
@@ -110,6 +116,7 @@ private:
     PublicationRequest *m_request = nullptr;
     int m_rebuiltCount = 0;
     QString m_siteKey;
+    QString m_themeStamp;
     QVector<ImageJob> m_imageJobs;
     QStringList m_generatedFiles;
     // The same names, for the membership test of every registration.

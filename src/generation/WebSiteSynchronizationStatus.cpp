@@ -116,6 +116,15 @@ void WebSiteSynchronizationStatus::recordPublished(const QString &name, const QS
     setElement(name, element);
 }
 
+bool WebSiteSynchronizationStatus::keepProduced(const QString &name)
+{
+    const auto found = m_elements.find(name);
+    if (found == m_elements.end())
+        return false;
+    found->setSeen(true);
+    return true;
+}
+
 void WebSiteSynchronizationStatus::setAllSeen(bool seen)
 {
     for (SynchroElement &element : m_elements)

@@ -83,6 +83,9 @@ public:
     bool checkReference(const SynchroStamp *reference, const WebProject *project, const QString &targetKey,
                         const QString &language, const QString &name);
     void recordPublished(const QString &name, const QString &id, bool seen);
+    // Marks a recorded element as produced by this run, keeping its identifier; false when the
+    // status does not hold it.
+    bool keepProduced(const QString &name);
     void setAllSeen(bool seen);
     // Elements not seen in this run, and seen ones whose identifier changed.
     bool collectChanges(QStringList &stale, QStringList &changed) const;

@@ -115,7 +115,7 @@ void WebLibraries::map(XmlMappingStream &stream)
 {
     mapObject(stream, QStringLiteral("web_libraries"), web_libraries);
     if (stream.isReading())
-        update();
+        m_changedOnReading = update();
 }
 
 void WebLibraries::addLibrary(QSet<QString> &wanted, const QString &ref, const QString &prefix)
@@ -127,20 +127,38 @@ void WebLibraries::addLibrary(QSet<QString> &wanted, const QString &ref, const Q
     for (MultilangReference &entry : web_libraries) {
         if (entry.getRef() == ref) {
             // A name dropped on reading as unsafe would leave the file out of every run.
-            if (entry.publication().isEmpty())
+            if (entry.publication().isEmpty()) {
                 entry.setPublication(prefix + file);
+                m_changed = true;
+            }
+            if (entry.modification().isEmpty())
+                giveStamp(entry);
             return;
         }
     }
     MultilangReference entry(ref);
     entry.setPublication(prefix + file);
+    giveStamp(entry);
     web_libraries.append(entry);
+    m_changed = true;
 }
 
-void WebLibraries::update()
+void WebLibraries::giveStamp(MultilangReference &entry)
+{
+    // A run holds a file up to date only by its stamp: without one the file would be written by
+    // one run and taken for a leftover, and removed from the site, by the next.
+    const QString publication = entry.publication();
+    entry.setModified(true);
+    entry.commitModification();
+    entry.setPublication(publication);
+    m_changed = true;
+}
+
+bool WebLibraries::update()
 {
     if (!m_owner)
-        return;
+        return false;
+    m_changed = false;
     QSet<QString> wanted;
     for (const LibraryFile &library : kLibraryFiles) {
         if (isWanted(library.needs, m_owner))
@@ -148,7 +166,9 @@ void WebLibraries::update()
     }
     // Every entry of a file no longer needed goes, repeats included: a ref that
     // is not in the table must never name a file to copy into the site.
-    web_libraries.removeIf([&wanted](const MultilangReference &entry) { return !wanted.contains(entry.getRef()); });
+    if (web_libraries.removeIf([&wanted](const MultilangReference &entry) { return !wanted.contains(entry.getRef()); }))
+        m_changed = true;
+    return m_changed;
 }
 
 bool WebLibraries::scanLatestVersion(const QString &libraryFolder, MultilangReference &entry, bool *changed,

@@ -25,8 +25,11 @@ public:
     void setOwner(WebProject *owner) { m_owner = owner; }
     const XmlMappingVector<MultilangReference> &libraries() const { return web_libraries; }
 
-    // Brings the entries in line with what the site's renderings and host need.
-    void update();
+    // Brings the entries in line with what the site's renderings and host need, every entry
+    // with a stamp; true when the list changed.
+    bool update();
+    // The update that ended reading changed the list: the project file is behind.
+    bool changedOnReading() const { return m_changedOnReading; }
     // Follows newer numbered copies of the installation; fills the list with the
     // site names of the entries that changed.
     bool collectUpdatedLibraries(QStringList &updated);
@@ -47,9 +50,12 @@ public:
 
 private:
     void addLibrary(QSet<QString> &wanted, const QString &ref, const QString &prefix);
+    void giveStamp(MultilangReference &entry);
     void writeLibraryFile(ProjectGeneration *generation, MultilangReference &entry, const QString &folder);
     bool fillSpecialIdentifier(const QString &path);
 
     WebProject *m_owner = nullptr;
     XmlMappingVector<MultilangReference> web_libraries;
+    bool m_changed = false;
+    bool m_changedOnReading = false;
 };

@@ -119,9 +119,11 @@ void WebPageData::generate(GenerationContext *context, bool *upToDate)
     // Every element is passed to the run, and the page counts as current only
     // when each of them is: a stale file is never left behind a current one.
     bool current = true;
+    // Colours from the theme are written into the page: a page made with another theme is not current.
+    const QString theme = run && !run->themeStamp().isEmpty() ? QLatin1Char('~') + run->themeStamp() : QString();
     const auto check = [&](const PageReference &stamp, const QString &name, const QString &modification) {
         PageReference element(stamp);
-        element.setModification(modification);
+        element.setModification(modification + theme);
         element.setPublication(name);
         const bool ok = run && run->isElementUpToDate(context, &element, QString());
         current = current && ok;

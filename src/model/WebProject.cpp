@@ -932,6 +932,9 @@ bool WebProject::updateToCurrentVersion()
     }
     if (m_webLibraries) {
         QStringList updated;
+        // Entries stamped or brought in line when the file was read are kept from now on.
+        if (m_webLibraries->changedOnReading())
+            changed = true;
         if (m_webLibraries->collectUpdatedLibraries(updated))
             changed = true;
     }

@@ -131,10 +131,12 @@ WebSitePropertiesDlg::WebSitePropertiesDlg(QWidget *parent, const QString &pageN
     ui->cb_type_rendering->addItem(tr("Generate Flash pages"), kFlashBit);
     ui->cb_type_rendering->addItem(tr("Generate CSS3/HTML pages"), kMobileBit);
     ui->cb_type_rendering->addItem(tr("Flash + CSS3/HTML for mobile"), kFlashBit | kMobileBit);
-    int rendering = (general.hasMobileVersion() ? kMobileBit : 0) | (general.hasWebRenderingFlash() ? kFlashBit : 0);
-    if (rendering == 0)
-        rendering = kFlashBit;
+    // A site without the Flash flag is an HTML site, whatever its other flag says.
+    int rendering = kMobileBit;
+    if (general.hasWebRenderingFlash())
+        rendering = general.hasMobileVersion() ? kFlashBit | kMobileBit : kFlashBit;
     ui->cb_type_rendering->setCurrentIndex(ui->cb_type_rendering->findData(rendering));
+    shownRendering = ui->cb_type_rendering->currentIndex();
 
     for (QAction *action : ui->toolBar->actions())
         connect(action, &QAction::triggered, this, &WebSitePropertiesDlg::changePage);
@@ -432,10 +434,11 @@ void WebSitePropertiesDlg::accept()
     general.setGlobalHeadCode(ui->edit_head_code->toPlainText());
     general.setUsePatchFfToOpenLink(ui->cb_use_FF_patch_to_open_links->isChecked());
     general.setCompressXmlDatas(ui->cb_compress_xml_datas->isChecked());
-    const int rendering = ui->cb_type_rendering->currentData().toInt();
-    general.setHasMobileVersion(rendering & kMobileBit);
-    general.setHasWebRenderingFlash(rendering & kFlashBit);
-    if (!general.hasMobileVersion() && !general.hasWebRenderingFlash())
-        general.setHasWebRenderingFlash(true);
+    // The stored flags stay as they are unless the user picked another rendering.
+    if (ui->cb_type_rendering->currentIndex() != shownRendering) {
+        const int rendering = ui->cb_type_rendering->currentData().toInt();
+        general.setHasMobileVersion(rendering & kMobileBit);
+        general.setHasWebRenderingFlash(rendering & kFlashBit);
+    }
     QDialog::accept();
 }

@@ -73,4 +73,6 @@ private:
     ProjectGeneralSettings general;
     MultilanguageSettings multilanguage;
     QString referencingLanguage;
+    // The rendering item shown at opening.
+    int shownRendering = -1;
 };

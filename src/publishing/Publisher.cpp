@@ -208,12 +208,15 @@ bool Publisher::prepareFiles()
     setState(InitializingFiles);
     const QString prefix = siteFilesPrefix();
     ProjectFileRegistry *registry = request->project ? request->project->fileRegistry() : nullptr;
+    // A file this run produced belongs to the site even when its writer's check left it unmarked
+    // (a stamp without identifier): it is never taken for a leftover, deleted here and removed
+    // from the target.
     for (const QString &name : std::as_const(generatedFiles)) {
         if (name.startsWith(prefix)) {
             ProjectFileEntry entry;
             if (registry && registry->find(name.mid(prefix.size()), entry))
                 generatedStatus.checkElement(name, entry.idModif(), true);
-        } else {
+        } else if (!generatedStatus.keepProduced(name)) {
             generatedStatus.checkElement(name, QString(), false);
         }
     }

@@ -113,8 +113,9 @@ bool PluginPackageReference::generate(GenerationContext *context, XmlMapping *ow
     if (!generation || definition_file.getRef().isEmpty() || safeRelativePath(output).isEmpty())
         return true;
 
-    // The stamp stands for the generated element while the run looks at it.
-    definition_file.setModification(modification + QLatin1Char('2'));
+    // The stamp stands for the generated element while the run looks at it; the file holds
+    // colours from the theme, so a file made with another theme is not current either.
+    definition_file.setModification(modification + QLatin1Char('2') + generation->themeStamp());
     definition_file.setPublication(output);
     generation->registerGeneratedFile(output);
     if (!generation->isElementUpToDate(context, &definition_file, QString())) {

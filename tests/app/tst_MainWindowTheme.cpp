@@ -7,13 +7,17 @@
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
 #include "components/colorzone/VrenkDataColorZone.h"
+#include "model/ProjectGeneralSettings.h"
+#include "model/WebLibraries.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
+#include "publishing/PublicationRequest.h"
 #include "theme/HarmonyBundle.h"
 #include "theme/WebSiteGlobalSettings.h"
 #include "theme/WebThemeEditor.h"
 #include "widgets/ColourPalette.h"
 
+#include "support/FtpPublication.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -137,6 +141,7 @@ private slots:
     void acceptedPaletteIsDrawnAtOnce();
     void interfaceColoursComeBack();
     void emptyPaletteFallsBackToDefault();
+    void newThemeReachesThePublishedPage();
 
 private:
     bool openSite();
@@ -427,6 +432,65 @@ void tst_MainWindowTheme::emptyPaletteFallsBackToDefault()
     const QList<QColor> defaults = {QColor(0x71, 0xa4, 0x34), QColor(0x9d, 0xe3, 0x4c), QColor(0xfe, 0xaf, 0x3f),
                                     QColor(0x26, 0x8a, 0xb1), QColor(0xe3, 0xf3, 0xfe)};
     QCOMPARE(themePalette().colors(), defaults);
+}
+
+// A page coloured from the theme, published, then the theme changed and the site published
+// again: the published page shows the new colours, and the page's file is not rewritten for it.
+void tst_MainWindowTheme::newThemeReachesThePublishedPage()
+{
+    QVERIFY(openSite());
+    WebProject *project = WebProject::currentProject();
+    ProjectGeneralSettings settings = project->generalSettings();
+    settings.setHasWebRenderingFlash(false);
+    project->setGeneralSettings(settings);
+    project->webLibraries()->update();
+    project->multilanguage().setMultilanguage(false);
+    QVERIFY(project->saveProject());
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    const auto publish = [&]() {
+        // As the main window runs a publication: the site's signals held, no current project.
+        PublicationRequest request;
+        request.project = project;
+        request.WorkPath = project->projectContext().distantPath();
+        project->blockSignals(true);
+        WebProject::setCurrentProject(nullptr);
+        QString error;
+        const bool published = publishRequestToFtpTestServer(request, server, &error);
+        WebProject::setCurrentProject(project);
+        project->blockSignals(false);
+        if (!published)
+            qWarning("%s", qPrintable(error));
+        return published;
+    };
+    const QString page = server.rootPath() + QStringLiteral("/www/index.html");
+    const auto colours = [&page](int index, const QList<QColor> &palette) {
+        return readFileBytes(page).count(palette.at(index).name().mid(1).toLatin1());
+    };
+    const QList<QColor> before = ColourPalette::defaultColors();
+    const QList<QColor> after = editedHarmony().palette.colors();
+
+    QVERIFY(publish());
+    QVERIFY2(colours(2, before) > 0, readFileBytes(page).constData());
+    QVERIFY2(colours(1, before) > 0, readFileBytes(page).constData());
+    QCOMPARE(colours(2, after), 0);
+    const QByteArray homeBefore = readFileBytes(homeFile());
+    const QByteArray templateBefore = readFileBytes(site + QStringLiteral("web_pages/") + kTemplate);
+
+    answer = [](WebThemeEditor *editor) {
+        editor->setHarmony(editedHarmony());
+        return int(QDialog::Accepted);
+    };
+    window->getForm()->actionThemeEditor->trigger();
+    QVERIFY(publish());
+    // The zone from entry 2, the template's background from entry 1.
+    QVERIFY2(colours(2, after) > 0, readFileBytes(page).constData());
+    QVERIFY2(colours(1, after) > 0, readFileBytes(page).constData());
+    QCOMPARE(colours(2, before), 0);
+    QCOMPARE(colours(1, before), 0);
+    QCOMPARE(readFileBytes(homeFile()), homeBefore);
+    QCOMPARE(readFileBytes(site + QStringLiteral("web_pages/") + kTemplate), templateBefore);
 }
 
 QTEST_MAIN(tst_MainWindowTheme)

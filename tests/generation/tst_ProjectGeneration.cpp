@@ -17,6 +17,7 @@
 #include "theme/WebSiteGlobalSettings.h"
 #include "values/HyperLink.h"
 #include "values/PageMultilanguageSettings.h"
+#include "widgets/ColourPalette.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -270,6 +271,7 @@ private slots:
     void searchIndexOnlyAfterASearchFieldWrote();
     void secondRunRebuildsNothing();
     void pageEditRebuildsOnlyThatPage();
+    void newThemeRebuildsEveryPage();
     void pageThatNoLongerLoadsLosesItsFiles();
     void stopBeforeGenerateSite();
     void stopAmongImages();
@@ -413,6 +415,39 @@ void TestProjectGeneration::pageEditRebuildsOnlyThatPage()
                          site.project.getPageHtmlFileName(contact, QStringLiteral("en"))};
     expected.sort();
     QCOMPARE(rewrittenFiles(site.work()), expected);
+}
+
+void TestProjectGeneration::newThemeRebuildsEveryPage()
+{
+    RunSite site;
+    QVERIFY(site.generate());
+    site.reloadStatus();
+    const QStringList pages = ageFiles(site.work()).filter(QRegularExpression(QStringLiteral("\\.html$")));
+    QVERIFY(pages.size() >= 3);
+
+    // Theme colours are written into the pages: another palette makes every page again, and
+    // nothing else, while the pages' own stamps stay as they were.
+    const ColourPalette previous = themePalette();
+    ColourPalette other = previous;
+    other.setColor(2, QColor(0x12, 0x34, 0x56));
+    setThemePalette(other);
+    const bool generated = site.generate();
+    setThemePalette(previous);
+    QVERIFY(generated);
+    QStringList expected = pages;
+    expected.sort();
+    QCOMPARE(rewrittenFiles(site.work()), expected);
+    QCOMPARE(site.project.getPage(QStringLiteral("Contact.wpml"))->synchroDhtmlPage().modification(),
+             QStringLiteral("Contact.wpml-1"));
+
+    // The same palette again later: nothing to make.
+    site.reloadStatus();
+    setThemePalette(other);
+    ageFiles(site.work());
+    const bool again = site.generate();
+    setThemePalette(previous);
+    QVERIFY(again);
+    QCOMPARE(rewrittenFiles(site.work()), QStringList());
 }
 
 void TestProjectGeneration::pageThatNoLongerLoadsLosesItsFiles()

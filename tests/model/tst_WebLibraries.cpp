@@ -5,6 +5,7 @@
 #include "publishing/PublicationRequest.h"
 #include "publishing/UserSession.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
     void entries();
     void renderingSwitch();
     void readingDropsUnknownLibraries();
+    void readingStampsEntries();
     void versionScan_data();
     void versionScan();
     void collectAndRenew();
@@ -173,21 +175,25 @@ void TestWebLibraries::entries()
     project.generalSettings().setHasMobileVersion(mobile);
 
     WebLibraries libraries;
-    libraries.update();
+    QVERIFY(!libraries.update());
     QVERIFY(libraries.libraries().isEmpty());
     libraries.setOwner(&project);
-    libraries.update();
+    QVERIFY(libraries.update());
     QTEST(entryNumbers(libraries), "expected");
+    QSet<QString> stamps;
     for (const MultilangReference &entry : libraries.libraries()) {
         const QString file = entry.getRef().section(QLatin1Char('/'), -1);
         const bool isPrivate = entry.getRef().startsWith(QLatin1String("tessaline_private/"));
         QCOMPARE(entry.publication(), isPrivate ? QStringLiteral("tessaline_private/") + file : file);
-        QVERIFY(entry.modification().isEmpty());
+        // Every entry has a stamp of its own, so that a run can hold its file up to date.
+        QVERIFY(!entry.modification().isEmpty());
+        stamps.insert(entry.modification());
         QVERIFY(!entry.isMultilang());
     }
+    QCOMPARE(stamps.size(), libraries.libraries().size());
     // A second update changes nothing.
     const QString before = libraries.toString(QStringLiteral("resources_files"));
-    libraries.update();
+    QVERIFY(!libraries.update());
     QCOMPARE(libraries.toString(QStringLiteral("resources_files")), before);
 }
 
@@ -203,11 +209,48 @@ void TestWebLibraries::renderingSwitch()
     QVERIFY(libraries.collectUpdatedLibraries(changed));
 
     project.generalSettings().setHasWebRenderingFlash(true);
-    libraries.update();
+    QVERIFY(libraries.update());
     QCOMPARE(entryNumbers(libraries), numbers({{1, 4}, {20, 20}, {5, 6}}));
     // Entries that stay keep their names and ids.
     QCOMPARE(libraries.libraries().at(2).modification(), QStringLiteral("common/css/dalvorinthe@4.css"));
     QCOMPARE(libraries.libraries().at(2).publication(), QStringLiteral("dalvorinthe.css"));
+    const QString kept = libraries.libraries().at(0).modification();
+
+    // Back to an HTML site: the HTML version's entries come back, each with a stamp.
+    project.generalSettings().setHasWebRenderingFlash(false);
+    QVERIFY(libraries.update());
+    QCOMPARE(entryNumbers(libraries), numbers({{1, 4}, {20, 20}, {7, 18}}));
+    QCOMPARE(libraries.libraries().at(0).modification(), kept);
+    for (const MultilangReference &entry : libraries.libraries())
+        QVERIFY2(!entry.modification().isEmpty(), qPrintable(entry.getRef()));
+}
+
+void TestWebLibraries::readingStampsEntries()
+{
+    WebProject project;
+    project.generalSettings().setHasWebRenderingFlash(false);
+    WebLibraries libraries;
+    libraries.setOwner(&project);
+    // Saved without stamps, as by earlier releases.
+    const QString xml = QStringLiteral(
+        "<resources_files><web_libraries>"
+        "<OBJECT><type val=\"3\"/><synchro_publication val=\"dalvorinthe_m.js\"/>"
+        "<ref val=\"lite/core/dalvorinthe_m.js\"/></OBJECT>"
+        "<OBJECT><type val=\"3\"/><synchro_modification val=\"\"/><synchro_publication val=\"excanvas.js\"/>"
+        "<ref val=\"lite/excanvas/excanvas.js\"/></OBJECT>"
+        "</web_libraries></resources_files>");
+    QVERIFY(libraries.fromString(xml, QStringLiteral("resources_files")));
+    QVERIFY(libraries.changedOnReading());
+    for (const MultilangReference &entry : libraries.libraries())
+        QVERIFY2(!entry.modification().isEmpty(), qPrintable(entry.getRef()));
+
+    // Once saved, the stamps are read back as they are.
+    const QString saved = libraries.toString(QStringLiteral("resources_files"));
+    WebLibraries reopened;
+    reopened.setOwner(&project);
+    QVERIFY(reopened.fromString(saved, QStringLiteral("resources_files")));
+    QVERIFY(!reopened.changedOnReading());
+    QCOMPARE(reopened.toString(QStringLiteral("resources_files")), saved);
 }
 
 void TestWebLibraries::readingDropsUnknownLibraries()
@@ -298,7 +341,10 @@ void TestWebLibraries::collectAndRenew()
     QCOMPARE(changed, QStringList({QStringLiteral("kx_dynmenu.js"), QStringLiteral("tessaline_private/connexion.inc.php")}));
     QCOMPARE(libraries.getLibraryVersion(QStringLiteral("kx_dynmenu.js")), QStringLiteral("10"));
     QCOMPARE(libraries.getLibraryVersion(QStringLiteral("tessaline_private/connexion.inc.php")), QStringLiteral("1"));
-    QCOMPARE(libraries.getLibraryVersion(QStringLiteral("kx_md5.js")), QString());
+    // Without a numbered copy the token is the entry's whole stamp.
+    QVERIFY(!libraries.getLibraryVersion(QStringLiteral("kx_md5.js")).isEmpty());
+    QCOMPARE(libraries.getLibraryVersion(QStringLiteral("kx_md5.js")),
+             entryNamed(libraries, QStringLiteral("kx_md5.js"))->modification());
     QCOMPARE(libraries.getLibraryVersion(QStringLiteral("unknown.js")), QString());
 
     // Nothing newer: nothing collected.

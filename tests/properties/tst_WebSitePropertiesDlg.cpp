@@ -609,13 +609,22 @@ void TestWebSitePropertiesDlg::generationMode_data()
     QTest::addColumn<bool>("mobile");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("data");
+    QTest::addColumn<int>("picked");
     QTest::addColumn<bool>("storedFlash");
     QTest::addColumn<bool>("storedMobile");
 
-    QTest::newRow("flash") << true << false << "Generate Flash pages" << 2 << true << false;
-    QTest::newRow("mobile") << false << true << "Generate CSS3/HTML pages" << 1 << false << true;
-    QTest::newRow("both") << true << true << "Flash + CSS3/HTML for mobile" << 3 << true << true;
-    QTest::newRow("neither") << false << false << "Generate Flash pages" << 2 << true << false;
+    // Without a pick the flags stay exactly as stored; a pick sets both from the item.
+    QTest::newRow("HTML, neither flag") << false << false << "Generate CSS3/HTML pages" << 1 << -1 << false << false;
+    QTest::newRow("HTML, mobile flag") << false << true << "Generate CSS3/HTML pages" << 1 << -1 << false << true;
+    QTest::newRow("Flash") << true << false << "Generate Flash pages" << 2 << -1 << true << false;
+    QTest::newRow("Flash + HTML") << true << true << "Flash + CSS3/HTML for mobile" << 3 << -1 << true << true;
+    QTest::newRow("HTML picked again") << false << false << "Generate CSS3/HTML pages" << 1 << 1 << false << false;
+    QTest::newRow("HTML to Flash") << false << false << "Generate CSS3/HTML pages" << 1 << 0 << true << false;
+    QTest::newRow("HTML to both") << false << false << "Generate CSS3/HTML pages" << 1 << 2 << true << true;
+    QTest::newRow("Flash to HTML") << true << false << "Generate Flash pages" << 2 << 1 << false << true;
+    QTest::newRow("both to Flash") << true << true << "Flash + CSS3/HTML for mobile" << 3 << 0 << true << false;
+    // Picked away and back: nothing changed.
+    QTest::newRow("Flash, away and back") << true << false << "Generate Flash pages" << 2 << -2 << true << false;
 }
 
 void TestWebSitePropertiesDlg::generationMode()
@@ -624,6 +633,7 @@ void TestWebSitePropertiesDlg::generationMode()
     QFETCH(bool, mobile);
     QFETCH(QString, shown);
     QFETCH(int, data);
+    QFETCH(int, picked);
     QFETCH(bool, storedFlash);
     QFETCH(bool, storedMobile);
 
@@ -635,6 +645,13 @@ void TestWebSitePropertiesDlg::generationMode()
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->currentText(), shown);
     QCOMPARE(combo->currentData().toInt(), data);
+    const int start = combo->currentIndex();
+    if (picked == -2) {
+        combo->setCurrentIndex((start + 1) % 3);
+        combo->setCurrentIndex(start);
+    } else if (picked >= 0) {
+        combo->setCurrentIndex(picked);
+    }
     ok(*dialog);
     QCOMPARE(dialog->generalSettings().hasWebRenderingFlash(), storedFlash);
     QCOMPARE(dialog->generalSettings().hasMobileVersion(), storedMobile);
@@ -829,6 +846,9 @@ void TestWebSitePropertiesDlg::grab()
     general.setScreenshotEnabled(true);
     general.setScreenshotAuto(false);
     general.setGlobalHeadCode(QStringLiteral("<meta name=\"robots\" content=\"index\">"));
+    // An HTML site, as every new site is.
+    general.setHasWebRenderingFlash(false);
+    general.setHasMobileVersion(false);
     auto dialog = open(general, languages(true, {"en", "de", "fr"}), QStringLiteral("en"));
     // Every page side by side.
     QList<QImage> pages;
@@ -858,10 +878,10 @@ void TestWebSitePropertiesDlg::wording_data()
 
     QTest::newRow("en") << "app_en.qm" << "Site properties"
                         << "Password of the protected pages (a letter, then letters, digits, - or _):"
-                        << "Generate Flash pages" << "Quorvastelle allows you";
+                        << "Generate Flash pages" << "Quorvastelle generates the pages";
     QTest::newRow("fr") << "app_fr.qm" << "Propriétés du site"
                         << "Mot de passe des pages protégées (une lettre, puis des lettres, chiffres, - ou _) :"
-                        << "Générer des pages Flash" << "Quorvastelle peut générer";
+                        << "Générer des pages Flash" << "Quorvastelle génère les pages";
 }
 
 // The program's catalogues give readable words for the keys of the form and the dialog.

@@ -27,6 +27,7 @@ private slots:
     void connexionInclude();
     void onlyWhatChanged_data();
     void onlyWhatChanged();
+    void fileWithoutStampStays();
     void orderAndTotalBytes();
     void emptiedFolders_data();
     void emptiedFolders();
@@ -239,6 +240,27 @@ void TestPublisher::onlyWhatChanged()
     QVERIFY(fifth.ok);
     QCOMPARE(fifth.uploads.size(), site.size());
     QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+// A file the generation produces while its check carries no identifier belongs to the site all the
+// same: no run deletes it from the work folder or removes it from the target.
+void TestPublisher::fileWithoutStampStays()
+{
+    PublisherFixture fixture;
+    QVERIFY(fixture.configure());
+    SiteFiles site;
+    site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("i1")});
+    site.insert(QStringLiteral("script.js"), {"var used = 1;", QString()});
+    for (int run = 1; run <= 3; ++run) {
+        // A page edited each time, so that every run has something to send.
+        site[QStringLiteral("index.html")] = {"<html>home</html>" + QByteArray::number(run), QString::number(run)};
+        const RunRecord record = fixture.run(site);
+        QVERIFY2(record.ok, qPrintable(record.errorText));
+        QCOMPARE(record.status, int(Publisher::Success));
+        QVERIFY2(record.removals.isEmpty(), qPrintable(record.removals.join(QLatin1Char(','))));
+        QCOMPARE(readFile(fixture.workPath() + QStringLiteral("script.js")), QByteArray("var used = 1;"));
+        QCOMPARE(published(fixture), expected(fixture, site));
+    }
 }
 
 void TestPublisher::orderAndTotalBytes()
