@@ -1,5 +1,6 @@
 #include "app/VersionEntry.h"
 #include "model/WebPageData.h"
+#include "model/WebLibraries.h"
 #include "model/WebProject.h"
 #include "references/ImageUsageEntry.h"
 #include "references/VirtualFolderNode.h"
@@ -434,6 +435,8 @@ void TestWebProjectLifecycle::siteReopensThroughTheLoadingOrder()
         project.setMultilanguage(languages);
         project.generalSettings().setSitemapEnabled(false);
         project.generalSettings().setGlobalHeadCode(QStringLiteral("<meta name=\"x\">"));
+        // The site's library entries, as the program lists them when it creates or loads a site.
+        project.webLibraries()->update();
         QVERIFY(project.saveProject());
         QCOMPARE(project.projectContext().homePage(), QStringLiteral("0.wpml"));
     }
