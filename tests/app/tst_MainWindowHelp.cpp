@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -279,7 +280,14 @@ void tst_MainWindowHelp::preferencesSwitchTheOpenWindow()
     QCOMPARE(shared(), helpWindow);
     QCOMPARE(helpWindow->currentFilter(), French);
     QTRY_COMPARE(viewerOf(helpWindow)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+    // Its own texts too, not only its pages.
+    QTRY_COMPARE(helpWindow->findChild<QTabWidget *>(QStringLiteral("twDocks"))->tabText(0), QStringLiteral("Sommaire"));
+
+    // A translation applied from the translation editor switches it back the same way.
     window->retranslateApplication(QStringLiteral("en"));
+    QCOMPARE(helpWindow->currentFilter(), QStringLiteral("quorvastelle en"));
+    QTRY_COMPARE(viewerOf(helpWindow)->source(), HelpCollection::page(QStringLiteral("en"), QStringLiteral("index.html")));
+    QTRY_COMPARE(helpWindow->findChild<QTabWidget *>(QStringLiteral("twDocks"))->tabText(0), QStringLiteral("Summary"));
     window->close();
 }
 
