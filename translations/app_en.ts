@@ -2625,6 +2625,10 @@ Delele this used element ?</translation>
 <context>
     <name>MainWindowClass</name>
     <message>
+        <source>&amp;About tessaline</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
         <source>menu_Quit</source>
         <translation>Quit</translation>
     </message>

@@ -1063,6 +1063,8 @@ void MainWindow::retranslateApplication(const QString &language)
     Translations::setCurrentLanguage(language);
     settings->save();
     retranslateInterface(true);
+    // An open manual follows the interface into the new language when it has it.
+    setHelpLanguage(language);
 }
 
 // ---------------------------------------------------------------------------------------------

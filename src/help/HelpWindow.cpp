@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QCursor>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -335,6 +336,23 @@ void HelpWindow::showEvent(QShowEvent *event)
         m_firstShow = false;
         updateViewGeometry();
     }
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTexts();
+}
+
+void HelpWindow::retranslateTexts()
+{
+    ui->retranslateUi(this);
+    ui->twDocks->setTabText(ui->twDocks->indexOf(m_contentsPage), tr("Summary"));
+    ui->twDocks->setTabText(ui->twDocks->indexOf(m_indexPage), tr("Index"));
+    ui->twDocks->setTabText(ui->twDocks->indexOf(m_searchPage), tr("Search"));
+    if (QLabel *look = m_indexPage ? m_indexPage->findChild<QLabel *>() : nullptr)
+        look->setText(tr("Look for :"));
 }
 
 void HelpWindow::internal_contentsCreated()

@@ -78,8 +78,11 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A new interface language retranslates the window's own texts; the pages follow the filter.
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslateTexts();
     QWidget *createContentsPage();
     QWidget *createIndexPage();
     QWidget *createSearchPage();

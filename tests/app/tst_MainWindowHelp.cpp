@@ -1,5 +1,6 @@
 #include "app/ApplicationSettings.h"
 #include "app/MainWindow.h"
+#include "app/ProgramStartup.h"
 #include "help/HelpViewer.h"
 #include "help/HelpWindow.h"
 #include "model/WebProject.h"
@@ -21,9 +22,14 @@
 
 #include <QAction>
 #include <QHelpContentWidget>
+#include <QHelpEngineCore>
+#include <QHelpLink>
+#include <QMenuBar>
+#include <QTextDocument>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -111,6 +117,29 @@ void clickHelp(QDialog *dialog)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// A menu entry as the user reads it: no mnemonic, no trailing blank (an empty undo has one).
+QString shownText(const QAction *action)
+{
+    QString text = action->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.trimmed();
+}
+
+void collectCommands(const QMenu *menu, QStringList &commands)
+{
+    commands << shownText(menu->menuAction());
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (action->menu())
+            collectCommands(action->menu(), commands);
+        else
+            commands << shownText(action);
+    }
+}
+
 } // namespace
 
 // The editor's Help command and the help of the dialogs it opens, over the test manual.
@@ -127,6 +156,8 @@ private slots:
     void closingWithTheTranslationEditorDestroysIt();
     void preferencesSwitchTheOpenWindow();
     void helpButtonsOpenTheirTopic();
+    void manualNamesEveryCommand_data();
+    void manualNamesEveryCommand();
     void showHelpOnScreen();
     void helpScreenshot();
 
@@ -249,7 +280,14 @@ void tst_MainWindowHelp::preferencesSwitchTheOpenWindow()
     QCOMPARE(shared(), helpWindow);
     QCOMPARE(helpWindow->currentFilter(), French);
     QTRY_COMPARE(viewerOf(helpWindow)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+    // Its own texts too, not only its pages.
+    QTRY_COMPARE(helpWindow->findChild<QTabWidget *>(QStringLiteral("twDocks"))->tabText(0), QStringLiteral("Sommaire"));
+
+    // A translation applied from the translation editor switches it back the same way.
     window->retranslateApplication(QStringLiteral("en"));
+    QCOMPARE(helpWindow->currentFilter(), QStringLiteral("quorvastelle en"));
+    QTRY_COMPARE(viewerOf(helpWindow)->source(), HelpCollection::page(QStringLiteral("en"), QStringLiteral("index.html")));
+    QTRY_COMPARE(helpWindow->findChild<QTabWidget *>(QStringLiteral("twDocks"))->tabText(0), QStringLiteral("Summary"));
     window->close();
 }
 
@@ -282,6 +320,72 @@ void tst_MainWindowHelp::helpButtonsOpenTheirTopic()
     QCOMPARE(answers.topicFilters, QStringList({ French, French, French }));
     QVERIFY(!HelpWindow::isOpen());
     QVERIFY2(answers.others.isEmpty(), qPrintable(answers.others.join(QLatin1Char(' '))));
+    window->close();
+}
+
+void tst_MainWindowHelp::manualNamesEveryCommand_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("French") << "fr";
+}
+
+// The manual the build installs names every entry of the menus as the interface shows it, in the
+// interface's language, and its index holds every kind of block that the Insertion menu offers.
+void tst_MainWindowHelp::manualNamesEveryCommand()
+{
+    QFETCH(QString, language);
+    QTemporaryDir copy;
+    for (const QString &name : { "manual.qhc", "en.qch", "fr.qch" })
+        QVERIFY(QFile::copy(QStringLiteral(QV_BUILD_DIR "/datas/doc/") + name, copy.filePath(name)));
+    QHelpEngineCore engine(copy.filePath(QStringLiteral("manual.qhc")));
+    QVERIFY(engine.setupData());
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    engine.setCurrentFilter(QStringLiteral("quorvastelle ") + language);
+    const QList<QUrl> pages = engine.files(QStringLiteral("quorvastelle.manual.") + language, QStringList(),
+                                           QStringLiteral("html"));
+    QT_WARNING_POP
+    QVERIFY(pages.size() > 40);
+    QString manual;
+    for (const QUrl &page : pages) {
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(engine.fileData(page)));
+        manual += document.toPlainText() + QLatin1Char('\n');
+    }
+
+    // Menus built in the language, as at a start in it: the editor's menus are made with the site.
+    ApplicationSettings::instance()->setApplicationLanguage(language);
+    installInterfaceLanguage();
+    auto window = startWindow(QStringLiteral("described"));
+    QVERIFY(window);
+    window->retranslateApplication(language);
+
+    QStringList commands;
+    const QList<QAction *> menus = window->menuBar()->actions();
+    for (const QAction *entry : menus) {
+        if (entry->menu())
+            collectCommands(entry->menu(), commands);
+    }
+    QVERIFY(commands.size() > 60);
+    QStringList missing;
+    for (const QString &command : std::as_const(commands)) {
+        if (!manual.contains(command))
+            missing << command;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(" | "))));
+
+    QStringList kinds;
+    const QList<QAction *> insertion = window->getForm()->menuInsertion->actions();
+    for (const QAction *action : insertion) {
+        if (!action->isSeparator() && action->isEnabled())
+            kinds << shownText(action);
+    }
+    QVERIFY(kinds.size() >= 16);
+    for (const QString &kind : std::as_const(kinds))
+        QVERIFY2(!engine.documentsForKeyword(kind).isEmpty(), qPrintable(kind));
+
+    window->retranslateApplication(QStringLiteral("en"));
     window->close();
 }
 

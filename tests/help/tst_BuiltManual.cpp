@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 // The program's own manual as the build installs it beside the program: both languages, a page
 // for every topic the program asks for, and a search that keeps to the chosen language.
@@ -24,6 +25,7 @@ private slots:
     void initTestCase();
     void installedFiles();
     void everyTopicInBothLanguages();
+    void everyOutlineTopicInBothLanguages();
     void searchKeepsToTheLanguage_data();
     void searchKeepsToTheLanguage();
     void windowOffersCompile();
@@ -96,15 +98,68 @@ void TestBuiltManual::everyTopicInBothLanguages()
     QCOMPARE(title(home), QStringLiteral("Bienvenue"));
 }
 
+// Every topic of the outline has its page in each language, in that language's words; every topic
+// source is reachable from the outline.
+void TestBuiltManual::everyOutlineTopicInBothLanguages()
+{
+    const QString sources = QStringLiteral(QV_SOURCE_DIR "/data/dochelpx/");
+    QStringList shared;
+    QStringList outlined;
+    const QStringList lines = QString::fromUtf8(fileBytes(sources + QStringLiteral("manual.toc"))).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString entry = line.trimmed();
+        if (!entry.startsWith(QLatin1Char('#')))
+            continue;
+        const QString alias = entry.mid(1).section(QLatin1Char(' '), 0, 0);
+        outlined << alias;
+        if (!entry.contains(QLatin1Char('|')))
+            shared << alias;
+    }
+    QVERIFY(shared.size() > 40);
+
+    QHelpEngineCore engine(collectionFile);
+    QVERIFY(engine.setupData());
+    auto text = [&engine](const QString &language, const QString &alias) {
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(
+            engine.fileData(QUrl(QStringLiteral("qthelp://quorvastelle.manual.%1/doc/%2.html").arg(language, alias)))));
+        return document.toPlainText();
+    };
+    for (const QString &alias : std::as_const(shared)) {
+        const QString english = text(QStringLiteral("en"), alias);
+        const QString french = text(QStringLiteral("fr"), alias);
+        // A topic says what it does: more than a title and a line or two.
+        QVERIFY2(english.size() > 300 && french.size() > 300, qPrintable(alias));
+        QVERIFY2(english != french, qPrintable(alias));
+    }
+    for (const QString &language : { "en", "fr" }) {
+        const QStringList pages = QDir(sources + language).entryList({ QStringLiteral("*.html") }, QDir::Files);
+        for (const QString &page : pages)
+            QVERIFY2(outlined.contains(QFileInfo(page).completeBaseName()), qPrintable(language + QLatin1Char('/') + page));
+    }
+}
+
 void TestBuiltManual::searchKeepsToTheLanguage_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("found");
 
-    QTest::newRow("French word, French manual") << "quorvastelle fr" << "canevas" << "qthelp://quorvastelle.manual.fr/doc/editing.html";
+    // A word of the other language finds nothing; a word of the topic finds the topic, and only
+    // pages of the chosen language.
     QTest::newRow("French word, English manual") << "quorvastelle en" << "canevas" << "";
-    QTest::newRow("English word, English manual") << "quorvastelle en" << "canvas" << "qthelp://quorvastelle.manual.en/doc/editing.html";
+    QTest::newRow("canevas") << "quorvastelle fr" << "canevas" << "fr/doc/editing.html";
+    QTest::newRow("canvas") << "quorvastelle en" << "canvas" << "en/doc/editing.html";
+    QTest::newRow("album, French") << "quorvastelle fr" << "album" << "fr/doc/comp_album.html";
+    QTest::newRow("boutique") << "quorvastelle fr" << "boutique" << "fr/doc/comp_shop.html";
+    QTest::newRow("menu, French") << "quorvastelle fr" << "menu" << "fr/doc/comp_menu.html";
+    QTest::newRow("formulaire") << "quorvastelle fr" << "formulaire" << "fr/doc/comp_form.html";
+    QTest::newRow("FTP, French") << "quorvastelle fr" << "FTP" << "fr/doc/publishing.html";
+    QTest::newRow("album, English") << "quorvastelle en" << "album" << "en/doc/comp_album.html";
+    QTest::newRow("shop") << "quorvastelle en" << "shop" << "en/doc/comp_shop.html";
+    QTest::newRow("menu, English") << "quorvastelle en" << "menu" << "en/doc/comp_menu.html";
+    QTest::newRow("form") << "quorvastelle en" << "form" << "en/doc/comp_form.html";
+    QTest::newRow("FTP, English") << "quorvastelle en" << "FTP" << "en/doc/publishing.html";
 }
 
 void TestBuiltManual::searchKeepsToTheLanguage()
@@ -130,7 +185,15 @@ void TestBuiltManual::searchKeepsToTheLanguage()
     QStringList urls;
     for (const QHelpSearchResult &result : search->searchResults(0, search->searchResultCount()))
         urls << result.url().toString();
-    QCOMPARE(urls, found.isEmpty() ? QStringList() : QStringList{ found });
+    if (found.isEmpty()) {
+        QCOMPARE(urls, QStringList());
+        return;
+    }
+    const QString prefix = QStringLiteral("qthelp://quorvastelle.manual.");
+    QVERIFY2(urls.contains(prefix + found), qPrintable(urls.join(QLatin1Char(' '))));
+    const QString manual = prefix + found.left(3);
+    for (const QString &url : std::as_const(urls))
+        QVERIFY2(url.startsWith(manual), qPrintable(url));
 }
 
 void TestBuiltManual::windowOffersCompile()

@@ -165,6 +165,7 @@ private slots:
     void print();
     void zoomAndCopy();
     void frenchTexts();
+    void languageChangeRetranslates();
     void grabs();
 
 private:
@@ -1049,6 +1050,33 @@ void TestHelpWindow::frenchTexts()
     QCOMPARE(printTitle, QStringLiteral("Imprimer le document"));
     QCOMPARE(action(&window, "aToggleView")->text(), QStringLiteral("Changer de vue"));
     QCOMPARE(child<QLabel>(&window, "lFind")->text(), QStringLiteral("/!\\ Recherche reprise au d\u00e9but"));
+}
+
+// A window built in English takes the French texts when the interface switches, and back.
+void TestHelpWindow::languageChangeRetranslates()
+{
+    HelpWindow window(collection->collectionFile(), nullptr);
+    auto *tabs = child<QTabWidget>(&window, "twDocks");
+    auto *look = tabs->widget(1)->findChild<QLabel *>();
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Summary"));
+
+    Translations::setLanguages({ QStringLiteral("fr"), QStringLiteral("en") });
+    Translations::setDefaultLanguage(QStringLiteral("en"));
+    QVERIFY(Translations::reloadTranslations({ QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") }));
+    QVERIFY(Translations::setCurrentLanguage(QStringLiteral("fr")));
+    QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Sommaire"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Recherche"));
+    QCOMPARE(look->text(), QStringLiteral("Rechercher :"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Fen\u00eatre d'aide"));
+    QCOMPARE(action(&window, "aToggleView")->text(), QStringLiteral("Changer de vue"));
+    QCOMPARE(child<QPushButton>(&window, "pbNextTopic")->text(), QStringLiteral("Rubrique suivante"));
+    // The view is kept: only texts change.
+    QVERIFY(action(&window, "aToggleView")->isChecked());
+
+    Translations::setCurrentLanguage(QString());
+    QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Summary"));
+    QCOMPARE(look->text(), QStringLiteral("Look for :"));
+    QCOMPARE(action(&window, "aToggleView")->text(), QStringLiteral("Toggle View"));
 }
 
 // Both views as the user sees them; QV_HELP_GRABS names a folder that receives the pictures.
