@@ -2625,10 +2625,6 @@ Delele this used element ?</translation>
 <context>
     <name>MainWindowClass</name>
     <message>
-        <source>&amp;About tessaline</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
         <source>menu_Quit</source>
         <translation>Quit</translation>
     </message>
