@@ -7597,6 +7597,14 @@ Error: %2</translation>
         <source>The backup connexion settings are different than the current one, do you want to update it?</source>
         <translation>The backup connexion settings are different than the current one, do you want to update it?</translation>
     </message>
+    <message>
+        <source>The web site could not be imported.</source>
+        <translation>The web site could not be imported.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write in the folder %1</source>
+        <translation>Can&apos;t write in the folder %1</translation>
+    </message>
 </context>
 <context>
     <name>UITessalineBackupManager</name>
@@ -7683,6 +7691,10 @@ Error: %2</translation>
     <message>
         <source>Loading Site...</source>
         <translation>Loading Site...</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to %1</source>
+        <translation>The backup could not be written to %1</translation>
     </message>
 </context>
 <context>

@@ -7823,6 +7823,14 @@ Erreur : %2</translation>
         <source>The backup connexion settings are different than the current one, do you want to update it?</source>
         <translation>Les paramètres de connexion de la sauvegarde diffèrent des paramètres actuels, voulez-vous les mettre à jour ?</translation>
     </message>
+    <message>
+        <source>The web site could not be imported.</source>
+        <translation>Le site web n&apos;a pas pu être importé.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write in the folder %1</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1</translation>
+    </message>
 </context>
 <context>
     <name>UITessalineBackupManager</name>
@@ -7909,6 +7917,10 @@ Erreur : %2</translation>
     <message>
         <source>Loading Site...</source>
         <translation>Chargement du site...</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to %1</source>
+        <translation>La sauvegarde n&apos;a pas pu être écrite dans %1</translation>
     </message>
 </context>
 <context>

@@ -70,12 +70,14 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPixmapCache>
+#include <QRandomGenerator>
 #include <QSplitter>
 #include <QStringConverter>
 #include <QTextStream>
@@ -1600,6 +1602,48 @@ bool removeConnexionSettingsFile(const QString &path)
     return !(QFileInfo::exists(path) || QFileInfo(path).isSymLink()) || QFile::remove(path);
 }
 
+// A new empty hidden folder beside the given one, on the same disk so that it can be renamed into
+// its place; empty when none could be made.
+QString makeSiblingFolder(const QString &folder, const QString &tag)
+{
+    const QFileInfo info(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + tag
+                                  + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36);
+        if (QDir().mkdir(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+// Copies the site folder into an empty one, leaving out what an import replaces: the entries lying
+// directly in the content folders. Links are copied as links, never followed.
+bool copySiteForImport(const QString &source, const QString &destination, const QString &relative = QString())
+{
+    static const QStringList contentFolders{QStringLiteral("resources/tessaline_files"), QStringLiteral("resources/images"),
+                                            QStringLiteral("web_pages"), QStringLiteral("web_pages/snaps"),
+                                            QStringLiteral("$distant"), QStringLiteral("$preview")};
+    const bool content = contentFolders.contains(relative);
+    bool copied = true;
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::DirsFirst | QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        const QString target = destination + QLatin1Char('/') + name;
+        if (entry.isSymLink()) {
+            if (!content && !QFile::link(entry.symLinkTarget(), target))
+                copied = false;
+        } else if (entry.isDir()) {
+            const QString path = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+            if (!QDir().mkdir(target) || !copySiteForImport(entry.absoluteFilePath(), target, path))
+                copied = false;
+        } else if (!content && !QFile::copy(entry.absoluteFilePath(), target)) {
+            copied = false;
+        }
+    }
+    return copied;
+}
+
 } // namespace
 
 QString MainWindow::backupArchiveName(const QString &userName, int siteIndex, const QDateTime &when)
@@ -1671,7 +1715,9 @@ void MainWindow::on_aBackupWebSite_triggered()
         box.setDefaultButton(QDialogButtonBox::Yes);
         box.adjustSize();
         box.resize(box.width() + QPixmap(QStringLiteral(":/images/infos.png")).width(), box.height());
-        if (ModalRunner::exec(&box) != QDialogButtonBox::Yes)
+        // The dialog's result is Accepted or Rejected; the button tells Yes from No.
+        ModalRunner::exec(&box);
+        if (box.clickedStandardButton() != QDialogButtonBox::Yes)
             return;
         ProjectGeneralSettings general = open->generalSettings();
         general.setSaveCustomSettingsOnBackup(keepSettings->isChecked());
@@ -1793,24 +1839,76 @@ void MainWindow::on_aImportWebSite_triggered()
         != QDialogButtonBox::Yes)
         return;
 
-    open->closeProject(0);
-    WebProject::removeProjectFolders(siteFolder);
+    // The imported site is put together in a new folder beside the site and only swapped in once
+    // complete, so that a cancelled or failed import leaves the open site as it was.
+    const QString site = QDir::cleanPath(siteFolder);
+    const QString fresh = makeSiblingFolder(site, QStringLiteral("import"));
+    const auto importFailed = [&](const QString &folder) {
+        StylizedMessageBox::information(this, getApplicationName(), tr("The web site could not be imported."),
+                                        tr("Can't write in the folder %1").arg(QDir::toNativeSeparators(folder)),
+                                        QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    };
+    if (fresh.isEmpty() || !copySiteForImport(site, fresh)) {
+        if (!fresh.isEmpty())
+            FileSystemUtil::removeDirectory(fresh, true);
+        importFailed(QFileInfo(site).absolutePath());
+        return;
+    }
+    const QString freshFolder = fresh + QLatin1Char('/');
+    WebProject::removeProjectFolders(freshFolder);
     QStringList files;
     FileSystemUtil::listFiles(chosen, files, true, nullptr, QString());
+    bool completed = true;
     {
         QtFileCopier copier(this);
         QtCopyDialog dialog(&copier, this);
         dialog.setAutoClose(true);
+        // The copier's end may still accept the dialog after a cancel: the cancel is what counts.
+        bool cancelled = false;
+        connect(&dialog, &QDialog::rejected, this, [&cancelled] { cancelled = true; });
         int queued = 0;
         for (const QString &path : std::as_const(files)) {
-            FileSystemUtil::mkpath(siteFolder + path);
-            if (copier.copy(chosen + path, siteFolder + path, QtFileCopier::NeverAsk) >= 0)
+            FileSystemUtil::mkpath(freshFolder + path);
+            if (copier.copy(chosen + path, freshFolder + path, QtFileCopier::NeverAsk) >= 0)
                 ++queued;
         }
         // Without a copy the copier never reports that it is done.
         if (queued > 0)
-            ModalRunner::exec(&dialog);
+            completed = ModalRunner::exec(&dialog) == QDialog::Accepted && !cancelled;
+        if (!completed && copier.state() != QtFileCopier::Idle) {
+            // The file being copied is let finish before the new folder goes.
+            QEventLoop stopping;
+            connect(&copier, &QtFileCopier::done, &stopping, &QEventLoop::quit);
+            QTimer::singleShot(30000, &stopping, &QEventLoop::quit);
+            stopping.exec(QEventLoop::ExcludeUserInputEvents);
+        }
     }
+    if (!completed) {
+        FileSystemUtil::removeDirectory(fresh, true);
+        return;
+    }
+
+    // The old copy is set aside, the new one moved in, and the old one deleted only then.
+    open->closeProject(0);
+    const QString aside = UITessalineBackupManager::asideFolder(siteFolder);
+    const bool asideTaken = QFileInfo::exists(aside) || QFileInfo(aside).isSymLink();
+    if (asideTaken || !QDir().rename(site, aside)) {
+        FileSystemUtil::removeDirectory(fresh, true);
+        importFailed(asideTaken ? aside : site);
+        openWebSite(siteFolder, false, false);
+        updateSiteActions();
+        return;
+    }
+    if (!QDir().rename(fresh, site)) {
+        QDir().rename(aside, site);
+        FileSystemUtil::removeDirectory(fresh, true);
+        importFailed(site);
+        openWebSite(siteFolder, false, false);
+        updateSiteActions();
+        return;
+    }
+    if (!FileSystemUtil::removeDirectory(aside, true))
+        qWarning("Can't remove the old copy of the site: %s", qPrintable(aside));
 
     openWebSite(siteFolder, true, false);
     ApplicationSettings *applicationSettings = ApplicationSettings::instance();

@@ -49,6 +49,7 @@ UITessalineBackupManager::UITessalineBackupManager(const QString &source, const 
     start->hide();
     (task == BackupManager::Restore ? ui->pbZip : ui->pbUnZip)->hide();
     QTimer::singleShot(0, start, &QPushButton::click);
+    connect(mBackupManager, &BackupManager::error, this, [this](const QString &text) { lastError = text; });
 }
 
 QString UITessalineBackupManager::asideFolder(const QString &siteFolder)
@@ -97,11 +98,18 @@ void UITessalineBackupManager::showTaskResult()
     cursor.movePosition(QTextCursor::End);
     ui->teLog->setTextCursor(cursor);
 
-    if (corrupt)
+    if (corrupt) {
         StylizedMessageBox::information(this, getApplicationName(), tr("The archive seem corrupted"),
                                         tr("You can backup your website directly save your folder %1")
                                             .arg(ApplicationSettings::instance()->getDataFolder()),
                                         QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    } else if (!mLastTaskSucceeded && !mBackupManager->isAborted() && mBackupManager->task() == BackupManager::Backup) {
+        // The log may sit folded away: a backup that wrote nothing says so, and why.
+        StylizedMessageBox::information(this, getApplicationName(),
+                                        tr("The backup could not be written to %1")
+                                            .arg(QDir::toNativeSeparators(target())),
+                                        lastError, QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    }
 }
 
 bool UITessalineBackupManager::renameFolder(const QString &from, const QString &to)

@@ -37,6 +37,8 @@ protected:
     QPointer<MainWindow> siteWindow;
 
 private:
+    QString lastError;
+
     bool swapFolders(const QString &restoredFolder, const QString &siteFolder);
     void failReplacement();
 };

@@ -17,12 +17,45 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+#include <memory>
+
 namespace {
 
 const char kPageRecordClass[] = "LanguageDependantDataPage";
 const QString kNamePattern = QStringLiteral("[A-Za-z][A-Za-z0-9_-]+");
 constexpr int kNameMinimum = 5;
 constexpr int kNameMaximum = 15;
+
+// Gives the language a copy of the page's shared texts, unless it has texts of its own: a record
+// that holds more than a new one.
+void seedPageLanguage(LanguageDependantDataList &records, const QString &language)
+{
+    LanguageDependantData *shared = records.find(QString());
+    LanguageDependantData *own = records.find(language);
+    if (!shared || own == shared || !records.isOwning())
+        return;
+    if (own) {
+        std::unique_ptr<XmlMapping> made(XmlMapping::createInstance(own->className()));
+        auto *fresh = dynamic_cast<LanguageDependantData *>(made.get());
+        if (!fresh)
+            return;
+        fresh->setLang(own->lang());
+        if (fresh->toString(QStringLiteral("dump")) != own->toString(QStringLiteral("dump")))
+            return;
+    }
+    std::unique_ptr<XmlMapping> made(shared->clone());
+    auto *copy = dynamic_cast<LanguageDependantData *>(made.get());
+    if (!copy)
+        return;
+    made.release();
+    copy->setLang(language);
+    if (own) {
+        records.items().replace(records.items().indexOf(own), copy);
+        delete own;
+    } else {
+        records.append(copy);
+    }
+}
 
 } // namespace
 
@@ -155,7 +188,13 @@ void WebPagePropertiesDlg::checkboxEnabledMultilangage(bool on)
     multilanguageEnabled = on;
     if (on) {
         const QString code = project ? project->multilanguage().firstLanguage() : QString();
-        onLanguageChange(code);
+        storeLanguageFields();
+        // Each language starts with the texts the page had, so turning this on blanks nothing.
+        if (project) {
+            for (const QString &language : project->multilanguage().languages())
+                seedPageLanguage(workingLanguageDatas, language);
+        }
+        loadLanguageFields(code);
         comboLanguages->setCurrentLanguage(code);
     } else {
         onLanguageChange(QString());

@@ -203,18 +203,23 @@ QByteArray VFSLocal::getData(const QString &path)
 bool VFSLocal::removeResource(const QString &path)
 {
     clearError();
-    const QFileInfo info(path);
+    // A listed folder ends with "/", which would make a link to a folder look like the folder itself.
+    QString bare = path;
+    while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
+        bare.chop(1);
+    const QFileInfo info(bare);
     if (!info.exists() && !info.isSymLink()) {
         fail(QT_TR_NOOP("Resource not exists: %1"), path);
         return false;
     }
     if (info.isDir() && !info.isSymLink()) {
-        const bool removed = FileSystemUtil::removeDirectory(path, true);
+        const bool removed = FileSystemUtil::removeDirectory(bare, true);
         if (!removed)
             fail(QT_TR_NOOP("Can't remove resource: %1"), path);
         return removed;
     }
-    QFile file(path);
+    // A link goes as a link, never what it points to.
+    QFile file(bare);
     if (!file.remove()) {
         setError(Error, file.errorString());
         return false;

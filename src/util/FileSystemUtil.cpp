@@ -23,6 +23,15 @@ bool isRealDir(const QFileInfo &info)
     return info.isDir() && !info.isSymLink();
 }
 
+// The path without its final "/": "link/" names what the link points to, "link" the link itself.
+QString withoutFinalSlashes(const QString &path)
+{
+    QString bare = path;
+    while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
+        bare.chop(1);
+    return bare;
+}
+
 // "Read-only" is the lack of the owner's write permission.
 bool isReadOnly(const QFileInfo &info)
 {
@@ -230,11 +239,15 @@ bool FileSystemUtil::copyDirectory(const QString &source, const QString &destina
 
 bool FileSystemUtil::removeDirectory(const QString &path, bool recursive)
 {
-    const QFileInfo self(path);
+    const QString folder = withoutFinalSlashes(path);
+    const QFileInfo self(folder);
     if (!self.exists() && !self.isSymLink())
         return true;
+    // A link given as the folder goes as a link: what it points to is not this folder's to empty.
+    if (self.isSymLink())
+        return QFile::remove(folder);
     bool success = true;
-    const QFileInfoList entries = QDir(path).entryInfoList(kAll, QDir::DirsFirst);
+    const QFileInfoList entries = QDir(folder).entryInfoList(kAll, QDir::DirsFirst);
     for (const QFileInfo &info : entries) {
         if (info.isSymLink()) {
             // The link goes, never what it points to.
@@ -250,7 +263,7 @@ bool FileSystemUtil::removeDirectory(const QString &path, bool recursive)
             success = false;
         }
     }
-    if (!QDir().rmdir(path))
+    if (!QDir().rmdir(folder))
         success = false;
     return success;
 }

@@ -598,7 +598,8 @@ QString UIWebSiteProperties::validatedLogin()
 
 bool UIWebSiteProperties::validateAndApply(bool renameWebSpace)
 {
-    if (!applyWebSpaceName(renameWebSpace))
+    // The name is only checked here: its folder moves once every other field has passed too.
+    if (!applyWebSpaceName(false))
         return false;
 
     m_settings.renewDynamicPageIdModification();
@@ -679,7 +680,9 @@ bool UIWebSiteProperties::validateAndApply(bool renameWebSpace)
     m_settings.use_custom_mail_function = ui->gbMailEnabled->isChecked();
     m_settings.custom_mail_function = ui->pteMail->toPlainText();
     m_settings.mail_encoding = ui->cb_mail_encoding->currentData().toString();
-    return true;
+
+    // A refused OK must leave the folder, the records naming it and the open site as they were.
+    return !renameWebSpace || applyWebSpaceName(true);
 }
 
 void UIWebSiteProperties::updatePublicUrl()

@@ -50,7 +50,8 @@ public:
     HostDefinition currentHostDefinition() const;
     bool publishesLocally() const { return m_pendingPublicationType == 1; }
     // Checks the form field by field and writes it into the working settings; the first refusal
-    // is shown and gives false. With renameWebSpace false a changed name is checked, never applied.
+    // is shown and gives false. A changed name moves the web space's folder only after every check
+    // has passed, and only with renameWebSpace set.
     bool validateAndApply(bool renameWebSpace = true);
 
     QLineEdit *leWebSpaceName = nullptr;

@@ -7,6 +7,7 @@
 #include "canvas/WysiwygTessalineView.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
+#include "references/VirtualFolderNode.h"
 #include "publishing/UserSession.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -104,6 +105,10 @@ struct Answers
     int backups = 0;
     std::function<void(QDialog *)> whileRunning;
     int startChoices = 0;
+    bool takeProposal = false;     // the file chooser is accepted with the name it proposes
+    QString proposed;
+    bool cancelCopy = false;       // the copy dialog is cancelled once its first file is copied
+    int copiedBeforeCancel = 0;
 
     int operator()(QDialog *dialog)
     {
@@ -112,6 +117,9 @@ struct Answers
             return result;
         if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
             chooserStart = files->directory().absolutePath();
+            proposed = files->selectedFiles().value(0);
+            if (takeProposal)
+                return QDialog::Accepted;
             if (chosenPath.isEmpty())
                 return QDialog::Rejected;
             const QFileInfo chosen(chosenPath);
@@ -140,8 +148,18 @@ struct Answers
             manager->hide();
             return manager->lastTaskSucceeded() ? QDialog::Accepted : QDialog::Rejected;
         }
-        if (auto *copy = qobject_cast<QtCopyDialog *>(dialog))
+        if (auto *copy = qobject_cast<QtCopyDialog *>(dialog)) {
+            if (cancelCopy) {
+                // At once, before the copier can report any later file or its end.
+                QObject::connect(copy->fileCopier(), &QtFileCopier::finished, copy, [this, copy] {
+                    if (copiedBeforeCancel == 0) {
+                        copiedBeforeCancel = 1;
+                        copy->reject();
+                    }
+                }, Qt::DirectConnection);
+            }
             return copy->exec();
+        }
         if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
             messages << box->mainText();
             infos << box->infoText();
@@ -160,11 +178,54 @@ struct Answers
                     b->click();
             }
             box->hide();
-            return box->clickedStandardButton();
+            // What the box's own modal run returns: Accepted or Rejected, never the button.
+            return box->result();
         }
         return QDialog::Rejected;
     }
 };
+
+// The files of a site as a backup packs them: no hidden entry, nothing below a "$" folder, no Thumbs.db.
+QMap<QString, QByteArray> packable(const QString &site)
+{
+    QMap<QString, QByteArray> files;
+    const QMap<QString, QByteArray> all = treeContent(site);
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        const QStringList parts = it.key().split(QLatin1Char('/'));
+        bool packed = !it.key().contains(QLatin1String("Thumbs.db"), Qt::CaseInsensitive);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (parts.at(i).startsWith(QLatin1Char('.')) || (i + 1 < parts.size() && parts.at(i).contains(QLatin1Char('$'))))
+                packed = false;
+        }
+        if (packed)
+            files.insert(it.key(), it.value());
+    }
+    return files;
+}
+
+// The archive's files below its top folder, by path relative to it.
+QMap<QString, QByteArray> unpacked(const QString &archive, const QString &top)
+{
+    QMap<QString, QByteArray> files;
+    for (const auto &entry : readZip(archive))
+        files.insert(entry.first.startsWith(top) ? entry.first.mid(top.size()) : entry.first, entry.second);
+    return files;
+}
+
+// The paths whose content differs between the two trees, or that only one of them holds.
+QStringList changedPaths(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
+{
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()) || after.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()))
+            changed << it.key();
+    }
+    return changed;
+}
 
 QStringList entryNames(const QString &archive)
 {
@@ -202,6 +263,8 @@ private slots:
     void backupRefusesForbiddenFolders();
     void connexionBox_data();
     void connexionBox();
+    void backupWriteFailure_data();
+    void backupWriteFailure();
     void restoreReplacesTheSite();
     void restoreLeavesTheSite_data();
     void restoreLeavesTheSite();
@@ -209,9 +272,10 @@ private slots:
     void importReplacesTheSite();
     void importRefuses_data();
     void importRefuses();
+    void importCancelledLeavesTheSite();
 
 private:
-    void openSite(const QString &hostCode);
+    void openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra = {});
     QString site() const { return siteFolder(kUser, 1); }
     QString makeRestoreArchive(const QMap<QString, QByteArray> &extra);
 
@@ -247,13 +311,18 @@ void tst_MainWindowBackup::cleanup()
     FileSystemUtil::removeDirectory(ApplicationSettings::instance()->getUserFolder(kUser), true);
 }
 
-void tst_MainWindowBackup::openSite(const QString &hostCode)
+void tst_MainWindowBackup::openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra)
 {
     makeWebSpace(kUser, 1, hostCode);
     copyFixtureSite(site());
+    QVERIFY(writeTree(site(), extra));
     window = std::make_unique<MainWindow>();
+    QSignalSpy snapshots(window->getView(), &WysiwygTessalineView::sig_snapShotWebPageChanged);
     window->show();
     QVERIFY(QTest::qWaitFor([this] { return window->getView() && window->getView()->currentPage(); }, 15000));
+    // The editor draws the page's thumbnail into the site a moment after showing the page: the
+    // site's files are settled only then.
+    QVERIFY(QTest::qWaitFor([&snapshots] { return !snapshots.isEmpty(); }, 15000));
     answers.messages.clear();
     answers.infos.clear();
 }
@@ -359,9 +428,10 @@ void tst_MainWindowBackup::connexionBox()
     const QString remembered = home->home() + QStringLiteral("/remembered");
     QDir().mkpath(remembered);
     settings->setSiteBackupFolder(QStringLiteral("site0"), remembered + QLatin1Char('/'));
-    const QString archive = remembered + QStringLiteral("/box.zip");
-    QFile::remove(archive);
-    answers.chosenPath = archive;
+    FileSystemUtil::removeDirectory(remembered, true);
+    QDir().mkpath(remembered);
+    const QString archive = remembered + QStringLiteral("/demo_site1_2009-06-04-(14h05).zip");
+    answers.takeProposal = true;
     answers.boxAnswers = {answer};
     answers.checkConnexionBox = check;
     QFile::Permissions seen;
@@ -374,9 +444,20 @@ void tst_MainWindowBackup::connexionBox()
     window->getForm()->aBackupWebSite->trigger();
 
     QCOMPARE(answers.chooserStart, remembered);
+    QCOMPARE(answers.proposed, archive);
     QCOMPARE(answers.messages.value(0), text("MainWindow", "Do you want to continue the backup?"));
+    QCOMPARE(answers.messages.size(), 1);
     QCOMPARE(QFile::exists(archive), archived);
+    if (!archived)
+        QCOMPARE(QDir(remembered).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(entryNames(archive).contains("site_1/connexion_settings.xml"), packsSettings);
+    if (archived) {
+        // The archive holds the site as it stands, file for file.
+        QMap<QString, QByteArray> packed = unpacked(archive, QStringLiteral("site_1/"));
+        packed.remove(QStringLiteral("connexion_settings.xml"));
+        const QStringList changed = changedPaths(packable(site()), packed);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+    }
     if (packsSettings) {
         // The user bits mirror the owner's for the test's own files.
         QCOMPARE(seen & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
@@ -395,6 +476,36 @@ void tst_MainWindowBackup::connexionBox()
     }
     if (answer == "yes")
         QCOMPARE(generalFlagOnDisk(site()), flag);
+    QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
+}
+
+void tst_MainWindowBackup::backupWriteFailure_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a folder in the way") << "taken.zip";
+    QTest::newRow("a name the disk refuses") << QString(300, QLatin1Char('n')) + QStringLiteral(".zip");
+}
+
+void tst_MainWindowBackup::backupWriteFailure()
+{
+    QFETCH(QString, name);
+    openSite(QStringLiteral("custom"));
+    const QString out = home->home() + QStringLiteral("/failing");
+    FileSystemUtil::removeDirectory(out, true);
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/taken.zip")));
+    answers.chosenPath = out + QLatin1Char('/') + name;
+    answers.boxAnswers = {"yes"};
+
+    window->getForm()->aBackupWebSite->trigger();
+
+    QCOMPARE(answers.backups, 1);
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup failed."));
+    QCOMPARE(answers.messages.size(), 2);
+    QVERIFY2(answers.messages.at(1).contains(answers.chosenPath), qPrintable(answers.messages.at(1)));
+    // The reason comes along.
+    QVERIFY(!answers.infos.at(1).isEmpty());
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"taken.zip"});
+    QVERIFY(QDir(out + QStringLiteral("/taken.zip")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
 }
 
@@ -618,6 +729,45 @@ void tst_MainWindowBackup::importRefuses()
     QCOMPARE(answers.infos, QStringList{message});
     QCOMPARE(treeContent(site()), before);
     QVERIFY(WebProject::currentProject()->isOpen());
+}
+
+// Cancelled midway, an import leaves the site as it was: its pictures neither gone nor mixed.
+void tst_MainWindowBackup::importCancelledLeavesTheSite()
+{
+    const QByteArray picture = readFileBytes(QStringLiteral(":/images/infos.png"));
+    QVERIFY(!picture.isEmpty());
+    openSite(QStringLiteral("custom"), {{"resources/images/photo.png", picture}, {"keep.txt", "stays"}});
+    const QMap<QString, QByteArray> before = treeContent(site());
+    QVERIFY(WebProject::currentProject()->imagesDirectory()->fileKeys().contains(QStringLiteral("photo.png")));
+    const QString source = home->home() + QStringLiteral("/imported/");
+    FileSystemUtil::removeDirectory(source, true);
+    copyFixtureSite(source);
+    QMap<QString, QByteArray> pictures;
+    for (int i = 0; i < 12; ++i)
+        pictures.insert(QStringLiteral("resources/images/new%1.png").arg(i), QByteArray(200000, char('a' + i)));
+    QVERIFY(writeTree(source, pictures));
+    answers.chosenPath = QDir::cleanPath(source);
+    answers.boxAnswers = {"yes"};
+    answers.cancelCopy = true;
+    // An earlier import may have left its folder remembered.
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kUser, false);
+    QVERIFY(settings);
+    settings->setSiteBackupFolder(QStringLiteral("site0"), QString());
+
+    window->getForm()->aImportWebSite->trigger();
+
+    QCOMPARE(answers.copiedBeforeCancel, 1);
+    QCOMPARE(answers.messages, QStringList{text("MainWindow", "msgbox_confirm_import_project")});
+    const QStringList changed = changedPaths(before, treeContent(site()));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+    // Nothing of the import is left beside the site either.
+    const QString sites = QFileInfo(QDir::cleanPath(site())).absolutePath();
+    QCOMPARE(QDir(sites).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"site_1"});
+    WebProject *open = WebProject::currentProject();
+    QVERIFY(open->isOpen());
+    QCOMPARE(open->projectContext().rootPath(), site());
+    QVERIFY(open->imagesDirectory()->fileKeys().contains(QStringLiteral("photo.png")));
+    QCOMPARE(settings->getSiteBackupFolder(QStringLiteral("site0")), QString());
 }
 
 QTEST_MAIN(tst_MainWindowBackup)

@@ -42,7 +42,9 @@ const QString kHome = QStringLiteral("Home.wpml");
 
 // The loader fixture made multilingual (en, fr, de) with a site password and screenshots: the home
 // page takes part, has page records in fr and de, and two texts, "a" hidden in de and "b" hidden in en.
-bool makeMultilingualSite(const QString &folder)
+// A shared home page instead has one set of texts for every language: the page title "Shared" and
+// the texts "a all" and "b all" (b also has an empty record in de, as showing it there once leaves).
+bool makeMultilingualSite(const QString &folder, bool sharedHome = false)
 {
     copyFixtureSite(folder);
     WebProject project;
@@ -54,8 +56,25 @@ bool makeMultilingualSite(const QString &folder)
         project.generalSettings().setAccessPassword(QStringLiteral("secret"));
         project.generalSettings().setScreenshotEnabled(true);
         PageMultilanguageSettings settings = home->multilanguage();
-        settings.setSupported(true);
+        settings.setSupported(!sharedHome);
         home->setMultilanguage(settings);
+        if (sharedHome) {
+            static_cast<LanguageDependantDataPage *>(home->languageData(QString(), true))
+                ->setWebTitle(QStringLiteral("Shared"));
+            for (const char *unid : {"a", "b"}) {
+                auto *text = new VrenkDataText;
+                text->geometry.pos = QPoint(40, *unid == 'a' ? 40 : 140);
+                text->geometry.size = QSize(200, 60);
+                text->unid = QString::fromLatin1(unid);
+                text->getLanguageData(QString())->text = QStringLiteral("<p>%1 all</p>").arg(QString::fromLatin1(unid));
+                if (*unid == 'b')
+                    text->getLanguageData(QStringLiteral("de"));
+                home->components().append(text);
+            }
+            done = home->save() && project.saveProject();
+            WebProject::setCurrentProject(nullptr);
+            return done;
+        }
         static_cast<LanguageDependantDataPage *>(home->languageData(QStringLiteral("fr"), true))
             ->setWebTitle(QStringLiteral("Bienvenue"));
         static_cast<LanguageDependantDataPage *>(home->languageData(QStringLiteral("de"), true))
@@ -141,6 +160,7 @@ private slots:
     void protection_data();
     void protection();
     void monolingualShowsEveryComponent();
+    void textsInEachLanguageKeepThePage();
     void transfer_data();
     void transfer();
     void transferCopiesNothing_data();
@@ -148,7 +168,7 @@ private slots:
     void withoutPageNothingOpens();
 
 private:
-    bool openSite();
+    bool openSite(bool sharedHome = false);
     void editIn(const QString &code);
     // The texts of the canvas components "a" and "b" in that language.
     QStringList canvasTexts(const QString &code) const;
@@ -202,19 +222,19 @@ void tst_MainWindowPageProperties::cleanup()
     WebProject::setCurrentProject(nullptr);
 }
 
-bool tst_MainWindowPageProperties::openSite()
+bool tst_MainWindowPageProperties::openSite(bool sharedHome)
 {
     user = QStringLiteral("space%1").arg(++spaces);
     makeWebSpace(user, 1);
     site = siteFolder(user, 1);
-    if (!makeMultilingualSite(site))
+    if (!makeMultilingualSite(site, sharedHome))
         return false;
     window = std::make_unique<MainWindow>();
     window->show();
     if (!QTest::qWaitFor([this]() { return window->getView()->currentPage() != nullptr; }, 10000))
         return false;
     opened.clear();
-    return home()->fileName() == kHome && window->getEditedLanguage() == QLatin1String("en");
+    return home()->fileName() == kHome && (sharedHome || window->getEditedLanguage() == QLatin1String("en"));
 }
 
 void tst_MainWindowPageProperties::editIn(const QString &code)
@@ -440,6 +460,37 @@ void tst_MainWindowPageProperties::monolingualShowsEveryComponent()
     QCOMPARE(shown.size(), 2);
     for (WysiwygComponent *component : shown)
         QVERIFY(component->isVisible());
+}
+
+// Turning texts per language on starts every language with the texts the page showed.
+void tst_MainWindowPageProperties::textsInEachLanguageKeepThePage()
+{
+    QVERIFY(openSite(true));
+    QCOMPARE(canvasTexts(QString()), (QStringList{"a all", "b all"}));
+    answer = [&](QDialog *dialog) {
+        auto *properties = qobject_cast<WebPagePropertiesDlg *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        properties->form().checkBox_multilangage->setChecked(true);
+        // The title field now shows the first language: it starts with the page's title too.
+        const QString shown = properties->form().edit_web_title->text();
+        properties->form().buttonBox->button(QDialogButtonBox::Ok)->click();
+        return shown == QLatin1String("Shared") ? properties->result() : int(QDialog::Rejected);
+    };
+    window->getForm()->actionPage_properties->trigger();
+    QVERIFY(home()->multilanguage().isSupported());
+    QCOMPARE(window->getView()->getCurrentLangCode(), QStringLiteral("en"));
+    for (const QString code : {"en", "fr", "de"}) {
+        QCOMPARE(canvasTexts(code), (QStringList{"a all", "b all"}));
+        QCOMPARE(pageTitle(home(), code), QStringLiteral("Shared"));
+    }
+    // Saved so: the page read again shows them in each language.
+    for (const QString code : {"fr", "de"}) {
+        editIn(code);
+        QCOMPARE(canvasTexts(code), (QStringList{"a all", "b all"}));
+    }
+    const QByteArray saved = readFileBytes(site + QStringLiteral("web_pages/") + kHome);
+    QCOMPARE(saved.count("a all"), 4);
 }
 
 // ---------------------------------------------------------------------------------------------

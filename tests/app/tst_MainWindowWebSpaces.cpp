@@ -49,6 +49,7 @@ struct Answers
     QString editedInChooser;      // the web space it edits, when not the current one
     bool cancelChooser = false;   // ... or cancelled
     QString typedName;            // null: the hosting dialog is cancelled
+    QString emptyField;           // a field of the hosting dialog left empty
     int saveAnswer = QDialogButtonBox::No;
     QStringList saveQuestions;
     QStringList messages;
@@ -86,6 +87,8 @@ struct Answers
             properties->leWebSpaceName->setText(typedName);
             properties->findChild<QLineEdit *>(QStringLiteral("leGeneralManualHost"))->setText(QStringLiteral("ftp.example.test"));
             properties->findChild<QLineEdit *>(QStringLiteral("leGeneralManualLogin"))->setText(QStringLiteral("me"));
+            if (!emptyField.isEmpty())
+                properties->findChild<QLineEdit *>(emptyField)->clear();
             properties->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             // After a refusal the user gives up.
             hostingAccepted = properties->result() == QDialog::Accepted;
@@ -290,20 +293,27 @@ void tst_MainWindowWebSpaces::renameThenCancelCarriesOn()
 void tst_MainWindowWebSpaces::refusedRenameKeepsSiteOpen_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("emptyField");
     QTest::addColumn<int>("saveAnswer");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("saveQuestions");
 
-    QTest::newRow("folder of that name") << "Taken" << int(QDialogButtonBox::No)
+    QTest::newRow("folder of that name") << "Taken" << QString() << int(QDialogButtonBox::No)
                                          << QStringList(QStringLiteral("Connexion name already exists !")) << 0;
-    QTest::newRow("invalid name") << "a|b" << int(QDialogButtonBox::No)
+    QTest::newRow("invalid name") << "a|b" << QString() << int(QDialogButtonBox::No)
                                   << QStringList(QStringLiteral("name is not valid")) << 0;
-    QTest::newRow("cancel at the save question") << "Elsewhere" << int(QDialogButtonBox::Cancel) << QStringList() << 1;
+    QTest::newRow("cancel at the save question") << "Elsewhere" << QString() << int(QDialogButtonBox::Cancel)
+                                                 << QStringList() << 1;
+    // Refused after the name has passed: the folder must not have moved yet.
+    const QStringList empty{QCoreApplication::translate("QDialog", "validation:Field can't be empty")};
+    QTest::newRow("empty login") << "Elsewhere" << "leGeneralManualLogin" << int(QDialogButtonBox::No) << empty << 0;
+    QTest::newRow("empty host") << "Elsewhere" << "leGeneralManualHost" << int(QDialogButtonBox::No) << empty << 0;
 }
 
 void tst_MainWindowWebSpaces::refusedRenameKeepsSiteOpen()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, emptyField);
     QFETCH(int, saveAnswer);
     QFETCH(QStringList, messages);
     QFETCH(int, saveQuestions);
@@ -314,7 +324,10 @@ void tst_MainWindowWebSpaces::refusedRenameKeepsSiteOpen()
     ApplicationSettings *settings = ApplicationSettings::instance();
     QVERIFY(QDir().mkpath(settings->getUserFolder(QStringLiteral("Taken"))));
     const QMap<QString, QByteArray> contents = folderContents(settings->getUserFolder(user));
+    const QString recent = settings->getRecentUser();
+    const QByteArray settingsFile = readFileBytes(settings->getSettingsFilePath());
     answers.typedName = typed;
+    answers.emptyField = emptyField;
     answers.saveAnswer = saveAnswer;
 
     QVERIFY(!window->editCurrentUser());
@@ -323,6 +336,10 @@ void tst_MainWindowWebSpaces::refusedRenameKeepsSiteOpen()
     QVERIFY(!answers.hostingAccepted);
     QCOMPARE(folderContents(settings->getUserFolder(user)), contents);
     QVERIFY(!QFileInfo::exists(settings->getUserFolder(QStringLiteral("Elsewhere"))));
+    QCOMPARE(settings->getRecentUser(), recent);
+    QCOMPARE(readFileBytes(settings->getSettingsFilePath()), settingsFile);
+    QVERIFY(settings->getUserSettings(user, false));
+    QCOMPARE(settings->getUserSettings(user, false)->getName(), user);
     QVERIFY(siteOpenIn(user));
     QCOMPARE(window->getView()->getScene()->components.size(), 1);
     QCOMPARE(UserSession::instance().getUserName(), user);

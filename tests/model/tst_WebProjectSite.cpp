@@ -205,6 +205,17 @@ void TestWebProjectSite::removeProjectFolders()
     QVERIFY(QFileInfo::exists(site.root + QStringLiteral("$preview/sub")));
     for (const char *kept : {"web_project.xml", "resources", "$synchro/s.xml", "screenshot"})
         QVERIFY2(QFileInfo::exists(site.root + QLatin1String(kept)), kept);
+
+    // An images folder that is a link to pictures kept elsewhere: the link goes, the pictures stay.
+    QTemporaryDir outside;
+    QVERIFY(QFile(site.root + QStringLiteral("web_project.xml")).copy(outside.filePath(QStringLiteral("precious.png"))));
+    const QByteArray precious = readAll(outside.filePath(QStringLiteral("precious.png")));
+    QVERIFY(QFile::link(outside.path(), QDir::cleanPath(site.project.projectContext().imagesPath())));
+    WebProject::removeProjectFolders(site.root);
+    QVERIFY(!QFileInfo(QDir::cleanPath(site.project.projectContext().imagesPath())).isSymLink());
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("precious.png")});
+    QCOMPARE(readAll(outside.filePath(QStringLiteral("precious.png"))), precious);
 }
 
 void TestWebProjectSite::unchangedPageTouchesNothing()

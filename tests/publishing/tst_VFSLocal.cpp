@@ -235,6 +235,15 @@ void TestVFSLocal::removeCreateAndRead()
     QCOMPARE(vfs.getLastErrorKind(), 1);
     QVERIFY(!vfs.getLastErrorText().isEmpty());
 
+    // Removed as listed, a folder with its final "/": a link still goes as a link.
+    QVERIFY(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("site/listed"))));
+    QVERIFY(QFile::link(path(QStringLiteral("outside/keep.txt")), path(QStringLiteral("site/file"))));
+    QVERIFY(vfs.removeResource(path(QStringLiteral("site/listed/"))));
+    QVERIFY(vfs.removeResource(path(QStringLiteral("site/file"))));
+    QVERIFY(!QFileInfo(path(QStringLiteral("site/listed"))).isSymLink());
+    QVERIFY(!QFileInfo(path(QStringLiteral("site/file"))).isSymLink());
+    QCOMPARE(fileBytes(path(QStringLiteral("outside/keep.txt"))), QByteArray("keep"));
+
     QVERIFY(vfs.removeResource(path(QStringLiteral("site"))));
     QCOMPARE(vfs.getLastErrorText(), QString());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("site"))));

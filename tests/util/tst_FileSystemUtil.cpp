@@ -256,7 +256,16 @@ void TestFileSystemUtil::linksAreNeverFollowed()
     QCOMPARE(listed, QStringList(QStringLiteral("filelink")));
     QCOMPARE(FileSystemUtil::removeFiles(path(QStringLiteral("tree")), QStringLiteral("*.txt"), true), 0);
     QCOMPARE(FileSystemUtil::removeEmptyDirectories(path(QStringLiteral("tree")), true), 0);
-    QVERIFY(FileSystemUtil::removeDirectory(path(QStringLiteral("tree")), true));
+    // A link given as the folder itself, with or without its final slash, goes as a link.
+    QVERIFY(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("tree/named"))));
+    QVERIFY(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("tree/slashed"))));
+    QVERIFY(FileSystemUtil::removeDirectory(path(QStringLiteral("tree/named")), true));
+    QVERIFY(FileSystemUtil::removeDirectory(path(QStringLiteral("tree/slashed/")), false));
+    QVERIFY(!QFileInfo(path(QStringLiteral("tree/named"))).isSymLink());
+    QVERIFY(!QFileInfo(path(QStringLiteral("tree/slashed"))).isSymLink());
+    QCOMPARE(contents(path(QStringLiteral("outside/precious.txt"))), QByteArray("keep"));
+
+    QVERIFY(FileSystemUtil::removeDirectory(path(QStringLiteral("tree/")), true));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("tree"))));
     QCOMPARE(contents(path(QStringLiteral("outside/precious.txt"))), QByteArray("keep"));
 }

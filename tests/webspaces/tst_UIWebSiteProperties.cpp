@@ -960,7 +960,8 @@ void TestUIWebSiteProperties::webSpaceName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("obstacle"); // "folder" or "file" of the name "Taken"; "no old": A has no folder;
-                                           // "locked": the data folder cannot be written
+                                           // "locked": the data folder cannot be written; "no login": a
+                                           // later field is refused
     QTest::addColumn<QString>("message");  // "title|text" of the one box shown, empty when none
     QTest::addColumn<QString>("folderAfter"); // A's folder after the run, empty when it has none
 
@@ -982,6 +983,7 @@ void TestUIWebSiteProperties::webSpaceName_data()
     QTest::newRow("file of that name") << "Taken" << "file" << taken << "A";
     QTest::newRow("no old folder") << "B c" << "no old" << none << "";
     QTest::newRow("rename fails") << "B c" << "locked" << "|rename error" << "A";
+    QTest::newRow("later field refused") << "B c" << "no login" << "Hosting|" + emptyField << "A";
 }
 
 void TestUIWebSiteProperties::webSpaceName()
@@ -1006,6 +1008,8 @@ void TestUIWebSiteProperties::webSpaceName()
 
     auto dialog = open(customSite(), QStringLiteral("A"), true);
     dialog->leWebSpaceName->setText(typed);
+    if (obstacle == QLatin1String("no login"))
+        dialog->form()->leGeneralManualLogin->clear();
     QFile::Permissions permissions = QFile::permissions(dataFolder());
     if (obstacle == QLatin1String("locked"))
         QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::ExeOwner);
@@ -1021,7 +1025,7 @@ void TestUIWebSiteProperties::webSpaceName()
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->webSpaceName(), QStringLiteral("A"));
         // A refused name is for the user to correct.
-        if (obstacle != QLatin1String("locked"))
+        if (obstacle != QLatin1String("locked") && obstacle != QLatin1String("no login"))
             QTRY_VERIFY(dialog->leWebSpaceName->hasFocus());
     }
 

@@ -112,6 +112,8 @@ private slots:
     void removal();
     void removalRefused_data();
     void removalRefused();
+    void removalOfLinks_data();
+    void removalOfLinks();
     void removalOverFtp();
     void linksAndDotFilesOnHostServers_data();
     void linksAndDotFilesOnHostServers();
@@ -585,6 +587,43 @@ void TestWebSpaceManagementDialog::removalRefused()
     QVERIFY(logLines(*dialog).isEmpty());
     QVERIFY(QFileInfo::exists(root + QStringLiteral("other/x.txt")));
     QVERIFY(QFileInfo::exists(root + QStringLiteral("shown/late.txt")));
+}
+
+void TestWebSpaceManagementDialog::removalOfLinks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("link to a folder outside") << "linked";
+    QTest::newRow("link to a file outside") << "note.txt";
+}
+
+void TestWebSpaceManagementDialog::removalOfLinks()
+{
+    QFETCH(QString, name);
+    QTemporaryDir outside;
+    putFile(outside.filePath(QStringLiteral("precious.txt")), "precious");
+    putFile(outside.filePath(QStringLiteral("sub/deep.txt")), "deep");
+    putFile(outside.filePath(QStringLiteral("note.txt")), "note");
+    QVERIFY(QFile::link(outside.path(), root + QStringLiteral("linked")));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("note.txt")), root + QStringLiteral("note.txt")));
+    putFile(root + QStringLiteral("own.txt"), "own");
+    auto dialog = openLocal();
+    QVERIFY(idleIn(*dialog, root));
+    WebSpaceManagementTreeView *tree = dialog->form()->list_widget_box;
+    tree->clearSelection();
+    WebSpaceManagementTreeItem *picked = row(*dialog, name);
+    QVERIFY(picked);
+    picked->setSelected(true);
+
+    QTest::mouseClick(dialog->form()->but_remove, Qt::LeftButton);
+    QCOMPARE(questions.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(logLines(*dialog), QStringList{QStringLiteral("Resource '%1' Removed !").arg(name)}, 10000);
+    QVERIFY(waitUntil([&] { return dialog->isIdle(); }));
+    QVERIFY(!QFileInfo(root + name).isSymLink());
+    QVERIFY(!QFileInfo::exists(root + name));
+    QCOMPARE(fileBytes(outside.filePath(QStringLiteral("precious.txt"))), QByteArray("precious"));
+    QCOMPARE(fileBytes(outside.filePath(QStringLiteral("sub/deep.txt"))), QByteArray("deep"));
+    QCOMPARE(fileBytes(outside.filePath(QStringLiteral("note.txt"))), QByteArray("note"));
+    QCOMPARE(fileBytes(root + QStringLiteral("own.txt")), QByteArray("own"));
 }
 
 void TestWebSpaceManagementDialog::removalOverFtp()
