@@ -4608,6 +4608,10 @@ Elle sert au formulaire de contact et à la boutique.</translation>
         <source>This .MobileMe account seem to not have iDisk capability.</source>
         <translation>Ce compte ne semble pas comprendre de disque distant.</translation>
     </message>
+    <message>
+        <source>The public address &quot;%1&quot; names no site. Enter the address where visitors find your site, such as http://www.example.com.</source>
+        <translation>L&apos;adresse publique « %1 » ne désigne aucun site. Entrez l&apos;adresse où les visiteurs trouvent votre site, par exemple http://www.example.com.</translation>
+    </message>
 </context>
 <context>
     <name>UsersChoiceDlgClass</name>

@@ -7,6 +7,7 @@
 #include "publishing/AsyncVFS.h"
 #include "publishing/CreateVirtualFileSystem.h"
 #include "publishing/VirtualFileSystem.h"
+#include "publishing/WebSpace.h"
 #include "webspaces/AsyncConnectionTest.h"
 #include "webspaces/NewUserDlg.h"
 #include "webspaces/UIChooseHost.h"
@@ -651,6 +652,16 @@ bool UIWebSiteProperties::validateAndApply(bool renameWebSpace)
         } else if (m_settings.isCustomHost()) {
             if (!requireNonEmpty(ui->leGeneralManualImposedUrl))
                 return false;
+            // "http://" alone, as the field starts, would send visitors and Visit nowhere. Checked at
+            // OK only (which also renames): a connection test or a folder search needs no address.
+            if (renameWebSpace && !WebSpace::isPublicAddress(address)) {
+                inform(QString(), tr("The public address \"%1\" names no site. Enter the address where visitors find "
+                                     "your site, such as http://www.example.com.")
+                                      .arg(address));
+                showPage(ui->leGeneralManualImposedUrl);
+                ui->leGeneralManualImposedUrl->setFocus();
+                return false;
+            }
             if (address.size() > 7 && address.endsWith(QLatin1Char('/')))
                 address.chop(1);
         }

@@ -647,8 +647,15 @@ void TestUIWebSiteProperties::validateAndApply_data()
     QTest::newRow("one site") << "custom" << map({{"multisite", true}, {"count", 0}, {"leMultisitePath", " site "}})
                               << true << none << none << none
                               << map({{"nb_sites", 1}, {"extended_site_path", "site"}});
-    QTest::newRow("bare address") << "custom" << map({{"leGeneralManualImposedUrl", "http://"}}) << true << none << none
-                                  << none << map({{"internet_adress", "http://"}});
+    for (const char *bare : {"http://", " https:// ", "http:///index.html"})
+        QTest::addRow("bare address '%s'", bare)
+            << "custom" << map({{"leGeneralManualImposedUrl", bare}}) << false
+            << QStringLiteral("|The public address \"%1\" names no site. Enter the address where visitors find your "
+                              "site, such as http://www.example.com.")
+                   .arg(QString::fromLatin1(bare).trimmed())
+            << "leGeneralManualImposedUrl" << general << QVariantMap();
+    QTest::newRow("address without scheme") << "custom" << map({{"leGeneralManualImposedUrl", "www.a.com"}}) << true
+                                            << none << none << none << map({{"internet_adress", "www.a.com"}});
     QTest::newRow("address slash") << "custom" << map({{"leGeneralManualImposedUrl", " http://a.com/ "}}) << true << none
                                    << none << none << map({{"internet_adress", "http://a.com"}});
     QTest::newRow("local publication") << "custom"

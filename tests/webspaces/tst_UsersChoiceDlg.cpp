@@ -147,7 +147,7 @@ private slots:
     void removedWebSpaceLeavesNoSettings_data();
     void removedWebSpaceLeavesNoSettings();
     void renamedWebSpaceIsListedEvenUnsaved();
-    void renameKeptWhenHostingIsCancelled();
+    void refusedRenameMovesNothing();
     void migrationOfferFollowsFolders();
     void migrationCancelChangesNothing();
     void migrationIntoFreshDataFolder();
@@ -205,6 +205,9 @@ void TestUsersChoiceDlg::makeWebSpace(const QString &name, const QString &hostCo
 {
     UserSettings user(name);
     user.getCustomConnectionSettings().host_code = hostCode;
+    // An own host's dialog wants a public address at OK.
+    if (hostCode == QLatin1String("custom"))
+        user.getCustomConnectionSettings().internet_adress = QStringLiteral("http://www.example.test");
     QVERIFY(user.save());
 }
 
@@ -564,6 +567,7 @@ void TestUsersChoiceDlg::removedWebSpaceLeavesNoSettings()
     other->getCustomConnectionSettings().host_code = QStringLiteral("custom");
     other->getCustomConnectionSettings().ftp_settings.host = QStringLiteral("ftp.other.test");
     other->getCustomConnectionSettings().ftp_settings.login = QStringLiteral("otherkeeper");
+    other->getCustomConnectionSettings().internet_adress = QStringLiteral("http://www.other.test");
     QVERIFY(other->save());
     application->setRecentUser(QStringLiteral("Shop"));
 
@@ -662,9 +666,9 @@ void TestUsersChoiceDlg::renamedWebSpaceIsListedEvenUnsaved()
              QStringLiteral("Moved"));
 }
 
-// The name is applied first: a later field refused, then Cancel, leaves the folder moved, and the
-// record and the list follow it.
-void TestUsersChoiceDlg::renameKeptWhenHostingIsCancelled()
+// Every field is checked before the name is applied: a refused OK, then Cancel, leaves the web
+// space where and as it was.
+void TestUsersChoiceDlg::refusedRenameMovesNothing()
 {
     makeWebSpace(QStringLiteral("Before"), QStringLiteral("custom"));
     ApplicationSettings::instance()->setRecentUser(QStringLiteral("Before"));
@@ -688,14 +692,12 @@ void TestUsersChoiceDlg::renameKeptWhenHostingIsCancelled()
     UsersChoiceDlg dialog(nullptr, nullptr);
     child<QPushButton>(&dialog, "but_edit_user")->click();
     QVERIFY(refused);
-    QVERIFY(!QFileInfo::exists(dataFolder() + QStringLiteral("Before")));
-    QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("After/user.xml")));
-    QCOMPARE(entries(dialog), QStringList(QStringLiteral("After")));
-    QCOMPARE(currentEntry(dialog), QStringLiteral("After"));
-    QCOMPARE(ApplicationSettings::instance()->getUserSettings(QStringLiteral("After"), false)->getName(),
-             QStringLiteral("After"));
-    QCOMPARE(ApplicationSettings::instance()->getRecentUser(), QStringLiteral("After"));
-    QCOMPARE(dialog.nameAfterRenames(QStringLiteral("Before")), QStringLiteral("After"));
+    QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("Before/user.xml")));
+    QVERIFY(!QFileInfo::exists(dataFolder() + QStringLiteral("After")));
+    QCOMPARE(entries(dialog), QStringList(QStringLiteral("Before")));
+    QCOMPARE(currentEntry(dialog), QStringLiteral("Before"));
+    QCOMPARE(ApplicationSettings::instance()->getRecentUser(), QStringLiteral("Before"));
+    QCOMPARE(dialog.nameAfterRenames(QStringLiteral("Before")), QStringLiteral("Before"));
 }
 
 void TestUsersChoiceDlg::makeVersion2Folder()
