@@ -1,6 +1,5 @@
 #include "shop/MarketListView.h"
 
-#include "shop/MarketAmount.h"
 #include "shop/VrenkDataMarketPlace.h"
 #include "util/Translations.h"
 #include "widgets/DialogHelpers.h"
@@ -92,5 +91,5 @@ void MarketListViewItem::setMarketItem(const VrenkDataMarketPlaceItem &item, con
     setText(0, title);
     setText(1, marketItem.item_unavailable
                    ? QStringLiteral("X")
-                   : marketAmountText(marketItem.price) + QLatin1Char(' ') + VrenkDataMarketPlace::currencySymbol());
+                   : VrenkDataMarketPlace::priceText(marketItem.price));
 }

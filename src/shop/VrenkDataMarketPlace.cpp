@@ -1,5 +1,7 @@
 #include "shop/VrenkDataMarketPlace.h"
 
+#include "shop/MarketAmount.h"
+
 #include "app/ApplicationSettings.h"
 #include "generation/GenerationContext.h"
 #include "generation/GlyphCollector.h"
@@ -187,6 +189,12 @@ void VrenkDataMarketPlace::renewCriticalIdModif()
 QString VrenkDataMarketPlace::currencySymbol()
 {
     return MarketOptions::instanceCopy().currentCurrencySymbol();
+}
+
+QString VrenkDataMarketPlace::priceText(double value)
+{
+    MarketOptions options = MarketOptions::instanceCopy();
+    return marketPriceText(value, options.currencyCode(), options.currentCurrencySymbol());
 }
 
 int VrenkDataMarketPlace::productImageQuality()

@@ -43,6 +43,8 @@ public:
     void renewCriticalIdModif();
 
     static QString currencySymbol();
+    // A price with the shop's currency, as the pages and the cart show it.
+    static QString priceText(double value);
     static int productImageQuality();
 
     MarketItemList market_items;

@@ -3,7 +3,6 @@
 #include "canvas/WysiwygComponent.h"
 #include "model/WebProject.h"
 #include "resources/AsyncImageLoader.h"
-#include "shop/MarketAmount.h"
 #include "shop/MarketLayout.h"
 #include "shop/MarketOptions.h"
 #include "shop/VrenkDataMarketPlace.h"
@@ -296,8 +295,7 @@ void VrenkModuleMarketPlace::paintProduct(QPainter *painter, const MarketLayout 
     if (isValidRect(layout.priceRect)) {
         const QString text = product.item_unavailable
                                  ? VrenkLanguageDataMarketPlace::unavailableLabel(getLangCodeOrDefault())
-                                 : marketAmountText(product.price) + QLatin1Char(' ')
-                                       + VrenkDataMarketPlace::currencySymbol();
+                                 : VrenkDataMarketPlace::priceText(product.price);
         const QRect priceRect = layout.priceRect.adjusted(1, 1, 0, 0);
         painter->setPen(design.prod_price_col_border.color());
         design.prod_price_col_bg.paint(painter, priceRect, 100, design.prod_price_corner);

@@ -176,7 +176,7 @@ void TestInspectorMarketPlace_general::fillsTheList()
     QStringList prices;
     for (int r = 0; r < 3; ++r)
         prices << sheet->treeview_items->topLevelItem(r)->text(1);
-    QCOMPARE(prices, QStringList({"12.5 $", "0 $", "X"}));
+    QCOMPARE(prices, QStringList({"12.50 $", "0.00 $", "X"}));
     QVERIFY(sheet->treeview_items->selectedItems().isEmpty());
 
     // The missing language gets its empty record, outside the undo history.

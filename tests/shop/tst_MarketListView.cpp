@@ -74,9 +74,9 @@ void TestMarketListView::columns_data()
     QTest::addColumn<bool>("unavailable");
     QTest::addColumn<QString>("column0");
     QTest::addColumn<QString>("column1");
-    QTest::newRow("title wins over code") << "Chair" << "A12" << 12.5 << false << "Chair" << "12.5 $";
-    QTest::newRow("code in brackets") << "" << "A12" << 0.0 << false << "[A12]" << "0 $";
-    QTest::newRow("neither") << "" << "" << 3.0 << false << "Untitled Item" << "3 $";
+    QTest::newRow("title wins over code") << "Chair" << "A12" << 12.5 << false << "Chair" << "12.50 $";
+    QTest::newRow("code in brackets") << "" << "A12" << 0.0 << false << "[A12]" << "0.00 $";
+    QTest::newRow("neither") << "" << "" << 3.0 << false << "Untitled Item" << "3.00 $";
     QTest::newRow("unavailable") << "Lamp" << "" << 12.5 << true << "Lamp" << "X";
     QTest::newRow("price shown whole") << "Sofa" << "" << 12345.67 << false << "Sofa" << "12345.67 $";
 }

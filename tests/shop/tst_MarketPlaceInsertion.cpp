@@ -120,7 +120,7 @@ void TestMarketPlaceInsertion::insertion()
     QPainter painter(&device);
     module->paint(&painter);
     painter.end();
-    QCOMPARE(device.texts.count(QStringLiteral("0 $")), 4);
+    QCOMPARE(device.texts.count(QStringLiteral("0.00 $")), 4);
     QCOMPARE(device.texts.count(VrenkLanguageDataMarketPlace::unavailableLabel(QString())), 0);
     window->retranslateApplication(QStringLiteral("en"));
     window->close();

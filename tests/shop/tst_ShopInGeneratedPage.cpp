@@ -587,8 +587,8 @@ void TestShopInGeneratedPage::visitorInBrowser()
     QCOMPARE(array(result.value(QStringLiteral("scroll"))), QStringLiteral("[true,false]"));
     QCOMPARE(result.value(QStringLiteral("scrolled")).toInt(), 40);
     QCOMPARE(values("prices").toStringList(),
-             (QStringList{QStringLiteral("12.5 \u20ac"), QStringLiteral("Unavailable"), QStringLiteral("1234567 \u20ac"),
-                          QStringLiteral("0.1 \u20ac"), QStringLiteral("20 \u20ac")}));
+             (QStringList{QStringLiteral("12.50 \u20ac"), QStringLiteral("Unavailable"), QStringLiteral("1234567.00 \u20ac"),
+                          QStringLiteral("0.10 \u20ac"), QStringLiteral("20.00 \u20ac")}));
     QCOMPARE(values("titles").toStringList(), (QStringList{QStringLiteral("Shirt"), QStringLiteral("Gone"),
                                                            QStringLiteral("Big"), QStringLiteral("Cheap"), QStringLiteral("Last")}));
     QVERIFY2(result.value(QStringLiteral("bold")).toString().toInt() >= 700, qPrintable(json));
@@ -628,8 +628,8 @@ void TestShopInGeneratedPage::visitorInBrowser()
     // Details: the option values filled up, the custom price of the chosen sequence.
     QCOMPARE(array(result.value(QStringLiteral("options"))),
              QStringLiteral("[[\"S\",\"M\"],[\"Red\",\"Option 1\",\"Option 2\"]]"));
-    QCOMPARE(result.value(QStringLiteral("basePrice")).toString(), QStringLiteral("12.5 \u20ac"));
-    QCOMPARE(result.value(QStringLiteral("customPrice")).toString(), QStringLiteral("15 \u20ac"));
+    QCOMPARE(result.value(QStringLiteral("basePrice")).toString(), QStringLiteral("12.50 \u20ac"));
+    QCOMPARE(result.value(QStringLiteral("customPrice")).toString(), QStringLiteral("15.00 \u20ac"));
     QCOMPARE(result.value(QStringLiteral("description")).toString(), QStringLiteral("Soft\nand 'warm' <b>"));
     QCOMPARE(result.value(QStringLiteral("more")).toString(), QStringLiteral("http://127.0.0.1:1/more?a=1&b=2"));
     QVERIFY2(!result.value(QStringLiteral("big")).toString().isEmpty(), qPrintable(json));

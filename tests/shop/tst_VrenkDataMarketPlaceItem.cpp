@@ -52,6 +52,8 @@ private slots:
     void amountText_data();
     void amountText();
     void thumbnail_data();
+    void priceText_data();
+    void priceText();
     void thumbnail();
     void bigPicture();
     void secondPreparationChangesNothing();
@@ -76,6 +78,28 @@ void TestVrenkDataMarketPlaceItem::amountText()
     QFETCH(QString, text);
     QCOMPARE(marketAmountText(value), text);
     QCOMPARE(text.toDouble(), value);
+}
+
+void TestVrenkDataMarketPlaceItem::priceText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cents shown") << 3.5 << "EUR" << "3.50 \u20ac";
+    QTest::newRow("whole") << 20.0 << "USD" << "20.00 \u20ac";
+    QTest::newRow("rounded to the cent") << 0.125 << "EUR" << "0.13 \u20ac";
+    QTest::newRow("negative") << -3.25 << "EUR" << "-3.25 \u20ac";
+    QTest::newRow("yen in whole units") << 1200.0 << "JPY" << "1200 \u20ac";
+    QTest::newRow("forint rounded") << 99.5 << "HUF" << "100 \u20ac";
+}
+
+void TestVrenkDataMarketPlaceItem::priceText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+    QCOMPARE(marketPriceText(value, code, QStringLiteral("\u20ac")), text);
+    QCOMPARE(marketPriceText(value, code, QString()), text.section(QLatin1Char(' '), 0, 0));
 }
 
 void TestVrenkDataMarketPlaceItem::thumbnail_data()

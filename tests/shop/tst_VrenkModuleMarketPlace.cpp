@@ -283,7 +283,7 @@ void TestVrenkModuleMarketPlace::newShop()
 
     const QStringList texts = paintedTexts(item);
     QCOMPARE(texts.count(QStringLiteral("No image")), 4);
-    QCOMPARE(texts.count(QStringLiteral("0 $")), 4);
+    QCOMPARE(texts.count(QStringLiteral("0.00 $")), 4);
     QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral("New item 4")), qPrintable(texts.join('|')));
     QVERIFY(texts.contains(QStringLiteral("My card (0) article(s)")));
 }
@@ -453,8 +453,8 @@ void TestVrenkModuleMarketPlace::unavailableProduct()
     });
     const QStringList texts = paintedTexts(item);
     QCOMPARE(texts.count(QStringLiteral("Unavailable")), 1);
-    QCOMPARE(texts.count(QStringLiteral("0 $")), 2);
-    QCOMPARE(texts.count(QStringLiteral("12.5 $")), 1);
+    QCOMPARE(texts.count(QStringLiteral("0.00 $")), 2);
+    QCOMPARE(texts.count(QStringLiteral("12.50 $")), 1);
 }
 
 void TestVrenkModuleMarketPlace::thumbnailFitted_data()

@@ -26,7 +26,7 @@
 //       last KX_marketCartLines list; list again after a change.
 //   KX_marketRefreshCartLinks()          shows the current count in every cart link
 //   KX_marketAmountText(cents)           "12.5", as the editor writes amounts
-//   KX_marketPriceText(cents)            "12.5 " followed by the shop's currency symbol
+//   KX_marketPriceText(cents)            "12.50 " followed by the shop's currency symbol
 
 if (typeof kx_global_market === 'undefined') var kx_global_market = { markets: {} };
 
@@ -90,9 +90,21 @@ function kx_marketCurrency() {
   return kx_marketText(CONST_KX_GLOBAL_SETTINGS.currency_mnemonic || '');
 }
 
+// A price as the visitor reads it here and in the cart: the currency's decimals (none for the
+// yen and the forint, as the payment service takes them, two otherwise), then its symbol.
 function KX_marketPriceText(cents) {
   var currency = kx_marketCurrency();
-  return KX_marketAmountText(cents) + (currency ? ' ' + currency : '');
+  var settings = typeof CONST_KX_GLOBAL_SETTINGS === 'undefined' ? null : CONST_KX_GLOBAL_SETTINGS;
+  var code = settings ? String(settings.currency_code || '') : '';
+  var value = Math.round(Number(cents) || 0);
+  var amount;
+  if (code === 'JPY' || code === 'HUF') {
+    amount = String(Math.floor((value + 50) / 100));
+  } else {
+    var size = Math.abs(value), rest = size % 100;
+    amount = (value < 0 ? '-' : '') + Math.floor(size / 100) + '.' + (rest < 10 ? '0' : '') + rest;
+  }
+  return amount + (currency ? ' ' + currency : '');
 }
 
 function kx_marketSupported() {
