@@ -1,6 +1,7 @@
 #include "help/HelpPaths.h"
 
 #include "app/ApplicationSettings.h"
+#include "app/ProgramStartup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,10 +12,12 @@ HelpPaths::HelpPaths()
     ApplicationSettings *settings = ApplicationSettings::instance();
     if (!settings)
         return;
-    // The products folder is relative to the working folder, the sources sit beside the program.
+    // The products folder is relative to the working folder, the sources sit in the program's
+    // data folder (beside the program, or where it was installed).
     // The path is not cleaned: callers get the doc folder written with its "..".
     outputFolder = QDir(ApplicationSettings::getProductsFolder()).absolutePath() + QStringLiteral("/../doc/");
-    sourceFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QStringLiteral("/dochelpx/");
+    sourceFolder = applicationDataFolder(QDir(QCoreApplication::applicationDirPath()).absolutePath())
+                   + QStringLiteral("/dochelpx/");
     collectionFile = outputFolder + QStringLiteral("manual.qhc");
     language = settings->getApplicationLanguage();
 }
