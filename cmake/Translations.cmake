@@ -6,7 +6,8 @@ get_target_property(QV_LRELEASE Qt6::lrelease IMPORTED_LOCATION)
 get_target_property(QV_LCONVERT Qt6::lconvert IMPORTED_LOCATION)
 set(QV_QT_TRANSLATIONS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
 
-# Compiles each .ts into out_dir under the same base name; the target builds with ALL.
+# Compiles each .ts into out_dir under the same base name; the target builds with ALL, and
+# <target>_OUTPUTS lists the catalogues it makes.
 function(qv_compile_catalogues target out_dir)
   set(qms)
   foreach(ts ${ARGN})
@@ -19,6 +20,7 @@ function(qv_compile_catalogues target out_dir)
     list(APPEND qms ${qm})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${qms})
+  set(${target}_OUTPUTS ${qms} PARENT_SCOPE)
 endfunction()
 
 file(GLOB QV_APP_TS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/*.ts)

@@ -26,6 +26,8 @@ packages=(
   libpcre2-posix3
   # generated pages checked in a real browser
   chromium-headless-shell
+  # the installed desktop entry checked as the desktop reads it
+  desktop-file-utils
   # the editor started on a virtual screen and photographed
   xvfb x11-apps
   # for the benchmark only: the mirroring FTP client the publication is timed against

@@ -46,6 +46,7 @@
 #include "util/AsyncUrlDownload.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
+#include "util/PreviewServer.h"
 #include "util/SystemInfo.h"
 #include "util/Translations.h"
 #include "webspaces/AppPreferencesDialog.h"
@@ -1388,7 +1389,18 @@ void MainWindow::launchWebSite()
     // The preview opens on the page being edited, in the language edited, without a check.
     WebPageData *page = view ? view->currentPage() : nullptr;
     const QString file = page ? page->getPageFileName(editedLanguage) : QString();
-    openBrowserLater(UserSession::instance().getPageUrl(*open, true, file));
+    openBrowserLater(previewAddress(*open, file));
+}
+
+QString MainWindow::previewAddress(const WebProject &open, const QString &file)
+{
+    // Browsers keep no cookies for pages opened from files, and the shop's cart lives in one.
+    if (!previewServer)
+        previewServer = new PreviewServer(this);
+    if (!previewServer->start())
+        return UserSession::instance().getPageUrl(open, true, file);
+    previewServer->setFolder(open.projectContext().previewPath());
+    return previewServer->url(file);
 }
 
 void MainWindow::visitCurrentSite()

@@ -15,6 +15,7 @@ class AsyncUrlDownload;
 class DvBrowserLauncher;
 class FlashVectorisationSettings;
 class MultilanguageSettings;
+class PreviewServer;
 class ProjectGeneralSettings;
 class UserSession;
 class UserSettings;
@@ -187,6 +188,9 @@ protected:
 private:
     void releaseBeforeExit();
     void connectActions();
+    // Where the browser finds a file of the open site's preview: served on the local host, or
+    // the file itself when no local port can be had.
+    QString previewAddress(const WebProject &open, const QString &file);
     void updateSiteActions();
     void setVisitToolTip();
     // Offers the connexion settings a restored or imported site brought along, then deletes their file.
@@ -197,6 +201,8 @@ private:
     QPointer<WysiwygTessalineView> view;
     QPointer<GlobalPageController> pageController;
     QPointer<DvBrowserLauncher> browserLauncher;
+    // Serves the preview for the rest of the program's run once a first preview opened.
+    QPointer<PreviewServer> previewServer;
     QPointer<WebProject> project;
     QPointer<WebPageSelectorControl> pagePanel;
     QPointer<QComboBox> siteSelector;

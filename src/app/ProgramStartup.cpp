@@ -31,9 +31,20 @@ void prepareApplicationSettings()
     settings->load();
 }
 
+QString applicationDataFolder(const QString &programFolder)
+{
+    const QString beside = QDir::cleanPath(programFolder);
+    if (QFileInfo(beside + QStringLiteral("/datas")).isDir())
+        return beside;
+    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/quorvastelle"));
+    if (QFileInfo(installed + QStringLiteral("/datas")).isDir())
+        return installed;
+    return beside;
+}
+
 void initApplicationPaths()
 {
-    QDir::setCurrent(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    QDir::setCurrent(applicationDataFolder(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath()));
     QString current = QDir::currentPath();
     if (!current.endsWith(QLatin1Char('/')))
         current += QLatin1Char('/');

@@ -8,7 +8,11 @@
 void setApplicationIdentity();
 // Brings a settings.xml over from the documents folder when the data folder has none, then loads.
 void prepareApplicationSettings();
-// The program's own folder becomes the working folder; its "bin" folder joins the plug-in path.
+// The folder holding the program's data ("datas/..."): the program's own folder when the data
+// lies beside it (the build folder), else share/quorvastelle beside the program's bin/ folder
+// (an installed program); the program's folder when neither holds it.
+QString applicationDataFolder(const QString &programFolder);
+// The data folder becomes the working folder; its "bin" folder joins the plug-in path.
 void initApplicationPaths();
 // Chooses, stores and installs the interface language and registers the named web links.
 void installInterfaceLanguage();

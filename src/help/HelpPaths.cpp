@@ -1,6 +1,7 @@
 #include "help/HelpPaths.h"
 
 #include "app/ApplicationSettings.h"
+#include "app/ProgramStartup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,12 +12,14 @@ HelpPaths::HelpPaths()
     ApplicationSettings *settings = ApplicationSettings::instance();
     if (!settings)
         return;
-    // The products folder is relative to the working folder, the sources sit beside the program.
-    // Cleaned: a path through "products/.." would need the products folder to exist as a folder.
+    // The products folder is relative to the working folder, the sources sit in the program's
+    // data folder (beside the program, or where it was installed). Cleaned: a path through
+    // "products/.." would need the products folder to exist as a folder.
     outputFolder =
         QDir::cleanPath(QDir(ApplicationSettings::getProductsFolder()).absolutePath() + QStringLiteral("/../doc"))
         + QLatin1Char('/');
-    sourceFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QStringLiteral("/dochelpx/");
+    sourceFolder = applicationDataFolder(QDir(QCoreApplication::applicationDirPath()).absolutePath())
+                   + QStringLiteral("/dochelpx/");
     collectionFile = outputFolder + QStringLiteral("manual.qhc");
     language = settings->getApplicationLanguage();
 }

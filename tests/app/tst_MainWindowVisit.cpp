@@ -12,6 +12,7 @@
 #include "publishing/UserSession.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
+#include "util/PreviewServer.h"
 #include "webspaces/HttpAuthenticationDlg.h"
 #include "webspaces/UsersChoiceDlg.h"
 #include "webspaces/WebSiteChooserDlg.h"
@@ -20,10 +21,12 @@
 #include "widgets/NamedLinkRegistry.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/HeadlessBrowser.h"
 #include "support/ClosedPort.h"
 #include "support/HttpTestServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/RawHttpExchange.h"
 #include "support/TempHome.h"
 
 #include "ui_MainWindowClass.h"
@@ -57,9 +60,11 @@ struct Answers
     // The web space chosen at start.
     QString user;
     int choices = 0;
-    // Publisher runs; the user follows the site link the dialog shows, after afterRun.
+    // Publisher runs; the user follows the site link the dialog shows, after afterRun. Real
+    // runs generate the site and end as the dialog ends them.
     int runs = 0;
     std::function<void()> afterRun;
+    bool realRuns = false;
     // The warning of the visit check and the button the user clicks in it.
     QList<ShownBox> warnings;
     int warningAnswer = 0;
@@ -80,6 +85,12 @@ struct Answers
             return result;
         if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
             ++runs;
+            if (realRuns) {
+                // A successful preview closes its dialog, which then shows the site.
+                publisher->show();
+                (void)QTest::qWaitFor([publisher] { return !publisher->isVisible(); }, kSlowRun);
+                return 0;
+            }
             if (PublisherThread *thread = publisher->getPublisherThread()) {
                 thread->abort();
                 thread->wait(20000);
@@ -180,12 +191,15 @@ private slots:
     void visitWithoutHost();
     void visitWithoutPublicAddress_data();
     void visitWithoutPublicAddress();
+    void previewInBrowser();
 
 private:
     // A started window on a one-site web space (two sites with a local folder) holding the
     // fixture site, its sites reached under address.
     std::unique_ptr<MainWindow> openSite(const QString &address, const QString &hostCode = QStringLiteral("custom"),
                                          const QString &localFolder = QString());
+    // Where the window's preview server serves a file of the preview.
+    static QString served(MainWindow *window, const QString &file);
     // The addresses the stub browser was started with, in order.
     QStringList opened() const;
     // True once the window asked for a browser, even one that has already ended.
@@ -248,6 +262,12 @@ std::unique_ptr<MainWindow> tst_MainWindowVisit::openSite(const QString &address
     if (QTest::qWaitFor([this] { return answers.choices > 0; }, 5000))
         (void)QTest::qWaitFor([&window] { return window->getView()->currentPage() != nullptr; }, 10000);
     return window;
+}
+
+QString tst_MainWindowVisit::served(MainWindow *window, const QString &file)
+{
+    auto *server = window->findChild<PreviewServer *>();
+    return server ? server->url(file) : QStringLiteral("<no preview server>");
 }
 
 QStringList tst_MainWindowVisit::opened() const
@@ -462,7 +482,11 @@ void tst_MainWindowVisit::siteLinkAfterPreview()
     window->previewSite();
     QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
     QVERIFY(window->isPreviewMode());
-    QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{ QStringLiteral("file://") + root + QStringLiteral("$preview/") + file }, kSlowRun);
+    // Served on the local host, where the browser keeps the cookies that pages set.
+    QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, kSlowRun);
+    QCOMPARE(opened(), QStringList{ served(window.get(), file) });
+    QVERIFY(opened().first().startsWith(QStringLiteral("http://127.0.0.1:")));
+    QCOMPARE(window->findChild<PreviewServer *>()->folder() + QLatin1Char('/'), root + QStringLiteral("$preview/"));
     QVERIFY(server.requests.isEmpty());
     QVERIFY(!window->isVisitCheckRunning());
     window->close();
@@ -487,7 +511,6 @@ void tst_MainWindowVisit::localFolderWebSpace()
     const QString localHome = local + QStringLiteral("site1/index.html");
     answers.afterRun = [&localHome] { writeFileBytes(localHome, markedPage()); };
     auto window = openSite(server.baseUrl() + QStringLiteral("/"), QStringLiteral("custom"), local);
-    const QString root = WebProject::currentProject()->projectContext().rootPath();
 
     if (preview)
         window->previewSite();
@@ -500,7 +523,7 @@ void tst_MainWindowVisit::localFolderWebSpace()
         QVERIFY(server.requests.isEmpty());
         window->visitCurrentSite();
         QTRY_COMPARE_WITH_TIMEOUT(opened(),
-                                  (QStringList{ QStringLiteral("file://") + root + QStringLiteral("$preview/index.html"),
+                                  (QStringList{ served(window.get(), QStringLiteral("index.html")),
                                                 server.baseUrl() + QStringLiteral("/site1/index.html") }),
                                   kSlowRun);
         QCOMPARE(server.requests.size(), 1);
@@ -588,18 +611,17 @@ void tst_MainWindowVisit::noBrowserForTheTest()
     // The user chose no browser.
     ApplicationSettings::instance()->setInternetBrowser(QString());
     auto window = openSite(closedLocalAddress() + QStringLiteral("/"));
-    const QString root = WebProject::currentProject()->projectContext().rootPath();
 
     window->previewSite();
     QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
     QTRY_COMPARE_WITH_TIMEOUT(answers.messages.size(), 1, kSlowRun);
     const ShownBox &box = answers.messages.first();
     QCOMPARE(box.text, QStringLiteral("error_launch_navigator"));
-    // The user can still open the generated page by hand.
-    QCOMPARE(box.info, QStringLiteral("The page is %1").arg(root + QStringLiteral("$preview/index.html")));
+    // The user can still open the page by hand while the program runs.
+    const QString page = served(window.get(), QStringLiteral("index.html"));
+    QCOMPARE(box.info, QStringLiteral("The page is %1").arg(page));
     if (!opener.isEmpty())
-        QCOMPARE(readFileBytes(bin + QStringLiteral("/xdg-open.args")).trimmed(),
-                 QUrl::fromLocalFile(root + QStringLiteral("$preview/index.html")).toEncoded());
+        QCOMPARE(readFileBytes(bin + QStringLiteral("/xdg-open.args")).trimmed(), page.toUtf8());
     window->close();
 }
 
@@ -643,6 +665,50 @@ void tst_MainWindowVisit::visitWithoutHost()
     passBrowserDelay();
     QVERIFY(server.requests.isEmpty());
     QVERIFY(!browserStarted(window.get()));
+    window->close();
+}
+
+void tst_MainWindowVisit::previewInBrowser()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    answers.realRuns = true;
+    auto window = openSite(closedLocalAddress() + QStringLiteral("/"));
+    QVERIFY(window->getView()->currentPage());
+    const QString preview = WebProject::currentProject()->projectContext().previewPath();
+
+    window->getForm()->actionTest_website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
+    QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, kSlowRun);
+    auto *server = window->findChild<PreviewServer *>();
+    QVERIFY(server);
+    QCOMPARE(opened().first(), QStringLiteral("http://127.0.0.1:%1/index.html").arg(server->port()));
+    QVERIFY(QFileInfo::exists(preview + QStringLiteral("index.html")));
+
+    // The preview folder and nothing beside it: its parent holds the site's own files.
+    QCOMPARE(rawHttpExchange(server->port(), rawHttpRequest(server->port(), "/index.html")).status, 200);
+    for (const QByteArray &outside : {QByteArray("/../web_project.xml"), QByteArray("/%2e%2e/web_project.xml"),
+                                      QByteArray("/%2E%2E%2Fweb_project.xml"), QByteArray("/x/..%2F..%2Fweb_project.xml")}) {
+        const RawHttpAnswer answer = rawHttpExchange(server->port(), rawHttpRequest(server->port(), outside));
+        QVERIFY2(answer.status == 403, outside.constData());
+        QVERIFY(!answer.body.contains("web_project"));
+    }
+
+    // The page the browser was sent to runs without a script error and keeps the cookies it
+    // sets, as the shop's cart needs: looked at from a page beside it that loads it in a frame.
+    writeFileBytes(preview + QStringLiteral("probe.html"), R"(<!DOCTYPE html><html><body>
+<iframe id="f" src="index.html" style="width:900px;height:700px;border:0"></iframe><pre id="out"></pre>
+<script>window.addEventListener('load',function(){
+  var f=document.getElementById('f').contentWindow, d=f.document;
+  d.cookie='kx_probe=1; path=/';
+  document.getElementById('out').textContent=[f.location.protocol+'//'+f.location.hostname,
+    /(?:^|; )kx_probe=1/.test(d.cookie), !!d.getElementById('dv-global-layer')].join(' ');
+});</script></body></html>)");
+    const HeadlessBrowser::Run run = HeadlessBrowser::load(QUrl(opened().first()).resolved(QUrl(QStringLiteral("probe.html"))),
+                                                           5000, kSlowRun, {}, true);
+    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
+    QVERIFY2(run.dom.contains(QLatin1String("<pre id=\"out\">http://127.0.0.1 true true</pre>")), qPrintable(run.dom.left(3000)));
     window->close();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QSettings>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -31,6 +32,8 @@ private slots:
     void widgetStyle_data();
     void widgetStyle();
     void applicationPaths();
+    void dataFolder_data();
+    void dataFolder();
 
 private:
     std::unique_ptr<TempHome> home;
@@ -181,6 +184,34 @@ void TestProgramStartup::applicationPaths()
     QVERIFY(QCoreApplication::libraryPaths().contains(bin));
     if (made)
         QDir().rmdir(bin);
+}
+
+void TestProgramStartup::dataFolder_data()
+{
+    // Folders that hold a "datas" folder, under a prefix whose program is in bin/.
+    QTest::addColumn<QStringList>("holding");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("build folder") << QStringList{QStringLiteral("bin")} << QStringLiteral("bin");
+    QTest::newRow("installed") << QStringList{QStringLiteral("share/quorvastelle")}
+                               << QStringLiteral("share/quorvastelle");
+    QTest::newRow("beside wins") << QStringList{QStringLiteral("bin"), QStringLiteral("share/quorvastelle")}
+                                 << QStringLiteral("bin");
+    QTest::newRow("another program's") << QStringList{QStringLiteral("share/other")} << QStringLiteral("bin");
+    QTest::newRow("nowhere") << QStringList() << QStringLiteral("bin");
+}
+
+void TestProgramStartup::dataFolder()
+{
+    QFETCH(QStringList, holding);
+    QFETCH(QString, expected);
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    for (const QString &folder : std::as_const(holding))
+        QVERIFY(QDir(prefix.path()).mkpath(folder + QStringLiteral("/datas")));
+    // Whether the program was started through a path with ".." in it or not.
+    QCOMPARE(applicationDataFolder(prefix.path() + QStringLiteral("/bin")), prefix.path() + QLatin1Char('/') + expected);
+    QCOMPARE(applicationDataFolder(prefix.path() + QStringLiteral("/share/../bin/")),
+             prefix.path() + QLatin1Char('/') + expected);
 }
 
 QTEST_MAIN(TestProgramStartup)

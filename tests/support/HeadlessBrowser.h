@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 // Pages checked in a real browser: a static HTTP server on 127.0.0.1 for one
@@ -112,8 +114,10 @@ public:
     // Loads the page and dumps its DOM. With a virtual time budget the browser also runs the
     // page's timers and late loads for that long (in virtual time, so it does not wait for it).
     // More arguments may be given; host resolver rules among them replace the local-only ones, and
-    // should map every other host nowhere too.
-    static Run load(const QUrl &url, int virtualTimeMs = 0, int timeoutMs = 60000, const QStringList &more = {})
+    // should map every other host nowhere too. A page served by this very process needs its
+    // events to flow while the browser runs.
+    static Run load(const QUrl &url, int virtualTimeMs = 0, int timeoutMs = 60000, const QStringList &more = {},
+                    bool eventsFlow = false)
     {
         Run run;
         const QString browser = program();
@@ -144,7 +148,13 @@ public:
             run.error = QStringLiteral("the browser did not start");
             return run;
         }
-        if (!process.waitForFinished(timeoutMs)) {
+        if (eventsFlow && process.state() != QProcess::NotRunning) {
+            QEventLoop loop;
+            QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+            QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        if (!process.waitForFinished(eventsFlow ? 0 : timeoutMs) && process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(5000);
             run.error = QStringLiteral("the browser did not finish in time");

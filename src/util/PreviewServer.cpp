@@ -1,0 +1,330 @@
+#include "util/PreviewServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// A request line and its headers are small; anything longer is no browser's.
+constexpr qsizetype kMostHeader = 16 * 1024;
+constexpr qint64 kChunk = 64 * 1024;
+// Browsers open connections ahead of need; one that says nothing is let go.
+constexpr int kIdleMs = 30000;
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 431:
+        return "Request Header Fields Too Large";
+    default:
+        return "Error";
+    }
+}
+
+// One browser connection: one request, one answer, then the connection closes.
+class PreviewConnection : public QObject
+{
+public:
+    PreviewConnection(QTcpSocket *socket, const PreviewServer *server)
+        : QObject(socket)
+        , socket(socket)
+        , server(server)
+    {
+        connect(socket, &QTcpSocket::readyRead, this, &PreviewConnection::readRequest);
+        connect(socket, &QTcpSocket::bytesWritten, this, &PreviewConnection::sendMore);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        idle.setSingleShot(true);
+        connect(&idle, &QTimer::timeout, socket, [socket] { socket->abort(); socket->deleteLater(); });
+        idle.start(kIdleMs);
+    }
+
+private:
+    void readRequest()
+    {
+        if (answered) {
+            socket->readAll();
+            return;
+        }
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0 || end > kMostHeader) {
+            if (end > kMostHeader || buffer.size() > kMostHeader)
+                sendError(431);
+            return;
+        }
+        idle.stop();
+        const QList<QByteArray> lines = buffer.left(end).split('\n');
+        const QList<QByteArray> parts = lines.first().trimmed().split(' ');
+        if (parts.size() != 3 || !parts.at(2).startsWith("HTTP/1.")) {
+            sendError(400);
+            return;
+        }
+        const QByteArray &method = parts.at(0);
+        const QByteArray &target = parts.at(1);
+        head = method == "HEAD";
+
+        // Only addresses naming this server: a page of another site that rebinds its name to
+        // the local host reads nothing.
+        QByteArray host;
+        bool hasHost = false;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray &line = lines.at(i);
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == "host") {
+                host = line.mid(colon + 1).trimmed().toLower();
+                hasHost = true;
+            }
+        }
+        const QByteArray port = QByteArray::number(server->port());
+        if ((hasHost || parts.at(2) != "HTTP/1.0") && host != "127.0.0.1:" + port && host != "localhost:" + port) {
+            sendError(400);
+            return;
+        }
+        if (method != "GET" && !head) {
+            sendError(405, "Allow: GET, HEAD\r\n");
+            return;
+        }
+
+        const PreviewServer::Resolution found = server->resolve(target);
+        if (found.status == 301) {
+            QByteArray location = target;
+            const qsizetype query = location.indexOf('?');
+            location.insert(query < 0 ? location.size() : query, '/');
+            sendError(301, "Location: " + location + "\r\n");
+            return;
+        }
+        if (found.status != 200) {
+            sendError(found.status);
+            return;
+        }
+        file.setFileName(found.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            sendError(403);
+            return;
+        }
+        answered = true;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + PreviewServer::contentType(found.path)
+                      + "\r\nContent-Length: " + QByteArray::number(file.size())
+                      + "\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+        if (head)
+            file.close();
+        sendMore();
+    }
+
+    // Files go out a piece at a time: a large movie never sits whole in memory.
+    void sendMore()
+    {
+        if (!answered || closing)
+            return;
+        while (file.isOpen() && !file.atEnd() && socket->bytesToWrite() < 4 * kChunk) {
+            const QByteArray piece = file.read(kChunk);
+            if (piece.isEmpty())
+                break;
+            socket->write(piece);
+        }
+        if (!file.isOpen() || file.atEnd()) {
+            file.close();
+            closing = true;
+            socket->disconnectFromHost();
+        }
+    }
+
+    void sendError(int status, const QByteArray &headers = QByteArray())
+    {
+        answered = true;
+        closing = true;
+        idle.stop();
+        const QByteArray line = QByteArray::number(status) + ' ' + reasonPhrase(status);
+        const QByteArray body = head ? QByteArray() : "<html><body><h1>" + line + "</h1></body></html>\n";
+        socket->write("HTTP/1.1 " + line + "\r\n" + headers + "Content-Type: text/html\r\nContent-Length: "
+                      + QByteArray::number(head ? 0 : body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpSocket *socket;
+    const PreviewServer *server;
+    QByteArray buffer;
+    QFile file;
+    QTimer idle;
+    bool head = false;
+    bool answered = false;
+    bool closing = false;
+};
+
+} // namespace
+
+PreviewServer::PreviewServer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PreviewServer::~PreviewServer() = default;
+
+bool PreviewServer::start()
+{
+    if (server)
+        return server->isListening();
+    server = new QTcpServer(this);
+    connect(server, &QTcpServer::newConnection, this, &PreviewServer::acceptConnections);
+    return server->listen(QHostAddress::LocalHost, 0);
+}
+
+bool PreviewServer::isListening() const
+{
+    return server && server->isListening();
+}
+
+quint16 PreviewServer::port() const
+{
+    return server ? server->serverPort() : 0;
+}
+
+void PreviewServer::setFolder(const QString &folder)
+{
+    root = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+QString PreviewServer::folder() const
+{
+    return root;
+}
+
+QString PreviewServer::url(const QString &relativePath) const
+{
+    QString path = relativePath;
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port())
+           + QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
+}
+
+PreviewServer::Resolution PreviewServer::resolve(const QByteArray &target) const
+{
+    Resolution refused;
+    refused.status = 403;
+    Resolution missing;
+    missing.status = 404;
+
+    QByteArray path = target;
+    const qsizetype query = path.indexOf('?');
+    if (query >= 0)
+        path.truncate(query);
+    const qsizetype fragment = path.indexOf('#');
+    if (fragment >= 0)
+        path.truncate(fragment);
+    if (!path.startsWith('/')) {
+        Resolution bad;
+        bad.status = 400;
+        return bad;
+    }
+    if (root.isEmpty())
+        return missing;
+
+    // Decoded first, so that an encoded way up is seen as one.
+    const QString decoded = QString::fromUtf8(QByteArray::fromPercentEncoding(path));
+    if (decoded.contains(QLatin1Char('\\')) || decoded.contains(QChar(0)))
+        return refused;
+    for (const QString &segment : decoded.split(QLatin1Char('/')))
+        if (segment == QLatin1String(".."))
+            return refused;
+    QString local = QDir::cleanPath(root + decoded);
+    if (local != root && !local.startsWith(root + QLatin1Char('/')))
+        return refused;
+
+    // Links are followed only while they stay inside the folder.
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty())
+        return missing;
+    const auto inside = [&canonicalRoot](const QString &canonical) {
+        return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/'));
+    };
+    QFileInfo info(local);
+    if (!info.exists())
+        return missing;
+    if (!inside(info.canonicalFilePath()))
+        return refused;
+    if (info.isDir()) {
+        if (!decoded.endsWith(QLatin1Char('/'))) {
+            Resolution moved;
+            moved.status = 301;
+            return moved;
+        }
+        // A folder shows its index page, never a listing.
+        QFileInfo index;
+        for (const char *name : {"index.html", "index.htm"}) {
+            index.setFile(local + QLatin1Char('/') + QLatin1String(name));
+            if (index.exists())
+                break;
+        }
+        if (!index.exists())
+            return refused;
+        if (!inside(index.canonicalFilePath()))
+            return refused;
+        info = index;
+    }
+    if (!info.isFile())
+        return refused;
+    Resolution found;
+    found.path = info.canonicalFilePath();
+    return found;
+}
+
+QByteArray PreviewServer::contentType(const QString &fileName)
+{
+    static const QHash<QString, QByteArray> types{
+        {QStringLiteral("html"), "text/html"},
+        {QStringLiteral("htm"), "text/html"},
+        {QStringLiteral("css"), "text/css"},
+        {QStringLiteral("js"), "text/javascript"},
+        {QStringLiteral("json"), "application/json"},
+        {QStringLiteral("xml"), "application/xml"},
+        {QStringLiteral("txt"), "text/plain"},
+        // As a host without PHP hands it out: the script as stored, never run.
+        {QStringLiteral("php"), "text/plain"},
+        {QStringLiteral("png"), "image/png"},
+        {QStringLiteral("jpg"), "image/jpeg"},
+        {QStringLiteral("jpeg"), "image/jpeg"},
+        {QStringLiteral("gif"), "image/gif"},
+        {QStringLiteral("svg"), "image/svg+xml"},
+        {QStringLiteral("ico"), "image/x-icon"},
+        {QStringLiteral("bmp"), "image/bmp"},
+        {QStringLiteral("webp"), "image/webp"},
+        {QStringLiteral("swf"), "application/x-shockwave-flash"},
+        {QStringLiteral("flv"), "video/x-flv"},
+        {QStringLiteral("mp4"), "video/mp4"},
+        {QStringLiteral("webm"), "video/webm"},
+        {QStringLiteral("mp3"), "audio/mpeg"},
+        {QStringLiteral("wav"), "audio/wav"},
+        {QStringLiteral("ogg"), "audio/ogg"},
+        {QStringLiteral("pdf"), "application/pdf"},
+        {QStringLiteral("zip"), "application/zip"},
+        {QStringLiteral("woff"), "font/woff"},
+        {QStringLiteral("woff2"), "font/woff2"},
+        {QStringLiteral("ttf"), "font/ttf"},
+    };
+    return types.value(QFileInfo(fileName).suffix().toLower(), "application/octet-stream");
+}
+
+void PreviewServer::acceptConnections()
+{
+    while (QTcpSocket *socket = server->nextPendingConnection())
+        new PreviewConnection(socket, this);
+}

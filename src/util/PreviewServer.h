@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+
+// Serves one folder over HTTP on the local host only, as a plain host without PHP serves a
+// published site, so that a generated site tried in the browser behaves as it will online:
+// browsers keep no cookies for pages opened from files.
+class PreviewServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewServer(QObject *parent = nullptr);
+    ~PreviewServer() override;
+
+    // Listens on 127.0.0.1 on a free port, once; true while listening.
+    bool start();
+    bool isListening() const;
+    quint16 port() const;
+
+    // The folder served; nothing outside it is ever handed out.
+    void setFolder(const QString &folder);
+    QString folder() const;
+
+    // The address of a file given by its path inside the folder; the folder itself when empty.
+    QString url(const QString &relativePath) const;
+
+    // What a request's target names inside the folder: the file's path, or empty with the
+    // HTTP status that refuses it (301 when a folder is asked for without its final "/").
+    struct Resolution
+    {
+        QString path;
+        int status = 200;
+    };
+    Resolution resolve(const QByteArray &target) const;
+
+    // The Content-Type sent for a file, from its name.
+    static QByteArray contentType(const QString &fileName);
+
+private:
+    void acceptConnections();
+
+    QTcpServer *server = nullptr;
+    QString root;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+// One HTTP request sent byte for byte as written, for requests no client library would send
+// as they stand (a way up the path, a foreign host), and the answer read until the server closes.
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QMap>
+#include <QTcpSocket>
+#include <QtTest>
+
+struct RawHttpAnswer
+{
+    int status = 0;
+    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
+};
+
+inline RawHttpAnswer rawHttpExchange(quint16 port, const QByteArray &request, int timeoutMs = 10000)
+{
+    QTcpSocket socket;
+    QByteArray received;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.write(request);
+    // The server may run in this thread: wait with its events flowing.
+    QDeadlineTimer deadline(timeoutMs);
+    while (socket.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired())
+        QTest::qWait(5);
+    received += socket.readAll();
+
+    RawHttpAnswer answer;
+    const qsizetype end = received.indexOf("\r\n\r\n");
+    if (end < 0)
+        return answer;
+    const QList<QByteArray> lines = received.left(end).split('\n');
+    answer.status = lines.first().split(' ').value(1).toInt();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines.at(i).indexOf(':');
+        answer.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+    }
+    answer.body = received.mid(end + 4);
+    return answer;
+}
+
+// A GET (or another method) of the target as it stands, addressed to the local server.
+inline QByteArray rawHttpRequest(quint16 port, const QByteArray &target, const QByteArray &method = "GET")
+{
+    return method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
+}
