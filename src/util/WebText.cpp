@@ -86,6 +86,56 @@ QString toAttributeText(const QString &text)
     return out;
 }
 
+QString fromAttributeText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    static const struct {
+        const char *name;
+        char16_t value;
+    } named[] = {{"amp;", u'&'}, {"quot;", u'"'}, {"lt;", u'<'}, {"gt;", u'>'}, {"apos;", u'\''}};
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('&')) {
+            out += c;
+            continue;
+        }
+        const QStringView rest = QStringView(text).mid(i + 1);
+        bool decoded = false;
+        for (const auto &entity : named) {
+            if (rest.startsWith(QLatin1String(entity.name))) {
+                out += QChar(entity.value);
+                i += qsizetype(qstrlen(entity.name));
+                decoded = true;
+                break;
+            }
+        }
+        if (!decoded && rest.startsWith(QLatin1Char('#'))) {
+            const bool hex = rest.size() > 1 && (rest.at(1) == QLatin1Char('x') || rest.at(1) == QLatin1Char('X'));
+            const qsizetype start = hex ? 2 : 1;
+            const qsizetype end = rest.indexOf(QLatin1Char(';'));
+            bool ok = false;
+            const uint code = end > start ? rest.mid(start, end - start).toUInt(&ok, hex ? 16 : 10) : 0;
+            if (ok && code > 0 && code <= 0x10ffff) {
+                const char32_t point = char32_t(code);
+                out += QString::fromUcs4(&point, 1);
+                i += end + 1;
+                decoded = true;
+            }
+        }
+        if (!decoded)
+            out += c;
+    }
+    return out;
+}
+
+QString htmlAttribute(const QString &name, const QString &value)
+{
+    return name + QLatin1String("=\"") + toAttributeText(value) + QLatin1Char('"');
+}
+
 QString decodeHtmlEntities(const QString &text)
 {
     static const char16_t nbspTail[] = {u'b', u's', u'p', u';'};
