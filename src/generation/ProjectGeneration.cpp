@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPolygonF>
 #include <QSet>
 #include <QTransform>
 
@@ -358,6 +359,41 @@ int ProjectGeneration::produceImages()
     return count;
 }
 
+namespace {
+
+// How a published image is made of its source once the source is turned.
+ImageTransformParams publicationParams(const ImageTransformation &transformation)
+{
+    ImageTransformParams params;
+    params.targetSize = transformation.size();
+    params.keepRatio = transformation.keepRatio();
+    params.limitToOriginal = transformation.limitMaxIsRealSize();
+    params.copyGif = true;
+    params.crop = transformation.crop();
+    params.rotation = 0;
+    return params;
+}
+
+QTransform publicationRotation(const ImageTransformation &transformation)
+{
+    return QTransform().rotate(transformation.rotation());
+}
+
+} // namespace
+
+QSize ProjectGeneration::publishedImageSize(const QSize &source, const ImageTransformation &transformation)
+{
+    if (source.isEmpty())
+        return source;
+    QSize turned = source;
+    if (transformation.rotation() != 0) {
+        const QTransform rotation =
+            QImage::trueMatrix(publicationRotation(transformation), source.width(), source.height());
+        turned = rotation.map(QPolygonF(QRectF(QPointF(0, 0), QSizeF(source)))).boundingRect().toAlignedRect().size();
+    }
+    return transformedImageSize(turned, publicationParams(transformation));
+}
+
 bool ProjectGeneration::produceImage(const ImageJob &job)
 {
     const QString name = job.reference.publication();
@@ -382,20 +418,12 @@ bool ProjectGeneration::produceImage(const ImageJob &job)
     if (format == QLatin1String("png"))
         quality = 0;
 
-    ImageTransformParams params;
+    ImageTransformParams params = publicationParams(transformation);
     params.sourcePath = source;
-    params.targetSize = transformation.size();
     params.setOutput(output, format.toLatin1(), quality);
-    params.keepRatio = transformation.keepRatio();
-    params.limitToOriginal = transformation.limitMaxIsRealSize();
-    params.copyGif = true;
-    params.crop = transformation.crop();
-    params.rotation = transformation.rotation();
 
-    if (params.rotation != 0) {
-        image = image.transformed(QTransform().rotate(params.rotation), Qt::FastTransformation);
-        params.rotation = 0;
-    }
+    if (transformation.rotation() != 0)
+        image = image.transformed(publicationRotation(transformation), Qt::FastTransformation);
     if (image.depth() < 32)
         image = image.convertToFormat(QImage::Format_RGB32);
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QSet>
+#include <QSize>
 #include <QStringList>
 #include <QVector>
 
@@ -75,6 +76,9 @@ public:
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
     // Produces the queued images; the number of jobs worked.
     int produceImages();
+    // The size of the file that an image of the source size is published as, for its stored
+    // transformation: the rotation turns it before it is fitted.
+    static QSize publishedImageSize(const QSize &source, const ImageTransformation &transformation);
 
     // The generation variables replaced for the language pass of the context.
     void substituteGenerationVariables(GenerationContext *context, QString &text) const;

@@ -207,6 +207,26 @@ QString toJavaScriptString(const QString &text)
     return out;
 }
 
+QString jsStringLiteral(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u'"' || code == u'\\') {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (code < 0x20 || code >= 0x7f) {
+            out += QString::asprintf("\\u%04x", unsigned(code));
+        } else {
+            out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
 QString cssColor(const QColor &color)
 {
     if (color.alphaF() < 1.0)

@@ -33,6 +33,9 @@ QString htmlAttribute(const QString &name, const QString &value);
 
 // For a double-quoted JavaScript string.
 QString toJavaScriptString(const QString &text);
+// The whole double-quoted JavaScript string literal of the text, whatever it holds: the quote,
+// the backslash, control characters and every character beyond ASCII are escaped.
+QString jsStringLiteral(const QString &text);
 // "#rrggbb", or "rgba(r,g,b,a)" for a colour that is not opaque.
 QString cssColor(const QColor &color);
 
