@@ -56,6 +56,7 @@ bool ProjectGeneration::buildModifiedElements()
     emit consoleInformations(tr("Build modified element of website..."));
     emit generalInformations(tr("general_info_build_pages"));
     m_rebuiltCount = 0;
+    m_rebuiltNames.clear();
     m_imageJobs.clear();
     m_generatedFiles.clear();
     m_generatedNames.clear();
@@ -302,6 +303,7 @@ void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
 {
     if (!upToDate) {
         ++m_rebuiltCount;
+        ++m_rebuiltNames[name];
         const QString text = tr("generation_resource %1").arg(name);
         emit consoleInformations(text);
         emit progressMessageChanged(text);
@@ -311,6 +313,8 @@ void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
 
 void ProjectGeneration::notifyFileFailed(const QString &name)
 {
+    // The summary counts what was made.
+    m_rebuiltCount -= int(m_rebuiltNames.take(name));
     m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
     if (m_status)
@@ -348,15 +352,18 @@ int ProjectGeneration::produceImages()
     if (m_stopRequested.load())
         return 0;
     emit progressBarMaximumChanged(int(m_imageJobs.size()));
-    int count = 0;
+    int worked = 0;
+    int produced = 0;
     for (const ImageJob &job : std::as_const(m_imageJobs)) {
         if (m_stopRequested.load())
-            return count;
-        ++count;
-        produceImage(job);
-        emit progressBarValueChanged(count);
+            return produced;
+        ++worked;
+        // A failed image is already named on the console; it is not counted as made.
+        if (produceImage(job))
+            ++produced;
+        emit progressBarValueChanged(worked);
     }
-    return count;
+    return produced;
 }
 
 namespace {
@@ -405,7 +412,7 @@ bool ProjectGeneration::produceImage(const ImageJob &job)
     if (image.isNull()) {
         // Forgotten, so that an older copy leaves the site and the next run tries again.
         reportFileFailed(name);
-        return true;
+        return false;
     }
     notifyFileGenerated(name, false);
 
@@ -428,8 +435,10 @@ bool ProjectGeneration::produceImage(const ImageJob &job)
         image = image.convertToFormat(QImage::Format_RGB32);
 
     FileSystemUtil::mkpath(output);
-    if (!applyImageTransform(image, params))
-        notifyFileFailed(name);
+    if (!applyImageTransform(image, params)) {
+        reportFileFailed(name);
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "references/ImageReference.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QSet>
@@ -74,7 +75,7 @@ public:
     // Says on the console that a file could not be built, then forgets it as above.
     void reportFileFailed(const QString &name);
     bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
-    // Produces the queued images; the number of jobs worked.
+    // Produces the queued images; the number of images produced.
     int produceImages();
     // The size of the file that an image of the source size is published as, for its stored
     // transformation: the rotation turns it before it is fitted.
@@ -111,6 +112,8 @@ private:
 
     PublicationRequest *m_request = nullptr;
     int m_rebuiltCount = 0;
+    // The rebuilt files counted in m_rebuiltCount, so that one that fails is taken off again.
+    QHash<QString, int> m_rebuiltNames;
     QString m_siteKey;
     QVector<ImageJob> m_imageJobs;
     QStringList m_generatedFiles;
