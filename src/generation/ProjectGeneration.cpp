@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPolygonF>
 #include <QSet>
 #include <QTransform>
 
@@ -66,6 +67,7 @@ bool ProjectGeneration::buildModifiedElements()
     emit consoleInformations(tr("Build modified element of website..."));
     emit generalInformations(tr("general_info_build_pages"));
     m_rebuiltCount = 0;
+    m_rebuiltNames.clear();
     m_imageJobs.clear();
     m_generatedFiles.clear();
     m_generatedNames.clear();
@@ -314,6 +316,7 @@ void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
 {
     if (!upToDate) {
         ++m_rebuiltCount;
+        ++m_rebuiltNames[name];
         const QString text = tr("generation_resource %1").arg(name);
         emit consoleInformations(text);
         emit progressMessageChanged(text);
@@ -323,6 +326,8 @@ void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
 
 void ProjectGeneration::notifyFileFailed(const QString &name)
 {
+    // The summary counts what was made.
+    m_rebuiltCount -= int(m_rebuiltNames.take(name));
     m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
     if (m_status)
@@ -371,15 +376,53 @@ int ProjectGeneration::produceImages()
     if (m_stopRequested.load())
         return 0;
     emit progressBarMaximumChanged(int(m_imageJobs.size()));
-    int count = 0;
+    int worked = 0;
+    int produced = 0;
     for (const ImageJob &job : std::as_const(m_imageJobs)) {
         if (m_stopRequested.load())
-            return count;
-        ++count;
-        produceImage(job);
-        emit progressBarValueChanged(count);
+            return produced;
+        ++worked;
+        // A failed image is already named on the console; it is not counted as made.
+        if (produceImage(job))
+            ++produced;
+        emit progressBarValueChanged(worked);
     }
-    return count;
+    return produced;
+}
+
+namespace {
+
+// How a published image is made of its source once the source is turned.
+ImageTransformParams publicationParams(const ImageTransformation &transformation)
+{
+    ImageTransformParams params;
+    params.targetSize = transformation.size();
+    params.keepRatio = transformation.keepRatio();
+    params.limitToOriginal = transformation.limitMaxIsRealSize();
+    params.copyGif = true;
+    params.crop = transformation.crop();
+    params.rotation = 0;
+    return params;
+}
+
+QTransform publicationRotation(const ImageTransformation &transformation)
+{
+    return QTransform().rotate(transformation.rotation());
+}
+
+} // namespace
+
+QSize ProjectGeneration::publishedImageSize(const QSize &source, const ImageTransformation &transformation)
+{
+    if (source.isEmpty())
+        return source;
+    QSize turned = source;
+    if (transformation.rotation() != 0) {
+        const QTransform rotation =
+            QImage::trueMatrix(publicationRotation(transformation), source.width(), source.height());
+        turned = rotation.map(QPolygonF(QRectF(QPointF(0, 0), QSizeF(source)))).boundingRect().toAlignedRect().size();
+    }
+    return transformedImageSize(turned, publicationParams(transformation));
 }
 
 bool ProjectGeneration::produceImage(const ImageJob &job)
@@ -393,7 +436,7 @@ bool ProjectGeneration::produceImage(const ImageJob &job)
     if (image.isNull()) {
         // Forgotten, so that an older copy leaves the site and the next run tries again.
         reportFileFailed(name);
-        return true;
+        return false;
     }
     notifyFileGenerated(name, false);
 
@@ -406,26 +449,20 @@ bool ProjectGeneration::produceImage(const ImageJob &job)
     if (format == QLatin1String("png"))
         quality = 0;
 
-    ImageTransformParams params;
+    ImageTransformParams params = publicationParams(transformation);
     params.sourcePath = source;
-    params.targetSize = transformation.size();
     params.setOutput(output, format.toLatin1(), quality);
-    params.keepRatio = transformation.keepRatio();
-    params.limitToOriginal = transformation.limitMaxIsRealSize();
-    params.copyGif = true;
-    params.crop = transformation.crop();
-    params.rotation = transformation.rotation();
 
-    if (params.rotation != 0) {
-        image = image.transformed(QTransform().rotate(params.rotation), Qt::FastTransformation);
-        params.rotation = 0;
-    }
+    if (transformation.rotation() != 0)
+        image = image.transformed(publicationRotation(transformation), Qt::FastTransformation);
     if (image.depth() < 32)
         image = image.convertToFormat(QImage::Format_RGB32);
 
     FileSystemUtil::mkpath(output);
-    if (!applyImageTransform(image, params))
-        notifyFileFailed(name);
+    if (!applyImageTransform(image, params)) {
+        reportFileFailed(name);
+        return false;
+    }
     return true;
 }
 

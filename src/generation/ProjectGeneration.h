@@ -2,9 +2,11 @@
 
 #include "references/ImageReference.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QSet>
+#include <QSize>
 #include <QStringList>
 #include <QVector>
 
@@ -81,8 +83,11 @@ public:
     // while their own stamps, and their files in the project, stay as they are.
     const QString &themeStamp() const { return m_themeStamp; }
     static QString themeStampOf(const ColourPalette &palette);
-    // Produces the queued images; the number of jobs worked.
+    // Produces the queued images; the number of images produced.
     int produceImages();
+    // The size of the file that an image of the source size is published as, for its stored
+    // transformation: the rotation turns it before it is fitted.
+    static QSize publishedImageSize(const QSize &source, const ImageTransformation &transformation);
 
     // The generation variables replaced for the language pass of the context.
     void substituteGenerationVariables(GenerationContext *context, QString &text) const;
@@ -115,6 +120,8 @@ private:
 
     PublicationRequest *m_request = nullptr;
     int m_rebuiltCount = 0;
+    // The rebuilt files counted in m_rebuiltCount, so that one that fails is taken off again.
+    QHash<QString, int> m_rebuiltNames;
     QString m_siteKey;
     QString m_themeStamp;
     QVector<ImageJob> m_imageJobs;

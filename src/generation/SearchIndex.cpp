@@ -13,7 +13,6 @@
 #include "shop/VrenkDataMarketPlace.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
 #include "util/ImageLoadRequest.h"
-#include "util/Translations.h"
 #include "util/Utils.h"
 #include "util/WebText.h"
 #include "values/LanguageDependantDataPage.h"
@@ -111,9 +110,20 @@ QString referenceList(const QMap<QString, int> &entries, QSet<QString> &entrySet
     return references.join(QLatin1Char(','));
 }
 
-// The page information of an entry key; false when the entry is left out.
+// A hit reads as its page's title, then the item it found, the two kept apart.
+QString itemTitle(const QString &pageTitle, const QString &item)
+{
+    if (pageTitle.trimmed().isEmpty())
+        return item;
+    if (item.trimmed().isEmpty())
+        return pageTitle;
+    return pageTitle + QLatin1String(" - ") + item;
+}
+
+// The page information of an entry key; false when the entry is left out. An entry of every
+// language ("all") takes its page's texts in the file language (that of a multilingual page).
 bool pageInfo(WebProject *project, const SearchIndexationSettings &settings, const QString &entryKey,
-              bool htmlVersionUrl, PageInfo &info)
+              bool htmlVersionUrl, const QString &fileLanguage, PageInfo &info)
 {
     const qsizetype at = entryKey.indexOf(QLatin1Char('@'));
     const QString item = at < 0 ? QString() : entryKey.mid(at + 1);
@@ -128,7 +138,10 @@ bool pageInfo(WebProject *project, const SearchIndexationSettings &settings, con
 
     info.ref = pageName;
     info.language = language;
-    if (const auto *texts = dynamic_cast<const LanguageDependantDataPage *>(page->findLanguageData(language))) {
+    QString textLanguage = language;
+    if (language == QLatin1String("all") && !page->findLanguageData(language))
+        textLanguage = page->isMultilanguage() ? fileLanguage : QString();
+    if (const auto *texts = dynamic_cast<const LanguageDependantDataPage *>(page->findLanguageData(textLanguage))) {
         info.title = texts->webTitle();
         info.description = texts->webDescription();
         info.keywords = texts->webKeywords();
@@ -149,11 +162,9 @@ bool pageInfo(WebProject *project, const SearchIndexationSettings &settings, con
         return true;
 
     if (auto *shop = dynamic_cast<VrenkDataMarketPlace *>(component)) {
-        if (const VrenkLanguageDataMarketPlace *texts = shop->languageData(language, false)) {
+        if (const VrenkLanguageDataMarketPlace *texts = shop->languageData(textLanguage, false)) {
             const ImageReference picture = shop->item(index).img_big;
-            const QString titleLanguage = language.isEmpty() ? project->getDefaultLangCode() : language;
-            info.title = Translations::translateInLanguage("VrenkDataMarketPlace", "Article", titleLanguage)
-                         + QLatin1Char(':') + texts->itemLanguageData(index).title;
+            info.title = itemTitle(info.title, texts->itemLanguageData(index).title);
             info.image = picture.publication();
             // A file that is no image has no size, whatever its loader reports.
             const QString imagePath = project->projectContext().imagesPath() + picture.ref();
@@ -165,14 +176,14 @@ bool pageInfo(WebProject *project, const SearchIndexationSettings &settings, con
     if (!settings.isImageIndexationEnabled())
         return false;
     if (auto *album = dynamic_cast<VrenkDataPhotoAlbum *>(component)) {
-        if (album->getLanguageData(language, false)) {
+        if (album->getLanguageData(textLanguage, false)) {
             const PhotoAlbumImage photo = album->getImage(index);
             QString name = photo.ref_img_thumb.ref();
             if (VirtualFolderNode *images = project->imagesDirectory()) {
                 if (VirtualFolderNode *node = images->findByKey(name))
                     name = node->name();
             }
-            info.title += name;
+            info.title = itemTitle(info.title, name);
             info.image = photo.ref_img_thumb.publication();
             info.type = 2;
         }
@@ -318,7 +329,7 @@ bool SearchIndex::writeXml(WebProject *project, const QString &path)
     std::sort(entries.begin(), entries.end());
     for (const QString &entry : std::as_const(entries)) {
         PageInfo info;
-        if (!pageInfo(project, settings, entry, false, info))
+        if (!pageInfo(project, settings, entry, false, siteLanguages.value(0), info))
             continue;
         text += QLatin1String("<i ref=\"") + xmlValue(info.ref) + QLatin1String("\" url=\"") + xmlValue(info.url)
                 + QLatin1Char('"');
@@ -363,7 +374,7 @@ bool SearchIndex::writeJavaScript(WebProject *project, const QString &path, cons
     first = true;
     for (const QString &entry : std::as_const(entries)) {
         PageInfo info;
-        if (!pageInfo(project, settings, entry, true, info))
+        if (!pageInfo(project, settings, entry, true, language, info))
             continue;
         if (!first)
             text += QLatin1String(",\n");

@@ -3,6 +3,7 @@
 #include "components/html/HtmlCodeData.h"
 #include "legacy/WebCompHTMLData.h"
 #include "records/XmlMappingStream.h"
+#include "util/WebText.h"
 
 #include <memory>
 
@@ -13,18 +14,9 @@ namespace {
 // An address may hold quotes: it must never end the attribute it stands in.
 QString attributeText(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        default: out += c;
-        }
-    }
+    // Some of the attributes stand between single quotes.
+    QString out = toAttributeText(text);
+    out.replace(QLatin1Char('\''), QLatin1String("&#39;"));
     return out;
 }
 

@@ -7,11 +7,13 @@
 #include "publishing/CreateVirtualFileSystem.h"
 #include "publishing/PublicationRequest.h"
 #include "publishing/VirtualFileSystem.h"
+#include "references/SynchroStamp.h"
 #include "resources/ProjectFileRegistry.h"
 #include "util/FileSystemUtil.h"
 #include "util/WebText.h"
 #include "webspaces/MakeVFSConnexionSettings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +39,12 @@ QString folderOf(const QString &name)
 {
     const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
     return slash > 0 ? name.left(slash + 1) : QString();
+}
+
+// The identity of a project file that the file registry does not know.
+QString unregisteredFileId(const QFileInfo &file)
+{
+    return QStringLiteral("file-%1-%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
 }
 
 QString withTrailingSlash(const QString &path)
@@ -142,6 +150,7 @@ bool Publisher::doTraitment_1()
 bool Publisher::loadGeneratedStatus()
 {
     setState(GeneratingWebsite);
+    missingFiles.clear();
     generatedStatus.loadStatus(readWholeFile(request->WorkPath + QLatin1String(synchronizationFileName)));
     generatedStatus.setProjectModificationId(request->project ? request->project->modificationId() : QString());
     FileSystemUtil::mkpath(request->WorkPath);
@@ -167,7 +176,10 @@ bool Publisher::doTraitment_2()
     if (ok)
         ok = finishRun();
     if (!ok) {
-        QString text = vfs ? withoutSecrets(vfs->getLastErrorText()) : QString();
+        // Missing files are the run's own finding; the back-end may hold an older text.
+        QString text = missingFiles.isEmpty() ? QString() : getLastErrorText();
+        if (text.isEmpty() && vfs)
+            text = withoutSecrets(vfs->getLastErrorText());
         if (text.isEmpty())
             text = getLastErrorText();
         if (text.isEmpty())
@@ -198,6 +210,15 @@ bool Publisher::finishRun()
         saveSynchroStatus();
         result = Success;
     }
+    if (!missingFiles.isEmpty()) {
+        // The pages link to files that could not be published: never a plain success.
+        for (const QString &name : std::as_const(missingFiles))
+            emit consoleInformations(tr("Missing file: %1").arg(name));
+        setLastErrorText(tr("Files linked from the site are missing: %1").arg(missingFiles.join(QStringLiteral(", "))));
+        status = Error;
+        emit statusChanged(Error);
+        return false;
+    }
     status = result;
     emit statusChanged(result);
     return true;
@@ -211,11 +232,23 @@ bool Publisher::prepareFiles()
     // A file this run produced belongs to the site even when its writer's check left it unmarked
     // (a stamp without identifier): it is never taken for a leftover, deleted here and removed
     // from the target.
+    missingFiles.clear();
     for (const QString &name : std::as_const(generatedFiles)) {
         if (name.startsWith(prefix)) {
+            const QString key = name.mid(prefix.size());
             ProjectFileEntry entry;
-            if (registry && registry->find(name.mid(prefix.size()), entry))
+            if (registry && registry->find(key, entry)) {
                 generatedStatus.checkElement(name, entry.idModif(), true);
+                continue;
+            }
+            // A file copied into the files folder outside the program is still linked from a
+            // page: it goes with the page, known by its size and date so that a change sends it
+            // again. One that is not there at all is named at the end of the run.
+            const QFileInfo file(localSourcePath(name));
+            if (!safeRelativePath(key).isEmpty() && file.isFile())
+                generatedStatus.checkElement(name, unregisteredFileId(file), true);
+            else
+                missingFiles.append(name);
         } else if (!generatedStatus.keepProduced(name)) {
             generatedStatus.checkElement(name, QString(), false);
         }

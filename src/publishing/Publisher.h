@@ -133,6 +133,8 @@ protected:
     WebSiteSynchronizationStatus publishedStatus;
     ProjectGeneration *generation = nullptr;
     QStringList generatedFiles;
+    // Files of the project's files folder that pages link to and that are nowhere to be found.
+    QStringList missingFiles;
     QVector<SynchroElement> uploadElements;
     QVector<SynchroElement> removalElements;
     QVector<SynchroElement> transferElements;

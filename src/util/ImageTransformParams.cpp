@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPolygonF>
 #include <QSaveFile>
 #include <QTransform>
 
@@ -198,6 +199,66 @@ bool resizeRotateCrop(const QSize &current, const QSize &requested, QImage &imag
         image = image.copy(int(x), int(y), int(w), int(h));
     }
     return true;
+}
+
+namespace {
+
+// The size resizeRotateCrop gives for the requested size.
+QSize resizedRotatedCroppedSize(const QSize &requested, const ImageTransformParams &params)
+{
+    const QRectF &crop = params.crop;
+    const bool cropping = crop.width() > 0 && crop.height() > 0;
+    QSize size = requested;
+    if (cropping) {
+        const double f = 100.0 / std::min(crop.width(), crop.height());
+        size = QSize(int(requested.width() * f), int(requested.height() * f));
+    }
+    if (params.rotation != 0 && !size.isEmpty()) {
+        // As QImage::transformed sizes its result.
+        const QTransform rotation = QImage::trueMatrix(QTransform().rotate(params.rotation), size.width(), size.height());
+        size = rotation.map(QPolygonF(QRectF(QPointF(0, 0), QSizeF(size)))).boundingRect().toAlignedRect().size();
+    }
+    if (cropping) {
+        const double W = size.width();
+        const double H = size.height();
+        const double x = W * crop.x() / 100.0;
+        const double y = H * crop.y() / 100.0;
+        const double w = std::min(W - x, W * crop.width() / 100.0);
+        const double h = std::min(H - y, H * crop.height() / 100.0);
+        size = QSize(int(w), int(h));
+    }
+    return size;
+}
+
+} // namespace
+
+QSize transformedImageSize(const QSize &initial, const ImageTransformParams &params)
+{
+    if (initial.isEmpty())
+        return initial;
+    QSize result = initial;
+    if (isSet(params.referenceSize)) {
+        const qint64 reference = qint64(params.referenceSize.width()) * params.referenceSize.height();
+        const qint64 pixels = qint64(initial.width()) * initial.height();
+        const double r = std::sqrt(double(reference) / double(pixels));
+        QSize size = params.referenceSize;
+        if (params.keepRatio)
+            size = QSize(int(initial.width() * r), int(initial.height() * r));
+        if (params.limitToOriginal && exceeds(initial, size))
+            size = initial;
+        result = resizedRotatedCroppedSize(size, params);
+    }
+    if (isSet(params.targetSize)) {
+        QSize size = params.targetSize;
+        if (params.keepRatio) {
+            size = initial;
+            fitSizeKeepingRatio(size, params.targetSize);
+        }
+        if (params.limitToOriginal && exceeds(initial, size))
+            size = initial;
+        result = resizedRotatedCroppedSize(size, params);
+    }
+    return result;
 }
 
 QString normalizeImageFormat(const QString &format)

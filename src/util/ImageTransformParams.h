@@ -36,6 +36,10 @@ bool applyImageTransform(QImage &image, const ImageTransformParams &params);
 // The scaling, rotation and crop step of applyImageTransform.
 bool resizeRotateCrop(const QSize &current, const QSize &requested, QImage &image, const ImageTransformParams &params);
 
+// The size of the image that applyImageTransform makes of an image of the initial size, without
+// decoding anything.
+QSize transformedImageSize(const QSize &initial, const ImageTransformParams &params);
+
 // Lower case, "jpeg" as "jpg": the form used as a file extension.
 QString normalizeImageFormat(const QString &format);
 // Lower case, "jpg" as "jpeg": the form the image writer applies a JPEG quality to.

@@ -86,6 +86,56 @@ QString toAttributeText(const QString &text)
     return out;
 }
 
+QString fromAttributeText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    static const struct {
+        const char *name;
+        char16_t value;
+    } named[] = {{"amp;", u'&'}, {"quot;", u'"'}, {"lt;", u'<'}, {"gt;", u'>'}, {"apos;", u'\''}};
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('&')) {
+            out += c;
+            continue;
+        }
+        const QStringView rest = QStringView(text).mid(i + 1);
+        bool decoded = false;
+        for (const auto &entity : named) {
+            if (rest.startsWith(QLatin1String(entity.name))) {
+                out += QChar(entity.value);
+                i += qsizetype(qstrlen(entity.name));
+                decoded = true;
+                break;
+            }
+        }
+        if (!decoded && rest.startsWith(QLatin1Char('#'))) {
+            const bool hex = rest.size() > 1 && (rest.at(1) == QLatin1Char('x') || rest.at(1) == QLatin1Char('X'));
+            const qsizetype start = hex ? 2 : 1;
+            const qsizetype end = rest.indexOf(QLatin1Char(';'));
+            bool ok = false;
+            const uint code = end > start ? rest.mid(start, end - start).toUInt(&ok, hex ? 16 : 10) : 0;
+            if (ok && code > 0 && code <= 0x10ffff) {
+                const char32_t point = char32_t(code);
+                out += QString::fromUcs4(&point, 1);
+                i += end + 1;
+                decoded = true;
+            }
+        }
+        if (!decoded)
+            out += c;
+    }
+    return out;
+}
+
+QString htmlAttribute(const QString &name, const QString &value)
+{
+    return name + QLatin1String("=\"") + toAttributeText(value) + QLatin1Char('"');
+}
+
 QString decodeHtmlEntities(const QString &text)
 {
     static const char16_t nbspTail[] = {u'b', u's', u'p', u';'};
@@ -154,6 +204,26 @@ QString toJavaScriptString(const QString &text)
         else
             out += QString::asprintf("\\u%04x", unsigned(code));
     }
+    return out;
+}
+
+QString jsStringLiteral(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u'"' || code == u'\\') {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (code < 0x20 || code >= 0x7f) {
+            out += QString::asprintf("\\u%04x", unsigned(code));
+        } else {
+            out += c;
+        }
+    }
+    out += QLatin1Char('"');
     return out;
 }
 

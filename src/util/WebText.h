@@ -21,11 +21,21 @@ QString decodeHtmlEntities(const QString &text);
 
 // For a single-quoted script string: "\\" and "'" get a backslash, nothing else changes.
 QString toScriptStringText(const QString &text);
-// For a double-quoted attribute value: "&", '"', "<" and ">" become references, nothing else changes.
+// For a double-quoted attribute value: "&", '"', "<" and ">" become references, nothing else
+// changes. Every value a page puts into an attribute goes through it.
 QString toAttributeText(const QString &text);
+// The text an attribute value stands for: the references of toAttributeText, "&#39;", "&apos;"
+// and numeric references are decoded; anything else stays as written.
+QString fromAttributeText(const QString &text);
+// name="value" with the value escaped as above: a frame's name and the targets of the links
+// into it are written by it, so that they always read back the same.
+QString htmlAttribute(const QString &name, const QString &value);
 
 // For a double-quoted JavaScript string.
 QString toJavaScriptString(const QString &text);
+// The whole double-quoted JavaScript string literal of the text, whatever it holds: the quote,
+// the backslash, control characters and every character beyond ASCII are escaped.
+QString jsStringLiteral(const QString &text);
 // "#rrggbb", or "rgba(r,g,b,a)" for a colour that is not opaque.
 QString cssColor(const QColor &color);
 

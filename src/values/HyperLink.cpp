@@ -40,6 +40,23 @@ QString encodeAddress(const QString &text)
     return encoded;
 }
 
+// A project file's path as an address: the characters that would end the path or start an
+// escape are encoded, so that "a #1.pdf" or "50%.pdf" reach their file; the rest stays.
+QString filePathAddress(const QString &path)
+{
+    QString address;
+    address.reserve(path.size());
+    for (const QChar c : path) {
+        switch (c.unicode()) {
+        case '%': address += QLatin1String("%25"); break;
+        case '#': address += QLatin1String("%23"); break;
+        case '?': address += QLatin1String("%3F"); break;
+        default: address += c;
+        }
+    }
+    return address;
+}
+
 // Older codes of language changes kept the scheme in their url, once or more.
 QString withoutLanguageScheme(QString url)
 {
@@ -317,8 +334,8 @@ QString HyperLink::resolveUrl(bool preview, const QString &language, const QStri
     }
     case 4:
         if (!preview)
-            return ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/') + url();
-        return project ? QLatin1String("../resources/tessaline_files/") + url() : QString();
+            return ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/') + filePathAddress(url());
+        return project ? QLatin1String("../resources/tessaline_files/") + filePathAddress(url()) : QString();
     case 5: {
         // Variables go in before encoding, or their "$" would no longer be found.
         QString address = url();
@@ -358,10 +375,11 @@ QString HyperLink::hrefWithTarget(const GenerationContext *context, WebProject *
 {
     if (m_type == 0)
         return QString();
-    QString text = QLatin1String("href=\"") + hrefUrl(context, project) + QLatin1String("\" ");
+    // File names, addresses and frame names are the user's: none may end the attribute.
+    QString text = htmlAttribute(QStringLiteral("href"), hrefUrl(context, project)) + QLatin1Char(' ');
     const QString window = target();
     if (!window.isEmpty())
-        text += QLatin1String("target=\"") + window + QLatin1String("\" ");
+        text += htmlAttribute(QStringLiteral("target"), window) + QLatin1Char(' ');
     return text;
 }
 
@@ -369,7 +387,7 @@ QString HyperLink::hrefWithBlankTarget(const GenerationContext *context) const
 {
     if (m_type == 0)
         return QString();
-    QString text = QLatin1String("href=\"") + generatedUrl(context, nullptr, 2) + QLatin1String("\" ");
+    QString text = htmlAttribute(QStringLiteral("href"), generatedUrl(context, nullptr, 2)) + QLatin1Char(' ');
     if (m_opening == 1 || (m_opening == -1 && m_type == 2))
         text += QLatin1String("target=\"_blank\" ");
     return text;

@@ -275,6 +275,7 @@ private slots:
     void pageThatNoLongerLoadsLosesItsFiles();
     void stopBeforeGenerateSite();
     void stopAmongImages();
+    void summaryCountsWhatWasMade();
     void registrationKeepsOneEntryPerName();
     void variables_data();
     void variables();
@@ -521,6 +522,31 @@ void TestProjectGeneration::stopAmongImages()
     QVERIFY(site.run->getGeneratedFiles().contains(QStringLiteral("images/second.png")));
 }
 
+void TestProjectGeneration::summaryCountsWhatWasMade()
+{
+    RunSite site;
+    // One image without a readable source, one whose file cannot be written, one made.
+    site.model->picture = ImageReference(QStringLiteral("missing.png"));
+    site.model->picture.setPublication(QStringLiteral("images/missing.jpg"));
+    site.model->picture.setModification(QStringLiteral("I2"));
+    site.contact->picture.setPublication(QStringLiteral("images/blocked.jpg"));
+    site.contact->picture.setModification(QStringLiteral("I3"));
+    QVERIFY(QDir().mkpath(site.work() + QStringLiteral("images/blocked.jpg")));
+    QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
+    QVERIFY(site.generate());
+
+    const QStringList lines = texts(console);
+    // The failures are named, and counted neither as files nor as images.
+    QVERIFY2(lines.contains(QStringLiteral("error building images/missing.jpg")), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.contains(QStringLiteral("error building images/blocked.jpg")), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(QFileInfo::exists(site.work() + QStringLiteral("images/photo.jpg")));
+    const qsizetype announced = lines.filter(QRegularExpression(QStringLiteral("^generation_resource "))).count();
+    QVERIFY(lines.contains(QStringLiteral("generation_resource images/blocked.jpg")));
+    QVERIFY2(lines.last().startsWith(QStringLiteral("Web site %1 files + 1 images (size=").arg(announced - 1)),
+             qPrintable(lines.last()));
+    QVERIFY(!site.run->getGeneratedFiles().contains(QStringLiteral("images/blocked.jpg")));
+}
+
 void TestProjectGeneration::registrationKeepsOneEntryPerName()
 {
     RunSite site;
@@ -639,7 +665,8 @@ void TestProjectGeneration::unreadableImageLeavesTheSite()
     QVERIFY(site.run->registerImage(nullptr, &good, ImageGenerationOptions()));
 
     QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
-    QCOMPARE(site.run->produceImages(), 2);
+    // Only what was made counts; the failure is named on the console.
+    QCOMPARE(site.run->produceImages(), 1);
     QVERIFY(texts(console).contains(QStringLiteral("error building images/broken.png")));
     QVERIFY(!site.run->getGeneratedFiles().contains(QStringLiteral("images/broken.png")));
     QVERIFY(!site.status->elements().contains(QStringLiteral("images/broken.png")));

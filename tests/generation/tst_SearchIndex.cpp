@@ -118,6 +118,11 @@ private slots:
 void TestSearchIndex::goldenFiles()
 {
     SearchSite site;
+    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
+        QVERIFY(writeFileBytes(QStringLiteral(QV_TEST_DATA "/search_index.xml"), site.xml().toUtf8()));
+        QVERIFY(writeFileBytes(QStringLiteral(QV_TEST_DATA "/search_index_en.js"), site.js(QStringLiteral("en")).toUtf8()));
+        QVERIFY(writeFileBytes(QStringLiteral(QV_TEST_DATA "/search_index_de.js"), site.js(QStringLiteral("de")).toUtf8()));
+    }
     QV_COMPARE_TEXT(site.xml(), golden(QStringLiteral("search_index.xml")));
     QCOMPARE(site.xml(), golden(QStringLiteral("search_index.xml")));
     QV_COMPARE_TEXT(site.js(QStringLiteral("en")), golden(QStringLiteral("search_index_en.js")));
@@ -201,7 +206,8 @@ void TestSearchIndex::singleLanguageSite()
     const QString js = readTextFile(site.out(QStringLiteral("kx_search_index_fr.js")));
     QVERIFY(js.contains(QStringLiteral("\"contact\",\"home|all:1\"")));
     QVERIFY(js.contains(QStringLiteral("{ref:\"home\",url:\"index.html\",lng:\"\",title:\"Caf&#233; de la Gare\"")));
-    QVERIFY(js.contains(QStringLiteral("{ref:\"home\",url:\"index@lng@.html\",lng:\"all\",title:\"\"")));
+    // An entry of every language shows its page's own title.
+    QVERIFY(js.contains(QStringLiteral("{ref:\"home\",url:\"index@lng@.html\",lng:\"all\",title:\"Caf&#233; de la Gare\"")));
 }
 
 void TestSearchIndex::mobileVersionUrls()
@@ -269,7 +275,8 @@ void TestSearchIndex::scriptReadsBackInBrowser()
     const QString dom = HeadlessBrowser::dumpDom(server.url(QStringLiteral("probe.html")), 60000, &error);
     QVERIFY2(!dom.isEmpty(), qPrintable(error));
     QVERIFY2(dom.contains(QStringLiteral("[x\"y|a\\]")), qPrintable(dom));
-    QVERIFY2(dom.contains(QStringLiteral("[x\"y|]")), qPrintable(dom));
+    // The entry of every language shows the page's title too.
+    QVERIFY2(dom.count(QStringLiteral("[x\"y|a\\]")) == 2, qPrintable(dom));
 }
 
 void TestSearchIndex::generate_data()

@@ -4,12 +4,14 @@
 #include "support/SiteFixture.h"
 
 #include "app/ProjectLoaderThread.h"
+#include "components/html/VrenkDataHtml.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
 #include "publishing/PublicationRequest.h"
 #include "resources/ProjectFileRegistry.h"
 #include "util/FileSystemUtil.h"
 
+#include <QDataStream>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,10 +66,28 @@ QString pageComponents()
            + older(QStringLiteral("WebCompFlashVideoData"), videoRect,
                    QStringLiteral("<data><file><type val=\"2\"/><url val=\"http://127.0.0.1:1/clip.mp4\"/></file></data>"))
            + older(QStringLiteral("WebCompSoundData"), waveRect,
-                   QStringLiteral("<html_data><link><type val=\"4\"/><url val=\"Intro.Wav\"/></link></html_data>"))
+                   QStringLiteral("<html_data><link><type val=\"4\"/><url val=\"Tom &amp; Jerry.wav\"/></link>"
+                                  "</html_data>"))
            + older(QStringLiteral("WebCompVideoData"), clipRect,
                    QStringLiteral("<html_data><link><type val=\"2\"/><url val=\"http://127.0.0.1:1/clip.avi\"/>"
                                   "</link></html_data>"));
+}
+
+// A tenth of a second of silence that browsers decode.
+QByteArray waveFile()
+{
+    const QByteArray samples(800, char(0x80));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return bytes;
 }
 
 bool replaceInFile(const QString &path, const QString &before, const QString &after)
@@ -118,7 +138,7 @@ void TestOlderSitePlayers::convertedSiteIsPublishedAndShown()
         WebProject project;
         QVERIFY(project.open(root, false));
         QVERIFY(QDir().mkpath(project.projectContext().filesPath()));
-        QVERIFY(writeFileBytes(project.projectContext().filesPath() + QStringLiteral("Intro.Wav"), "RIFF"));
+        QVERIFY(writeFileBytes(project.projectContext().filesPath() + QStringLiteral("Tom & Jerry.wav"), waveFile()));
         WebProject::setCurrentProject(&project);
         ProjectLoaderThread loader(nullptr, &project, false, QStringLiteral("en"));
         loader.runInCallingThread();
@@ -140,9 +160,27 @@ void TestOlderSitePlayers::convertedSiteIsPublishedAndShown()
     QCOMPARE(page->components().size(), 6);
     // The site's own files are known to its file list, as the older site's were.
     ProjectFileEntry entry;
-    entry.setKey(QStringLiteral("Intro.Wav"));
-    entry.setIdModif(QStringLiteral("m-intro"));
+    entry.setKey(QStringLiteral("Tom & Jerry.wav"));
+    entry.setIdModif(QStringLiteral("m-tom"));
     project.fileRegistry()->insert(entry);
+    // A block of the user's own code plays the same file, its name written as it must be in
+    // an attribute.
+    auto *custom = new VrenkDataHtml;
+    custom->unid = QStringLiteral("custom");
+    custom->geometry.pos = QPoint(20, 500);
+    custom->geometry.size = QSize(300, 60);
+    custom->html_data.setCode(QStringLiteral("<audio id=\"tj\" controls src=\"KX_INTERN_URL[Tom &amp; Jerry.wav]\"></audio>"));
+    page->components().append(custom);
+    // What the editor does: the attached files follow the typed code, and the tokens are checked
+    // against the files when the block is shown again.
+    for (XmlMapping *component : page->components()) {
+        if (auto *block = dynamic_cast<VrenkDataHtml *>(component)) {
+            block->html_data.rebuildAttachedFiles();
+            block->html_data.validateInternalUrls(project.projectContext().filesPath());
+            QVERIFY2(!block->html_data.code().contains(QLatin1String("*invalid*")), qPrintable(block->html_data.code()));
+        }
+    }
+    QVERIFY(page->save());
     ProjectGeneralSettings settings = project.generalSettings();
     settings.setHasWebRenderingFlash(false);
     project.setGeneralSettings(settings);
@@ -161,7 +199,7 @@ void TestOlderSitePlayers::convertedSiteIsPublishedAndShown()
     const QString list = published.join(QLatin1Char(','));
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(list));
     // The plug-in player's project file is published with the site.
-    QVERIFY2(published.contains(QStringLiteral("tessaline_files/Intro.Wav")), qPrintable(list));
+    QVERIFY2(published.contains(QStringLiteral("tessaline_files/Tom & Jerry.wav")), qPrintable(list));
     QString script;
     for (const QString &file : published)
         if (file.contains(QLatin1String("vrenk_form_post_")) && file.endsWith(QLatin1String(".php")))
@@ -206,7 +244,15 @@ when(function(){return d.readyState=='complete'},function(){
   setTimeout(function(){
     r.panels=Array.from(d.querySelectorAll('#dynmenu-container .kx-dynmenu-panel')).map(function(p){
       return p.children.length});
-    done(r);
+    // Both players reach "Tom & Jerry.wav" at its published address.
+    var embed=el('wave').querySelector('embed'), tj=d.getElementById('tj');
+    r.embedSrc=embed?decodeURIComponent(embed.src):null;
+    r.audioSrc=tj?decodeURIComponent(tj.src):null;
+    fetch(embed.src).then(function(x){return x.ok?x.arrayBuffer():null},function(){return null}).then(function(b){
+      r.embedBytes=b?b.byteLength:-1;
+      when(function(){return tj.readyState>=1||tj.error},function(){
+        r.audioDuration=tj.duration;r.audioError=!!tj.error;done(r);});
+    });
   },100);
 });
 )"));
@@ -240,6 +286,14 @@ when(function(){return d.readyState=='complete'},function(){
     QCOMPARE(count("video", "video"), 1);
     QCOMPARE(count("wave", "embed"), 1);
     QCOMPARE(count("clip", "embed"), 1);
+    const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact));
+    QVERIFY2(result.value(QStringLiteral("embedSrc")).toString().endsWith(QStringLiteral("/tessaline_files/Tom & Jerry.wav")),
+             qPrintable(json));
+    QVERIFY2(result.value(QStringLiteral("audioSrc")).toString().endsWith(QStringLiteral("/tessaline_files/Tom & Jerry.wav")),
+             qPrintable(json));
+    QCOMPARE(result.value(QStringLiteral("embedBytes")).toInt(), int(waveFile().size()));
+    QVERIFY2(!result.value(QStringLiteral("audioError")).toBool(), qPrintable(json));
+    QVERIFY2(result.value(QStringLiteral("audioDuration")).toDouble() > 0.05, qPrintable(json));
 }
 
 QTEST_MAIN(TestOlderSitePlayers)

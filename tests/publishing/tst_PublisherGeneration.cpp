@@ -160,6 +160,7 @@ private slots:
     void publishesTheGeneratedSite_data();
     void publishesTheGeneratedSite();
     void fileWithANewIdentifierIsSentAgain();
+    void filesOutsideTheRegistry();
     void flashVersionPublishesItsFontLibrary();
 };
 
@@ -273,6 +274,59 @@ void TestPublisherGeneration::fileWithANewIdentifierIsSentAgain()
     const auto third = site.publish();
     QVERIFY2(third.ok, qPrintable(third.error));
     QCOMPARE(third.uploads, sentFile);
+}
+
+void TestPublisherGeneration::filesOutsideTheRegistry()
+{
+    GeneratedSite site{QString()};
+    WebProject &project = site.site.project;
+    const QString files = project.projectContext().filesPath();
+    // Copied into the files folder by hand: the registry does not know it.
+    const QString key = QStringLiteral("media/clip #1.mp3");
+    QVERIFY(QDir().mkpath(files + QStringLiteral("media")));
+    const auto write = [&](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(files + key, "clip");
+    WebPageData *home = project.pageCache()->object(QStringLiteral("Home.wpml"));
+    const auto linkTo = [&](const QString &unid, const QString &url) {
+        auto *block = new LinkingBlock;
+        block->unid = unid;
+        block->fileLink.setLinkType(4);
+        block->fileLink.setUrl(url);
+        home->components().append(block);
+    };
+    linkTo(QStringLiteral("clip"), key);
+    QVERIFY(site.configure());
+
+    const auto first = site.publish();
+    QVERIFY2(first.ok, qPrintable(first.error));
+    QCOMPARE(first.status, int(Publisher::Success));
+    const QString published = QStringLiteral("tessaline_files/") + key;
+    QCOMPARE(filesUnder(site.siteRoot()).value(published), QByteArray("clip"));
+    QCOMPARE(site.publish().status, int(Publisher::SuccessNothingToUpdate));
+    // Changed on the disk: sent again.
+    write(files + key, "clip, longer");
+    const auto third = site.publish();
+    QVERIFY2(third.ok, qPrintable(third.error));
+    QCOMPARE(third.uploads, QStringList{published});
+    QCOMPARE(filesUnder(site.siteRoot()).value(published), QByteArray("clip, longer"));
+
+    // A linked file that is nowhere, or outside the files folder: the run names it and fails.
+    write(project.projectContext().rootPath() + QStringLiteral("secret.txt"), "secret");
+    linkTo(QStringLiteral("gone"), QStringLiteral("media/gone.mp3"));
+    linkTo(QStringLiteral("out"), QStringLiteral("../../secret.txt"));
+    const auto fourth = site.publish();
+    QVERIFY(!fourth.ok);
+    QCOMPARE(fourth.status, int(Publisher::Error));
+    QVERIFY2(fourth.error.contains(QLatin1String("tessaline_files/media/gone.mp3")), qPrintable(fourth.error));
+    QVERIFY(fourth.console.contains(QStringLiteral("Missing file: tessaline_files/media/gone.mp3")));
+    const QMap<QString, QByteArray> target = filesUnder(site.siteRoot());
+    QVERIFY(target.contains(published));
+    for (auto it = target.cbegin(); it != target.cend(); ++it)
+        QVERIFY2(!it.value().contains("secret"), qPrintable(it.key()));
 }
 
 void TestPublisherGeneration::flashVersionPublishesItsFontLibrary()

@@ -193,6 +193,10 @@ void tst_ImageTransformParams::resultSize_data()
                                             << QSize(20, 40);
     QTest::newRow("rotation without size") << QSize(40, 20) << none << none << true << true << noCrop << 90
                                            << QSize(40, 20);
+    QTest::newRow("rotation by an odd angle") << QSize(40, 20) << QSize(40, 20) << none << false << true << noCrop << 30
+                                              << QSize(45, 38);
+    QTest::newRow("rotation and crop") << QSize(300, 200) << QSize(150, 100) << none << true << true
+                                       << QRectF(10, 0, 80, 100) << 270 << QSize(100, 187);
 }
 
 void tst_ImageTransformParams::resultSize()
@@ -215,6 +219,8 @@ void tst_ImageTransformParams::resultSize()
     params.limitToOriginal = limitToOriginal;
     params.crop = crop;
     params.rotation = rotation;
+    // Told without decoding anything, the same size.
+    QCOMPARE(transformedImageSize(imageSize, params), expected);
     QVERIFY(applyImageTransform(image, params));
     QCOMPARE(image.size(), expected);
 }

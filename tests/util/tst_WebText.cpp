@@ -119,6 +119,21 @@ void TestWebText::texts_data()
     QTest::newRow("js accents") << js << QStringLiteral("é€") << QStringLiteral("\\u00e9\\u20ac");
     QTest::newRow("js outside BMP") << js << QStringLiteral("😀") << QStringLiteral("\\ud83d\\ude00");
     QTest::newRow("js DEL is copied") << js << QString(QChar(char16_t(127))) << QString(QChar(char16_t(127)));
+
+    const QString attribute = QStringLiteral("attribute");
+    const QString fromAttribute = QStringLiteral("fromAttribute");
+    const QString literal = QStringLiteral("literal");
+    QTest::newRow("attribute markup") << attribute << QStringLiteral("it's \"x\"<&>") << QStringLiteral("it's &quot;x&quot;&lt;&amp;&gt;");
+    QTest::newRow("attribute beyond ASCII") << attribute << QStringLiteral("é #1%") << QStringLiteral("é #1%");
+    QTest::newRow("from attribute") << fromAttribute << QStringLiteral("Tom &amp; Jerry &quot;&lt;&gt;&#39;&apos;")
+                                    << QStringLiteral("Tom & Jerry \"<>''");
+    QTest::newRow("from attribute, numbers") << fromAttribute << QStringLiteral("&#233;&#x20AC;&#128512;") << QStringLiteral("é€😀");
+    QTest::newRow("from attribute, left as written") << fromAttribute << QStringLiteral("a & b &nope; &#; &#xZZ; &")
+                                                     << QStringLiteral("a & b &nope; &#; &#xZZ; &");
+    QTest::newRow("literal quotes and backslash") << literal << QStringLiteral("say \"cheese\"\\")
+                                                  << QStringLiteral("\"say \\\"cheese\\\"\\\\\"");
+    QTest::newRow("literal controls and beyond ASCII") << literal << QStringLiteral("é\n\u2028</")
+                                                       << QStringLiteral("\"\\u00e9\\u000a\\u2028</\"");
 }
 
 void TestWebText::texts()
@@ -135,6 +150,12 @@ void TestWebText::texts()
         actual = textToHtml(input);
     else if (function == QLatin1String("decode"))
         actual = decodeHtmlEntities(input);
+    else if (function == QLatin1String("attribute"))
+        actual = toAttributeText(input);
+    else if (function == QLatin1String("fromAttribute"))
+        actual = fromAttributeText(input);
+    else if (function == QLatin1String("literal"))
+        actual = jsStringLiteral(input);
     else
         actual = toJavaScriptString(input);
     QCOMPARE(actual, expected);

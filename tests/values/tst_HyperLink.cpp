@@ -482,6 +482,23 @@ void TestHyperLink::htmlFragments_data()
                                  << "href=\"../resources/tessaline_files/it's.pdf\" target=\"main\" "
                                  << "href=\"../resources/tessaline_files/it's.pdf\" target=\"_blank\" "
                                  << "{type:4,open:1,url:'../resources/tessaline_files/it&lsquo;s.pdf'}";
+    // Values that would end the attribute, or start a fragment or an escape of the address.
+    QTest::newRow("file, quotes and ampersand") << "vrenk_file://it's \"x\"&<y>.pdf|" << -1
+                                                << "../resources/tessaline_files/it's \"x\"&<y>.pdf"
+                                                << "href=\"../resources/tessaline_files/it's &quot;x&quot;&amp;&lt;y&gt;.pdf\" "
+                                                << "href=\"../resources/tessaline_files/it's &quot;x&quot;&amp;&lt;y&gt;.pdf\" "
+                                                << "{type:4,open:-1,url:'../resources/tessaline_files/it&lsquo;s "
+                                                   "&#34;x&#34;&#38;&#60;y&#62;.pdf'}";
+    QTest::newRow("file, number sign and percent") << "vrenk_file://50% off?.pdf|" << -1
+                                                   << "../resources/tessaline_files/50%25 off%3F.pdf"
+                                                   << "href=\"../resources/tessaline_files/50%25 off%3F.pdf\" "
+                                                   << "href=\"../resources/tessaline_files/50%25 off%3F.pdf\" "
+                                                   << "{type:4,open:-1,url:'../resources/tessaline_files/50%25 off%3F.pdf'}";
+    QTest::newRow("frame named with quotes") << "http://a.org/x?a=1&b=2|win=frm-a\"b<c&" << 1
+                                                << "http://a.org/x?a=1&b=2"
+                                                << "href=\"http://a.org/x?a=1&amp;b=2\" target=\"frm-a&quot;b&lt;c\" "
+                                                << "href=\"http://a.org/x?a=1&amp;b=2\" target=\"_blank\" "
+                                                << "{type:2,open:1,url:'http://a.org/x?a=1&#38;b=2'}";
     QTest::newRow("shop cart") << "market_card|" << -1 << "javascript:KX_showMarketCart()"
                                << "href=\"javascript:KX_showMarketCart()\" " << "href=\"market_card|\" "
                                << "{type:6,open:-1,url:''}";

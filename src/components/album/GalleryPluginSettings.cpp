@@ -272,8 +272,10 @@ void GalleryPluginSettings::writeTiltViewerXml(GenerationContext *context, Vrenk
     stream << "<tiltviewergallery>\n<photos>\n";
     for (int i = 0; i < album->img_collection.count(); ++i) {
         const PhotoAlbumImage &photo = album->img_collection.images.at(i);
-        stream << "<photo " << "imageurl=\"" << prefix << fileNameOf(photo.ref_img.publication()) << "\" "
-               << "linkurl=\"" << photo.img_link.generatedUrl(context, nullptr, 2) << "\" " << ">\n"
+        // Names and addresses are the user's: a quote or "&" in them must not break the document.
+        stream << "<photo " << "imageurl=\"" << toAttributeText(prefix + fileNameOf(photo.ref_img.publication()))
+               << "\" "
+               << "linkurl=\"" << toAttributeText(photo.img_link.generatedUrl(context, nullptr, 2)) << "\" " << ">\n"
                << "<description>" << encodeHtmlEntities(texts.at(i), false) << "</description>\n"
                << "</photo>\n";
     }
@@ -288,21 +290,40 @@ void GalleryPluginSettings::writeSimpleViewerXml(GenerationContext *context, Vre
     const QString folder =
         (plugin_gallery_open_in_fullscreen ? QStringLiteral("../") : QString()) + album->outputFolderName();
     stream << "<simpleviewergallery ";
-    for (const FlashVariable &variable : plugin_gallery_xml_vars)
-        stream << variable.name << "=\"" << encodeHtmlEntities(substituted(context, variable.value), false) << "\" ";
-    if (!hasVariable(plugin_gallery_xml_vars, QStringLiteral("enableRightClickOpen"))) {
+    // An attribute may stand only once in an element: a name given twice keeps its later value,
+    // and a user's variable of the name of a default (in any letter case, blanks around it
+    // aside) takes the place of the default.
+    QStringList names;
+    QStringList values;
+    for (const FlashVariable &variable : plugin_gallery_xml_vars) {
+        const QString name = variable.name.trimmed();
+        const QString value = encodeHtmlEntities(substituted(context, variable.value), false);
+        const qsizetype at = names.indexOf(name);
+        if (at >= 0) {
+            values[at] = value;
+        } else {
+            names.append(name);
+            values.append(value);
+        }
+    }
+    for (qsizetype i = 0; i < names.size(); ++i)
+        stream << names.at(i) << "=\"" << values.at(i) << "\" ";
+    const auto given = [&names](const char *name) { return names.contains(QLatin1String(name), Qt::CaseInsensitive); };
+    if (!given("enableRightClickOpen")) {
         const WebProject *project = context ? context->getProject() : nullptr;
         const bool blocked = project && project->generalSettings().blockMouseRightClick();
         stream << "enableRightClickOpen=\"" << (blocked ? "false" : "true") << "\" ";
     }
-    stream << "imagePath=\"" << folder << "\" ";
-    stream << "thumbPath=\"" << folder << "th_\" ";
+    if (!given("imagePath"))
+        stream << "imagePath=\"" << toAttributeText(folder) << "\" ";
+    if (!given("thumbPath"))
+        stream << "thumbPath=\"" << toAttributeText(folder) << "th_\" ";
     stream << ">\n";
     const QStringList texts = descriptions(context, album);
     for (int i = 0; i < album->img_collection.count(); ++i) {
         const PhotoAlbumImage &photo = album->img_collection.images.at(i);
         stream << "<image>\n"
-               << "<filename>" << fileNameOf(photo.ref_img.publication()) << "</filename>\n"
+               << "<filename>" << toAttributeText(fileNameOf(photo.ref_img.publication())) << "</filename>\n"
                << "<caption>" << encodeHtmlEntities(texts.at(i), false) << "</caption>\n"
                << "</image>\n";
     }

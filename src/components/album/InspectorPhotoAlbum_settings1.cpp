@@ -443,6 +443,20 @@ QString InspectorPhotoAlbum_settings1::importPluginFile(const QString &path)
     return info.key;
 }
 
+QString InspectorPhotoAlbum_settings1::proVersionInfo(const QString &proFile, const QString &address)
+{
+    QString info = tr("You can put PRO version of this plugin below");
+    // Without a purchase page there is nothing to open: no link is shown.
+    if (address.trimmed().isEmpty())
+        return info;
+    // A translation may name the PRO file; the source text does not.
+    QString buy = tr("Buy PRO version");
+    if (buy.contains(QLatin1String("%1")))
+        buy = buy.arg(proFile);
+    return info + QStringLiteral("<br><a target=\"_blank\" href=\"") + address.toHtmlEscaped() + QStringLiteral("\">")
+           + buy + QStringLiteral("</a>");
+}
+
 void InspectorPhotoAlbum_settings1::updateLabelPluginFile()
 {
     if (!albumData)
@@ -459,13 +473,7 @@ void InspectorPhotoAlbum_settings1::updateLabelPluginFile()
         proFile = QStringLiteral("TiltViewer.swf");
     if (!proFile.isEmpty())
         address = purchasePage(type);
-    // A translation may name the PRO file; the source text does not.
-    QString buy = tr("Buy PRO version");
-    if (buy.contains(QLatin1String("%1")))
-        buy = buy.arg(proFile);
-    form->label_plugin_info->setText(tr("You can put PRO version of this plugin below") + QStringLiteral("<br>") +
-                                     QStringLiteral("<a target=\"_blank\" href=\"") + address +
-                                     QStringLiteral("\">") + buy + QStringLiteral("</a>"));
+    form->label_plugin_info->setText(proVersionInfo(proFile, address));
 
     const QString name = plugin.plugin_gallery_swf.displayText(nullptr, true).toLower();
     const QString colour = isViewerFile(type, name) ? QStringLiteral("#009900") : QStringLiteral("#ff0000");

@@ -44,6 +44,8 @@ public:
     // The page that sells the full version of that viewer; a setting, empty unless set.
     static QString purchasePage(const QString &type);
     static void setPurchasePage(const QString &type, const QString &address);
+    // The text over the viewer file: the link to the purchase page only when there is one.
+    static QString proVersionInfo(const QString &proFile, const QString &address);
 
     std::unique_ptr<Ui::inspect_photoalbum_settings1Class> form;
     VrenkDataPhotoAlbum *albumData = nullptr;

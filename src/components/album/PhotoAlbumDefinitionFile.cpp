@@ -3,6 +3,7 @@
 #include "components/album/VrenkDataPhotoAlbum.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
 #include "generation/GenerationContext.h"
+#include "generation/ProjectGeneration.h"
 #include "model/ProjectContext.h"
 #include "model/WebProject.h"
 #include "util/ImageLoadRequest.h"
@@ -136,22 +137,28 @@ QString PhotoAlbumDefinitionFile::scriptText(GenerationContext *context, VrenkDa
         const PhotoAlbumImage &image = album->img_collection.images.at(p);
         const PhotoAlbumItemText item = p < items.size() ? items.at(p) : PhotoAlbumItemText();
         // A thumbnail that cannot be read has no size to lay out: the photo is left out.
-        const QSize size = readImageSize(imagesFolder + image.ref_img_thumb.ref());
-        if (size.width() <= 0 || size.height() <= 0)
+        const QSize source = readImageSize(imagesFolder + image.ref_img_thumb.ref());
+        if (source.width() <= 0 || source.height() <= 0)
             continue;
+        // The script lays the photo out at the size it is published with: a turned photo is
+        // drawn turned, not squashed into the unturned frame.
+        QSize size = ProjectGeneration::publishedImageSize(source, image.ref_img.transformation());
+        if (size.width() <= 0 || size.height() <= 0)
+            size = source;
         if (!first)
             stream << ',';
         first = false;
         const QString name = fileNameOf(image.ref_img.publication());
+        // Names are the user's: written as script strings, whatever quotes or letters they hold.
         const QStringList entries{
-            QLatin1String("th:") + quoted(name),
-            QLatin1String("fn:") + quoted(name),
-            QLatin1String("mod_th:") + quoted(image.ref_img_thumb.modification()),
-            QLatin1String("mod:") + quoted(image.ref_img.modification()),
+            QLatin1String("th:") + jsStringLiteral(name),
+            QLatin1String("fn:") + jsStringLiteral(name),
+            QLatin1String("mod_th:") + jsStringLiteral(image.ref_img_thumb.modification()),
+            QLatin1String("mod:") + jsStringLiteral(image.ref_img.modification()),
             QStringLiteral("size:{w:%1,h:%2}").arg(size.width()).arg(size.height()),
             QLatin1String("comment:") + quoted(textToScriptHtml(item.description)),
             QLatin1String("tooltip:") + quoted(textToScriptHtml(item.tooltip)),
-            QLatin1String("url:") + quoted(image.img_link.hrefUrl(context, project))};
+            QLatin1String("url:") + jsStringLiteral(image.img_link.hrefUrl(context, project))};
         stream << '{' << entries.join(QLatin1String(",\n")) << "}\n";
     }
     stream << "];";

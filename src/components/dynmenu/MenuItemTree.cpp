@@ -20,18 +20,7 @@ namespace {
 // Only the characters that end or break an attribute change; a URL otherwise keeps its bytes.
 QString escapeAttribute(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        default: out += c;
-        }
-    }
-    return out;
+    return toAttributeText(text);
 }
 
 } // namespace

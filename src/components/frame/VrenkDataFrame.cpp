@@ -4,6 +4,7 @@
 #include "generation/GenerationContext.h"
 #include "generation/ProjectGeneration.h"
 #include "references/SiteVisitor.h"
+#include "util/WebText.h"
 
 XML_MAPPING_REGISTER_CLASS(VrenkDataFrame)
 
@@ -80,12 +81,13 @@ QString VrenkDataFrame::getIFrameHtml(GenerationContext *context, int version) c
     if (ProjectGeneration *generation = context->getProjectGeneration())
         generation->substituteGenerationVariables(context, address);
     const QRect rect = getRect();
-    // The name and the address are typed by the user: escaped, a quote or "<" cannot break the element.
-    QString html = QLatin1String("<IFRAME  name=\"") + getFrameName().toHtmlEscaped()
-                   + QLatin1String("\" FRAMEBORDER=\"0\" WIDTH=\"") + QString::number(rect.width())
+    // The name and the address are typed by the user: escaped, a quote or "<" cannot break the
+    // element. The targets of links into the frame are written the same way, so they match.
+    QString html = QLatin1String("<IFRAME  ") + htmlAttribute(QStringLiteral("name"), getFrameName())
+                   + QLatin1String(" FRAMEBORDER=\"0\" WIDTH=\"") + QString::number(rect.width())
                    + QLatin1String("px\" HEIGHT=\"") + QString::number(rect.height()) + QLatin1String("px\" ");
     if (linked)
-        html += QLatin1String("SRC=\"") + address.toHtmlEscaped() + QLatin1String("\" ");
+        html += htmlAttribute(QStringLiteral("SRC"), address) + QLatin1Char(' ');
     html += QLatin1String("scrolling=\"auto\"></IFRAME>");
     return html;
 }

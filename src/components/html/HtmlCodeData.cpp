@@ -3,6 +3,7 @@
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
+#include "util/WebText.h"
 
 #include <QFileInfo>
 
@@ -59,8 +60,16 @@ QStringList HtmlCodeData::tokenNames(const QString &text)
     return names;
 }
 
-bool HtmlCodeData::isValidToken(const QString &name, const QString &filesPath) const
+QString HtmlCodeData::tokenFileName(const QString &name)
 {
+    // Tokens stand in attributes, where "Tom & Jerry.wav" is written "Tom &amp; Jerry.wav":
+    // the file is the one the browser reads.
+    return fromAttributeText(name);
+}
+
+bool HtmlCodeData::isValidToken(const QString &tokenName, const QString &filesPath) const
+{
+    const QString name = tokenFileName(tokenName);
     // A key leading out of the files folder never counts as attached.
     if (name.isEmpty() || safeRelativePath(name) != name)
         return false;
@@ -114,13 +123,13 @@ bool HtmlCodeData::rebuildAttachedFiles()
     bool same = names.size() == attached_files.size();
     for (int i = 0; same && i < attached_files.size(); ++i) {
         const HyperLink &link = attached_files.at(i);
-        same = link.isFileLink() && link.url() == names.at(i).trimmed();
+        same = link.isFileLink() && link.url() == tokenFileName(names.at(i)).trimmed();
     }
     if (same)
         return false;
     clearAttachedFiles();
     for (const QString &name : names)
-        addAttachedFile(name);
+        addAttachedFile(tokenFileName(name));
     return true;
 }
 

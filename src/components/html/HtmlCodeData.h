@@ -50,6 +50,9 @@ public:
     // The keys of the tokens of a text, in order, repeats kept; each search resumes one
     // character after the previous match's start.
     static QStringList tokenNames(const QString &text);
+    // The file a token's key names: keys are compared and attached decoded, as the browser
+    // reads them in the attribute they stand in.
+    static QString tokenFileName(const QString &name);
 
 private:
     bool isValidToken(const QString &name, const QString &filesPath) const;

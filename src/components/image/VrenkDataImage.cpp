@@ -154,7 +154,7 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
     const QString id = getHtmlId();
     const QString canvasId = id + QLatin1String("-canvas");
     const QString tooltip = getLanguageData(context->getDataLanguage())->tooltip;
-    const QString tip = textToHtml(tooltip);
+    const QString tip = toAttributeText(tooltip);
     const QString href = link.hrefWithTarget(context, context->getProject());
     const bool linked = link.isDefined();
     ImageReference &img = roll_over.img;
@@ -165,9 +165,10 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
     if (overlay && img.isSet()) {
         if (linked)
             context->writeHtmlVersion(QLatin1String("<a ") + href + QLatin1String(">"));
-        context->writeHtmlVersion(QLatin1String("<img style=\"border:0;width:100%;height:100%;\" alt=\"\" title=\"")
-                                  + encodeHtmlEntities(tooltip, true) + QLatin1String("\" src=\"")
-                                  + img.getUrl(context, true, false) + QLatin1String("\">"));
+        context->writeHtmlVersion(QLatin1String("<img style=\"border:0;width:100%;height:100%;\" alt=\"\" ")
+                                  + htmlAttribute(QStringLiteral("title"), tooltip) + QLatin1Char(' ')
+                                  + htmlAttribute(QStringLiteral("src"), img.getUrl(context, true, false))
+                                  + QLatin1Char('>'));
         if (linked)
             context->writeHtmlVersion(QStringLiteral("</a>\n"));
         writeHtmlEnd(context);
@@ -235,7 +236,7 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
         if (linked)
             context->writeHtmlVersion(QLatin1String("<a ") + href + QLatin1Char(' ') + rollOver + QLatin1Char('>'));
         context->writeHtmlVersion(QLatin1String("<img style=\"border:0;") + style + QLatin1String("\" alt=\"\" title=\"")
-                                  + tip + QLatin1String("\" src=\"") + img.getUrl(context, true, false)
+                                  + tip + QLatin1String("\" src=\"") + toAttributeText(img.getUrl(context, true, false))
                                   + QLatin1String("\" "));
         if (!linked)
             context->writeHtmlVersion(rollOver);
@@ -249,7 +250,7 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
                                                       "width:100%;height:100%;\" ")
                                       + rollOver + QLatin1String("title=\"") + tip + QLatin1String("\" ></a>"));
         context->writeHtmlVersion(QLatin1String("<img id='") + id + QLatin1String("-cache' style=\"border:0;display:none;\" src=\"")
-                                  + img.getUrl(context, true, false) + QLatin1String("\" alt=\"\" >"));
+                                  + toAttributeText(img.getUrl(context, true, false)) + QLatin1String("\" alt=\"\" >"));
         QString text;
         if (!linked)
             text = QLatin1String("<span title=\"") + tip

@@ -3,6 +3,7 @@
 #include "generation/GenerationContext.h"
 #include "text/RichTextConverter.h"
 #include "util/Utils.h"
+#include "util/WebText.h"
 #include "values/HyperLink.h"
 #include "values/TextStyle.h"
 
@@ -13,18 +14,7 @@ int pointsToPixels(double points)
 
 QString escapeAttributeValue(const QString &value)
 {
-    QString out;
-    out.reserve(value.size());
-    for (QChar c : value) {
-        switch (c.unicode()) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'"': out += QLatin1String("&quot;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        default: out += c;
-        }
-    }
-    return out;
+    return toAttributeText(value);
 }
 
 namespace {

@@ -109,12 +109,18 @@ bool VrenkDataVideo::extractVideoId(const QString &prefix, const QString &text, 
     if (at < 0)
         return false;
     QString rest = text.mid(at + prefix.size());
-    for (const QChar separator : {QLatin1Char('&'), QLatin1Char('?'), QLatin1Char(' '), QLatin1Char('/'),
-                                  QLatin1Char(','), QLatin1Char('\''), QLatin1Char('"')}) {
-        const int cut = rest.indexOf(separator);
-        if (cut >= 0)
-            rest.truncate(cut);
+    // The identifier ends at the first character that no identifier holds: a separator of the
+    // address, or a line break and what the user pasted after it. Only letters, digits, "_" and
+    // "-" ever reach the player's address, and through it the page's script.
+    qsizetype end = 0;
+    while (end < rest.size()) {
+        const char16_t c = rest.at(end).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_'
+              || c == u'-'))
+            break;
+        ++end;
     }
+    rest.truncate(end);
     id = rest;
     return true;
 }

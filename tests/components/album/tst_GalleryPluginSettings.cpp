@@ -3,6 +3,7 @@
 #include "support/FileBytes.h"
 #include "values/LanguageDependantDataPage.h"
 
+#include <QDomDocument>
 #include <QtTest>
 
 namespace {
@@ -63,8 +64,8 @@ private slots:
     void flashValues();
     void viewerDocuments_data();
     void viewerDocuments();
-    void rightClickAttribute_data();
-    void rightClickAttribute();
+    void defaultAttributes_data();
+    void defaultAttributes();
     void scriptVariables_data();
     void scriptVariables();
     void pageBlock();
@@ -191,7 +192,7 @@ void TestGalleryPluginSettings::viewerDocuments()
     QVERIFY2(matchesGolden(bytes, golden, &difference), qPrintable(difference));
 }
 
-void TestGalleryPluginSettings::rightClickAttribute_data()
+void TestGalleryPluginSettings::defaultAttributes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("blocked");
@@ -200,11 +201,17 @@ void TestGalleryPluginSettings::rightClickAttribute_data()
     QTest::newRow("right click allowed") << "" << false << "enableRightClickOpen=\"true\" " + paths;
     QTest::newRow("right click blocked") << "" << true << "enableRightClickOpen=\"false\" " + paths;
     QTest::newRow("user's own, other case") << "EnableRightClickOpen" << true << "EnableRightClickOpen=\"no\" " + paths;
-    QTest::newRow("leading blank does not count")
-        << " enableRightClickOpen" << true << " enableRightClickOpen=\"no\" enableRightClickOpen=\"false\" " + paths;
+    // An attribute written twice would leave the file unreadable: the user's value takes its place.
+    QTest::newRow("leading blank") << " enableRightClickOpen" << true << "enableRightClickOpen=\"no\" " + paths;
+    QTest::newRow("user's image folder") << "imagePath" << true
+                                         << "imagePath=\"no\" enableRightClickOpen=\"false\" "
+                                            "thumbPath=\"vrenk_pa_Home_p_U/th_\" >";
+    QTest::newRow("user's thumbnail folder") << "THUMBPATH" << false
+                                             << "THUMBPATH=\"no\" enableRightClickOpen=\"true\" "
+                                                "imagePath=\"vrenk_pa_Home_p_U/\" >";
 }
 
-void TestGalleryPluginSettings::rightClickAttribute()
+void TestGalleryPluginSettings::defaultAttributes()
 {
     QFETCH(QString, name);
     QFETCH(bool, blocked);
@@ -221,6 +228,9 @@ void TestGalleryPluginSettings::rightClickAttribute()
     stream.flush();
     // No photo: the root start tag and its end, without a line end.
     QCOMPARE(text, QStringLiteral("<simpleviewergallery ") + attributes + QStringLiteral("\n</simpleviewergallery>"));
+    // Each attribute once: the document is well-formed.
+    QDomDocument document;
+    QVERIFY2(document.setContent(text), qPrintable(text));
 }
 
 void TestGalleryPluginSettings::scriptVariables_data()

@@ -874,9 +874,9 @@ void TestInspectorPhotoAlbum_settings1::viewerImport()
         for (int x = 0; x < picture.width(); ++x)
             green += picture.pixelColor(x, y).green() > 120 && picture.pixelColor(x, y).red() < 60;
     QVERIFY(green > 10);
-    QCOMPARE(sheet->form->label_plugin_info->text(),
-             QStringLiteral("You can put PRO version of this plugin below<br><a target=\"_blank\" href=\"\">"
-                            "Buy PRO version</a>"));
+    // No purchase page known: no link that would open nothing.
+    QCOMPARE(sheet->form->label_plugin_info->text(), QStringLiteral("You can put PRO version of this plugin below"));
+
 
     // A second album finds the identical file: nothing copied, the registry not written again.
     QVERIFY(QFile::remove(registry->path()));
@@ -899,7 +899,7 @@ void TestInspectorPhotoAlbum_settings1::viewerImport()
     QTRY_VERIFY(live(second)->plugin.plugin_gallery_swf.url().isEmpty());
     QCOMPARE(live(second)->plugin.plugin_gallery_swf.linkType(), 4);
     QVERIFY(sheet->form->cb_plugin_groupBox->isHidden());
-    QVERIFY(sheet->form->label_plugin_info->text().contains(QLatin1String("href=\"\"")));
+    QVERIFY(!sheet->form->label_plugin_info->text().contains(QLatin1String("href=")));
 }
 
 void TestInspectorPhotoAlbum_settings1::pickedViewerFile_data()
@@ -1170,15 +1170,20 @@ void TestInspectorPhotoAlbum_settings1::frenchInterface()
     QCoreApplication::installTranslator(&french);
     InspectorPhotoAlbum_settings1 built;
     QVERIFY(bind({item}));
-    const QString info = sheet->form->label_plugin_info->text();
+    const QString shown = sheet->form->label_plugin_info->text();
+    const QString info = InspectorPhotoAlbum_settings1::proVersionInfo(QStringLiteral("TiltViewer.swf"),
+                                                                        QStringLiteral("https://tilt.example/buy?a=1&b=2"));
     QCoreApplication::removeTranslator(&french);
 
     QCOMPARE(built.form->cb_prop_selector->itemText(0), QStringLiteral("Couleurs / Apparence"));
     QCOMPARE(built.form->groupBox->title(), QStringLiteral("Navigateur d'images"));
     QCOMPARE(itemTexts(built.form->cbBackground), QStringList({"Couleur(s)", "Image"}));
     QCOMPARE(built.form->cb_plugin_list->itemText(2), QStringLiteral("Tilt Viewer"));
-    // The French text names the PRO file of the chosen viewer.
-    QVERIFY2(info.endsWith(QStringLiteral(">Acheter la version PRO (TiltViewer.swf)</a>")), qPrintable(info));
+    // The French text names the PRO file of the chosen viewer, when there is a page to buy it.
+    QVERIFY2(info.endsWith(QStringLiteral("<br><a target=\"_blank\" href=\"https://tilt.example/buy?a=1&amp;b=2\">"
+                                          "Acheter la version PRO (TiltViewer.swf)</a>")),
+             qPrintable(info));
+    QVERIFY2(!shown.isEmpty() && !shown.contains(QLatin1String("<a ")), qPrintable(shown));
 }
 
 QTEST_MAIN(TestInspectorPhotoAlbum_settings1)

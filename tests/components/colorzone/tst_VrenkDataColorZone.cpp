@@ -222,7 +222,8 @@ void TestVrenkDataColorZone::htmlBlock()
                                 + QLatin1String(")\n"));
     QVERIFY2(site.onload().contains(QLatin1String("KX_bg('canvas-z1',150,100,5,2,'#102030',['")), qPrintable(site.onload()));
     if (withLink) {
-        QCOMPARE(site.href(), QLatin1String("href=\"http://example.com/a?b=1&c=2\" ")
+        // The ampersand of the address is escaped in the attribute.
+        QCOMPARE(site.href(), QLatin1String("href=\"http://example.com/a?b=1&amp;c=2\" ")
                                   + QLatin1String(opensNewWindow ? "target=\"_blank\" " : ""));
     }
 }

@@ -139,6 +139,15 @@ void TestHtmlCodeData::validation_data()
                                         << marker + marker;
     // A token around another: judged once, nothing is copied twice.
     QTest::newRow("nested") << "<KX_INTERN_URL[KX_INTERN_URL[a.png]>" << QStringList{"a.png"} << "<" + marker + ">";
+    // Tokens stand in attributes: the name is compared as the browser reads it.
+    QTest::newRow("escaped ampersand") << "<embed src='KX_INTERN_URL[Tom &amp; Jerry.wav]'>"
+                                       << QStringList{"Tom & Jerry.wav"} << "<embed src='KX_INTERN_URL[Tom &amp; Jerry.wav]'>";
+    QTest::newRow("raw ampersand") << "KX_INTERN_URL[Tom & Jerry.wav]" << QStringList{"Tom & Jerry.wav"}
+                                   << "KX_INTERN_URL[Tom & Jerry.wav]";
+    QTest::newRow("quote as number") << "KX_INTERN_URL[say &#34;hi&#34;.wav]" << QStringList{"say \"hi\".wav"}
+                                     << "KX_INTERN_URL[say &#34;hi&#34;.wav]";
+    QTest::newRow("escaped name of another file") << "KX_INTERN_URL[Tom &amp; Jerry.wav]" << QStringList{"Tom &amp; Jerry.wav"}
+                                                  << marker;
 }
 
 void TestHtmlCodeData::validation()
@@ -149,7 +158,7 @@ void TestHtmlCodeData::validation()
     QTemporaryDir folder;
     const QString files = folder.path() + QStringLiteral("/files/");
     QVERIFY(QDir().mkpath(files + QStringLiteral("docs")));
-    for (const char *name : {"a.png", "b.png", "plan (2).pdf", "x"})
+    for (const char *name : {"a.png", "b.png", "plan (2).pdf", "x", "Tom & Jerry.wav", "say \"hi\".wav"})
         QVERIFY(writeFileBytes(files + QLatin1String(name), "x"));
     // Outside the files folder: found only through "..".
     QVERIFY(writeFileBytes(folder.path() + QStringLiteral("/x"), "x"));
@@ -173,6 +182,8 @@ void TestHtmlCodeData::listFollowsTheTokens_data()
     QTest::newRow("marker of older code") << "KX_INTERN_URL[*invalid*]" << QStringList{"4:*invalid*"};
     QTest::newRow("validation marker ignored") << "TESSALINE_URL[*invalid*]" << QStringList();
     QTest::newRow("lower-case prefix") << "kx_intern_url[a.png]" << QStringList();
+    QTest::newRow("escaped name attached decoded") << "<embed src=\"KX_INTERN_URL[Tom &amp; Jerry.wav]\">"
+                                                   << QStringList{"4:Tom & Jerry.wav"};
 }
 
 void TestHtmlCodeData::listFollowsTheTokens()

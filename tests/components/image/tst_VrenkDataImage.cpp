@@ -405,7 +405,7 @@ void TestVrenkDataImage::htmlAnimatedGif()
     site.data.writeHtmlVersion(&site.context, 5);
     QCOMPARE(site.html(), QString::fromLatin1(divPlain120) + QLatin1String("<a ") + site.href()
                               + QLatin1String("><img style=\"border:0;width:100%;height:100%;\" alt=\"\" "
-                                              "title=\"a&nbsp;b\" src=\"img/anim.gif\"></a>\n</div>\n"));
+                                              "title=\"a b\" src=\"img/anim.gif\"></a>\n</div>\n"));
     QCOMPARE(site.onload(), QStringLiteral("KX_declare(\"kx-id-u1\");\n"));
 }
 

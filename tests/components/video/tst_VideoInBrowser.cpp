@@ -59,6 +59,9 @@ void TestVideoInBrowser::videosOfThePage()
     const QString watched = GeneratorSettings::onlineVideoServer(0);
     add(QStringLiteral("v2"), QRect(340, 30, 260, 220))->data.online_code =
         QStringLiteral("  ") + watched + QStringLiteral("/watch?v=Xy12&feature=share ");
+    // v4: an address pasted with a line break and the video's title after it.
+    add(QStringLiteral("v4"), QRect(360, 300, 200, 150))->data.online_code =
+        watched + QStringLiteral("/watch?v=Ab_9-x\nOur \"summer\" film\n");
     VrenkDataVideo *file = add(QStringLiteral("v3"), QRect(20, 300, 320, 240));
     file->data.type = 1;
     file->data.file.setLinkType(4);
@@ -88,6 +91,8 @@ when(function(){return !inner||innerText()!==''},function(){
   var movie=object?object.querySelector('param[name=movie]'):null;
   var access=object?object.querySelector('param[name=allowscriptaccess]'):null;
   var video=box('v3').querySelector('video');
+  var titled=box('v4').querySelector('object');
+  var titledMovie=titled?titled.querySelector('param[name=movie]'):null;
   var fetched=w.performance.getEntriesByType('resource').map(function(e){return e.name});
   done({
     inner:inner?{text:innerText(),rect:rect(inner),box:rect(box('v1')),
@@ -97,6 +102,7 @@ when(function(){return !inner||innerText()!==''},function(){
     video:video?{src:video.getAttribute('src'),loop:video.loop,autoplay:video.autoplay,volume:video.volume,
                  controls:video.controls,size:[video.offsetWidth,video.offsetHeight],
                  objects:box('v3').querySelectorAll('object').length}:null,
+    titled:titledMovie?titledMovie.getAttribute('value'):null,
     fetched:fetched
   });
 });
@@ -124,6 +130,9 @@ when(function(){return !inner||innerText()!==''},function(){
     QCOMPARE(player.value(QStringLiteral("movie")).toString(), address);
     QCOMPARE(player.value(QStringLiteral("embed")).toString(), address);
     QCOMPARE(player.value(QStringLiteral("access")).toString(), QStringLiteral("sameDomain"));
+
+    // The title after the line break is not part of the video's address, and breaks no script.
+    QCOMPARE(result.value(QStringLiteral("titled")).toString(), watched + QStringLiteral("/v/Ab_9-x"));
 
     const QJsonObject video = result.value(QStringLiteral("video")).toObject();
     QVERIFY2(!video.isEmpty(), qPrintable(json));

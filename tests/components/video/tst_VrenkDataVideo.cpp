@@ -294,6 +294,13 @@ void TestVrenkDataVideo::videoId_data()
     QTest::newRow("slash") << "x/v=a/b" << true << "a";
     QTest::newRow("blank") << "x/v=a b" << true << "a";
     QTest::newRow("first occurrence") << "x/v=a x/v=b" << true << "a";
+    // What a user pastes after the address never becomes part of the identifier.
+    QTest::newRow("line break and title") << "x/v=Ab_9-x\nMy holiday film" << true << "Ab_9-x";
+    QTest::newRow("carriage return") << "x/v=Ab9\r\n" << true << "Ab9";
+    QTest::newRow("tab") << "x/v=Ab9\tx" << true << "Ab9";
+    QTest::newRow("fragment") << "x/v=Ab9#t=30" << true << "Ab9";
+    QTest::newRow("markup") << "x/v=Ab9<script>" << true << "Ab9";
+    QTest::newRow("backslash") << "x/v=Ab9\\x" << true << "Ab9";
 }
 
 void TestVrenkDataVideo::videoId()

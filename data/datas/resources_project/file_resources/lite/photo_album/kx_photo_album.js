@@ -289,7 +289,7 @@ function kx_albumPage(view, p) {
     var entry = album.def[index];
     var thumb = document.createElement('img');
     thumb.className = 'kx-album-thumb';
-    thumb.src = album.folder + '/th_' + entry.th + '?' + entry.mod_th;
+    thumb.src = kx_albumFileUrl(album, 'th_' + entry.th, entry.mod_th);
     thumb.title = kx_decodeEntities(String(entry.tooltip || ''));
     thumb.style.cssText = 'position:absolute;cursor:pointer;box-sizing:border-box;object-fit:cover;left:' +
       (sel.left + c.col * sel.step) + 'px;top:' + (sel.top + c.row * sel.step) + 'px;width:' + sel.cell + 'px;height:' +
@@ -300,6 +300,11 @@ function kx_albumPage(view, p) {
     sel.cells.appendChild(thumb);
     view.thumbs.push(thumb);
   }
+}
+
+// The address of a file of the album's folder: its name may hold "#", "?" or blanks.
+function kx_albumFileUrl(album, name, stamp) {
+  return album.folder + '/' + encodeURIComponent(String(name)) + '?' + encodeURIComponent(String(stamp || ''));
 }
 
 function kx_albumViews(album) {
@@ -322,7 +327,7 @@ function kx_albumShow(album, i) {
       pv.frame.style.top = (box.y + Math.floor((box.h - h - 2 * b) / 2)) + 'px';
       pv.frame.style.width = w + 'px';
       pv.frame.style.height = h + 'px';
-      pv.img.src = album.folder + '/' + entry.fn + '?' + entry.mod;
+      pv.img.src = kx_albumFileUrl(album, entry.fn, entry.mod);
       pv.img.style.cursor = entry.url ? 'pointer' : 'default';
     }
     if (view.comment) {
