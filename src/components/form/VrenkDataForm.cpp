@@ -266,8 +266,11 @@ void VrenkDataForm::writeHtmlVersion(GenerationContext *context, int zIndex)
 
     const QString componentId = getHtmlId();
     const QString formId = componentId + QLatin1String("-form");
-    const QString action = scriptLink(context, QLatin1String("KX_form_action('") + formId + QLatin1String("','")
-                                                   + php_file_form_post.getDefinitionFileName() + QLatin1String("',")
+    // The script's name comes from the page's file name, which may hold an apostrophe.
+    const QString action = scriptLink(context, QLatin1String("KX_form_action('") + toScriptStringText(formId)
+                                                   + QLatin1String("','")
+                                                   + toScriptStringText(php_file_form_post.getDefinitionFileName())
+                                                   + QLatin1String("',")
                                                    + QLatin1String(hasEmail() ? "true" : "false") + QLatin1Char(')'));
 
     QString declaration = QLatin1String("{x:") + QString::number(x) + QLatin1String(",w:") + QString::number(w)
