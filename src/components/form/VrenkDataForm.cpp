@@ -329,7 +329,7 @@ void VrenkDataForm::writeHtmlVersion(GenerationContext *context, int zIndex)
                 QLatin1String("<div style=\"position:absolute;overflow:hidden;left:") + px(x) + top
                 + QLatin1String("width:") + px(w) + QLatin1String("height:") + px(h + 1)
                 + QLatin1String("text-align:center;padding:2px;\" ><textarea rows=1 cols=1 name=\"") + name
-                + QLatin1String("\" onFocus=\"this.focused=true;\"onBlur=\"this.focused=false;\" style='width:")
+                + QLatin1String("\" onFocus=\"this.focused=true;\" onBlur=\"this.focused=false;\" style='width:")
                 + px(w - 12) + QLatin1String("height:") + px(h - 12) + QLatin1String("'>") + initial
                 + QLatin1String("</textarea></div>"));
             cell = w;

@@ -83,7 +83,7 @@ QString VrenkDataFrame::getIFrameHtml(GenerationContext *context, int version) c
     // The name and the address are typed by the user: escaped, a quote or "<" cannot break the element.
     QString html = QLatin1String("<IFRAME  name=\"") + getFrameName().toHtmlEscaped()
                    + QLatin1String("\" FRAMEBORDER=\"0\" WIDTH=\"") + QString::number(rect.width())
-                   + QLatin1String("px\" HEIGHT=\"") + QString::number(rect.height()) + QLatin1String("px\" ");
+                   + QLatin1String("\" HEIGHT=\"") + QString::number(rect.height()) + QLatin1String("\" ");
     if (linked)
         html += QLatin1String("SRC=\"") + address.toHtmlEscaped() + QLatin1String("\" ");
     html += QLatin1String("scrolling=\"auto\"></IFRAME>");
