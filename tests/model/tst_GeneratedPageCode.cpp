@@ -238,7 +238,7 @@ QStringList joinedAttributes(const QString &page)
 } // namespace
 
 // The page code that a site of every component kind is published with: valid lengths,
-// and attributes, as a browser reads it in any mode.
+// attributes and languages, as a browser reads it in any mode.
 class TestGeneratedPageCode : public QObject
 {
     Q_OBJECT
@@ -306,13 +306,15 @@ void TestGeneratedPageCode::cleanupTestCase()
 void TestGeneratedPageCode::pages_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("first language") << "index.html";
-    QTest::newRow("second language") << "index_fr.html";
+    QTest::addColumn<QString>("language");
+    QTest::newRow("first language") << "index.html" << "en";
+    QTest::newRow("second language") << "index_fr.html" << "fr";
 }
 
 void TestGeneratedPageCode::pages()
 {
     QFETCH(QString, file);
+    QFETCH(QString, language);
     const QString page = QString::fromUtf8(fileBytes(m_target + file));
     QVERIFY2(!page.isEmpty(), qPrintable(filesUnder(m_target).join(QLatin1Char(','))));
     // Every kind wrote its block.
@@ -327,6 +329,9 @@ void TestGeneratedPageCode::pages()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     faults = joinedAttributes(page);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QRegularExpressionMatch html = QRegularExpression(QStringLiteral("<html\\b([^>]*)>")).match(page);
+    QVERIFY(html.hasMatch());
+    QCOMPARE(html.captured(1), QStringLiteral(" lang=\"%1\"").arg(language));
 }
 
 void TestGeneratedPageCode::screenshots()
