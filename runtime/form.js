@@ -59,12 +59,38 @@ function kx_formMessage(form, text) {
   box.textContent = text;
 }
 
-// The reply's lines: the marker shows that PHP ran, then the outcome of the mail.
-function kx_formReply(text) {
+// The field posted as name ("field" and its index).
+function kx_formField(form, name) {
+  return kx_formFields(form).filter(function (f) { return f.name.replace(/_mandatory$/, '') === name; })[0] || null;
+}
+
+// The label a visitor reads beside a field: the block just before the field's own, on its line.
+function kx_formFieldLabel(field) {
+  var block = field.parentNode;
+  var before = block ? block.previousElementSibling : null;
+  if (!before || before.style.top !== block.style.top || before.querySelector('input,select,textarea')) return '';
+  return before.textContent.replace(/^\s+|\s+$/g, '');
+}
+
+// The reply's lines: the marker shows that PHP ran, then the outcome of the mail. A refusal names
+// what the server would not take; a field at fault takes the focus.
+function kx_formReply(form, text) {
   if (text.indexOf('BEGIN_DV_PHP=1') < 0) return Translator.tr('Error:No php on server');
+  var refused = /(^|\n)refused=([^\n]*)/.exec(text);
+  if (refused) {
+    var what = refused[2].replace(/END_DV_PHP$/, '');
+    if (what === 'address') return Translator.tr('Error:Server refused the address');
+    if (/^field\d+$/.test(what)) {
+      var field = kx_formField(form, what);
+      var label = field ? kx_formFieldLabel(field) : '';
+      if (field) field.focus();
+      return Translator.tr('Error:Server refused the field %1')
+        .replace('%1', label || String(Number(what.slice(5)) + 1));
+    }
+    return Translator.tr('Error:Server refused the message');
+  }
   if (/(^|\n)mail_sended=1/.test(text)) return Translator.tr('Success:Mail sended');
-  var error = /(^|\n)error_string=([^\n]*)/.exec(text);
-  if (error) return error[2].replace(/END_DV_PHP$/, '') || Translator.tr('Error:Server connexion');
+  if (/(^|\n)error_string=/.test(text)) return Translator.tr('Error:Mail not sent');
   // A script written without an address mails nothing.
   return Translator.tr('Email have to be filled in order to the form works correctly');
 }
@@ -96,7 +122,10 @@ function KX_form_action(formId, script, hasEmail) {
     kx_formMessage(form, message);
   };
   request.onload = function () {
-    if (request.status >= 200 && request.status < 300) done(kx_formReply(request.responseText || ''));
+    var reply = request.responseText || '';
+    // A script that ran answers with its marker, also when it refuses; anything else is the server's.
+    if (reply.indexOf('BEGIN_DV_PHP=1') >= 0 || (request.status >= 200 && request.status < 300))
+      done(kx_formReply(form, reply));
     else done(Translator.tr('Error:Server connexion'));
   };
   request.onerror = function () { done(Translator.tr('Error:Server connexion')); };
@@ -110,8 +139,10 @@ function KX_form_submit(formId) {
   if (!form) return;
   var action = form.getAttribute('action') || '';
   try { action = decodeURIComponent(action); } catch (e) { }
-  var call = /KX_form_action\('([^']*)','([^']*)',(true|false)\)/.exec(action);
-  if (call) KX_form_action(call[1], call[2], call[3] === 'true');
+  // The two arguments are script strings: a quote in them comes with its backslash.
+  var call = /KX_form_action\('((?:[^'\\]|\\.)*)','((?:[^'\\]|\\.)*)',(true|false)\)/.exec(action);
+  var text = function (s) { return s.replace(/\\(.)/g, '$1'); };
+  if (call) KX_form_action(text(call[1]), text(call[2]), call[3] === 'true');
 }
 
 function KX_form_reset(formId) {

@@ -268,9 +268,12 @@ function KX_marketOrderId(date) {
 
 // ---------------------------------------------------------------- buyer's form
 
+// The order form's rule, word for word: dot-separated words before the "@", host names after it.
 function kx_dlgValidEmail(text) {
-  return /^[A-Za-z0-9.!#$%&'*+\/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)+$/
-    .test(text) && text.length <= 254;
+  text = String(text);
+  if (text.length > 254 || text.lastIndexOf('@') > 64) return false;
+  return /^[A-Za-z0-9!#$%&'*+\/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&'*+\/=?^_`{|}~-]+)*@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+$/
+    .test(text);
 }
 
 // The inputs of one form field key: [name posted without prefix, label, mandatory part].
@@ -913,9 +916,34 @@ function kx_dlgShowPayment(order) {
   frame.buttons.appendChild(pay);
 }
 
+// An order the order form took is handed over: the cart is emptied.
+function kx_dlgHandedOver(status, text) {
+  if (status !== 200 || !/^OK/.test(text)) return false;
+  kx_dlgCart.change(function (cart) { cart.clear(); }, function () { });
+  return true;
+}
+
+// What the order form answered when it did not take the order, in the visitor's words; a
+// refusal names the part of the order at fault.
+function kx_dlgServerMessage(status, text) {
+  if (status === 429) return kx_dlgTr('Error:Too many orders');
+  var refused = /^Invalid order: ([^\n]*)/.exec(text);
+  if (status === 400 && refused) {
+    var parts = { 'order number': 'PRINT_FORM_PREFIXE_ORDER', 'payment type': 'PRINT_FORM_LABEL_TYPE_PAYMENT',
+      'cart': 'PRINT_FORM_CARD_TITLE', 'cart line': 'PRINT_FORM_CARD_TITLE', 'amounts': 'Total',
+      'promotion': 'Promotion', 'e-mail': 'form-label-email' };
+    var key = parts[refused[1].replace(/ \d+$/, '')];
+    var part = key ? kx_dlgTr(key).replace(/\s*:\s*$/, '') : refused[1];
+    return kx_dlgTr('Error:Server refused the order (%1)').replace('%1', part);
+  }
+  if (status === 500 && /^NOT SENT/.test(text)) return kx_dlgTr('Error:Order notification not sent');
+  return kx_dlgTr('Error:Server connexion');
+}
+
 // The seller hears of the order first; PayPal is reached whatever became of that.
 function kx_dlgPayPaypal(order) {
-  kx_dlgRequest('POST', KX_marketOrderFields(order, true), function () {
+  kx_dlgRequest('POST', KX_marketOrderFields(order, true), function (status, text) {
+    kx_dlgHandedOver(status, text);
     var form = KX_marketPaypalForm(order);
     kx_dlgShowMessage(kx_dlgTr('You have been redirected to the payment page'), false);
     form.submit();
@@ -929,7 +957,7 @@ function kx_dlgPayByOrderForm(order, button, error) {
   var target = null;
   try { target = window.open('', name); } catch (e) { target = null; }
   kx_dlgRequest('POST', KX_marketOrderFields(order, true), function (status, text) {
-    if (status === 200 && /^OK/.test(text)) {
+    if (kx_dlgHandedOver(status, text)) {
       kx_dlgHiddenForm('kx-mdlg-order-form', KX_ORDER_FORM, KX_marketOrderFields(order, false), target ? name : '')
         .submit();
       // Sent once: the button now only closes.
@@ -943,7 +971,7 @@ function kx_dlgPayByOrderForm(order, button, error) {
       kx_dlgShowMessage(kx_dlgTr('This kind of payment is unavailable\n(Php is not supported by this host)'), true);
       return;
     }
-    error.textContent = kx_dlgTr('Error:Server connexion');
+    error.textContent = kx_dlgServerMessage(status, text);
   });
 }
 

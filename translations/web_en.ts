@@ -233,5 +233,33 @@ your browser doesn&apos;t accept cookies.</translation>
         <source>Open image in your browser</source>
         <translation>Open image in your browser</translation>
     </message>
+    <message>
+        <source>Error:Server refused the message</source>
+        <translation>The server refused the message</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the address</source>
+        <translation>The server refused the message: the form&apos;s e-mail address is not valid</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the field %1</source>
+        <translation>The server refused the message: check the field %1</translation>
+    </message>
+    <message>
+        <source>Error:Mail not sent</source>
+        <translation>The server could not send the message</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the order (%1)</source>
+        <translation>The server refused the order (%1)</translation>
+    </message>
+    <message>
+        <source>Error:Order notification not sent</source>
+        <translation>The server could not send the order notification</translation>
+    </message>
+    <message>
+        <source>Error:Too many orders</source>
+        <translation>The server refused the order: too many orders from your address, try again later</translation>
+    </message>
 </context>
 </TS>

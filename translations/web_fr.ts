@@ -509,5 +509,33 @@ Votre navigateur n&apos;accepte pas les cookies !</translation>
         <source>you have to configure SQL settings</source>
         <translation>Vous devez configurer les paramètres SQL</translation>
     </message>
+    <message>
+        <source>Error:Server refused the message</source>
+        <translation>Le serveur a refusé le message</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the address</source>
+        <translation>Le serveur a refusé le message : l&apos;adresse e-mail du formulaire n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the field %1</source>
+        <translation>Le serveur a refusé le message : vérifiez le champ %1</translation>
+    </message>
+    <message>
+        <source>Error:Mail not sent</source>
+        <translation>Le serveur n&apos;a pas pu envoyer le message</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the order (%1)</source>
+        <translation>Le serveur a refusé la commande (%1)</translation>
+    </message>
+    <message>
+        <source>Error:Order notification not sent</source>
+        <translation>Le serveur n&apos;a pas pu envoyer la notification de commande</translation>
+    </message>
+    <message>
+        <source>Error:Too many orders</source>
+        <translation>Le serveur a refusé la commande : trop de commandes depuis votre adresse, réessayez plus tard</translation>
+    </message>
 </context>
 </TS>

@@ -144,6 +144,13 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Post message successfully"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Operation not allowed in preview mode"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "you have to configure SQL settings"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the message"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the address"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the field %1"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Mail not sent"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the order (%1)"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Order notification not sent"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many orders"),
 };
 
 QStringList countryLabels(const QStringList &codes, const QString &language)
@@ -174,7 +181,8 @@ WebCommonMessages::WebCommonMessages()
 
 int WebCommonMessages::contentVersion() const
 {
-    return 25;
+    // 26: the refusals of the form and shop scripts.
+    return 26;
 }
 
 bool WebCommonMessages::writeFile(WebProject *project, const QString &path)

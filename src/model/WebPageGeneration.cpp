@@ -511,7 +511,10 @@ void WebPageData::writeHtml(GenerationContext *context, QSet<const WebPageData *
     H(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"));
     if (preview && settings.previewPagesMarkedForTheWeb())
         writeHeadLine(context, QStringLiteral("<!-- saved from url=(0013)about:internet -->"));
-    writeHeadLine(context, QStringLiteral("<html>"));
+    // Each language's page names its language, for the browser, screen readers and search engines.
+    QString htmlLanguage = messageLanguage;
+    htmlLanguage.replace(QLatin1Char('_'), QLatin1Char('-'));
+    writeHeadLine(context, QLatin1String("<html lang=\"") + toAttributeText(htmlLanguage) + QLatin1String("\">"));
     writeHeadLine(context, QStringLiteral("<head>"));
     writeHeadLine(context, generatorMarker());
 

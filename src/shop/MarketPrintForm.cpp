@@ -73,7 +73,8 @@ MarketPrintForm::MarketPrintForm(const QString &kind)
 
 int MarketPrintForm::contentVersion() const
 {
-    return 12;
+    // 13: one e-mail rule with the checkout, refusals named, the buyer's copy once per order.
+    return 13;
 }
 
 QString MarketPrintForm::pageTemplatePath()

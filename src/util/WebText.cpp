@@ -278,43 +278,52 @@ QString boxShadowCss()
 
 QString phpMailFunction(const QString &customBody, bool latin1Site)
 {
-    const QString lf = QStringLiteral("\n");
-    const QString crlf = QStringLiteral("\r\n");
-    const QString contentType = latin1Site ? QStringLiteral("Content-Type: text/plain;")
-                                           : QStringLiteral("Content-Type: text/plain;charset=UTF-8;");
-    QString php;
-    php += QLatin1String("function is_kx_mail($sender, $to, $title, $content)") + lf;
-    php += QLatin1String("{") + lf;
-    // Line breaks would let a caller add headers; the sender also becomes a
-    // sendmail argument, so it must be a plain address.
-    php += QLatin1String("if (strpbrk($sender.$to.$title, \"\\r\\n\") !== false) return false;") + lf;
-    php += QLatin1String("if (filter_var($sender, FILTER_VALIDATE_EMAIL) === false) return false;") + lf;
+    // Line breaks would let a caller add headers; the sender also becomes a sendmail argument,
+    // so it must be a single plain address. Every address of the recipient list is checked, and
+    // mail() gets them separated by commas.
+    QString php = QStringLiteral(R"php(function is_kx_mail($sender, $to, $title, $content)
+{
+if (strpbrk($sender.$to.$title, "\r\n") !== false) return false;
+if (filter_var($sender, FILTER_VALIDATE_EMAIL) === false) return false;
+$list=array();
+foreach (preg_split('/[,;]/', $to) as $address) {
+$address=trim($address);
+if ($address==='') continue;
+if (filter_var($address, FILTER_VALIDATE_EMAIL) === false) return false;
+$list[]=$address;
+}
+if (count($list)==0) return false;
+$to=implode(', ', $list);
+)php");
     if (!customBody.isEmpty()) {
-        php += customBody + lf;
+        php += customBody + QLatin1Char('\n');
     } else {
+        // The text goes out as it was typed: its charset named, the body in base64 (no line is
+        // too long, no byte is taken for something else), the subject as encoded words.
+        php += QStringLiteral("$charset='UTF-8';\n");
         if (latin1Site) {
-            // utf8_decode is deprecated since PHP 8.2; both forms give its bytes
-            // (a character beyond Latin-1 becomes "?").
-            php += QLatin1String("if (function_exists('mb_convert_encoding')) "
-                                 "$content=mb_convert_encoding($content,'ISO-8859-1','UTF-8');") + lf;
-            php += QLatin1String("else {") + lf;
-            php += QLatin1String("$latin=preg_replace('/[^\\x{0}-\\x{FF}]/u','?',$content);") + lf;
-            php += QLatin1String("$content=($latin===null)?preg_replace('/[\\x80-\\xFF]/','?',$content)"
-                                 ":iconv('UTF-8','ISO-8859-1',$latin);") + lf;
-            php += QLatin1String("}") + lf;
+            // Latin-1 only when it holds every character; otherwise UTF-8 rather than "?".
+            php += QStringLiteral(R"php(if (preg_match('/^[\x{0}-\x{FF}]*$/u', $title.$content) === 1) {
+$charset='ISO-8859-1';
+$latin=function ($m) { return chr(((ord($m[0][0]) & 0x1F) << 6) | (ord($m[0][1]) & 0x3F)); };
+$title=preg_replace_callback('/[\x{80}-\x{FF}]/u', $latin, $title);
+$content=preg_replace_callback('/[\x{80}-\x{FF}]/u', $latin, $content);
+}
+)php");
         }
-        php += QLatin1String("$headers='';") + lf;
-        php += QLatin1String("$headers.='From:'.$sender.'") + crlf + QLatin1String("';") + lf;
-        php += QLatin1String("$headers.='") + contentType + crlf + QLatin1String("';") + lf;
-        php += QLatin1String("$headers.='Return-Path:'.$sender.'") + crlf + QLatin1String("';") + lf;
-        php += QLatin1String("$supplementaire='-f'.$sender;") + lf;
-        php += QLatin1String("if (@mail($to,$title,$content,$headers,$supplementaire)) return true;") + lf;
-        php += QLatin1String("if (@mail($to,$title,$content,$headers)) return true;") + lf;
-        php += QLatin1String("$headers='';") + lf;
-        php += QLatin1String("$headers.='") + contentType + crlf + QLatin1String("';") + lf;
-        php += QLatin1String("if (@mail($to,$title,$content,$headers)) return true;") + lf;
+        php += QStringLiteral(R"php(// Encoded words of at most 75 characters, cut between characters.
+$pieces=($charset==='UTF-8') ? preg_split('/(.{11})/us', $title, -1, PREG_SPLIT_DELIM_CAPTURE | PREG_SPLIT_NO_EMPTY) : false;
+if ($pieces===false) $pieces=($title==='') ? array() : str_split($title, 45);
+$subject='';
+foreach ($pieces as $piece) $subject.=($subject==='' ? '' : ' ').'=?'.$charset.'?B?'.base64_encode($piece).'?=';
+$body=chunk_split(base64_encode($content), 76, "\n");
+$mime=array('MIME-Version: 1.0', 'Content-Type: text/plain; charset='.$charset, 'Content-Transfer-Encoding: base64');
+$headers=implode("\r\n", array_merge(array('From:'.$sender, 'Return-Path:'.$sender), $mime));
+if (@mail($to,$subject,$body,$headers,'-f'.$sender)) return true;
+if (@mail($to,$subject,$body,$headers)) return true;
+if (@mail($to,$subject,$body,implode("\r\n", $mime))) return true;
+)php");
     }
-    php += QLatin1String("return false;") + lf;
-    php += QLatin1String("}") + lf;
+    php += QStringLiteral("return false;\n}\n");
     return php;
 }

@@ -49,5 +49,6 @@ QString jsTextListProperty(const QString &name, const QStringList &texts);
 QString boxShadowCss();
 
 // The PHP function is_kx_mail($sender, $to, $title, $content) the site's form
-// scripts send their mail with.
+// scripts send their mail with: $to is a list of addresses separated by "," or ";".
+// The mail goes out in UTF-8, or in Latin-1 when asked and the text holds nothing else.
 QString phpMailFunction(const QString &customBody, bool latin1Site);

@@ -169,7 +169,7 @@ void tst_WebPageGeneration::timeCommentDiffersOnly()
     const QByteArray page = fileBytes(site.outPath() + QStringLiteral("index.html"));
     const QByteArray mobile = fileBytes(site.outPath() + QStringLiteral("index_m.html"));
     QVERIFY(page.startsWith("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                            "\"http://www.w3.org/TR/html4/loose.dtd\"><html>\r\n"));
+                            "\"http://www.w3.org/TR/html4/loose.dtd\"><html lang=\"en\">\r\n"));
     QVERIFY(withFixedTime(page).contains("<!-- TIME -->\r\n"));
     GenerationFixture again(3);
     QVERIFY(!again.generate(fixtureHome(again)));

@@ -87,7 +87,9 @@ struct ShopSite
         if (VersionedData *messages = project.findGeneratedFile(QStringLiteral("common_message_container")))
             messages->generate(&project, site.run.get());
         MarketPrintForm form(QStringLiteral("php"));
-        return form.writeFile(&project, site.outPath() + QStringLiteral("vrenk_market_print_form.php"));
+        // The site's private folder, where the order form keeps what its notifications sent.
+        return form.writeFile(&project, site.outPath() + QStringLiteral("vrenk_market_print_form.php"))
+               && QDir().mkpath(site.outPath() + QStringLiteral("tessaline_private"));
     }
 
     QString path() const { return site.outPath(); }
@@ -330,13 +332,18 @@ private slots:
     void unknownProductsCannotBeOrdered();
     void ordersWithPhp();
     void ordersWithoutPhp();
+    void emailRule_data();
+    void emailRule();
+    void refusalsNamed();
     void screenshots();
 
 private:
     QJsonObject tableResults();
+    QJsonObject emailResults();
 
     QString m_previousFolder;
     QJsonObject m_tables;
+    QJsonObject m_emails;
 };
 
 void TestMarketDialog::initTestCase()
@@ -489,7 +496,8 @@ var u=frame(4);
 withDialog(u,function(){watchOpen(u);show(u,teaAndPin());order(u,'check',function(){
   click(u,'kx-mdlg-pay');
   when(function(){return text(u,'kx-mdlg-error')},function(){
-    finish('unsent',[text(u,'kx-mdlg-error'),!!u.kxOpened&&u.kxOpened.closed,byId(u,'kx-mdlg-pay').disabled,!!byId(u,'kx-mdlg-done')])});
+    finish('unsent',[text(u,'kx-mdlg-error'),!!u.kxOpened&&u.kxOpened.closed,byId(u,'kx-mdlg-pay').disabled,
+      !!byId(u,'kx-mdlg-done'),u.kx_dlgCart.source.l.length])});
 },function(f){set(f,'kx-mdlg-last_name','Unsent')})});
 var printed=function(f,then){when(function(){var w=f.kxOpened;return w&&w.document&&w.document.body
   &&w.document.getElementById('kx-total')},function(){then(f.kxOpened.document.body.innerText)})};
@@ -539,7 +547,8 @@ var checkout=function(r){
   when(function(){return byId(f,'kx-mdlg-pay')},function(){
     r.text=byId(f,'kx-market-dialog').innerText;
     click(f,'kx-mdlg-pay');
-    printed(f,function(page){r.page=page;r.after=!!byId(f,'kx-mdlg-done');finish('check',r)});
+    printed(f,function(page){r.page=page;r.after=!!byId(f,'kx-mdlg-done');
+      r.emptied=[f.KX_marketCartCount(),link()];finish('check',r)});
   });
 };
 // A wire transfer and a custom payment.
@@ -554,7 +563,7 @@ var checkout=function(r){
 var h=frame(3);
 withDialog(h,function(){show(h,teaAndPin());order(h,'paypal',function(){
   var r={text:byId(h,'kx-market-dialog').innerText};
-  watchSubmit(h,function(form){r.form=form;finish('paypal',r)});
+  watchSubmit(h,function(form){r.form=form;r.cartLines=h.kx_dlgCart.source.l.length;finish('paypal',r)});
   click(h,'kx-mdlg-pay');
 })});
 )"));
@@ -614,17 +623,22 @@ withDialog(h,function(){show(h,teaAndPin());order(h,'paypal',function(){
     QVERIFY2(!checkId.isEmpty(), qPrintable(json));
     const QString checkMail = mailOf(checkId);
     QVERIFY2(checkMail.contains(QStringLiteral("To: orders@shop.test")), qPrintable(checkMail));
-    for (const char *line : {"3 x Tea (P0) @ 19.99 = 59.97", "1 x Pin (P1) @ 0.01 = 0.01", "Shipping: 4.90",
-                             "Tax: 10.80", "-6.00", "Total: 69.68 EUR", "Ann Lee", "Lyon", "France"})
+    for (const char *line : {"3 x Tea (P0) @ 19.99 = 59.97", "1 x Pin (P1) @ 0.01 = 0.01", "Shipping amount: 4.90",
+                             "Extra Tax: 10.80", "-6.00", "Total: 69.68 EUR", "Ann Lee", "Lyon", "France"})
         QVERIFY2(checkMail.contains(QLatin1String(line)), line);
     const QString checkPage = check.value(QStringLiteral("page")).toString();
     QVERIFY2(checkPage.contains(QStringLiteral("Seller Street 1")) && checkPage.contains(checkId)
                  && checkPage.contains(QStringLiteral("69.68")),
              qPrintable(checkPage));
     QVERIFY(check.value(QStringLiteral("after")).toBool());
+    // Handed over: the cart is empty, and every cart link says so.
+    const QJsonArray emptied = check.value(QStringLiteral("emptied")).toArray();
+    QCOMPARE(emptied.at(0).toInt(), 0);
+    QVERIFY2(emptied.at(1).toString().contains(QStringLiteral("(0)")), qPrintable(json));
 
+    // The server answered and did not send: said so, and the cart is kept for another try.
     QCOMPARE(result.value(QStringLiteral("unsent")).toArray(),
-             (QJsonArray{QStringLiteral("Error: cannot connect to the server"), true, false, false}));
+             (QJsonArray{QStringLiteral("The server could not send the order notification"), true, false, false, 2}));
 
     const QJsonObject wire = result.value(QStringLiteral("wire")).toObject();
     const QString wireId = idPattern.match(wire.value(QStringLiteral("text")).toString()).captured(1);
@@ -658,6 +672,8 @@ withDialog(h,function(){show(h,teaAndPin());order(h,'paypal',function(){
                                {QStringLiteral("amount"), QStringLiteral("76.88")}};
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QVERIFY2(fields.value(it.key()) == it.value(), qPrintable(it.key() + QLatin1Char(' ') + json));
+    // The notification was taken: the cart is emptied before the buyer leaves for PayPal.
+    QCOMPARE(result.value(QStringLiteral("paypal")).toObject().value(QStringLiteral("cartLines")).toInt(), 0);
     const QList<QJsonObject> received = paypal.requests();
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.first().value(QStringLiteral("host")).toString(), QStringLiteral("www.paypal.com"));
@@ -685,7 +701,8 @@ var out={};var pending=4;var finish=function(key,value){out[key]=value;if(--pend
 });
 var h=frame(3);
 withDialog(h,function(){
-  watchSubmit(h,function(form){finish('paypal',form)});h.CONST_KX_GLOBAL_SETTINGS.use_native_paypal_cart=true;
+  watchSubmit(h,function(form){form.cartLines=h.kx_dlgCart.source.l.length;finish('paypal',form)});
+  h.CONST_KX_GLOBAL_SETTINGS.use_native_paypal_cart=true;
   show(h,teaAndPin());order(h,'paypal',function(){click(h,'kx-mdlg-pay')});
 });
 )"));
@@ -699,6 +716,8 @@ withDialog(h,function(){
         QCOMPARE(shown.at(0).toString(), QStringLiteral("This kind of payment is unavailable\n(Php is not supported by this host)"));
         QVERIFY(!shown.at(1).toBool());
     }
+    // Nobody took the order's notification: the cart stays as it was.
+    QCOMPARE(result.value(QStringLiteral("paypal")).toObject().value(QStringLiteral("cartLines")).toInt(), 2);
     // PayPal's own cart: one line per article.
     const QJsonObject fields = result.value(QStringLiteral("paypal")).toObject().value(QStringLiteral("fields")).toObject();
     const QJsonObject expected{{QStringLiteral("cmd"), QStringLiteral("_cart")},
@@ -722,6 +741,141 @@ withDialog(h,function(){
         QVERIFY2(received.first().value(it.key()) == it.value(), qPrintable(it.key()));
     QCOMPARE(received.first().value(QStringLiteral("business")).toString(), QStringLiteral("pay@shop.test"));
     QVERIFY(received.first().value(QStringLiteral("invoice")).toString().contains(QLatin1Char('-')));
+}
+
+// Addresses and whether they are one; the checkout and the order form must both agree with it.
+struct EmailCase
+{
+    const char *name;
+    QString address;
+    bool valid;
+};
+
+static const QList<EmailCase> &emailCases()
+{
+    static const QString label63 = QString(63, QLatin1Char('d'));
+    static const QList<EmailCase> cases{
+        {"plain", QStringLiteral("ann@buyer.test"), true},
+        {"dot before the at", QStringLiteral("ann.@example.test"), false},
+        {"two dots", QStringLiteral("a..b@example.com"), false},
+        {"leading dot", QStringLiteral(".ann@example.com"), false},
+        {"dots, plus and apostrophe", QStringLiteral("o'neil.j+tag@mail.example.co.uk"), true},
+        {"capitals and digits", QStringLiteral("ANN_2@EXAMPLE-1.COM"), true},
+        {"one-letter labels", QStringLiteral("a@b.c"), true},
+        {"no dot in the host", QStringLiteral("ann@buyer"), false},
+        {"host label starting with a hyphen", QStringLiteral("ann@-buyer.test"), false},
+        {"host label ending with a hyphen", QStringLiteral("ann@buyer-.test"), false},
+        {"empty host label", QStringLiteral("ann@buyer..test"), false},
+        {"two at signs", QStringLiteral("ann@@buyer.test"), false},
+        {"a blank", QStringLiteral("ann lee@buyer.test"), false},
+        {"a comma", QStringLiteral("ann,bob@buyer.test"), false},
+        {"quoted name", QStringLiteral("\"ann\"@buyer.test"), false},
+        {"address literal", QStringLiteral("ann@[127.0.0.1]"), false},
+        {"letter beyond ASCII", QStringLiteral("ann@b\u00fcyer.test"), false},
+        {"64 characters before the at", QString(64, QLatin1Char('a')) + QStringLiteral("@buyer.test"), true},
+        {"65 characters before the at", QString(65, QLatin1Char('a')) + QStringLiteral("@buyer.test"), false},
+        {"host label of 63", QStringLiteral("ann@") + label63 + QStringLiteral(".test"), true},
+        {"host label of 64", QStringLiteral("ann@") + label63 + QStringLiteral("d.test"), false},
+        // 4 + 3 x 64 + 58 = 254, then 255.
+        {"254 characters", QStringLiteral("ann@") + QString(label63 + QLatin1Char('.')).repeated(3)
+                               + QString(54, QLatin1Char('e')) + QStringLiteral(".com"), true},
+        {"255 characters", QStringLiteral("ann@") + QString(label63 + QLatin1Char('.')).repeated(3)
+                               + QString(55, QLatin1Char('e')) + QStringLiteral(".com"), false},
+    };
+    return cases;
+}
+
+// Every address of the table, judged by the checkout's form and by the order form on the server
+// in one page load: [checkout accepts, order form's status, its first line].
+QJsonObject TestMarketDialog::emailResults()
+{
+    if (!m_emails.isEmpty())
+        return m_emails;
+    ShopSite shop;
+    if (!shop.build())
+        return {};
+    QJsonArray addresses;
+    for (const EmailCase &row : emailCases())
+        addresses.append(row.address);
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+var addresses=%1;
+var f=frame(0);
+withDialog(f,function(){
+  show(f,teaAndPin());click(f,'kx-mdlg-checkout');fill(f);byId(f,'kx-mdlg-terms').click();click(f,'kx-mdlg-payment-check');
+  var out={},pending=addresses.length;
+  addresses.forEach(function(address){
+    set(f,'kx-mdlg-email',address);
+    var checkout=f.kx_dlgCheckForm()==='';
+    f.kx_dlgRequest('POST',f.KX_marketOrderFields(f.kx_dlgMakeOrder(),false),function(status,text){
+      out[address]=[checkout,status,text.split('\n')[0]];
+      if(--pending===0)done(out);
+    });
+  });
+});
+)").arg(QString::fromUtf8(QJsonDocument(addresses).toJson(QJsonDocument::Compact))));
+    PhpTestServer php(shop.path());
+    if (!php.start())
+        return {};
+    m_emails = probeResult(php.url(QStringLiteral("probe.html")), {}, kOrderTimeMs, kProbeTimeoutMs);
+    return m_emails;
+}
+
+void TestMarketDialog::emailRule_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("valid");
+    for (const EmailCase &row : emailCases())
+        QTest::newRow(row.name) << row.address << row.valid;
+}
+
+// One rule on both sides: the buyer is never stopped by the server for an address that the
+// checkout let through, nor the other way round.
+void TestMarketDialog::emailRule()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, valid);
+    if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
+        QSKIP("no headless Chromium or no php-cli installed");
+    const QJsonObject results = emailResults();
+    QVERIFY(!results.isEmpty());
+    const QJsonArray verdict = results.value(address).toArray();
+    QCOMPARE(verdict.at(0).toBool(), valid);
+    QCOMPARE(verdict.at(1).toInt(), valid ? 200 : 400);
+    if (!valid)
+        QCOMPARE(verdict.at(2).toString(), QStringLiteral("Invalid order: e-mail"));
+}
+
+// What the order form answered, as the buyer reads it: a refusal names the part of the order at
+// fault, a burst is refused as one, and only an unanswered request is a connection failure.
+void TestMarketDialog::refusalsNamed()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    ShopSite shop;
+    QVERIFY(shop.build());
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+var f=frame(0);
+when(function(){return ready(f)},function(){
+  f.kx_loadScript('kx_dlg_emarket.js');
+  when(function(){return typeof f.kx_dlgServerMessage==='function'},function(){
+    var m=f.kx_dlgServerMessage;
+    done({email:m(400,'Invalid order: e-mail\n'),line:m(400,'Invalid order: cart line 2\n'),
+      payment:m(400,'Invalid order: payment type\n'),other:m(400,'Invalid order: something\n'),
+      burst:m(429,'Too many orders\n'),unsent:m(500,'NOT SENT\n'),none:m(0,''),gateway:m(502,'Bad gateway')});
+  });
+});
+)"));
+    const QJsonObject result = runProbe(shop.path());
+    QVERIFY(!result.isEmpty());
+    const auto said = [&result](const char *key) { return result.value(QLatin1String(key)).toString(); };
+    QCOMPARE(said("email"), QStringLiteral("The server refused the order (Email)"));
+    QCOMPARE(said("line"), QStringLiteral("The server refused the order (Your cart)"));
+    QCOMPARE(said("payment"), QStringLiteral("The server refused the order (Payment method)"));
+    QCOMPARE(said("other"), QStringLiteral("The server refused the order (something)"));
+    QCOMPARE(said("burst"), QStringLiteral("The server refused the order: too many orders from your address, try again later"));
+    QCOMPARE(said("unsent"), QStringLiteral("The server could not send the order notification"));
+    QCOMPARE(said("none"), QStringLiteral("Error: cannot connect to the server"));
+    QCOMPARE(said("gateway"), QStringLiteral("Error: cannot connect to the server"));
 }
 
 void TestMarketDialog::screenshots()

@@ -139,7 +139,7 @@ private slots:
     void shippedTemplatesGiveValidPhp();
     void runWritesWhenTheStampChanges();
     void missingTemplateKeepsThePreviousPage();
-    void storedVersionElevenIsRewritten();
+    void olderStoredVersionIsRewritten();
 
     void orderShowsItsPaymentSection_data();
     void orderShowsItsPaymentSection();
@@ -149,6 +149,9 @@ private slots:
     void refusedOrders();
     void notificationIsMailedOnce_data();
     void notificationIsMailedOnce();
+    void buyerCopyOncePerOrder();
+    void burstsFromOneAddressAreRefused();
+    void notificationInTheBuyersLanguage();
     void paypalPostsTheCartAtWholeUnits();
 
 private:
@@ -282,7 +285,7 @@ void TestMarketPrintForm::missingTemplateKeepsThePreviousPage()
     QVERIFY(readBytes(site.outputPath()).startsWith("<?php"));
 }
 
-void TestMarketPrintForm::storedVersionElevenIsRewritten()
+void TestMarketPrintForm::olderStoredVersionIsRewritten()
 {
     // The installed version comes from the data folder beside the program.
     const QString previous = QDir::currentPath();
@@ -291,7 +294,7 @@ void TestMarketPrintForm::storedVersionElevenIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {12, 11}) {
+    for (const int stored : {13, 12}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
@@ -310,8 +313,8 @@ void TestMarketPrintForm::storedVersionElevenIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 12);
-        QCOMPARE(form->modificationId() == storedId, stored == 12);
+        QCOMPARE(form->storedVersion(), 13);
+        QCOMPARE(form->modificationId() == storedId, stored == 13);
     }
 }
 
@@ -342,7 +345,8 @@ struct TestMarketPrintForm::Server
         shop.bank_script = QStringLiteral(
             "<?php echo 'BANK[' . $kx_market_total_price . '|' . $kx_market_id_order . '|' . $kx_market_currency . ']'; ?>");
         const QString page = site.filePath(kPage);
-        if (!shopSite.form()->writeFile(&shopSite.project, page))
+        // The site's private folder, where the page keeps what its notifications sent.
+        if (!shopSite.form()->writeFile(&shopSite.project, page) || !QDir(site.path()).mkdir(QStringLiteral("tessaline_private")))
             return false;
         const QByteArray french = "var CONST_KX_TR = [\n[\"PRINT_FORM_MESSAGE_CHECK\",\"Envoyez votre ch\xc3\xa8que \\\"vite\\\"\"],\n]\n";
         const QString capture = mails.filePath(QStringLiteral("capture.sh"));
@@ -585,6 +589,77 @@ void TestMarketPrintForm::notificationIsMailedOnce()
         if (mail.contains(QStringLiteral("To: orders@shop.test")))
             QVERIFY(mail.contains(QStringLiteral("Reply-To: ann@buyer.test")));
     }
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// Who each mail went to, in the order they were sent, with the order number of its subject.
+static QStringList recipientsAndOrders(const QStringList &mails)
+{
+    QStringList sent;
+    for (const QString &mail : mails) {
+        const QString to = QRegularExpression(QStringLiteral("(?m)^To: (.*)$")).match(mail).captured(1).trimmed();
+        const QString subject = QRegularExpression(QStringLiteral("(?m)^Subject: (.*)$")).match(mail).captured(1).trimmed();
+        const QRegularExpressionMatch word = QRegularExpression(QStringLiteral("=\\?UTF-8\\?B\\?([^?]*)\\?=")).match(subject);
+        const QString order = QString::fromUtf8(QByteArray::fromBase64(word.captured(1).toLatin1())).section(QLatin1Char(' '), -1);
+        sent.append(to + QLatin1Char(' ') + order);
+    }
+    sent.sort();
+    return sent;
+}
+
+// The buyer's copy goes once per order: asking again mails the shop, never the buyer, so the
+// page cannot be made to mail an address over and over.
+void TestMarketPrintForm::buyerCopyOncePerOrder()
+{
+    START_SERVER(server, true);
+    for (const char *id : {"A-17", "A-17", "A-18", "A-17"}) {
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", id}}));
+        QCOMPARE(notify.status, 200);
+    }
+    QCOMPARE(recipientsAndOrders(server.sentMails()),
+             (QStringList{"ann@buyer.test A-17", "ann@buyer.test A-18", "orders@shop.test A-17", "orders@shop.test A-17",
+                          "orders@shop.test A-17", "orders@shop.test A-18"}));
+    // Kept in the site's private folder.
+    QCOMPARE(QDir(server.site.filePath(QStringLiteral("tessaline_private"))).entryList(QDir::Files).size(), 1);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::burstsFromOneAddressAreRefused()
+{
+    START_SERVER(server, true);
+    for (int i = 0; i < 5; ++i) {
+        const Reply notify = post(server, order(QStringLiteral("check"),
+                                                {{"kx_notify", "1"}, {"kx_id_order", QStringLiteral("B-%1").arg(i)}}));
+        QCOMPARE(notify.status, 200);
+    }
+    const Reply burst = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "B-5"}}));
+    QCOMPARE(burst.status, 429);
+    QCOMPARE(burst.body.trimmed(), QStringLiteral("Too many orders"));
+    QCOMPARE(server.sentMails().size(), 10);
+    QVERIFY(recipientsAndOrders(server.sentMails()).filter(QStringLiteral("B-5")).isEmpty());
+    // Showing an order is no notification.
+    QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// The seller reads the order in the language the buyer ordered in, labels included.
+void TestMarketPrintForm::notificationInTheBuyersLanguage()
+{
+    START_SERVER(server, false);
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/web_"), {QStringLiteral("fr")}));
+    const auto unload = qScopeGuard([] { Translations::reloadTranslations({}); });
+    QVERIFY(writeBytes(server.site.filePath(QStringLiteral("kx_common_messages_fr.js")),
+                       WebCommonMessages::scriptText(QStringLiteral("fr")).toUtf8()));
+    const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_lang", "fr"},
+                                                                      {"kx_shipping", "4.90"}, {"kx_tax", "10.80"}}));
+    QCOMPARE(notify.status, 200);
+    const QStringList mails = server.sentMails();
+    QCOMPARE(mails.size(), 1);
+    for (const QString &line : {QStringLiteral("Frais de port: 4.90"), QStringLiteral("Taxe suppl\u00e9mentaire: 10.80"),
+                                QStringLiteral("Total: 75.67 EUR"), QStringLiteral("Mode de paiement :")})
+        QVERIFY2(mails.first().contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + mails.first()));
+    for (const char *english : {"Shipping", "Tax:", "Extra Tax"})
+        QVERIFY2(!mails.first().contains(QLatin1String(english)), english);
     QCOMPARE(server.phpMessages(), QString());
 }
 

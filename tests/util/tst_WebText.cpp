@@ -264,7 +264,14 @@ void TestWebText::mailFunctionText()
     QFETCH(QString, body);
     QFETCH(bool, latin1);
     QFETCH(QString, golden);
-    const QString expected = readText(QStringLiteral(QV_TEST_DATA "/") + golden);
+    const QString path = QStringLiteral(QV_TEST_DATA "/") + golden;
+    // QV_WRITE_GOLDEN=1 writes the golden files from what the program makes.
+    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(phpMailFunction(body, latin1).toUtf8());
+    }
+    const QString expected = readText(path);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(phpMailFunction(body, latin1), expected);
 }
@@ -272,35 +279,48 @@ void TestWebText::mailFunctionText()
 void TestWebText::mailFunctionRuns_data()
 {
     QTest::addColumn<bool>("latin1");
-    QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("sender");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("subject");
-    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QByteArray>("recipients"); // the To header; empty when refused
+
     const QString sender = QStringLiteral("webmaster@example.com");
     const QString to = QStringLiteral("visitor@example.org");
     const QString subject = QStringLiteral("Order 12");
-    const QString mbstring = QStringLiteral("mbstring");
-    const QString iconv = QStringLiteral("iconv");
-    QTest::newRow("good, utf8") << false << mbstring << sender << to << subject << true;
-    QTest::newRow("good, latin1, mbstring") << true << mbstring << sender << to << subject << true;
-    QTest::newRow("good, latin1, iconv") << true << iconv << sender << to << subject << true;
-    QTest::newRow("CRLF in sender") << false << mbstring << sender + QStringLiteral("\r\nBcc: victim@example.net") << to << subject << false;
-    QTest::newRow("LF in sender") << false << iconv << sender + QStringLiteral("\nBcc: victim@example.net") << to << subject << false;
-    QTest::newRow("sender not an address") << false << iconv << QStringLiteral("a@example.com -X/tmp/log") << to << subject << false;
-    QTest::newRow("LF in recipient") << false << iconv << sender << to + QStringLiteral("\nBcc: victim@example.net") << subject << false;
-    QTest::newRow("CRLF in subject") << false << iconv << sender << to << subject + QStringLiteral("\r\nBcc: victim@example.net") << false;
-    QTest::newRow("CR in subject") << true << mbstring << sender << to << subject + QStringLiteral("\rBcc: victim@example.net") << false;
+    QTest::newRow("good, utf8") << false << sender << to << subject << QByteArray("visitor@example.org");
+    QTest::newRow("good, latin1") << true << sender << to << subject << QByteArray("visitor@example.org");
+    QTest::newRow("two recipients") << false << sender << QStringLiteral("a@example.org,;b@example.net") << subject
+                                    << QByteArray("a@example.org, b@example.net");
+    QTest::newRow("recipients by comma and semicolon")
+        << true << sender << QStringLiteral(" a@example.org, b@example.net; ") << subject
+        << QByteArray("a@example.org, b@example.net");
+    QTest::newRow("a recipient that is no address") << false << sender << QStringLiteral("a@example.org,b c") << subject
+                                                    << QByteArray();
+    QTest::newRow("no recipient") << false << sender << QStringLiteral(" ,; ") << subject << QByteArray();
+    QTest::newRow("CRLF in sender") << false << sender + QStringLiteral("\r\nBcc: victim@example.net") << to << subject
+                                    << QByteArray();
+    QTest::newRow("LF in sender") << false << sender + QStringLiteral("\nBcc: victim@example.net") << to << subject
+                                  << QByteArray();
+    QTest::newRow("sender is a list") << false << QStringLiteral("a@example.com,b@example.com") << to << subject
+                                      << QByteArray();
+    QTest::newRow("sender not an address") << false << QStringLiteral("a@example.com -X/tmp/log") << to << subject
+                                           << QByteArray();
+    QTest::newRow("LF in recipient") << false << sender << to + QStringLiteral("\nBcc: victim@example.net") << subject
+                                     << QByteArray();
+    QTest::newRow("CRLF in subject") << false << sender << to << subject + QStringLiteral("\r\nBcc: victim@example.net")
+                                     << QByteArray();
+    QTest::newRow("CR in subject") << true << sender << to << subject + QStringLiteral("\rBcc: victim@example.net")
+                                   << QByteArray();
 }
 
 void TestWebText::mailFunctionRuns()
 {
     QFETCH(bool, latin1);
-    QFETCH(QString, extension);
     QFETCH(QString, sender);
     QFETCH(QString, to);
     QFETCH(QString, subject);
-    QFETCH(bool, sent);
+    QFETCH(QByteArray, recipients);
+    const bool sent = !recipients.isEmpty();
     const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
     QVERIFY2(!php.isEmpty(), "php-cli is needed (scripts/install-deps.sh installs it)");
 
@@ -320,6 +340,7 @@ void TestWebText::mailFunctionRuns()
         QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
     }
     const QString script = dir.filePath(QStringLiteral("send.php"));
+    const QByteArray body = "Body \xc3\xa9t\xc3\xa9 \xe2\x82\xac\xf0\x9f\x98\x80";
     {
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -328,11 +349,9 @@ void TestWebText::mailFunctionRuns()
         file.write("echo is_kx_mail($argv[1], $argv[2], $argv[3], \"Body \\u{e9}t\\u{e9} \\u{20ac}\\u{1F600}\") ? 'SENT' : 'REFUSED';\n");
     }
 
-    // Only the one conversion extension is loaded, every notice shown: the
-    // script must print nothing but its answer.
+    // No extension loaded, every notice shown: the script needs none and prints nothing but its answer.
     QProcess process;
-    process.start(php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("extension=") + extension,
-                        QStringLiteral("-d"), QStringLiteral("error_reporting=") + QString::number(32767),
+    process.start(php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=") + QString::number(32767),
                         QStringLiteral("-d"), QStringLiteral("display_errors=1"),
                         QStringLiteral("-d"), QStringLiteral("display_startup_errors=1"),
                         QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, script, sender, to, subject});
@@ -349,20 +368,20 @@ void TestWebText::mailFunctionRuns()
     }
     QFile mail(mailPath);
     QVERIFY(mail.open(QIODevice::ReadOnly));
-    const QByteArray message = mail.readAll();
-    QVERIFY2(message.contains("To: visitor@example.org"), message.constData());
-    QVERIFY(message.contains("Subject: Order 12"));
-    QVERIFY(message.contains("From:webmaster@example.com\r\n"));
-    QVERIFY(message.contains("Return-Path:webmaster@example.com"));
+    QByteArray message = mail.readAll();
+    message.replace("\r\n", "\n");
+    const qsizetype blank = message.indexOf("\n\n");
+    const QList<QByteArray> headers = message.left(blank).split('\n');
+    QVERIFY2(headers.contains("To: " + recipients), message.constData());
+    // The body holds letters beyond Latin-1: a Latin-1 site's mail goes out in UTF-8 too.
+    QVERIFY2(headers.contains("Subject: =?UTF-8?B?" + subject.toUtf8().toBase64() + "?="), message.constData());
+    QVERIFY(headers.contains("From:webmaster@example.com"));
+    QVERIFY(headers.contains("Return-Path:webmaster@example.com"));
+    QVERIFY(headers.contains("MIME-Version: 1.0"));
+    QVERIFY(headers.contains("Content-Type: text/plain; charset=UTF-8"));
+    QVERIFY(headers.contains("Content-Transfer-Encoding: base64"));
     QVERIFY(!message.contains("Bcc"));
-    if (latin1) {
-        QVERIFY(message.contains("Content-Type: text/plain;\r\n") || message.contains("Content-Type: text/plain;\n"));
-        QVERIFY2(message.contains("Body \xe9t\xe9 ??"), message.constData());
-        QVERIFY(!message.contains("\xc3\xa9"));
-    } else {
-        QVERIFY(message.contains("Content-Type: text/plain;charset=UTF-8;"));
-        QVERIFY(message.contains("Body \xc3\xa9t\xc3\xa9 \xe2\x82\xac\xf0\x9f\x98\x80"));
-    }
+    QCOMPARE(QByteArray::fromBase64(message.mid(blank + 2)), body);
     // The envelope sender reaches sendmail as one checked argument.
     QFile args(dir.filePath(QStringLiteral("args-0.txt")));
     QVERIFY(args.open(QIODevice::ReadOnly));

@@ -424,9 +424,9 @@ QString ButtonProperties::contentDivHtml(GenerationContext *context, bool over, 
     if (rect.left() <= 0 && rect.top() <= 0) {
         html += QLatin1String("width:100%;height:100%;");
     } else {
-        html += QLatin1String("left:") + QString::number(rect.left()) + QLatin1String(";top:")
-                + QString::number(rect.top()) + QLatin1String(";width:") + shortReal(rect.width())
-                + QLatin1String(";height:") + shortReal(rect.height()) + QLatin1Char(';');
+        html += QLatin1String("left:") + QString::number(rect.left()) + QLatin1String("px;top:")
+                + QString::number(rect.top()) + QLatin1String("px;width:") + shortReal(rect.width())
+                + QLatin1String("px;height:") + shortReal(rect.height()) + QLatin1String("px;");
     }
     if (layerType == 1)
         html += QLatin1String("visibility:hidden;");

@@ -61,8 +61,8 @@ QString VrenkDataCounter::getImageHtml(const QString &address) const
     // The address comes from the service's template filled with account data: escaped, so that
     // a quote or "<" in it cannot break the element; the browser hands the service the same address.
     return QLatin1String("<img border=0 style=\"position:absolute;top:") + offset + QLatin1String("px;left:")
-           + offset + QLatin1String("px;width:") + QString::number(size.width()) + QLatin1String(";height:")
-           + QString::number(size.height()) + QLatin1String(";\"  src=\"") + address.toHtmlEscaped()
+           + offset + QLatin1String("px;width:") + QString::number(size.width()) + QLatin1String("px;height:")
+           + QString::number(size.height()) + QLatin1String("px;\"  src=\"") + address.toHtmlEscaped()
            + QLatin1String("\">");
 }
 

@@ -7,6 +7,7 @@
 #include "records/XmlMappingStream.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 
 namespace {
 
@@ -50,8 +51,19 @@ const char *const kHead[] = {
     "}",
     "setError('');",
     "set_error_handler('myErrorHandler');",
+};
+
+// A refusal answers with the reason, that the page shows, and nothing is mailed.
+const char *const kRefusal[] = {
+    "function kx_form_refuse($what)",
+    "{",
+    "http_response_code(400);",
     "echo \"BEGIN_DV_PHP=\".\"1\".\"\\n\";",
-    "$text=\"\";",
+    "echo \"refused=\".$what.\"\\n\";",
+    "echo \"END_DV_PHP\";",
+    "exit;",
+    "}",
+    "if (!isset($_SERVER['REQUEST_METHOD'])||$_SERVER['REQUEST_METHOD']!=='POST') kx_form_refuse('request');",
 };
 
 // Inside a double-quoted PHP literal a backslash or a dollar would be read as an
@@ -82,7 +94,8 @@ QString phpAddress(const QString &text)
 
 FormPostScriptFile::FormPostScriptFile()
 {
-    m_version = 2;
+    // 3: the script checks what it is posted and says why it refuses; older scripts are rewritten.
+    m_version = 3;
     setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
 }
 
@@ -106,9 +119,43 @@ QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &langu
     for (const char *line : kHead)
         text += QLatin1String(line) + lf;
     if (!form)
-        return text + QLatin1String("echo \"END_DV_PHP\";") + lf + QLatin1String("?>") + lf;
+        return text + QLatin1String("echo \"BEGIN_DV_PHP=\".\"1\".\"\\n\";") + lf
+               + QLatin1String("echo \"END_DV_PHP\";") + lf + QLatin1String("?>") + lf;
 
     const int n = form->fieldCount();
+    for (const char *line : kRefusal)
+        text += QLatin1String(line) + lf;
+    // Only a post of this form's own fields is mailed: each one a text, the required ones filled.
+    QStringList inputs;
+    for (int i = 0; i < n; ++i) {
+        const ItemFormularyData &item = form->form_items.at(i);
+        if (item.type == FieldEditText || item.type == FieldList || item.type == FieldTextArea)
+            inputs << QString::number(i) + QLatin1String("=>") + QLatin1String(item.is_mandatory ? "true" : "false");
+    }
+    if (!inputs.isEmpty()) {
+        text += QLatin1String("foreach (array(") + inputs.join(QLatin1Char(',')) + QLatin1String(") as $i=>$required)") + lf;
+        text += QLatin1String("{") + lf;
+        text += QLatin1String("$k='field'.$i;") + lf;
+        text += QLatin1String("if (!array_key_exists($k,$_POST)) kx_form_refuse('request');") + lf;
+        text += QLatin1String("if (!is_string($_POST[$k])||($required&&trim($_POST[$k])==='')) kx_form_refuse($k);") + lf;
+        text += QLatin1String("}") + lf;
+    }
+    // The list may be separated by "," or ";": each address is checked, the first one sends.
+    static const QRegularExpression separators(QStringLiteral("[,;]"));
+    QStringList addresses = form->form_email.split(separators, Qt::SkipEmptyParts);
+    for (QString &address : addresses)
+        address = address.trimmed();
+    addresses.removeAll(QString());
+    if (!addresses.isEmpty()) {
+        text += QLatin1String("$sender=\"") + phpAddress(addresses.first()) + QLatin1String("\";") + lf;
+        text += QLatin1String("$destinataire=\"") + phpAddress(form->form_email) + QLatin1String("\";") + lf;
+        text += QLatin1String("foreach (preg_split('/[,;]/',$destinataire) as $address)") + lf;
+        text += QLatin1String("if (trim($address)!==''&&filter_var(trim($address),FILTER_VALIDATE_EMAIL)===false) "
+                              "kx_form_refuse('address');") + lf;
+    }
+    text += QLatin1String("echo \"BEGIN_DV_PHP=\".\"1\".\"\\n\";") + lf;
+    text += QLatin1String("$text=\"\";") + lf;
+
     const QStringList labels = form->getLanguageData(language)->getLabels();
     for (int i = 0; i < n; ++i) {
         const QString label = phpText(labels.value(i));
@@ -130,10 +177,7 @@ QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &langu
         }
     }
 
-    const QStringList addresses = form->form_email.split(QLatin1String(",;"), Qt::SkipEmptyParts);
     if (!addresses.isEmpty()) {
-        text += QLatin1String("$sender=\"") + phpAddress(addresses.first()) + QLatin1String("\";") + lf;
-        text += QLatin1String("$destinataire=\"") + phpAddress(form->form_email) + QLatin1String("\";") + lf;
         text += QLatin1String("$title=\"") + phpText(form->form_email_title) + QLatin1String("\";") + lf;
         text += QLatin1String("if (is_kx_mail($sender, $destinataire, $title,$text))") + lf;
         text += QLatin1String("{") + lf;

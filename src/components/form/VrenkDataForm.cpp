@@ -266,8 +266,11 @@ void VrenkDataForm::writeHtmlVersion(GenerationContext *context, int zIndex)
 
     const QString componentId = getHtmlId();
     const QString formId = componentId + QLatin1String("-form");
-    const QString action = scriptLink(context, QLatin1String("KX_form_action('") + formId + QLatin1String("','")
-                                                   + php_file_form_post.getDefinitionFileName() + QLatin1String("',")
+    // The script's name comes from the page's file name, which may hold an apostrophe.
+    const QString action = scriptLink(context, QLatin1String("KX_form_action('") + toScriptStringText(formId)
+                                                   + QLatin1String("','")
+                                                   + toScriptStringText(php_file_form_post.getDefinitionFileName())
+                                                   + QLatin1String("',")
                                                    + QLatin1String(hasEmail() ? "true" : "false") + QLatin1Char(')'));
 
     QString declaration = QLatin1String("{x:") + QString::number(x) + QLatin1String(",w:") + QString::number(w)
@@ -326,7 +329,7 @@ void VrenkDataForm::writeHtmlVersion(GenerationContext *context, int zIndex)
                 QLatin1String("<div style=\"position:absolute;overflow:hidden;left:") + px(x) + top
                 + QLatin1String("width:") + px(w) + QLatin1String("height:") + px(h + 1)
                 + QLatin1String("text-align:center;padding:2px;\" ><textarea rows=1 cols=1 name=\"") + name
-                + QLatin1String("\" onFocus=\"this.focused=true;\"onBlur=\"this.focused=false;\" style='width:")
+                + QLatin1String("\" onFocus=\"this.focused=true;\" onBlur=\"this.focused=false;\" style='width:")
                 + px(w - 12) + QLatin1String("height:") + px(h - 12) + QLatin1String("'>") + initial
                 + QLatin1String("</textarea></div>"));
             cell = w;

@@ -85,7 +85,7 @@ QString VrenkDataFrame::getIFrameHtml(GenerationContext *context, int version) c
     // element. The targets of links into the frame are written the same way, so they match.
     QString html = QLatin1String("<IFRAME  ") + htmlAttribute(QStringLiteral("name"), getFrameName())
                    + QLatin1String(" FRAMEBORDER=\"0\" WIDTH=\"") + QString::number(rect.width())
-                   + QLatin1String("px\" HEIGHT=\"") + QString::number(rect.height()) + QLatin1String("px\" ");
+                   + QLatin1String("\" HEIGHT=\"") + QString::number(rect.height()) + QLatin1String("\" ");
     if (linked)
         html += htmlAttribute(QStringLiteral("SRC"), address) + QLatin1Char(' ');
     html += QLatin1String("scrolling=\"auto\"></IFRAME>");

@@ -72,10 +72,9 @@ void VrenkDataSound::writeHtmlVersion(GenerationContext *context, int zIndex)
         project && project->webLibraries() ? project->webLibraries()->getLibraryVersion(kPlayer) : QString();
     const QString player = kPlayer + QLatin1String("?t=") + token;
 
-    // Sizes without a unit: the pages are read in quirks mode.
     QString text;
-    text += QLatin1String("<div style='width:") + QString::number(rect.width() + 1) + QLatin1String(";height:")
-            + QString::number(rect.height() + 1) + QLatin1String("' id='") + id + QLatin1String("'></div>\n");
+    text += QLatin1String("<div style='width:") + QString::number(rect.width() + 1) + QLatin1String("px;height:")
+            + QString::number(rect.height() + 1) + QLatin1String("px' id='") + id + QLatin1String("'></div>\n");
     text += QLatin1String("<script type=\"text/javascript\">\n<!--\n");
     text += QLatin1String("var so = new SWFObject(\"") + player
             + QLatin1String("\", \"\", \"100%\", \"100%\", \"8\", \"\");\n");

@@ -167,10 +167,9 @@ void VrenkDataVideo::writeHtmlVersion(GenerationContext *context, int zIndex)
         context->writeHtmlVersion(buildOnlineVideoCode());
     } else if (data.type == 1) {
         const QString id = QStringLiteral("flash-comp-") + unid;
-        // Sizes without a unit: the pages are read in quirks mode.
         QString text;
-        text += QLatin1String("<div style='width:") + QString::number(rect.width() + 1) + QLatin1String(";height:")
-                + QString::number(rect.height() + 1) + QLatin1String("' id='") + id + QLatin1String("'></div>\n");
+        text += QLatin1String("<div style='width:") + QString::number(rect.width() + 1) + QLatin1String("px;height:")
+                + QString::number(rect.height() + 1) + QLatin1String("px' id='") + id + QLatin1String("'></div>\n");
         text += QLatin1String("<script type=\"text/javascript\">\n<!--\n");
         text += QLatin1String("var so = new SWFObject(\"") + libraryAddress(context, kPlayer)
                 + QLatin1String("\", \"\", \"100%\", \"100%\", \"8\", \"\");\n");

@@ -222,8 +222,8 @@ void TestButtonProperties::writeHtml_data()
            })
         << QStringList{"KX_canvas(\"b\",132,52)", "<div style=\"position:absolute;left:0px;top:0px;\" >",
                        "style=\"position:absolute;z-index:60;left:6px;top:6px;width:120px;height:40px;\"",
-                       "<div id=\"b-div0\" align=\"center\" style=\"position:absolute;z-index:50;left:6;top:6;"
-                       "width:120;height:40;filter:alpha(opacity=100);\">",
+                       "<div id=\"b-div0\" align=\"center\" style=\"position:absolute;z-index:50;left:6px;top:6px;"
+                       "width:120px;height:40px;filter:alpha(opacity=100);\">",
                        ",true,0)\n"}
         << QStringList{"width:100%;height:100%;filter"};
     QTest::newRow("rotation")

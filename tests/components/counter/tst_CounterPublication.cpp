@@ -101,10 +101,10 @@ void TestCounterPublication::serviceImage()
 
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
     const QByteArray address = imageBase.toLatin1() + "/site1/B.png?u=" + server.user.toLatin1() + "&amp;x=1";
-    QVERIFY2(page.contains("<img border=0 style=\"position:absolute;top:0px;left:0px;width:88;height:31;\"  src=\""
+    QVERIFY2(page.contains("<img border=0 style=\"position:absolute;top:0px;left:0px;width:88px;height:31px;\"  src=\""
                            + address + "\">"),
              page.constData());
-    QVERIFY2(page.contains("<img border=0 style=\"position:absolute;top:6px;left:6px;width:120;height:40;\"  src=\""
+    QVERIFY2(page.contains("<img border=0 style=\"position:absolute;top:6px;left:6px;width:120px;height:40px;\"  src=\""
                            + address + "\">"),
              page.constData());
     // The background image travels with the page.

@@ -65,7 +65,7 @@ struct CounterSite
 
 QString image(int offset, const QString &address)
 {
-    return QStringLiteral("<img border=0 style=\"position:absolute;top:%1px;left:%1px;width:88;height:31;\"  src=\"%2\">")
+    return QStringLiteral("<img border=0 style=\"position:absolute;top:%1px;left:%1px;width:88px;height:31px;\"  src=\"%2\">")
         .arg(offset)
         .arg(address);
 }

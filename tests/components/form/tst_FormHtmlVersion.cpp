@@ -108,7 +108,7 @@ void TestFormHtmlVersion::goldenPage()
                                          "list val 1\">Sample list val 1</option>")));
     QVERIFY(block.contains(QLatin1String("left:6px;top:122px;width:377px;height:26px;line-height:26px;"
                                          "text-align:center;\" >Sample field 5</div>")));
-    QVERIFY(block.contains(QLatin1String("<textarea rows=1 cols=1 name=\"field5\" onFocus=\"this.focused=true;\"onBlur="
+    QVERIFY(block.contains(QLatin1String("<textarea rows=1 cols=1 name=\"field5\" onFocus=\"this.focused=true;\" onBlur="
                                          "\"this.focused=false;\" style='width:365px;height:88px;'></textarea>")));
     QVERIFY(block.contains(QLatin1String("cursor:pointer;left:89px;top:260px;width:100px;height:25px;\" >")));
     QVERIFY(block.contains(QLatin1String("cursor:pointer;left:199px;top:260px;width:100px;height:25px;\" >")));

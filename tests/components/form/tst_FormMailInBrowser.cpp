@@ -6,6 +6,7 @@
 #include "support/PhpTestServer.h"
 
 #include "model/WebLibraries.h"
+#include "util/Translations.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,9 +58,11 @@ bool publishToFolder(GenerationFixture &site, const QString &folder, QString *er
     return true;
 }
 
-// The visitor's steps, each waiting for the page's answer (or giving up after a while).
+// The visitor's steps, each waiting for the page's answer (or giving up after a while). Frame 0
+// holds the complete form, frame 1 a form whose address list holds no address, on a page whose
+// name has an apostrophe, frame 2 a form without an address.
 const char *const kVisit = R"(
-var d0=frame(0).document, d1=frame(1).document, r={};
+var d0=frame(0).document, d1=frame(1).document, d2=frame(2).document, r={};
 var field=function(d,n){return d.getElementsByName(n)[0]};
 var type=function(e,text){e.focus();e.value=text;e.dispatchEvent(new Event('input',{bubbles:true}))};
 var values=function(){return [field(d0,'field1_mandatory').value,field(d0,'field2').value,field(d0,'field3').value]};
@@ -69,6 +72,7 @@ var click=function(d,id){var b=d.getElementById(id).getBoundingClientRect();
   var e=d.elementFromPoint(b.left+b.width/2,b.top+b.height/2),a=e?e.closest('a'):null;
   if(a)a.click();return !!a};
 var wait=function(test,then){var n=0;(function poll(){if(test()||++n>150)then();else setTimeout(poll,20)})()};
+var changed=function(d,id,before){return function(){var m=message(d,id);return m!==''&&m!==before}};
 r.initial=values();
 type(field(d0,'field1_mandatory'),'Zed');field(d0,'field2').value='B';type(field(d0,'field3'),'Other');
 r.resetClicked=click(d0,'button1-U');
@@ -79,21 +83,33 @@ wait(function(){return values()[0]===''},function(){
   wait(function(){return d0.activeElement===field(d0,'field1_mandatory')},function(){
     r.focus=d0.activeElement?d0.activeElement.name:'';
     r.emptyName=message(d0,'kx-id-U');
-    type(field(d1,'field1_mandatory'),'Bob');
-    click(d1,'button2-V');
-    wait(function(){return message(d1,'kx-id-V')!==''},function(){
-      r.noAddress=message(d1,'kx-id-V');
-      type(field(d0,'field1_mandatory'),'Ann');field(d0,'field2').value='B';type(field(d0,'field3'),'Hello');
-      click(d0,'button2-U');
-      wait(function(){return message(d0,'kx-id-U')!==''},function(){
-        r.sent=message(d0,'kx-id-U');
-        // A script the server does not run, then one it does not have.
-        frame(0).KX_form_action('kx-id-U-form','script_source.txt',true);
-        wait(function(){var m=message(d0,'kx-id-U');return m!==''&&m!==r.sent},function(){
-          r.notRun=message(d0,'kx-id-U');
-          frame(0).KX_form_action('kx-id-U-form','missing.php',true);
-          wait(function(){var m=message(d0,'kx-id-U');return m!==''&&m!==r.notRun},function(){
-            r.missing=message(d0,'kx-id-U');done(r)});
+    type(field(d2,'field1_mandatory'),'Bob');
+    click(d2,'button2-W');
+    wait(function(){return message(d2,'kx-id-W')!==''},function(){
+      r.noAddress=message(d2,'kx-id-W');
+      type(field(d1,'field1_mandatory'),'Bob');
+      r.listClicked=click(d1,'button2-V');
+      wait(function(){return message(d1,'kx-id-V')!==''},function(){
+        r.badAddress=message(d1,'kx-id-V');
+        // A page older than its script: the name field is required by the script only.
+        var name=field(d0,'field1_mandatory');name.name='field1';name.value='';
+        field(d0,'field3').focus();
+        click(d0,'button2-U');
+        wait(function(){return message(d0,'kx-id-U')!==''},function(){
+          r.refusedField=[message(d0,'kx-id-U'),d0.activeElement?d0.activeElement.name:''];
+          type(name,'Ann');field(d0,'field2').value='B';type(field(d0,'field3'),'Hello');
+          click(d0,'button2-U');
+          wait(changed(d0,'kx-id-U',r.refusedField[0]),function(){
+            r.sent=message(d0,'kx-id-U');
+            // A script the server does not run, then one it does not have.
+            frame(0).KX_form_action('kx-id-U-form','script_source.txt',true);
+            wait(changed(d0,'kx-id-U',r.sent),function(){
+              r.notRun=message(d0,'kx-id-U');
+              frame(0).KX_form_action('kx-id-U-form','missing.php',true);
+              wait(changed(d0,'kx-id-U',r.notRun),function(){
+                r.missing=message(d0,'kx-id-U');done(r)});
+            });
+          });
         });
       });
     });
@@ -122,16 +138,21 @@ void TestFormMailInBrowser::visitorSendsTheForm()
     // The site's library folder is found beside the program.
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    // The visitor reads the site's messages in English.
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/web_"), {QStringLiteral("en")}));
     GenerationFixture site(1);
     site.request.WorkPath = site.project.projectContext().distantPath();
     QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     fillContactForm(addForm(home, QStringLiteral("U"), QPoint(20, 30)),
-                    QStringLiteral("owner@example.org,;copy@example.org"));
-    WebPageData *other = site.newPage(QStringLiteral("Other.wpml"), QStringLiteral("P2"));
-    fillContactForm(addForm(other, QStringLiteral("V"), QPoint(20, 30)), QString());
-    QVERIFY(home->save());
-    QVERIFY(other->save());
+                    QStringLiteral("owner@example.org,copy@example.org"));
+    WebPageData *quoted = site.newPage(QStringLiteral("Bob's.wpml"), QStringLiteral("P2"));
+    fillContactForm(addForm(quoted, QStringLiteral("V"), QPoint(20, 30)),
+                    QStringLiteral("owner@example.org,not an address"));
+    WebPageData *other = site.newPage(QStringLiteral("Other.wpml"), QStringLiteral("P3"));
+    fillContactForm(addForm(other, QStringLiteral("W"), QPoint(20, 30)), QString());
+    for (WebPageData *page : {home, quoted, other})
+        QVERIFY(page->save());
     // The site's script library and include, as an opened site lists them.
     site.project.webLibraries()->update();
 
@@ -141,11 +162,12 @@ void TestFormMailInBrowser::visitorSendsTheForm()
     QVERIFY2(publishToFolder(site, target, &error), qPrintable(error));
     QDir::setCurrent(previous);
     const QStringList published = filesUnder(target);
-    for (const char *name : {"index.html", "vrenk_Other.html", "vrenk_form_post_Home_wpml_U.php",
-                             "vrenk_form_post_Other_wpml_V.php", "tessaline_private/connexion.inc.php"})
+    for (const char *name : {"index.html", "vrenk_Bob's.html", "vrenk_Other.html", "vrenk_form_post_Home_wpml_U.php",
+                             "vrenk_form_post_Bob's_wpml_V.php", "vrenk_form_post_Other_wpml_W.php",
+                             "tessaline_private/connexion.inc.php"})
         QVERIFY2(published.contains(QLatin1String(name)), qPrintable(published.join(QLatin1Char(','))));
 
-    QStringList frames{QStringLiteral("index.html"), QStringLiteral("vrenk_Other.html")};
+    QStringList frames{QStringLiteral("index.html"), QStringLiteral("vrenk_Bob%27s.html"), QStringLiteral("vrenk_Other.html")};
     QString frameTags;
     for (int i = 0; i < frames.size(); ++i)
         frameTags += QStringLiteral("<iframe id='f%1' src='%2' style='width:600px;height:400px;border:0'></iframe>")
@@ -188,21 +210,29 @@ void TestFormMailInBrowser::visitorSendsTheForm()
     QCOMPARE(result.value(QLatin1String("emptyName")).toString(), QString());
     QCOMPARE(result.value(QLatin1String("noAddress")).toString(),
              QStringLiteral("Email have to be filled in order to the form works correctly"));
-    QCOMPARE(result.value(QLatin1String("sent")).toString(), QStringLiteral("Success:Mail sended"));
-    QCOMPARE(result.value(QLatin1String("notRun")).toString(), QStringLiteral("Error:No php on server"));
-    QCOMPARE(result.value(QLatin1String("missing")).toString(), QStringLiteral("Error:Server connexion"));
+    // The server's refusals, named; the field at fault takes the focus.
+    QVERIFY(result.value(QLatin1String("listClicked")).toBool());
+    QCOMPARE(result.value(QLatin1String("badAddress")).toString(),
+             QStringLiteral("The server refused the message: the form's e-mail address is not valid"));
+    QCOMPARE(texts("refusedField"), (QStringList{"The server refused the message: check the field Name", "field1"}));
+    QCOMPARE(result.value(QLatin1String("sent")).toString(), QStringLiteral("Your message has been sent"));
+    QCOMPARE(result.value(QLatin1String("notRun")).toString(), QStringLiteral("Error: the server does not run PHP"));
+    QCOMPARE(result.value(QLatin1String("missing")).toString(), QStringLiteral("Error: cannot connect to the server"));
 
     QStringList mail;
     for (const QJsonValue &value : QJsonDocument::fromJson(fileBytes(target + QStringLiteral("mail.json"))).array())
         mail << value.toString();
-    QCOMPARE(mail, (QStringList{"owner@example.org", "owner@example.org,;copy@example.org", "From the site",
+    // Both addresses of the list get it, from the first one.
+    QCOMPARE(mail, (QStringList{"owner@example.org", "owner@example.org, copy@example.org", "From the site",
                                 "Contact\n\nName\nAnn\n\nChoice\nB\n\nHello\n\n"}));
 
     server.stop();
     const QString log = server.log();
-    // One send reached a form's script: the complete one.
-    QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_")), 1);
-    QVERIFY2(log.contains(QLatin1String("POST /vrenk_form_post_Home_wpml_U.php")), qPrintable(log));
+    // Three sends reached a script: the list with a bad address, on the page whose name has an
+    // apostrophe, then the complete form twice (refused, then mailed).
+    QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_")), 3);
+    QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_Home_wpml_U.php")), 2);
+    QVERIFY2(log.contains(QLatin1String("POST /vrenk_form_post_Bob")), qPrintable(log));
     for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
         QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
 }

@@ -29,6 +29,69 @@ struct PhpRun
     int exitCode = -1;
 };
 
+// A mail as sendmail gets it, read back: its headers unfolded, encoded words and the body decoded.
+struct ReadMail
+{
+    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QString subject;
+    QString body;
+};
+
+QString decodeCharset(const QByteArray &charset, const QByteArray &bytes)
+{
+    const QByteArray name = charset.toUpper();
+    if (name == "UTF-8")
+        return QString::fromUtf8(bytes);
+    if (name == "ISO-8859-1")
+        return QString::fromLatin1(bytes);
+    return QStringLiteral("<charset %1>").arg(QString::fromLatin1(charset));
+}
+
+QString decodeWords(const QByteArray &value)
+{
+    static const QRegularExpression word(QStringLiteral("=\\?([^?]+)\\?([BbQq])\\?([^?]*)\\?=(\\s+(?==\\?))?"));
+    QString out;
+    qsizetype at = 0;
+    const QString text = QString::fromLatin1(value);
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += text.mid(at, match.capturedStart() - at);
+        QByteArray bytes = match.captured(3).toLatin1();
+        if (match.captured(2).toUpper() == QLatin1String("B"))
+            bytes = QByteArray::fromBase64(bytes);
+        else
+            bytes = QByteArray::fromPercentEncoding(bytes.replace('_', ' '), '=');
+        out += decodeCharset(match.captured(1).toLatin1(), bytes);
+        at = match.capturedEnd();
+    }
+    return out + text.mid(at);
+}
+
+ReadMail readMail(QByteArray message)
+{
+    ReadMail mail;
+    message.replace("\r\n", "\n");
+    const qsizetype split = message.indexOf("\n\n");
+    QByteArray head = message.left(split);
+    head.replace("\n ", " ").replace("\n\t", " ");
+    for (const QByteArray &line : head.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            mail.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    mail.subject = decodeWords(mail.headers.value("subject"));
+    QByteArray body = message.mid(split + 2);
+    const QByteArray encoding = mail.headers.value("content-transfer-encoding").toLower();
+    if (encoding == "base64")
+        body = QByteArray::fromBase64(body);
+    else if (encoding == "quoted-printable")
+        body = QByteArray::fromPercentEncoding(body.replace("=\n", ""), '=');
+    const QRegularExpressionMatch charset = QRegularExpression(QStringLiteral("charset=\"?([^;\"\\s]+)"))
+                                                .match(QString::fromLatin1(mail.headers.value("content-type")));
+    mail.body = decodeCharset(charset.hasMatch() ? charset.captured(1).toLatin1() : QByteArray("none"), body);
+    return mail;
+}
+
 } // namespace
 
 // The mail script of a form: its text, and what it does when PHP runs it beside the include
@@ -46,11 +109,17 @@ private slots:
     void labelsOfThePagesFirstLanguage();
     void runs_data();
     void runs();
+    void refusals_data();
+    void refusals();
+    void mailKeepsEveryLetter_data();
+    void mailKeepsEveryLetter();
 
 private:
-    // The site include as the publisher fills it, with the recording mail body.
-    bool writeInclude(const QString &folder);
-    PhpRun run(const QString &folder, const QString &script, const QMap<QString, QString> &post);
+    // The site include as the publisher fills it, by default with the recording mail body.
+    bool writeInclude(const QString &folder, const std::function<void(SitePublicationSettings &)> &change = {});
+    // Runs the script as the web server would for a request of that method with those fields.
+    PhpRun run(const QString &folder, const QString &script, const QVariantMap &post,
+               const QString &method = QStringLiteral("POST"), const QStringList &settings = {});
 
     QString php;
     std::unique_ptr<PublisherFixture> publication;
@@ -67,8 +136,17 @@ void TestFormPostScriptFile::initTestCase()
     }));
 }
 
-bool TestFormPostScriptFile::writeInclude(const QString &folder)
+bool TestFormPostScriptFile::writeInclude(const QString &folder,
+                                          const std::function<void(SitePublicationSettings &)> &change)
 {
+    if (!publication->configure([&change](SitePublicationSettings &settings) {
+            settings.sql_settings.enabled = false;
+            settings.use_custom_mail_function = true;
+            settings.custom_mail_function = kRecordingMail;
+            if (change)
+                change(settings);
+        }))
+        return false;
     const QString shipped = QStringLiteral(
         QV_SOURCE_DIR "/data/datas/resources_project/file_resources/tessaline_private/php/connexion.inc.php");
     const QString work = publication->workPath() + QStringLiteral("tessaline_private/connexion.inc.php");
@@ -84,19 +162,22 @@ bool TestFormPostScriptFile::writeInclude(const QString &folder)
     return writeFileBytes(folder + QStringLiteral("/tessaline_private/connexion.inc.php"), include.toUtf8());
 }
 
-PhpRun TestFormPostScriptFile::run(const QString &folder, const QString &script, const QMap<QString, QString> &post)
+PhpRun TestFormPostScriptFile::run(const QString &folder, const QString &script, const QVariantMap &post,
+                                   const QString &method, const QStringList &settings)
 {
-    QVariantMap values;
-    for (auto it = post.cbegin(); it != post.cend(); ++it)
-        values.insert(it.key(), it.value());
-    writeFileBytes(folder + QStringLiteral("/post.json"), QJsonDocument::fromVariant(values).toJson());
-    writeFileBytes(folder + QStringLiteral("/prepend.php"),
-                   "<?php $_POST = json_decode(file_get_contents(__DIR__.'/post.json'), true);\n");
+    writeFileBytes(folder + QStringLiteral("/post.json"), QJsonDocument::fromVariant(post).toJson());
+    QByteArray prepend = "<?php $_POST = json_decode(file_get_contents(__DIR__.'/post.json'), true);\n";
+    if (!method.isEmpty())
+        prepend += "$_SERVER['REQUEST_METHOD'] = '" + method.toLatin1() + "';\n";
+    writeFileBytes(folder + QStringLiteral("/prepend.php"), prepend);
+    QStringList arguments{QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
+                          QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                          QStringLiteral("auto_prepend_file=") + folder + QStringLiteral("/prepend.php")};
+    for (const QString &setting : settings)
+        arguments << QStringLiteral("-d") << setting;
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.start(php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
-                        QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
-                        QStringLiteral("auto_prepend_file=") + folder + QStringLiteral("/prepend.php"), script});
+    process.start(php, arguments << script);
     PhpRun result;
     if (!process.waitForFinished(20000)) {
         process.kill();
@@ -211,20 +292,27 @@ void TestFormPostScriptFile::runs_data()
     QTest::addColumn<QStringList>("mail");
 
     const QString mailText = QStringLiteral("Contact\n\nName\nAnn\n\nChoice\nB\n\nHello\n\n");
+    const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
+    // The mail function gets the list as mail() takes it, every address checked.
     QTest::newRow("sender is the first address")
-        << "a@x.org,;b@y.org" << "From the site" << "Contact" << false << "BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP"
-        << QStringList{"a@x.org", "a@x.org,;b@y.org", "From the site", mailText};
-    // The whole list is then the sender, which the site's mail function refuses.
-    QTest::newRow("comma alone") << "a@x.org,b@y.org" << "T" << "Contact" << false
-                                 << "BEGIN_DV_PHP=1\nerror_string=\nEND_DV_PHP" << QStringList();
+        << "a@x.org,;b@y.org" << "From the site" << "Contact" << false << sent
+        << QStringList{"a@x.org", "a@x.org, b@y.org", "From the site", mailText};
+    QTest::newRow("two addresses separated by a comma")
+        << "owner@example.org,copy@example.org" << "T" << "Contact" << false << sent
+        << QStringList{"owner@example.org", "owner@example.org, copy@example.org", "T", mailText};
+    QTest::newRow("semicolons and blanks")
+        << " owner@example.org ; copy@example.org ;" << "T" << "Contact" << false << sent
+        << QStringList{"owner@example.org", "owner@example.org, copy@example.org", "T", mailText};
+    QTest::newRow("one address of the list is not one")
+        << "owner@example.org,not an address" << "T" << "Contact" << false
+        << "BEGIN_DV_PHP=1\nrefused=address\nEND_DV_PHP" << QStringList();
     QTest::newRow("mail fails") << "a@x.org" << "T" << "Contact" << true
                                 << "BEGIN_DV_PHP=1\nerror_string=\nEND_DV_PHP"
                                 << QStringList{"a@x.org", "a@x.org", "T", mailText};
     QTest::newRow("no address") << "" << "T" << "Contact" << false << "BEGIN_DV_PHP=1\nEND_DV_PHP" << QStringList();
     QTest::newRow("texts reach the mail as typed")
-        << "o$k@x.org,;b@y.org" << "Re: \"q\" \\n $t {${x}}" << "Say \"hi\" \\ $name {${x}}" << false
-        << "BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP"
-        << QStringList{"o$k@x.org", "o$k@x.org,;b@y.org", "Re: 'q' \\n $t {${x}}",
+        << "o$k@x.org,;b@y.org" << "Re: \"q\" \\n $t {${x}}" << "Say \"hi\" \\ $name {${x}}" << false << sent
+        << QStringList{"o$k@x.org", "o$k@x.org, b@y.org", "Re: 'q' \\n $t {${x}}",
                        QStringLiteral("Say 'hi' \\ $name {${x}}\n\nName\nAnn\n\nChoice\nB\n\nHello\n\n")};
 }
 
@@ -243,6 +331,7 @@ void TestFormPostScriptFile::runs()
     site.addField(FieldEditText, QStringLiteral("Name"));
     site.addField(FieldList, QStringLiteral("Choice"));
     site.addField(FieldTextArea, QString());
+    site.data.form_items[1].is_mandatory = true;
     site.data.form_email = email;
     site.data.form_email_title = title;
     site.data.writeFlashVersion(&site.context, 0);
@@ -261,10 +350,128 @@ void TestFormPostScriptFile::runs()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(QString::fromUtf8(result.out), reply);
     const QByteArray recorded = fileBytes(folder + QStringLiteral("mail.json"));
-    QStringList sent;
+    QStringList recordedMail;
     for (const QJsonValue &value : QJsonDocument::fromJson(recorded).array())
-        sent.append(value.toString());
-    QCOMPARE(sent, mail);
+        recordedMail.append(value.toString());
+    QCOMPARE(recordedMail, mail);
+}
+
+void TestFormPostScriptFile::refusals_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantMap>("post");
+    QTest::addColumn<QString>("refused");
+    const QVariantMap complete{{"field1", "Ann"}, {"field2", "B"}, {"field3", "Hello"}};
+    QTest::newRow("a GET") << "GET" << QVariantMap() << "request";
+    QTest::newRow("a GET with the fields") << "GET" << complete << "request";
+    QTest::newRow("no request method") << "" << complete << "request";
+    QTest::newRow("a POST without fields") << "POST" << QVariantMap() << "request";
+    QTest::newRow("a POST of other fields") << "POST" << QVariantMap{{"name", "Ann"}, {"field9", "x"}} << "request";
+    QVariantMap missing = complete;
+    missing.remove(QStringLiteral("field3"));
+    QTest::newRow("one field missing") << "POST" << missing << "request";
+    QVariantMap array = complete;
+    array.insert(QStringLiteral("field2"), QStringList{"A", "B"});
+    QTest::newRow("a field posted as a list") << "POST" << array << "field2";
+    QVariantMap blank = complete;
+    blank.insert(QStringLiteral("field1"), QStringLiteral(" \n "));
+    QTest::newRow("the required field blank") << "POST" << blank << "field1";
+    QVariantMap optional = complete;
+    optional.insert(QStringLiteral("field3"), QString());
+    QTest::newRow("an optional field empty") << "POST" << optional << "";
+}
+
+// The script mails only a post of the form's own fields, with the required ones filled; anything
+// else is refused with its reason and sends nothing.
+void TestFormPostScriptFile::refusals()
+{
+    QFETCH(QString, method);
+    QFETCH(QVariantMap, post);
+    QFETCH(QString, refused);
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    site.addField(FieldLabel, QStringLiteral("Contact"));
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.addField(FieldList, QStringLiteral("Choice"));
+    site.addField(FieldTextArea, QString());
+    site.data.form_items[1].is_mandatory = true;
+    site.data.form_email = QStringLiteral("owner@example.org");
+    site.data.writeFlashVersion(&site.context, 0);
+    const QString folder = site.site.request.WorkPath;
+    QVERIFY(writeInclude(folder));
+    const PhpRun result = run(folder, site.scriptPath(), post, method);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QCOMPARE(result.exitCode, 0);
+    if (refused.isEmpty()) {
+        QCOMPARE(QString::fromUtf8(result.out), QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP"));
+        QVERIFY(QFile::exists(folder + QStringLiteral("mail.json")));
+        return;
+    }
+    QCOMPARE(QString::fromUtf8(result.out), QStringLiteral("BEGIN_DV_PHP=1\nrefused=%1\nEND_DV_PHP").arg(refused));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("mail.json")));
+}
+
+void TestFormPostScriptFile::mailKeepsEveryLetter_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("charset");
+    const QString everyPlane = QStringLiteral("Zo\u00e9 \u20ac \U0001F600 \u041f\u0440\u0438\u0432\u0435\u0442");
+    QTest::newRow("UTF-8 site") << "utf8" << everyPlane << QByteArray("UTF-8");
+    // Latin-1 only when the text fits in it; otherwise UTF-8 rather than question marks.
+    QTest::newRow("Latin-1 site, letters beyond it") << "latin" << everyPlane << QByteArray("UTF-8");
+    QTest::newRow("Latin-1 site, Latin-1 letters") << "latin" << QStringLiteral("Zo\u00e9 \u00e0 l'\u00e9t\u00e9")
+                                                   << QByteArray("ISO-8859-1");
+}
+
+// A visitor's text and the mail title, sent by the site's own mail function to sendmail: the
+// mail read back as a mail reader reads it holds them letter for letter.
+void TestFormPostScriptFile::mailKeepsEveryLetter()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, charset);
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.addField(FieldTextArea, QString());
+    // A title long enough to take several encoded words.
+    const QString title = text + QStringLiteral(" \u00b7 ") + text + QStringLiteral(" \u00b7 ") + text;
+    site.data.form_email = QStringLiteral("owner@example.org");
+    site.data.form_email_title = title;
+    site.data.writeFlashVersion(&site.context, 0);
+    const QString folder = site.site.request.WorkPath;
+    QVERIFY(writeInclude(folder, [&encoding](SitePublicationSettings &settings) {
+        settings.use_custom_mail_function = false;
+        settings.mail_encoding = encoding;
+    }));
+    // Stands in for sendmail: keeps the message it is given.
+    const QString capture = folder + QStringLiteral("sendmail.sh");
+    QVERIFY(writeFileBytes(capture, "#!/bin/sh\ncat > \"$(dirname \"$0\")/sent.eml\"\n"));
+    QVERIFY(QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const PhpRun result = run(folder, site.scriptPath(),
+                              {{QStringLiteral("field0"), text}, {QStringLiteral("field1"), text + QLatin1Char('\n') + text}},
+                              QStringLiteral("POST"), {QStringLiteral("sendmail_path=") + capture});
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QCOMPARE(QString::fromUtf8(result.out), QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP"));
+
+    const QByteArray raw = fileBytes(folder + QStringLiteral("sent.eml"));
+    const ReadMail mail = readMail(raw);
+    QCOMPARE(mail.headers.value("mime-version"), QByteArray("1.0"));
+    QCOMPARE(mail.headers.value("content-type"), "text/plain; charset=" + charset);
+    QCOMPARE(mail.headers.value("to"), QByteArray("owner@example.org"));
+    QCOMPARE(mail.subject, title);
+    static const QRegularExpression word(QStringLiteral("=\\?[^?]+\\?[BQ]\\?[^?]*\\?="));
+    for (auto it = word.globalMatch(QString::fromLatin1(mail.headers.value("subject"))); it.hasNext();)
+        QVERIFY(it.next().capturedLength() <= 75);
+    QCOMPARE(mail.body, QStringLiteral("Name\n%1\n\n%1\n%1\n\n").arg(text));
+    // Nothing but ASCII in the message itself, and no header line a mail server would refuse.
+    for (const char byte : raw)
+        QVERIFY2(uchar(byte) < 128, raw.constData());
+    for (const QByteArray &line : raw.split('\n'))
+        QVERIFY2(line.size() <= 998, line.constData());
 }
 
 QTEST_MAIN(TestFormPostScriptFile)

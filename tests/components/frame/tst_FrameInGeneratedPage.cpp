@@ -110,7 +110,7 @@ void TestFrameInGeneratedPage::goldenPage()
                                 .arg(i + 1)
                                 .arg(QString::fromUtf8(written.value(i, "<none>")),
                                      QString::fromUtf8(expected.value(i, "<none>")))));
-    QVERIFY(bytes.contains("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300px\" HEIGHT=\"200px\" SRC=\""));
+    QVERIFY(bytes.contains("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300\" HEIGHT=\"200\" SRC=\""));
     QVERIFY(bytes.contains("<a name=\"anchor-abc\">&nbsp;</a>"));
     QVERIFY(bytes.contains("target=\"frm-news\""));
 }

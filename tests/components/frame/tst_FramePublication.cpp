@@ -67,7 +67,7 @@ void TestFramePublication::saveReopenPublish()
     const QStringList published = filesUnder(root);
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
-    QVERIFY2(page.contains("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300px\" HEIGHT=\"200px\" "
+    QVERIFY2(page.contains("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300\" HEIGHT=\"200\" "
                            "SRC=\"tessaline_files/docs/news.html\" scrolling=\"auto\"></IFRAME>"),
              page.constData());
     QVERIFY(page.contains("<a name=\"anchor-abc\">&nbsp;</a>"));

@@ -68,12 +68,12 @@ struct FrameSite
     VrenkDataFrame data;
 };
 
-const QString kNoSource = QStringLiteral("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300px\" HEIGHT=\"200px\" "
+const QString kNoSource = QStringLiteral("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300\" HEIGHT=\"200\" "
                                          "scrolling=\"auto\"></IFRAME>");
 
 QString withSource(const QString &address)
 {
-    return QStringLiteral("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300px\" HEIGHT=\"200px\" SRC=\"")
+    return QStringLiteral("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300\" HEIGHT=\"200\" SRC=\"")
            + address + QStringLiteral("\" scrolling=\"auto\"></IFRAME>");
 }
 

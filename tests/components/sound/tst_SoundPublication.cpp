@@ -64,7 +64,7 @@ void TestSoundPublication::saveReopenPublish()
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
     QVERIFY2(page.contains("<div id=\"kx-id-s1\""), page.constData());
     // The page file ends its lines with CR LF.
-    QVERIFY2(page.contains("<div style='width:291;height:26' id='flash-comp-s1'></div>\r\n"), page.constData());
+    QVERIFY2(page.contains("<div style='width:291px;height:26px' id='flash-comp-s1'></div>\r\n"), page.constData());
     QVERIFY2(page.contains("so.addVariable(\"vrenk_url\",\"tessaline_files/song.wav\");\r\n"
                            "so.addVariable(\"vrenk_options\",\"loop_play=1,\");\r\n"
                            "so.addVariable(\"default_volume\",\"55\");\r\n"),

@@ -76,7 +76,7 @@ void TestVideoPublication::saveReopenPublish()
     // The page file ends its lines with CR LF.
     const QByteArray player = (GeneratorSettings::onlineVideoServer(1) + QStringLiteral("/swf/k9")).toUtf8();
     QVERIFY2(page.contains("<param name='movie' value='" + player + "'>"), page.constData());
-    QVERIFY2(page.contains("<div style='width:321;height:241' id='flash-comp-v2'></div>\r\n"), page.constData());
+    QVERIFY2(page.contains("<div style='width:321px;height:241px' id='flash-comp-v2'></div>\r\n"), page.constData());
     QVERIFY2(page.contains("so.addVariable(\"kx_single_obj\",\"video\");\r\n"), page.constData());
     QVERIFY2(page.contains("so.addVariable(\"vrenk_url\",\"tessaline_files/clip.flv\");\r\n"
                            "so.addVariable(\"vrenk_options\",\"auto_startup=1,\");\r\n"

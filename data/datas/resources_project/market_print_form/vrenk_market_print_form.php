@@ -9,6 +9,12 @@ $KX_PAYPAL_EMAIL = $$KX_PAYPAL_EMAIL;
 $KX_SHOP_EMAIL = $$VRENK_MARKET_EMAIL;
 define('KX_PAYPAL_URL', 'https://www.paypal.com/cgi-bin/webscr');
 define('KX_MAX_LINES', 500);
+// Notifications asked from one address within the window; more are refused.
+define('KX_NOTIFY_BURST', 5);
+define('KX_NOTIFY_WINDOW', 600);
+// Order ids that got their buyer's copy are remembered this long, and at most this many.
+define('KX_NOTIFY_KEEP', 30 * 86400);
+define('KX_NOTIFY_IDS', 20000);
 
 function kx_h($text)
 {
@@ -54,10 +60,18 @@ function kx_amount($cents, $currency)
     return intdiv($cents, 100) . '.' . str_pad((string)($cents % 100), 2, '0', STR_PAD_LEFT);
 }
 
+// The checkout's rule, word for word: dot-separated words before the "@", host names after it.
+// Nothing else (no blank, comma or line break) can reach a mail header.
 function kx_valid_email($address)
 {
-    return is_string($address) && $address !== '' && !preg_match('/[\r\n]/', $address)
-        && filter_var($address, FILTER_VALIDATE_EMAIL) !== false;
+    if (!is_string($address) || strlen($address) > 254)
+        return false;
+    $at = strrpos($address, '@');
+    if ($at === false || $at > 64)
+        return false;
+    return preg_match('/^[A-Za-z0-9!#$%&\'*+\/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&\'*+\/=?^_`{|}~-]+)*'
+        . '@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+$/D',
+        $address) === 1;
 }
 
 // The texts of the site's message script of that language: ["key","text"] lines.
@@ -193,6 +207,65 @@ function kx_send_mail($to, $subject, $body, $replyTo)
     return mail($to, $encoded, $body, implode("\r\n", $headers));
 }
 
+// What the notifications sent lately, kept by the script: the order ids whose buyer got a copy,
+// and when each address asked. Kept in the site's private folder, or else in the server's
+// temporary folder; null when there is neither, and then no buyer gets a copy.
+function kx_notify_open()
+{
+    $handle = false;
+    foreach (array(__DIR__ . '/tessaline_private', sys_get_temp_dir()) as $folder) {
+        if (is_string($folder) && $folder !== '' && is_dir($folder) && is_writable($folder)) {
+            $handle = @fopen($folder . '/kx_market_notify_' . md5(__DIR__) . '.json', 'c+');
+            if ($handle !== false)
+                break;
+        }
+    }
+    if ($handle === false)
+        return null;
+    if (!flock($handle, LOCK_EX)) {
+        fclose($handle);
+        return null;
+    }
+    $data = json_decode((string)stream_get_contents($handle), true);
+    $now = time();
+    $ids = array();
+    $hits = array();
+    if (is_array($data) && isset($data['ids']) && is_array($data['ids'])) {
+        foreach ($data['ids'] as $id => $time) {
+            if (is_int($time) && $time > $now - KX_NOTIFY_KEEP)
+                $ids[(string)$id] = $time;
+        }
+    }
+    if (is_array($data) && isset($data['hits']) && is_array($data['hits'])) {
+        foreach ($data['hits'] as $client => $times) {
+            $recent = array();
+            foreach (is_array($times) ? $times : array() as $time) {
+                if (is_int($time) && $time > $now - KX_NOTIFY_WINDOW)
+                    $recent[] = $time;
+            }
+            if ($recent)
+                $hits[(string)$client] = $recent;
+        }
+    }
+    return array('handle' => $handle, 'ids' => $ids, 'hits' => $hits);
+}
+
+function kx_notify_close($counter)
+{
+    $ids = $counter['ids'];
+    if (count($ids) > KX_NOTIFY_IDS) {
+        asort($ids);
+        $ids = array_slice($ids, count($ids) - KX_NOTIFY_IDS, null, true);
+    }
+    $handle = $counter['handle'];
+    ftruncate($handle, 0);
+    rewind($handle);
+    fwrite($handle, json_encode(array('ids' => (object)$ids, 'hits' => (object)$counter['hits'])));
+    fflush($handle);
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
+
 // The order, as the cart posts it.
 $kx_id_order = kx_post('kx_id_order');
 if (!preg_match('/^[A-Za-z0-9-]{1,32}$/', $kx_id_order))
@@ -264,19 +337,33 @@ $kx_type_keys = array('check' => 'PRINT_FORM_TYPE_CHECK', 'wire' => 'PRINT_FORM_
 
 // The notification: sent by the cart's request only, never when the page is shown.
 if (kx_post('kx_notify') === '1') {
+    // Held until the mails have left, so that two requests for one order cannot both copy the buyer.
+    $counter = kx_notify_open();
+    $client = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+    if ($counter !== null) {
+        if (isset($counter['hits'][$client]) && count($counter['hits'][$client]) >= KX_NOTIFY_BURST) {
+            kx_notify_close($counter);
+            http_response_code(429);
+            header('Content-Type: text/plain; charset=UTF-8');
+            echo "Too many orders\n";
+            exit;
+        }
+        $counter['hits'][$client][] = time();
+    }
     $body = kx_plain_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $kx_id_order . "\n";
     $body .= kx_plain_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . kx_plain_tr($kx_type_keys[$kx_type_payment]) . "\n\n";
     foreach ($kx_lines as $line) {
         $body .= $line['quantity'] . ' x ' . $line['name'] . ($line['ref'] !== '' ? ' (' . $line['ref'] . ')' : '')
             . ' @ ' . kx_amount($line['price'], $kx_currency) . ' = ' . kx_amount($line['total'], $kx_currency) . "\n";
     }
+    // The labels the checkout showed, in the buyer's language.
     if ($kx_shipping > 0)
-        $body .= 'Shipping: ' . kx_amount($kx_shipping, $kx_currency) . "\n";
+        $body .= kx_plain_tr('Shipping amount') . ': ' . kx_amount($kx_shipping, $kx_currency) . "\n";
     if ($kx_tax > 0)
-        $body .= 'Tax: ' . kx_amount($kx_tax, $kx_currency) . "\n";
+        $body .= kx_plain_tr('Extra Tax') . ': ' . kx_amount($kx_tax, $kx_currency) . "\n";
     if ($kx_promotion > 0)
         $body .= kx_plain_tr('Promotion') . ': -' . kx_amount($kx_promotion, $kx_currency) . "\n";
-    $body .= 'Total: ' . kx_amount($kx_total, $kx_currency) . ' ' . $kx_currency . "\n\n";
+    $body .= kx_plain_tr('Total') . ': ' . kx_amount($kx_total, $kx_currency) . ' ' . $kx_currency . "\n\n";
     $body .= kx_buyer_text('Shipping information', $kx_shipping_buyer) . "\n";
     $body .= kx_buyer_text('Billing information', $kx_billing_buyer) . "\n";
     if ($kx_email_buyer !== '')
@@ -287,9 +374,15 @@ if (kx_post('kx_notify') === '1') {
     $sent = false;
     if (kx_valid_email($KX_NOTIFICATION_TO)) {
         $sent = kx_send_mail($KX_NOTIFICATION_TO, $subject, $body, $kx_email_buyer);
-        if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer))
+        // One copy per order: asked again, the order mails the shop, never the buyer twice.
+        if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer) && $counter !== null
+            && !isset($counter['ids'][$kx_id_order])) {
+            $counter['ids'][$kx_id_order] = time();
             kx_send_mail($kx_email_buyer, $subject, $body, '');
+        }
     }
+    if ($counter !== null)
+        kx_notify_close($counter);
     if (!$sent)
         http_response_code(500);
     header('Content-Type: text/plain; charset=UTF-8');
@@ -339,7 +432,7 @@ if ($kx_comment !== '')
 
 header('Content-Type: text/html; charset=UTF-8');
 ?><!DOCTYPE html>
-<html>
+<html lang="<?php echo(kx_h(str_replace('_', '-', $KX_LANG))); ?>">
 <head>
 <meta charset="utf-8">
 <title><?php echo($MAIN_TITLE); ?> <?php echo($ID_ORDER); ?></title>

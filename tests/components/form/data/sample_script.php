@@ -37,6 +37,25 @@ default:
 }
 setError('');
 set_error_handler('myErrorHandler');
+function kx_form_refuse($what)
+{
+http_response_code(400);
+echo "BEGIN_DV_PHP="."1"."\n";
+echo "refused=".$what."\n";
+echo "END_DV_PHP";
+exit;
+}
+if (!isset($_SERVER['REQUEST_METHOD'])||$_SERVER['REQUEST_METHOD']!=='POST') kx_form_refuse('request');
+foreach (array(0=>false,1=>false,2=>false,3=>false,5=>false) as $i=>$required)
+{
+$k='field'.$i;
+if (!array_key_exists($k,$_POST)) kx_form_refuse('request');
+if (!is_string($_POST[$k])||($required&&trim($_POST[$k])==='')) kx_form_refuse($k);
+}
+$sender="owner@example.org";
+$destinataire="owner@example.org";
+foreach (preg_split('/[,;]/',$destinataire) as $address)
+if (trim($address)!==''&&filter_var(trim($address),FILTER_VALIDATE_EMAIL)===false) kx_form_refuse('address');
 echo "BEGIN_DV_PHP="."1"."\n";
 $text="";
 $text.= "Sample field 1\n".postParameter('field0')."\n\n";
@@ -45,8 +64,6 @@ $text.= "Sample field 3\n".postParameter('field2')."\n\n";
 $text.= "Sample field 4\n".postParameter('field3')."\n\n";
 $text.= "Sample field 5\n\n";
 $text.= postParameter('field5')."\n\n";
-$sender="owner@example.org";
-$destinataire="owner@example.org";
 $title="Sample mail title";
 if (is_kx_mail($sender, $destinataire, $title,$text))
 {

@@ -126,4 +126,11 @@ var CONST_KX_TR = [
 ["Post message successfully","Post message successfully"],
 ["Operation not allowed in preview mode","Operation not allowed in preview mode"],
 ["you have to configure SQL settings","you have to configure SQL settings"],
+["Error:Server refused the message","Error:Server refused the message"],
+["Error:Server refused the address","Error:Server refused the address"],
+["Error:Server refused the field %1","Error:Server refused the field %1"],
+["Error:Mail not sent","Error:Mail not sent"],
+["Error:Server refused the order (%1)","Error:Server refused the order (%1)"],
+["Error:Order notification not sent","Error:Order notification not sent"],
+["Error:Too many orders","Error:Too many orders"],
 ]

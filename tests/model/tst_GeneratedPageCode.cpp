@@ -1,0 +1,367 @@
+#include "model/GenerationFixture.h"
+
+#include "components/counter/CounterServices.h"
+#include "components/dynmenu/MenuSamples.h"
+#include "components/form/FormPage.h"
+#include "support/FileBytes.h"
+#include "support/FtpPublication.h"
+#include "support/HeadlessBrowser.h"
+
+#include "components/album/VrenkDataPhotoAlbum.h"
+#include "components/anchor/VrenkDataAnchor.h"
+#include "components/button/VrenkDataButton.h"
+#include "components/colorzone/VrenkDataColorZone.h"
+#include "components/counter/VrenkDataCounter.h"
+#include "components/flash/VrenkDataFlash.h"
+#include "components/frame/VrenkDataFrame.h"
+#include "components/html/VrenkDataHtml.h"
+#include "components/image/VrenkDataImage.h"
+#include "components/map/VrenkDataGoogleMap.h"
+#include "components/search/VrenkDataSearchEngine.h"
+#include "components/sound/VrenkDataSound.h"
+#include "components/text/VrenkDataText.h"
+#include "components/text/VrenkLanguageDataText.h"
+#include "components/video/VrenkDataVideo.h"
+#include "model/WebLibraries.h"
+#include "shop/MarketOptions.h"
+#include "shop/VrenkDataMarketPlace.h"
+#include "shop/VrenkLanguageDataMarketPlace.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+template<class Data>
+Data *place(WebPageData *page, const QString &unid, const QRect &rect)
+{
+    auto *data = new Data;
+    data->unid = unid;
+    data->geometry.pos = rect.topLeft();
+    data->geometry.size = rect.size();
+    data->geometry.z = page->components().size();
+    page->components().append(data);
+    return data;
+}
+
+// One component of every kind on the home page, with texts in English and French.
+void fillHome(WebPageData *home, const QStringList &languages)
+{
+    auto *text = place<VrenkDataText>(home, QStringLiteral("t1"), QRect(20, 20, 300, 60));
+    for (const QString &lang : languages)
+        text->getLanguageData(lang)->text = QStringLiteral("<vrenk_text_02>Every kind of component (") + lang + QLatin1Char(')');
+    place<VrenkDataImage>(home, QStringLiteral("i1"), QRect(340, 20, 80, 60))->roll_over.setImage(QStringLiteral("photo.png"));
+    auto *zone = place<VrenkDataColorZone>(home, QStringLiteral("z1"), QRect(440, 20, 100, 60));
+    zone->background.gradient.col1.setColor(QColor(QStringLiteral("#80c0ff")));
+    zone->background.gradient.col2.setColor(QColor(QStringLiteral("#204080")));
+    zone->background.gradient.has_gradient = true;
+    auto *button = place<VrenkDataButton>(home, QStringLiteral("b1"), QRect(560, 20, 120, 40));
+    for (const QString &lang : languages)
+        button->getLanguageData(lang)->label = QStringLiteral("Go ") + lang;
+    button->graphic_props.link.setExternalUrl(QStringLiteral("http://example.org/"));
+    // A pictogram and a shadow: the label's layer is placed inside the shadow's margin.
+    button->graphic_props.state_normal.picto = ImageReference(QStringLiteral("photo.png"));
+    button->graphic_props.has_shadow = true;
+    button->graphic_props.applySize(button->geometry.size);
+    auto *menu = place<VrenkDataDynMenu>(home, QStringLiteral("m1"), QRect(20, 100, 300, 30));
+    for (const QString &lang : languages)
+        fillXYZ(*menu, lang);
+    fillSampleForm(addForm(home, QStringLiteral("f1"), QPoint(20, 150)));
+    auto *frame = place<VrenkDataFrame>(home, QStringLiteral("fr1"), QRect(430, 150, 250, 150));
+    frame->frame_data.getLink()->setExternalUrl(QStringLiteral("inner.html"));
+    place<VrenkDataAnchor>(home, QStringLiteral("a1"), QRect(430, 320, 140, 35))->anchor_name = QStringLiteral("here");
+    auto *album = place<VrenkDataPhotoAlbum>(home, QStringLiteral("al1"), QRect(20, 470, 300, 200));
+    album->pageKey = home->fileName();
+    album->xml_definition.setFolder(album->outputFolderName());
+    auto *movie = place<VrenkDataFlash>(home, QStringLiteral("fl1"), QRect(430, 370, 160, 120));
+    movie->file.setLinkType(4);
+    movie->file.setUrl(QStringLiteral("intro.swf"));
+    auto *sound = place<VrenkDataSound>(home, QStringLiteral("s1"), QRect(340, 700, 290, 25));
+    sound->data.file.setLinkType(4);
+    sound->data.file.setUrl(QStringLiteral("song.wav"));
+    auto *video = place<VrenkDataVideo>(home, QStringLiteral("v1"), QRect(20, 700, 300, 200));
+    video->data.type = 1;
+    video->data.file.setLinkType(4);
+    video->data.file.setUrl(QStringLiteral("clip.mp4"));
+    place<VrenkDataVideo>(home, QStringLiteral("v2"), QRect(340, 750, 240, 150))->data.online_code =
+        QStringLiteral("<iframe width=\"425\" height=\"344\" src=\"inner.html\" frameborder=\"0\"></iframe>");
+    place<VrenkDataHtml>(home, QStringLiteral("h1"), QRect(600, 510, 120, 60))
+        ->html_data.setCode(QStringLiteral("<b>Custom</b> block"));
+    auto *counter = place<VrenkDataCounter>(home, QStringLiteral("c1"), QRect(600, 600, 88, 31));
+    counter->counter_data.setAspectCode(QStringLiteral("B"));
+    auto *search = place<VrenkDataSearchEngine>(home, QStringLiteral("se1"), QRect(20, 920, 260, 20));
+    search->button_width = 70;
+    for (const QString &lang : languages)
+        search->getLanguageData(lang)->label = QStringLiteral("Search");
+    place<VrenkDataGoogleMap>(home, QStringLiteral("g1"), QRect(600, 920, 100, 60));
+    auto *shop = place<VrenkDataMarketPlace>(home, QStringLiteral("sh1"), QRect(20, 960, 420, 260));
+    shop->pageKey = home->fileName();
+    VrenkDataMarketPlaceItem item;
+    item.price = 19.99;
+    item.code_product = QStringLiteral("P0");
+    shop->market_items.items.append(item);
+    for (const QString &lang : languages) {
+        MarketItemLanguageData texts;
+        texts.title = QStringLiteral("Tea ") + lang;
+        shop->languageData(lang)->items.append(texts);
+    }
+    shop->xml_definition.setFolder(shop->marketFolder());
+    shop->refreshDefinitionScript();
+}
+
+bool publishToFolder(GenerationFixture &site, const QString &folder, QString *error)
+{
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.type_publication = 1;
+    settings.local_path = folder;
+    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+    settings.sql_settings.enabled = false;
+    if (!site.request.webSpace.build(QStringLiteral("tester"), settings)
+        || !site.request.webSpace.getSite(0, site.request.webSite)) {
+        *error = QStringLiteral("the web space could not be built");
+        return false;
+    }
+    PublisherThread thread(nullptr, &site.request);
+    bool finished = false;
+    bool ok = false;
+    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
+        ok = success;
+        finished = true;
+    });
+    if (!thread.startPublisher()) {
+        *error = QStringLiteral("the publisher did not start");
+        return false;
+    }
+    if (!waitUntil([&] { return finished && thread.isFinished(); }, 60000)) {
+        *error = QStringLiteral("the publication did not end in time");
+        return false;
+    }
+    if (!ok)
+        *error = thread.getLastErrorText();
+    return ok;
+}
+
+// The text around a place, for a failure's message.
+QString around(const QString &text, qsizetype at)
+{
+    return text.mid(qMax<qsizetype>(0, at - 80), 200);
+}
+
+// Lengths that CSS takes only with a unit (line-height, which takes a bare number, is not one).
+bool isLengthProperty(const QString &name)
+{
+    static const QRegularExpression lengths(QStringLiteral(
+        "^(width|height|min-width|min-height|max-width|max-height|left|top|right|bottom|margin(-\\w+)?|"
+        "padding(-\\w+)?|font-size|border(-\\w+)?-width|border-radius|text-indent|letter-spacing|word-spacing)$"));
+    return lengths.match(name).hasMatch();
+}
+
+// Every CSS length written without its unit: in style attributes (also those inside script
+// strings) and in style elements.
+QStringList unitlessLengths(const QString &page)
+{
+    QStringList faults;
+    const auto check = [&](const QString &declarations, qsizetype at) {
+        for (const QString &declaration : declarations.split(QRegularExpression(QStringLiteral("[;{}]")))) {
+            const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
+            if (colon < 0 || !isLengthProperty(declaration.left(colon).trimmed().toLower()))
+                continue;
+            static const QRegularExpression bare(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+            for (const QString &token : declaration.mid(colon + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString value = token.trimmed().remove(QStringLiteral("!important"));
+                if (bare.match(value).hasMatch() && value.toDouble() != 0)
+                    faults << declaration.trimmed() + QStringLiteral("  in  ") + around(page, at);
+            }
+        }
+    };
+    static const QRegularExpression attribute(QStringLiteral("\\bstyle\\s*=\\s*\\\\?([\"'])(.*?)\\\\?\\1"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (auto it = attribute.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        check(match.captured(2), match.capturedStart());
+    }
+    static const QRegularExpression element(QStringLiteral("<style[^>]*>(.*?)</style>"),
+                                            QRegularExpression::CaseInsensitiveOption
+                                                | QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = element.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        check(match.captured(1), match.capturedStart());
+    }
+    return faults;
+}
+
+// Attributes that HTML reads as a whole number, written with anything else (a unit, say); the
+// pages' HTML 4.01 also takes a percentage for a width or a height.
+QStringList numbersWithUnits(const QString &page)
+{
+    QStringList faults;
+    static const QRegularExpression tag(QStringLiteral("<(iframe|img|canvas|video|audio|embed|object|input|textarea|"
+                                                       "select|table|td|th)\\b([^<>]*)>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numeric(
+        QStringLiteral("\\b(width|height|border|frameborder|maxlength|size|rows|cols|colspan|rowspan|hspace|vspace|"
+                       "cellpadding|cellspacing)\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression whole(QStringLiteral("^\\d+%?$"));
+    for (auto it = tag.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        for (auto at = numeric.globalMatch(match.captured(2)); at.hasNext();) {
+            const QRegularExpressionMatch attribute = at.next();
+            QString value = attribute.captured(2);
+            if (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\'')))
+                value = value.mid(1, value.size() - 2);
+            if (!whole.match(value).hasMatch())
+                faults << attribute.captured(0) + QStringLiteral("  in  ") + around(page, match.capturedStart());
+        }
+    }
+    return faults;
+}
+
+// Two attributes with nothing between them: a quoted value directly followed by the next name.
+QStringList joinedAttributes(const QString &page)
+{
+    QStringList faults;
+    static const QRegularExpression tag(QStringLiteral("<[A-Za-z][^<>]*>"));
+    static const QRegularExpression joined(QStringLiteral("\\s[A-Za-z][\\w:-]*\\s*=\\s*(\"[^\"]*\"|'[^']*')[A-Za-z]"));
+    for (auto it = tag.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QRegularExpressionMatch fault = joined.match(match.captured(0));
+        if (fault.hasMatch())
+            faults << fault.captured(0) + QStringLiteral("  in  ") + around(page, match.capturedStart());
+    }
+    return faults;
+}
+
+} // namespace
+
+// The page code that a site of every component kind is published with: valid lengths,
+// attributes and languages, as a browser reads it in any mode.
+class TestGeneratedPageCode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pages_data();
+    void pages();
+    void screenshots();
+
+private:
+    QString m_previousFolder;
+    std::unique_ptr<CounterServices> m_services;
+    std::unique_ptr<GenerationFixture> m_site;
+    QString m_target;
+};
+
+void TestGeneratedPageCode::initTestCase()
+{
+    m_previousFolder = QDir::currentPath();
+    // A counter service whose image the page shows; the site's library folder beside it.
+    m_services = std::make_unique<CounterServices>();
+    QVERIFY(m_services->linkBuildData());
+    QVERIFY(m_services->writeOne(QStringLiteral("custom"), QStringLiteral("A;B"), QStringLiteral("http://127.0.0.1:1/p"),
+                                 QStringLiteral("counter/($counter_aspect).png?u=($login)")));
+
+    m_site = std::make_unique<GenerationFixture>(1);
+    GenerationFixture &site = *m_site;
+    site.request.WorkPath = site.project.projectContext().distantPath();
+    const QStringList languages{QStringLiteral("en"), QStringLiteral("fr")};
+    site.project.multilanguage().setMultilanguage(true);
+    site.project.multilanguage().setLanguages(languages);
+    const QString images = site.project.projectContext().imagesPath();
+    QVERIFY(QDir().mkpath(images));
+    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    QImage photo(80, 60, QImage::Format_RGB32);
+    photo.fill(QColor(QStringLiteral("#c06030")));
+    QVERIFY(photo.save(images + QStringLiteral("photo.png")));
+    MarketOptions::load(&site.project);
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    home->multilanguage().setSupported(true);
+    fillHome(home, languages);
+    QVERIFY(home->save());
+    site.project.webLibraries()->update();
+
+    m_target = site.folder.path() + QStringLiteral("/target/");
+    QVERIFY(QDir().mkpath(m_target + QStringLiteral("counter")));
+    QString error;
+    QVERIFY2(publishToFolder(site, m_target, &error), qPrintable(error));
+    QImage counter(88, 31, QImage::Format_RGB32);
+    counter.fill(QColor(QStringLiteral("#208040")));
+    QVERIFY(counter.save(m_target + QStringLiteral("counter/B.png")));
+    QVERIFY(writeFileBytes(m_target + QStringLiteral("inner.html"),
+                           "<!DOCTYPE html><html lang=\"en\"><body style=\"background:#ffe0a0\">Inner page</body></html>"));
+}
+
+void TestGeneratedPageCode::cleanupTestCase()
+{
+    m_site.reset();
+    m_services.reset();
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestGeneratedPageCode::pages_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("first language") << "index.html" << "en";
+    QTest::newRow("second language") << "index_fr.html" << "fr";
+}
+
+void TestGeneratedPageCode::pages()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    const QString page = QString::fromUtf8(fileBytes(m_target + file));
+    QVERIFY2(!page.isEmpty(), qPrintable(filesUnder(m_target).join(QLatin1Char(','))));
+    // Every kind wrote its block.
+    for (const char *unid : {"t1", "i1", "z1", "b1", "m1", "f1", "fr1", "a1", "al1", "fl1", "s1", "v1", "v2", "h1",
+                             "c1", "se1", "sh1"})
+        QVERIFY2(page.contains(QStringLiteral("id=\"kx-id-%1\"").arg(QLatin1String(unid))), unid);
+    QVERIFY2(page.contains(QStringLiteral("<img border=0 style=")), "no counter image");
+
+    QStringList faults = unitlessLengths(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    faults = numbersWithUnits(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    faults = joinedAttributes(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QRegularExpressionMatch html = QRegularExpression(QStringLiteral("<html\\b([^>]*)>")).match(page);
+    QVERIFY(html.hasMatch());
+    QCOMPARE(html.captured(1), QStringLiteral(" lang=\"%1\"").arg(language));
+}
+
+void TestGeneratedPageCode::screenshots()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    LocalHttpServer server(m_target);
+    QVERIFY(server.start());
+    // For a person to compare across changes of the page code: the page must look the same.
+    QTemporaryDir profile;
+    const QString png = QDir::temp().filePath(QStringLiteral("generated_page_code.png"));
+    QFile::remove(png);
+    QProcess shot;
+    shot.start(HeadlessBrowser::program(),
+               {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                QStringLiteral("--hide-scrollbars"),
+                QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=760,1240"),
+                QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
+                server.url(QStringLiteral("index.html")).toString()});
+    QVERIFY(shot.waitForFinished(60000));
+    const QImage image(png);
+    QVERIFY2(!image.isNull(), qPrintable(png));
+    // The counter's image fills its 88 x 31 pixels, and no more.
+    const QColor green(QStringLiteral("#208040"));
+    QCOMPARE(image.pixelColor(600, 600), green);
+    QCOMPARE(image.pixelColor(600 + 87, 600 + 30), green);
+    QVERIFY(image.pixelColor(600 + 88, 600 + 15) != green);
+    QVERIFY(image.pixelColor(600 + 44, 600 + 31) != green);
+}
+
+QTEST_MAIN(TestGeneratedPageCode)
+#include "tst_GeneratedPageCode.moc"
