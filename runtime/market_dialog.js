@@ -136,9 +136,11 @@ function kx_dlgPaypalAmount(cents, currency) {
   return kx_dlgDecimal(cents);
 }
 
+// As the shop's pages show prices: the currency's decimals, then its symbol.
 function kx_dlgMoney(cents, settings) {
-  var symbol = kx_dlgPlain((settings || kx_dlgSettings()).currency_mnemonic);
-  return kx_dlgDecimal(cents) + (symbol ? ' ' + symbol : '');
+  var shop = settings || kx_dlgSettings();
+  var symbol = kx_dlgPlain(shop.currency_mnemonic);
+  return kx_dlgPaypalAmount(cents, kx_dlgPlain(shop.currency_code)) + (symbol ? ' ' + symbol : '');
 }
 
 // The amount of the highest threshold not above the value ([{v: threshold, p: amount}]).

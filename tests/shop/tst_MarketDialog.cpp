@@ -292,6 +292,7 @@ const TableCase kTables[] = {
     {"weight with the country's extra", "{shipping_type:2}", "[[100,3,0.7]]", "FR", "",
      "Sub total 3.00 €|Shipping amount 10.00 €|Total 13.00 €"},
     {"no shipping mode", "{shipping_type:0}", "[[1999,3],[1,1]]", "FR", "", "Sub total 59.98 €|Total 59.98 €"},
+    {"yen in whole units", "{shipping_type:0,currency_code:'JPY'}", "[[1999,3],[1,1]]", "FR", "", "Sub total 60 €|Total 60 €"},
     {"tax mode 0", "{tva_type:0}", "[[1999,3],[1,1]]", "FR", "", "Sub total 59.98 €|Total 59.98 €"},
     {"tax mode 1", "{tva_type:1}", "[[1999,3],[1,1]]", "FR", "",
      "Sub total 59.98 €|Tax included (20%) 10.00 €|Total 59.98 €"},
