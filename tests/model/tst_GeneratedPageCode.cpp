@@ -278,6 +278,11 @@ void TestGeneratedPageCode::initTestCase()
     QImage photo(80, 60, QImage::Format_RGB32);
     photo.fill(QColor(QStringLiteral("#c06030")));
     QVERIFY(photo.save(images + QStringLiteral("photo.png")));
+    // The media files the movie, sound and video blocks play: a page's files are published with it.
+    const QString files = site.project.projectContext().filesPath();
+    QVERIFY(QDir().mkpath(files));
+    for (const char *name : {"intro.swf", "song.wav", "clip.mp4"})
+        QVERIFY(writeFileBytes(files + QLatin1String(name), "media"));
     MarketOptions::load(&site.project);
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     home->multilanguage().setSupported(true);

@@ -614,11 +614,12 @@ when(function(){return typeof fr.KX_searchLookup=='function'&&typeof fr.CONST_KX
                          QStringLiteral("France"), QStringLiteral("Germany"), QStringLiteral("Ivory Coast")}));
     QCOMPARE(result.value(QStringLiteral("codes")).toArray(),
              QJsonArray({QStringLiteral("CI"), QStringLiteral("DE"), QStringLiteral("FR")}));
-    // Page B holds both words (3 + 2); the "all" hit on A opens A's French page; C has
-    // no French entry, so its URL takes the French file-name part.
+    // Page B holds both words (3 + 2); A's "all" and French entries open the same French page,
+    // so they make one hit (4 + 1); C has no French entry, so its URL takes the French
+    // file-name part.
     QCOMPARE(result.value(QStringLiteral("cake")).toArray(),
-             QJsonArray({QStringLiteral("b|fr 5 b_fr.html"), QStringLiteral("a|all 4 a_fr.html"),
-                         QStringLiteral("a|fr 1 a_fr.html"), QStringLiteral("c|all 1 c_fr.html")}));
+             QJsonArray({QStringLiteral("a|fr 5 a_fr.html"), QStringLiteral("b|fr 5 b_fr.html"),
+                         QStringLiteral("c|all 1 c_fr.html")}));
     QCOMPARE(result.value(QStringLiteral("summer")).toArray(),
              QJsonArray({QStringLiteral("b|fr 3 b_fr.html"), QStringLiteral("a|fr 1 a_fr.html")}));
     QCOMPARE(result.value(QStringLiteral("bread")).toArray(), QJsonArray({QStringLiteral("c|all 2 c_fr.html")}));

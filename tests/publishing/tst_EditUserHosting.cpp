@@ -1,4 +1,5 @@
 #include "publishing/EditUserHosting.h"
+#include "publishing/WebSpace.h"
 
 #include "model/GenerationFixture.h"
 
@@ -82,6 +83,10 @@ struct Session
             // A server of his own is needed for a manual configuration.
             if (child<QLineEdit>(*properties, "leGeneralManualHost")->text().isEmpty())
                 child<QLineEdit>(*properties, "leGeneralManualHost")->setText(QStringLiteral("ftp.typed.example"));
+            // And the address where visitors find the site.
+            auto *address = child<QLineEdit>(*properties, "leGeneralManualImposedUrl");
+            if (properties->settings().isCustomHost() && !WebSpace::isPublicAddress(address->text()))
+                address->setText(QStringLiteral("http://www.typed.example"));
             if (cancelTyped)
                 return QDialog::Rejected;
             // The user presses OK; after a refusal the user gives up.
@@ -188,6 +193,7 @@ void TestEditUserHosting::editUserHosting()
     QVERIFY(user);
     user->getCustomConnectionSettings().host_code = startHost;
     user->getCustomConnectionSettings().ftp_settings.host = QStringLiteral("ftp.before.example");
+    user->getCustomConnectionSettings().internet_adress = QStringLiteral("http://www.before.example");
     const SitePublicationSettings before = user->getCustomConnectionSettings();
 
     const QString otherFile = application->getUserFolder(QStringLiteral("Other")) + QStringLiteral("user.xml");
