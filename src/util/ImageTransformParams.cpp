@@ -93,6 +93,34 @@ bool saveImage(const QImage &image, const QString &path, const QString &format, 
     return true;
 }
 
+// The size a picture of the initial size is scaled to for the reference size (its area kept when
+// the ratio is) and for the target size (fitted inside it when the ratio is kept).
+QSize sizeForReference(const QSize &initial, const ImageTransformParams &params)
+{
+    // 64-bit products: pictures of more than 2^31 pixels must not wrap around.
+    const qint64 reference = qint64(params.referenceSize.width()) * params.referenceSize.height();
+    const qint64 pixels = qint64(initial.width()) * initial.height();
+    const double r = std::sqrt(double(reference) / double(pixels));
+    QSize size = params.referenceSize;
+    if (params.keepRatio)
+        size = QSize(int(initial.width() * r), int(initial.height() * r));
+    if (params.limitToOriginal && exceeds(initial, size))
+        size = initial;
+    return size;
+}
+
+QSize sizeForTarget(const QSize &initial, const ImageTransformParams &params)
+{
+    QSize size = params.targetSize;
+    if (params.keepRatio) {
+        size = initial;
+        fitSizeKeepingRatio(size, params.targetSize);
+    }
+    if (params.limitToOriginal && exceeds(initial, size))
+        size = initial;
+    return size;
+}
+
 } // namespace
 
 bool applyImageTransform(QImage &image, const ImageTransformParams &params)
@@ -102,29 +130,10 @@ bool applyImageTransform(QImage &image, const ImageTransformParams &params)
 
     const QSize initial = image.size();
 
-    if (isSet(params.referenceSize)) {
-        // 64-bit products: pictures of more than 2^31 pixels must not wrap around.
-        const qint64 reference = qint64(params.referenceSize.width()) * params.referenceSize.height();
-        const qint64 pixels = qint64(initial.width()) * initial.height();
-        const double r = std::sqrt(double(reference) / double(pixels));
-        QSize size = params.referenceSize;
-        if (params.keepRatio)
-            size = QSize(int(initial.width() * r), int(initial.height() * r));
-        if (params.limitToOriginal && exceeds(initial, size))
-            size = initial;
-        resizeRotateCrop(initial, size, image, params);
-    }
-
-    if (isSet(params.targetSize)) {
-        QSize size = params.targetSize;
-        if (params.keepRatio) {
-            size = initial;
-            fitSizeKeepingRatio(size, params.targetSize);
-        }
-        if (params.limitToOriginal && exceeds(initial, size))
-            size = initial;
-        resizeRotateCrop(initial, size, image, params);
-    }
+    if (isSet(params.referenceSize))
+        resizeRotateCrop(initial, sizeForReference(initial, params), image, params);
+    if (isSet(params.targetSize))
+        resizeRotateCrop(initial, sizeForTarget(initial, params), image, params);
 
     if (params.outputPath.isEmpty())
         return true;
@@ -237,27 +246,10 @@ QSize transformedImageSize(const QSize &initial, const ImageTransformParams &par
     if (initial.isEmpty())
         return initial;
     QSize result = initial;
-    if (isSet(params.referenceSize)) {
-        const qint64 reference = qint64(params.referenceSize.width()) * params.referenceSize.height();
-        const qint64 pixels = qint64(initial.width()) * initial.height();
-        const double r = std::sqrt(double(reference) / double(pixels));
-        QSize size = params.referenceSize;
-        if (params.keepRatio)
-            size = QSize(int(initial.width() * r), int(initial.height() * r));
-        if (params.limitToOriginal && exceeds(initial, size))
-            size = initial;
-        result = resizedRotatedCroppedSize(size, params);
-    }
-    if (isSet(params.targetSize)) {
-        QSize size = params.targetSize;
-        if (params.keepRatio) {
-            size = initial;
-            fitSizeKeepingRatio(size, params.targetSize);
-        }
-        if (params.limitToOriginal && exceeds(initial, size))
-            size = initial;
-        result = resizedRotatedCroppedSize(size, params);
-    }
+    if (isSet(params.referenceSize))
+        result = resizedRotatedCroppedSize(sizeForReference(initial, params), params);
+    if (isSet(params.targetSize))
+        result = resizedRotatedCroppedSize(sizeForTarget(initial, params), params);
     return result;
 }
 

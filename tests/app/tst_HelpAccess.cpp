@@ -85,6 +85,7 @@ private:
     bool install(HelpCollection::Languages languages);
     // Runs the topic through a handler that waits for its page, then closes the window.
     bool runTopic(const QString &topic, const QUrl &expected, TopicRun &run);
+    void recordMessages(QStringList *messages);
 
     std::unique_ptr<TempHome> home;
     QTemporaryDir work;
@@ -315,18 +316,24 @@ void TestHelpAccess::closeAndDestroy()
     QVERIFY(!HelpWindow::isOpen());
 }
 
+// Every box the help opens from now on is answered OK, its text (or class) recorded.
+void TestHelpAccess::recordMessages(QStringList *messages)
+{
+    modal.reset();
+    modal = std::make_unique<ModalAnswers>([messages](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+            *messages << box->mainText();
+        else
+            *messages << QString::fromLatin1(dialog->metaObject()->className());
+        return int(QDialogButtonBox::Ok);
+    });
+}
+
 void TestHelpAccess::noCollection()
 {
     QVERIFY(QDir(work.filePath(QStringLiteral("datas/doc"))).removeRecursively());
     QStringList messages;
-    modal.reset();
-    modal = std::make_unique<ModalAnswers>([&](QDialog *dialog) {
-        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
-            messages << box->mainText();
-        else
-            messages << QString::fromLatin1(dialog->metaObject()->className());
-        return int(QDialogButtonBox::Ok);
-    });
+    recordMessages(&messages);
 
     openHelpWindow();
     QCOMPARE(messages, QStringList(QStringLiteral("The help system will not be available.")));
@@ -365,14 +372,7 @@ void TestHelpAccess::unreadableCollection()
     QVERIFY(QFile::remove(path));
     writeFileBytes(path, bytes);
     QStringList messages;
-    modal.reset();
-    modal = std::make_unique<ModalAnswers>([&](QDialog *dialog) {
-        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
-            messages << box->mainText();
-        else
-            messages << QString::fromLatin1(dialog->metaObject()->className());
-        return int(QDialogButtonBox::Ok);
-    });
+    recordMessages(&messages);
 
     openHelpWindow();
     QVERIFY(!showHelpTopic(QStringLiteral("intro")));

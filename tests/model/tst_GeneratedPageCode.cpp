@@ -113,35 +113,7 @@ void fillHome(WebPageData *home, const QStringList &languages)
 
 bool publishToFolder(GenerationFixture &site, const QString &folder, QString *error)
 {
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.type_publication = 1;
-    settings.local_path = folder;
-    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
-    settings.sql_settings.enabled = false;
-    if (!site.request.webSpace.build(QStringLiteral("tester"), settings)
-        || !site.request.webSpace.getSite(0, site.request.webSite)) {
-        *error = QStringLiteral("the web space could not be built");
-        return false;
-    }
-    PublisherThread thread(nullptr, &site.request);
-    bool finished = false;
-    bool ok = false;
-    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
-        ok = success;
-        finished = true;
-    });
-    if (!thread.startPublisher()) {
-        *error = QStringLiteral("the publisher did not start");
-        return false;
-    }
-    if (!waitUntil([&] { return finished && thread.isFinished(); }, 60000)) {
-        *error = QStringLiteral("the publication did not end in time");
-        return false;
-    }
-    if (!ok)
-        *error = thread.getLastErrorText();
-    return ok;
+    return publishRequest(site.request, localFolderSettings(folder), error);
 }
 
 // The text around a place, for a failure's message.

@@ -107,37 +107,7 @@ VrenkDataText *addText(WebPageData *page, const QString &unid, const QRect &rect
 // The site is published into a local folder, as a user publishing to a folder of his disk.
 bool publishToFolder(GenerationFixture &site, const QString &target, QString *error)
 {
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
-    settings.type_publication = 1;
-    settings.local_path = target;
-    if (!site.request.webSpace.build(QStringLiteral("tester"), settings)
-        || !site.request.webSpace.getSite(0, site.request.webSite)) {
-        *error = QStringLiteral("the web space could not be built");
-        return false;
-    }
-    PublisherThread thread(nullptr, &site.request);
-    bool finished = false;
-    bool ok = false;
-    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
-        ok = success;
-        finished = true;
-    });
-    if (!thread.startPublisher()) {
-        *error = QStringLiteral("the publisher did not start");
-        return false;
-    }
-    if (!waitUntil([&] { return finished && thread.isFinished(); }, 120000)) {
-        *error = QStringLiteral("the publication did not end in time");
-        return false;
-    }
-    if (!ok || thread.getStatus() != int(Publisher::Success)) {
-        *error = thread.getLastErrorText();
-        return false;
-    }
-    return true;
+    return publishRequest(site.request, localFolderSettings(target), error, nullptr, 120000);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Publishes a generation fixture's site to the FTP test server, as a component's publication tests do.
+// Publishes a generation fixture's site to the FTP test server or a local folder, as the publication tests do.
 #include "model/GenerationFixture.h"
 #include "support/FtpTestServer.h"
 
@@ -22,20 +22,12 @@ inline QStringList filesUnder(const QString &folder)
     return files;
 }
 
-// The site goes to the server's "www" folder through a custom FTP host; false with the reason when
+// Builds the web space of the settings and runs a publication to it; false with the reason when
 // the run does not end in success. With status given, a run that found nothing to send also
 // succeeds, and status tells which of the two it was.
-inline bool publishRequestToFtpTestServer(PublicationRequest &request, const FtpTestServer &server, QString *error,
-                                          int *status = nullptr)
+inline bool publishRequest(PublicationRequest &request, const SitePublicationSettings &settings, QString *error,
+                           int *status = nullptr, int timeoutMs = 60000)
 {
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-    settings.ftp_settings.port = server.port;
-    settings.ftp_settings.login = server.user;
-    settings.ftp_settings.password.setValue(server.password);
-    settings.ftp_settings.path = QStringLiteral("/www/");
-    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
     if (!request.webSpace.build(QStringLiteral("tester"), settings)
         || !request.webSpace.getSite(0, request.webSite)) {
         *error = QStringLiteral("the web space could not be built");
@@ -52,7 +44,7 @@ inline bool publishRequestToFtpTestServer(PublicationRequest &request, const Ftp
         *error = QStringLiteral("the publisher did not start");
         return false;
     }
-    if (!waitUntil([&] { return finished && thread.isFinished(); }, 60000)) {
+    if (!waitUntil([&] { return finished && thread.isFinished(); }, timeoutMs)) {
         *error = QStringLiteral("the publication did not end in time");
         return false;
     }
@@ -64,6 +56,33 @@ inline bool publishRequestToFtpTestServer(PublicationRequest &request, const Ftp
         return false;
     }
     return true;
+}
+
+// The site goes to the server's "www" folder through a custom FTP host.
+inline bool publishRequestToFtpTestServer(PublicationRequest &request, const FtpTestServer &server, QString *error,
+                                          int *status = nullptr)
+{
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
+    settings.ftp_settings.port = server.port;
+    settings.ftp_settings.login = server.user;
+    settings.ftp_settings.password.setValue(server.password);
+    settings.ftp_settings.path = QStringLiteral("/www/");
+    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+    return publishRequest(request, settings, error, status);
+}
+
+// The site goes into a local folder, as a user publishing to a folder of his disk.
+inline SitePublicationSettings localFolderSettings(const QString &folder)
+{
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.type_publication = 1;
+    settings.local_path = folder;
+    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+    settings.sql_settings.enabled = false;
+    return settings;
 }
 
 inline bool publishToFtpTestServer(GenerationFixture &site, const FtpTestServer &server, QString *error,

@@ -23,39 +23,10 @@ const QString kRecordingMail = QStringLiteral(
 // The site goes into a local folder, the include filled by the publisher with the recording mail body.
 bool publishToFolder(GenerationFixture &site, const QString &folder, QString *error)
 {
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.type_publication = 1;
-    settings.local_path = folder;
-    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
-    settings.sql_settings.enabled = false;
+    SitePublicationSettings settings = localFolderSettings(folder);
     settings.use_custom_mail_function = true;
     settings.custom_mail_function = kRecordingMail;
-    if (!site.request.webSpace.build(QStringLiteral("tester"), settings)
-        || !site.request.webSpace.getSite(0, site.request.webSite)) {
-        *error = QStringLiteral("the web space could not be built");
-        return false;
-    }
-    PublisherThread thread(nullptr, &site.request);
-    bool finished = false;
-    bool ok = false;
-    QObject::connect(&thread, &PublisherThread::publisherFinished, [&](bool success) {
-        ok = success;
-        finished = true;
-    });
-    if (!thread.startPublisher()) {
-        *error = QStringLiteral("the publisher did not start");
-        return false;
-    }
-    if (!waitUntil([&] { return finished && thread.isFinished(); }, 60000)) {
-        *error = QStringLiteral("the publication did not end in time");
-        return false;
-    }
-    if (!ok) {
-        *error = thread.getLastErrorText();
-        return false;
-    }
-    return true;
+    return publishRequest(site.request, settings, error);
 }
 
 // The visitor's steps, each waiting for the page's answer (or giving up after a while). Frame 0
