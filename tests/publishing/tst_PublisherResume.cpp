@@ -118,7 +118,7 @@ void TestPublisherResume::interruptions()
                 p->abort();
         });
     });
-    QVERIFY(!cut.ok);
+    QVERIFY2(!cut.ok, qPrintable(QStringLiteral("killed=%1 uploads=%2 console=%3").arg(killed).arg(cut.uploads.join(QLatin1Char(','))).arg(cut.console.join(QLatin1Char('|'))) + QStringLiteral(" LOG=") + fixture.server.log().join(QLatin1Char('|')).right(500)));
     QCOMPARE(killed, when == QLatin1String("session killed"));
     const bool serverFault = when == QLatin1String("server drop") || when == QLatin1String("session killed");
     QCOMPARE(cut.status, serverFault ? int(Publisher::Error) : int(Publisher::AbortByUser));

@@ -202,6 +202,9 @@ private:
             QStringLiteral("SystemLog ") + m_work + QStringLiteral("/proftpd.log"),
             QStringLiteral("LogFormat commands \"%m %J\""),
             QStringLiteral("ExtendedLog ") + m_work + QStringLiteral("/commands.log ALL commands"),
+            // Uploads at 16 MB/s, as from a fast line: a session killed while a large file goes
+            // up dies mid-transfer, never after a loopback copy that ended before the kill.
+            QStringLiteral("TransferRate STOR 16384"),
         };
         if (tls) {
             // Session reuse on data connections is ProFTPD's default requirement.
