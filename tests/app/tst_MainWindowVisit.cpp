@@ -10,6 +10,8 @@
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/UserSession.h"
+#include "shop/VrenkDataMarketPlace.h"
+#include "shop/VrenkLanguageDataMarketPlace.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
 #include "util/PreviewServer.h"
@@ -33,6 +35,9 @@
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -192,12 +197,15 @@ private slots:
     void visitWithoutPublicAddress_data();
     void visitWithoutPublicAddress();
     void previewInBrowser();
+    void previewShopCart();
 
 private:
     // A started window on a one-site web space (two sites with a local folder) holding the
-    // fixture site, its sites reached under address.
+    // fixture site, its sites reached under address; fixture, when given, changes the site's
+    // folder before the window opens it.
     std::unique_ptr<MainWindow> openSite(const QString &address, const QString &hostCode = QStringLiteral("custom"),
-                                         const QString &localFolder = QString());
+                                         const QString &localFolder = QString(),
+                                         const std::function<void(const QString &)> &fixture = {});
     // Where the window's preview server serves a file of the preview.
     static QString served(MainWindow *window, const QString &file);
     // The addresses the stub browser was started with, in order.
@@ -246,7 +254,8 @@ void tst_MainWindowVisit::cleanup()
 }
 
 std::unique_ptr<MainWindow> tst_MainWindowVisit::openSite(const QString &address, const QString &hostCode,
-                                                          const QString &localFolder)
+                                                          const QString &localFolder,
+                                                          const std::function<void(const QString &)> &fixture)
 {
     const QString user = QStringLiteral("visitor%1").arg(++users);
     UserSettings *settings = makeWebSpace(user, localFolder.isEmpty() ? 1 : 2, hostCode, address);
@@ -256,6 +265,8 @@ std::unique_ptr<MainWindow> tst_MainWindowVisit::openSite(const QString &address
         settings->save();
     }
     copyFixtureSite(siteFolder(user, 1));
+    if (fixture)
+        fixture(siteFolder(user, 1));
     answers.user = user;
     auto window = std::make_unique<MainWindow>();
     window->show();
@@ -709,6 +720,78 @@ void tst_MainWindowVisit::previewInBrowser()
     QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
     QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
     QVERIFY2(run.dom.contains(QLatin1String("<pre id=\"out\">http://127.0.0.1 true true</pre>")), qPrintable(run.dom.left(3000)));
+    window->close();
+}
+
+void tst_MainWindowVisit::previewShopCart()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    answers.realRuns = true;
+    // The site rendered in HTML only.
+    auto window = openSite(closedLocalAddress() + QStringLiteral("/"), QStringLiteral("custom"), QString(),
+                           [](const QString &folder) {
+                               const QString file = folder + QStringLiteral("web_project.xml");
+                               QByteArray xml = readFileBytes(file);
+                               QVERIFY(xml.contains("<has_web_rendering_flash val=\"true\"/>"));
+                               xml.replace("<has_web_rendering_flash val=\"true\"/>",
+                                           "<has_web_rendering_flash val=\"false\"/>");
+                               writeFileBytes(file, xml);
+                           });
+    QVERIFY(window->getView()->currentPage());
+    QCOMPARE(window->getView()->currentPage()->fileName(), QStringLiteral("Home.wpml"));
+    QVERIFY(!WebProject::currentProject()->generalSettings().hasWebRenderingFlash());
+
+    // A shop placed on the home page as the user places it: it comes with products.
+    auto *shop = dynamic_cast<VrenkDataMarketPlace *>(
+        window->getView()->addNewComponent(QStringLiteral("VrenkDataMarketPlace"), QStringLiteral("Add shop")));
+    QVERIFY(shop);
+    QVERIFY(shop->market_items.size() > 0);
+    const QString product = shop->languageData(window->getView()->getCurrentLangCode())->itemLanguageData(0).title;
+    QVERIFY(!product.isEmpty());
+    const QString id = shop->getHtmlId();
+
+    window->getForm()->actionTest_website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
+    QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, kSlowRun);
+    auto *server = window->findChild<PreviewServer *>();
+    QVERIFY(server);
+    const QString page = opened().first();
+    QCOMPARE(page, QStringLiteral("http://127.0.0.1:%1/index.html").arg(server->port()));
+
+    // A visitor opens the product, adds it to the cart, then opens the cart from the shop's link.
+    const QString preview = WebProject::currentProject()->projectContext().previewPath();
+    writeFileBytes(preview + QStringLiteral("probe.html"), QStringLiteral(R"(<!DOCTYPE html><html><body>
+<iframe id="f" src="index.html" style="width:900px;height:700px;border:0"></iframe><pre id="out"></pre>
+<script>
+function when(test,then){(function poll(){if(test())then();else setTimeout(poll,20)})()}
+window.addEventListener('load',function(){
+  var f=document.getElementById('f').contentWindow, d=f.document, id='%1';
+  var cells=function(){return d.querySelectorAll('#market-main-'+id+' .kx-market-cell')};
+  when(function(){var m=f.kx_global_market&&f.kx_global_market.markets[id];return m&&m.loaded&&cells().length>0},function(){
+    cells()[0].click();
+    d.querySelector('.kx-market-details .kx-market-add').click();
+    d.getElementById('market-cart-link-'+id).click();
+    when(function(){return d.querySelectorAll('.kx-mdlg-name').length>0},function(){
+      document.getElementById('out').textContent=JSON.stringify({
+        names:Array.prototype.map.call(d.querySelectorAll('.kx-mdlg-name'),function(e){return e.textContent}),
+        link:d.getElementById('market-cart-link-'+id).textContent,
+        cookie:/(?:^|; )kx_market_cart=/.test(d.cookie)});
+    });
+  });
+});</script></body></html>)").arg(id).toUtf8());
+    const HeadlessBrowser::Run run =
+        HeadlessBrowser::load(QUrl(page).resolved(QUrl(QStringLiteral("probe.html"))), 10000, kSlowRun, {}, true);
+    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
+    const QRegularExpressionMatch out = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
+    QVERIFY2(out.hasMatch() && !out.captured(1).isEmpty(), qPrintable(run.dom.left(3000)));
+    const QJsonObject result =
+        QJsonDocument::fromJson(out.captured(1).replace(QLatin1String("&amp;"), QLatin1String("&")).toUtf8()).object();
+    QCOMPARE(result.value(QStringLiteral("names")).toArray(), QJsonArray{product});
+    QVERIFY2(result.value(QStringLiteral("link")).toString().contains(QStringLiteral("(1)")),
+             qPrintable(result.value(QStringLiteral("link")).toString()));
+    QVERIFY(result.value(QStringLiteral("cookie")).toBool());
     window->close();
 }
 
