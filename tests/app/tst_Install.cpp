@@ -1,10 +1,16 @@
 #include "app/ProgramStartup.h"
 
+#include "support/ClosedPort.h"
 #include "support/FileBytes.h"
+#include "support/XwdImage.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +25,7 @@ private slots:
     void programFindsItsLibrary();
     void programFindsItsData();
     void desktopEntry();
+    void installedProgramStarts();
 
 private:
     QTemporaryDir top;
@@ -84,6 +91,149 @@ void TestInstall::desktopEntry()
     validate.start(QStringLiteral("desktop-file-validate"), {entry});
     QVERIFY(validate.waitForFinished(30000));
     QVERIFY2(validate.exitCode() == 0 && validate.readAll().trimmed().isEmpty(), qPrintable(entry));
+}
+
+namespace {
+
+int colourCount(const QImage &image, const QRect &area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+} // namespace
+
+void TestInstall::installedProgramStarts()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xwd = QStandardPaths::findExecutable(QStringLiteral("xwd"));
+    if (xvfb.isEmpty() || xwd.isEmpty())
+        QSKIP("Xvfb or xwd is not installed");
+    const QString program = prefix + QStringLiteral("/bin/quorvastelle");
+
+    // A first start: a home of its own, and a working folder that is neither the build's nor the prefix's.
+    QTemporaryDir home;
+    QTemporaryDir elsewhere;
+    QVERIFY(home.isValid() && elsewhere.isValid());
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The update check at start never leaves the machine.
+    QDir(home.path()).mkpath(QStringLiteral(".config/Dalvorinthe"));
+    QFile store(home.path() + QStringLiteral("/.config/Dalvorinthe/Quorvastelle.conf"));
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.write("[General]\nupdate_server=" + closedLocalAddress().toLatin1() + "\n");
+    store.close();
+
+    int display = 490 + int(QCoreApplication::applicationPid() % 100);
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
+           || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+        ++display;
+    const QString name = QStringLiteral(":%1").arg(display);
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(xvfb, {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-br")});
+    QVERIFY(server.waitForStarted(5000));
+    const auto stopServer = qScopeGuard([&] {
+        server.terminate();
+        if (!server.waitForFinished(5000)) {
+            server.kill();
+            server.waitForFinished(2000);
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 10000);
+
+    // Nothing in the environment leads to the build folder.
+    QProcessEnvironment environment;
+    const QProcessEnvironment inherited = QProcessEnvironment::systemEnvironment();
+    for (const QString &key : inherited.keys()) {
+        if (!inherited.value(key).contains(QLatin1String(QV_BUILD_DIR)))
+            environment.insert(key, inherited.value(key));
+    }
+    environment.insert(QStringLiteral("DISPLAY"), name);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // English, whatever the machine's language.
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setWorkingDirectory(elsewhere.path());
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start(program, {});
+    QVERIFY(editor.waitForStarted(5000));
+    const auto stopEditor = qScopeGuard([&] {
+        editor.terminate();
+        if (!editor.waitForFinished(5000)) {
+            editor.kill();
+            editor.waitForFinished(2000);
+        }
+    });
+
+    // It works in the installed data folder and loads its translations from there.
+    const QString proc = QStringLiteral("/proc/%1/").arg(editor.processId());
+    const QString data = QFileInfo(prefix + QStringLiteral("/share/quorvastelle")).canonicalFilePath();
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(proc + QStringLiteral("cwd")).symLinkTarget(), data, 10000);
+    auto mapped = [&proc] {
+        QFile maps(proc + QStringLiteral("maps"));
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(mapped().contains(data.toUtf8() + "/datas/languages/app_en.qm"), 10000);
+    QVERIFY(!mapped().contains(QByteArrayLiteral(QV_BUILD_DIR "/")));
+
+    // The first start asks for a web space. The chooser is found by its title, which comes from
+    // those translations; its window is dumped on its own, as a bare screen without window
+    // manager shows a modal window black in a dump of the whole screen.
+    auto dump = [&](const QStringList &which) {
+        QProcess shot;
+        shot.start(xwd, QStringList{QStringLiteral("-silent"), QStringLiteral("-display"), name} + which);
+        return shot.waitForFinished(5000) && shot.exitCode() == 0 ? shot.readAllStandardOutput() : QByteArray();
+    };
+    QByteArray chooserDump;
+    QImage chooser;
+    QImage previous;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        chooserDump = dump({QStringLiteral("-name"), QStringLiteral("Web spaces")});
+        chooser = readXwd(chooserDump);
+        if (!chooser.isNull() && chooser == previous && colourCount(chooser, chooser.rect()) > 16)
+            break;
+        previous = chooser;
+        QTest::qWait(300);
+    }
+    QVERIFY2(!chooser.isNull(), "no web space chooser on the screen");
+    QImage screen = readXwd(dump({QStringLiteral("-root")}));
+    QVERIFY(!screen.isNull());
+    QCOMPARE(editor.state(), QProcess::Running);
+
+    // The picture of the screen with the chooser where it stands.
+    const auto field = [&chooserDump](int index) { return qFromBigEndian<qint32>(chooserDump.constData() + index * 4); };
+    const QPoint place(field(22), field(23));
+    for (int y = 0; y < chooser.height(); ++y)
+        for (int x = 0; x < chooser.width(); ++x)
+            if (screen.rect().contains(place + QPoint(x, y)))
+                screen.setPixel(place + QPoint(x, y), chooser.pixel(x, y));
+    screen.save(QStringLiteral(QV_BUILD_DIR "/tests/installed_program_screenshot.png"));
+
+    // The main window behind, with its menu bar; the chooser drawn on its white page.
+    QVERIFY(colourCount(screen, QRect(0, 0, screen.width(), 120)) > 8);
+    QVERIFY(chooser.width() > 300 && chooser.height() > 200);
+    int white = 0;
+    const QRect page(chooser.width() / 2, 0, chooser.width() / 2, chooser.height() - 60);
+    for (int y = page.top(); y <= page.bottom(); ++y)
+        for (int x = page.left(); x <= page.right(); ++x)
+            white += chooser.pixel(x, y) == qRgb(255, 255, 255);
+    QVERIFY2(white > page.width() * page.height() / 2, "the web space chooser is not drawn");
+    QVERIFY(colourCount(chooser, page) > 8);
 }
 
 QTEST_MAIN(TestInstall)
