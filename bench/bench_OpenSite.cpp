@@ -17,9 +17,13 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QVector>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -70,6 +74,35 @@ double bareRead(const QString &folder, qint64 *bytes, int *files)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The files of the site's pages, by name.
+QMap<QString, QByteArray> pageFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> pages;
+    QDirIterator it(folder + QStringLiteral("web_pages"), QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            pages.insert(it.fileName(), file.readAll());
+    }
+    return pages;
+}
+
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// CPU time of the whole process, every thread; milliseconds.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -101,26 +134,49 @@ int main(int argc, char *argv[])
         std::printf("the window showed no page of the first site\n");
         return 1;
     }
+    const QString small = siteFolder(user, 1);
+    const auto shows = [&](const QString &root, const QString &page) {
+        return [&window, root, page] {
+            const WebPageData *shown = window.getView()->currentPage();
+            return shown && shown->fileName() == page && WebProject::currentProject()->projectContext().rootPath() == root;
+        };
+    };
+    const QString firstPage = window.getView()->currentPage()->fileName();
+    const QMap<QString, QByteArray> pagesBefore = pageFiles(big);
+
+    // Five rounds: back to the small site, then the big one timed; medians of the five.
+    constexpr int kRounds = 5;
     qint64 bytes = 0;
     int files = 0;
-    const double bare = bareRead(big, &bytes, &files);
+    QVector<double> bare;
+    QVector<double> opens;
+    QVector<double> cpu;
+    bool ok = true;
+    for (int round = 0; round < kRounds && ok; ++round) {
+        bare.append(bareRead(big, &bytes, &files));
+        if (round > 0)
+            ok = window.openWebSite(small, false, false) && QTest::qWaitFor(shows(small, firstPage), 20000);
+        const double cpuBefore = processCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        ok = ok && window.openWebSite(big, false, false) && QTest::qWaitFor(shows(big, QStringLiteral("Home.wpml")), 20000);
+        opens.append(double(timer.nsecsElapsed()) / 1e6);
+        cpu.append(processCpuMs() - cpuBefore);
+    }
+    const QMap<QString, QByteArray> pagesAfter = pageFiles(big);
+    int rewritten = 0;
+    for (auto it = pagesBefore.cbegin(); it != pagesBefore.cend(); ++it)
+        rewritten += pagesAfter.value(it.key()) != it.value() ? 1 : 0;
 
-    QElapsedTimer timer;
-    timer.start();
-    const bool opened = window.openWebSite(big, false, false);
-    const auto shown = [&] {
-        const WebPageData *page = window.getView()->currentPage();
-        return page && page->fileName() == QLatin1String("Home.wpml")
-               && WebProject::currentProject()->projectContext().rootPath() == big;
-    };
-    const bool ok = opened && QTest::qWaitFor(shown, 20000);
-    const double open = double(timer.nsecsElapsed()) / 1e6;
-
+    const double bareMedian = median(bare);
+    const double openMedian = median(opens);
     std::printf("site: %d pages in 2 languages, %d texts and %d pictures each; %d files, %lld bytes\n", kPageCount,
                 bench::kTextsPerPage, bench::kImagesPerPage, files, static_cast<long long>(bytes));
-    std::printf("bare read of the site's files:     %8.1f ms\n", bare);
-    std::printf("opening to the home page shown:    %8.1f ms  (%.1fx the bare read; target under 500 ms)\n", open,
-                bare > 0 ? open / bare : 0.0);
+    std::printf("bare read of the site's files:     %8.1f ms  (median of %d)\n", bareMedian, kRounds);
+    std::printf("opening to the home page shown:    %8.1f ms  (median of %d; %.1fx the bare read; target under 500 ms)\n",
+                openMedian, kRounds, bareMedian > 0 ? openMedian / bareMedian : 0.0);
+    std::printf("CPU time of the opening:           %8.1f ms  (median, all threads)\n", median(cpu));
+    std::printf("page files rewritten by opening:   %8d\n", rewritten);
     window.close();
     UserSession::instance().clear();
     WebProject::setCurrentProject(nullptr);

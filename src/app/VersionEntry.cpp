@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QStringList>
 
@@ -10,11 +11,8 @@ namespace {
 // Entries naming another platform are versions of another build.
 const char kPlatformCode[] = "linux";
 
-QString &installedNumberCache()
-{
-    static QString number;
-    return number;
-}
+// The number of this build, as the version file shipped with it states it.
+const char kProgramVersion[] = "0.1.0";
 
 } // namespace
 
@@ -73,13 +71,21 @@ bool readInstalledVersion(VersionEntry *entry)
     return false;
 }
 
+QString programVersionNumber()
+{
+    return QString::fromLatin1(kProgramVersion);
+}
+
 QString installedVersionNumber()
 {
-    QString &cache = installedNumberCache();
-    if (cache.isEmpty()) {
+    // The program knows its own number: a missing or damaged data folder must not make every
+    // site look as if another version had written it (that regenerates and resends the site).
+    static const QString number = [] {
         VersionEntry entry;
-        if (readInstalledVersion(&entry))
-            cache = entry.number;
-    }
-    return cache;
+        if (readInstalledVersion(&entry) && entry.number != QLatin1String(kProgramVersion))
+            qWarning().noquote() << "the installed version file states" << entry.number << "for program version"
+                                 << kProgramVersion;
+        return programVersionNumber();
+    }();
+    return number;
 }

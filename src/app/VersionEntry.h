@@ -36,5 +36,8 @@ public:
 
 // Copies the first applicable entry of the installed-version file into entry.
 bool readInstalledVersion(VersionEntry *entry);
-// The version number of the running installation; empty when it cannot be read.
+// The version number this program was built as.
+QString programVersionNumber();
+// The version number of the running installation: the program's own, whatever the data
+// folder holds (a version file that states another number is only warned about).
 QString installedVersionNumber();

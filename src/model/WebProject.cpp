@@ -919,7 +919,10 @@ bool WebProject::saveProject(QString *error)
 bool WebProject::updateToCurrentVersion()
 {
     bool changed = false;
-    if (m_versionUsed.isEmpty()) {
+    const QString running = installedVersionNumber();
+    // A site that stores no version predates the program keeping it and is regenerated once; an
+    // unknown running version never does that, or every open would rewrite and resend the site.
+    if (m_versionUsed.isEmpty() && !running.isEmpty()) {
         refreshWebSite();
         changed = true;
     }
@@ -944,8 +947,7 @@ bool WebProject::updateToCurrentVersion()
     }
     if (m_siteGlobalSettings && m_siteGlobalSettings->updateVersion())
         changed = true;
-    const QString running = installedVersionNumber();
-    if (m_versionUsed != running) {
+    if (!running.isEmpty() && m_versionUsed != running) {
         m_versionUsed = running;
         touchGeneratedFile(kCommonMessagesKey);
         changed = true;

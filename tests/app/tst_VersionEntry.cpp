@@ -13,6 +13,7 @@ private slots:
     void readsEntries();
     void rejectsOtherDocuments();
     void installedVersion();
+    void shippedFileStatesTheProgramVersion();
 };
 
 void TestVersionEntry::readsEntries_data()
@@ -73,7 +74,9 @@ void TestVersionEntry::installedVersion()
     entry.number = QStringLiteral("kept");
     QVERIFY(!readInstalledVersion(nullptr));
     QVERIFY(!readInstalledVersion(&entry));
-    QVERIFY(installedVersionNumber().isEmpty());
+    // Without a data folder the program still knows its version.
+    QCOMPARE(installedVersionNumber(), programVersionNumber());
+    QVERIFY(!programVersionNumber().isEmpty());
 
     const QString folder = QStringLiteral("datas/products/version_changes/");
     QVERIFY(QDir().mkpath(folder));
@@ -83,7 +86,6 @@ void TestVersionEntry::installedVersion()
                            "</OBJECT></version_list></tessaline_version>");
     QVERIFY(!readInstalledVersion(&entry));
     QCOMPARE(entry.number, QStringLiteral("kept"));
-    QVERIFY(installedVersionNumber().isEmpty());
 
     writeFileBytes(folder + QStringLiteral("tessaline3-version.xml"),
                            "<tessaline_version><version_list><OBJECT><os val=\"mac\"/><number val=\"3.4.0\"/>"
@@ -93,10 +95,19 @@ void TestVersionEntry::installedVersion()
     QVERIFY(entry.applies);
     QVERIFY(entry.auto_notification);
     QCOMPARE(entry.getNumber(), QStringLiteral("3.2.7"));
-    // The number as the file writes it, kept for the rest of the run.
-    QCOMPARE(installedVersionNumber(), QStringLiteral("3.02.7"));
-    QVERIFY(QFile::remove(folder + QStringLiteral("tessaline3-version.xml")));
-    QCOMPARE(installedVersionNumber(), QStringLiteral("3.02.7"));
+    // A file of another number does not change the program's own.
+    QCOMPARE(installedVersionNumber(), programVersionNumber());
+}
+
+void TestVersionEntry::shippedFileStatesTheProgramVersion()
+{
+    QFile file(QStringLiteral(QV_SOURCE_DIR "/data/datas/products/version_changes/tessaline3-version.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    VersionList list;
+    QVERIFY(list.read(file.readAll()));
+    QVERIFY(!list.version_list.isEmpty());
+    QVERIFY(list.version_list.first().applies);
+    QCOMPARE(list.version_list.first().number, programVersionNumber());
 }
 
 QTEST_GUILESS_MAIN(TestVersionEntry)
