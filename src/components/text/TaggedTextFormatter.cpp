@@ -116,46 +116,104 @@ void fitDocumentToBox(QTextDocument *document, const QSizeF &box, double margin,
     document->setPageSize(QSizeF(-1, innerHeight));
 }
 
-TaggedTextFormatter::TaggedTextFormatter(const QString &text)
-    : input(text)
+namespace {
+
+const TaggedTextRuns::Attributes &defaultAttributes()
 {
+    static const TaggedTextRuns::Attributes defaults = {
+        {QStringLiteral("f"), QStringLiteral("Arial")}, {QStringLiteral("s"), QStringLiteral("10")},
+        {QStringLiteral("a"), QStringLiteral("left")},  {QStringLiteral("c"), QStringLiteral("#000000")},
+        {QStringLiteral("b"), QStringLiteral("0")},     {QStringLiteral("i"), QStringLiteral("0")},
+        {QStringLiteral("u"), QStringLiteral("0")},     {QStringLiteral("y"), QStringLiteral("0")},
+        {QStringLiteral("as_lnk"), QString()},          {QStringLiteral("lnk"), QString()}};
+    return defaults;
 }
 
-QString TaggedTextFormatter::value(QStringView key) const
+qsizetype find(const TaggedTextRuns::Attributes &attributes, QStringView key)
 {
-    for (const auto &entry : state) {
-        if (entry.first == key)
-            return entry.second;
+    for (qsizetype i = 0; i < attributes.size(); ++i) {
+        if (attributes.at(i).first == key)
+            return i;
     }
-    return {};
+    return -1;
 }
 
-QString *TaggedTextFormatter::slot(QStringView key)
+// Digits, dots, digits: the size values a size rescale rewrites.
+bool isSizeNumber(QStringView value)
 {
-    for (auto &entry : state) {
-        if (entry.first == key)
-            return &entry.second;
+    qsizetype at = 0;
+    while (at < value.size() && value.at(at).unicode() >= '0' && value.at(at).unicode() <= '9')
+        ++at;
+    if (at == 0)
+        return false;
+    while (at < value.size() && value.at(at) == QLatin1Char('.'))
+        ++at;
+    while (at < value.size() && value.at(at).unicode() >= '0' && value.at(at).unicode() <= '9')
+        ++at;
+    return at == value.size();
+}
+
+} // namespace
+
+TaggedTextRuns::TaggedTextRuns(const QString &text)
+    : m_source(text)
+{
+    m_current = defaultAttributes();
+    const QString marker = currentTextFormatMarker();
+    if (!text.startsWith(marker))
+        return;
+    m_valid = true;
+    int pendingEmptyLines = 0;
+    const QStringView view(text);
+    qsizetype position = marker.size();
+    qsizetype separator;
+    do {
+        separator = text.indexOf(kLineSeparator, position);
+        const QStringView line = view.mid(position, separator < 0 ? view.size() - position : separator - position);
+        if (line.isEmpty()) {
+            ++pendingEmptyLines;
+        } else {
+            if (pendingEmptyLines > 0) {
+                m_steps.append({Kind::EmptyLines, pendingEmptyLines, snapshot(), QString()});
+                pendingEmptyLines = 0;
+            }
+            qsizetype runStart = 0;
+            for (;;) {
+                const qsizetype lt = line.indexOf(QLatin1Char('<'), runStart);
+                if (lt < 0)
+                    break;
+                const qsizetype gt = line.indexOf(QLatin1Char('>'), lt);
+                // A "<" without its ">" is damaged text: the rest of the line becomes the last run.
+                if (gt < 0)
+                    break;
+                if (lt > 0) {
+                    m_steps.append({Kind::Run, 0, snapshot(), line.mid(runStart, lt - runStart).toString()});
+                    endRun();
+                }
+                applyTag(line.mid(lt + 1, gt - lt - 1));
+                runStart = gt + 1;
+            }
+            m_steps.append({Kind::Run, 0, snapshot(), line.mid(runStart).toString()});
+            endRun();
+            m_steps.append({Kind::Line, 0, snapshot(), QString()});
+        }
+        position = separator + kLineSeparator.size();
+    } while (separator >= 0);
+    m_final = snapshot();
+    m_current.clear();
+}
+
+qsizetype TaggedTextRuns::snapshot()
+{
+    if (m_dirty) {
+        m_attributes.append(m_current);
+        m_sizeFromTag.append(m_currentSizeFromTag);
+        m_dirty = false;
     }
-    return nullptr;
+    return m_attributes.size() - 1;
 }
 
-QString TaggedTextFormatter::attributePair(const QString &key) const
-{
-    return key + QLatin1Char('=') + value(key) + QLatin1Char(' ');
-}
-
-QString TaggedTextFormatter::attributeList() const
-{
-    static const QString keys[] = {QStringLiteral("f"), QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("c"),
-                                   QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"), QStringLiteral("y")};
-    QString out;
-    out.reserve(64);
-    for (const QString &key : keys)
-        out += key % QLatin1Char('=') % value(key) % QLatin1Char(' ');
-    return out;
-}
-
-void TaggedTextFormatter::applyTag(QStringView body)
+void TaggedTextRuns::applyTag(QStringView body)
 {
     // Blank-separated key=value pairs, read in place.
     const qsizetype size = body.size();
@@ -173,80 +231,150 @@ void TaggedTextFormatter::applyTag(QStringView body)
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        QStringView v = part.mid(eq + 1);
+        const QStringView raw = part.mid(eq + 1);
+        QStringView v = raw;
         if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))
             v = v.mid(1, v.size() - 2);
         const QStringView key = part.left(eq);
-        if (QString *existing = slot(key)) {
-            // In place: a value of the run before keeps its buffer, unless it is still shared.
-            existing->resize(v.size());
-            std::copy(v.begin(), v.end(), existing->begin());
-        } else {
-            state.append({key.toString(), v.toString()});
+        if (key == u"s") {
+            // Only a number with a blank after it is rewritten when the sizes are rescaled.
+            const bool fromTag = end < size && isSizeNumber(raw);
+            if (fromTag)
+                ++m_sizeValueCount;
+            if (fromTag != m_currentSizeFromTag) {
+                m_currentSizeFromTag = fromTag;
+                m_dirty = true;
+            }
+        }
+        // Looked up without detaching: most tags repeat the values in force.
+        const qsizetype index = find(m_current, key);
+        if (index < 0) {
+            m_current.append({key.toString(), v.toString()});
+            m_dirty = true;
+        } else if (m_current.at(index).second != v) {
+            m_current[index].second = v.toString();
+            m_dirty = true;
         }
     }
 }
 
-void TaggedTextFormatter::endRun()
+void TaggedTextRuns::endRun()
 {
     for (QStringView key : {QStringView(u"lnk"), QStringView(u"as_lnk")}) {
-        if (QString *existing = slot(key))
-            *existing = QString();
-        else
-            state.append({key.toString(), QString()});
+        const qsizetype index = find(m_current, key);
+        if (index < 0) {
+            m_current.append({key.toString(), QString()});
+            m_dirty = true;
+        } else if (!m_current.at(index).second.isNull()) {
+            m_current[index].second = QString();
+            m_dirty = true;
+        }
     }
+}
+
+std::shared_ptr<const TaggedTextRuns>
+TaggedTextRuns::withMappedSizes(const std::function<QString(const QString &)> &map) const
+{
+    std::shared_ptr<TaggedTextRuns> mapped(new TaggedTextRuns);
+    mapped->m_source = m_source;
+    mapped->m_valid = m_valid;
+    mapped->m_steps = m_steps;
+    mapped->m_attributes = m_attributes;
+    mapped->m_sizeFromTag = m_sizeFromTag;
+    mapped->m_final = m_final;
+    mapped->m_sizeValueCount = m_sizeValueCount;
+    mapped->m_current.clear();
+    for (qsizetype i = 0; i < m_attributes.size(); ++i) {
+        if (!m_sizeFromTag.at(i))
+            continue;
+        const qsizetype index = find(m_attributes.at(i), u"s");
+        if (index >= 0)
+            mapped->m_attributes[i][index].second = map(m_attributes.at(i).at(index).second);
+    }
+    return mapped;
+}
+
+TaggedTextFormatter::TaggedTextFormatter(const QString &text)
+    : input(text)
+{
+}
+
+TaggedTextFormatter::TaggedTextFormatter(std::shared_ptr<const TaggedTextRuns> runs)
+    : m_runs(std::move(runs))
+{
+    if (m_runs)
+        input = m_runs->source();
+}
+
+QString TaggedTextFormatter::value(QStringView key) const
+{
+    return valueRef(key);
+}
+
+const QString &TaggedTextFormatter::valueRef(QStringView key) const
+{
+    static const QString none;
+    for (const auto &entry : state) {
+        if (entry.first == key)
+            return entry.second;
+    }
+    return none;
+}
+
+QString TaggedTextFormatter::attributePair(const QString &key) const
+{
+    return key + QLatin1Char('=') + value(key) + QLatin1Char(' ');
+}
+
+QString TaggedTextFormatter::attributeList() const
+{
+    static const QString keys[] = {QStringLiteral("f"), QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("c"),
+                                   QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"), QStringLiteral("y")};
+    QString out;
+    out.reserve(64);
+    for (const QString &key : keys)
+        out += key % QLatin1Char('=') % valueRef(key) % QLatin1Char(' ');
+    return out;
 }
 
 bool TaggedTextFormatter::convert()
 {
     output.clear();
-    state.clear();
     output += header();
-    state = {{QStringLiteral("f"), QStringLiteral("Arial")}, {QStringLiteral("s"), QStringLiteral("10")},
-             {QStringLiteral("a"), QStringLiteral("left")},  {QStringLiteral("c"), QStringLiteral("#000000")},
-             {QStringLiteral("b"), QStringLiteral("0")},     {QStringLiteral("i"), QStringLiteral("0")},
-             {QStringLiteral("u"), QStringLiteral("0")},     {QStringLiteral("y"), QStringLiteral("0")},
-             {QStringLiteral("as_lnk"), QString()},          {QStringLiteral("lnk"), QString()}};
-    const QString marker = currentTextFormatMarker();
-    if (!input.startsWith(marker))
+    if (!m_runs)
+        m_runs = std::make_shared<const TaggedTextRuns>(input);
+    const TaggedTextRuns &runs = *m_runs;
+    m_attributesIndex = -1;
+    if (!runs.isValid()) {
+        state = defaultAttributes();
         return false;
-    pendingEmptyLines = 0;
-    const QStringView text(input);
-    qsizetype position = marker.size();
-    qsizetype separator;
-    do {
-        separator = input.indexOf(kLineSeparator, position);
-        const QStringView line = text.mid(position, separator < 0 ? text.size() - position : separator - position);
-        if (line.isEmpty()) {
-            ++pendingEmptyLines;
-        } else {
-            if (pendingEmptyLines > 0) {
-                output += formatEmptyLines(pendingEmptyLines);
-                pendingEmptyLines = 0;
-            }
-            QString content;
-            qsizetype runStart = 0;
-            for (;;) {
-                const qsizetype lt = line.indexOf(QLatin1Char('<'), runStart);
-                if (lt < 0)
-                    break;
-                const qsizetype gt = line.indexOf(QLatin1Char('>'), lt);
-                // A "<" without its ">" is damaged text: the rest of the line becomes the last run.
-                if (gt < 0)
-                    break;
-                if (lt > 0) {
-                    content += formatRun(line.mid(runStart, lt - runStart).toString());
-                    endRun();
-                }
-                applyTag(line.mid(lt + 1, gt - lt - 1));
-                runStart = gt + 1;
-            }
-            content += formatRun(line.mid(runStart).toString());
-            endRun();
-            output += formatLine(content);
+    }
+    const auto select = [&](qsizetype index) {
+        if (index != m_attributesIndex) {
+            state = runs.attributes(index);
+            m_attributesIndex = index;
         }
-        position = separator + kLineSeparator.size();
-    } while (separator >= 0);
+    };
+    pendingEmptyLines = 0;
+    QString content;
+    for (const TaggedTextRuns::Step &step : runs.steps()) {
+        select(step.attributes);
+        switch (step.kind) {
+        case TaggedTextRuns::Kind::Run:
+            content += formatRun(step.text);
+            break;
+        case TaggedTextRuns::Kind::Line:
+            output += formatLine(content);
+            content.clear();
+            break;
+        case TaggedTextRuns::Kind::EmptyLines:
+            pendingEmptyLines = step.count;
+            output += formatEmptyLines(step.count);
+            pendingEmptyLines = 0;
+            break;
+        }
+    }
+    select(runs.finalAttributes());
     output += footer();
     return true;
 }
