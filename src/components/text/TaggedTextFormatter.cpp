@@ -155,65 +155,69 @@ bool isSizeNumber(QStringView value)
 
 } // namespace
 
-TaggedTextRuns::TaggedTextRuns(const QString &text)
-    : m_source(text)
+// Reads run-tagged text from the start, handing each run, line end and group of empty lines
+// to a sink with the attributes in force at that point.
+class TaggedTextReader
 {
-    m_current = defaultAttributes();
-    const QString marker = currentTextFormatMarker();
-    if (!text.startsWith(marker))
-        return;
-    m_valid = true;
-    int pendingEmptyLines = 0;
-    const QStringView view(text);
-    qsizetype position = marker.size();
-    qsizetype separator;
-    do {
-        separator = text.indexOf(kLineSeparator, position);
-        const QStringView line = view.mid(position, separator < 0 ? view.size() - position : separator - position);
-        if (line.isEmpty()) {
-            ++pendingEmptyLines;
-        } else {
-            if (pendingEmptyLines > 0) {
-                m_steps.append({Kind::EmptyLines, pendingEmptyLines, snapshot(), QString()});
-                pendingEmptyLines = 0;
-            }
-            qsizetype runStart = 0;
-            for (;;) {
-                const qsizetype lt = line.indexOf(QLatin1Char('<'), runStart);
-                if (lt < 0)
-                    break;
-                const qsizetype gt = line.indexOf(QLatin1Char('>'), lt);
-                // A "<" without its ">" is damaged text: the rest of the line becomes the last run.
-                if (gt < 0)
-                    break;
-                if (lt > 0) {
-                    m_steps.append({Kind::Run, 0, snapshot(), line.mid(runStart, lt - runStart).toString()});
-                    endRun();
+public:
+    TaggedTextRuns::Attributes current = defaultAttributes();
+    // Set at each change of the attributes; whoever keeps them clears it.
+    bool changed = true;
+    bool sizeFromTag = false;
+    qsizetype sizeValueCount = 0;
+
+    // sink(kind, count, text): false when the text is not run-tagged text.
+    template <typename Sink>
+    bool read(const QString &text, Sink sink)
+    {
+        const QString marker = currentTextFormatMarker();
+        if (!text.startsWith(marker))
+            return false;
+        int pendingEmptyLines = 0;
+        const QStringView view(text);
+        qsizetype position = marker.size();
+        qsizetype separator;
+        do {
+            separator = text.indexOf(kLineSeparator, position);
+            const QStringView line = view.mid(position, separator < 0 ? view.size() - position : separator - position);
+            if (line.isEmpty()) {
+                ++pendingEmptyLines;
+            } else {
+                if (pendingEmptyLines > 0) {
+                    sink(TaggedTextRuns::Kind::EmptyLines, pendingEmptyLines, QString());
+                    pendingEmptyLines = 0;
                 }
-                applyTag(line.mid(lt + 1, gt - lt - 1));
-                runStart = gt + 1;
+                qsizetype runStart = 0;
+                for (;;) {
+                    const qsizetype lt = line.indexOf(QLatin1Char('<'), runStart);
+                    if (lt < 0)
+                        break;
+                    const qsizetype gt = line.indexOf(QLatin1Char('>'), lt);
+                    // A "<" without its ">" is damaged text: the rest of the line becomes the last run.
+                    if (gt < 0)
+                        break;
+                    if (lt > 0) {
+                        sink(TaggedTextRuns::Kind::Run, 0, line.mid(runStart, lt - runStart).toString());
+                        endRun();
+                    }
+                    applyTag(line.mid(lt + 1, gt - lt - 1));
+                    runStart = gt + 1;
+                }
+                sink(TaggedTextRuns::Kind::Run, 0, line.mid(runStart).toString());
+                endRun();
+                sink(TaggedTextRuns::Kind::Line, 0, QString());
             }
-            m_steps.append({Kind::Run, 0, snapshot(), line.mid(runStart).toString()});
-            endRun();
-            m_steps.append({Kind::Line, 0, snapshot(), QString()});
-        }
-        position = separator + kLineSeparator.size();
-    } while (separator >= 0);
-    m_final = snapshot();
-    m_current.clear();
-}
-
-qsizetype TaggedTextRuns::snapshot()
-{
-    if (m_dirty) {
-        m_attributes.append(m_current);
-        m_sizeFromTag.append(m_currentSizeFromTag);
-        m_dirty = false;
+            position = separator + kLineSeparator.size();
+        } while (separator >= 0);
+        return true;
     }
-    return m_attributes.size() - 1;
-}
 
-void TaggedTextRuns::applyTag(QStringView body)
+private:
+    void applyTag(QStringView body);
+    void endRun();
+};
+
+void TaggedTextReader::applyTag(QStringView body)
 {
     // Blank-separated key=value pairs, read in place.
     const qsizetype size = body.size();
@@ -240,36 +244,56 @@ void TaggedTextRuns::applyTag(QStringView body)
             // Only a number with a blank after it is rewritten when the sizes are rescaled.
             const bool fromTag = end < size && isSizeNumber(raw);
             if (fromTag)
-                ++m_sizeValueCount;
-            if (fromTag != m_currentSizeFromTag) {
-                m_currentSizeFromTag = fromTag;
-                m_dirty = true;
+                ++sizeValueCount;
+            if (fromTag != sizeFromTag) {
+                sizeFromTag = fromTag;
+                changed = true;
             }
         }
         // Looked up without detaching: most tags repeat the values in force.
-        const qsizetype index = find(m_current, key);
+        const qsizetype index = find(current, key);
         if (index < 0) {
-            m_current.append({key.toString(), v.toString()});
-            m_dirty = true;
-        } else if (m_current.at(index).second != v) {
-            m_current[index].second = v.toString();
-            m_dirty = true;
+            current.append({key.toString(), v.toString()});
+            changed = true;
+        } else if (current.at(index).second != v) {
+            current[index].second = v.toString();
+            changed = true;
         }
     }
 }
 
-void TaggedTextRuns::endRun()
+void TaggedTextReader::endRun()
 {
     for (QStringView key : {QStringView(u"lnk"), QStringView(u"as_lnk")}) {
-        const qsizetype index = find(m_current, key);
+        const qsizetype index = find(current, key);
         if (index < 0) {
-            m_current.append({key.toString(), QString()});
-            m_dirty = true;
-        } else if (!m_current.at(index).second.isNull()) {
-            m_current[index].second = QString();
-            m_dirty = true;
+            current.append({key.toString(), QString()});
+            changed = true;
+        } else if (!current.at(index).second.isNull()) {
+            current[index].second = QString();
+            changed = true;
         }
     }
+}
+
+TaggedTextRuns::TaggedTextRuns(const QString &text)
+    : m_source(text)
+{
+    TaggedTextReader reader;
+    const auto snapshot = [&] {
+        if (reader.changed) {
+            m_attributes.append(reader.current);
+            m_sizeFromTag.append(reader.sizeFromTag);
+            reader.changed = false;
+        }
+        return m_attributes.size() - 1;
+    };
+    m_valid = reader.read(text, [&](Kind kind, int count, const QString &run) {
+        m_steps.append({kind, count, snapshot(), run});
+    });
+    if (m_valid)
+        m_final = snapshot();
+    m_sizeValueCount = reader.sizeValueCount;
 }
 
 std::shared_ptr<const TaggedTextRuns>
@@ -283,7 +307,6 @@ TaggedTextRuns::withMappedSizes(const std::function<QString(const QString &)> &m
     mapped->m_sizeFromTag = m_sizeFromTag;
     mapped->m_final = m_final;
     mapped->m_sizeValueCount = m_sizeValueCount;
-    mapped->m_current.clear();
     for (qsizetype i = 0; i < m_attributes.size(); ++i) {
         if (!m_sizeFromTag.at(i))
             continue;
@@ -314,7 +337,7 @@ QString TaggedTextFormatter::value(QStringView key) const
 const QString &TaggedTextFormatter::valueRef(QStringView key) const
 {
     static const QString none;
-    for (const auto &entry : state) {
+    for (const auto &entry : *m_inForce) {
         if (entry.first == key)
             return entry.second;
     }
@@ -337,44 +360,62 @@ QString TaggedTextFormatter::attributeList() const
     return out;
 }
 
+void TaggedTextFormatter::step(TaggedTextRuns::Kind kind, int count, const QString &text, QString &content)
+{
+    switch (kind) {
+    case TaggedTextRuns::Kind::Run:
+        content += formatRun(text);
+        break;
+    case TaggedTextRuns::Kind::Line:
+        output += formatLine(content);
+        content.clear();
+        break;
+    case TaggedTextRuns::Kind::EmptyLines:
+        pendingEmptyLines = count;
+        output += formatEmptyLines(count);
+        pendingEmptyLines = 0;
+        break;
+    }
+}
+
 bool TaggedTextFormatter::convert()
 {
     output.clear();
     output += header();
-    if (!m_runs)
-        m_runs = std::make_shared<const TaggedTextRuns>(input);
-    const TaggedTextRuns &runs = *m_runs;
     m_attributesIndex = -1;
-    if (!runs.isValid()) {
-        state = defaultAttributes();
-        return false;
-    }
-    const auto select = [&](qsizetype index) {
-        if (index != m_attributesIndex) {
-            state = runs.attributes(index);
-            m_attributesIndex = index;
-        }
-    };
     pendingEmptyLines = 0;
     QString content;
-    for (const TaggedTextRuns::Step &step : runs.steps()) {
-        select(step.attributes);
-        switch (step.kind) {
-        case TaggedTextRuns::Kind::Run:
-            content += formatRun(step.text);
-            break;
-        case TaggedTextRuns::Kind::Line:
-            output += formatLine(content);
-            content.clear();
-            break;
-        case TaggedTextRuns::Kind::EmptyLines:
-            pendingEmptyLines = step.count;
-            output += formatEmptyLines(step.count);
-            pendingEmptyLines = 0;
-            break;
-        }
+    if (!m_runs) {
+        // Read once and written as it is read.
+        TaggedTextReader reader;
+        m_inForce = &reader.current;
+        const bool valid = reader.read(input, [&](TaggedTextRuns::Kind kind, int count, const QString &text) {
+            if (reader.changed) {
+                ++m_attributesIndex;
+                reader.changed = false;
+            }
+            step(kind, count, text, content);
+        });
+        state = reader.current;
+        m_inForce = &state;
+        if (!valid)
+            return false;
+        output += footer();
+        return true;
     }
-    select(runs.finalAttributes());
+    const TaggedTextRuns &runs = *m_runs;
+    if (!runs.isValid()) {
+        state = defaultAttributes();
+        m_inForce = &state;
+        return false;
+    }
+    for (const TaggedTextRuns::Step &recorded : runs.steps()) {
+        m_attributesIndex = recorded.attributes;
+        m_inForce = &runs.attributes(recorded.attributes);
+        step(recorded.kind, recorded.count, recorded.text, content);
+    }
+    state = runs.attributes(runs.finalAttributes());
+    m_inForce = &state;
     output += footer();
     return true;
 }

@@ -50,10 +50,8 @@ public:
     std::shared_ptr<const TaggedTextRuns> withMappedSizes(const std::function<QString(const QString &)> &map) const;
 
 private:
+    friend class TaggedTextReader;
     TaggedTextRuns() = default;
-    void applyTag(QStringView body);
-    void endRun();
-    qsizetype snapshot();
 
     QString m_source;
     bool m_valid = false;
@@ -63,11 +61,6 @@ private:
     QList<bool> m_sizeFromTag;
     qsizetype m_final = 0;
     qsizetype m_sizeValueCount = 0;
-
-    // Reading state.
-    Attributes m_current;
-    bool m_currentSizeFromTag = false;
-    bool m_dirty = true;
 };
 
 // Walks run-tagged text and hands each run, line and group of empty lines to one output form.
@@ -100,12 +93,16 @@ protected:
     qsizetype attributesIndex() const { return m_attributesIndex; }
 
     QString input;
-    // The attributes in force.
+    // The attributes in force once the text is written.
     TaggedTextRuns::Attributes state;
     QString output;
     int pendingEmptyLines = 0;
 
 private:
+    void step(TaggedTextRuns::Kind kind, int count, const QString &text, QString &content);
+
     std::shared_ptr<const TaggedTextRuns> m_runs;
+    // The attributes in force while the text is written: those being read, or a recorded set.
+    const TaggedTextRuns::Attributes *m_inForce = &state;
     qsizetype m_attributesIndex = -1;
 };
