@@ -117,6 +117,8 @@ bool GenerationContext::open(const QString &pagePath, bool withData)
         return false;
     }
     m_dataText = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
+    // Room for the record of a page of some components, so it seldom moves as it grows.
+    m_dataText.reserve(32768);
     return true;
 }
 
@@ -130,6 +132,7 @@ bool GenerationContext::openHtmlVersion(const QString &path)
         return false;
     }
     m_htmlVersionText.clear();
+    m_htmlVersionText.reserve(32768);
     return true;
 }
 
@@ -291,8 +294,13 @@ void GenerationContext::replaceInHtmlVersion(const QString &before, const QStrin
 
 void GenerationContext::writeValueLine(const QString &name, QStringView valueText)
 {
-    // The same line as VersionedData::valueLine, appended in place.
-    m_dataText += QLatin1Char('<') % name % QLatin1String(" v=\"") % valueText % QLatin1String("\"/>\n");
+    // The same line as VersionedData::valueLine, appended in place. Piece by piece: adding a
+    // concatenation reserves the exact size, so every line would move the whole record.
+    m_dataText += QLatin1Char('<');
+    m_dataText += name;
+    m_dataText += QLatin1String(" v=\"");
+    m_dataText += valueText;
+    m_dataText += QLatin1String("\"/>\n");
 }
 
 void GenerationContext::writeString(const QString &name, const QString &value)

@@ -115,7 +115,7 @@ QString PageHtmlFormatter::formatRun(const QString &run)
     const QString &lnk = valueRef(u"lnk");
     const QString &style = cachedRunStyle(!lnk.isEmpty());
     QString out;
-    out.reserve(run.size() + style.size() + 40);
+    out.reserve(run.size() + style.size() + 192);
     if (!lnk.isEmpty()) {
         HyperLink link;
         link.setFromLinkCode(lnk);
@@ -208,7 +208,7 @@ QString FlashTextFormatter::formatRun(const QString &run)
         return {};
     static const char16_t *const keys[] = {u"f", u"s", u"a", u"c", u"b", u"i", u"u", u"y"};
     QString out;
-    out.reserve(run.size() + 96);
+    out.reserve(run.size() + 192);
     out += QLatin1Char('<');
     for (const char16_t *key : keys)
         out += QStringView(key) % QLatin1Char('=') % valueRef(QStringView(key)) % QLatin1Char(' ');
