@@ -381,6 +381,8 @@ void TaggedTextFormatter::step(TaggedTextRuns::Kind kind, int count, const QStri
 bool TaggedTextFormatter::convert()
 {
     output.clear();
+    // Every form is about as long as the text or a few times longer.
+    output.reserve(input.size() * 2 + 64);
     output += header();
     m_attributesIndex = -1;
     pendingEmptyLines = 0;
