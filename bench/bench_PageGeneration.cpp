@@ -11,12 +11,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+// The process's CPU time in milliseconds: file creation on a busy disk moves the wall time.
+double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 struct Measure
 {
     double generation = 0;
+    double generationCpu = 0;
     double bare = 0;
     qsizetype files = 0;
     qint64 bytes = 0;
@@ -42,10 +52,12 @@ Measure measureOnce(int pageCount, bool realComponents)
     }
 
     QElapsedTimer timer;
+    const double cpuStart = cpuMilliseconds();
     timer.start();
     for (WebPageData *page : std::as_const(pages))
         site.generate(page);
     measure.generation = double(timer.nsecsElapsed()) / 1e6;
+    measure.generationCpu = cpuMilliseconds() - cpuStart;
 
     // The same bytes written plainly, one file at a time.
     QList<QPair<QString, QByteArray>> files;
@@ -77,14 +89,15 @@ double report(const char *title, int pageCount, bool realComponents)
     for (int run = 0; run < runs; ++run) {
         measures.append(measureOnce(pageCount, realComponents));
         const Measure &m = measures.last();
-        std::printf("  run %d: generation %8.1f ms, bare write %7.1f ms, ratio %5.2fx\n", run + 1, m.generation, m.bare,
-                    m.ratio());
+        std::printf("  run %d: generation %8.1f ms (CPU %8.1f ms), bare write %7.1f ms, ratio %5.2fx\n", run + 1,
+                    m.generation, m.generationCpu, m.bare, m.ratio());
     }
     std::sort(measures.begin(), measures.end(), [](const Measure &a, const Measure &b) { return a.ratio() < b.ratio(); });
     const Measure &median = measures.at(runs / 2);
     std::printf("  pages: %d, files: %lld, bytes: %lld\n", pageCount, static_cast<long long>(median.files),
                 static_cast<long long>(median.bytes));
     std::printf("  median run: generation per page       %8.3f ms\n", median.generation / pageCount);
+    std::printf("              generation CPU per page   %8.3f ms\n", median.generationCpu / pageCount);
     std::printf("              bare QFile write per page %8.3f ms\n", median.bare / pageCount);
     std::printf("  generation / bare write (median of %d): %5.2fx\n", runs, median.ratio());
     return median.files == 3 * pageCount ? median.ratio() : -1.0;

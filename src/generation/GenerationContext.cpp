@@ -14,24 +14,38 @@
 
 #include <QCoreApplication>
 #include <QStringBuilder>
+#include <QStringEncoder>
 #include <QtMath>
 
 namespace {
 
 const QByteArray kCrLf("\r\n");
 
-// Line feeds to CR LF in one pass (QByteArray::replace moves the tail at each one).
-QByteArray withCrLf(const QByteArray &text)
+// UTF-8 with every line feed as CR LF, written in one pass into a buffer of the largest size.
+QByteArray utf8WithCrLf(const QString &text)
 {
-    const qsizetype feeds = text.count('\n');
-    if (feeds == 0)
-        return text;
-    QByteArray result(text.size() + feeds, Qt::Uninitialized);
-    char *out = result.data();
-    for (const char c : text) {
-        if (c == '\n')
-            *out++ = '\r';
-        *out++ = c;
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // Three bytes at most for each UTF-16 unit, two for a line feed.
+    QByteArray result(encoder.requiredSpace(text.size()), Qt::Uninitialized);
+    char *const begin = result.data();
+    char *out = begin;
+    const QStringView view(text);
+    qsizetype position = 0;
+    for (;;) {
+        const qsizetype feed = view.indexOf(QLatin1Char('\n'), position);
+        const QStringView line = view.mid(position, (feed < 0 ? view.size() : feed) - position);
+        out = encoder.appendToBuffer(out, line);
+        if (feed < 0)
+            break;
+        *out++ = '\r';
+        *out++ = '\n';
+        position = feed + 1;
+    }
+    result.truncate(out - begin);
+    if (encoder.hasError()) {
+        // A lone surrogate: written as the plain conversion writes it.
+        result = text.toUtf8();
+        result.replace('\n', "\r\n");
     }
     return result;
 }
@@ -103,6 +117,8 @@ bool GenerationContext::open(const QString &pagePath, bool withData)
         return false;
     }
     m_dataText = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
+    // Room for the record of a page of some components, so it seldom moves as it grows.
+    m_dataText.reserve(32768);
     return true;
 }
 
@@ -116,6 +132,7 @@ bool GenerationContext::openHtmlVersion(const QString &path)
         return false;
     }
     m_htmlVersionText.clear();
+    m_htmlVersionText.reserve(32768);
     return true;
 }
 
@@ -151,7 +168,7 @@ bool GenerationContext::close()
 
     finish(m_pageFile, QByteArray(), m_pageWriteFailed);
     finish(m_dataFile, m_dataText.toUtf8(), false);
-    const QByteArray html = withCrLf(m_htmlVersionText.toUtf8());
+    const QByteArray html = utf8WithCrLf(m_htmlVersionText);
     finish(m_htmlVersionFile, html, false);
     m_pageWriteFailed = false;
     if (failed.isEmpty())
@@ -277,8 +294,13 @@ void GenerationContext::replaceInHtmlVersion(const QString &before, const QStrin
 
 void GenerationContext::writeValueLine(const QString &name, QStringView valueText)
 {
-    // The same line as VersionedData::valueLine, appended in place.
-    m_dataText += QLatin1Char('<') % name % QLatin1String(" v=\"") % valueText % QLatin1String("\"/>\n");
+    // The same line as VersionedData::valueLine, appended in place. Piece by piece: adding a
+    // concatenation reserves the exact size, so every line would move the whole record.
+    m_dataText += QLatin1Char('<');
+    m_dataText += name;
+    m_dataText += QLatin1String(" v=\"");
+    m_dataText += valueText;
+    m_dataText += QLatin1String("\"/>\n");
 }
 
 void GenerationContext::writeString(const QString &name, const QString &value)

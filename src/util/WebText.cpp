@@ -2,6 +2,8 @@
 
 #include "util/Utils.h"
 
+#include <algorithm>
+
 bool needsHtmlEntity(QChar c)
 {
     const char16_t code = c.unicode();
@@ -23,8 +25,22 @@ QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks)
     if (i == n && !text.isNull())
         return text;
     QString out;
-    out.reserve(n + n / 4);
+    // Room for a fair share of references, so that the text is not moved as it grows.
+    out.reserve(n + n / 2 + 16);
     out.append(data, i);
+    // "&#<decimal>;" straight into the output.
+    const auto reference = [&out](char32_t code) {
+        char16_t digits[12];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + code % 10);
+            code /= 10;
+        } while (code);
+        out += QLatin1String("&#");
+        while (count > 0)
+            out += QChar(digits[--count]);
+        out += QLatin1Char(';');
+    };
     while (i < n) {
         const QChar c = data[i];
         if (c == QLatin1Char('\n')) {
@@ -34,10 +50,10 @@ QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks)
         } else if (c.isHighSurrogate() && i + 1 < n && data[i + 1].isLowSurrogate()) {
             // One reference per code point: a reference to a lone surrogate is
             // not well-formed XML and browsers show it as a replacement character.
-            out += QLatin1String("&#") + QString::number(QChar::surrogateToUcs4(c, data[i + 1])) + QLatin1Char(';');
+            reference(QChar::surrogateToUcs4(c, data[i + 1]));
             ++i;
         } else if (needsHtmlEntity(c)) {
-            out += QLatin1String("&#") + QString::number(c.unicode()) + QLatin1Char(';');
+            reference(c.unicode());
         } else {
             // A run of plain characters goes in at once.
             const qsizetype start = i;
@@ -78,6 +94,12 @@ QString toScriptStringText(const QString &text)
 
 QString toAttributeText(const QString &text)
 {
+    // Most values hold none of the four: handed back shared.
+    const auto special = [](QChar c) {
+        return c == QLatin1Char('&') || c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>');
+    };
+    if (std::none_of(text.cbegin(), text.cend(), special))
+        return text;
     QString out = text;
     out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     out.replace(QLatin1Char('"'), QLatin1String("&quot;"));

@@ -83,6 +83,8 @@ private slots:
     void failedFile();
     void searchWords();
     void pageFiles();
+    void htmlVersionBytes_data();
+    void htmlVersionBytes();
     void emptyFiles();
     void outputDisabled();
     void failedOpen();
@@ -278,6 +280,34 @@ void TestGenerationContext::pageFiles()
     QCOMPARE(fileBytes(run.path(QStringLiteral("x/y/a_datas.xml"))), kDeclaration + "<a>\n" + utf8 + "\n");
     QCOMPARE(fileBytes(run.path(QStringLiteral("m/a_m.html"))),
              "<p>" + utf8 + "</p>\r\n<style>\r\n</style>\r\nend\r\n");
+}
+
+void TestGenerationContext::htmlVersionBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("line feeds only") << QStringLiteral("\n\n");
+    QTest::newRow("no line feed at the end") << QStringLiteral("a\nb");
+    QTest::newRow("carriage return kept") << QStringLiteral("a\r\nb\rc\n");
+    QTest::newRow("accents and wide characters") << QString::fromUcs4(U"\u00e9t\u00e9\n\u20ac \U0001F600\n\U00010348");
+    QTest::newRow("lone surrogates") << (QStringLiteral("a") + QChar(0xd800) + QStringLiteral("\n") + QChar(0xdc00)
+                                         + QStringLiteral("b") + QChar(0xd83d));
+    QString long_;
+    for (int i = 0; i < 2000; ++i)
+        long_ += QStringLiteral("<div>Line %1 \u00e9</div>\n").arg(i);
+    QTest::newRow("long") << long_;
+}
+
+// The HTML version is the UTF-8 of its text with every line feed as CR LF.
+void TestGenerationContext::htmlVersionBytes()
+{
+    QFETCH(QString, text);
+    Run run;
+    GenerationContext context(&run.state, QStringLiteral("a.wpml"));
+    QVERIFY(context.openHtmlVersion(run.path(QStringLiteral("a_m.html"))));
+    context.writeHtmlVersion(text);
+    QVERIFY(context.close());
+    QCOMPARE(fileBytes(run.path(QStringLiteral("a_m.html"))), text.toUtf8().replace("\n", "\r\n"));
 }
 
 void TestGenerationContext::emptyFiles()

@@ -311,7 +311,10 @@ void VrenkDataGeneric::writeHtmlBegin(GenerationContext *context, int zIndex, bo
     context->writeHtmlVersion(QLatin1String("<div id=\"") % id % QLatin1String("\" style=\"") % style
                               % QLatin1String("\">"));
     QString &onload = context->getHtmlVersionOnload();
-    onload += QLatin1String("KX_declare(\"") % id % QLatin1String("\");\n");
+    // Piece by piece: adding a concatenation reserves the exact size at every component.
+    onload += QLatin1String("KX_declare(\"");
+    onload += id;
+    onload += QLatin1String("\");\n");
     if (rot != 0)
         onload += QLatin1String("KX_div_offset('") + id + QLatin1String("',")
                   + QString::number(roundHalfUp(rect.left() - offset.x())) + QLatin1Char(',')

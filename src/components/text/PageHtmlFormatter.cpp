@@ -7,6 +7,9 @@
 #include "values/HyperLink.h"
 #include "values/TextStyle.h"
 
+#include <QHash>
+#include <QStringBuilder>
+
 int pointsToPixels(double points)
 {
     return roundHalfUp(double(qint64(points)) * 4 / 3);
@@ -35,6 +38,15 @@ PageHtmlFormatter::PageHtmlFormatter(const QString &input, GenerationContext *co
 {
 }
 
+PageHtmlFormatter::PageHtmlFormatter(std::shared_ptr<const TaggedTextRuns> runs, GenerationContext *context,
+                                     WebProject *project, const VrenkDataText *component)
+    : TaggedTextFormatter(std::move(runs))
+    , m_context(context)
+    , m_project(project)
+    , m_component(component)
+{
+}
+
 QString PageHtmlFormatter::fontStyle(const QString &family, bool familyBold, bool familyItalic) const
 {
     QString style = QLatin1String("font-size:") + QString::number(pointsToPixels(value(QStringLiteral("s")).toDouble()))
@@ -47,41 +59,85 @@ QString PageHtmlFormatter::fontStyle(const QString &family, bool familyBold, boo
     return style;
 }
 
-QString PageHtmlFormatter::formatRun(const QString &run)
+QString PageHtmlFormatter::runStyle(bool linked) const
 {
-    if (run.isEmpty())
-        return {};
-    // Stretches between double blanks are copied whole; a run without them is shared.
-    QString text;
-    qsizetype copied = 0;
-    for (qsizetype i = 0; i + 1 < run.size(); ++i) {
-        if (run.at(i) == QLatin1Char(' ') && run.at(i + 1) == QLatin1Char(' ')) {
-            text.append(run.constData() + copied, i - copied);
-            text += QLatin1String(" &nbsp;");
-            ++i;
-            copied = i + 1;
-        }
-    }
-    if (copied == 0)
-        text = run;
-    else
-        text.append(run.constData() + copied, run.size() - copied);
     bool bold = false;
     bool italic = false;
     const QString family = TextStyle::normalizeFamily(value(QStringLiteral("f")), &bold, &italic);
     QString style = QLatin1String("font-family:") + escapeAttributeValue(TextStyle::withGenericFamily(family))
                     + QLatin1Char(';') + fontStyle(family, bold, italic);
-    const QString lnk = value(QStringLiteral("lnk"));
-    if (lnk.isEmpty()) {
+    if (!linked) {
         if (isSet(value(QStringLiteral("u"))))
             style += QLatin1String("text-decoration:underline;");
         style += QLatin1String("color:") + escapeAttributeValue(value(QStringLiteral("c"))) + QLatin1Char(';');
-        return QLatin1String("<span style=\"") + style + QLatin1String("\" >") + text + QLatin1String("</span>");
     }
-    HyperLink link;
-    link.setFromLinkCode(lnk);
-    return QLatin1String("<a style=\"\" ") + link.hrefWithTarget(m_context, m_project) + QLatin1Char('>')
-           + QLatin1String("<span style=\"") + style + QLatin1String("\" >") + text + QLatin1String("</span></a>");
+    return style;
+}
+
+const QString &PageHtmlFormatter::cachedRunStyle(bool linked)
+{
+    if (m_styleIndex == attributesIndex() && m_styleLinked == linked)
+        return m_style;
+    m_styleIndex = attributesIndex();
+    m_styleLinked = linked;
+    // The same few styles recur in every text of a site, and deriving one takes the family apart
+    // several times: kept per thread, by the attributes it is made of.
+    thread_local QHash<QString, QString> styles;
+    QString key;
+    key.reserve(48);
+    key += QLatin1Char(linked ? 'l' : 't');
+    for (const char16_t *name : {u"f", u"s", u"b", u"i", u"u", u"c"}) {
+        if (linked && (name[0] == u'u' || name[0] == u'c'))
+            continue;
+        const QString &part = valueRef(QStringView(name));
+        if (part.size() > 0xffff) {
+            m_style = runStyle(linked);
+            return m_style;
+        }
+        // Each part behind its length, so no two styles share a key.
+        key += QChar(char16_t(part.size()));
+        key += part;
+    }
+    auto found = styles.constFind(key);
+    if (found == styles.constEnd()) {
+        if (styles.size() >= 1024)
+            styles.clear();
+        found = styles.insert(key, runStyle(linked));
+    }
+    m_style = found.value();
+    return m_style;
+}
+
+QString PageHtmlFormatter::formatRun(const QString &run)
+{
+    if (run.isEmpty())
+        return {};
+    const QString &lnk = valueRef(u"lnk");
+    const QString &style = cachedRunStyle(!lnk.isEmpty());
+    QString out;
+    out.reserve(run.size() + style.size() + 192);
+    if (!lnk.isEmpty()) {
+        HyperLink link;
+        link.setFromLinkCode(lnk);
+        out += QLatin1String("<a style=\"\" ") % link.hrefWithTarget(m_context, m_project) % QLatin1Char('>');
+    }
+    out += QLatin1String("<span style=\"") % style % QLatin1String("\" >");
+    // Double blanks keep their width: each pair becomes a blank and a non-breaking space.
+    const QChar *data = run.constData();
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i + 1 < run.size(); ++i) {
+        if (data[i] == QLatin1Char(' ') && data[i + 1] == QLatin1Char(' ')) {
+            out.append(data + copied, i - copied);
+            out += QLatin1String(" &nbsp;");
+            ++i;
+            copied = i + 1;
+        }
+    }
+    out.append(data + copied, run.size() - copied);
+    out += QLatin1String("</span>");
+    if (!lnk.isEmpty())
+        out += QLatin1String("</a>");
+    return out;
 }
 
 QString PageHtmlFormatter::formatLine(const QString &content)
@@ -105,6 +161,12 @@ QString PageHtmlFormatter::formatEmptyLines(int count)
 
 IndexHtmlFormatter::IndexHtmlFormatter(const QString &input, GenerationContext *context)
     : TaggedTextFormatter(input)
+    , m_context(context)
+{
+}
+
+IndexHtmlFormatter::IndexHtmlFormatter(std::shared_ptr<const TaggedTextRuns> runs, GenerationContext *context)
+    : TaggedTextFormatter(std::move(runs))
     , m_context(context)
 {
 }
@@ -134,16 +196,27 @@ FlashTextFormatter::FlashTextFormatter(const QString &input, GenerationContext *
 {
 }
 
+FlashTextFormatter::FlashTextFormatter(std::shared_ptr<const TaggedTextRuns> runs, GenerationContext *context)
+    : TaggedTextFormatter(std::move(runs))
+    , m_context(context)
+{
+}
+
 QString FlashTextFormatter::formatRun(const QString &run)
 {
     if (run.isEmpty())
         return {};
-    QString out = QLatin1Char('<') + attributeList();
-    const QString lnk = value(QStringLiteral("lnk"));
+    static const char16_t *const keys[] = {u"f", u"s", u"a", u"c", u"b", u"i", u"u", u"y"};
+    QString out;
+    out.reserve(run.size() + 192);
+    out += QLatin1Char('<');
+    for (const char16_t *key : keys)
+        out += QStringView(key) % QLatin1Char('=') % valueRef(QStringView(key)) % QLatin1Char(' ');
+    const QString &lnk = valueRef(u"lnk");
     if (!lnk.isEmpty()) {
         HyperLink link;
         link.setFromLinkCode(lnk);
-        out += QLatin1String("lnk=") + link.linkCode(m_context) + QLatin1Char(' ');
+        out += QLatin1String("lnk=") % link.linkCode(m_context) % QLatin1Char(' ');
     }
     out += QLatin1Char('>');
     // Printable stretches go in whole; the rest is left out.

@@ -17,6 +17,8 @@ class PageHtmlFormatter : public TaggedTextFormatter
 public:
     PageHtmlFormatter(const QString &input, GenerationContext *context, WebProject *project,
                       const VrenkDataText *component = nullptr);
+    PageHtmlFormatter(std::shared_ptr<const TaggedTextRuns> runs, GenerationContext *context, WebProject *project,
+                      const VrenkDataText *component = nullptr);
 
 protected:
     QString formatRun(const QString &run) override;
@@ -25,10 +27,15 @@ protected:
 
 private:
     QString fontStyle(const QString &family, bool familyBold, bool familyItalic) const;
+    QString runStyle(bool linked) const;
+    const QString &cachedRunStyle(bool linked);
 
     GenerationContext *m_context;
     WebProject *m_project;
     const VrenkDataText *m_component;
+    qsizetype m_styleIndex = -1;
+    bool m_styleLinked = false;
+    QString m_style;
 };
 
 // The text with its links as anchors, for the indexable copy of a page.
@@ -36,6 +43,7 @@ class IndexHtmlFormatter : public TaggedTextFormatter
 {
 public:
     IndexHtmlFormatter(const QString &input, GenerationContext *context);
+    IndexHtmlFormatter(std::shared_ptr<const TaggedTextRuns> runs, GenerationContext *context);
 
 protected:
     QString formatRun(const QString &run) override;
@@ -61,6 +69,7 @@ class FlashTextFormatter : public TaggedTextFormatter
 {
 public:
     FlashTextFormatter(const QString &input, GenerationContext *context);
+    FlashTextFormatter(std::shared_ptr<const TaggedTextRuns> runs, GenerationContext *context);
 
 protected:
     QString formatRun(const QString &run) override;

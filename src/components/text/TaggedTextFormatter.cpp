@@ -116,46 +116,108 @@ void fitDocumentToBox(QTextDocument *document, const QSizeF &box, double margin,
     document->setPageSize(QSizeF(-1, innerHeight));
 }
 
-TaggedTextFormatter::TaggedTextFormatter(const QString &text)
-    : input(text)
+namespace {
+
+const TaggedTextRuns::Attributes &defaultAttributes()
 {
+    static const TaggedTextRuns::Attributes defaults = {
+        {QStringLiteral("f"), QStringLiteral("Arial")}, {QStringLiteral("s"), QStringLiteral("10")},
+        {QStringLiteral("a"), QStringLiteral("left")},  {QStringLiteral("c"), QStringLiteral("#000000")},
+        {QStringLiteral("b"), QStringLiteral("0")},     {QStringLiteral("i"), QStringLiteral("0")},
+        {QStringLiteral("u"), QStringLiteral("0")},     {QStringLiteral("y"), QStringLiteral("0")},
+        {QStringLiteral("as_lnk"), QString()},          {QStringLiteral("lnk"), QString()}};
+    return defaults;
 }
 
-QString TaggedTextFormatter::value(QStringView key) const
+qsizetype find(const TaggedTextRuns::Attributes &attributes, QStringView key)
 {
-    for (const auto &entry : state) {
-        if (entry.first == key)
-            return entry.second;
+    for (qsizetype i = 0; i < attributes.size(); ++i) {
+        if (attributes.at(i).first == key)
+            return i;
     }
-    return {};
+    return -1;
 }
 
-QString *TaggedTextFormatter::slot(QStringView key)
+// Digits, dots, digits: the size values a size rescale rewrites.
+bool isSizeNumber(QStringView value)
 {
-    for (auto &entry : state) {
-        if (entry.first == key)
-            return &entry.second;
+    qsizetype at = 0;
+    while (at < value.size() && value.at(at).unicode() >= '0' && value.at(at).unicode() <= '9')
+        ++at;
+    if (at == 0)
+        return false;
+    while (at < value.size() && value.at(at) == QLatin1Char('.'))
+        ++at;
+    while (at < value.size() && value.at(at).unicode() >= '0' && value.at(at).unicode() <= '9')
+        ++at;
+    return at == value.size();
+}
+
+} // namespace
+
+// Reads run-tagged text from the start, handing each run, line end and group of empty lines
+// to a sink with the attributes in force at that point.
+class TaggedTextReader
+{
+public:
+    TaggedTextRuns::Attributes current = defaultAttributes();
+    // Set at each change of the attributes; whoever keeps them clears it.
+    bool changed = true;
+    bool sizeFromTag = false;
+    qsizetype sizeValueCount = 0;
+
+    // sink(kind, count, text): false when the text is not run-tagged text.
+    template <typename Sink>
+    bool read(const QString &text, Sink sink)
+    {
+        const QString marker = currentTextFormatMarker();
+        if (!text.startsWith(marker))
+            return false;
+        int pendingEmptyLines = 0;
+        const QStringView view(text);
+        qsizetype position = marker.size();
+        qsizetype separator;
+        do {
+            separator = text.indexOf(kLineSeparator, position);
+            const QStringView line = view.mid(position, separator < 0 ? view.size() - position : separator - position);
+            if (line.isEmpty()) {
+                ++pendingEmptyLines;
+            } else {
+                if (pendingEmptyLines > 0) {
+                    sink(TaggedTextRuns::Kind::EmptyLines, pendingEmptyLines, QString());
+                    pendingEmptyLines = 0;
+                }
+                qsizetype runStart = 0;
+                for (;;) {
+                    const qsizetype lt = line.indexOf(QLatin1Char('<'), runStart);
+                    if (lt < 0)
+                        break;
+                    const qsizetype gt = line.indexOf(QLatin1Char('>'), lt);
+                    // A "<" without its ">" is damaged text: the rest of the line becomes the last run.
+                    if (gt < 0)
+                        break;
+                    if (lt > 0) {
+                        sink(TaggedTextRuns::Kind::Run, 0, line.mid(runStart, lt - runStart).toString());
+                        endRun();
+                    }
+                    applyTag(line.mid(lt + 1, gt - lt - 1));
+                    runStart = gt + 1;
+                }
+                sink(TaggedTextRuns::Kind::Run, 0, line.mid(runStart).toString());
+                endRun();
+                sink(TaggedTextRuns::Kind::Line, 0, QString());
+            }
+            position = separator + kLineSeparator.size();
+        } while (separator >= 0);
+        return true;
     }
-    return nullptr;
-}
 
-QString TaggedTextFormatter::attributePair(const QString &key) const
-{
-    return key + QLatin1Char('=') + value(key) + QLatin1Char(' ');
-}
+private:
+    void applyTag(QStringView body);
+    void endRun();
+};
 
-QString TaggedTextFormatter::attributeList() const
-{
-    static const QString keys[] = {QStringLiteral("f"), QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("c"),
-                                   QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"), QStringLiteral("y")};
-    QString out;
-    out.reserve(64);
-    for (const QString &key : keys)
-        out += key % QLatin1Char('=') % value(key) % QLatin1Char(' ');
-    return out;
-}
-
-void TaggedTextFormatter::applyTag(QStringView body)
+void TaggedTextReader::applyTag(QStringView body)
 {
     // Blank-separated key=value pairs, read in place.
     const qsizetype size = body.size();
@@ -173,80 +235,189 @@ void TaggedTextFormatter::applyTag(QStringView body)
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        QStringView v = part.mid(eq + 1);
+        const QStringView raw = part.mid(eq + 1);
+        QStringView v = raw;
         if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))
             v = v.mid(1, v.size() - 2);
         const QStringView key = part.left(eq);
-        if (QString *existing = slot(key)) {
-            // In place: a value of the run before keeps its buffer, unless it is still shared.
-            existing->resize(v.size());
-            std::copy(v.begin(), v.end(), existing->begin());
-        } else {
-            state.append({key.toString(), v.toString()});
+        if (key == u"s") {
+            // Only a number with a blank after it is rewritten when the sizes are rescaled.
+            const bool fromTag = end < size && isSizeNumber(raw);
+            if (fromTag)
+                ++sizeValueCount;
+            if (fromTag != sizeFromTag) {
+                sizeFromTag = fromTag;
+                changed = true;
+            }
+        }
+        // Looked up without detaching: most tags repeat the values in force.
+        const qsizetype index = find(current, key);
+        if (index < 0) {
+            current.append({key.toString(), v.toString()});
+            changed = true;
+        } else if (current.at(index).second != v) {
+            current[index].second = v.toString();
+            changed = true;
         }
     }
 }
 
-void TaggedTextFormatter::endRun()
+void TaggedTextReader::endRun()
 {
     for (QStringView key : {QStringView(u"lnk"), QStringView(u"as_lnk")}) {
-        if (QString *existing = slot(key))
-            *existing = QString();
-        else
-            state.append({key.toString(), QString()});
+        const qsizetype index = find(current, key);
+        if (index < 0) {
+            current.append({key.toString(), QString()});
+            changed = true;
+        } else if (!current.at(index).second.isNull()) {
+            current[index].second = QString();
+            changed = true;
+        }
+    }
+}
+
+TaggedTextRuns::TaggedTextRuns(const QString &text)
+    : m_source(text)
+{
+    TaggedTextReader reader;
+    const auto snapshot = [&] {
+        if (reader.changed) {
+            m_attributes.append(reader.current);
+            m_sizeFromTag.append(reader.sizeFromTag);
+            reader.changed = false;
+        }
+        return m_attributes.size() - 1;
+    };
+    m_valid = reader.read(text, [&](Kind kind, int count, const QString &run) {
+        m_steps.append({kind, count, snapshot(), run});
+    });
+    if (m_valid)
+        m_final = snapshot();
+    m_sizeValueCount = reader.sizeValueCount;
+}
+
+std::shared_ptr<const TaggedTextRuns>
+TaggedTextRuns::withMappedSizes(const std::function<QString(const QString &)> &map) const
+{
+    std::shared_ptr<TaggedTextRuns> mapped(new TaggedTextRuns);
+    mapped->m_source = m_source;
+    mapped->m_valid = m_valid;
+    mapped->m_steps = m_steps;
+    mapped->m_attributes = m_attributes;
+    mapped->m_sizeFromTag = m_sizeFromTag;
+    mapped->m_final = m_final;
+    mapped->m_sizeValueCount = m_sizeValueCount;
+    for (qsizetype i = 0; i < m_attributes.size(); ++i) {
+        if (!m_sizeFromTag.at(i))
+            continue;
+        const qsizetype index = find(m_attributes.at(i), u"s");
+        if (index >= 0)
+            mapped->m_attributes[i][index].second = map(m_attributes.at(i).at(index).second);
+    }
+    return mapped;
+}
+
+TaggedTextFormatter::TaggedTextFormatter(const QString &text)
+    : input(text)
+{
+}
+
+TaggedTextFormatter::TaggedTextFormatter(std::shared_ptr<const TaggedTextRuns> runs)
+    : m_runs(std::move(runs))
+{
+    if (m_runs)
+        input = m_runs->source();
+}
+
+QString TaggedTextFormatter::value(QStringView key) const
+{
+    return valueRef(key);
+}
+
+const QString &TaggedTextFormatter::valueRef(QStringView key) const
+{
+    static const QString none;
+    for (const auto &entry : *m_inForce) {
+        if (entry.first == key)
+            return entry.second;
+    }
+    return none;
+}
+
+QString TaggedTextFormatter::attributePair(const QString &key) const
+{
+    return key + QLatin1Char('=') + value(key) + QLatin1Char(' ');
+}
+
+QString TaggedTextFormatter::attributeList() const
+{
+    static const QString keys[] = {QStringLiteral("f"), QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("c"),
+                                   QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"), QStringLiteral("y")};
+    QString out;
+    out.reserve(64);
+    for (const QString &key : keys)
+        out += key % QLatin1Char('=') % valueRef(key) % QLatin1Char(' ');
+    return out;
+}
+
+void TaggedTextFormatter::step(TaggedTextRuns::Kind kind, int count, const QString &text, QString &content)
+{
+    switch (kind) {
+    case TaggedTextRuns::Kind::Run:
+        content += formatRun(text);
+        break;
+    case TaggedTextRuns::Kind::Line:
+        output += formatLine(content);
+        content.clear();
+        break;
+    case TaggedTextRuns::Kind::EmptyLines:
+        pendingEmptyLines = count;
+        output += formatEmptyLines(count);
+        pendingEmptyLines = 0;
+        break;
     }
 }
 
 bool TaggedTextFormatter::convert()
 {
     output.clear();
-    state.clear();
+    // Every form is about as long as the text or a few times longer.
+    output.reserve(input.size() * 2 + 64);
     output += header();
-    state = {{QStringLiteral("f"), QStringLiteral("Arial")}, {QStringLiteral("s"), QStringLiteral("10")},
-             {QStringLiteral("a"), QStringLiteral("left")},  {QStringLiteral("c"), QStringLiteral("#000000")},
-             {QStringLiteral("b"), QStringLiteral("0")},     {QStringLiteral("i"), QStringLiteral("0")},
-             {QStringLiteral("u"), QStringLiteral("0")},     {QStringLiteral("y"), QStringLiteral("0")},
-             {QStringLiteral("as_lnk"), QString()},          {QStringLiteral("lnk"), QString()}};
-    const QString marker = currentTextFormatMarker();
-    if (!input.startsWith(marker))
-        return false;
+    m_attributesIndex = -1;
     pendingEmptyLines = 0;
-    const QStringView text(input);
-    qsizetype position = marker.size();
-    qsizetype separator;
-    do {
-        separator = input.indexOf(kLineSeparator, position);
-        const QStringView line = text.mid(position, separator < 0 ? text.size() - position : separator - position);
-        if (line.isEmpty()) {
-            ++pendingEmptyLines;
-        } else {
-            if (pendingEmptyLines > 0) {
-                output += formatEmptyLines(pendingEmptyLines);
-                pendingEmptyLines = 0;
+    QString content;
+    if (!m_runs) {
+        // Read once and written as it is read.
+        TaggedTextReader reader;
+        m_inForce = &reader.current;
+        const bool valid = reader.read(input, [&](TaggedTextRuns::Kind kind, int count, const QString &text) {
+            if (reader.changed) {
+                ++m_attributesIndex;
+                reader.changed = false;
             }
-            QString content;
-            qsizetype runStart = 0;
-            for (;;) {
-                const qsizetype lt = line.indexOf(QLatin1Char('<'), runStart);
-                if (lt < 0)
-                    break;
-                const qsizetype gt = line.indexOf(QLatin1Char('>'), lt);
-                // A "<" without its ">" is damaged text: the rest of the line becomes the last run.
-                if (gt < 0)
-                    break;
-                if (lt > 0) {
-                    content += formatRun(line.mid(runStart, lt - runStart).toString());
-                    endRun();
-                }
-                applyTag(line.mid(lt + 1, gt - lt - 1));
-                runStart = gt + 1;
-            }
-            content += formatRun(line.mid(runStart).toString());
-            endRun();
-            output += formatLine(content);
-        }
-        position = separator + kLineSeparator.size();
-    } while (separator >= 0);
+            step(kind, count, text, content);
+        });
+        state = reader.current;
+        m_inForce = &state;
+        if (!valid)
+            return false;
+        output += footer();
+        return true;
+    }
+    const TaggedTextRuns &runs = *m_runs;
+    if (!runs.isValid()) {
+        state = defaultAttributes();
+        m_inForce = &state;
+        return false;
+    }
+    for (const TaggedTextRuns::Step &recorded : runs.steps()) {
+        m_attributesIndex = recorded.attributes;
+        m_inForce = &runs.attributes(recorded.attributes);
+        step(recorded.kind, recorded.count, recorded.text, content);
+    }
+    state = runs.attributes(runs.finalAttributes());
+    m_inForce = &state;
     output += footer();
     return true;
 }

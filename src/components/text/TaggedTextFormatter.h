@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 class QTextDocument;
@@ -16,11 +18,59 @@ QString documentToTaggedText(QTextDocument *document);
 // mode: -1 not scrolling, 0 scrolling up, 1 scrolling left.
 void fitDocumentToBox(QTextDocument *document, const QSizeF &box, double margin, int mode);
 
+// Run-tagged text read once: its runs, line ends and groups of empty lines in order, each
+// with the attributes in force, so that every output form is written without reading it again.
+class TaggedTextRuns
+{
+public:
+    // A run's attributes; a handful of keys, looked up far more often than added.
+    using Attributes = QList<std::pair<QString, QString>>;
+    enum class Kind : quint8 { Run, Line, EmptyLines };
+    struct Step
+    {
+        Kind kind = Kind::Run;
+        int count = 0;
+        qsizetype attributes = 0;
+        QString text;
+    };
+
+    explicit TaggedTextRuns(const QString &text);
+
+    // False when the text is not run-tagged text.
+    bool isValid() const { return m_valid; }
+    const QString &source() const { return m_source; }
+    const QList<Step> &steps() const { return m_steps; }
+    const Attributes &attributes(qsizetype index) const { return m_attributes.at(index); }
+    // The attributes in force after the last run.
+    qsizetype finalAttributes() const { return m_final; }
+
+    // How many "s=<number> " size values the tags hold, in the form a size rescale finds them.
+    qsizetype sizeValueCount() const { return m_sizeValueCount; }
+    // The same runs with every size value the tags gave mapped; the defaults stay.
+    std::shared_ptr<const TaggedTextRuns> withMappedSizes(const std::function<QString(const QString &)> &map) const;
+
+private:
+    friend class TaggedTextReader;
+    TaggedTextRuns() = default;
+
+    QString m_source;
+    bool m_valid = false;
+    QList<Step> m_steps;
+    QList<Attributes> m_attributes;
+    // Per snapshot: whether its size came from a tag's number, as opposed to the default.
+    QList<bool> m_sizeFromTag;
+    qsizetype m_final = 0;
+    qsizetype m_sizeValueCount = 0;
+};
+
 // Walks run-tagged text and hands each run, line and group of empty lines to one output form.
 class TaggedTextFormatter
 {
 public:
     explicit TaggedTextFormatter(const QString &input);
+    // Writes from runs already read.
+    explicit TaggedTextFormatter(std::shared_ptr<const TaggedTextRuns> runs);
+    virtual ~TaggedTextFormatter() = default;
 
     // False when the input is not run-tagged text; the output then holds the header alone.
     bool convert();
@@ -37,15 +87,22 @@ protected:
     virtual QString formatEmptyLines(int count) { Q_UNUSED(count) return {}; }
 
     QString value(QStringView key) const;
+    // The value without a copy; an empty string when the key is not set.
+    const QString &valueRef(QStringView key) const;
+    // Changes with every change of the attributes in force.
+    qsizetype attributesIndex() const { return m_attributesIndex; }
 
     QString input;
-    // The run's attributes; a handful of keys, looked up far more often than added.
-    QList<std::pair<QString, QString>> state;
+    // The attributes in force once the text is written.
+    TaggedTextRuns::Attributes state;
     QString output;
     int pendingEmptyLines = 0;
 
 private:
-    QString *slot(QStringView key);
-    void applyTag(QStringView body);
-    void endRun();
+    void step(TaggedTextRuns::Kind kind, int count, const QString &text, QString &content);
+
+    std::shared_ptr<const TaggedTextRuns> m_runs;
+    // The attributes in force while the text is written: those being read, or a recorded set.
+    const TaggedTextRuns::Attributes *m_inForce = &state;
+    qsizetype m_attributesIndex = -1;
 };

@@ -177,9 +177,12 @@ void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
                                        + QLatin1String(";}\n");
 
     if (!data.marquee) {
+        // The text goes in as it is, not copied once more into one string with its block.
         context->writeHtmlVersion(QLatin1String("<div style=\"") + style
                                   + QLatin1String("overflow:auto;word-wrap:break-word;\" class=\"") + cssClass
-                                  + QLatin1String("\">") + htmlText + QLatin1String("</div>"));
+                                  + QLatin1String("\">"));
+        context->writeHtmlVersion(htmlText);
+        context->writeHtmlVersion(QStringLiteral("</div>"));
     } else {
         // A stored speed below 1 scrolls as slowly as speed 1 rather than dividing by zero.
         const int speed = qMax(1, data.marquee_speed);

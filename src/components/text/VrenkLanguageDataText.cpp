@@ -35,61 +35,101 @@ bool startsWithAt(const char16_t *text, qsizetype size, qsizetype at, QLatin1Str
     return true;
 }
 
-// Replaces every "<prefix><digits><dots><digits><suffix>" by the prefix, the rescaled whole
-// value and the suffix. Scanned by hand: a regular expression per text cost more than the rest
-// of reading a page.
-QString rescale(const QString &text, QLatin1String prefix, QLatin1String suffix, bool toStoredScale)
+// Finds every "<prefix><digits><dots><digits><suffix>" from the start on, handing each to found
+// with the position of the prefix, of the number and of the end of the suffix. Scanned by hand:
+// a regular expression per text cost more than the rest of reading a page.
+template <typename Found>
+void scanSizes(const QString &text, QLatin1String prefix, QLatin1String suffix, Found found)
 {
     const auto *data = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype size = text.size();
     const char16_t first = char16_t(uchar(prefix.at(0).toLatin1()));
-    QString out;
-    qsizetype last = 0;
-    bool matched = false;
     for (qsizetype start = 0; start < size; ++start) {
         if (data[start] != first || !startsWithAt(data, size, start, prefix))
             continue;
         qsizetype at = start + prefix.size();
         const qsizetype numberStart = at;
-        qint64 whole = 0;
-        while (at < size && isAsciiDigit(data[at])) {
-            whole = whole * 10 + (data[at] - '0');
+        while (at < size && isAsciiDigit(data[at]))
             ++at;
-        }
         if (at == numberStart)
             continue;
-        const qsizetype digits = at - numberStart;
         while (at < size && data[at] == '.')
             ++at;
         while (at < size && isAsciiDigit(data[at]))
             ++at;
         if (!startsWithAt(data, size, at, suffix))
             continue;
+        const qsizetype last = at + suffix.size();
+        found(start, numberStart, at, last);
+        start = last - 1;
+    }
+}
+
+// The number, rescaled, as it replaces the stored one.
+QString rescaledNumber(QStringView number, bool toStoredScale)
+{
+    qsizetype digits = 0;
+    qint64 whole = 0;
+    while (digits < number.size() && isAsciiDigit(number.at(digits).unicode())) {
+        whole = whole * 10 + (number.at(digits).unicode() - '0');
+        ++digits;
+    }
+    double value = 0;
+    if (number.size() == digits && digits <= 15) {
+        value = double(whole);
+    } else {
+        bool ok = false;
+        value = number.toDouble(&ok);
+        if (!ok)
+            value = 0;
+    }
+    return QString::number(qint64(VrenkLanguageDataText::scaleSizeValue(value, toStoredScale)));
+}
+
+// Replaces every "<prefix><digits><dots><digits><suffix>" by the prefix, the rescaled whole
+// value and the suffix.
+QString rescale(const QString &text, QLatin1String prefix, QLatin1String suffix, bool toStoredScale)
+{
+    QString out;
+    qsizetype last = 0;
+    bool matched = false;
+    scanSizes(text, prefix, suffix, [&](qsizetype start, qsizetype numberStart, qsizetype numberEnd, qsizetype end) {
         if (!matched) {
-            out.reserve(size + 16);
+            out.reserve(text.size() + 16);
             matched = true;
         }
         out.append(QStringView(text).mid(last, start - last));
-        double value = 0;
-        if (at - numberStart == digits && digits <= 15) {
-            value = double(whole);
-        } else {
-            bool ok = false;
-            value = QStringView(text).mid(numberStart, at - numberStart).toDouble(&ok);
-            if (!ok)
-                value = 0;
-        }
-        const double scaled = VrenkLanguageDataText::scaleSizeValue(value, toStoredScale);
         out.append(prefix);
-        out.append(QString::number(qint64(scaled)));
+        out.append(rescaledNumber(QStringView(text).mid(numberStart, numberEnd - numberStart), toStoredScale));
         out.append(suffix);
-        last = at + suffix.size();
-        start = last - 1;
-    }
+        last = end;
+    });
     if (!matched)
         return text;
     out.append(QStringView(text).mid(last));
     return out;
+}
+
+// The runs of the texts read last, in both scales: a page writes each text's Flash record,
+// its hidden copy and its HTML block one after the other.
+struct ReadText
+{
+    QString text;
+    std::shared_ptr<const TaggedTextRuns> runs;
+    std::shared_ptr<const TaggedTextRuns> storedScale;
+};
+
+ReadText &readText(const QString &text)
+{
+    thread_local QList<ReadText> recent;
+    for (ReadText &entry : recent) {
+        if (entry.text.size() == text.size() && entry.text == text)
+            return entry;
+    }
+    if (recent.size() >= 4)
+        recent.removeFirst();
+    recent.append({text, std::make_shared<const TaggedTextRuns>(text), {}});
+    return recent.last();
 }
 
 } // namespace
@@ -141,30 +181,51 @@ double VrenkLanguageDataText::scaleSizeValue(double size, bool toStoredScale)
     return double(roundHalfUp(product));
 }
 
+std::shared_ptr<const TaggedTextRuns> VrenkLanguageDataText::runs() const
+{
+    return readText(text).runs;
+}
+
+std::shared_ptr<const TaggedTextRuns> VrenkLanguageDataText::storedScaleRuns() const
+{
+    ReadText &read = readText(text);
+    if (!read.storedScale) {
+        // Where the only numbers the rescale finds are the sizes of the tags, the runs are those
+        // already read with their sizes rescaled; anything else is read again at the stored scale.
+        qsizetype found = 0;
+        scanSizes(text, QLatin1String("s="), QLatin1String(" "), [&](qsizetype, qsizetype, qsizetype, qsizetype) { ++found; });
+        if (read.runs->isValid() && found == read.runs->sizeValueCount())
+            read.storedScale = read.runs->withMappedSizes([](const QString &size) { return rescaledNumber(size, true); });
+        else
+            read.storedScale = std::make_shared<const TaggedTextRuns>(scaleTextSizes(text, true));
+    }
+    return read.storedScale;
+}
+
 QString VrenkLanguageDataText::getFlashText(GenerationContext *context) const
 {
-    FlashTextFormatter formatter(scaleTextSizes(text, true), context);
+    FlashTextFormatter formatter(storedScaleRuns(), context);
     formatter.convert();
     return formatter.result();
 }
 
 QString VrenkLanguageDataText::getIndexHtmlText(GenerationContext *context) const
 {
-    IndexHtmlFormatter formatter(text, context);
+    IndexHtmlFormatter formatter(runs(), context);
     formatter.convert();
     return formatter.result();
 }
 
 QString VrenkLanguageDataText::getHtmlText(GenerationContext *context, const VrenkDataText *component) const
 {
-    PageHtmlFormatter formatter(text, context, context ? context->getProject() : nullptr, component);
+    PageHtmlFormatter formatter(runs(), context, context ? context->getProject() : nullptr, component);
     formatter.convert();
     return formatter.result();
 }
 
 QString VrenkLanguageDataText::getPlainText() const
 {
-    PlainTextFormatter formatter(text);
+    PlainTextFormatter formatter(runs());
     formatter.convert();
     return formatter.result();
 }

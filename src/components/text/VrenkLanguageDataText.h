@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class GenerationContext;
+class TaggedTextRuns;
 class VrenkDataText;
 
 // The text component's rich text for one language, as run-tagged text at the editor's sizes.
@@ -32,4 +35,9 @@ public:
     QString getPlainText() const;
 
     QString text;
+
+private:
+    // The text read into runs, at the editor's scale and at the stored one.
+    std::shared_ptr<const TaggedTextRuns> runs() const;
+    std::shared_ptr<const TaggedTextRuns> storedScaleRuns() const;
 };

@@ -26,6 +26,7 @@ private slots:
     void blogButtonPlace();
     void nothingWhenOutputDisabled();
     void noHiddenTextOnProtectedPage();
+    void everyFormOfAStyledTextMatchesGolden();
 };
 
 namespace {
@@ -301,6 +302,57 @@ void TestVrenkDataTextOutput::noHiddenTextOnProtectedPage()
     data->writeFlashVersion(&context, 1);
     QVERIFY(context.getHiddenText().isEmpty());
     QVERIFY(context.getDataText().contains(QLatin1String("<text v=\"")));
+}
+
+// Every form the generator writes of one text of many runs, in two languages: the page
+// block, the Flash record, the linked hidden copy and the words for the search index.
+void TestVrenkDataTextOutput::everyFormOfAStyledTextMatchesGolden()
+{
+    SiteFixture site(3);
+    HyperLink external;
+    external.setExternalUrl(QStringLiteral("http://example.org/find?s=12 &q=\u00e9t\u00e9"));
+    HyperLink page;
+    page.setLinkType(1);
+    page.setUrl(QStringLiteral("Contact.wpml"));
+    page.setOpening(1);
+    HyperLink mail;
+    mail.setLinkType(5);
+    mail.setUrl(QStringLiteral("someone@example.org"));
+    // The English text holds numbers the size rescale finds outside the sizes of its tags.
+    const auto body = [&](const QString &words, bool strayNumbers) {
+        return kMarker + QStringLiteral("&#10;<a=left f=Times%20New%20Roman s=10.5 c=#ff0000 y=0 b=1 i=0 u=0 >")
+               + words
+               + QStringLiteral("  news,  <f=Arial%20Bold%20Italic s=9 c=#00aa00 b=0 >caf&#233; &#38; th&#233;"
+                                "<u=1 lnk=")
+               + external.linkCode()
+               + QStringLiteral(" >found<u=0 >&#10;&#10;&#10;<a=center y=40 f=Courier%20New s=14 i=1 ><b=1 >"
+                                "a&#128512;b   c<i=0 lnk=")
+               + page.linkCode()
+               + QStringLiteral(" >contact<lnk=") + mail.linkCode()
+               + QStringLiteral(" >mail&#10;<a='right' f=Verdana ")
+               + QLatin1String(strayNumbers ? "xs=12 s=12 >sizes s=12 stay" : "s=12 >sizes stay")
+               + QStringLiteral("&#10;<f=Georgia s=8 >open < end<s=7>&#10;<s='20' >x < y&#10;&#10;");
+    };
+    QScopedPointer<VrenkDataText> data(new VrenkDataText);
+    data->unid = QStringLiteral("t9");
+    data->blog_id = QStringLiteral("t9");
+    data->geometry.pos = QPoint(30, 40);
+    data->geometry.size = QSize(320, 240);
+    data->getLanguageData(QStringLiteral("en"))->text = body(QStringLiteral("Big"), true);
+    data->getLanguageData(QStringLiteral("de"))->text = body(QStringLiteral("Gro&#223;e"), false);
+
+    QString all;
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        GenerationContext context(&site.state, QStringLiteral("Home.wpml"));
+        context.setLanguages(language, language);
+        data->writeFlashVersion(&context, 3);
+        data->writeHtmlVersion(&context, 3);
+        all += QLatin1String("=== ") + language + QLatin1String("\n--- data\n") + context.getDataText()
+               + QLatin1String("--- hidden\n") + context.getHiddenText() + QLatin1String("\n--- html\n")
+               + context.getHtmlVersionText() + QLatin1String("\n--- words\n")
+               + data->getLanguageData(language)->getPlainText() + QLatin1Char('\n');
+    }
+    compareGolden(all, QStringLiteral("every_form.txt"));
 }
 
 QTEST_MAIN(TestVrenkDataTextOutput)
