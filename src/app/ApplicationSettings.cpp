@@ -1,6 +1,7 @@
 #include "app/ApplicationSettings.h"
 
 #include "app/UserSettings.h"
+#include "backup/BackupManager.h"
 #include "canvas/WysiwygComponent.h"
 #include "records/XmlMappingStream.h"
 #include "util/SystemInfo.h"
@@ -28,6 +29,7 @@ QString withTrailingSlash(const QString &path)
 
 ApplicationSettings::ApplicationSettings()
     : m_userSettingsCache(100)
+    , m_restoreSizeLimit(BackupManager::defaultInflateLimit)
 {
 }
 
@@ -70,6 +72,9 @@ void ApplicationSettings::map(XmlMappingStream &stream)
             setCustomDataFolder(customFolder);
     }
     mapPoint(stream, QStringLiteral("inspector_position"), &inspector_position);
+    // Written only once changed, so that files of earlier versions keep their form.
+    if (stream.isReading() || m_restoreSizeLimit != quint64(BackupManager::defaultInflateLimit))
+        mapInt64(stream, QStringLiteral("restore_size_limit"), &m_restoreSizeLimit);
 }
 
 QString ApplicationSettings::getSettingsFilePath() const

@@ -104,6 +104,10 @@ public:
     // Deletes the cached record of that user, if any: the next request reads the disk again.
     void forgetUserSettings(const QString &userName);
 
+    // Restoring a backup refuses archives that unpack to more bytes than this; 0 for no limit.
+    quint64 getRestoreSizeLimit() const { return m_restoreSizeLimit; }
+    void setRestoreSizeLimit(quint64 bytes) { m_restoreSizeLimit = bytes; }
+
     bool enabled_LocalFlashPlayerTrust = true;
     FlashVectorisationSettings flash_vectorisation_settings;
     QPoint inspector_position;
@@ -126,4 +130,5 @@ private:
     QString m_internetBrowser;
     MagneticGridSettings m_magneticGrid;
     bool m_debugZIndex = false;
+    quint64 m_restoreSizeLimit;
 };

@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -50,6 +51,8 @@ UITessalineBackupManager::UITessalineBackupManager(const QString &source, const 
     (task == BackupManager::Restore ? ui->pbZip : ui->pbUnZip)->hide();
     QTimer::singleShot(0, start, &QPushButton::click);
     connect(mBackupManager, &BackupManager::error, this, [this](const QString &text) { lastError = text; });
+    mBackupManager->setInflateLimit(qint64(qMin(ApplicationSettings::instance()->getRestoreSizeLimit(),
+                                                quint64(std::numeric_limits<qint64>::max()))));
 }
 
 QString UITessalineBackupManager::asideFolder(const QString &siteFolder)

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
 
 #include <cstdio>
@@ -216,6 +217,27 @@ void BackupManager::run()
     if (mZip.isOpen())
         mZip.close();
     emit taskFinished(result);
+}
+
+void BackupManager::setInflateLimit(qint64 bytes)
+{
+    QMutexLocker locker(&mMutex);
+    mInflateLimit = bytes;
+}
+
+qint64 BackupManager::inflateLimit() const
+{
+    QMutexLocker locker(&mMutex);
+    return mInflateLimit;
+}
+
+bool BackupManager::withinInflateLimit(qint64 bytes)
+{
+    const qint64 limit = inflateLimit();
+    if (limit <= 0 || bytes <= limit)
+        return true;
+    fail(tr("The archive unpacks to more than %1 bytes, the limit set for restoring").arg(limit));
+    return false;
 }
 
 void BackupManager::fail(const QString &text)
@@ -479,6 +501,18 @@ bool BackupManager::restore()
         return false;
     }
     const int count = empty ? 0 : mZip.getEntriesCount();
+    // Sizes as the archive declares them, so that a bomb is refused before anything is written;
+    // the bytes actually written are counted too.
+    constexpr quint64 huge = quint64(1) << 62;
+    quint64 declared = 0;
+    if (!empty) {
+        const QList<QuaZipFileInfo64> entries = mZip.getFileInfoList64();
+        for (const QuaZipFileInfo64 &entry : entries)
+            declared = qMin(declared + qMin(quint64(entry.uncompressedSize), huge), huge);
+    }
+    if (!withinInflateLimit(qint64(declared)))
+        return false;
+    mInflated = 0;
     {
         QMutexLocker locker(&mMutex);
         mProgressMax = count - 1;
@@ -587,6 +621,9 @@ bool BackupManager::unZipFile(const QString &folder)
                 copyError = kInternalError;
                 break;
             }
+            mInflated += read;
+            if (!withinInflateLimit(mInflated))
+                return false;
             if (isAborted())
                 return false;
         } while (read > 0);

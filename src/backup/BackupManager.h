@@ -31,6 +31,11 @@ public:
     bool isArchiveCorrupt() const;
     void setUserConfirmation(bool yes);
     void setExcludedPathText(const QString &text);
+    // A restore refuses an archive whose entries inflate to more bytes than this, far above any
+    // site; 0 or less means no limit.
+    static constexpr qint64 defaultInflateLimit = qint64(16) << 30;
+    void setInflateLimit(qint64 bytes);
+    qint64 inflateLimit() const;
     QString rootFolderName() const;
 
 signals:
@@ -60,6 +65,7 @@ private:
     QStringList listFiles(const QString &folder) const;
     bool zipFile(const QString &path, const QString &archivePath);
     bool unZipFile(const QString &folder);
+    bool withinInflateLimit(qint64 bytes);
     void fail(const QString &text);
 
     QString mSource;
@@ -75,4 +81,6 @@ private:
     bool mClosing = false;
     QString mExcludedPathText;
     QString mRootFolderName;
+    qint64 mInflateLimit = defaultInflateLimit;
+    qint64 mInflated = 0;
 };

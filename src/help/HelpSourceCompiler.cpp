@@ -2,6 +2,7 @@
 
 #include "help/HelpPaths.h"
 #include "help/HelpProjectInfo.h"
+#include "util/BareFileName.h"
 
 #include <QDebug>
 #include <QDir>
@@ -200,6 +201,12 @@ bool HelpSourceCompiler::writeTopicPage(const QString &block)
         text.remove(topicMatch.capturedStart(0), topicMatch.capturedLength(0));
         text = text.trimmed();
         topic = parseMarkerAttributes(element);
+        // The alias names the page file: one that could lead out of the work folder is refused.
+        const QString alias = topic.value(QStringLiteral("alias"));
+        if (!alias.isEmpty() && !isBareFileName(alias)) {
+            qWarning() << "Refused topic name: " << alias;
+            return false;
+        }
         if (!topic.isEmpty()) {
             titles[topic.value(QStringLiteral("alias"))] = topic.value(contentKey);
             files << QStringLiteral("<file>%1</file>").arg(helpPageUrl(topic.value(QStringLiteral("alias"))));
@@ -223,6 +230,10 @@ bool HelpSourceCompiler::writeTopicPage(const QString &block)
     for (QRegularExpressionMatch match = imagePattern.match(text); match.hasMatch();
          match = imagePattern.match(text)) {
         const QString name = match.captured(1);
+        if (!isBareFileName(name)) {
+            qWarning() << "Refused image name: " << name;
+            return false;
+        }
         text.replace(match.capturedStart(0), match.capturedLength(0), QStringLiteral("<img src=\"%1\" />").arg(name));
         files << QStringLiteral("<file>%1</file>").arg(name);
         const QString source = QStringLiteral("%1/%2").arg(localeFolder, name);

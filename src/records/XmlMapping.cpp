@@ -643,7 +643,10 @@ bool XmlMapping::mapRect(XmlMappingStream &stream, const QString &name, QRect *v
                                          { QLatin1String("height"), QString::number(v.height()) } });
         },
         [](const QDomElement &e, QRect &v) {
-            v = QRect(intAttribute(e, "x"), intAttribute(e, "y"), intAttribute(e, "width"), intAttribute(e, "height"));
+            const auto onPage = [&e](const char *attribute) {
+                return qBound(-largestPageCoordinate, intAttribute(e, attribute), largestPageCoordinate);
+            };
+            v = QRect(onPage("x"), onPage("y"), onPage("width"), onPage("height"));
         });
 }
 

@@ -109,6 +109,9 @@ public:
                          const QDomElement &element = QDomElement());
     static bool mapPointF(XmlMappingStream &stream, const QString &name, QPointF *value,
                           const QDomElement &element = QDomElement());
+    // Positions and sizes read are kept within what a page can hold (the largest work area
+    // offered, in either direction), so that the edges QRect works out cannot overflow.
+    static constexpr int largestPageCoordinate = 30000;
     static bool mapRect(XmlMappingStream &stream, const QString &name, QRect *value,
                         const QDomElement &element = QDomElement());
     static bool mapRectF(XmlMappingStream &stream, const QString &name, QRectF *value,

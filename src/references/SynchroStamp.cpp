@@ -1,5 +1,6 @@
 #include "references/SynchroStamp.h"
 
+#include "util/BareFileName.h"
 #include "util/Utils.h"
 #include "records/XmlMappingStream.h"
 #include "generation/GenerationContext.h"
@@ -30,7 +31,7 @@ QString makeModificationId(const void *stamp)
 
 bool isPlainModificationId(const QString &id)
 {
-    if (id.isEmpty() || id.contains(QLatin1String("..")))
+    if (!isBareFileName(id))
         return false;
     for (const QChar c : id) {
         const char16_t u = c.unicode();

@@ -73,10 +73,13 @@ bool PhraseBook::load(const QString &fileName)
     SaxReader reader;
     reader.setNamespaceProcessing(false);
     reader.setDropWhitespaceText(true);
+    // A book that cannot be read is left as it was: the phrases read before the error go, the
+    // ones it held stay. The handler has reported the line.
+    const qsizetype held = phrases.size();
     QphHandler handler(this);
     const bool ok = reader.parse(&file, &handler);
     if (!ok)
-        phrases.clear();
+        phrases.resize(held);
     return ok;
 }
 

@@ -29,7 +29,7 @@ class PhraseBook
 public:
     // Writes the whole book; false when the file cannot be written.
     bool save(const QString &fileName) const;
-    // Appends the file's phrases; on a malformed file the book is left empty.
+    // Appends the file's phrases; a malformed file adds none and reports where it broke.
     bool load(const QString &fileName);
     QString friendlyName() const;
 

@@ -1,8 +1,10 @@
 #include "util/Translations.h"
 
+#include "util/QmValidator.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMultiMap>
 #include <QTranslator>
@@ -88,9 +90,18 @@ bool loadTranslations(const QString &filePrefix, const QStringList &codes)
         const QString path = folder.isEmpty() || QDir::isAbsolutePath(fileName)
                                  ? fileName
                                  : folder + QLatin1Char('/') + fileName;
+        if (!QFileInfo(path).isFile())
+            continue;
+        // The translator trusts the tables of the file: a damaged catalogue must never reach it.
+        const QString problem = QmValidator::fileProblem(path, folder);
+        if (!problem.isEmpty()) {
+            qWarning("Translation catalogue %s skipped: %s", qPrintable(path), qPrintable(problem));
+            continue;
+        }
         auto *translator = new QTranslator(app);
         translator->setObjectName(fileName);
-        if (QFile::exists(path) && translator->load(fileName, folder))
+        // Named without ".qm", so the file checked is the first the translator tries.
+        if (translator->load(filePrefix + code, folder))
             r.translators.insert(code, translator);
         else
             delete translator;

@@ -1,4 +1,5 @@
 #include "app/ApplicationSettings.h"
+#include "backup/BackupManager.h"
 #include "app/ProgramStartup.h"
 #include "canvas/WysiwygComponent.h"
 
@@ -42,6 +43,7 @@ private slots:
     void flashGridFitNames_data();
     void flashGridFitNames();
     void flashValuesOutOfRange();
+    void restoreSizeLimit();
 
 private:
     static void fillEveryField(ApplicationSettings &settings);
@@ -389,6 +391,22 @@ void TestApplicationSettings::flashValuesOutOfRange()
                 .contains(QLatin1String("<flash_vectorisation_settings>\n    <flash_font_grid_fit_type val=\"2\"/>\n"
                                         "    <flash_font_thickness val=\"-900\"/>\n    <flash_font_sharpness val=\"401\"/>\n"
                                         "  </flash_vectorisation_settings>")));
+}
+
+void TestApplicationSettings::restoreSizeLimit()
+{
+    ApplicationSettings settings;
+    QCOMPARE(settings.getRestoreSizeLimit(), quint64(BackupManager::defaultInflateLimit));
+    // Left out while it keeps its default, so settings files keep their form.
+    QVERIFY(!settings.toString(QStringLiteral("application_settings")).contains(QLatin1String("restore_size_limit")));
+    settings.setRestoreSizeLimit(1000);
+    const QString text = settings.toString(QStringLiteral("application_settings"));
+    QVERIFY(text.contains(QLatin1String("<restore_size_limit val=\"1000\"/>")));
+    ApplicationSettings read;
+    QVERIFY(read.fromString(text));
+    QCOMPARE(read.getRestoreSizeLimit(), quint64(1000));
+    QVERIFY(read.fromString(QStringLiteral("<application_settings><restore_size_limit val=\"0\"/></application_settings>")));
+    QCOMPARE(read.getRestoreSizeLimit(), quint64(0));
 }
 
 QTEST_MAIN(TestApplicationSettings)

@@ -80,6 +80,8 @@ private slots:
     void restoreRefusesEntriesOutsideTarget_data();
     void restoreRefusesEntriesOutsideTarget();
     void restoreTruncatedArchive();
+    void restoreRefusesArchivesBeyondTheLimit_data();
+    void restoreRefusesArchivesBeyondTheLimit();
     void restoreShortWriteKeepsTarget();
     void restoreReplacesLinkNotItsTarget();
     void backupThenRestoreGivesSiteBack();
@@ -366,6 +368,46 @@ void TestBackupManager::restoreTruncatedArchive()
     QVERIFY2(run.errors.first().startsWith(QStringLiteral("mZip.open(): ")), qPrintable(run.errors.first()));
     QVERIFY(manager.isArchiveCorrupt());
     QCOMPARE(treeContent(path("out")), (QMap<QString, QByteArray>{{"keep.txt", "keep"}}));
+}
+
+void TestBackupManager::restoreRefusesArchivesBeyondTheLimit_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("beyond the limit in total") << qint64(1000) << QList<int>{600, 600} << false;
+    QTest::newRow("a small archive of zeros unpacking beyond") << qint64(100000) << QList<int>{1 << 20} << false;
+    QTest::newRow("exactly at the limit") << qint64(1200) << QList<int>{600, 600} << true;
+    QTest::newRow("no limit") << qint64(0) << QList<int>{1 << 20} << true;
+}
+
+void TestBackupManager::restoreRefusesArchivesBeyondTheLimit()
+{
+    QFETCH(qint64, limit);
+    QFETCH(QList<int>, sizes);
+    QFETCH(bool, restored);
+    QList<QPair<QString, QByteArray>> entries;
+    for (int i = 0; i < sizes.size(); ++i)
+        entries.append({QStringLiteral("MySite/%1.bin").arg(i), QByteArray(sizes.at(i), '\0')});
+    QVERIFY(writeZip(path("a.zip"), entries));
+    QVERIFY(writeTree(path("out"), {{"keep.txt", "keep"}}));
+    BackupManager manager(path("a.zip"), path("out"), BackupManager::Restore);
+    QCOMPARE(manager.inflateLimit(), BackupManager::defaultInflateLimit);
+    manager.setInflateLimit(limit);
+    const Run run = runManager(manager, true);
+    QCOMPARE(run.result, restored);
+    if (restored) {
+        QVERIFY(run.errors.isEmpty());
+        QCOMPARE(treeContent(path("out")).value(QStringLiteral("MySite/0.bin")).size(), sizes.first());
+        return;
+    }
+    QCOMPARE(run.errors, QStringList{QStringLiteral("The archive unpacks to more than %1 bytes, the limit set for restoring")
+                                         .arg(limit)});
+    // Refused before anything was unpacked; the old target stays.
+    QVERIFY(run.finished.isEmpty());
+    QCOMPARE(treeContent(path("out")), (QMap<QString, QByteArray>{{"keep.txt", "keep"}}));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"a.zip", "out"}));
 }
 
 void TestBackupManager::restoreShortWriteKeepsTarget()

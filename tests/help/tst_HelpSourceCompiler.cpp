@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QHelpEngineCore>
@@ -55,6 +56,8 @@ private slots:
     void compileRunsTheGeneratorInTheWorkFolder();
     void compileFailures_data();
     void compileFailures();
+    void namesNeverLeaveTheWorkFolder_data();
+    void namesNeverLeaveTheWorkFolder();
 
 private:
     // A manual root with the outline, one language folder (with its optional keys file) and a
@@ -491,14 +494,16 @@ void TestHelpSourceCompiler::unreadableKeysFile()
 
 void TestHelpSourceCompiler::unwritableGeneratedPage()
 {
-    Manual manual(QStringLiteral("-top\n\t-middle\n\t\t-missing/deep\n-after\n"));
+    Manual manual(QStringLiteral("-top\n\t-middle\n\t\t-deep\n-after\n"));
     const QString work = manual.root.filePath(QStringLiteral("work"));
+    // A folder in the page's place: the page cannot be opened.
+    QVERIFY(QDir(work).mkdir(QStringLiteral("deep.html")));
     QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("Can't open file for writing:  \"%1/missing/deep.html\"").arg(work)));
+                         qPrintable(QStringLiteral("Can't open file for writing:  \"%1/deep.html\"").arg(work)));
     QTest::ignoreMessage(
         QtWarningMsg,
         QRegularExpression(QStringLiteral("^\"section\" Can't parse virtual node rubrique\n"
-                                          " \"<rubrique alias=\\\\\"missing/deep\\\\\"></rubrique>.*See this links :.*\"$"),
+                                          " \"<rubrique alias=\\\\\"deep\\\\\"></rubrique>.*See this links :.*\"$"),
                            QRegularExpression::DotMatchesEverythingOption));
     for (int level = 0; level < 3; ++level)
         QTest::ignoreMessage(QtWarningMsg, "Can't parse virtual node");
@@ -640,6 +645,74 @@ void TestHelpSourceCompiler::compileFailures()
     QVERIFY(!QFile::exists(tree.generatedFolder() + QStringLiteral("fr.qch")));
     // Only a failing generator was started at all.
     QCOMPARE(tree.calls().size(), change == QLatin1String("generator fails") ? 1 : 0);
+}
+
+void TestHelpSourceCompiler::namesNeverLeaveTheWorkFolder_data()
+{
+    QTest::addColumn<QString>("tagged");
+    QTest::addColumn<QString>("toc");
+    QTest::addColumn<QString>("refused");
+
+    const QString intro = QStringLiteral("<rubrique alias=\"intro\">Intro</rubrique>text");
+    QTest::newRow("topic alias climbing out") << "<rubrique alias=\"../x\">T</rubrique>body" << "#intro\n"
+                                              << "Refused topic name:  \"../x\"";
+    QTest::newRow("topic alias over a manual source")
+        << "<rubrique alias=\"../../en/topic\">T</rubrique>replaced" << "#intro\n"
+        << "Refused topic name:  \"../../en/topic\"";
+    QTest::newRow("topic alias with a backslash") << "<rubrique alias=\"a\\b\">T</rubrique>" << "#intro\n"
+                                                  << "Refused topic name:  \"a\\\\b\"";
+    QTest::newRow("picture climbing out") << intro + "<image alias=\"../x.png\" />" << "#intro\n"
+                                          << "Refused image name:  \"../x.png\"";
+    QTest::newRow("outline section climbing out") << intro << "#intro\n-../../x\n"
+                                                  << "Refused topic name:  \"../../x\"";
+    QTest::newRow("outline reference to a manual source") << intro << "#intro\n\t#../../en/topic\n"
+                                                          << "Refused topic name:  \"../../en/topic\"";
+}
+
+void TestHelpSourceCompiler::namesNeverLeaveTheWorkFolder()
+{
+    QFETCH(QString, tagged);
+    QFETCH(QString, toc);
+    QFETCH(QString, refused);
+
+    // The work folder lies two levels down, so that names climbing one or two levels land on
+    // files of the manual.
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    QVERIFY(dir.mkpath(QStringLiteral("en")) && dir.mkpath(QStringLiteral("out/work")));
+    QVERIFY(writeFileBytes(root.filePath(QStringLiteral("manual.toc")), toc.toUtf8()));
+    QVERIFY(writeFileBytes(root.filePath(QStringLiteral("en/topic.html")), "<p>the source</p>"));
+    QVERIFY(writeFileBytes(root.filePath(QStringLiteral("x.png")), "picture"));
+    const auto outside = [&]() {
+        QStringList entries;
+        QDirIterator it(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.startsWith(root.filePath(QStringLiteral("out/work/"))))
+                entries << dir.relativeFilePath(path) + QLatin1Char('=') + QString::fromUtf8(fileBytes(path));
+        }
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = outside();
+
+    HelpSourceCompiler compiler(root.filePath(QStringLiteral("en")), root.filePath(QStringLiteral("out/work")),
+                                QString());
+    compiler.taggedText = tagged;
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    const bool compiled = compiler.compile();
+    qInstallMessageHandler(previous);
+    QVERIFY(!compiled);
+
+    QVERIFY2(!warnings.isEmpty() && warnings.first() == refused, qPrintable(warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(outside(), before);
+    QCOMPARE(fileBytes(root.filePath(QStringLiteral("en/topic.html"))), QByteArray("<p>the source</p>"));
 }
 
 QTEST_MAIN(TestHelpSourceCompiler)

@@ -212,6 +212,8 @@ private slots:
     void fieldReadingDefaults();
     void cloneAndClassTest();
     void equalsIgnoresUnmappedMembers();
+    void rectanglesStayOnThePage_data();
+    void rectanglesStayOnThePage();
 };
 
 void TestXmlMapping::goldenFile()
@@ -667,6 +669,32 @@ void TestXmlMapping::equalsIgnoresUnmappedMembers()
     QVERIFY(a.equals(&b));
     b.number = 1;
     QVERIFY(!a.equals(&b));
+}
+
+void TestXmlMapping::rectanglesStayOnThePage_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("on the page") << "x=\"-20\" y=\"30\" width=\"400\" height=\"50\"" << QRect(-20, 30, 400, 50);
+    QTest::newRow("right edge past the largest int") << "x=\"200\" y=\"0\" width=\"2147483647\" height=\"10\""
+                                                     << QRect(200, 0, 30000, 10);
+    QTest::newRow("bottom edge past the largest int") << "x=\"0\" y=\"2147483647\" width=\"1\" height=\"2147483647\""
+                                                      << QRect(0, 30000, 1, 30000);
+    QTest::newRow("left and top below the smallest int")
+        << "x=\"-2147483648\" y=\"-2147483648\" width=\"-2147483648\" height=\"-5\"" << QRect(-30000, -30000, -30000, -5);
+    QTest::newRow("beyond int reads as nothing") << "x=\"99999999999\" y=\"1\" width=\"2\" height=\"3\"" << QRect(0, 1, 2, 3);
+}
+
+void TestXmlMapping::rectanglesStayOnThePage()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QRect, expected);
+    Everything record;
+    QVERIFY(record.fromString(QStringLiteral("<everything><rect %1/></everything>").arg(attributes)));
+    QCOMPARE(record.rect, expected);
+    QCOMPARE(qint64(record.rect.right()), qint64(expected.x()) + expected.width() - 1);
+    QCOMPARE(qint64(record.rect.bottom()), qint64(expected.y()) + expected.height() - 1);
 }
 
 QTEST_GUILESS_MAIN(TestXmlMapping)

@@ -31,7 +31,7 @@ private slots:
     void saveIntoMissingFolderFails();
     void loadGivesBackWhatSaveWrote();
     void loadAppendsAndReadsForeignForms();
-    void syntaxErrorShowsOneBoxAndEmptiesTheBook();
+    void syntaxErrorShowsOneBoxAndKeepsTheBook();
     void missingFileKeepsPhrases();
     void equalityAndFriendlyName();
     void controlCharactersReadBack();
@@ -119,7 +119,7 @@ void tst_PhraseBook::loadAppendsAndReadsForeignForms()
     QCOMPARE(describe(book.phrases), (QStringList{ "held|t||2", "Open|Ouvrir||-1", "Close & quit|||-1" }));
 }
 
-void tst_PhraseBook::syntaxErrorShowsOneBoxAndEmptiesTheBook()
+void tst_PhraseBook::syntaxErrorShowsOneBoxAndKeepsTheBook()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.qph"));
@@ -147,7 +147,8 @@ void tst_PhraseBook::syntaxErrorShowsOneBoxAndEmptiesTheBook()
                  .match(boxes.first())
                  .hasMatch(),
              qPrintable(boxes.first()));
-    QVERIFY(book.phrases.isEmpty());
+    // The phrases read before the broken one are dropped; those the book held stay.
+    QCOMPARE(describe(book.phrases), QStringList{ "held|||-1" });
     QCOMPARE(book.fileName, path);
 }
 
@@ -180,15 +181,17 @@ void tst_PhraseBook::controlCharactersReadBack()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.qph"));
     PhraseBook written;
-    written.phrases = { Phrase(QStringLiteral("Esc\x1b[1m & ж"), QStringLiteral("Échap\x1b\tfin\r\nligne"),
+    written.phrases = { Phrase(QStringLiteral("start\x01"), QStringLiteral("\x01" "d\u00e9but"), QString(), -1),
+                        Phrase(QStringLiteral("Esc\x1b[1m & ж"), QStringLiteral("Échap\x1b\tfin\r\nligne"),
                                QStringLiteral("bell\x07"), -1),
                         Phrase(QStringLiteral("plain"), QStringLiteral("simple"), QString(), -1) };
     QVERIFY(written.save(path));
     const QString errors = pythonXmlError(path);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
     PhraseBook read;
+    read.phrases.append(Phrase(QStringLiteral("held"), QString(), QString(), -1));
     QVERIFY(read.load(path));
-    QCOMPARE(describe(read.phrases), describe(written.phrases));
+    QCOMPARE(describe(read.phrases), QStringList{ "held|||-1" } + describe(written.phrases));
 
     // The other tools write these characters as character references, which XML refuses; they
     // are read all the same.

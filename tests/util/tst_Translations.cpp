@@ -1,12 +1,15 @@
 #include "app/ApplicationSettings.h"
 #include "util/Translations.h"
+#include "translator/Translator.h"
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 // Catalogues of the fixture folder (tests/util/data/languages, built into tests/languages):
@@ -30,6 +33,7 @@ private slots:
     void reloadInstallsNothing();
     void switchingLanguage();
     void missingCatalogueIsSkipped();
+    void damagedCatalogueIsSkipped();
     void resourcePrefix();
     void absolutePrefix();
     void shippedCatalogues();
@@ -240,6 +244,51 @@ void TestTranslations::missingCatalogueIsSkipped()
              QStringLiteral("shared from web_fr"));
     QCOMPARE(Translations::translateInLanguage("Test", "hello", QStringLiteral("es")),
              QStringLiteral("Hello from app_en"));
+}
+
+// Catalogues whose tables would make the toolkit's translator divide by zero or read past its
+// data never reach it; the sound ones of the same folder still load.
+void TestTranslations::damagedCatalogueIsSkipped()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    for (const QString &code : {QStringLiteral("en"), QStringLiteral("fr")})
+        QVERIFY(QFile::copy(QStringLiteral("languages/app_%1.qm").arg(code), folder + QStringLiteral("app_%1.qm").arg(code)));
+
+    Translator writer;
+    writer.insertEntry(TranslationMessageBase("Test", "hello", "", QString(), -1, {QStringLiteral("Hallo")}));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(writer.save(&buffer, QmSaveCompact));
+    const QByteArray sound = buffer.data();
+    // The blocks are the table (0x42, 8 bytes), the messages and the contexts, in this order.
+    QCOMPARE(sound.at(16), char(0x42));
+    const qsizetype contexts = 16 + 5 + 8 + 5 + qFromBigEndian<quint32>(sound.constData() + 30);
+    QCOMPARE(sound.at(contexts), char(0x2F));
+    QByteArray zeroBuckets = sound;
+    zeroBuckets[contexts + 5] = 0;
+    zeroBuckets[contexts + 6] = 0;
+    QByteArray offsetPastEnd = sound;
+    qToBigEndian(quint32(0x00100000), offsetPastEnd.data() + 16 + 5 + 4);
+    const QByteArray truncated = sound.left(sound.size() - 7);
+    const QHash<QString, QByteArray> damaged{{QStringLiteral("de"), zeroBuckets},
+                                            {QStringLiteral("es"), offsetPastEnd},
+                                            {QStringLiteral("it"), truncated}};
+    for (auto it = damaged.cbegin(); it != damaged.cend(); ++it) {
+        QFile file(folder + QStringLiteral("app_%1.qm").arg(it.key()));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(it.value()) == it.value().size());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Translation catalogue %1 skipped: .+")
+                                                    .arg(QRegularExpression::escape(file.fileName()))));
+    }
+
+    Translations::setLanguages({"fr", "de", "es", "it", "en"});
+    Translations::setDefaultLanguage(QStringLiteral("en"));
+    Translations::reloadTranslations({folder + QStringLiteral("app_")});
+    QCOMPARE(Translations::translateInLanguage("Test", "hello", QStringLiteral("fr")), QStringLiteral("Bonjour de app_fr"));
+    for (const QString &code : damaged.keys())
+        QCOMPARE(Translations::translateInLanguage("Test", "hello", code), QStringLiteral("Hello from app_en"));
+    Translations::reloadTranslations({});
 }
 
 void TestTranslations::resourcePrefix()
