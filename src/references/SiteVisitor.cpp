@@ -251,6 +251,22 @@ bool SiteVisitor::visitHyperLink(HyperLink &link, const QString &owner)
     return false;
 }
 
+bool SiteVisitor::visitsHyperLinks() const
+{
+    switch (m_kind) {
+    case 5:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 15:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void SiteVisitor::visitPageName(QString &name, const QString &owner)
 {
     switch (m_kind) {

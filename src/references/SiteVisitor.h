@@ -78,6 +78,9 @@ public:
     void visitPageReference(SynchroStamp &reference, const QString &owner);
     // True when the link was cleared or reset.
     bool visitHyperLink(HyperLink &link, const QString &owner);
+    // Whether visitHyperLink does anything under this kind: texts need not look for their links
+    // when it does not.
+    bool visitsHyperLinks() const;
     void visitPageName(QString &name, const QString &owner);
     void visitModificationStamp(ModificationStamp &stamp);
 

@@ -19,6 +19,7 @@ private slots:
     void pageLinks();
     void fileLinks_data();
     void fileLinks();
+    void kindsThatVisitLinks();
     void pageNames_data();
     void pageNames();
     void references();
@@ -198,6 +199,29 @@ void TestSiteVisitor::fileLinks()
     // Only the reset of kind 13 takes every other member back to its default.
     QCOMPARE(link.anchor().isEmpty(), kind == 13);
     QCOMPARE(link.opening() == -1, kind == 13);
+}
+
+void TestSiteVisitor::kindsThatVisitLinks()
+{
+    // Texts do not look for their links under a kind that says it leaves them alone: such a
+    // kind must neither change nor record anything for any link.
+    for (int kind = 0; kind <= 20; ++kind) {
+        bool reacted = false;
+        for (int type : {1, 4}) {
+            SiteVisitor visitor(kind);
+            visitor.argument1() = QStringLiteral("a");
+            ImageReference target(QStringLiteral("a"));
+            visitor.setTarget(&target);
+            HyperLink wanted = makeLink(type, QStringLiteral("a"));
+            visitor.setTargetLink(&wanted);
+            HyperLink link = makeLink(type, QStringLiteral("a"));
+            const QString before = link.linkCode();
+            const bool returned = visitor.visitHyperLink(link, QStringLiteral("owner"));
+            reacted = reacted || returned || link.linkCode() != before || visitor.result()
+                      || !visitor.collectedNames().isEmpty();
+        }
+        QVERIFY2(reacted == SiteVisitor(kind).visitsHyperLinks(), qPrintable(QStringLiteral("kind %1").arg(kind)));
+    }
 }
 
 void TestSiteVisitor::pageNames_data()

@@ -7,6 +7,77 @@
 
 #include <QUrl>
 
+namespace {
+
+// The value of the last "lnk" pair of a tag's blank-separated pairs, as the conversion reads
+// them; the current link when the tag has none.
+QStringView tagLink(QStringView body, QStringView current)
+{
+    const qsizetype size = body.size();
+    qsizetype position = 0;
+    while (position < size) {
+        if (body.at(position) == QLatin1Char(' ')) {
+            ++position;
+            continue;
+        }
+        qsizetype end = body.indexOf(QLatin1Char(' '), position);
+        if (end < 0)
+            end = size;
+        const QStringView part = body.mid(position, end - position);
+        position = end;
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq < 0 || part.left(eq) != QLatin1String("lnk"))
+            continue;
+        QStringView v = part.mid(eq + 1);
+        if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))
+            v = v.mid(1, v.size() - 2);
+        current = v;
+    }
+    return current;
+}
+
+} // namespace
+
+QStringList taggedTextLinks(const QString &text)
+{
+    static const QString marker = currentTextFormatMarker();
+    static const QString separator = QStringLiteral("&#10;");
+    // Every tag that carries a link holds "lnk=": most texts need no reading at all.
+    if (!text.startsWith(marker) || !text.contains(QLatin1String("lnk=")))
+        return {};
+    QStringList links;
+    const QStringView all(text);
+    qsizetype position = marker.size();
+    qsizetype end;
+    do {
+        end = text.indexOf(separator, position);
+        const QStringView line = all.mid(position, end < 0 ? all.size() - position : end - position);
+        // A link holds for the one run after its tag: the next tag not at the line's start, or
+        // the line's end, closes it.
+        QStringView link;
+        qsizetype runStart = 0;
+        for (;;) {
+            const qsizetype lt = line.indexOf(QLatin1Char('<'), runStart);
+            if (lt < 0)
+                break;
+            const qsizetype gt = line.indexOf(QLatin1Char('>'), lt);
+            if (gt < 0)
+                break;
+            if (lt > 0) {
+                if (lt > runStart && !link.isEmpty())
+                    links.append(link.toString());
+                link = QStringView();
+            }
+            link = tagLink(line.mid(lt + 1, gt - lt - 1), link);
+            runStart = gt + 1;
+        }
+        if (runStart < line.size() && !link.isEmpty())
+            links.append(link.toString());
+        position = end + separator.size();
+    } while (end >= 0);
+    return links;
+}
+
 LinkVisitFormatter::LinkVisitFormatter(const QString &input, SiteVisitor *visitor)
     : TaggedTextFormatter(input)
     , m_visitor(visitor)

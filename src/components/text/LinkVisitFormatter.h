@@ -2,8 +2,15 @@
 
 #include "components/text/TaggedTextFormatter.h"
 
+#include <QStringList>
+
 class GlyphCollector;
 class SiteVisitor;
+
+// The link codes of a run-tagged text in the order the conversion meets them: the "lnk" value
+// of every run that has characters. Read without building any output, for the passes that
+// only look at links.
+QStringList taggedTextLinks(const QString &text);
 
 // Hands the links of a text to a site visitor and, under the kinds that may change them,
 // rebuilds the text with the changed links.

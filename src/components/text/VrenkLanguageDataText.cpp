@@ -10,6 +10,7 @@
 #include "generation/GenerationContext.h"
 #include "records/XmlMappingStream.h"
 #include "util/Utils.h"
+#include "values/HyperLink.h"
 
 
 XML_MAPPING_REGISTER_CLASS(VrenkLanguageDataText)
@@ -253,7 +254,22 @@ void VrenkLanguageDataText::acceptVisitor(SiteVisitor *visitor)
             collector->addText(lang, getPlainText(), QString(), 3);
         return;
     }
+    if (!visitor->visitsHyperLinks())
+        return;
+    // Only texts with links have anything for the visitor; the passes that only read links
+    // are handed them without the text being converted.
+    const QStringList links = taggedTextLinks(text);
+    if (links.isEmpty())
+        return;
     LinkVisitFormatter formatter(text, visitor);
+    if (!formatter.isRewriting()) {
+        for (const QString &code : links) {
+            HyperLink link;
+            link.setFromLinkCode(code);
+            visitor->visitHyperLink(link, visitor->ownerName());
+        }
+        return;
+    }
     formatter.convert();
     if (formatter.linksChanged())
         text = formatter.result();

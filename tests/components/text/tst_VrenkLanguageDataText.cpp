@@ -1,4 +1,5 @@
 #include "components/text/EditorHtmlFormatter.h"
+#include "components/text/LinkVisitFormatter.h"
 #include "components/text/TaggedTextFormatter.h"
 #include "components/text/TextCompDocument.h"
 #include "components/text/VrenkDataText.h"
@@ -20,6 +21,8 @@ private slots:
     void editorFormRoundTrip();
     void linkVisits_data();
     void linkVisits();
+    void linkScanMatchesConversion_data();
+    void linkScanMatchesConversion();
     void glyphs_data();
     void glyphs();
     void searchWordsUnderStoredCode();
@@ -36,6 +39,39 @@ QString pageLink(const QString &page)
     link.setUrl(page);
     return link.linkCode();
 }
+
+QString linkOf(int type, const QString &url, const QString &anchor = QString(), int opening = 0)
+{
+    HyperLink link;
+    link.setType(type);
+    link.setUrl(url);
+    link.setAnchor(anchor);
+    link.setOpening(opening);
+    return link.linkCode();
+}
+
+// A run in the editor's usual attributes, with more pairs after them.
+QString tag(const QString &more = QString())
+{
+    return QStringLiteral("<a=left f=Arial s=10 c=#000000 y=0 b=0 i=0 u=0 ") + more + QLatin1Char('>');
+}
+
+// The link of every run, as the full conversion hands them to a link visitor.
+class ConversionLinks : public TaggedTextFormatter
+{
+public:
+    using TaggedTextFormatter::TaggedTextFormatter;
+    QStringList links;
+
+protected:
+    QString formatRun(const QString &run) override
+    {
+        const QString code = value(u"lnk");
+        if (!run.isEmpty() && !code.isEmpty())
+            links.append(code);
+        return {};
+    }
+};
 
 QString glyphsOf(const GlyphCollector &collector)
 {
@@ -108,6 +144,73 @@ void TestVrenkLanguageDataText::linkVisits()
     data.acceptVisitor(&visitor);
     QTEST(data.getLanguageData(QStringLiteral("en"))->text, "expected");
     QTEST(visitor.collectedNames(), "names");
+}
+
+void TestVrenkLanguageDataText::linkScanMatchesConversion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    const QString page = linkOf(1, QStringLiteral("Contact.wpml"));
+    const QString file = linkOf(4, QStringLiteral("files/doc.pdf"), QString(), 1);
+    QTest::newRow("no link") << kMarker + tag() + "plain&#10;" + tag("b=1 ") + "bold" << 0;
+    QTest::newRow("page") << kMarker + tag("lnk=" + page + " ") + "contact" << 1;
+    QTest::newRow("file") << kMarker + tag() + "see " + tag("u=1 lnk=" + file + " ") + "the file" << 1;
+    QTest::newRow("anchor") << kMarker + tag("lnk=" + linkOf(1, "Home.wpml", "top") + " ") + "up" << 1;
+    QTest::newRow("mail") << kMarker + tag("lnk=" + linkOf(5, "someone@example.org") + " ") + "write" << 1;
+    HyperLink web;
+    web.setExternalUrl(QStringLiteral("http://example.org/a?b=c&d=e"));
+    QTest::newRow("web address with pairs") << kMarker + tag("lnk=" + web.linkCode() + " ") + "web" << 1;
+    QTest::newRow("several, over lines")
+        << kMarker + tag("lnk=" + page + " ") + "one" + tag() + " text " + tag("lnk=" + file + " ") + "two&#10;&#10;"
+               + tag("lnk=" + page + " ") + "three&#10;" + tag() + "end"
+        << 3;
+    QTest::newRow("style change inside a link: the first run alone")
+        << kMarker + tag("lnk=" + page + " ") + "read " + tag("b=1 ") + "more" << 1;
+    QTest::newRow("link tag followed by a style tag: lost")
+        << kMarker + "x" + tag("lnk=" + page + " ") + tag("b=1 ") + "more" << 0;
+    QTest::newRow("consecutive tags: the last link")
+        << kMarker + "x" + tag("lnk=" + page + " ") + tag("b=1 lnk=" + file + " ") + "more" << 1;
+    QTest::newRow("two pairs in one tag: the last") << kMarker + tag("lnk=" + page + " lnk=" + file + " ") + "x" << 1;
+    QTest::newRow("escaped characters")
+        << kMarker + tag("lnk=" + page + " ") + "a &#60; b &#62; c &#61; d &amp; &#39;e&#39;" + tag() + "&#60;x&#62;"
+        << 1;
+    QTest::newRow("quoted value") << kMarker + tag("lnk='" + page + "' ") + "quoted" << 1;
+    QTest::newRow("tag at the end of a line") << kMarker + tag() + "a" + tag("lnk=" + page + " ") + "&#10;next" << 0;
+    QTest::newRow("empty value") << kMarker + tag("lnk= ") + "nothing" << 0;
+    QTest::newRow("another key ending in lnk") << kMarker + tag("xlnk=" + page + " ") + "nothing" << 0;
+    QTest::newRow("damaged tag: rest of the line is the run")
+        << kMarker + tag("lnk=" + page + " ") + "text <b=1 more" << 1;
+    QTest::newRow("first tag after empty lines") << kMarker + "&#10;&#10;" + tag("lnk=" + file + " ") + "x" << 1;
+    QTest::newRow("not run-tagged") << QStringLiteral("<div>lnk=") + page + " x</div>" << 0;
+}
+
+void TestVrenkLanguageDataText::linkScanMatchesConversion()
+{
+    QFETCH(QString, text);
+    ConversionLinks conversion(text);
+    conversion.convert();
+    const QStringList found = taggedTextLinks(text);
+    QCOMPARE(found, conversion.links);
+    QTEST(int(found.size()), "count");
+
+    // The passes that only read links are handed by the text what the conversion hands them.
+    for (int kind : {5, 9, 10}) {
+        VrenkDataText data;
+        data.getLanguageData(QStringLiteral("en"))->text = text;
+        HyperLink target;
+        target.setFromLinkCode(conversion.links.value(0));
+        SiteVisitor scanned(kind);
+        scanned.setTargetLink(&target);
+        scanned.setOwnerName(QStringLiteral("Owner.wpml"));
+        data.acceptVisitor(&scanned);
+        SiteVisitor converted(kind);
+        converted.setTargetLink(&target);
+        converted.setOwnerName(QStringLiteral("Owner.wpml"));
+        LinkVisitFormatter formatter(text, &converted);
+        formatter.convert();
+        QCOMPARE(scanned.collectedNames(), converted.collectedNames());
+        QCOMPARE(data.getLanguageData(QStringLiteral("en"))->text, text);
+    }
 }
 
 void TestVrenkLanguageDataText::glyphs_data()
