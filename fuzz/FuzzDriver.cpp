@@ -212,9 +212,10 @@ private:
             break;
         case 5:
             if (size) {
-                long long value = kIntegers[pick(std::size(kIntegers))];
+                // Unsigned, so that a nudge past the largest value wraps as the bytes would.
+                unsigned long long value = static_cast<unsigned long long>(kIntegers[pick(std::size(kIntegers))]);
                 if (chance(4))
-                    value += long(pick(33)) - 16;
+                    value += pick(33) - 16;
                 const size_t width = size_t(1) << pick(4);
                 const bool big = chance(2);
                 const size_t start = pick(size);
@@ -342,6 +343,7 @@ void answerDialogs()
 
 // ---- the child ----------------------------------------------------------------------------
 
+#ifndef QV_FUZZ_ASAN
 void crashReport(int sig)
 {
     // Without sanitizers a plain stack trace at least says where.
@@ -353,6 +355,7 @@ void crashReport(int sig)
     signal(sig, SIG_DFL);
     raise(sig);
 }
+#endif
 
 void guardProcess()
 {
