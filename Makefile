@@ -1,10 +1,14 @@
 # make run: install what is missing, configure, build and start the editor.
 # make test: the same set-up, then every test.
+# make fuzz: every reader's fuzz program for FUZZ_SECONDS each (FUZZ_JOBS at once); findings
+# go to $(BUILD_DIR)/fuzz/findings. Best in a sanitizer build.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Debug
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test fuzz clean
 
 all: build
 
@@ -24,6 +28,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+fuzz: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target qv_fuzz_targets
+	bash scripts/run-fuzz.sh $(BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,47 @@
+// The set-up our driver would make, for builds linked with libFuzzer instead (clang,
+// -DQV_FUZZ_LIBFUZZER=ON). QV_FUZZ_WRITE_SEEDS=<folder> writes the writers' seeds there first,
+// to start a corpus from.
+#include "FuzzTarget.h"
+
+#include "widgets/ModalRunner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+QTemporaryDir *g_scratch = nullptr;
+
+} // namespace
+
+QString fuzz::scratchFolder()
+{
+    return g_scratch->path();
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "*=false");
+    static int qtArgc = 1;
+    static char *qtArgv[] = {(*argv)[0], nullptr};
+    (void)argc;
+    new QApplication(qtArgc, qtArgv);
+    ModalRunner::setDialogHandler([](QDialog *) { return 0; });
+    ModalRunner::setMenuHandler([](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    g_scratch = new QTemporaryDir;
+    const QString seeds = qEnvironmentVariable("QV_FUZZ_WRITE_SEEDS");
+    if (!seeds.isEmpty()) {
+        QDir().mkpath(seeds);
+        int n = 0;
+        for (const QByteArray &seed : fuzzSeeds()) {
+            QFile file(seeds + QStringLiteral("/seed-%1").arg(n++));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(seed);
+        }
+    }
+    return 0;
+}
