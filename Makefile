@@ -1,7 +1,13 @@
 # make run: install what is missing, configure, build and start the editor.
 # make test: the same set-up, then every test.
-BUILD_DIR ?= build
+# make BUILD_TYPE=Asan test: every test built under AddressSanitizer and UndefinedBehaviorSanitizer.
 BUILD_TYPE ?= Debug
+# Each build type keeps a folder of its own, so a sanitizer build never mixes with the Debug one.
+ifeq ($(BUILD_TYPE),Debug)
+BUILD_DIR ?= build
+else
+BUILD_DIR ?= build-$(shell echo '$(BUILD_TYPE)' | tr '[:upper:]' '[:lower:]')
+endif
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build run test clean
