@@ -2,8 +2,14 @@
 # make test: the same set-up, then every test.
 # make fuzz: every reader's fuzz program for FUZZ_SECONDS each (FUZZ_JOBS at once); findings
 # go to $(BUILD_DIR)/fuzz/findings. Best in a sanitizer build.
-BUILD_DIR ?= build
+# make BUILD_TYPE=Asan test: every test built under AddressSanitizer and UndefinedBehaviorSanitizer.
 BUILD_TYPE ?= Debug
+# Each build type keeps a folder of its own, so a sanitizer build never mixes with the Debug one.
+ifeq ($(BUILD_TYPE),Debug)
+BUILD_DIR ?= build
+else
+BUILD_DIR ?= build-$(shell echo '$(BUILD_TYPE)' | tr '[:upper:]' '[:lower:]')
+endif
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1

@@ -274,6 +274,8 @@ FtpClient::~FtpClient()
     teardown();
     curl_multi_cleanup(static_cast<CURLM *>(m_multi));
     curl_easy_cleanup(static_cast<CURL *>(m_easy));
+    // The last command's quote list outlives its transfer: the handle used it until now.
+    curl_slist_free_all(m_quote);
     delete[] m_errorBuffer;
 }
 

@@ -120,9 +120,11 @@ void WebSiteRedirectorThread::stop()
 void WebSiteRedirectorThread::run()
 {
     runJob();
-    // The back-end is deleted by the owner's thread once the run is over.
-    if (vfs)
-        vfs->moveToThread(thread());
+    // The back-end ends with the run, in the thread that made it: a local one's copier keeps a
+    // worker there, which it can only hand over for deletion from that thread.
+    QMutexLocker lock(&mutex);
+    delete vfs;
+    vfs = nullptr;
 }
 
 void WebSiteRedirectorThread::runJob()

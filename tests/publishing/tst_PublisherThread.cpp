@@ -20,6 +20,13 @@ public:
         , hold(holdGeneration)
     {
     }
+    // The worker reads this object's members, so it has to end before they are destroyed.
+    ~ScriptedThread() override
+    {
+        if (isRunning())
+            abort();
+        wait();
+    }
 
     std::shared_ptr<std::atomic<bool>> generationLeft = std::make_shared<std::atomic<bool>>(false);
     QThread *generationThread = nullptr;

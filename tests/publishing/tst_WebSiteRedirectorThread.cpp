@@ -95,6 +95,8 @@ void TestWebSiteRedirectorThread::init()
     QVERIFY(QDir().mkpath(localRoot()));
     QDir(server.rootPath() + QStringLiteral("/www")).removeRecursively();
     QVERIFY(QDir().mkpath(server.rootPath() + QStringLiteral("/www")));
+    // A back-end destroyed outside the thread that made it strands its copier's worker there.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("moveToThread")));
 }
 
 WebSpace TestWebSiteRedirectorThread::localSpace()

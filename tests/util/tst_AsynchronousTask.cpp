@@ -42,6 +42,14 @@ public:
         , untilStopped(untilStopped)
     {
     }
+    // The worker reads this object's members, so it has to end before they are destroyed.
+    ~Task() override
+    {
+        if (isRunning()) {
+            stopTask();
+            wait();
+        }
+    }
 
     bool untilStopped;
     QAtomicInt runs{ 0 };
