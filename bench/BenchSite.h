@@ -15,7 +15,18 @@
 #include <QImage>
 #include <QStringList>
 
+#include <ctime>
+
 namespace bench {
+
+// The process's CPU time in milliseconds, every thread: file creation on a busy disk moves
+// the wall time, not this.
+inline double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 constexpr int kTextsPerPage = 12;
 constexpr int kImagesPerPage = 8;

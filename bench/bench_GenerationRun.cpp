@@ -52,14 +52,6 @@ double bareWrite(const QString &from, const QString &to, qint64 *bytes)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The process's CPU time in milliseconds: file creation on a busy disk moves the wall time.
-double cpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 struct Measure
 {
     double full = 0;
@@ -100,9 +92,9 @@ Measure measureOnce()
         pages.append(page);
     }
 
-    const double cpuStart = cpuMilliseconds();
+    const double cpuStart = bench::cpuMilliseconds();
     measure.full = timedRun(site);
-    measure.fullCpu = cpuMilliseconds() - cpuStart;
+    measure.fullCpu = bench::cpuMilliseconds() - cpuStart;
     measure.files = site.run->getGeneratedFiles().size();
     measure.bare = bareWrite(site.outPath(), site.folder.path() + QStringLiteral("/bare/"), &measure.bytes);
 

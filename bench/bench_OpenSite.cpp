@@ -95,14 +95,6 @@ double median(QVector<double> values)
     return values.at(values.size() / 2);
 }
 
-// CPU time of the whole process, every thread; milliseconds.
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -156,12 +148,12 @@ int main(int argc, char *argv[])
         bare.append(bareRead(big, &bytes, &files));
         if (round > 0)
             ok = window.openWebSite(small, false, false) && QTest::qWaitFor(shows(small, firstPage), 20000);
-        const double cpuBefore = processCpuMs();
+        const double cpuBefore = bench::cpuMilliseconds();
         QElapsedTimer timer;
         timer.start();
         ok = ok && window.openWebSite(big, false, false) && QTest::qWaitFor(shows(big, QStringLiteral("Home.wpml")), 20000);
         opens.append(double(timer.nsecsElapsed()) / 1e6);
-        cpu.append(processCpuMs() - cpuBefore);
+        cpu.append(bench::cpuMilliseconds() - cpuBefore);
     }
     const QMap<QString, QByteArray> pagesAfter = pageFiles(big);
     int rewritten = 0;

@@ -15,14 +15,6 @@
 
 namespace {
 
-// The process's CPU time in milliseconds: file creation on a busy disk moves the wall time.
-double cpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 struct Measure
 {
     double generation = 0;
@@ -52,12 +44,12 @@ Measure measureOnce(int pageCount, bool realComponents)
     }
 
     QElapsedTimer timer;
-    const double cpuStart = cpuMilliseconds();
+    const double cpuStart = bench::cpuMilliseconds();
     timer.start();
     for (WebPageData *page : std::as_const(pages))
         site.generate(page);
     measure.generation = double(timer.nsecsElapsed()) / 1e6;
-    measure.generationCpu = cpuMilliseconds() - cpuStart;
+    measure.generationCpu = bench::cpuMilliseconds() - cpuStart;
 
     // The same bytes written plainly, one file at a time.
     QList<QPair<QString, QByteArray>> files;

@@ -13,26 +13,10 @@ namespace {
 // them; the current link when the tag has none.
 QStringView tagLink(QStringView body, QStringView current)
 {
-    const qsizetype size = body.size();
-    qsizetype position = 0;
-    while (position < size) {
-        if (body.at(position) == QLatin1Char(' ')) {
-            ++position;
-            continue;
-        }
-        qsizetype end = body.indexOf(QLatin1Char(' '), position);
-        if (end < 0)
-            end = size;
-        const QStringView part = body.mid(position, end - position);
-        position = end;
-        const qsizetype eq = part.indexOf(QLatin1Char('='));
-        if (eq < 0 || part.left(eq) != QLatin1String("lnk"))
-            continue;
-        QStringView v = part.mid(eq + 1);
-        if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))
-            v = v.mid(1, v.size() - 2);
-        current = v;
-    }
+    forEachTagPair(body, [&current](QStringView key, QStringView, QStringView value, bool) {
+        if (key == u"lnk")
+            current = value;
+    });
     return current;
 }
 

@@ -219,30 +219,10 @@ private:
 
 void TaggedTextReader::applyTag(QStringView body)
 {
-    // Blank-separated key=value pairs, read in place.
-    const qsizetype size = body.size();
-    qsizetype position = 0;
-    while (position < size) {
-        if (body.at(position) == QLatin1Char(' ')) {
-            ++position;
-            continue;
-        }
-        qsizetype end = body.indexOf(QLatin1Char(' '), position);
-        if (end < 0)
-            end = size;
-        const QStringView part = body.mid(position, end - position);
-        position = end;
-        const qsizetype eq = part.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
-        const QStringView raw = part.mid(eq + 1);
-        QStringView v = raw;
-        if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))
-            v = v.mid(1, v.size() - 2);
-        const QStringView key = part.left(eq);
+    forEachTagPair(body, [this](QStringView key, QStringView raw, QStringView v, bool blankAfter) {
         if (key == u"s") {
             // Only a number with a blank after it is rewritten when the sizes are rescaled.
-            const bool fromTag = end < size && isSizeNumber(raw);
+            const bool fromTag = blankAfter && isSizeNumber(raw);
             if (fromTag)
                 ++sizeValueCount;
             if (fromTag != sizeFromTag) {
@@ -259,7 +239,7 @@ void TaggedTextReader::applyTag(QStringView body)
             current[index].second = v.toString();
             changed = true;
         }
-    }
+    });
 }
 
 void TaggedTextReader::endRun()

@@ -18,6 +18,34 @@ QString documentToTaggedText(QTextDocument *document);
 // mode: -1 not scrolling, 0 scrolling up, 1 scrolling left.
 void fitDocumentToBox(QTextDocument *document, const QSizeF &box, double margin, int mode);
 
+// Calls pair(key, raw value, value without its quotes, whether a blank follows) for each of a
+// tag's blank-separated key=value pairs, read in place as every reader of tags reads them.
+template <typename Pair>
+void forEachTagPair(QStringView body, Pair pair)
+{
+    const qsizetype size = body.size();
+    qsizetype position = 0;
+    while (position < size) {
+        if (body.at(position) == QLatin1Char(' ')) {
+            ++position;
+            continue;
+        }
+        qsizetype end = body.indexOf(QLatin1Char(' '), position);
+        if (end < 0)
+            end = size;
+        const QStringView part = body.mid(position, end - position);
+        position = end;
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QStringView raw = part.mid(eq + 1);
+        QStringView value = raw;
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))
+            value = value.mid(1, value.size() - 2);
+        pair(part.left(eq), raw, value, end < size);
+    }
+}
+
 // Run-tagged text read once: its runs, line ends and groups of empty lines in order, each
 // with the attributes in force, so that every output form is written without reading it again.
 class TaggedTextRuns
