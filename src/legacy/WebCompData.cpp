@@ -11,8 +11,6 @@
 #include "util/Utils.h"
 #include "values/LanguageDependantData.h"
 
-#include <QDomElement>
-
 #include <memory>
 
 void IdeSettings::map(XmlMappingStream &stream)
@@ -50,8 +48,8 @@ void WebCompData::noteUnreadLanguageEntries(XmlMappingStream &stream)
         return;
     // The list keeps only per-language records: an entry naming a component class or an unknown
     // class is dropped by it, and is named here instead.
-    const QDomElement list = childElement(stream, QStringLiteral("data_depend_lang"));
-    for (QDomElement entry = list.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+    const XmlReadElement list = childElement(stream, QStringLiteral("data_depend_lang"));
+    for (XmlReadElement entry = list.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         const QString type = entry.attribute(QStringLiteral("type"));
         const std::unique_ptr<XmlMapping> record(createInstance(type));
         if (!dynamic_cast<LanguageDependantData *>(record.get()))

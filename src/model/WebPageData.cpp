@@ -11,6 +11,7 @@
 #include "references/SynchroStamp.h"
 #include "references/VirtualFolderNode.h"
 #include "records/XmlMappingStream.h"
+#include "records/XmlRecordTree.h"
 #include "util/ImagePainting.h"
 
 #include <QDir>
@@ -111,10 +112,10 @@ void WebPageData::readComponents(XmlMappingStream &stream)
     // Every element in file order with the record made from it, null when its type is unknown:
     // what cannot be read is named to the user in that order.
     QList<QPair<XmlMapping *, QString>> read;
-    const QDomElement wrapper = childElement(stream, QStringLiteral("components"));
+    const XmlReadElement wrapper = childElement(stream, QStringLiteral("components"));
     if (!wrapper.isNull()) {
-        const QDomElement previous = stream.currentElement();
-        for (QDomElement child = wrapper.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const XmlReadElement previous = stream.current();
+        for (XmlReadElement child = wrapper.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             const QString type = child.attribute(QStringLiteral("type"));
             XmlMapping *item = createInstance(type);
             if (item) {
@@ -185,10 +186,11 @@ bool WebPageData::loadsDetached(const XmlMapping::ParsedFile &file)
 {
     if (!file.parsed)
         return false;
-    const QDomElement components =
-        file.document.documentElement().firstChildElement(QStringLiteral("components"));
+    const XmlReadElement root = file.tree ? XmlReadElement(file.tree.get(), file.tree->root())
+                                          : XmlReadElement(file.document.documentElement());
+    const XmlReadElement components = root.firstChildElement(QStringLiteral("components"));
     const QSet<QString> &legacy = legacyClassNames();
-    for (QDomElement child = components.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (XmlReadElement child = components.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (legacy.contains(child.attribute(QStringLiteral("type"))))
             return false;
     }

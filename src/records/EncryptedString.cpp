@@ -71,7 +71,7 @@ void EncryptedString::map(XmlMappingStream &stream)
         stream.write(QLatin1String(" val=\"") + hex + QLatin1Char('"'));
         return;
     }
-    const QDomElement element = stream.currentElement();
+    const XmlReadElement &element = stream.current();
     m_encrypted = element.attribute(QStringLiteral("encrypted")) == QLatin1String("true");
     const QString raw = element.attribute(QStringLiteral("val"));
     m_plainText = m_encrypted ? cipher.decryptToString(AesCipher::hexToBytes(raw)) : raw;

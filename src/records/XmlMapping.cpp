@@ -3,6 +3,7 @@
 #include "util/FileSystemUtil.h"
 #include "util/Utils.h"
 #include "records/XmlMappingStream.h"
+#include "records/XmlRecordTree.h"
 
 #include <QDebug>
 #include <QFile>
@@ -217,13 +218,13 @@ bool XmlMapping::writesTo(const XmlMappingStream &stream)
     return stream.isWriting();
 }
 
-QDomElement XmlMapping::childElement(XmlMappingStream &stream, const QString &name, const QDomElement &element)
+XmlReadElement XmlMapping::childElement(XmlMappingStream &stream, const QString &name, const XmlReadElement &element)
 {
     if (!element.isNull())
         return element;
     if (name.isEmpty())
-        return stream.currentElement();
-    return stream.childOfCurrent(name);
+        return stream.current();
+    return stream.childOf(name);
 }
 
 bool XmlMapping::hasChild(XmlMappingStream &stream, const QString &name)
@@ -256,9 +257,31 @@ bool XmlMapping::parseDocument(const QByteArray &data, QDomDocument *doc, QStrin
     return true;
 }
 
+namespace {
+
+// Reads record text into a tree as parseDocument reads it into a DOM document.
+bool parseTree(const QByteArray &data, XmlRecordTree *tree)
+{
+    RawCharacterProtector protector(data);
+    const bool changed = protector.run();
+    return tree->parse(changed ? protector.result() : data, nullptr, nullptr, nullptr,
+                       protector.hasForbidden() ? restoreForbidden : nullptr);
+}
+
+// Maps the root element onto the record when it has the expected name.
+bool fromElement(XmlMapping &record, const XmlReadElement &root, const QString &expected)
+{
+    if (root.isNull() || root.tagName() != expected)
+        return false;
+    XmlMappingStream stream(root);
+    record.mapElement(stream, expected, false);
+    return true;
+}
+
+} // namespace
+
 bool XmlMapping::fromString(const QString &text, const QString &tag, QString *error)
 {
-    QDomDocument doc;
     QByteArray utf8 = text.toUtf8();
     // The text is already decoded: a declared encoding other than UTF-8 must not
     // make the parser read the UTF-8 bytes otherwise.
@@ -271,8 +294,13 @@ bool XmlMapping::fromString(const QString &text, const QString &tag, QString *er
                 utf8.remove(0, end + 2);
         }
     }
-    // The parser keeps the tree it built up to an error: a cut or broken text
-    // would otherwise read as a shorter valid one.
+    XmlRecordTree tree;
+    if (parseTree(utf8, &tree))
+        return fromElement(*this, XmlReadElement(&tree, tree.root()), tag.isEmpty() ? tagName() : tag);
+    // The text is refused as the DOM parser refuses it, with its words. The parser keeps
+    // the tree it built up to an error: a cut or broken text would otherwise read as a
+    // shorter valid one.
+    QDomDocument doc;
     QString message;
     int line = 0;
     int column = 0;
@@ -325,6 +353,12 @@ XmlMapping::ParsedFile XmlMapping::parseFile(const QString &path)
     }
     const QByteArray data = file.readAll();
     file.close();
+    auto tree = std::make_shared<XmlRecordTree>();
+    if (parseTree(data, tree.get())) {
+        result.tree = std::move(tree);
+        result.parsed = true;
+        return result;
+    }
     QString message;
     int line = 0;
     int column = 0;
@@ -345,7 +379,10 @@ bool XmlMapping::loadFromParsedFile(const ParsedFile &file, const QString &tag, 
             *error = file.error;
         return false;
     }
-    if (!fromDocument(file.document, tag.isEmpty() ? tagName() : tag)) {
+    const QString expected = tag.isEmpty() ? tagName() : tag;
+    const bool read = file.tree ? fromElement(*this, XmlReadElement(file.tree.get(), file.tree->root()), expected)
+                                : fromDocument(file.document, expected);
+    if (!read) {
         qDebug().noquote() << QStringLiteral("error reading xml file:\"") + file.path + QStringLiteral("\"");
         return false;
     }
@@ -465,14 +502,14 @@ QString attributeLine(const QString &name, std::initializer_list<std::pair<QLati
 // The shared shape of the field mappers: write the field's one line, or read the
 // field's element; false with the member unchanged when the element is missing.
 template<class T, class Line, class Read>
-bool mapField(XmlMappingStream &stream, const QString &name, T *value, const QDomElement &element, Line line,
+bool mapField(XmlMappingStream &stream, const QString &name, T *value, const XmlReadElement &element, Line line,
               Read read)
 {
     if (stream.isWriting()) {
         stream.writeIndentedLine(line(*value));
         return true;
     }
-    const QDomElement e = XmlMapping::childElement(stream, name, element);
+    const XmlReadElement e = XmlMapping::childElement(stream, name, element);
     if (e.isNull())
         return false;
     read(e, *value);
@@ -481,103 +518,116 @@ bool mapField(XmlMappingStream &stream, const QString &name, T *value, const QDo
 
 // A field written as one "val" attribute.
 template<class T, class ToText, class FromText>
-bool mapValue(XmlMappingStream &stream, const QString &name, T *value, const QDomElement &element, ToText toText,
+bool mapValue(XmlMappingStream &stream, const QString &name, T *value, const XmlReadElement &element, ToText toText,
               FromText fromText)
 {
     return mapField(
         stream, name, value, element, [&](const T &v) { return valueLine(name, toText(v)); },
-        [&](const QDomElement &e, T &v) { fromText(e.attribute(kVal), v); });
+        [&](const XmlReadElement &e, T &v) {
+            QString storage;
+            fromText(e.attributeText(kVal, storage), v);
+        });
 }
 
-int intAttribute(const QDomElement &e, const char *name)
+const QString kX = QStringLiteral("x");
+const QString kY = QStringLiteral("y");
+const QString kWidth = QStringLiteral("width");
+const QString kHeight = QStringLiteral("height");
+const QString kAlpha = QStringLiteral("alpha");
+const QString kKey = QStringLiteral("key");
+const QString kType = QStringLiteral("type");
+
+int intAttribute(const XmlReadElement &e, const QString &name)
 {
-    return e.attribute(QLatin1String(name)).toInt();
+    QString storage;
+    return e.attributeText(name, storage).toInt();
 }
 
-double doubleAttribute(const QDomElement &e, const char *name)
+double doubleAttribute(const XmlReadElement &e, const QString &name)
 {
-    return e.attribute(QLatin1String(name)).toDouble();
+    QString storage;
+    return e.attributeText(name, storage).toDouble();
 }
 
 } // namespace
 
-bool XmlMapping::mapString(XmlMappingStream &stream, const QString &name, QString *value, const QDomElement &element)
+bool XmlMapping::mapString(XmlMappingStream &stream, const QString &name, QString *value, const XmlReadElement &element)
 {
     return mapValue(
         stream, name, value, element, [](const QString &v) { return escape(v); },
-        [](const QString &text, QString &v) { v = text; });
+        [](QStringView text, QString &v) { v = text.toString(); });
 }
 
 bool XmlMapping::mapTrimmedString(XmlMappingStream &stream, const QString &name, QString *value,
-                                  const QDomElement &element)
+                                  const XmlReadElement &element)
 {
     if (stream.isWriting())
         *value = value->trimmed();
     return mapString(stream, name, value, element);
 }
 
-bool XmlMapping::mapBool(XmlMappingStream &stream, const QString &name, bool *value, const QDomElement &element)
+bool XmlMapping::mapBool(XmlMappingStream &stream, const QString &name, bool *value, const XmlReadElement &element)
 {
     return mapValue(
         stream, name, value, element, [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); },
-        [](const QString &text, bool &v) { v = text == QLatin1String("1") || text == QLatin1String("true"); });
+        [](QStringView text, bool &v) { v = text == u"1" || text == u"true"; });
 }
 
-bool XmlMapping::mapInt(XmlMappingStream &stream, const QString &name, int *value, const QDomElement &element)
+bool XmlMapping::mapInt(XmlMappingStream &stream, const QString &name, int *value, const XmlReadElement &element)
 {
     return mapValue(
         stream, name, value, element, [](int v) { return QString::number(v); },
-        [](const QString &text, int &v) { v = text.toInt(); });
+        [](QStringView text, int &v) { v = text.toInt(); });
 }
 
-bool XmlMapping::mapInt64(XmlMappingStream &stream, const QString &name, quint64 *value, const QDomElement &element)
+bool XmlMapping::mapInt64(XmlMappingStream &stream, const QString &name, quint64 *value, const XmlReadElement &element)
 {
     // Read unsigned, so that every value written reads back unchanged.
     return mapValue(
         stream, name, value, element, [](quint64 v) { return QString::number(v); },
-        [](const QString &text, quint64 &v) { v = text.toULongLong(); });
+        [](QStringView text, quint64 &v) { v = text.toULongLong(); });
 }
 
-bool XmlMapping::mapHex16(XmlMappingStream &stream, const QString &name, quint16 *value, const QDomElement &element)
+bool XmlMapping::mapHex16(XmlMappingStream &stream, const QString &name, quint16 *value, const XmlReadElement &element)
 {
     return mapValue(
         stream, name, value, element, [](quint16 v) { return QString::number(v, 16); },
-        [](const QString &text, quint16 &v) { v = quint16(text.toULongLong(nullptr, 16) & 0xFFFF); });
+        [](QStringView text, quint16 &v) { v = quint16(text.toULongLong(nullptr, 16) & 0xFFFF); });
 }
 
-bool XmlMapping::mapHex64(XmlMappingStream &stream, const QString &name, qint64 *value, const QDomElement &element)
+bool XmlMapping::mapHex64(XmlMappingStream &stream, const QString &name, qint64 *value, const XmlReadElement &element)
 {
     return mapValue(
         stream, name, value, element, [](qint64 v) { return QString::number(v, 16); },
-        [](const QString &text, qint64 &v) { v = text.toLongLong(nullptr, 16); });
+        [](QStringView text, qint64 &v) { v = text.toLongLong(nullptr, 16); });
 }
 
-bool XmlMapping::mapDouble(XmlMappingStream &stream, const QString &name, double *value, const QDomElement &element)
+bool XmlMapping::mapDouble(XmlMappingStream &stream, const QString &name, double *value, const XmlReadElement &element)
 {
-    return mapValue(stream, name, value, element, doubleText, [](const QString &text, double &v) { v = text.toDouble(); });
+    return mapValue(stream, name, value, element, doubleText, [](QStringView text, double &v) { v = text.toDouble(); });
 }
 
 bool XmlMapping::mapDateTime(XmlMappingStream &stream, const QString &name, QDateTime *value,
-                             const QDomElement &element)
+                             const XmlReadElement &element)
 {
     return mapValue(
         stream, name, value, element,
         [](const QDateTime &v) { return v.isValid() ? v.toString(Qt::ISODate) : QString(); },
-        [](const QString &text, QDateTime &v) {
+        [](QStringView text, QDateTime &v) {
             if (!text.isEmpty())
-                v = QDateTime::fromString(text, Qt::ISODate);
+                v = QDateTime::fromString(text.toString(), Qt::ISODate);
         });
 }
 
 bool XmlMapping::mapByteArray(XmlMappingStream &stream, const QString &name, QByteArray *value,
-                              const QDomElement &element)
+                              const XmlReadElement &element)
 {
     return mapValue(
         stream, name, value, element, [](const QByteArray &v) { return QString::fromLatin1(v.toBase64()); },
-        [](const QString &text, QByteArray &v) { v = QByteArray::fromBase64(text.toLatin1()); });
+        [](QStringView text, QByteArray &v) { v = QByteArray::fromBase64(text.toLatin1()); });
 }
 
-bool XmlMapping::mapColor(XmlMappingStream &stream, const QString &name, QColor *value, const QDomElement &element)
+bool XmlMapping::mapColor(XmlMappingStream &stream, const QString &name, QColor *value, const XmlReadElement &element)
 {
     return mapField(
         stream, name, value, element,
@@ -588,10 +638,10 @@ bool XmlMapping::mapColor(XmlMappingStream &stream, const QString &name, QColor 
                        + QString::number(v.alpha()) + QLatin1String("\" />");
             return valueLine(name, hex);
         },
-        [](const QDomElement &e, QColor &v) {
+        [](const XmlReadElement &e, QColor &v) {
             v = parseHexColor(e.attribute(kVal));
-            if (e.hasAttribute(QStringLiteral("alpha"))) {
-                const int alpha = e.attribute(QStringLiteral("alpha")).toInt();
+            if (e.hasAttribute(kAlpha)) {
+                const int alpha = intAttribute(e, kAlpha);
                 if (!v.isValid())
                     v = QColor(0, 0, 0);
                 v.setAlpha(qBound(0, alpha, 255));
@@ -599,7 +649,7 @@ bool XmlMapping::mapColor(XmlMappingStream &stream, const QString &name, QColor 
         });
 }
 
-bool XmlMapping::mapSize(XmlMappingStream &stream, const QString &name, QSize *value, const QDomElement &element)
+bool XmlMapping::mapSize(XmlMappingStream &stream, const QString &name, QSize *value, const XmlReadElement &element)
 {
     return mapField(
         stream, name, value, element,
@@ -607,10 +657,10 @@ bool XmlMapping::mapSize(XmlMappingStream &stream, const QString &name, QSize *v
             return attributeLine(name, { { QLatin1String("width"), QString::number(v.width()) },
                                          { QLatin1String("height"), QString::number(v.height()) } });
         },
-        [](const QDomElement &e, QSize &v) { v = QSize(intAttribute(e, "width"), intAttribute(e, "height")); });
+        [](const XmlReadElement &e, QSize &v) { v = QSize(intAttribute(e, kWidth), intAttribute(e, kHeight)); });
 }
 
-bool XmlMapping::mapPoint(XmlMappingStream &stream, const QString &name, QPoint *value, const QDomElement &element)
+bool XmlMapping::mapPoint(XmlMappingStream &stream, const QString &name, QPoint *value, const XmlReadElement &element)
 {
     return mapField(
         stream, name, value, element,
@@ -618,10 +668,10 @@ bool XmlMapping::mapPoint(XmlMappingStream &stream, const QString &name, QPoint 
             return attributeLine(name, { { QLatin1String("x"), QString::number(v.x()) },
                                          { QLatin1String("y"), QString::number(v.y()) } });
         },
-        [](const QDomElement &e, QPoint &v) { v = QPoint(intAttribute(e, "x"), intAttribute(e, "y")); });
+        [](const XmlReadElement &e, QPoint &v) { v = QPoint(intAttribute(e, kX), intAttribute(e, kY)); });
 }
 
-bool XmlMapping::mapPointF(XmlMappingStream &stream, const QString &name, QPointF *value, const QDomElement &element)
+bool XmlMapping::mapPointF(XmlMappingStream &stream, const QString &name, QPointF *value, const XmlReadElement &element)
 {
     return mapField(
         stream, name, value, element,
@@ -629,10 +679,10 @@ bool XmlMapping::mapPointF(XmlMappingStream &stream, const QString &name, QPoint
             return attributeLine(name, { { QLatin1String("x"), doubleText(v.x()) },
                                          { QLatin1String("y"), doubleText(v.y()) } });
         },
-        [](const QDomElement &e, QPointF &v) { v = QPointF(doubleAttribute(e, "x"), doubleAttribute(e, "y")); });
+        [](const XmlReadElement &e, QPointF &v) { v = QPointF(doubleAttribute(e, kX), doubleAttribute(e, kY)); });
 }
 
-bool XmlMapping::mapRect(XmlMappingStream &stream, const QString &name, QRect *value, const QDomElement &element)
+bool XmlMapping::mapRect(XmlMappingStream &stream, const QString &name, QRect *value, const XmlReadElement &element)
 {
     return mapField(
         stream, name, value, element,
@@ -642,15 +692,15 @@ bool XmlMapping::mapRect(XmlMappingStream &stream, const QString &name, QRect *v
                                          { QLatin1String("width"), QString::number(v.width()) },
                                          { QLatin1String("height"), QString::number(v.height()) } });
         },
-        [](const QDomElement &e, QRect &v) {
-            const auto onPage = [&e](const char *attribute) {
+        [](const XmlReadElement &e, QRect &v) {
+            const auto onPage = [&e](const QString &attribute) {
                 return qBound(-largestPageCoordinate, intAttribute(e, attribute), largestPageCoordinate);
             };
-            v = QRect(onPage("x"), onPage("y"), onPage("width"), onPage("height"));
+            v = QRect(onPage(kX), onPage(kY), onPage(kWidth), onPage(kHeight));
         });
 }
 
-bool XmlMapping::mapRectF(XmlMappingStream &stream, const QString &name, QRectF *value, const QDomElement &element)
+bool XmlMapping::mapRectF(XmlMappingStream &stream, const QString &name, QRectF *value, const XmlReadElement &element)
 {
     return mapField(
         stream, name, value, element,
@@ -660,22 +710,22 @@ bool XmlMapping::mapRectF(XmlMappingStream &stream, const QString &name, QRectF 
                                          { QLatin1String("width"), doubleText(v.width()) },
                                          { QLatin1String("height"), doubleText(v.height()) } });
         },
-        [](const QDomElement &e, QRectF &v) {
-            v = QRectF(doubleAttribute(e, "x"), doubleAttribute(e, "y"), doubleAttribute(e, "width"),
-                       doubleAttribute(e, "height"));
+        [](const XmlReadElement &e, QRectF &v) {
+            v = QRectF(doubleAttribute(e, kX), doubleAttribute(e, kY), doubleAttribute(e, kWidth),
+                       doubleAttribute(e, kHeight));
         });
 }
 
 bool XmlMapping::mapStringList(XmlMappingStream &stream, const QString &name, QStringList *value,
-                               const QDomElement &element)
+                               const XmlReadElement &element)
 {
     return mapValue(
         stream, name, value, element, [](const QStringList &v) { return escape(v.join(QLatin1Char(';'))); },
-        [](const QString &text, QStringList &v) { v = text.split(QLatin1Char(';'), Qt::SkipEmptyParts); });
+        [](QStringView text, QStringList &v) { v = text.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts); });
 }
 
 bool XmlMapping::mapStringMap(XmlMappingStream &stream, const QString &name, QMap<QString, QString> *value,
-                              const QDomElement &element)
+                              const XmlReadElement &element)
 {
     if (stream.isWriting()) {
         if (value->isEmpty())
@@ -694,23 +744,23 @@ bool XmlMapping::mapStringMap(XmlMappingStream &stream, const QString &name, QMa
         return true;
     }
     value->clear();
-    const QDomElement wrapper = childElement(stream, name, element);
+    const XmlReadElement wrapper = childElement(stream, name, element);
     if (wrapper.isNull())
         return true;
-    for (QDomElement entry = wrapper.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
-        value->insert(entry.attribute(QStringLiteral("key")), entry.attribute(kVal));
+    for (XmlReadElement entry = wrapper.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
+        value->insert(entry.attribute(kKey), entry.attribute(kVal));
     return true;
 }
 
 bool XmlMapping::mapObject(XmlMappingStream &stream, const QString &name, XmlMapping &object,
-                           const QDomElement &element)
+                           const XmlReadElement &element)
 {
     if (stream.isWriting()) {
         object.mapElement(stream, name, false);
         return true;
     }
-    const QDomElement found = childElement(stream, name, element);
-    const QDomElement previous = stream.currentElement();
+    const XmlReadElement found = childElement(stream, name, element);
+    const XmlReadElement previous = stream.current();
     stream.setCurrentElement(found);
     object.map(stream);
     stream.setCurrentElement(previous);
@@ -718,14 +768,14 @@ bool XmlMapping::mapObject(XmlMappingStream &stream, const QString &name, XmlMap
 }
 
 bool XmlMapping::mapObject(XmlMappingStream &stream, const QString &name, XmlMapping *object,
-                           const QDomElement &element)
+                           const XmlReadElement &element)
 {
     Q_ASSERT(object);
     return mapObject(stream, name, *object, element);
 }
 
 bool XmlMapping::mapObjectList(XmlMappingStream &stream, const QString &name, QList<XmlMapping *> *list,
-                               const char *onlyClass, const QDomElement &element)
+                               const char *onlyClass, const XmlReadElement &element)
 {
     if (stream.isWriting()) {
         if (list->isEmpty())
@@ -744,13 +794,13 @@ bool XmlMapping::mapObjectList(XmlMappingStream &stream, const QString &name, QL
     }
     qDeleteAll(*list);
     list->clear();
-    const QDomElement wrapper = childElement(stream, name, element);
+    const XmlReadElement wrapper = childElement(stream, name, element);
     if (wrapper.isNull())
         return true;
-    const QDomElement previous = stream.currentElement();
+    const XmlReadElement previous = stream.current();
     const QString only = onlyClass ? QString::fromLatin1(onlyClass) : QString();
-    for (QDomElement child = wrapper.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString type = child.attribute(QStringLiteral("type"));
+    for (XmlReadElement child = wrapper.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString type = child.attribute(kType);
         if (onlyClass && type != only)
             continue;
         XmlMapping *item = createInstance(type);

@@ -14,9 +14,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "records/XmlReadElement.h"
+
+#include <memory>
 #include <type_traits>
 
 class XmlMappingStream;
+class XmlRecordTree;
 
 // Base of every record the program keeps on disk or exchanges as text: a record
 // lists its fields once in map(), which reads or writes by the stream's direction.
@@ -29,9 +33,12 @@ public:
     // A record file read and parsed, not yet mapped onto a record. Reading and
     // parsing touch no record and no shared state, so files may be parsed on
     // other threads while records are made from them on the owner's thread.
+    // A file is read into a record tree; the DOM document holds it only where the
+    // tree's reader refused what the DOM parser takes.
     struct ParsedFile
     {
         QString path;
+        std::shared_ptr<const XmlRecordTree> tree;
         QDomDocument document;
         QString error;
         bool parsed = false;
@@ -68,8 +75,8 @@ public:
     static bool parseDocument(const QByteArray &data, QDomDocument *doc, QString *errorMessage = nullptr,
                               int *errorLine = nullptr, int *errorColumn = nullptr);
 
-    static QDomElement childElement(XmlMappingStream &stream, const QString &name,
-                                    const QDomElement &element = QDomElement());
+    static XmlReadElement childElement(XmlMappingStream &stream, const QString &name,
+                                       const XmlReadElement &element = XmlReadElement());
     static bool hasChild(XmlMappingStream &stream, const QString &name);
 
     // Class factory.
@@ -82,59 +89,59 @@ public:
 
     // Typed field mappers: each writes one field or reads it back.
     static bool mapString(XmlMappingStream &stream, const QString &name, QString *value,
-                          const QDomElement &element = QDomElement());
+                          const XmlReadElement &element = XmlReadElement());
     static bool mapTrimmedString(XmlMappingStream &stream, const QString &name, QString *value,
-                                 const QDomElement &element = QDomElement());
+                                 const XmlReadElement &element = XmlReadElement());
     static bool mapBool(XmlMappingStream &stream, const QString &name, bool *value,
-                        const QDomElement &element = QDomElement());
+                        const XmlReadElement &element = XmlReadElement());
     static bool mapInt(XmlMappingStream &stream, const QString &name, int *value,
-                       const QDomElement &element = QDomElement());
+                       const XmlReadElement &element = XmlReadElement());
     static bool mapInt64(XmlMappingStream &stream, const QString &name, quint64 *value,
-                         const QDomElement &element = QDomElement());
+                         const XmlReadElement &element = XmlReadElement());
     static bool mapHex16(XmlMappingStream &stream, const QString &name, quint16 *value,
-                         const QDomElement &element = QDomElement());
+                         const XmlReadElement &element = XmlReadElement());
     static bool mapHex64(XmlMappingStream &stream, const QString &name, qint64 *value,
-                         const QDomElement &element = QDomElement());
+                         const XmlReadElement &element = XmlReadElement());
     static bool mapDouble(XmlMappingStream &stream, const QString &name, double *value,
-                          const QDomElement &element = QDomElement());
+                          const XmlReadElement &element = XmlReadElement());
     static bool mapDateTime(XmlMappingStream &stream, const QString &name, QDateTime *value,
-                            const QDomElement &element = QDomElement());
+                            const XmlReadElement &element = XmlReadElement());
     static bool mapByteArray(XmlMappingStream &stream, const QString &name, QByteArray *value,
-                             const QDomElement &element = QDomElement());
+                             const XmlReadElement &element = XmlReadElement());
     static bool mapColor(XmlMappingStream &stream, const QString &name, QColor *value,
-                         const QDomElement &element = QDomElement());
+                         const XmlReadElement &element = XmlReadElement());
     static bool mapSize(XmlMappingStream &stream, const QString &name, QSize *value,
-                        const QDomElement &element = QDomElement());
+                        const XmlReadElement &element = XmlReadElement());
     static bool mapPoint(XmlMappingStream &stream, const QString &name, QPoint *value,
-                         const QDomElement &element = QDomElement());
+                         const XmlReadElement &element = XmlReadElement());
     static bool mapPointF(XmlMappingStream &stream, const QString &name, QPointF *value,
-                          const QDomElement &element = QDomElement());
+                          const XmlReadElement &element = XmlReadElement());
     // Positions and sizes read are kept within what a page can hold (the largest work area
     // offered, in either direction), so that the edges QRect works out cannot overflow.
     static constexpr int largestPageCoordinate = 30000;
     static bool mapRect(XmlMappingStream &stream, const QString &name, QRect *value,
-                        const QDomElement &element = QDomElement());
+                        const XmlReadElement &element = XmlReadElement());
     static bool mapRectF(XmlMappingStream &stream, const QString &name, QRectF *value,
-                         const QDomElement &element = QDomElement());
+                         const XmlReadElement &element = XmlReadElement());
     static bool mapStringList(XmlMappingStream &stream, const QString &name, QStringList *value,
-                              const QDomElement &element = QDomElement());
+                              const XmlReadElement &element = XmlReadElement());
     static bool mapStringMap(XmlMappingStream &stream, const QString &name, QMap<QString, QString> *value,
-                             const QDomElement &element = QDomElement());
+                             const XmlReadElement &element = XmlReadElement());
     static bool mapObject(XmlMappingStream &stream, const QString &name, XmlMapping &object,
-                          const QDomElement &element = QDomElement());
+                          const XmlReadElement &element = XmlReadElement());
     static bool mapObject(XmlMappingStream &stream, const QString &name, XmlMapping *object,
-                          const QDomElement &element = QDomElement());
+                          const XmlReadElement &element = XmlReadElement());
 
     // Polymorphic list: each item is written with its class name and created
     // again through the class factory; the list owns its records.
     static bool mapObjectList(XmlMappingStream &stream, const QString &name, QList<XmlMapping *> *list,
-                              const char *onlyClass = nullptr, const QDomElement &element = QDomElement());
+                              const char *onlyClass = nullptr, const XmlReadElement &element = XmlReadElement());
 
     // The same for a list of a record base class: items read that are not of
     // that class are dropped.
     template<class T>
     static bool mapObjectList(XmlMappingStream &stream, const QString &name, QList<T *> *list,
-                              const char *onlyClass = nullptr, const QDomElement &element = QDomElement())
+                              const char *onlyClass = nullptr, const XmlReadElement &element = XmlReadElement())
     {
         static_assert(std::is_base_of_v<XmlMapping, T>, "list items must be records");
         QList<XmlMapping *> items;

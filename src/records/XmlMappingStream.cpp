@@ -1,6 +1,7 @@
 #include "records/XmlMappingStream.h"
 
 #include "records/XmlMapping.h"
+#include "records/XmlRecordTree.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,7 +9,7 @@
 
 XmlMappingStream::XmlMappingStream() = default;
 
-XmlMappingStream::XmlMappingStream(const QDomElement &element)
+XmlMappingStream::XmlMappingStream(const XmlReadElement &element)
     : m_mode(Reading), m_current(element)
 {
 }
@@ -60,11 +61,13 @@ XmlMappingStream::ChildIndex &XmlMappingStream::childIndexOf(const QDomElement &
     return index;
 }
 
-QDomElement XmlMappingStream::childOfCurrent(const QString &name)
+XmlReadElement XmlMappingStream::childOf(const QString &name)
 {
     if (m_current.isNull())
-        return QDomElement();
-    ChildIndex &index = childIndexOf(m_current);
+        return XmlReadElement(m_current.tree(), -1);
+    if (const XmlRecordTree *tree = m_current.tree())
+        return XmlReadElement(tree, tree->child(m_current.treeElement(), name));
+    ChildIndex &index = childIndexOf(m_current.domElement());
     const int count = int(index.children.size());
     // From where the last lookup ended to the end, then from the start: a hit in the second
     // stretch is the first of its name; one in the first stretch may have an earlier namesake.
@@ -76,7 +79,7 @@ QDomElement XmlMappingStream::childOfCurrent(const QString &name)
             return index.children.at(entry.first).element;
         }
     }
-    return QDomElement();
+    return XmlReadElement();
 }
 
 void XmlMappingStream::clear()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/XmlReadElement.h"
+
 #include <QDomElement>
 #include <QVarLengthArray>
 #include <QString>
@@ -10,14 +12,15 @@ class QSaveFile;
 class QTextStream;
 
 // Direction-aware reader/writer handed to every record's field listing:
-// it either reads from a DOM element or writes indented XML lines.
+// it either reads from an element (of a record tree or a DOM document) or writes
+// indented XML lines.
 class XmlMappingStream
 {
 public:
     enum Mode { NotOpened = 0, Reading = 1, WritingFile = 2, WritingString = 3 };
 
     XmlMappingStream();
-    explicit XmlMappingStream(const QDomElement &element);
+    explicit XmlMappingStream(const XmlReadElement &element);
     virtual ~XmlMappingStream();
 
     XmlMappingStream(const XmlMappingStream &) = delete;
@@ -40,12 +43,15 @@ public:
     void writeIndentedLine(const QString &text);
     void writeIndented(const QString &text);
 
-    void setCurrentElement(const QDomElement &element) { m_current = element; }
-    QDomElement currentElement() const { return m_current; }
+    void setCurrentElement(const XmlReadElement &element) { m_current = element; }
+    const XmlReadElement &current() const { return m_current; }
+    // The current element when it is of a DOM document; null otherwise.
+    QDomElement currentElement() const { return m_current.domElement(); }
     // The current element's first child element of that name, as firstChildElement gives it.
     // Records read their fields mostly in the order they were written, so each element
     // keeps an index of its children and where the last lookup ended.
-    QDomElement childOfCurrent(const QString &name);
+    XmlReadElement childOf(const QString &name);
+    QDomElement childOfCurrent(const QString &name) { return childOf(name).domElement(); }
 
     bool isReading() const { return m_mode == Reading; }
     bool isWriting() const { return m_mode != Reading; }
@@ -76,7 +82,7 @@ private:
     int m_recent = 0;
     int m_mode = NotOpened;
     int m_level = 0;
-    QDomElement m_current;
+    XmlReadElement m_current;
     QSaveFile *m_device = nullptr;
     QTextStream *m_text = nullptr;
     QString *m_target = nullptr;

@@ -36,9 +36,9 @@ public:
             return;
         }
         QVector<T>::operator=(QVector<T>());
-        const QDomElement element = stream.currentElement();
-        QVector<T>::reserve(element.childNodes().count());
-        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const XmlReadElement element = stream.current();
+        QVector<T>::reserve(element.childElementCount());
+        for (XmlReadElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             T item{};
             if constexpr (std::is_same_v<T, QString>)
                 mapString(stream, QString(), &item, child);

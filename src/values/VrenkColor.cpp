@@ -113,7 +113,7 @@ void VrenkColor::map(XmlMappingStream &stream)
         return;
     }
     // Older files keep the colour in attributes of the element itself.
-    const QDomElement element = stream.currentElement();
+    const XmlReadElement &element = stream.current();
     if (!element.isNull() && element.hasAttribute(QStringLiteral("val"))) {
         const QString value = element.attribute(QStringLiteral("val"));
         if (!value.isEmpty()) {

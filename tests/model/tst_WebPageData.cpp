@@ -7,7 +7,10 @@
 #include "publishing/PublicationRequest.h"
 #include "values/LanguageDependantDataPage.h"
 
+#include "support/FileBytes.h"
 #include "support/SiteFixture.h"
+
+#include "../../bench/BenchSite.h"
 
 #include <QFile>
 #include <QImage>
@@ -93,6 +96,8 @@ private slots:
     void stampsPerRendering_data();
     void stampsPerRendering();
     void usageIndexesOnSave();
+    void readsAsTheDomParser_data();
+    void readsAsTheDomParser();
 };
 
 void TestWebPageData::goldenPageFile()
@@ -727,6 +732,96 @@ void TestWebPageData::usageIndexesOnSave()
     QVERIFY(reread.load(QString()));
     QVERIFY(reread.fontsGlyphs().equals(page->fontsGlyphs()));
     QCOMPARE(reread.searchIndex().words(QString()), page->searchIndex().words(QString()));
+}
+
+// Page files are read through a record tree, on the listing's threads or on the project's:
+// the page must come out as a DOM document of the same file gives it.
+void TestWebPageData::readsAsTheDomParser_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("golden page") << fileBytes(QStringLiteral(QV_TEST_DATA "/page_golden.wpml"));
+
+    WebProject project;
+    WebPageData every(&project, QStringLiteral("Every.wpml"));
+    const XmlMapping::Registry &registry = XmlMapping::classRegistry();
+    for (auto it = registry.constBegin(); it != registry.constEnd(); ++it) {
+        XmlMapping *record = XmlMapping::createInstance(it.key());
+        if (!dynamic_cast<ComponentDataBase *>(record)) {
+            delete record;
+            continue;
+        }
+        // A component read without an identifier is given a new one.
+        if (auto *generic = dynamic_cast<VrenkDataGeneric *>(record))
+            generic->unid = QStringLiteral("c%1").arg(every.components().size());
+        every.components().append(record);
+    }
+    QVERIFY(every.components().size() > 10);
+    QTest::newRow("a component of every kind") << every.toString(every.tagName(), true).toUtf8();
+
+    WebPageData bench(&project, QStringLiteral("Bench.wpml"));
+    bench::addComponents(&bench, 7, {QStringLiteral("en"), QStringLiteral("fr")},
+                         {QStringLiteral("a.jpg"), QStringLiteral("b.png")});
+    QTest::newRow("texts and pictures in two languages") << bench.toString(bench.tagName(), true).toUtf8();
+
+    // Components as older pages convert to, with their language records.
+    const QDir older(QStringLiteral(QV_TEST_DATA "/../../legacy/data"));
+    const QStringList files = older.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString &name : files) {
+        QString components = QString::fromUtf8(fileBytes(older.filePath(name)));
+        const QLatin1String anyId("<unid val=\"*\"/>");
+        for (int i = 0; components.contains(anyId); ++i)
+            components.replace(components.indexOf(anyId), anyId.size(), QStringLiteral("<unid val=\"u%1\"/>").arg(i));
+        QTest::newRow(qPrintable(name)) << pageText(components).toUtf8();
+    }
+    QTest::newRow("unknown and older kinds")
+        << pageText(QStringLiteral("<components>") + component(QStringLiteral("NoSuchKind"), QString())
+                    + component(QStringLiteral("WebCompHTMLData"), QStringLiteral("<html val=\"x\"/>"))
+                    + component(QStringLiteral("LanguageDependantDataPage"), QString()) + QStringLiteral("</components>"))
+               .toUtf8();
+}
+
+namespace {
+
+// Reading gives a page without a modification time the time of reading, and components
+// without identifiers (converted ones too) and texts without blog ids new random ones.
+QString withoutMadeUpValues(const QString &pageText)
+{
+    static const QRegularExpression madeUp(QStringLiteral("<(time_modification|unid|blog_id) val=\"[^\"]*\"/>"));
+    return QString(pageText).replace(madeUp, QString());
+}
+
+} // namespace
+
+void TestWebPageData::readsAsTheDomParser()
+{
+    QFETCH(QByteArray, bytes);
+    PageFixture site;
+    QDomDocument document;
+    QVERIFY(XmlMapping::parseDocument(bytes, &document));
+    WebPageData fromDom(&site.project, QStringLiteral("A.wpml"));
+    QVERIFY(fromDom.fromDocument(document, fromDom.tagName()));
+    const QString expected = withoutMadeUpValues(fromDom.toString(fromDom.tagName()));
+
+    // Two pages, so that the listing reads them on its threads.
+    for (const char *name : {"A.wpml", "B.wpml"})
+        QVERIFY(writeFileBytes(site.pagePath(QLatin1String(name)), bytes));
+    WebPageData fromFile(&site.project, QStringLiteral("A.wpml"));
+    QString error;
+    QVERIFY2(fromFile.load(QString(), &error), qPrintable(error));
+    QCOMPARE(fromFile.unreadComponentTypes(), fromDom.unreadComponentTypes());
+    QCOMPARE(fromFile.convertedLegacyComponents(), fromDom.convertedLegacyComponents());
+    QCOMPARE(fromFile.libraryFiles(), fromDom.libraryFiles());
+    QCOMPARE(withoutMadeUpValues(fromFile.toString(fromFile.tagName())), expected);
+
+    QCOMPARE(site.project.getPagesList(WebProject::PageListPages), QStringList({"A.wpml", "B.wpml"}));
+    for (const char *name : {"A.wpml", "B.wpml"}) {
+        WebPageData *listed = site.project.pageCache()->object(QLatin1String(name));
+        QVERIFY(listed);
+        QCOMPARE(listed->unreadComponentTypes(), fromDom.unreadComponentTypes());
+        QCOMPARE(listed->libraryFiles(), fromDom.libraryFiles());
+        QCOMPARE(withoutMadeUpValues(listed->toString(listed->tagName())), expected);
+    }
 }
 
 QTEST_MAIN(TestWebPageData)

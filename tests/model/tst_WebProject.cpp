@@ -23,6 +23,8 @@ private slots:
     void pagesListAndTreeSaving();
     void listingASiteLoadsEachPageOnce();
     void listingReadsPagesAsOneByOne();
+    void damagedPagesAreLeftOut_data();
+    void damagedPagesAreLeftOut();
     void defaultLanguage_data();
     void defaultLanguage();
     void writingRepairsTheRecord();
@@ -301,6 +303,55 @@ void TestWebProject::listingASiteLoadsEachPageOnce()
 // Pages read together on worker threads come out as pages read one by one in list order:
 // the same library files through templates and footers (cycles included), the same page
 // keys, and older components converted as a single read converts them.
+// A page file that is cut or not well-formed is left out of the listing, and asking for it
+// gives the DOM parser's own error, whichever thread read it.
+void TestWebProject::damagedPagesAreLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    WebProject project;
+    WebPageData page(&project, QStringLiteral("bad.wpml"));
+    page.components().append(new VrenkDataColorZone);
+    const QByteArray whole = page.toString(page.tagName(), true).toUtf8();
+    for (const qsizetype cut : { qsizetype(0), qsizetype(30), whole.size() / 3, whole.size() - 3 })
+        QTest::newRow(("cut at " + QByteArray::number(cut)).constData()) << whole.left(cut);
+    QByteArray mismatched = whole;
+    mismatched.replace("</components>", "</component>");
+    QTest::newRow("mismatched tag") << mismatched;
+    QByteArray entity = whole;
+    entity.replace("<components>", "<components><x val=\"&nbsp;\"/>");
+    QTest::newRow("unknown entity") << entity;
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe<web_page/>", 15);
+}
+
+void TestWebProject::damagedPagesAreLeftOut()
+{
+    QFETCH(QByteArray, bytes);
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    QVERIFY(!XmlMapping::parseDocument(bytes, &document, &message, &line, &column));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WebProject project;
+    project.projectContext().setRootPath(dir.path() + QLatin1Char('/'));
+    for (const char *name : {"a.wpml", "c.wpml"}) {
+        WebPageData page(&project, QLatin1String(name));
+        QVERIFY(page.saveToFile(page.filePath(), page.tagName()));
+    }
+    const QString path = dir.filePath(QStringLiteral("web_pages/bad.wpml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    QCOMPARE(project.getPagesList(WebProject::PageListPages), QStringList({"a.wpml", "c.wpml"}));
+    QString error;
+    QVERIFY(!project.getPage(QStringLiteral("bad.wpml"), true, QString(), &error));
+    QCOMPARE(error, QStringLiteral("error parsing:\"%1\"#%2#line %3#column %4").arg(path, message).arg(line).arg(column));
+}
+
 void TestWebProject::listingReadsPagesAsOneByOne()
 {
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 #include "records/XmlMapping.h"
 #include "records/XmlMappingStream.h"
 #include "records/XmlMappingVector.h"
+#include "records/XmlRecordTree.h"
 
 #include <QTemporaryDir>
 
@@ -214,6 +215,10 @@ private slots:
     void equalsIgnoresUnmappedMembers();
     void rectanglesStayOnThePage_data();
     void rectanglesStayOnThePage();
+    void readsAsTheDomParser_data();
+    void readsAsTheDomParser();
+    void treeChildLookups_data() { childLookups_data(); }
+    void treeChildLookups();
 };
 
 void TestXmlMapping::goldenFile()
@@ -695,6 +700,124 @@ void TestXmlMapping::rectanglesStayOnThePage()
     QCOMPARE(record.rect, expected);
     QCOMPARE(qint64(record.rect.right()), qint64(expected.x()) + expected.width() - 1);
     QCOMPARE(qint64(record.rect.bottom()), qint64(expected.y()) + expected.height() - 1);
+}
+
+// Files and texts are read through a record tree; what a DOM document gives stays the measure:
+// the same record from every text the DOM parser takes, the same error for every one it refuses.
+void TestXmlMapping::readsAsTheDomParser_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    Everything full;
+    full.fill();
+    const QByteArray written = full.toString(QStringLiteral("everything"), true).toUtf8();
+    QTest::newRow("every field") << written;
+    QTest::newRow("out of order, namesakes, unknown and nested")
+        << QByteArray("<everything><inner><count val=\"2\"/><name val=\"n1\"/><name val=\"n2\"/></inner>"
+                      "<number val=\"1\"/><zz><number val=\"9\"/></zz><number val=\"2\"/><text val=\"t\"/>"
+                      "<items><OBJECT><name val=\"i\"/></OBJECT><x><count val=\"4\"/></x></items>"
+                      "<table><a key=\"k\" val=\"1\"/><b key=\"k\" val=\"2\"/><c val=\"n\"/></table>"
+                      "<words><OBJECT val=\"w1\"/><OBJECT/><OBJECT val=\"\"/></words></everything>");
+    QTest::newRow("text, comments, CDATA and instructions between fields")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!-- a -->\n<everything>some text<!-- <text val=\"no\"/> -->"
+                      "<![CDATA[<number val=\"7\"/>]]><?pi <flag val=\"true\"/>?>\n  <text val=\"yes\">inner"
+                      "<!-- c --></text><number val=\"3\"/></everything>\n<!-- after -->\n");
+    QTest::newRow("references and raw characters")
+        << QByteArray("<everything><text val=\"a\tb\nc\rd&#10;e&#9;f&#13;&amp;&lt;&gt;&quot;&apos;\x01\x1f\"/>"
+                      "<trimmed val='single \"quoted\"\n'/><list val=\"\xef\xa3\xa0;\xef\xa3\xa0\x02;x\"/>"
+                      "<table><e key=\"\x03k\" val=\"&#x1F600;\xf0\x9f\x98\x80\"/></table></everything>");
+    QTest::newRow("prefixed names")
+        << QByteArray("<everything xmlns:p=\"urn:p\"><p:text val=\"p\"/><text p:val=\"q\" val=\"r\"/>"
+                      "<p:number val=\"5\"/></everything>");
+    QTest::newRow("missing and empty values")
+        << QByteArray("<everything><number/><real val=\"\"/><opaque val=\"\"/><translucent alpha=\"7\"/>"
+                      "<size width=\"3\"/><when val=\"\"/><rect x=\"1\"/><bytes val=\"@@\"/><inner/><shapes/>"
+                      "</everything>");
+    QTest::newRow("Latin-1 file")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><everything><text val=\"caf\xe9\"/>"
+                      "</everything>");
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf<?xml version='1.0' encoding='utf-8'?><everything>"
+                                                   "<text val=\"bom\"/></everything>");
+    QByteArray utf16("\xff\xfe");
+    const QString wide = QStringLiteral("<everything><text val=\"\u00e9\u4e2d\"/><number val=\"4\"/></everything>");
+    utf16.append(reinterpret_cast<const char *>(wide.utf16()), wide.size() * 2);
+    QTest::newRow("UTF-16 file") << utf16;
+    QTest::newRow("version 1.1") << QByteArray("<?xml version=\"1.1\"?><everything><number val=\"4\"/></everything>");
+    QTest::newRow("internal entity")
+        << QByteArray("<!DOCTYPE everything [<!ENTITY me \"mine\">]><everything><text val=\"&me;\"/></everything>");
+    QTest::newRow("other root") << QByteArray("<settings><value val=\"x\"/></settings>");
+    // Refused texts.
+    for (const qsizetype cut : { qsizetype(0), qsizetype(1), qsizetype(40), written.size() / 2, written.size() - 2 })
+        QTest::newRow(("cut at " + QByteArray::number(cut)).constData()) << written.left(cut);
+    QTest::newRow("mismatched tag") << QByteArray("<everything><inner></everything></inner>");
+    QTest::newRow("unknown entity") << QByteArray("<everything><text val=\"&nbsp;\"/></everything>");
+    QTest::newRow("attribute twice") << QByteArray("<everything><text val=\"a\" val=\"b\"/></everything>");
+    QTest::newRow("invalid reference") << QByteArray("<everything><text val=\"&#0;\"/></everything>");
+    QTest::newRow("bad UTF-8") << QByteArray("<everything><text val=\"\xc3\x28\"/></everything>");
+    QTest::newRow("less-than in a value") << QByteArray("<everything><text val=\"a<b\"/></everything>");
+    QTest::newRow("second root") << QByteArray("<everything/><everything/>");
+    QTest::newRow("nothing but a declaration") << QByteArray("<?xml version=\"1.0\"?>");
+    QTest::newRow("empty prefix") << QByteArray("<everything><:text val=\"x\"/></everything>");
+    QTest::newRow("comment with two hyphens") << QByteArray("<everything><!-- a -- b --></everything>");
+}
+
+void TestXmlMapping::readsAsTheDomParser()
+{
+    QFETCH(QByteArray, bytes);
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    const bool domParses = XmlMapping::parseDocument(bytes, &document, &message, &line, &column);
+    // A field the text lacks keeps what the record held.
+    Everything fromDom;
+    fromDom.number = 77;
+    const bool domReads = domParses && fromDom.fromDocument(document);
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/everything.xml");
+    QVERIFY(writeFileBytes(path, bytes));
+    Everything fromFile;
+    fromFile.number = 77;
+    QString error;
+    QCOMPARE(fromFile.loadFromFile(path, QString(), &error), domReads);
+    if (!domParses) {
+        QCOMPARE(error, QStringLiteral("error parsing:\"%1\"#%2#line %3#column %4").arg(path, message).arg(line).arg(column));
+        QCOMPARE(fromFile.number, 77);
+    }
+    const QString tag = QStringLiteral("everything");
+    QCOMPARE(fromFile.toString(tag), fromDom.toString(tag));
+
+    // Texts are decoded already: only those written in UTF-8 read alike.
+    if (QString::fromUtf8(bytes).toUtf8() != bytes || !bytes.startsWith('<'))
+        return;
+    Everything fromText;
+    fromText.number = 77;
+    error.clear();
+    QCOMPARE(fromText.fromString(QString::fromUtf8(bytes), QString(), &error), domReads);
+    if (!domParses)
+        QCOMPARE(error, QStringLiteral("error parsing#%1#line %2#column %3").arg(message).arg(line).arg(column));
+    QCOMPARE(fromText.toString(tag), fromDom.toString(tag));
+}
+
+void TestXmlMapping::treeChildLookups()
+{
+    QFETCH(QString, children);
+    QFETCH(QStringList, lookups);
+    QFETCH(QStringList, found);
+    XmlRecordTree tree;
+    QVERIFY(tree.parse(QStringLiteral("<r><x>%1</x>%1</r>").arg(children).toUtf8()));
+    const int root = tree.root();
+    const int nested = tree.firstChildNamed(root, u"x");
+    QVERIFY(nested >= 0);
+    QStringList got;
+    for (const QString &name : lookups) {
+        const int e = tree.child(root, name);
+        QCOMPARE(e, tree.firstChildNamed(root, name));
+        got << (e < 0 ? QStringLiteral("-") : tree.attribute(e, u"val").toString());
+        // Lookups in a nested element leave the outer element's lookups as they were.
+        QCOMPARE(tree.child(nested, name), tree.firstChildNamed(nested, name));
+    }
+    QCOMPARE(got, found);
 }
 
 QTEST_GUILESS_MAIN(TestXmlMapping)

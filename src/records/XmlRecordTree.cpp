@@ -1,0 +1,318 @@
+#include "records/XmlRecordTree.h"
+
+#include <QVarLengthArray>
+#include <QXmlStreamReader>
+
+#include <libxml/parser.h>
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+bool isAscii(const char *text, size_t size)
+{
+    for (size_t i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Only plain UTF-8 documents of version 1.0 take the quick reader: whatever else a text may
+// declare is read by the stream reader, as the DOM parser reads it.
+bool isPlainUtf8(const QByteArray &data)
+{
+    if (data.size() < 2 || data.startsWith("\xfe\xff") || data.startsWith("\xff\xfe") || data.at(0) == '\0'
+        || data.at(1) == '\0')
+        return false;
+    const qsizetype start = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    if (data.mid(start, 5) != "<?xml")
+        return true;
+    const qsizetype end = data.indexOf("?>", start);
+    if (end < 0)
+        return false;
+    const QByteArray declaration = data.mid(start, end - start).toLower().replace('\'', '"');
+    if (!declaration.contains("version=\"1.0\""))
+        return false;
+    const qsizetype encoding = declaration.indexOf("encoding=");
+    return encoding < 0 || declaration.mid(encoding).startsWith("encoding=\"utf-8\"");
+}
+
+} // namespace
+
+// Builds the tree from the callbacks of libxml2's reader, several times quicker than the
+// stream reader on record files. Declines (false) on anything but a plain, well-formed
+// document, which the stream reader then reads.
+class XmlRecordTree::QuickReader
+{
+public:
+    QuickReader(XmlRecordTree *tree, ValueFilter filter) : m_tree(tree), m_filter(filter) {}
+
+    bool read(const QByteArray &data)
+    {
+        static const bool initialised = [] {
+            xmlInitParser();
+            return true;
+        }();
+        Q_UNUSED(initialised);
+        if (data.size() > INT_MAX || !isPlainUtf8(data))
+            return false;
+        xmlSAXHandler handler;
+        std::memset(&handler, 0, sizeof handler);
+        // Version 1 callbacks: names as written, no namespace processing.
+        handler.startElement = &QuickReader::startElement;
+        handler.endElement = &QuickReader::endElement;
+        handler.internalSubset = &QuickReader::internalSubset;
+        xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr);
+        if (!context)
+            return false;
+        m_context = context;
+        // References are replaced in values; no document type is read (it stops the reader), so
+        // that only the predefined entities and character references can be replaced.
+        xmlCtxtUseOptions(context, XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET);
+        const int failed = xmlParseChunk(context, data.constData(), int(data.size()), 1);
+        const bool wellFormed = failed == 0 && context->wellFormed && !m_declined && m_open.isEmpty()
+                                && !m_tree->m_nodes.isEmpty();
+        xmlFreeParserCtxt(context);
+        return wellFormed;
+    }
+
+private:
+    static void startElement(void *self, const xmlChar *name, const xmlChar **attributes)
+    {
+        static_cast<QuickReader *>(self)->start(reinterpret_cast<const char *>(name),
+                                                reinterpret_cast<const char **>(attributes));
+    }
+    static void endElement(void *self, const xmlChar *)
+    {
+        auto *reader = static_cast<QuickReader *>(self);
+        if (!reader->m_open.isEmpty())
+            reader->m_open.removeLast();
+    }
+    static void internalSubset(void *self, const xmlChar *, const xmlChar *, const xmlChar *)
+    {
+        // Entities declared in the document: left to the stream reader.
+        auto *reader = static_cast<QuickReader *>(self);
+        reader->m_declined = true;
+        xmlStopParser(reader->m_context);
+    }
+
+    // Appends UTF-8 text to the tree's text. Names with prefixes or beyond ASCII are left to
+    // the stream reader, whose rules for them differ.
+    void append(const char *text, bool isName)
+    {
+        const size_t size = std::strlen(text);
+        if (isName && std::memchr(text, ':', size))
+            m_declined = true;
+        if (isAscii(text, size)) {
+            m_tree->m_text.append(QLatin1String(text, qsizetype(size)));
+        } else if (isName) {
+            m_declined = true;
+        } else {
+            m_tree->m_text.append(QString::fromUtf8(text, qsizetype(size)));
+        }
+    }
+
+    void start(const char *name, const char **attributes)
+    {
+        if (m_declined)
+            return;
+        QVector<Node> &nodes = m_tree->m_nodes;
+        QString &text = m_tree->m_text;
+        const int index = int(nodes.size());
+        Node node;
+        node.name = text.size();
+        append(name, true);
+        node.nameSize = text.size() - node.name;
+        node.attributes = int(m_tree->m_attributes.size());
+        for (const char **a = attributes; a && a[0]; a += 2) {
+            Attribute attribute;
+            attribute.name = text.size();
+            append(a[0], true);
+            attribute.nameSize = text.size() - attribute.name;
+            attribute.value = text.size();
+            append(a[1] ? a[1] : "", false);
+            if (m_filter) {
+                m_filtered = text.mid(attribute.value);
+                m_filter(m_filtered);
+                text.truncate(attribute.value);
+                text.append(m_filtered);
+            }
+            attribute.valueSize = text.size() - attribute.value;
+            m_tree->m_attributes.append(attribute);
+        }
+        node.attributeCount = int(m_tree->m_attributes.size()) - node.attributes;
+        m_tree->link(node, index, m_open.isEmpty() ? nullptr : &m_open.last());
+        nodes.append(node);
+        m_open.append({index, -1});
+    }
+
+    XmlRecordTree *m_tree;
+    ValueFilter m_filter;
+    xmlParserCtxtPtr m_context = nullptr;
+    QVarLengthArray<Open, 32> m_open;
+    QString m_filtered;
+    bool m_declined = false;
+};
+
+void XmlRecordTree::link(Node &node, int index, Open *parent)
+{
+    node.firstNamesake = index;
+    if (!parent)
+        return;
+    if (parent->lastChild < 0)
+        m_nodes[parent->element].firstChild = index;
+    else
+        m_nodes[parent->lastChild].nextSibling = index;
+    parent->lastChild = index;
+    const QStringView name = text(node.name, node.nameSize);
+    for (int sibling = m_nodes.at(parent->element).firstChild; sibling != index; sibling = m_nodes.at(sibling).nextSibling) {
+        if (text(m_nodes.at(sibling).name, m_nodes.at(sibling).nameSize) == name) {
+            node.firstNamesake = sibling;
+            break;
+        }
+    }
+}
+
+void XmlRecordTree::clear()
+{
+    m_text.clear();
+    m_nodes.clear();
+    m_attributes.clear();
+}
+
+bool XmlRecordTree::parse(const QByteArray &data, QString *errorMessage, int *errorLine, int *errorColumn,
+                          ValueFilter filter)
+{
+    clear();
+    // About a third of a record file's bytes are names and values; an element per 60 bytes or so.
+    m_text.reserve(data.size() / 2);
+    m_nodes.reserve(data.size() / 48 + 1);
+    m_attributes.reserve(data.size() / 40 + 1);
+    if (QuickReader(this, filter).read(data))
+        return true;
+    clear();
+
+    QXmlStreamReader reader(data);
+    // Names are taken as written, prefixes and all, as the records were always read.
+    reader.setNamespaceProcessing(false);
+    QVarLengthArray<Open, 32> open;
+    QString filtered;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            open.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const int index = int(m_nodes.size());
+        Node node;
+        const QStringView name = reader.qualifiedName();
+        node.name = m_text.size();
+        node.nameSize = name.size();
+        m_text.append(name);
+        const QXmlStreamAttributes attributes = reader.attributes();
+        node.attributes = int(m_attributes.size());
+        node.attributeCount = int(attributes.size());
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            Attribute a;
+            const QStringView attributeName = attribute.qualifiedName();
+            a.name = m_text.size();
+            a.nameSize = attributeName.size();
+            m_text.append(attributeName);
+            a.value = m_text.size();
+            if (filter) {
+                filtered = attribute.value().toString();
+                filter(filtered);
+                m_text.append(filtered);
+            } else {
+                m_text.append(attribute.value());
+            }
+            a.valueSize = m_text.size() - a.value;
+            m_attributes.append(a);
+        }
+        link(node, index, open.isEmpty() ? nullptr : &open.last());
+        m_nodes.append(node);
+        open.append({index, -1});
+    }
+    if (reader.hasError() || m_nodes.isEmpty()) {
+        if (errorMessage)
+            *errorMessage = reader.errorString();
+        if (errorLine)
+            *errorLine = int(reader.lineNumber());
+        if (errorColumn)
+            *errorColumn = int(reader.columnNumber());
+        clear();
+        return false;
+    }
+    return true;
+}
+
+QStringView XmlRecordTree::name(int element) const
+{
+    const Node &node = m_nodes.at(element);
+    return text(node.name, node.nameSize);
+}
+
+int XmlRecordTree::childCount(int element) const
+{
+    int count = 0;
+    for (int child = m_nodes.at(element).firstChild; child >= 0; child = m_nodes.at(child).nextSibling)
+        ++count;
+    return count;
+}
+
+int XmlRecordTree::child(int element, QStringView name) const
+{
+    const Node &node = m_nodes.at(element);
+    if (node.firstChild < 0)
+        return -1;
+    const int start = node.resume >= 0 ? node.resume : node.firstChild;
+    // From where the last lookup ended to the end, then from the first child up to there.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int from = pass == 0 ? start : node.firstChild;
+        const int to = pass == 0 ? -1 : start;
+        for (int child = from; child != to; child = m_nodes.at(child).nextSibling) {
+            const Node &candidate = m_nodes.at(child);
+            if (candidate.nameSize == name.size() && text(candidate.name, candidate.nameSize) == name) {
+                node.resume = candidate.nextSibling;
+                return candidate.firstNamesake;
+            }
+        }
+    }
+    return -1;
+}
+
+int XmlRecordTree::firstChildNamed(int element, QStringView name) const
+{
+    for (int child = m_nodes.at(element).firstChild; child >= 0; child = m_nodes.at(child).nextSibling) {
+        if (this->name(child) == name)
+            return child;
+    }
+    return -1;
+}
+
+int XmlRecordTree::attributeIndex(int element, QStringView name) const
+{
+    const Node &node = m_nodes.at(element);
+    for (int i = node.attributes; i < node.attributes + node.attributeCount; ++i) {
+        const Attribute &attribute = m_attributes.at(i);
+        if (attribute.nameSize == name.size() && text(attribute.name, attribute.nameSize) == name)
+            return i;
+    }
+    return -1;
+}
+
+QStringView XmlRecordTree::attribute(int element, QStringView name) const
+{
+    const int i = attributeIndex(element, name);
+    if (i < 0)
+        return QStringView();
+    const Attribute &attribute = m_attributes.at(i);
+    // An empty value is still a value: a view that is empty but not null.
+    if (attribute.valueSize == 0)
+        return QStringView(u"");
+    return text(attribute.value, attribute.valueSize);
+}
