@@ -1,7 +1,7 @@
 #include "util/CountryMessages.h"
 
 #include "util/Translations.h"
-#include "shop/CountryTable.h"
+#include "util/CountryTable.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "util/CountryMessages.h"
 #include "util/Translations.h"
-#include "shop/CountryTable.h"
+#include "util/CountryTable.h"
 
 #include <QDir>
 #include <QtTest>

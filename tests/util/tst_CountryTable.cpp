@@ -1,4 +1,4 @@
-#include "shop/CountryTable.h"
+#include "util/CountryTable.h"
 
 #include <QRegularExpression>
 #include <QtTest>

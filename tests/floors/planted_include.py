@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Shows that the include-floor check bites: on a copy of the lowest folder it passes, and
+with one include of a higher folder planted in it, it fails naming that file and line and
+nothing else; a baseline lets that include pass, and a stale baseline entry fails.
+Usage: planted_include.py CHECK_SCRIPT SOURCE_ROOT
+"""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+
+def run(check, root, *options):
+    result = subprocess.run([sys.executable, check, str(root), *options], capture_output=True, text=True,
+                            timeout=120)
+    return result.returncode, result.stdout + result.stderr
+
+
+def fail(message, output):
+    print(message)
+    print(output)
+    return 1
+
+
+def main(argv):
+    if len(argv) != 3:
+        print("usage: planted_include.py CHECK_SCRIPT SOURCE_ROOT")
+        return 2
+    check, source = argv[1], Path(argv[2])
+    with tempfile.TemporaryDirectory() as work:
+        root = Path(work)
+        shutil.copytree(source / "records", root / "records")
+        # Includes that stay allowed: another lower folder, a library's angled path, a
+        # commented-out line and a generated form header.
+        target = sorted((root / "records").glob("*.cpp"))[0]
+        name = target.relative_to(root).as_posix()
+        lines = target.read_text(encoding="utf-8").splitlines()
+        allowed = ['#include "util/WebText.h"', "#include <QtCore/QString>",
+                   '// #include "model/WebProject.h"', '#include "ui_ThemeColorDialog.h"']
+        lines[1:1] = allowed
+        target.write_text("\n".join(lines) + "\n", encoding="utf-8")
+
+        code, output = run(check, root)
+        if code != 0:
+            return fail("the check fails on a lower folder that includes nothing above it", output)
+
+        planted_line = len(allowed) + 3
+        lines.insert(planted_line - 1, '#  include "model/WebProject.h"')
+        target.write_text("\n".join(lines) + "\n", encoding="utf-8")
+        code, output = run(check, root)
+        if code != 1:
+            return fail(f"the check passes over a planted include (exit {code})", output)
+        reported = [line for line in output.splitlines() if line.startswith("records/")]
+        if reported != [f'{name}:{planted_line}: includes "model/WebProject.h", which lies above the lower folders']:
+            return fail(f"the check does not name {name}:{planted_line} alone", output)
+
+        baseline = root / "baseline.txt"
+        baseline.write_text(f"# waiting\n{name} model/WebProject.h\n", encoding="utf-8")
+        code, output = run(check, root, "--baseline", str(baseline))
+        if code != 0:
+            return fail("the check fails on an include its baseline lists", output)
+        baseline.write_text(f"{name} model/WebProject.h\n{name} app/Gone.h\n", encoding="utf-8")
+        code, output = run(check, root, "--baseline", str(baseline))
+        if code != 1 or "app/Gone.h" not in output:
+            return fail("the check keeps a baseline entry that no longer occurs", output)
+
+        # A folder without any lower folder is a wrong root, not a clean one.
+        code, output = run(check, root / "records")
+        if code == 0:
+            return fail("the check passes on a root without any lower folder", output)
+    print("the check passes a clean copy, names the planted include and keeps its baseline exact")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
