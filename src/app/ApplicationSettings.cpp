@@ -4,6 +4,7 @@
 #include "backup/BackupManager.h"
 #include "canvas/WysiwygComponent.h"
 #include "records/XmlMappingStream.h"
+#include "references/PublishedSite.h"
 #include "util/SystemInfo.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -214,7 +215,7 @@ QString ApplicationSettings::getGeneratedFilePrefix()
 
 QString ApplicationSettings::getSiteFilesFolderName()
 {
-    return QStringLiteral("tessaline_files");
+    return siteFilesFolderName();
 }
 
 QString ApplicationSettings::getBackupFolderName()

@@ -447,6 +447,16 @@ WebProject *GenerationContext::getProject() const
     return generation ? generation->getProject() : nullptr;
 }
 
+GenerationRun *GenerationContext::generationRun() const
+{
+    return getProjectGeneration();
+}
+
+PublishedSite *GenerationContext::publishedSite() const
+{
+    return getProject();
+}
+
 MultilanguageSettings *GenerationContext::getMultilanguageSettings() const
 {
     WebProject *project = getProject();
@@ -481,11 +491,3 @@ QString getCssPositionStyle(const QRect &rect)
            % QLatin1String("px;height:") % QString::number(rect.height()) % QLatin1String("px;");
 }
 
-QString getCssOpacityStyle(int percent)
-{
-    if (percent > 99)
-        return QString();
-    const QString fraction = QString::number(percent / 100.0, 'f', 2);
-    return QLatin1String("filter:alpha(opacity=") + QString::number(percent) + QLatin1String(");-moz-opacity:")
-           + fraction + QLatin1String(";opacity:") + fraction + QLatin1Char(';');
-}

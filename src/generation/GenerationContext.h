@@ -1,5 +1,7 @@
 #pragma once
 
+#include "references/GenerationPass.h"
+
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -73,7 +75,7 @@ private:
 
 // The writer through which one page is generated in one language: the page of
 // the Flash version, its data file and the HTML version, all UTF-8.
-class GenerationContext
+class GenerationContext : public GenerationPass
 {
 public:
     GenerationContext(GenerationState *state, const QString &pageName);
@@ -88,14 +90,14 @@ public:
     // are deleted and taken out of the run, so that the next run makes them again.
     bool close();
 
-    bool isOutputEnabled() const { return m_outputEnabled; }
+    bool isOutputEnabled() const override { return m_outputEnabled; }
     void setOutputEnabled(bool enabled) { m_outputEnabled = enabled; }
 
     // Buffered mode collects the page text until the page generator writes it.
     void setDirectWrite(bool direct);
     QString &getPageBuffer() { return m_pageBuffer; }
     void writeLine(const QString &line);
-    void write(const QString &text);
+    void write(const QString &text) override;
     void writeChar(char c);
     void writeComment(const QString &text);
 
@@ -139,19 +141,21 @@ public:
     QPoint &getOrigin() { return m_origin; }
 
     void setLanguages(const QString &dataLanguage, const QString &passLanguage);
-    QString getDataLanguage() const { return m_dataLanguage; }
-    QString getPassLanguage() const { return m_passLanguage; }
+    QString getDataLanguage() const override { return m_dataLanguage; }
+    QString getPassLanguage() const override { return m_passLanguage; }
     QString getContentLanguage() const { return m_contentLanguage; }
     void setContentLanguage(const QString &language) { m_contentLanguage = language; }
 
-    const QString &getPageName() const { return m_pageName; }
+    const QString &getPageName() const override { return m_pageName; }
 
     GenerationState *getState() const { return m_state; }
     // The run's answer under that key (GenerationState::runValue); looked up each time without a state.
     QVariant runValue(const QString &key, const std::function<QVariant()> &lookUp) const;
     ProjectGeneration *getProjectGeneration() const;
-    bool isPreview() const;
+    bool isPreview() const override;
     WebProject *getProject() const;
+    GenerationRun *generationRun() const override;
+    PublishedSite *publishedSite() const override;
     MultilanguageSettings *getMultilanguageSettings() const;
     ProjectContext *getProjectContext() const;
 
@@ -217,5 +221,3 @@ private:
 
 // "left:…px;top:…px;width:…px;height:…px;" of a rectangle.
 QString getCssPositionStyle(const QRect &rect);
-// Cross-browser opacity declarations; null for 100 percent and above.
-QString getCssOpacityStyle(int percent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/FontUsage.h"
+#include "references/GlyphSink.h"
 
 #include <QList>
 #include <QMap>
@@ -13,17 +14,17 @@ class TextStyle;
 
 // Gathers, during one glyph pass of a site visitor, the characters that the
 // Flash version draws with each font.
-class GlyphCollector
+class GlyphCollector : public GlyphSink
 {
 public:
     GlyphCollector() = default;
-    ~GlyphCollector();
+    ~GlyphCollector() override;
 
     GlyphCollector(const GlyphCollector &) = delete;
     GlyphCollector &operator=(const GlyphCollector &) = delete;
 
-    void addText(const QString &text, bool bold, bool italic, const QString &family);
-    void addStyledText(const QString &text, const TextStyle &style);
+    void addText(const QString &text, bool bold, bool italic, const QString &family) override;
+    void addStyledText(const QString &text, const TextStyle &style) override;
     void addFontText(const QString &text, const QFont &font);
     void addFontUsage(const FontUsage &usage);
     void addFontUsageList(const FontUsageList &list);

@@ -340,6 +340,11 @@ void ProjectGeneration::reportFileFailed(const QString &name)
     notifyFileFailed(name);
 }
 
+void ProjectGeneration::reportFileUpdated(const QString &name)
+{
+    emit consoleInformations(name + QLatin1String(" updated !"));
+}
+
 void ProjectGeneration::reportDamagedComponent(const QString &page, const QString &component, const QString &why)
 {
     // Each language pass meets the component again.
@@ -351,7 +356,7 @@ void ProjectGeneration::reportDamagedComponent(const QString &page, const QStrin
                                  .arg(component, page, why));
 }
 
-bool ProjectGeneration::isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName)
+bool ProjectGeneration::isElementUpToDate(GenerationPass *context, SynchroStamp *stamp, const QString &elementName)
 {
     if (!m_status)
         return false;
@@ -360,7 +365,7 @@ bool ProjectGeneration::isElementUpToDate(GenerationContext *context, SynchroSta
     return m_status->checkReference(stamp, getProject(), QString(), QString(), elementName);
 }
 
-bool ProjectGeneration::registerImage(GenerationContext *context, ImageReference *reference,
+bool ProjectGeneration::registerImage(GenerationPass *context, ImageReference *reference,
                                       const ImageGenerationOptions &options)
 {
     if (!reference || reference->getRef().isEmpty())

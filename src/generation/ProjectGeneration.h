@@ -1,5 +1,6 @@
 #pragma once
 
+#include "references/GenerationRun.h"
 #include "references/ImageReference.h"
 
 #include <QHash>
@@ -23,15 +24,6 @@ class WebSiteSynchronizationStatus;
 class WebSpace;
 struct PublicationRequest;
 
-// Options a writer passes along with an image it registers.
-struct ImageGenerationOptions
-{
-    bool first = false;
-    bool second = false;
-    bool third = true;
-    int value = -1;
-};
-
 // One image to produce at the end of a generation run.
 struct ImageJob
 {
@@ -41,7 +33,7 @@ struct ImageJob
 
 // One generation of the open site into a work folder, for one preview or
 // publication request.
-class ProjectGeneration : public QObject
+class ProjectGeneration : public QObject, public GenerationRun
 {
     Q_OBJECT
 
@@ -62,26 +54,28 @@ public:
     WebProject *getProject() const;
 
     // The path in the work folder of a file of the site.
-    QString getOutputPath(const QString &name) const;
+    QString getOutputPath(const QString &name) const override;
     QStringList getGeneratedFiles() const { return m_generatedFiles; }
-    bool registerGeneratedFile(const QString &name);
+    bool registerGeneratedFile(const QString &name) override;
     // A file that could not be produced is not part of the site.
     void removeGeneratedFile(const QString &name);
-    bool isElementUpToDate(GenerationContext *context, SynchroStamp *stamp, const QString &elementName);
-    bool isFileUpToDate(ModificationStamp *stamp);
-    void notifyFileGenerated(const QString &name, bool upToDate);
+    bool isElementUpToDate(GenerationPass *context, SynchroStamp *stamp, const QString &elementName) override;
+    bool isFileUpToDate(ModificationStamp *stamp) override;
+    void notifyFileGenerated(const QString &name, bool upToDate) override;
     // A file that could not be written: it leaves the run's files and the status,
     // so that the next run rebuilds it and no publication uploads it missing.
     void notifyFileFailed(const QString &name);
     // Says on the console that a file could not be built, then forgets it as above.
-    void reportFileFailed(const QString &name);
+    void reportFileFailed(const QString &name) override;
+    void reportFileUpdated(const QString &name) override;
     // Says once per run on the console that a component of a page is damaged and left out.
     void reportDamagedComponent(const QString &page, const QString &component, const QString &why);
-    bool registerImage(GenerationContext *context, ImageReference *reference, const ImageGenerationOptions &options);
+    bool registerImage(GenerationPass *context, ImageReference *reference,
+                       const ImageGenerationOptions &options) override;
     // Names the theme palette that colours resolve with in this run. Pages and component files
     // add it to the identifiers they are checked with, so that a new theme makes them again
     // while their own stamps, and their files in the project, stay as they are.
-    const QString &themeStamp() const { return m_themeStamp; }
+    const QString &themeStamp() const override { return m_themeStamp; }
     static QString themeStampOf(const ColourPalette &palette);
     // Produces the queued images; the number of images produced.
     int produceImages();
@@ -91,7 +85,7 @@ public:
 
     // The generation variables replaced for the language pass of the context.
     void substituteGenerationVariables(GenerationContext *context, QString &text) const;
-    void substituteVariables(const QString &language, QString &text) const;
+    void substituteVariables(const QString &language, QString &text) const override;
     WebSiteEntry getWebSite() const;
     const WebSpace &getWebSpace() const;
 

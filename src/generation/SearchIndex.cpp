@@ -272,7 +272,7 @@ bool SearchIndex::writeFile(WebProject *project, const QString &path)
     return writeXml(project, path);
 }
 
-void SearchIndex::generate(WebProject *project, ProjectGeneration *generation)
+void SearchIndex::generate(WebProject *project, GenerationRun *generation)
 {
     if (!project || !generation)
         return;
@@ -296,7 +296,7 @@ void SearchIndex::generate(WebProject *project, ProjectGeneration *generation)
         if (!generation->isFileUpToDate(&synchro)) {
             generation->notifyFileGenerated(name, false);
             if (writeJavaScript(project, generation->getOutputPath(name), language))
-                emit generation->consoleInformations(name + QLatin1String(" updated !"));
+                generation->reportFileUpdated(name);
             else
                 generation->reportFileFailed(name);
         }

@@ -17,7 +17,7 @@ public:
     int contentVersion() const override;
     bool writeFile(WebProject *project, const QString &path) override;
     // The XML file for the Flash version, then one script per language for the HTML version.
-    void generate(WebProject *project, ProjectGeneration *generation) override;
+    void generate(WebProject *project, GenerationRun *generation) override;
 
     // Both false when the file could not be written.
     bool writeXml(WebProject *project, const QString &path);

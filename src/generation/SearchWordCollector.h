@@ -1,5 +1,7 @@
 #pragma once
 
+#include "references/SearchWordSink.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -8,16 +10,16 @@ class PageSearchWords;
 
 // Counts the words of the texts met during one search-word pass over a page,
 // per language code; the empty code is kept as "#".
-class SearchWordCollector
+class SearchWordCollector : public SearchWordSink
 {
 public:
     SearchWordCollector() = default;
-    ~SearchWordCollector();
+    ~SearchWordCollector() override;
 
     SearchWordCollector(const SearchWordCollector &) = delete;
     SearchWordCollector &operator=(const SearchWordCollector &) = delete;
 
-    void addText(const QString &language, const QString &text, const QString &reference, int minimumLength);
+    void addText(const QString &language, const QString &text, const QString &reference, int minimumLength) override;
     void addWords(const QString &language, const QStringList &words, int minimumLength);
 
     QMap<QString, int> *wordCounts(const QString &language, bool create);

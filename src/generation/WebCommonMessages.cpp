@@ -290,7 +290,7 @@ QString WebCommonMessages::scriptText(const QString &language)
     return text;
 }
 
-void WebCommonMessages::generate(WebProject *project, ProjectGeneration *generation)
+void WebCommonMessages::generate(WebProject *project, GenerationRun *generation)
 {
     if (!generation || !project || !isEnabled())
         return;

@@ -17,7 +17,7 @@ public:
 
     int contentVersion() const override;
     bool writeFile(WebProject *project, const QString &path) override;
-    void generate(WebProject *project, ProjectGeneration *generation) override;
+    void generate(WebProject *project, GenerationRun *generation) override;
 
     // The source texts of the message table, in the order they are written.
     static QStringList messageSources();

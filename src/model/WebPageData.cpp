@@ -477,24 +477,22 @@ void WebPageData::acceptVisitor(SiteVisitor *visitor)
 
 void WebPageData::updateFontUsage()
 {
+    GlyphCollector collector;
     SiteVisitor visitor(0);
-    visitor.initGlyphCollection();
+    visitor.initGlyphCollection(&collector);
     acceptVisitor(&visitor);
-    if (GlyphCollector *collector = visitor.glyphCollector()) {
-        const std::unique_ptr<FontUsageList> list(collector->toFontUsageList());
-        fonts_glyphs.setItems(*list);
-    }
+    const std::unique_ptr<FontUsageList> list(collector.toFontUsageList());
+    fonts_glyphs.setItems(*list);
 }
 
 void WebPageData::updateSearchWords()
 {
+    SearchWordCollector collector;
     SiteVisitor visitor(0);
-    visitor.initSearchWordCollection();
+    visitor.initSearchWordCollection(&collector);
     acceptVisitor(&visitor);
-    if (SearchWordCollector *collector = visitor.searchWordCollector()) {
-        const std::unique_ptr<PageSearchWords> words(collector->toPageSearchWords());
-        search_index = *words;
-    }
+    const std::unique_ptr<PageSearchWords> words(collector.toPageSearchWords());
+    search_index = *words;
 }
 
 QString WebPageData::getPageFileName(const QString &language) const

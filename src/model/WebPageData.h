@@ -24,7 +24,7 @@ class VrenkDataGeneric;
 class WebProject;
 
 // One page or page template of the site, saved as its page file.
-class WebPageData : public LanguageDependantDataContainer, public SiteVisitable
+class WebPageData : public LanguageDependantDataContainer, public VisitablePage
 {
 public:
     WebPageData(WebProject *project, const QString &fileName);
@@ -60,7 +60,7 @@ public:
     void markModified();
     QString modificationId() const { return synchro_page.modification(); }
 
-    const QString &fileName() const { return m_fileName; }
+    const QString &fileName() const override { return m_fileName; }
     WebProject *project() const { return m_project.data(); }
     ProjectContext *projectContext() const;
     // The component data of the page, in list order; the page owns them.

@@ -277,6 +277,7 @@ WebProject *WebProject::currentProject()
 
 void WebProject::setCurrentProject(WebProject *project)
 {
+    PublishedSite::setCurrentLookup([]() -> PublishedSite * { return currentProject(); });
     QPointer<WebProject> &current = currentProjectPointer();
     if (current.data() != project)
         current = project;
@@ -482,6 +483,38 @@ QStringList WebProject::getPagesList(int flags)
     return pages;
 }
 
+bool WebProject::isMultilanguageSite() const
+{
+    return m_multilanguage.isMultilanguage();
+}
+
+QString WebProject::pageFileName(const QString &pageKey, const QString &language, int rendering)
+{
+    WebPageData *page = getPage(pageKey, true, QString(), nullptr);
+    if (!page)
+        return QString();
+    if (rendering == 1)
+        return page->getHtmlVersionFileName(language);
+    if (rendering == 2)
+        return page->getFlashVersionFileName(language);
+    return QString();
+}
+
+VirtualFileRecord WebProject::pageFileRecord(const QString &pageKey) const
+{
+    return m_pagesDirectory ? m_pagesDirectory->getFileRecord(pageKey) : VirtualFileRecord();
+}
+
+QStringList WebProject::pageAndTemplateNames()
+{
+    return getPagesList(PageListPages | PageListTemplates);
+}
+
+VisitablePage *WebProject::visitablePage(const QString &name)
+{
+    return getPage(name);
+}
+
 QString WebProject::getLangForFilename(const QString &lang) const
 {
     if (lang.isEmpty())
@@ -640,15 +673,13 @@ void WebProject::updateSiteData()
 {
     // Fonts: the union of the lists that every page keeps.
     if (m_fontsGlyphs) {
-        SiteVisitor visitor;
-        visitor.initGlyphCollection();
-        GlyphCollector *collector = visitor.glyphCollector();
+        GlyphCollector collector;
         const QStringList names = getPagesList(PageListPages | PageListTemplates);
         for (const QString &name : names) {
             if (WebPageData *page = getPage(name))
-                collector->addFontUsageList(page->fontsGlyphs());
+                collector.addFontUsageList(page->fontsGlyphs());
         }
-        FontUsageList *merged = collector->toFontUsageList();
+        FontUsageList *merged = collector.toFontUsageList();
         if (merged->differs(*m_fontsGlyphs)) {
             m_fontsGlyphs->setItems(*merged);
             m_fontsGlyphs->touch();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "references/ModificationStamp.h"
+#include "references/PublishedSite.h"
 #include "references/ResourceUsageIndex.h"
 #include "records/XmlMapping.h"
 #include "model/MultilanguageSettings.h"
@@ -56,7 +57,7 @@ private:
 
 // The site being edited: its settings, its folders, its loaded pages and the
 // records of the files generated for the whole site.
-class WebProject : public QObject, public XmlMapping
+class WebProject : public QObject, public XmlMapping, public PublishedSite
 {
     Q_OBJECT
 
@@ -151,10 +152,17 @@ public:
     QStringList getPagesList(int flags);
     // The open page, after the editor wrote its state into it.
     WebPageData *currentPage();
-    QString getLangForFilename(const QString &lang) const;
+    QString getLangForFilename(const QString &lang) const override;
     // The site's default language code, never empty.
     QString getDefaultLangCode() const;
     QString getPageHtmlFileName(const WebPageData *page, const QString &lang) const;
+
+    // What links, references and indexes ask of the site.
+    bool isMultilanguageSite() const override;
+    QString pageFileName(const QString &pageKey, const QString &language, int rendering) override;
+    VirtualFileRecord pageFileRecord(const QString &pageKey) const override;
+    QStringList pageAndTemplateNames() override;
+    VisitablePage *visitablePage(const QString &name) override;
     // Takes the flag and the languages of the settings; the other members stay.
     void setMultilanguage(const MultilanguageSettings &settings);
     // Marks every page modified, so that the next generation rebuilds them all, and saves them

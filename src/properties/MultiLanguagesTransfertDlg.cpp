@@ -70,13 +70,13 @@ void MultiLanguagesTransfertDlg::onItemActivated(QListWidgetItem *current, QList
     QStringList entries;
     WebPageData *page = view ? view->currentPage() : nullptr;
     if (page) {
+        SearchWordCollector collector;
         SiteVisitor visitor;
-        visitor.initSearchWordCollection();
+        visitor.initSearchWordCollection(&collector);
         // The components then hand over the records of that language only.
         visitor.argument1() = code;
         page->acceptVisitor(&visitor);
-        if (SearchWordCollector *collector = visitor.searchWordCollector())
-            entries = collector->countedWords(code);
+        entries = collector.countedWords(code);
     }
     ui->label_text_information->setText(wordsInformation(entries));
 }

@@ -76,7 +76,7 @@ QString ImageReference::outputFormat() const
     return QString();
 }
 
-QString ImageReference::imgTag(const GenerationContext *context) const
+QString ImageReference::imgTag(const GenerationPass *context) const
 {
     return QLatin1String("<img border=0 src=\"") + getUrl(context, true, false) + QLatin1String("\">");
 }

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class GenerationContext;
+class GenerationPass;
 
 // Reference from project data to an image of the project's resources, with the
 // transformation it is published with and the preferred output format.
@@ -33,7 +33,7 @@ public:
     // The format the image is published in; empty for the source's own.
     QString outputFormat() const;
 
-    QString imgTag(const GenerationContext *context) const;
+    QString imgTag(const GenerationPass *context) const;
 
     // Same image: the transformation and the format are not compared.
     bool operator==(const ImageReference &other) const;

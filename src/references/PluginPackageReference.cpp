@@ -3,9 +3,9 @@
 #include "util/FileSystemUtil.h"
 #include "references/SiteVisitor.h"
 #include "records/XmlMappingStream.h"
-#include "generation/GenerationContext.h"
-#include "generation/ProjectGeneration.h"
-#include "model/WebProject.h"
+#include "references/GenerationPass.h"
+#include "references/GenerationRun.h"
+#include "references/PublishedSite.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -72,11 +72,11 @@ void PluginPackageReference::acceptVisitor(SiteVisitor *visitor)
         refreshDefinitionFile();
 }
 
-QString PluginPackageReference::outputFileName(GenerationContext *context) const
+QString PluginPackageReference::outputFileName(GenerationPass *context) const
 {
     QString suffix;
     if (isLanguageDependent() && context) {
-        const WebProject *project = context->getProject();
+        const PublishedSite *project = context->publishedSite();
         const QString language = project ? project->getLangForFilename(context->getPassLanguage()) : QString();
         if (!language.isEmpty())
             suffix = QLatin1Char('_') + language;
@@ -90,7 +90,7 @@ QString PluginPackageReference::outputFileName(GenerationContext *context) const
     return directory + info.baseName() + suffix + QLatin1Char('.') + info.completeSuffix();
 }
 
-bool PluginPackageReference::writeFile(GenerationContext *context, const QString &path, XmlMapping *owner)
+bool PluginPackageReference::writeFile(GenerationPass *context, const QString &path, XmlMapping *owner)
 {
     FileSystemUtil::mkpath(path);
     QFile file(path);
@@ -101,9 +101,9 @@ bool PluginPackageReference::writeFile(GenerationContext *context, const QString
     return file.error() == QFileDevice::NoError;
 }
 
-bool PluginPackageReference::generate(GenerationContext *context, XmlMapping *owner)
+bool PluginPackageReference::generate(GenerationPass *context, XmlMapping *owner)
 {
-    ProjectGeneration *generation = context ? context->getProjectGeneration() : nullptr;
+    GenerationRun *generation = context ? context->generationRun() : nullptr;
     definition_file.setMultilang(isLanguageDependent());
     definition_file.setPublication(m_folder + definition_file.getRef());
     const QString publication = definition_file.publication();

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class GenerationContext;
+class GenerationPass;
 class QIODevice;
 class SiteVisitor;
 
@@ -22,7 +22,7 @@ public:
     // One file per site language unless a subclass says otherwise.
     virtual bool isLanguageDependent() const;
     // Writes the whole file; owner is the component data that called generate.
-    virtual void buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner) = 0;
+    virtual void buildContent(GenerationPass *context, QIODevice *device, XmlMapping *owner) = 0;
 
     // A plain file name; anything else leaves the package without a file.
     void setDefinitionFileName(const QString &name);
@@ -32,9 +32,9 @@ public:
     // A new identifier for the file, whatever changed.
     void refreshDefinitionFile();
     void acceptVisitor(SiteVisitor *visitor);
-    QString outputFileName(GenerationContext *context) const;
-    bool writeFile(GenerationContext *context, const QString &path, XmlMapping *owner);
-    bool generate(GenerationContext *context, XmlMapping *owner);
+    QString outputFileName(GenerationPass *context) const;
+    bool writeFile(GenerationPass *context, const QString &path, XmlMapping *owner);
+    bool generate(GenerationPass *context, XmlMapping *owner);
 
 protected:
     MultilangReference definition_file;

@@ -3,24 +3,23 @@
 #include "util/ImageTransformParams.h"
 #include "references/SiteVisitor.h"
 #include "util/Utils.h"
-#include "model/WebPageData.h"
-#include "model/WebProject.h"
+#include "references/PublishedSite.h"
+#include "references/SiteVisitable.h"
 
-void ResourceUsageIndex::rebuild(WebProject *project, bool fill)
+void ResourceUsageIndex::rebuild(PublishedSite *project, bool fill)
 {
     entries.clear();
     pageRefs.clear();
     if (!fill || !project)
         return;
-    const QStringList pages =
-        project->getPagesList(WebProject::PageListPages | WebProject::PageListTemplates);
+    const QStringList pages = project->pageAndTemplateNames();
     for (const QString &name : pages) {
-        if (WebPageData *page = project->getPage(name))
+        if (VisitablePage *page = project->visitablePage(name))
             addPage(page);
     }
 }
 
-void ResourceUsageIndex::addPage(WebPageData *page)
+void ResourceUsageIndex::addPage(VisitablePage *page)
 {
     if (!page)
         return;
@@ -28,7 +27,7 @@ void ResourceUsageIndex::addPage(WebPageData *page)
     page->acceptVisitor(&visitor);
 }
 
-void ResourceUsageIndex::updatePage(WebPageData *page)
+void ResourceUsageIndex::updatePage(VisitablePage *page)
 {
     if (!page)
         return;

@@ -9,8 +9,8 @@
 #include <QVector>
 
 class ImageReference;
-class WebPageData;
-class WebProject;
+class PublishedSite;
+class VisitablePage;
 
 // Which pages of the open project use which images, and the published files
 // that references to the same image with equal transformations share.
@@ -19,9 +19,9 @@ class ResourceUsageIndex
 public:
     ResourceUsageIndex() = default;
 
-    void rebuild(WebProject *project, bool fill);
-    void addPage(WebPageData *page);
-    void updatePage(WebPageData *page);
+    void rebuild(PublishedSite *project, bool fill);
+    void addPage(VisitablePage *page);
+    void updatePage(VisitablePage *page);
     void removePage(const QString &page);
     void removePageFromRef(const QString &page, const QString &ref);
 

@@ -6,8 +6,6 @@
 #include "references/ModificationStamp.h"
 #include "references/ResourceUsageIndex.h"
 #include "references/SynchroStamp.h"
-#include "generation/GlyphCollector.h"
-#include "generation/SearchWordCollector.h"
 
 bool ImageReferenceList::containsRef(const QString &resourcePath) const
 {
@@ -44,7 +42,6 @@ SiteVisitor::SiteVisitor(QMap<QString, QString> *renameMap, int kind)
 
 SiteVisitor::~SiteVisitor()
 {
-    deleteCollectors();
     qDeleteAll(m_disposed);
 }
 
@@ -52,14 +49,6 @@ void SiteVisitor::disposeAfterPass(XmlMapping *record)
 {
     if (record && !m_disposed.contains(record))
         m_disposed.append(record);
-}
-
-void SiteVisitor::deleteCollectors()
-{
-    delete m_glyphCollector;
-    m_glyphCollector = nullptr;
-    delete m_searchWordCollector;
-    m_searchWordCollector = nullptr;
 }
 
 void SiteVisitor::reset(int kind)
@@ -70,7 +59,8 @@ void SiteVisitor::reset(int kind)
     m_usageIndex = nullptr;
     m_renameMap = nullptr;
     m_currentData = nullptr;
-    deleteCollectors();
+    m_glyphCollector = nullptr;
+    m_searchWordCollector = nullptr;
     m_ownerName.clear();
     m_result = false;
     m_finished = false;
@@ -81,16 +71,16 @@ void SiteVisitor::initPageReferenceCollection()
     reset(9);
 }
 
-void SiteVisitor::initGlyphCollection()
+void SiteVisitor::initGlyphCollection(GlyphSink *collector)
 {
     reset(17);
-    m_glyphCollector = new GlyphCollector;
+    m_glyphCollector = collector;
 }
 
-void SiteVisitor::initSearchWordCollection()
+void SiteVisitor::initSearchWordCollection(SearchWordSink *collector)
 {
     reset(18);
-    m_searchWordCollector = new SearchWordCollector;
+    m_searchWordCollector = collector;
 }
 
 void SiteVisitor::initPageLinkRemoval(const QString &pageName)

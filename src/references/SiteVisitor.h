@@ -8,11 +8,11 @@
 #include <QStringList>
 
 class ComponentDataBase;
-class GlyphCollector;
+class GlyphSink;
 class HyperLink;
 class ModificationStamp;
 class ResourceUsageIndex;
-class SearchWordCollector;
+class SearchWordSink;
 class SynchroStamp;
 class XmlMapping;
 
@@ -42,8 +42,9 @@ public:
 
     void reset(int kind);
     void initPageReferenceCollection();
-    void initGlyphCollection();
-    void initSearchWordCollection();
+    // The passes that gather glyphs or search words into a collector the caller owns.
+    void initGlyphCollection(GlyphSink *collector);
+    void initSearchWordCollection(SearchWordSink *collector);
     void initPageLinkRemoval(const QString &pageName);
     void initLanguageTransfer(const QString &sourceLanguage, const QString &targetLanguage);
     void initResourceRemoval(SynchroStamp *target);
@@ -64,8 +65,8 @@ public:
     int kind() const { return m_kind; }
     ImageReferenceList &resourceList() { return m_resourceList; }
     ResourceUsageIndex *usageIndex() const { return m_usageIndex; }
-    GlyphCollector *glyphCollector() const { return m_glyphCollector; }
-    SearchWordCollector *searchWordCollector() const { return m_searchWordCollector; }
+    GlyphSink *glyphCollector() const { return m_glyphCollector; }
+    SearchWordSink *searchWordCollector() const { return m_searchWordCollector; }
     QString &argument1() { return m_argument1; }
     const QString &argument1() const { return m_argument1; }
     QString &argument2() { return m_argument2; }
@@ -93,7 +94,6 @@ public:
 
 private:
     void recordName(const QString &name) { m_names.insert(name, true); }
-    void deleteCollectors();
 
     int m_kind = 0;
     SynchroStamp *m_target = nullptr;
@@ -108,8 +108,8 @@ private:
     QString m_argument1;
     QString m_argument2;
     QMap<QString, bool> m_names;
-    GlyphCollector *m_glyphCollector = nullptr;
-    SearchWordCollector *m_searchWordCollector = nullptr;
+    GlyphSink *m_glyphCollector = nullptr;
+    SearchWordSink *m_searchWordCollector = nullptr;
     ComponentDataBase *m_currentData = nullptr;
     QList<XmlMapping *> m_disposed;
 };

@@ -1,9 +1,9 @@
 #include "references/SynchroStamp.h"
 
+#include "references/GenerationPass.h"
 #include "util/BareFileName.h"
 #include "util/Utils.h"
 #include "records/XmlMappingStream.h"
-#include "generation/GenerationContext.h"
 
 #include <QDir>
 #include <QMutex>
@@ -90,7 +90,7 @@ void SynchroStamp::commitModification()
     m_modified = false;
 }
 
-QString SynchroStamp::getUrl(const GenerationContext *context, bool previewPrefix, bool withTimestamp) const
+QString SynchroStamp::getUrl(const GenerationPass *context, bool previewPrefix, bool withTimestamp) const
 {
     if (ref().isEmpty())
         return QString();

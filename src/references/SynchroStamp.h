@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class GenerationContext;
+class GenerationPass;
 
 // A new modification identifier for the stamp at that address: the address in
 // base 36, then the unique time text.
@@ -47,7 +47,7 @@ public:
     void setModified(bool modified) { m_modified = modified; }
     void commitModification();
 
-    QString getUrl(const GenerationContext *context, bool previewPrefix, bool withTimestamp) const;
+    QString getUrl(const GenerationPass *context, bool previewPrefix, bool withTimestamp) const;
 
 protected:
     int m_type = 0;

@@ -1,9 +1,9 @@
 #include "references/VersionedData.h"
 
+#include "references/GenerationRun.h"
 #include "values/VrenkColor.h"
 #include "util/WebText.h"
 #include "records/XmlMappingStream.h"
-#include "generation/ProjectGeneration.h"
 
 void VersionedData::map(XmlMappingStream &stream)
 {
@@ -26,7 +26,7 @@ bool VersionedData::isEnabled() const
     return true;
 }
 
-void VersionedData::generate(WebProject *project, ProjectGeneration *generation)
+void VersionedData::generate(WebProject *project, GenerationRun *generation)
 {
     if (!generation || !isEnabled())
         return;
@@ -34,7 +34,7 @@ void VersionedData::generate(WebProject *project, ProjectGeneration *generation)
         return;
     const QString name = synchro.elementName();
     if (writeFile(project, generation->getOutputPath(name)))
-        emit generation->consoleInformations(name + QLatin1String(" updated !"));
+        generation->reportFileUpdated(name);
     else
         generation->reportFileFailed(name);
 }

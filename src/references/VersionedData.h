@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class ProjectGeneration;
+class GenerationRun;
 class VrenkColor;
 class WebProject;
 
@@ -23,7 +23,7 @@ public:
     virtual bool isEnabled() const;
     virtual bool writeFile(WebProject *project, const QString &path) = 0;
     // Rewrites the file when the site does not hold its current identifier yet.
-    virtual void generate(WebProject *project, ProjectGeneration *generation);
+    virtual void generate(WebProject *project, GenerationRun *generation);
 
     // Names the generated file, which makes the record a file of the site.
     void setElementName(const QString &name);

@@ -14,8 +14,10 @@ MarketDefinitionFile::MarketDefinitionFile()
     m_version = 7;
 }
 
-void MarketDefinitionFile::buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner)
+void MarketDefinitionFile::buildContent(GenerationPass *pass, QIODevice *device, XmlMapping *owner)
 {
+    // The page context generating the package; without one the file holds no page data.
+    auto *context = dynamic_cast<GenerationContext *>(pass);
     auto *shop = dynamic_cast<VrenkDataMarketPlace *>(owner);
     if (!device || !shop)
         return;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class GenerationContext;
 class QTextStream;
 class VrenkDataMarketPlace;
 
@@ -13,7 +14,7 @@ class MarketDefinitionFile : public PluginPackageReference
 public:
     MarketDefinitionFile();
 
-    void buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner) override;
+    void buildContent(GenerationPass *pass, QIODevice *device, XmlMapping *owner) override;
     // The critical id, the folder and the products of the shop's info object.
     void writeMembers(GenerationContext *context, VrenkDataMarketPlace *shop, QTextStream &stream);
 

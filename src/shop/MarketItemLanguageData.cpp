@@ -1,7 +1,7 @@
 #include "shop/MarketItemLanguageData.h"
 
-#include "generation/GlyphCollector.h"
-#include "generation/SearchWordCollector.h"
+#include "references/GlyphSink.h"
+#include "references/SearchWordSink.h"
 #include "references/SiteVisitor.h"
 #include "shop/VrenkDataMarketPlace.h"
 
@@ -24,7 +24,7 @@ void MarketItemLanguageData::acceptVisitor(const QString &language, SiteVisitor 
         return;
     if (visitor->kind() == 17) {
         const auto *shop = dynamic_cast<const VrenkDataMarketPlace *>(visitor->currentData());
-        GlyphCollector *glyphs = visitor->glyphCollector();
+        GlyphSink *glyphs = visitor->glyphCollector();
         if (!shop || !shop->useVectorText() || !glyphs)
             return;
         glyphs->addText(title, true, false, shop->design.desc_font_family);
@@ -34,7 +34,7 @@ void MarketItemLanguageData::acceptVisitor(const QString &language, SiteVisitor 
     if (visitor->kind() != 18)
         return;
     const auto *component = dynamic_cast<const VrenkDataGeneric *>(visitor->currentData());
-    SearchWordCollector *words = visitor->searchWordCollector();
+    SearchWordSink *words = visitor->searchWordCollector();
     if (!component || !words)
         return;
     const QString reference = component->unid + QLatin1Char('-') + QString::number(index);

@@ -4,7 +4,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "generation/GenerationContext.h"
-#include "generation/GlyphCollector.h"
+#include "references/GlyphSink.h"
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
 #include "shop/MarketOptions.h"

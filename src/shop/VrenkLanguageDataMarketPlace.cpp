@@ -1,6 +1,6 @@
 #include "shop/VrenkLanguageDataMarketPlace.h"
 
-#include "generation/GlyphCollector.h"
+#include "references/GlyphSink.h"
 #include "references/SiteVisitor.h"
 #include "shop/VrenkDataMarketPlace.h"
 #include "util/Translations.h"
@@ -36,7 +36,7 @@ void VrenkLanguageDataMarketPlace::acceptVisitor(SiteVisitor *visitor)
     }
     if (visitor->kind() == 17) {
         const auto *shop = dynamic_cast<const VrenkDataMarketPlace *>(visitor->currentData());
-        GlyphCollector *glyphs = visitor->glyphCollector();
+        GlyphSink *glyphs = visitor->glyphCollector();
         if (shop && shop->useVectorText() && glyphs) {
             const QString code = getLanguageCode();
             const QString &family = shop->design.desc_font_family;

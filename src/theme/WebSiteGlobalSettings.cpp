@@ -150,7 +150,7 @@ bool WebSiteGlobalSettings::writeFile(WebProject *project, const QString &path)
     return writeFlashXml(project, path);
 }
 
-void WebSiteGlobalSettings::generate(WebProject *project, ProjectGeneration *generation)
+void WebSiteGlobalSettings::generate(WebProject *project, GenerationRun *generation)
 {
     if (!project || !generation || !isEnabled())
         return;

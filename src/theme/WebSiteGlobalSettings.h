@@ -23,7 +23,7 @@ public:
     int contentVersion() const override;
     bool writeFile(WebProject *project, const QString &path) override;
     // The settings file when the site has a Flash version, then the script when it has an HTML one.
-    void generate(WebProject *project, ProjectGeneration *generation) override;
+    void generate(WebProject *project, GenerationRun *generation) override;
 
     const ThemeHarmony &harmony() const { return m_harmony; }
     GlobalUISettings &globalUISettings() { return m_globalUISettings; }

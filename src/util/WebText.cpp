@@ -349,3 +349,12 @@ if (@mail($to,$subject,$body,implode("\r\n", $mime))) return true;
     php += QStringLiteral("return false;\n}\n");
     return php;
 }
+
+QString getCssOpacityStyle(int percent)
+{
+    if (percent > 99)
+        return QString();
+    const QString fraction = QString::number(percent / 100.0, 'f', 2);
+    return QLatin1String("filter:alpha(opacity=") + QString::number(percent) + QLatin1String(");-moz-opacity:")
+           + fraction + QLatin1String(";opacity:") + fraction + QLatin1Char(';');
+}

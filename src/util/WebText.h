@@ -38,6 +38,8 @@ QString toJavaScriptString(const QString &text);
 QString jsStringLiteral(const QString &text);
 // "#rrggbb", or "rgba(r,g,b,a)" for a colour that is not opaque.
 QString cssColor(const QColor &color);
+// Cross-browser opacity declarations; null for 100 percent and above.
+QString getCssOpacityStyle(int percent);
 
 // One member of a JavaScript object literal each.
 QString jsTextProperty(const QString &name, const QString &text);

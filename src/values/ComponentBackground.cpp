@@ -4,7 +4,6 @@
 #include "references/SiteVisitor.h"
 #include "util/WebText.h"
 #include "records/XmlMappingStream.h"
-#include "generation/GenerationContext.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -88,7 +87,7 @@ void ComponentBackground::paintBorder(QPainter *painter, const QRect &rect) cons
     painter->setBrush(QBrush());
 }
 
-QString ComponentBackground::toCss(const GenerationContext &context) const
+QString ComponentBackground::toCss(const GenerationPass &context) const
 {
     if (!isVisible())
         return QString();

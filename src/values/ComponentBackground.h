@@ -10,7 +10,7 @@
 #include <QRect>
 #include <QString>
 
-class GenerationContext;
+class GenerationPass;
 class QPainter;
 class SiteVisitor;
 
@@ -36,7 +36,7 @@ public:
     bool isVisible() const;
     void fixInvalidColors();
     void paintBorder(QPainter *painter, const QRect &rect) const;
-    QString toCss(const GenerationContext &context) const;
+    QString toCss(const GenerationPass &context) const;
 
     ImageReference bg_image;
     int m_opacity = 100;

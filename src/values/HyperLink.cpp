@@ -1,14 +1,12 @@
 #include "values/HyperLink.h"
 
-#include "app/ApplicationSettings.h"
 #include "util/Translations.h"
-#include "references/VirtualFolderNode.h"
+#include "references/VirtualFileRecord.h"
 #include "util/WebText.h"
 #include "records/XmlMappingStream.h"
-#include "generation/GenerationContext.h"
-#include "generation/ProjectGeneration.h"
-#include "model/WebPageData.h"
-#include "model/WebProject.h"
+#include "references/GenerationPass.h"
+#include "references/GenerationRun.h"
+#include "references/PublishedSite.h"
 
 #include <QStringList>
 
@@ -65,15 +63,6 @@ QString withoutLanguageScheme(QString url)
     return url;
 }
 
-QString pageFileForRendering(WebPageData *page, const QString &language, int rendering)
-{
-    if (rendering == 1)
-        return page->getHtmlVersionFileName(language);
-    if (rendering == 2)
-        return page->getFlashVersionFileName(language);
-    return QString();
-}
-
 } // namespace
 
 QString anchorPrefix()
@@ -118,9 +107,9 @@ void HyperLink::clear()
     m_type = 0;
 }
 
-QString HyperLink::targetLanguageFor(const WebProject *project) const
+QString HyperLink::targetLanguageFor(const PublishedSite *project) const
 {
-    if (project && !project->multilanguage().isMultilanguage())
+    if (project && !project->isMultilanguageSite())
         return QString();
     return m_targetLanguage;
 }
@@ -160,7 +149,7 @@ void HyperLink::map(XmlMappingStream &stream)
     }
 }
 
-QString HyperLink::linkCode(const GenerationContext *context) const
+QString HyperLink::linkCode(const GenerationPass *context) const
 {
     QString code;
     switch (m_type) {
@@ -270,22 +259,20 @@ void HyperLink::setFromLinkCode(const QString &code)
     }
 }
 
-QString HyperLink::displayText(WebProject *project, bool shortForm) const
+QString HyperLink::displayText(PublishedSite *project, bool shortForm) const
 {
     if (m_type == 0)
         return Translations::translateText("HyperLink", "No link defined");
     if (m_type != 1)
         return url();
-    VirtualFileRecord record;
-    if (project && project->pagesDirectory())
-        record = project->pagesDirectory()->getFileRecord(url());
+    const VirtualFileRecord record = project ? project->pageFileRecord(url()) : VirtualFileRecord();
     QString pagePart;
     if (shortForm)
         pagePart = record.vPath().isEmpty() ? record.vName() : QLatin1String("../") + record.vName();
     else
         pagePart = record.vPath() + record.vName();
     QString languagePart;
-    if (project && project->multilanguage().isMultilanguage() && !m_targetLanguage.isEmpty())
+    if (project && project->isMultilanguageSite() && !m_targetLanguage.isEmpty())
         languagePart = QLatin1Char('(') + m_targetLanguage + QLatin1Char(')');
     return QStringLiteral("%1 %2").arg(pagePart, languagePart);
 }
@@ -297,13 +284,13 @@ QString HyperLink::anchorPart() const
     return QLatin1Char('#') + anchorPrefix() + encodeHtmlEntities(m_anchor, false);
 }
 
-QString HyperLink::resolveUrl(bool preview, const QString &language, const QString &currentPage, WebProject *project,
-                              ProjectGeneration *generation, int rendering) const
+QString HyperLink::resolveUrl(bool preview, const QString &language, const QString &currentPage, PublishedSite *project,
+                              GenerationRun *generation, int rendering) const
 {
     if (m_type == 0)
         return QString();
     if (!project)
-        project = WebProject::currentProject();
+        project = PublishedSite::current();
 
     switch (m_type) {
     case 1: {
@@ -312,10 +299,7 @@ QString HyperLink::resolveUrl(bool preview, const QString &language, const QStri
             pageLanguage = targetLanguageFor(project);
         if (language.isEmpty())
             pageLanguage.clear();
-        WebPageData *page = project ? project->getPage(url(), true, QString(), nullptr) : nullptr;
-        if (!page)
-            return QString();
-        const QString file = pageFileForRendering(page, pageLanguage, rendering);
+        const QString file = project ? project->pageFileName(url(), pageLanguage, rendering) : QString();
         return file.isEmpty() ? QString() : file + anchorPart();
     }
     case 2: {
@@ -326,16 +310,14 @@ QString HyperLink::resolveUrl(bool preview, const QString &language, const QStri
     }
     case 3: {
         const QString pageLanguage = m_targetLanguage.isEmpty() ? language : targetLanguageFor(project);
-        WebPageData *page = project ? project->getPage(currentPage, true, QString(), nullptr) : nullptr;
-        if (!page)
-            return QString();
-        const QString file = pageFileForRendering(page, pageLanguage, rendering);
+        const QString file = project ? project->pageFileName(currentPage, pageLanguage, rendering) : QString();
         return file.isEmpty() ? QString() : file + anchorPart();
     }
     case 4:
         if (!preview)
-            return ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/') + filePathAddress(url());
-        return project ? QLatin1String("../resources/tessaline_files/") + filePathAddress(url()) : QString();
+            return siteFilesFolderName() + QLatin1Char('/') + filePathAddress(url());
+        return project ? QLatin1String("../resources/") + siteFilesFolderName() + QLatin1Char('/') + filePathAddress(url())
+                       : QString();
     case 5: {
         // Variables go in before encoding, or their "$" would no longer be found.
         QString address = url();
@@ -350,28 +332,28 @@ QString HyperLink::resolveUrl(bool preview, const QString &language, const QStri
     }
 }
 
-QString HyperLink::generatedUrl(const GenerationContext *context, WebProject *project, int rendering) const
+QString HyperLink::generatedUrl(const GenerationPass *context, PublishedSite *project, int rendering) const
 {
     if (context)
         return resolveUrl(context->isPreview(), context->getPassLanguage(), context->getPageName(),
-                          context->getProject(), context->getProjectGeneration(), rendering);
+                          context->publishedSite(), context->generationRun(), rendering);
     return resolveUrl(true, QStringLiteral("@lng@"), QString(), project, nullptr, rendering);
 }
 
 QString HyperLink::resolveUrlForVersion2(bool preview, const QString &language, const QString &currentPage,
-                                         WebProject *project, ProjectGeneration *generation) const
+                                         PublishedSite *project, GenerationRun *generation) const
 {
     return resolveUrl(preview, language, currentPage, project, generation, 2);
 }
 
-QString HyperLink::hrefUrl(const GenerationContext *context, WebProject *project) const
+QString HyperLink::hrefUrl(const GenerationPass *context, PublishedSite *project) const
 {
     if (m_type == 6)
         return QStringLiteral("javascript:KX_showMarketCart()");
     return generatedUrl(context, project, 1);
 }
 
-QString HyperLink::hrefWithTarget(const GenerationContext *context, WebProject *project) const
+QString HyperLink::hrefWithTarget(const GenerationPass *context, PublishedSite *project) const
 {
     if (m_type == 0)
         return QString();
@@ -383,7 +365,7 @@ QString HyperLink::hrefWithTarget(const GenerationContext *context, WebProject *
     return text;
 }
 
-QString HyperLink::hrefWithBlankTarget(const GenerationContext *context) const
+QString HyperLink::hrefWithBlankTarget(const GenerationPass *context) const
 {
     if (m_type == 0)
         return QString();
@@ -393,7 +375,7 @@ QString HyperLink::hrefWithBlankTarget(const GenerationContext *context) const
     return text;
 }
 
-QString HyperLink::toJsObject(const GenerationContext *context, WebProject *project) const
+QString HyperLink::toJsObject(const GenerationPass *context, PublishedSite *project) const
 {
     if (m_type == 0)
         return QStringLiteral("false");
@@ -402,7 +384,7 @@ QString HyperLink::toJsObject(const GenerationContext *context, WebProject *proj
            + QLatin1String(",url:'") + textToScriptHtml(address) + QLatin1String("'}");
 }
 
-QString HyperLink::toFlashXml(const GenerationContext *context, const QString &elementName, WebProject *project) const
+QString HyperLink::toFlashXml(const GenerationPass *context, const QString &elementName, PublishedSite *project) const
 {
     if (m_type == 0)
         return QString();
@@ -419,11 +401,11 @@ QString HyperLink::toFlashXml(const GenerationContext *context, const QString &e
     return lines.join(QLatin1Char('\n'));
 }
 
-bool HyperLink::isCurrentPageLink(const GenerationContext &context) const
+bool HyperLink::isCurrentPageLink(const GenerationPass &context) const
 {
     if (m_type != 1 || url() != context.getPageName())
         return false;
     const QString fileLanguage = context.getDataLanguage();
-    const QString language = targetLanguageFor(context.getProject());
+    const QString language = targetLanguageFor(context.publishedSite());
     return fileLanguage.isEmpty() || language.isEmpty() || fileLanguage == language;
 }

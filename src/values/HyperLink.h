@@ -6,9 +6,9 @@
 #include <QMetaType>
 #include <QString>
 
-class GenerationContext;
-class ProjectGeneration;
-class WebProject;
+class GenerationPass;
+class GenerationRun;
+class PublishedSite;
 
 // Prefix of the HTML anchor names that links point to.
 QString anchorPrefix();
@@ -54,29 +54,29 @@ public:
     void setAnchor(const QString &anchor) { m_anchor = anchor; }
     const QString &anchor() const { return m_anchor; }
     void setTargetLanguage(const QString &language) { m_targetLanguage = language; }
-    QString targetLanguageFor(const WebProject *project = nullptr) const;
+    QString targetLanguageFor(const PublishedSite *project = nullptr) const;
     void setFrameTarget(const QString &target) { m_frameTarget = target; }
     const QString &frameTarget() const { return m_frameTarget; }
     QString target() const;
 
     void map(XmlMappingStream &stream) override;
 
-    QString linkCode(const GenerationContext *context = nullptr) const;
+    QString linkCode(const GenerationPass *context = nullptr) const;
     void setFromLinkCode(const QString &code);
-    QString displayText(WebProject *project, bool shortForm) const;
+    QString displayText(PublishedSite *project, bool shortForm) const;
 
     // Addresses of the generated site; rendering 1 is the HTML version, 2 the Flash version.
-    QString resolveUrl(bool preview, const QString &language, const QString &currentPage, WebProject *project,
-                       ProjectGeneration *generation, int rendering) const;
-    QString generatedUrl(const GenerationContext *context, WebProject *project, int rendering) const;
+    QString resolveUrl(bool preview, const QString &language, const QString &currentPage, PublishedSite *project,
+                       GenerationRun *generation, int rendering) const;
+    QString generatedUrl(const GenerationPass *context, PublishedSite *project, int rendering) const;
     QString resolveUrlForVersion2(bool preview, const QString &language, const QString &currentPage,
-                                  WebProject *project, ProjectGeneration *generation) const;
-    QString hrefUrl(const GenerationContext *context, WebProject *project) const;
-    QString hrefWithTarget(const GenerationContext *context, WebProject *project) const;
-    QString hrefWithBlankTarget(const GenerationContext *context) const;
-    QString toJsObject(const GenerationContext *context, WebProject *project) const;
-    QString toFlashXml(const GenerationContext *context, const QString &elementName, WebProject *project) const;
-    bool isCurrentPageLink(const GenerationContext &context) const;
+                                  PublishedSite *project, GenerationRun *generation) const;
+    QString hrefUrl(const GenerationPass *context, PublishedSite *project) const;
+    QString hrefWithTarget(const GenerationPass *context, PublishedSite *project) const;
+    QString hrefWithBlankTarget(const GenerationPass *context) const;
+    QString toJsObject(const GenerationPass *context, PublishedSite *project) const;
+    QString toFlashXml(const GenerationPass *context, const QString &elementName, PublishedSite *project) const;
+    bool isCurrentPageLink(const GenerationPass &context) const;
 
 private:
     QString anchorPart() const;

@@ -1,8 +1,8 @@
 #include "values/HyperlinkStyle.h"
 
+#include "references/GenerationPass.h"
 #include "util/WebText.h"
 #include "records/XmlMappingStream.h"
-#include "generation/GenerationContext.h"
 
 HyperlinkStyle::HyperlinkStyle()
     : m_textColor(QColor(0, 0, 0))
@@ -31,7 +31,7 @@ QString HyperlinkStyle::toCss() const
     return css;
 }
 
-void HyperlinkStyle::writeCss(GenerationContext &context) const
+void HyperlinkStyle::writeCss(GenerationPass &context) const
 {
     if (m_enabled)
         context.write(toCss());

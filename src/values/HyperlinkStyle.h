@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class GenerationContext;
+class GenerationPass;
 
 // The look of text that is a link: colours and underline, when enabled.
 class HyperlinkStyle : public XmlMapping
@@ -31,7 +31,7 @@ public:
 
     // CSS declarations; null while the style is not enabled.
     QString toCss() const;
-    void writeCss(GenerationContext &context) const;
+    void writeCss(GenerationPass &context) const;
 
 private:
     bool m_underline = false;

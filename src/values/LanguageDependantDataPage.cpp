@@ -2,7 +2,7 @@
 
 #include "references/SiteVisitor.h"
 #include "records/XmlMappingStream.h"
-#include "generation/SearchWordCollector.h"
+#include "references/SearchWordSink.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -54,7 +54,7 @@ void LanguageDependantDataPage::acceptVisitor(SiteVisitor *visitor)
 {
     if (!visitor || visitor->kind() != 18 || !visitor->searchWordCollector())
         return;
-    SearchWordCollector *collector = visitor->searchWordCollector();
+    SearchWordSink *collector = visitor->searchWordCollector();
     collector->addText(m_lang, m_webTitle, QString(), 3);
     collector->addText(m_lang, m_webDescription, QString(), 3);
     collector->addText(m_lang, m_webKeywords, QString(), 2);

@@ -2,8 +2,8 @@
 
 #include "references/SiteVisitor.h"
 #include "records/XmlMappingStream.h"
-#include "generation/GenerationContext.h"
-#include "generation/ProjectGeneration.h"
+#include "references/GenerationPass.h"
+#include "references/GenerationRun.h"
 
 PageBackground::PageBackground()
     : m_color(QColor(255, 255, 255))
@@ -50,9 +50,9 @@ void PageBackground::acceptVisitor(SiteVisitor *visitor, const QString &ownerNam
     }
 }
 
-QString PageBackground::toCss(GenerationContext &context)
+QString PageBackground::toCss(GenerationPass &context)
 {
-    if (ProjectGeneration *generation = context.getProjectGeneration())
+    if (GenerationRun *generation = context.generationRun())
         generation->registerImage(&context, &img, ImageGenerationOptions());
     if (!context.isOutputEnabled())
         return QString();

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class GenerationContext;
+class GenerationPass;
 class SiteVisitor;
 
 // The background of a page with the page settings that travel with it:
@@ -37,7 +37,7 @@ public:
 
     void acceptVisitor(SiteVisitor *visitor, const QString &ownerName);
     // Style of the generated page's body.
-    QString toCss(GenerationContext &context);
+    QString toCss(GenerationPass &context);
 
     VrenkColor m_color;
     ImageReference img;

@@ -21,7 +21,7 @@ public:
         setDefinitionFileName(QStringLiteral("photo-album-definition.js"));
     }
     bool isLanguageDependent() const override { return perLanguage; }
-    void buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner) override
+    void buildContent(GenerationPass *context, QIODevice *device, XmlMapping *owner) override
     {
         ++builds;
         lastOwner = owner;

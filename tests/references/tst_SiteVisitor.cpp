@@ -2,6 +2,7 @@
 #include "references/PageReference.h"
 #include "references/SiteVisitor.h"
 #include "generation/GlyphCollector.h"
+#include "generation/SearchWordCollector.h"
 
 #include "ProjectFixture.h"
 
@@ -42,13 +43,15 @@ void TestSiteVisitor::setUp()
 {
     SiteVisitor glyphs;
     glyphs.argument1() = QStringLiteral("kept");
-    glyphs.initGlyphCollection();
+    GlyphCollector collectedGlyphs;
+    glyphs.initGlyphCollection(&collectedGlyphs);
     QCOMPARE(glyphs.kind(), 17);
     QVERIFY(glyphs.glyphCollector());
     QCOMPARE(glyphs.argument1(), QStringLiteral("kept"));
 
     SiteVisitor words;
-    words.initSearchWordCollection();
+    SearchWordCollector collectedWords;
+    words.initSearchWordCollection(&collectedWords);
     words.argument1() = QStringLiteral("de");
     QCOMPARE(words.kind(), 18);
     QVERIFY(words.searchWordCollector() && !words.glyphCollector());
@@ -409,18 +412,20 @@ void TestSiteVisitor::searchWords()
     ProjectFixture site;
     site.buildSite();
     SiteVisitor all;
-    all.initSearchWordCollection();
+    SearchWordCollector allWords;
+    all.initSearchWordCollection(&allWords);
     site.page(QStringLiteral("Home.wpml"))->acceptVisitor(&all);
-    QCOMPARE(all.searchWordCollector()->countedWords(QStringLiteral("en")),
+    QCOMPARE(allWords.countedWords(QStringLiteral("en")),
              QStringList({QStringLiteral("garden:1"), QStringLiteral("visitors:1"), QStringLiteral("welcome:1")}));
-    QCOMPARE(all.searchWordCollector()->countedWords(QStringLiteral("de")),
+    QCOMPARE(allWords.countedWords(QStringLiteral("de")),
              QStringList({QStringLiteral("besucher:1"), QStringLiteral("willkommen:1")}));
 
     SiteVisitor german;
-    german.initSearchWordCollection();
+    SearchWordCollector germanWords;
+    german.initSearchWordCollection(&germanWords);
     german.argument1() = QStringLiteral("de");
     site.page(QStringLiteral("Home.wpml"))->acceptVisitor(&german);
-    QCOMPARE(german.searchWordCollector()->languages(), QStringList{QStringLiteral("de")});
+    QCOMPARE(germanWords.languages(), QStringList{QStringLiteral("de")});
 }
 
 void TestSiteVisitor::resetForRegeneration()

@@ -360,7 +360,8 @@ void TestVrenkDataMarketPlace::glyphs()
         texts->items.append(entry);
     }
     SiteVisitor visitor;
-    visitor.initGlyphCollection();
+    GlyphCollector glyphCollector;
+    visitor.initGlyphCollection(&glyphCollector);
     shop.acceptVisitor(&visitor);
     Translations::reloadTranslations({});
 
@@ -377,7 +378,7 @@ void TestVrenkDataMarketPlace::glyphs()
     // The currency symbol, whether the shop has products or draws vector text or not.
     expected.addText(VrenkDataMarketPlace::currencySymbol(), false, false, family);
     QVERIFY(!VrenkDataMarketPlace::currencySymbol().isEmpty());
-    QCOMPARE(usages(*visitor.glyphCollector()), usages(expected));
+    QCOMPARE(usages(glyphCollector), usages(expected));
 }
 
 void TestVrenkDataMarketPlace::searchWords()
@@ -396,13 +397,14 @@ void TestVrenkDataMarketPlace::searchWords()
     shop.languageData(QStringLiteral("fr"))->items.append(texts(QStringLiteral("Théière"), QString(), QString()));
 
     SiteVisitor visitor;
-    visitor.initSearchWordCollection();
+    SearchWordCollector wordCollector;
+    visitor.initSearchWordCollection(&wordCollector);
     shop.acceptVisitor(&visitor);
-    QStringList words = visitor.searchWordCollector()->countedWords(QStringLiteral("en"));
+    QStringList words = wordCollector.countedWords(QStringLiteral("en"));
     words.sort();
     QCOMPARE(words, (QStringList{"big@abc-2:1", "cast@abc-2:1", "iron@abc-2:1", "pot@abc-2:1", "red@abc-2:1",
                                  "tea@abc-0:1", "teapot@abc-2:1"}));
-    QCOMPARE(visitor.searchWordCollector()->countedWords(QStringLiteral("fr")), QStringList{QStringLiteral("théière@abc-0:1")});
+    QCOMPARE(wordCollector.countedWords(QStringLiteral("fr")), QStringList{QStringLiteral("théière@abc-0:1")});
 }
 
 void TestVrenkDataMarketPlace::referencesReachTheProducts()

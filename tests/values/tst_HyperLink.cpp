@@ -448,8 +448,9 @@ void TestHyperLink::currentProjectStandsIn()
         QCOMPARE(file.resolveUrl(true, QStringLiteral("en"), QString(), nullptr, nullptr, 1),
                  QStringLiteral("../resources/tessaline_files/a.pdf"));
     }
-    // The current project is forgotten with the project itself.
+    // The current project is forgotten with the project itself, by the links too.
     QVERIFY(!WebProject::currentProject());
+    QVERIFY(page.resolveUrl(false, QStringLiteral("en"), QString(), nullptr, nullptr, 1).isEmpty());
 }
 
 void TestHyperLink::htmlFragments_data()

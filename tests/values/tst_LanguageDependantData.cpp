@@ -397,10 +397,11 @@ void TestLanguageDependantData::searchWords()
     settings.languageDatas().append(projectRecord(QStringLiteral("en"), QStringLiteral("Site title"), QString()));
 
     SiteVisitor all;
-    all.initSearchWordCollection();
+    SearchWordCollector allWords;
+    all.initSearchWordCollection(&allWords);
     list.acceptVisitor(&all);
     settings.languageDatas().acceptVisitor(&all);
-    SearchWordCollector *words = all.searchWordCollector();
+    SearchWordCollector *words = &allWords;
     QCOMPARE(words->languages(), QStringList({QStringLiteral("de"), QStringLiteral("en")}));
     QCOMPARE(words->countedWords(QStringLiteral("en")),
              QStringList({QStringLiteral("contact:2"), QStringLiteral("seo:1"), QStringLiteral("ux:1"),
@@ -409,10 +410,11 @@ void TestLanguageDependantData::searchWords()
     QCOMPARE(words->countedWords(QStringLiteral("de")), QStringList({QStringLiteral("go:1")}));
 
     SiteVisitor one;
-    one.initSearchWordCollection();
+    SearchWordCollector oneWords;
+    one.initSearchWordCollection(&oneWords);
     one.argument1() = QStringLiteral("de");
     list.acceptVisitor(&one);
-    QCOMPARE(one.searchWordCollector()->languages(), QStringList({QStringLiteral("de")}));
+    QCOMPARE(oneWords.languages(), QStringList({QStringLiteral("de")}));
 
     // Other passes give the page records nothing to do.
     SiteVisitor other(9);
@@ -435,7 +437,8 @@ void TestLanguageDependantData::otherPassesVisitEveryRecord()
 
     VisitedRecord::log().clear();
     SiteVisitor words;
-    words.initSearchWordCollection();
+    SearchWordCollector collectedWords;
+    words.initSearchWordCollection(&collectedWords);
     words.argument1() = QStringLiteral("fr");
     list.acceptVisitor(&words);
     QCOMPARE(VisitedRecord::log(), QStringList({QStringLiteral("fr")}));

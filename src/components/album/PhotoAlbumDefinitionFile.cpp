@@ -166,8 +166,10 @@ QString PhotoAlbumDefinitionFile::scriptText(GenerationContext *context, VrenkDa
     return text;
 }
 
-void PhotoAlbumDefinitionFile::buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner)
+void PhotoAlbumDefinitionFile::buildContent(GenerationPass *pass, QIODevice *device, XmlMapping *owner)
 {
+    // The page context generating the package; without one the file holds no page data.
+    auto *context = dynamic_cast<GenerationContext *>(pass);
     if (!device)
         return;
     const QString text = scriptText(context, dynamic_cast<VrenkDataPhotoAlbum *>(owner));

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class GenerationContext;
 class PhotoAlbumConfig;
 class QTextStream;
 class VrenkDataPhotoAlbum;
@@ -16,7 +17,7 @@ public:
     PhotoAlbumDefinitionFile();
     ~PhotoAlbumDefinitionFile() override;
 
-    void buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner) override;
+    void buildContent(GenerationPass *pass, QIODevice *device, XmlMapping *owner) override;
 
     void writeSelectorJs(GenerationContext *context, const VrenkDataPhotoAlbum *album, const PhotoAlbumConfig &config,
                          QTextStream &stream) const;

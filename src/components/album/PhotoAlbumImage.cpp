@@ -2,9 +2,9 @@
 
 #include "components/album/VrenkDataPhotoAlbum.h"
 #include "generation/GenerationContext.h"
-#include "generation/GlyphCollector.h"
+#include "references/GlyphSink.h"
 #include "generation/ProjectGeneration.h"
-#include "generation/SearchWordCollector.h"
+#include "references/SearchWordSink.h"
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"

@@ -4,7 +4,7 @@
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
 #include "components/album/VrenkModulePhotoAlbum.h"
 #include "generation/GenerationContext.h"
-#include "generation/GlyphCollector.h"
+#include "references/GlyphSink.h"
 #include "generation/ProjectGeneration.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"

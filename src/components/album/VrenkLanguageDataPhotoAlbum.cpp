@@ -1,8 +1,8 @@
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
 
 #include "components/album/VrenkDataPhotoAlbum.h"
-#include "generation/GlyphCollector.h"
-#include "generation/SearchWordCollector.h"
+#include "references/GlyphSink.h"
+#include "references/SearchWordSink.h"
 #include "model/WebProject.h"
 #include "references/SiteVisitor.h"
 

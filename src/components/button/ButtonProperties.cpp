@@ -1,6 +1,7 @@
 #include "components/button/ButtonProperties.h"
 
 #include "generation/GenerationContext.h"
+#include "model/WebProject.h"
 #include "generation/ProjectGeneration.h"
 #include "references/SiteVisitor.h"
 #include "model/ProjectContext.h"

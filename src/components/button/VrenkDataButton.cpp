@@ -3,8 +3,8 @@
 #include "components/button/VrenkModuleButton.h"
 #include "components/text/PageHtmlFormatter.h"
 #include "generation/GenerationContext.h"
-#include "generation/GlyphCollector.h"
-#include "generation/SearchWordCollector.h"
+#include "references/GlyphSink.h"
+#include "references/SearchWordSink.h"
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
@@ -40,7 +40,7 @@ void VrenkLanguageDataButton::acceptVisitor(SiteVisitor *visitor)
         return;
     if (visitor->kind() == 17) {
         auto *button = dynamic_cast<VrenkDataButton *>(visitor->currentData());
-        GlyphCollector *collector = visitor->glyphCollector();
+        GlyphSink *collector = visitor->glyphCollector();
         if (!button || !collector || !button->useVectorText())
             return;
         const TextStyle &style = button->graphic_props.text_style;
@@ -49,7 +49,7 @@ void VrenkLanguageDataButton::acceptVisitor(SiteVisitor *visitor)
             collector->addStyledText(QStringLiteral("0123456789"), style);
         collector->addStyledText(label, style);
     } else if (visitor->kind() == 18) {
-        if (SearchWordCollector *collector = visitor->searchWordCollector())
+        if (SearchWordSink *collector = visitor->searchWordCollector())
             collector->addText(lang, label, QString(), 3);
     }
 }

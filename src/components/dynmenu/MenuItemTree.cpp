@@ -4,8 +4,9 @@
 #include "components/dynmenu/VrenkDataDynMenu.h"
 #include "components/dynmenu/VrenkLanguageDataDynMenu.h"
 #include "generation/GenerationContext.h"
-#include "generation/GlyphCollector.h"
-#include "generation/SearchWordCollector.h"
+#include "model/WebProject.h"
+#include "references/GlyphSink.h"
+#include "references/SearchWordSink.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
 #include "text/StyledTextBuffer.h"
@@ -86,14 +87,14 @@ void MenuItemLabelData::acceptVisitor(const QString &language, SiteVisitor *visi
         return;
     if (visitor->kind() == 17) {
         const auto *component = dynamic_cast<const VrenkDataDynMenu *>(visitor->currentData());
-        GlyphCollector *collector = visitor->glyphCollector();
+        GlyphSink *collector = visitor->glyphCollector();
         if (!collector || !component || !component->useVectorText())
             return;
         // Either level may show the label.
         collector->addStyledText(m_label, component->menu_graphics.root_style.text_style);
         collector->addStyledText(m_label, component->menu_graphics.submenu_style.text_style);
     } else if (visitor->kind() == 18) {
-        if (SearchWordCollector *words = visitor->searchWordCollector())
+        if (SearchWordSink *words = visitor->searchWordCollector())
             words->addText(language, m_label, QString(), 3);
     }
 }

@@ -193,8 +193,10 @@ QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &langu
     return text;
 }
 
-void FormPostScriptFile::buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner)
+void FormPostScriptFile::buildContent(GenerationPass *pass, QIODevice *device, XmlMapping *owner)
 {
+    // The page context generating the package; without one the file holds no page data.
+    auto *context = dynamic_cast<GenerationContext *>(pass);
     if (!device)
         return;
     auto *form = dynamic_cast<VrenkDataForm *>(owner);

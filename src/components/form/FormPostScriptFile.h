@@ -16,7 +16,7 @@ public:
 
     // One script serves every language of the site.
     bool isLanguageDependent() const override;
-    void buildContent(GenerationContext *context, QIODevice *device, XmlMapping *owner) override;
+    void buildContent(GenerationPass *pass, QIODevice *device, XmlMapping *owner) override;
 
     const QString &getDefinitionFileName() const { return m_definitionFileName; }
     // The name under which the script was last stamped for generation.

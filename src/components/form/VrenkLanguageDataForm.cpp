@@ -1,8 +1,8 @@
 #include "components/form/VrenkLanguageDataForm.h"
 
 #include "components/form/VrenkDataForm.h"
-#include "generation/GlyphCollector.h"
-#include "generation/SearchWordCollector.h"
+#include "references/GlyphSink.h"
+#include "references/SearchWordSink.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
 
@@ -79,7 +79,7 @@ void VrenkLanguageDataForm::acceptVisitor(SiteVisitor *visitor)
         return;
     if (visitor->kind() == 17) {
         auto *form = dynamic_cast<VrenkDataForm *>(visitor->currentData());
-        GlyphCollector *collector = visitor->glyphCollector();
+        GlyphSink *collector = visitor->glyphCollector();
         if (!form || !collector || !form->useVectorText())
             return;
         for (const QString &label : std::as_const(labels))
@@ -88,7 +88,7 @@ void VrenkLanguageDataForm::acceptVisitor(SiteVisitor *visitor)
         collector->addStyledText(VrenkDataForm::getSubmitButtonLabel(code), form->form_button_props.text_style);
         collector->addStyledText(VrenkDataForm::getResetButtonLabel(code), form->form_button_props.text_style);
     } else if (visitor->kind() == 18) {
-        SearchWordCollector *collector = visitor->searchWordCollector();
+        SearchWordSink *collector = visitor->searchWordCollector();
         if (!collector || labels.isEmpty())
             return;
         const QString code = getLanguageCode();

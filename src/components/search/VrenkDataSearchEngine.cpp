@@ -2,8 +2,8 @@
 
 #include "components/search/VrenkModuleSearchEngine.h"
 #include "generation/GenerationContext.h"
-#include "generation/GlyphCollector.h"
-#include "generation/SearchWordCollector.h"
+#include "references/GlyphSink.h"
+#include "references/SearchWordSink.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
 #include "util/WebText.h"
@@ -43,11 +43,11 @@ void VrenkLanguageDataSearchEngine::acceptVisitor(SiteVisitor *visitor)
         return;
     if (visitor->kind() == 17) {
         auto *search = dynamic_cast<VrenkDataSearchEngine *>(visitor->currentData());
-        GlyphCollector *collector = visitor->glyphCollector();
+        GlyphSink *collector = visitor->glyphCollector();
         if (search && collector && search->useVectorText())
             collector->addStyledText(label, search->button_graphics.text_style);
     } else if (visitor->kind() == 18) {
-        if (SearchWordCollector *collector = visitor->searchWordCollector())
+        if (SearchWordSink *collector = visitor->searchWordCollector())
             collector->addText(lang, label, QString(), 3);
     }
 }

@@ -1,6 +1,6 @@
 #include "components/text/LinkVisitFormatter.h"
 
-#include "generation/GlyphCollector.h"
+#include "references/GlyphSink.h"
 #include "references/SiteVisitor.h"
 #include "text/RichTextConverter.h"
 #include "values/HyperLink.h"
@@ -101,7 +101,7 @@ QString LinkVisitFormatter::formatRun(const QString &run)
     return out;
 }
 
-GlyphFormatter::GlyphFormatter(const QString &input, GlyphCollector *collector)
+GlyphFormatter::GlyphFormatter(const QString &input, GlyphSink *collector)
     : TaggedTextFormatter(input)
     , m_collector(collector)
 {

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-class GlyphCollector;
+class GlyphSink;
 class SiteVisitor;
 
 // The link codes of a run-tagged text in the order the conversion meets them: the "lnk" value
@@ -37,11 +37,11 @@ private:
 class GlyphFormatter : public TaggedTextFormatter
 {
 public:
-    GlyphFormatter(const QString &input, GlyphCollector *collector);
+    GlyphFormatter(const QString &input, GlyphSink *collector);
 
 protected:
     QString formatRun(const QString &run) override;
 
 private:
-    GlyphCollector *m_collector;
+    GlyphSink *m_collector;
 };

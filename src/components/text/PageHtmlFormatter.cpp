@@ -1,6 +1,7 @@
 #include "components/text/PageHtmlFormatter.h"
 
 #include "generation/GenerationContext.h"
+#include "model/WebProject.h"
 #include "text/RichTextConverter.h"
 #include "util/Utils.h"
 #include "util/WebText.h"

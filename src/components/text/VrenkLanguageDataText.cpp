@@ -3,8 +3,8 @@
 #include "components/text/LinkVisitFormatter.h"
 #include "components/text/PageHtmlFormatter.h"
 #include "components/text/VrenkDataText.h"
-#include "generation/GlyphCollector.h"
-#include "generation/SearchWordCollector.h"
+#include "references/GlyphSink.h"
+#include "references/SearchWordSink.h"
 #include "references/SiteVisitor.h"
 #include "util/Translations.h"
 #include "generation/GenerationContext.h"
@@ -237,7 +237,7 @@ void VrenkLanguageDataText::acceptVisitor(SiteVisitor *visitor)
         return;
     if (visitor->kind() == 17) {
         const auto *component = dynamic_cast<const VrenkDataText *>(visitor->currentData());
-        GlyphCollector *collector = visitor->glyphCollector();
+        GlyphSink *collector = visitor->glyphCollector();
         if (!component || !component->useVectorText() || !collector)
             return;
         if (component->enabled_blog) {
@@ -250,7 +250,7 @@ void VrenkLanguageDataText::acceptVisitor(SiteVisitor *visitor)
         return;
     }
     if (visitor->kind() == 18) {
-        if (SearchWordCollector *collector = visitor->searchWordCollector())
+        if (SearchWordSink *collector = visitor->searchWordCollector())
             collector->addText(lang, getPlainText(), QString(), 3);
         return;
     }

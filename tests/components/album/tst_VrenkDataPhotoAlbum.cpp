@@ -486,10 +486,11 @@ void TestVrenkDataPhotoAlbum::glyphVisit()
         site.addPhoto(QStringLiteral("Zebra.png"));
         site.addText(QStringLiteral("en"), QStringLiteral("Kq"), QStringLiteral("Tooltip"));
         SiteVisitor visitor;
-        visitor.initGlyphCollection();
+        GlyphCollector glyphCollector;
+        visitor.initGlyphCollection(&glyphCollector);
         album.acceptVisitor(&visitor);
         QStringList usages;
-        for (const FontUsage &usage : visitor.glyphCollector()->fontUsages())
+        for (const FontUsage &usage : glyphCollector.fontUsages())
             usages.append(usage.key() + QLatin1Char('=') + usage.glyphs());
         // Descriptions and names in the plain comment font, the counter in bold; never tooltips.
         const QStringList expected = vector ? QStringList{QStringLiteral("verdana_0_0= ().KZabegnpqr"),
@@ -528,10 +529,11 @@ void TestVrenkDataPhotoAlbum::searchWordVisit()
     site.addText(QStringLiteral("en"), QStringLiteral("Sunset at sea"), QStringLiteral("on"));
     site.album.img_collection.images[0].ref_img.setRef(QString());
     SiteVisitor visitor;
-    visitor.initSearchWordCollection();
+    SearchWordCollector wordCollector;
+    visitor.initSearchWordCollection(&wordCollector);
     site.album.acceptVisitor(&visitor);
-    QCOMPARE(visitor.searchWordCollector()->countedWords(QStringLiteral("en")), english);
-    QCOMPARE(visitor.searchWordCollector()->countedWords(QStringLiteral("all")), all);
+    QCOMPARE(wordCollector.countedWords(QStringLiteral("en")), english);
+    QCOMPARE(wordCollector.countedWords(QStringLiteral("all")), all);
 }
 
 QTEST_MAIN(TestVrenkDataPhotoAlbum)

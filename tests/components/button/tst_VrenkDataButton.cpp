@@ -282,10 +282,11 @@ void TestVrenkDataButton::glyphsAndWords()
     if (cart)
         site.data.graphic_props.link.setLinkType(6);
     SiteVisitor collect;
-    collect.initGlyphCollection();
+    GlyphCollector collectGlyphs;
+    collect.initGlyphCollection(&collectGlyphs);
     site.data.acceptVisitor(&collect);
     QString collected;
-    for (const FontUsage &usage : collect.glyphCollector()->fontUsages())
+    for (const FontUsage &usage : collectGlyphs.fontUsages())
         collected += usage.glyphs();
     QString expected = glyphs;
     std::sort(expected.begin(), expected.end());
@@ -297,10 +298,11 @@ void TestVrenkDataButton::glyphsAndWords()
     QCOMPARE(collected, expected);
 
     SiteVisitor words;
-    words.initSearchWordCollection();
+    SearchWordCollector collectedWords;
+    words.initSearchWordCollection(&collectedWords);
     site.data.acceptVisitor(&words);
-    QCOMPARE(words.searchWordCollector()->countedWords(QStringLiteral("en")).size(), 2);
-    QVERIFY(words.searchWordCollector()->countedWords(QStringLiteral("en")).join(QLatin1Char(' ')).contains(
+    QCOMPARE(collectedWords.countedWords(QStringLiteral("en")).size(), 2);
+    QVERIFY(collectedWords.countedWords(QStringLiteral("en")).join(QLatin1Char(' ')).contains(
         QLatin1String("big")));
 }
 

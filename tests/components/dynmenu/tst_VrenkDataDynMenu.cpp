@@ -392,12 +392,13 @@ void TestVrenkDataDynMenu::glyphs()
     // Both levels are bold Arial: one font, the labels registered under it.
     menu.menu_graphics.submenu_style.text_style.setItalic(vector);
     SiteVisitor visitor;
-    visitor.initGlyphCollection();
+    GlyphCollector glyphCollector;
+    visitor.initGlyphCollection(&glyphCollector);
     menu.acceptVisitor(&visitor);
     QFETCH(QString, expected);
     if (vector)
         expected += QLatin1String("|arial_1_1:XYZ");
-    QCOMPARE(glyphsOf(*visitor.glyphCollector()), expected);
+    QCOMPARE(glyphsOf(glyphCollector), expected);
 }
 
 void TestVrenkDataDynMenu::searchWords()
@@ -407,10 +408,11 @@ void TestVrenkDataDynMenu::searchWords()
     menu.menu_data.addChild(menuItem(QStringLiteral("Our shop")));
     menu.menu_data.collectLabels(menu.getLanguageData(QStringLiteral("fr")));
     SiteVisitor visitor;
-    visitor.initSearchWordCollection();
+    SearchWordCollector wordCollector;
+    visitor.initSearchWordCollection(&wordCollector);
     menu.acceptVisitor(&visitor);
-    QCOMPARE(visitor.searchWordCollector()->languages(), QStringList{QStringLiteral("fr")});
-    const QStringList words = visitor.searchWordCollector()->countedWords(QStringLiteral("fr"));
+    QCOMPARE(wordCollector.languages(), QStringList{QStringLiteral("fr")});
+    const QStringList words = wordCollector.countedWords(QStringLiteral("fr"));
     for (const char *word : {"garden", "tools", "shop"})
         QVERIFY2(words.join(QLatin1Char(' ')).contains(QLatin1String(word), Qt::CaseInsensitive),
                  qPrintable(words.join(QLatin1Char(' '))));

@@ -426,10 +426,11 @@ void TestVrenkDataForm::visitors()
     site.data.text_vector = vector;
 
     SiteVisitor collect;
-    collect.initGlyphCollection();
+    GlyphCollector collectGlyphs;
+    collect.initGlyphCollection(&collectGlyphs);
     site.data.acceptVisitor(&collect);
     QString collected;
-    for (const FontUsage &usage : collect.glyphCollector()->fontUsages())
+    for (const FontUsage &usage : collectGlyphs.fontUsages())
         collected += usage.glyphs();
     const auto letters = [](QString text) {
         std::sort(text.begin(), text.end());
@@ -439,12 +440,13 @@ void TestVrenkDataForm::visitors()
     QCOMPARE(letters(collected), letters(glyphs));
 
     SiteVisitor words;
-    words.initSearchWordCollection();
+    SearchWordCollector collectedWords;
+    words.initSearchWordCollection(&collectedWords);
     site.data.acceptVisitor(&words);
     // Per label: both button texts, then the label; a record without labels adds nothing.
-    QCOMPARE(words.searchWordCollector()->countedWords(QStringLiteral("en")),
+    QCOMPARE(collectedWords.countedWords(QStringLiteral("en")),
              (QStringList{"mail:1", "name:1", "pick:1", "reset:3", "validate:3"}));
-    QVERIFY(words.searchWordCollector()->countedWords(QStringLiteral("de")).isEmpty());
+    QVERIFY(collectedWords.countedWords(QStringLiteral("de")).isEmpty());
 }
 
 void TestVrenkDataForm::flashRecordMatchesGolden()

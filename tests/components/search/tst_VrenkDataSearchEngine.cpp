@@ -362,10 +362,11 @@ void TestVrenkDataSearchEngine::wordsAndGlyphs()
     record->toolip = QStringLiteral("Tooltip words");
 
     SiteVisitor collect;
-    collect.initGlyphCollection();
+    GlyphCollector collectGlyphs;
+    collect.initGlyphCollection(&collectGlyphs);
     search.data.acceptVisitor(&collect);
     QString collected;
-    for (const FontUsage &usage : collect.glyphCollector()->fontUsages()) {
+    for (const FontUsage &usage : collectGlyphs.fontUsages()) {
         QCOMPARE(usage.family().toLower(), QStringLiteral("courier new"));
         QVERIFY(usage.isBold());
         QVERIFY(!usage.isItalic());
@@ -380,9 +381,10 @@ void TestVrenkDataSearchEngine::wordsAndGlyphs()
     QCOMPARE(letters(collected), letters(glyphs));
 
     SiteVisitor words;
-    words.initSearchWordCollection();
+    SearchWordCollector collectedWords;
+    words.initSearchWordCollection(&collectedWords);
     search.data.acceptVisitor(&words);
-    QCOMPARE(words.searchWordCollector()->countedWords(QStringLiteral("en")),
+    QCOMPARE(collectedWords.countedWords(QStringLiteral("en")),
              (QStringList{QStringLiteral("find:1"), QStringLiteral("pages:1")}));
 }
 

@@ -233,10 +233,11 @@ void TestVrenkLanguageDataText::glyphs()
     data.enabled_blog = blog;
     data.getLanguageData(QStringLiteral("en"))->text = kMarker + QStringLiteral("<f=Times%20New%20Roman b=1 >ab&#10;ba");
     SiteVisitor visitor(17);
-    visitor.initGlyphCollection();
+    GlyphCollector glyphCollector;
+    visitor.initGlyphCollection(&glyphCollector);
     data.acceptVisitor(&visitor);
     // Without a site catalogue the label is its untranslated text.
-    QTEST(glyphsOf(*visitor.glyphCollector()), "expected");
+    QTEST(glyphsOf(glyphCollector), "expected");
 }
 
 void TestVrenkLanguageDataText::searchWordsUnderStoredCode()
@@ -244,10 +245,11 @@ void TestVrenkLanguageDataText::searchWordsUnderStoredCode()
     VrenkDataText data;
     data.getLanguageData(QString())->text = kMarker + QStringLiteral("<b=1 >Caf&#233; open<lnk=x >now");
     SiteVisitor visitor(18);
-    visitor.initSearchWordCollection();
+    SearchWordCollector wordCollector;
+    visitor.initSearchWordCollection(&wordCollector);
     data.acceptVisitor(&visitor);
-    QCOMPARE(visitor.searchWordCollector()->languages(), QStringList{QString()});
-    QVERIFY(visitor.searchWordCollector()->countedWords(QString()).join(QLatin1Char(' ')).contains(QLatin1String("open")));
+    QCOMPARE(wordCollector.languages(), QStringList{QString()});
+    QVERIFY(wordCollector.countedWords(QString()).join(QLatin1Char(' ')).contains(QLatin1String("open")));
 }
 
 QTEST_MAIN(TestVrenkLanguageDataText)
