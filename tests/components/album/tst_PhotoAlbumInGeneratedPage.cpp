@@ -1,11 +1,7 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/HeadlessBrowser.h"
+#include "support/ComponentFixture.h"
 
 #include "components/album/VrenkDataPhotoAlbum.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
-#include "model/WebLibraries.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +13,7 @@
 
 namespace {
 
-const QString kGolden = QStringLiteral(QV_TEST_DATA "/album_page/");
+const QString kGolden = testData(QStringLiteral("album_page/"));
 
 PhotoAlbumItemText itemText(const QString &description, const QString &tooltip = QString())
 {
@@ -59,7 +55,7 @@ void nameForPublication(VrenkDataPhotoAlbum *album)
 }
 
 // Photos of these colours, written into the project's images folder and added to the album.
-void addPhotos(GenerationFixture &site, VrenkDataPhotoAlbum *album, const QList<QColor> &colours)
+void addPhotos(ComponentSite &site, VrenkDataPhotoAlbum *album, const QList<QColor> &colours)
 {
     const QString images = site.project.projectContext().imagesPath();
     QDir().mkpath(images);
@@ -75,7 +71,7 @@ void addPhotos(GenerationFixture &site, VrenkDataPhotoAlbum *album, const QList<
 
 // Three photos, two thumbnails to a page, a full page, a slide show of one second and
 // texts in English and German; the third photo links to a web address.
-VrenkDataPhotoAlbum *threePhotoAlbum(GenerationFixture &site, WebPageData *page)
+VrenkDataPhotoAlbum *threePhotoAlbum(ComponentSite &site, WebPageData *page)
 {
     VrenkDataPhotoAlbum *album = addAlbum(page, QStringLiteral("a1"), QRect(20, 30, 400, 320));
     album->config.conf_rect_selector.fromString(QStringLiteral("x:0;y:0;lx:130;ly:30%;align:1;"));
@@ -98,29 +94,6 @@ VrenkDataPhotoAlbum *threePhotoAlbum(GenerationFixture &site, WebPageData *page)
     return album;
 }
 
-QByteArray goldenBytes(const QString &path, const QByteArray &written)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(path).path());
-        writeFileBytes(path, written);
-    }
-    return fileBytes(path);
-}
-
-bool sameLines(const QByteArray &written, const QByteArray &expected, QString *report)
-{
-    const QList<QByteArray> a = written.split('\n');
-    const QList<QByteArray> b = expected.split('\n');
-    for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i)
-        if (a.value(i, "<none>") != b.value(i, "<none>")) {
-            *report = QStringLiteral("line %1:\n  written: %2\n expected: %3")
-                          .arg(i + 1)
-                          .arg(QString::fromUtf8(a.value(i, "<none>")), QString::fromUtf8(b.value(i, "<none>")));
-            return false;
-        }
-    return true;
-}
-
 } // namespace
 
 // Photo albums as the page writer places them in a generated page, and as a browser draws them.
@@ -129,32 +102,19 @@ class TestPhotoAlbumInGeneratedPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void goldenPage();
     void inBrowser();
 
 private:
-    QJsonObject probe(const QString &folder, const QString &page, const QString &steps, int virtualMs);
-    QString m_previousFolder;
+    QJsonObject probe(ComponentSite &site, const QString &page, const QString &steps, int virtualMs);
 };
-
-void TestPhotoAlbumInGeneratedPage::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-    QDir().mkpath(kGolden);
-}
-
-void TestPhotoAlbumInGeneratedPage::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestPhotoAlbumInGeneratedPage::goldenPage()
 {
     // A folder without an installation's version file keeps the generator line fixed.
-    QVERIFY(QDir::setCurrent(kGolden));
-    GenerationFixture site(1);
+    const WorkingFolder working(kGolden);
+    QVERIFY(working.entered());
+    ComponentSite site(1);
     CurrentProject current(&site.project);
     site.project.multilanguage().setMultilanguage(true);
     site.project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("de")});
@@ -168,14 +128,11 @@ void TestPhotoAlbumInGeneratedPage::goldenPage()
     }
     QVERIFY(!site.generate(home, QStringLiteral("en"), QStringLiteral("en")));
 
-    QString report;
-    const QByteArray page = withFixedTime(fileBytes(site.outPath() + QStringLiteral("index.html")));
-    QVERIFY2(sameLines(page, goldenBytes(kGolden + QStringLiteral("index.html"), page), &report), qPrintable(report));
+    const QByteArray page = site.generated();
+    QV_COMPARE_GOLDEN(page, kGolden + QStringLiteral("index.html"));
     const QString folder = site.outPath() + QStringLiteral("vrenk_pa_Home_p_a1/");
-    const QByteArray definition = fileBytes(folder + QStringLiteral("photo-album-definition.js"));
-    QVERIFY2(sameLines(definition, goldenBytes(kGolden + QStringLiteral("photo-album-definition.js"), definition),
-                       &report),
-             qPrintable(report));
+    QV_COMPARE_GOLDEN(fileBytes(folder + QStringLiteral("photo-album-definition.js")),
+                      kGolden + QStringLiteral("photo-album-definition.js"));
 
     const QString text = QString::fromUtf8(page);
     QVERIFY(text.contains(QLatin1String("<div id=\"photo-album-main-kx-id-a1\" style=\"position:absolute;z-index:1000;"
@@ -201,7 +158,7 @@ void TestPhotoAlbumInGeneratedPage::goldenPage()
     }
 }
 
-QJsonObject TestPhotoAlbumInGeneratedPage::probe(const QString &folder, const QString &page, const QString &steps,
+QJsonObject TestPhotoAlbumInGeneratedPage::probe(ComponentSite &site, const QString &page, const QString &steps,
                                                  int virtualMs)
 {
     // The probe page loads the page in a frame, waits for the first album to be drawn (or
@@ -223,26 +180,12 @@ window.addEventListener('load', function(){
 });
 </script></body></html>)")
                              .arg(page, steps);
-    const QString name = QStringLiteral("probe_") + QString(page).replace(QLatin1Char('.'), QLatin1Char('_'))
-                         + QStringLiteral(".html");
-    if (!writeFileBytes(folder + name, html.toUtf8()))
-        return {};
-    LocalHttpServer server(folder);
-    if (!server.start())
-        return {{QStringLiteral("error"), QStringLiteral("no server")}};
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(name), virtualMs, 60000);
+    const ComponentSite::ProbeRun run = site.loadProbe(html, virtualMs);
     if (run.dom.isEmpty())
         return {{QStringLiteral("error"), run.error}};
-    const QStringList errors = run.scriptErrors();
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    QString json = match.captured(1);
-    json.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    json.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    json.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
-    if (!errors.isEmpty())
-        result.insert(QStringLiteral("scriptErrors"), errors.join(QLatin1Char('\n')));
+    QJsonObject result = run.object();
+    if (!run.scriptErrors.isEmpty())
+        result.insert(QStringLiteral("scriptErrors"), run.scriptErrors.join(QLatin1Char('\n')));
     if (result.isEmpty())
         result.insert(QStringLiteral("error"), QStringLiteral("no result: ") + run.dom.left(2000));
     return result;
@@ -253,8 +196,9 @@ void TestPhotoAlbumInGeneratedPage::inBrowser()
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     // The site's library folder is found beside the program.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder working(WorkingFolder::buildFolder());
+    QVERIFY(working.entered());
+    ComponentSite site(1);
     CurrentProject current(&site.project);
     site.project.multilanguage().setMultilanguage(true);
     site.project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("de")});
@@ -279,8 +223,7 @@ void TestPhotoAlbumInGeneratedPage::inBrowser()
     QVERIFY(!site.generate(empty, QStringLiteral("en"), QStringLiteral("en")));
     QVERIFY(!site.generate(viewerPage, QStringLiteral("en"), QStringLiteral("en")));
     site.run->produceImages();
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
+    site.generateLibraries();
     const QString out = site.outPath();
     QVERIFY(QFile::exists(out + QStringLiteral("vrenk_pa_Home_p_a1/photo-album-definition.js")));
     QVERIFY(QFile::exists(out + QStringLiteral("vrenk_pa_Home_p_a1/photo-album-definition_de.js")));
@@ -378,7 +321,7 @@ function(w, d, r, next){
   next();
 })").arg(zoneTable);
 
-    const QJsonObject en = probe(out, QStringLiteral("index.html"), steps, 20000);
+    const QJsonObject en = probe(site, QStringLiteral("index.html"), steps, 20000);
     const QString enText = QString::fromUtf8(QJsonDocument(en).toJson(QJsonDocument::Compact));
     QVERIFY2(!en.contains(QStringLiteral("error")) && !en.contains(QStringLiteral("scriptErrors")), qPrintable(enText));
     QVERIFY2(en.value(QStringLiteral("drawn")).toBool(), qPrintable(enText));
@@ -416,7 +359,7 @@ function(w, d, r, next){
     QVERIFY(en.value(QStringLiteral("fullPagePhoto")).toBool());
 
     // The German page shows the German texts.
-    const QJsonObject de = probe(out, germanPage, QStringLiteral(R"(function(w, d, r, next){
+    const QJsonObject de = probe(site, germanPage, QStringLiteral(R"(function(w, d, r, next){
   r.drawn = !!w.kx_global_photo_album['kx-id-a1'].drawn;
   d.querySelectorAll('#photo-album-main-kx-id-a1 .kx-album-thumb')[1].click();
   r.comment = d.querySelector('#photo-album-main-kx-id-a1 .kx-album-comment').textContent;
@@ -426,7 +369,7 @@ function(w, d, r, next){
     QCOMPARE(de.value(QStringLiteral("comment")).toString(), QStringLiteral("Gr\u00fcn x<y"));
 
     // No photos, or no definition: the blocks stay empty.
-    const QJsonObject blank = probe(out, emptyPage, QStringLiteral(R"(function(w, d, r, next){
+    const QJsonObject blank = probe(site, emptyPage, QStringLiteral(R"(function(w, d, r, next){
   r.first = d.getElementById('photo-album-main-kx-id-a1').childNodes.length;
   r.second = d.getElementById('photo-album-main-kx-id-a2').childNodes.length;
   next();
@@ -438,7 +381,7 @@ function(w, d, r, next){
     QCOMPARE(blank.value(QStringLiteral("second")).toInt(-1), 0);
 
     // A viewer in the page: its object element, whose data file names published pictures.
-    const QJsonObject embedded = probe(out, viewerFile, QStringLiteral(R"(function(w, d, r, next){
+    const QJsonObject embedded = probe(site, viewerFile, QStringLiteral(R"(function(w, d, r, next){
   var o = d.querySelector('#kx-id-a3 object');
   r.data = o ? o.getAttribute('data') : '';
   var vars = o ? o.querySelector('param[name=flashvars]') : null;
@@ -467,17 +410,10 @@ function(w, d, r, next){
         }
 
     if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES")) {
+        site.saveScreenshot(QStringLiteral("index.html"), QSize(500, 420), QStringLiteral("photo_album_page.png"));
         QTemporaryDir profile;
         LocalHttpServer server(out);
         QVERIFY(server.start());
-        QProcess shot;
-        shot.start(HeadlessBrowser::program(),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=500,420"),
-                    QStringLiteral("--virtual-time-budget=3000"),
-                    QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("photo_album_page.png")),
-                    server.url(QStringLiteral("index.html")).toString()});
-        QVERIFY(shot.waitForFinished(60000));
         // The full-page view, opened once the album is drawn.
         QVERIFY(writeFileBytes(out + QStringLiteral("full.html"),
                                "<html><body style='margin:0'><iframe id='f' src='index.html' "

@@ -1,7 +1,4 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
+#include "support/ComponentFixture.h"
 
 #include "components/album/VrenkDataPhotoAlbum.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
@@ -36,16 +33,13 @@ private slots:
 
 void TestPhotoAlbumPublication::saveReopenPublish()
 {
-    GenerationFixture site(1);
+    ComponentSite site(1);
     // Photo sizes are read from the open project's images folder.
     WebProject::setCurrentProject(&site.project);
     const auto closeProject = qScopeGuard([] { WebProject::setCurrentProject(nullptr); });
-    site.request.WorkPath = site.project.projectContext().distantPath();
+    QVERIFY(site.publishable());
     site.project.multilanguage().setMultilanguage(true);
     site.project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("de")});
-    const QString images = site.project.projectContext().imagesPath();
-    QVERIFY(QDir().mkpath(images));
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     home->multilanguage().setSupported(true);
@@ -59,9 +53,7 @@ void TestPhotoAlbumPublication::saveReopenPublish()
     const QStringList names{QStringLiteral("wide.png"), QStringLiteral("tall.png"), QStringLiteral("photo.jpg")};
     const QList<QSize> sizes{QSize(1600, 600), QSize(300, 900), QSize(200, 150)};
     for (int i = 0; i < 3; ++i) {
-        QImage picture(sizes.at(i), QImage::Format_RGB32);
-        picture.fill(QColor::fromHsv(i * 100, 200, 200));
-        QVERIFY(picture.save(images + names.at(i)));
+        QVERIFY(site.writeImage(names.at(i), sizes.at(i), QColor::fromHsv(i * 100, 200, 200)));
         album->img_collection.addImageNamed(names.at(i));
         for (const char *lang : {"en", "de"}) {
             PhotoAlbumItemText item;
@@ -71,23 +63,14 @@ void TestPhotoAlbumPublication::saveReopenPublish()
     }
     album->updateImageSizes();
     // Saving gives the photos their published names.
-    QVERIFY(home->save());
-    const QString dump = album->toString(QStringLiteral("dump"), true);
-
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 1);
-    auto *read = dynamic_cast<VrenkDataPhotoAlbum *>(reopened.components().first());
-    QVERIFY(read);
-    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
-    QCOMPARE(read->img_collection.count(), 3);
-
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    const std::unique_ptr<WebPageData> reopened = site.saveAndReopen(home, &error);
+    QVERIFY2(reopened, qPrintable(error));
+    QCOMPARE(dynamic_cast<VrenkDataPhotoAlbum *>(reopened->components().first())->img_collection.count(), 3);
 
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+
+    const QString root = site.publishedRoot();
     const QString folder = QStringLiteral("vrenk_pa_Home_p_a1/");
     const QStringList published = filesUnder(root);
     const QString list = published.join(QLatin1Char(','));
@@ -120,20 +103,20 @@ void TestPhotoAlbumPublication::saveReopenPublish()
     QVERIFY(definition.contains("comment:\"de1\""));
 
     // Unchanged, the next run sends nothing.
-    int mark = server.logSize();
+    int mark = site.ftp->logSize();
     int status = -1;
-    QVERIFY2(publishToFtpTestServer(site, server, &error, &status), qPrintable(error));
+    QVERIFY2(site.publish(&error, &status), qPrintable(error));
     QCOMPARE(status, int(Publisher::SuccessNothingToUpdate));
-    QCOMPARE(storedSince(server, mark), QStringList());
+    QCOMPARE(storedSince(*site.ftp, mark), QStringList());
 
     // A comment edited as the sheet does it: the pages and scripts go again, the pictures stay.
     album->getLanguageData(QStringLiteral("en"))->items[1].description = QStringLiteral("edited");
     album->refreshDefinition();
     home->markModified();
     QVERIFY(home->save());
-    mark = server.logSize();
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
-    const QStringList sent = storedSince(server, mark);
+    mark = site.ftp->logSize();
+    QVERIFY2(site.publish(&error), qPrintable(error));
+    const QStringList sent = storedSince(*site.ftp, mark);
     QVERIFY2(sent.contains(QStringLiteral("photo-album-definition.js")), qPrintable(sent.join(QLatin1Char(','))));
     QVERIFY2(sent.contains(QStringLiteral("photo-album-definition_de.js")), qPrintable(sent.join(QLatin1Char(','))));
     QVERIFY2(sent.contains(QStringLiteral("index.html")), qPrintable(sent.join(QLatin1Char(','))));

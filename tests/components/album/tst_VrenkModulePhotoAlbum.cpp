@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "canvas/WysiwygComponent.h"
 #include "components/album/InspectorPhotoAlbum_general.h"
@@ -40,22 +40,17 @@ private slots:
 
 private:
     WysiwygComponent *insertAlbum();
-    static VrenkDataPhotoAlbum *data(WysiwygComponent *item)
-    {
-        return dynamic_cast<VrenkDataPhotoAlbum *>(item->getComponentData());
-    }
     static VrenkModulePhotoAlbum *module(WysiwygComponent *item)
     {
         return qobject_cast<VrenkModulePhotoAlbum *>(item->getModule());
     }
     // One undoable change of the album, as the inspector makes it.
-    void change(WysiwygComponent *item, const std::function<void(VrenkDataPhotoAlbum &)> &set);
     // The keys the loader delivers while the action runs, in delivery order.
     QStringList loads(WysiwygComponent *item, const std::function<void()> &action, bool expectAny = true);
     bool writePicture(const QString &name, const QSize &size = QSize(200, 150));
     QImage render(WysiwygComponent *item);
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataPhotoAlbum> site;
     QString previousFolder;
 };
 
@@ -114,24 +109,9 @@ void TestVrenkModulePhotoAlbum::cleanup()
 
 WysiwygComponent *TestVrenkModulePhotoAlbum::insertAlbum()
 {
-    ComponentDataBase *inserted =
-        site.view->addNewComponent(QStringLiteral("VrenkDataPhotoAlbum"), QStringLiteral("Add album"));
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == inserted) {
-            site.scene()->clearSelection();
-            return item;
-        }
-    }
-    return nullptr;
+    return site.insert(QStringLiteral("Add album"));
 }
 
-void TestVrenkModulePhotoAlbum::change(WysiwygComponent *item, const std::function<void(VrenkDataPhotoAlbum &)> &set)
-{
-    VrenkDataPhotoAlbum edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
-}
 
 QStringList TestVrenkModulePhotoAlbum::loads(WysiwygComponent *item, const std::function<void()> &action,
                                              bool expectAny)
@@ -158,7 +138,7 @@ bool TestVrenkModulePhotoAlbum::writePicture(const QString &name, const QSize &s
 
 QImage TestVrenkModulePhotoAlbum::render(WysiwygComponent *item)
 {
-    QImage image(data(item)->geometry.size, QImage::Format_ARGB32);
+    QImage image(site.data(item)->geometry.size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     module(item)->paint(&painter);
@@ -169,7 +149,7 @@ void TestVrenkModulePhotoAlbum::newAlbum()
 {
     WysiwygComponent *item = insertAlbum();
     QVERIFY(item);
-    VrenkDataPhotoAlbum *album = data(item);
+    VrenkDataPhotoAlbum *album = site.data(item);
     QCOMPARE(album->geometry.size, QSize(400, 320));
     PhotoAlbumConfig top;
     QVERIFY(top.loadTemplate(QStringLiteral("config_top_00.xml")));
@@ -230,7 +210,7 @@ void TestVrenkModulePhotoAlbum::loadsOnlyWhatTheSelectorShows()
     for (int i = 1; i <= 20; ++i)
         QVERIFY(writePicture(photoName(i)));
     const QStringList keys = loads(item, [&] {
-        change(item, [&](VrenkDataPhotoAlbum &album) {
+        site.change(item, [&](VrenkDataPhotoAlbum &album) {
             gridLayout(album.config);
             album.config.has_zone_selector = selector;
             for (int i = 1; i <= 20; ++i)
@@ -243,7 +223,7 @@ void TestVrenkModulePhotoAlbum::loadsOnlyWhatTheSelectorShows()
     QTRY_VERIFY(module(item)->thumbnailCache.contains(QStringLiteral("$first_image")));
     if (selector) {
         const QImage drawn = render(item);
-        const QRect inner = data(item)->getInnerRect();
+        const QRect inner = site.data(item)->getInnerRect();
         QCOMPARE(drawn.pixelColor(inner.topLeft() + QPoint(20, 20)), QColor(20, 120, 200));
     }
 }
@@ -254,7 +234,7 @@ void TestVrenkModulePhotoAlbum::croppedThumbnailIsAskedLarger()
     QVERIFY(item);
     QVERIFY(writePicture(photoName(1), QSize(800, 800)));
     QSignalSpy loaded(module(item)->photoLoader, &AsyncImageLoader::loaded);
-    change(item, [&](VrenkDataPhotoAlbum &album) {
+    site.change(item, [&](VrenkDataPhotoAlbum &album) {
         gridLayout(album.config);
         album.config.thumbnail_size = 100;
         album.config.conf_rect_selector.fromString(QStringLiteral("x:0;y:0;lx:300;ly:120;align:0;"));
@@ -280,7 +260,7 @@ void TestVrenkModulePhotoAlbum::changesReloadOnlyWhatTheyTouch()
         QVERIFY(writePicture(photoName(i), QSize(200, 100)));
     QCOMPARE(loads(item,
                    [&] {
-                       change(item, [&](VrenkDataPhotoAlbum &album) {
+                       site.change(item, [&](VrenkDataPhotoAlbum &album) {
                            gridLayout(album.config);
                            for (int i = 1; i <= 4; ++i)
                                album.img_collection.addImageNamed(photoName(i));
@@ -290,16 +270,16 @@ void TestVrenkModulePhotoAlbum::changesReloadOnlyWhatTheyTouch()
 
     // A quarter turn of the first photo: its thumbnail and the large image, turned.
     QCOMPARE(loads(item,
-                   [&] { change(item, [](VrenkDataPhotoAlbum &album) { album.img_collection.images[0].rotate(90); }); }),
+                   [&] { site.change(item, [](VrenkDataPhotoAlbum &album) { album.img_collection.images[0].rotate(90); }); }),
              (QStringList{photoName(1), QStringLiteral("$first_image")}));
     const PhotoAlbumImageCache &cache = module(item)->thumbnailCache;
     QCOMPARE(cache.value(photoName(1)).image.width() < cache.value(photoName(1)).image.height(), true);
-    QCOMPARE(cache.value(QStringLiteral("$first_image")).rotation, data(item)->img_collection.images[0].thumbnailRotation());
+    QCOMPARE(cache.value(QStringLiteral("$first_image")).rotation, site.data(item)->img_collection.images[0].thumbnailRotation());
 
     // Another photo first: only the large image.
     QCOMPARE(loads(item,
                    [&] {
-                       change(item, [](VrenkDataPhotoAlbum &album) {
+                       site.change(item, [](VrenkDataPhotoAlbum &album) {
                            album.img_collection.images.move(2, 0);
                        });
                    }),
@@ -309,7 +289,7 @@ void TestVrenkModulePhotoAlbum::changesReloadOnlyWhatTheyTouch()
     // Colours, texts, position: nothing.
     QCOMPARE(loads(item,
                    [&] {
-                       change(item, [](VrenkDataPhotoAlbum &album) {
+                       site.change(item, [](VrenkDataPhotoAlbum &album) {
                            album.geometry.pos += QPoint(5, 5);
                            album.design.preview_border_size = 3;
                        });
@@ -341,7 +321,7 @@ void TestVrenkModulePhotoAlbum::resizes()
     for (int i = 1; i <= 4; ++i)
         QVERIFY(writePicture(photoName(i)));
     const QStringList first = loads(item, [&] {
-        change(item, [&](VrenkDataPhotoAlbum &album) {
+        site.change(item, [&](VrenkDataPhotoAlbum &album) {
             gridLayout(album.config, percentThumbnails);
             for (int i = 1; i <= 4; ++i)
                 album.img_collection.addImageNamed(photoName(i));
@@ -358,10 +338,10 @@ void TestVrenkModulePhotoAlbum::resizes()
         site.view->getInspector()->getSheet(QStringLiteral("InspectorPhotoAlbum_general")));
     QVERIFY(sheet);
     QCOMPARE(sheet->treeview_images->count(), 4);
-    data(item)->img_collection.addImageNamed(QStringLiteral("extra.png"));
+    site.data(item)->img_collection.addImageNamed(QStringLiteral("extra.png"));
 
     const QStringList keys = loads(item, [&] {
-        data(item)->setSize(size);
+        site.data(item)->setSize(size);
         module(item)->onResized();
     }, !expected.isEmpty());
     QCOMPARE(keys, expected);
@@ -374,7 +354,7 @@ void TestVrenkModulePhotoAlbum::missingFileStaysGreyAndIsAskedAgain()
     QVERIFY(item);
     QVERIFY(writePicture(photoName(2)));
     const QStringList keys = loads(item, [&] {
-        change(item, [&](VrenkDataPhotoAlbum &album) {
+        site.change(item, [&](VrenkDataPhotoAlbum &album) {
             gridLayout(album.config);
             album.img_collection.addImageNamed(photoName(2));
             album.img_collection.addImageNamed(photoName(1));
@@ -383,12 +363,12 @@ void TestVrenkModulePhotoAlbum::missingFileStaysGreyAndIsAskedAgain()
     QCOMPARE(keys, (QStringList{photoName(2), QStringLiteral("$first_image")}));
     QVERIFY(!module(item)->thumbnailCache.contains(photoName(1)));
     // The second cell stays light grey.
-    const QRect inner = data(item)->getInnerRect();
+    const QRect inner = site.data(item)->getInnerRect();
     QCOMPARE(render(item).pixelColor(inner.topLeft() + QPoint(60, 20)), QColor(Qt::lightGray));
 
     // The file appears: the next reload asks for it again.
     QVERIFY(writePicture(photoName(1)));
-    QCOMPARE(loads(item, [&] { change(item, [](VrenkDataPhotoAlbum &album) { album.design.preview_border_size = 2; }); }),
+    QCOMPARE(loads(item, [&] { site.change(item, [](VrenkDataPhotoAlbum &album) { album.design.preview_border_size = 2; }); }),
              QStringList{photoName(1)});
     QCOMPARE(render(item).pixelColor(inner.topLeft() + QPoint(60, 20)), QColor(20, 120, 200));
 }
@@ -418,7 +398,7 @@ void TestVrenkModulePhotoAlbum::minimumItemSize()
     QFETCH(int, side);
     WysiwygComponent *item = insertAlbum();
     QVERIFY(item);
-    change(item, [&](VrenkDataPhotoAlbum &album) { album.background.corner_size = corner; });
+    site.change(item, [&](VrenkDataPhotoAlbum &album) { album.background.corner_size = corner; });
     QCOMPARE(module(item)->minimumItemSize(), QSize(side, side));
     QCOMPARE(item->minimumWidth, side);
     QCOMPARE(item->minimumHeight, side);

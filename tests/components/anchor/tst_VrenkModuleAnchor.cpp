@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 #include "support/PaintedText.h"
 
 #include "canvas/WysiwygComponent.h"
@@ -31,8 +31,6 @@ private slots:
 
 private:
     WysiwygComponent *insertAnchor();
-    WysiwygComponent *itemOf(ComponentDataBase *data, bool editable = true) const;
-    static VrenkDataAnchor *data(WysiwygComponent *item) { return dynamic_cast<VrenkDataAnchor *>(item->getComponentData()); }
     static QStringList captions(WysiwygComponent *item);
     InspectorAnchor_general *sheet() const
     {
@@ -40,14 +38,12 @@ private:
             site.view->getInspector()->getSheet(QStringLiteral("InspectorAnchor_general")));
     }
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataAnchor> site;
 };
 
 void TestVrenkModuleAnchor::init()
 {
-    site.setUp(QString());
-    WebProject::setCurrentProject(site.project.get());
-    site.openProject(QStringLiteral("Home.wpml"));
+    site.setUp();
 }
 
 void TestVrenkModuleAnchor::cleanup()
@@ -55,20 +51,10 @@ void TestVrenkModuleAnchor::cleanup()
     site.tearDown();
 }
 
-WysiwygComponent *TestVrenkModuleAnchor::itemOf(ComponentDataBase *componentData, bool editable) const
-{
-    for (WysiwygComponent *item : site.components(editable)) {
-        if (item->getComponentData() == componentData)
-            return item;
-    }
-    return nullptr;
-}
 
 WysiwygComponent *TestVrenkModuleAnchor::insertAnchor()
 {
-    WysiwygComponent *item = itemOf(site.view->addNewComponent(QStringLiteral("VrenkDataAnchor"), QStringLiteral("Add anchor")));
-    site.scene()->clearSelection();
-    return item;
+    return site.insert(QStringLiteral("Add anchor"));
 }
 
 QStringList TestVrenkModuleAnchor::captions(WysiwygComponent *item)
@@ -84,7 +70,7 @@ void TestVrenkModuleAnchor::insertedAnchor()
 {
     WysiwygComponent *item = insertAnchor();
     QVERIFY(item);
-    QCOMPARE(data(item)->geometry.size, QSize(140, 35));
+    QCOMPARE(site.data(item)->geometry.size, QSize(140, 35));
     QCOMPARE(item->geometry.size, QSize(140, 35));
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), QSize(100, 35));
     QVERIFY(item->zValue() < 10000);
@@ -94,11 +80,11 @@ void TestVrenkModuleAnchor::insertedAnchor()
     site.view->reloadPage();
     WysiwygComponent *loaded = nullptr;
     for (WysiwygComponent *candidate : site.components(true)) {
-        if (data(candidate) && data(candidate)->unid == stored->unid)
+        if (site.data(candidate) && site.data(candidate)->unid == stored->unid)
             loaded = candidate;
     }
     QVERIFY(loaded);
-    QCOMPARE(data(loaded)->geometry.size, QSize(60, 20));
+    QCOMPARE(site.data(loaded)->geometry.size, QSize(60, 20));
 }
 
 void TestVrenkModuleAnchor::caption()
@@ -106,7 +92,7 @@ void TestVrenkModuleAnchor::caption()
     WysiwygComponent *item = insertAnchor();
     QCOMPARE(captions(item), QStringList{item->getModule()->getComponentName()});
     VrenkDataAnchor named;
-    named.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+    named.fromString(site.data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
     named.anchor_name = QStringLiteral("abc");
     site.scene()->registerPropertyChange({item}, {named.toString(QStringLiteral("dump"), true)});
     QCOMPARE(captions(item), QStringList{"#abc"});
@@ -121,9 +107,9 @@ void TestVrenkModuleAnchor::unnamedMasterAnchorIsNotDrawn()
     WysiwygComponent *hidden = nullptr;
     WysiwygComponent *shown = nullptr;
     for (WysiwygComponent *item : site.components(false)) {
-        if (data(item) && data(item)->unid == unnamed->unid)
+        if (site.data(item) && site.data(item)->unid == unnamed->unid)
             hidden = item;
-        else if (data(item) && data(item)->unid == named->unid)
+        else if (site.data(item) && site.data(item)->unid == named->unid)
             shown = item;
     }
     QVERIFY(hidden && shown);
@@ -155,14 +141,14 @@ void TestVrenkModuleAnchor::nameField()
     for (const QChar c : typed)
         QTest::sendKeyEvent(QTest::Click, anchorSheet->edit_anchor_name, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(anchorSheet->edit_anchor_name->text(), kept);
-    QCOMPARE(data(item)->anchor_name, kept);
+    QCOMPARE(site.data(item)->anchor_name, kept);
     // A longer pasted name is cut too.
     anchorSheet->edit_anchor_name->clear();
-    QVERIFY(data(item)->anchor_name.isEmpty());
-    QVERIFY(!data(item)->hasContent());
+    QVERIFY(site.data(item)->anchor_name.isEmpty());
+    QVERIFY(!site.data(item)->hasContent());
     QGuiApplication::clipboard()->setText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
     anchorSheet->edit_anchor_name->paste();
-    QCOMPARE(data(item)->anchor_name, QStringLiteral("abcdefghijklmno"));
+    QCOMPARE(site.data(item)->anchor_name, QStringLiteral("abcdefghijklmno"));
 }
 
 void TestVrenkModuleAnchor::twoAnchorsInOneStep()
@@ -170,10 +156,10 @@ void TestVrenkModuleAnchor::twoAnchorsInOneStep()
     WysiwygComponent *first = insertAnchor();
     WysiwygComponent *second = insertAnchor();
     VrenkDataAnchor named;
-    named.fromString(data(first)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+    named.fromString(site.data(first)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
     named.anchor_name = QStringLiteral("same");
     site.scene()->registerPropertyChange({first}, {named.toString(QStringLiteral("dump"), true)});
-    named.fromString(data(second)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+    named.fromString(site.data(second)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
     named.anchor_name = QStringLiteral("other");
     site.scene()->registerPropertyChange({second}, {named.toString(QStringLiteral("dump"), true)});
 
@@ -185,16 +171,16 @@ void TestVrenkModuleAnchor::twoAnchorsInOneStep()
     QVERIFY(anchorSheet->edit_anchor_name->text().isEmpty());
     const int steps = site.scene()->undoStack.count();
     QTest::keyClicks(anchorSheet->edit_anchor_name, QStringLiteral("Both"));
-    QCOMPARE(data(first)->anchor_name, QStringLiteral("Both"));
-    QCOMPARE(data(second)->anchor_name, QStringLiteral("Both"));
+    QCOMPARE(site.data(first)->anchor_name, QStringLiteral("Both"));
+    QCOMPARE(site.data(second)->anchor_name, QStringLiteral("Both"));
     QCOMPARE(site.scene()->undoStack.count(), steps + 1);
     site.scene()->undoStack.undo();
-    QCOMPARE(data(first)->anchor_name, QStringLiteral("same"));
-    QCOMPARE(data(second)->anchor_name, QStringLiteral("other"));
+    QCOMPARE(site.data(first)->anchor_name, QStringLiteral("same"));
+    QCOMPARE(site.data(second)->anchor_name, QStringLiteral("other"));
 
     // With equal names the field shows the common one.
     site.scene()->clearSelection();
-    named.fromString(data(second)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+    named.fromString(site.data(second)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
     named.anchor_name = QStringLiteral("same");
     site.scene()->registerPropertyChange({second}, {named.toString(QStringLiteral("dump"), true)});
     first->setSelected(true);

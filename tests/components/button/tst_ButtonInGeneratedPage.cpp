@@ -1,22 +1,14 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/HeadlessBrowser.h"
+#include "support/ComponentFixture.h"
 
 #include "components/button/VrenkDataButton.h"
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
-#include "model/WebLibraries.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 
-const QString kGolden = QStringLiteral(QV_TEST_DATA "/page/");
+const QString kGolden = testData(QStringLiteral("page/"));
 
 VrenkDataButton *addButton(WebPageData *page, const QString &unid, const QRect &rect, const QString &label)
 {
@@ -33,7 +25,7 @@ VrenkDataButton *addButton(WebPageData *page, const QString &unid, const QRect &
 }
 
 // A plain button, a circle, a linked button with a shadow, a turned one and a cart button.
-WebPageData *buttonPage(GenerationFixture &site)
+WebPageData *buttonPage(ComponentSite &site)
 {
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
@@ -50,7 +42,7 @@ WebPageData *buttonPage(GenerationFixture &site)
 }
 
 // A text with its blog button, drawn by the same site script.
-WebPageData *blogPage(GenerationFixture &site)
+WebPageData *blogPage(ComponentSite &site)
 {
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
 
@@ -75,46 +67,21 @@ class TestButtonInGeneratedPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void goldenPage();
     void flashSite();
     void inBrowser();
     void blogButtonInBrowser();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestButtonInGeneratedPage::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-    QDir().mkpath(kGolden);
-}
-
-void TestButtonInGeneratedPage::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestButtonInGeneratedPage::goldenPage()
 {
-    QVERIFY(QDir::setCurrent(kGolden));
-    GenerationFixture site(1);
+    const WorkingFolder folder(kGolden);
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = buttonPage(site);
     QVERIFY(!site.generate(home));
-    QByteArray bytes = withFixedTime(fileBytes(site.outPath() + QStringLiteral("index.html")));
-    const QString golden = kGolden + QStringLiteral("index.html");
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        QVERIFY(writeFileBytes(golden, bytes));
-    const QList<QByteArray> written = bytes.split('\n');
-    const QList<QByteArray> expected = fileBytes(golden).split('\n');
-    for (qsizetype i = 0; i < qMax(written.size(), expected.size()); ++i)
-        QVERIFY2(written.value(i, "<none>") == expected.value(i, "<none>"),
-                 qPrintable(QStringLiteral("line %1:\n  written: %2\n expected: %3")
-                                .arg(i + 1)
-                                .arg(QString::fromUtf8(written.value(i, "<none>")),
-                                     QString::fromUtf8(expected.value(i, "<none>")))));
+    const QByteArray bytes = site.generated();
+    QV_COMPARE_GOLDEN(bytes, kGolden + QStringLiteral("index.html"));
     const QString page = QString::fromUtf8(bytes);
     QCOMPARE(page.count(QLatin1String("KX_but('button-")), 5);
     QVERIFY(page.contains(QLatin1String("kx_emarket.js")));
@@ -125,8 +92,9 @@ void TestButtonInGeneratedPage::flashSite()
 {
     // A Flash site with an HTML version: the data file holds one record per button, and the
     // page's hidden block their labels, the linked one inside its link.
-    QVERIFY(QDir::setCurrent(kGolden));
-    GenerationFixture site(3);
+    const WorkingFolder folder(kGolden);
+    QVERIFY(folder.entered());
+    ComponentSite site(3);
     WebPageData *home = buttonPage(site);
     QVERIFY(!site.generate(home));
     const QString data = QString::fromUtf8(fileBytes(site.outPath() + QStringLiteral("index_datas.xml")));
@@ -145,12 +113,12 @@ void TestButtonInGeneratedPage::inBrowser()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = buttonPage(site);
     QVERIFY(!site.generate(home));
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
+    site.generateLibraries();
 
     const QString probe = QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset='utf-8'></head><body style='margin:0'>
 <iframe id='f' src='index.html' style='width:900px;height:700px;border:0'></iframe><pre id='out'></pre><script>
@@ -169,19 +137,10 @@ window.addEventListener('load',function(){ setTimeout(function(){
   done(r);
  },300);});
 </script></body></html>)");
-    QVERIFY(writeFileBytes(site.outPath() + QStringLiteral("probe.html"), probe.toUtf8()));
-
-    LocalHttpServer server(site.outPath());
-    QVERIFY(server.start());
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 5000, 60000);
-    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
-    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    QVERIFY2(match.hasMatch() && !match.captured(1).isEmpty(), qPrintable(run.dom.left(2000)));
-    QString json = match.captured(1);
-    json.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    const QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
+    const ComponentSite::ProbeRun run = site.loadProbe(probe);
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QString json = run.json;
+    const QJsonObject result = run.object();
     const auto colour = [](const QJsonValue &value) {
         const QJsonArray c = value.toArray();
         return QColor(c.at(0).toInt(), c.at(1).toInt(), c.at(2).toInt(), c.at(3).toInt());
@@ -202,30 +161,19 @@ window.addEventListener('load',function(){ setTimeout(function(){
     QCOMPARE(out.value(QStringLiteral("div1")).toString(), QStringLiteral("hidden"));
     QCOMPARE(out.value(QStringLiteral("div0")).toString(), QStringLiteral("visible"));
     QCOMPARE(result.value(QStringLiteral("cart")).toString(), QStringLiteral("Cart (0)"));
-
-    if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES")) {
-        QTemporaryDir profile;
-        QProcess shot;
-        shot.start(HeadlessBrowser::program(),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=500,450"),
-                    QStringLiteral("--virtual-time-budget=3000"),
-                    QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("button_page.png")),
-                    server.url(QStringLiteral("index.html")).toString()});
-        QVERIFY(shot.waitForFinished(60000));
-    }
+    site.saveScreenshot(QStringLiteral("index.html"), QSize(500, 450), QStringLiteral("button_page.png"));
 }
 
 void TestButtonInGeneratedPage::blogButtonInBrowser()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = blogPage(site);
     QVERIFY(!site.generate(home));
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
+    site.generateLibraries();
     const QString probe = QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset='utf-8'></head><body style='margin:0'>
 <iframe id='f' src='index.html' style='width:900px;height:700px;border:0'></iframe><pre id='out'></pre><script>
 window.addEventListener('load',function(){ setTimeout(function(){
@@ -234,20 +182,13 @@ window.addEventListener('load',function(){ setTimeout(function(){
   document.getElementById('out').textContent=JSON.stringify(p);
  },300);});
 </script></body></html>)");
-    QVERIFY(writeFileBytes(site.outPath() + QStringLiteral("probe.html"), probe.toUtf8()));
-    LocalHttpServer server(site.outPath());
-    QVERIFY(server.start());
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 5000, 60000);
-    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
+    const ComponentSite::ProbeRun run = site.loadProbe(probe);
     // The blog's own script functions come with the blog; the button's drawing raises nothing.
-    QStringList errors = run.scriptErrors();
-    errors.removeIf([](const QString &e) {
+    const QString failure = run.failure([](const QString &e) {
         return e.contains(QLatin1String("KX_refreshBlogs")) || e.contains(QLatin1String("KX_blog_declare"));
     });
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    QVERIFY2(match.hasMatch(), qPrintable(run.dom.left(2000)));
-    const QJsonArray pixel = QJsonDocument::fromJson(match.captured(1).toUtf8()).array();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QJsonArray pixel = run.array();
     QCOMPARE(pixel.size(), 4);
     QCOMPARE(pixel.at(3).toInt(), 255);
 }

@@ -1,4 +1,4 @@
-#include "support/SiteFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "components/button/ButtonProperties.h"
 #include "values/HyperLink.h"
@@ -26,11 +26,6 @@ private slots:
 };
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA) + QLatin1Char('/') + name;
-}
 
 QString elementNames(const QString &xml, const QString &parent)
 {
@@ -192,12 +187,7 @@ void TestButtonProperties::writeHtmlMatchesGolden()
 
     const QString actual = label.html + QLatin1String("\n--- onload\n") + label.onload + QLatin1String("--- picto\n")
                            + picto.html + QLatin1String("\n--- onload\n") + picto.onload;
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
-        QFile out(dataFile(QStringLiteral("button_html.txt")));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(actual.toUtf8());
-    }
-    QV_COMPARE_TEXT(actual, readTextFile(dataFile(QStringLiteral("button_html.txt"))));
+    compareWithGolden(actual, QStringLiteral("button_html.txt"));
 }
 
 void TestButtonProperties::writeHtml_data()

@@ -1,7 +1,4 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
+#include "support/ComponentFixture.h"
 
 #include "components/button/VrenkDataButton.h"
 
@@ -19,18 +16,11 @@ private slots:
 
 void TestButtonPublication::saveReopenPublish()
 {
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    const QString images = site.project.projectContext().imagesPath();
-    QVERIFY(QDir().mkpath(images));
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
-    QImage tile(10, 10, QImage::Format_RGB32);
-    tile.fill(Qt::red);
-    QVERIFY(tile.save(images + QStringLiteral("pic.png")));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
+    QVERIFY(site.writeImage(QStringLiteral("pic.png"), QSize(10, 10), Qt::red));
     // Larger than the button: the published background is brought down to its size.
-    QImage wide(240, 60, QImage::Format_RGB32);
-    wide.fill(Qt::red);
-    QVERIFY(wide.save(images + QStringLiteral("tile.png")));
+    QVERIFY(site.writeImage(QStringLiteral("tile.png"), QSize(240, 60), Qt::red));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *button = new VrenkDataButton;
@@ -43,23 +33,12 @@ void TestButtonPublication::saveReopenPublish()
     button->graphic_props.link.setExternalUrl(QStringLiteral("http://example.org/"));
     button->graphic_props.applySize(button->geometry.size);
     home->components().append(button);
-    QVERIFY(home->save());
-    const QString dump = button->toString(QStringLiteral("dump"), true);
-
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 1);
-    auto *read = dynamic_cast<VrenkDataButton *>(reopened.components().first());
-    QVERIFY(read);
-    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
-
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
 
-    const QString root = server.rootPath() + QStringLiteral("/www/");
-    const QStringList published = filesUnder(root);
+    QVERIFY2(site.publish(&error), qPrintable(error));
+    const QString root = site.publishedRoot();
+    const QStringList published = site.published();
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
     QVERIFY(page.contains("<div id=\"kx-id-b1\""));

@@ -20,39 +20,6 @@ Q_DECLARE_METATYPE(ButtonChange)
 
 namespace {
 
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-}
-
-QString pageElement(XmlMapping &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
-
-VrenkDataButton *readElement(const QString &members)
-{
-    const QString text = QLatin1String("<OBJECT type=\"VrenkDataButton\">") + members + QLatin1String("</OBJECT>");
-    auto *data = dynamic_cast<VrenkDataButton *>(XmlMapping::createInstance(QStringLiteral("VrenkDataButton")));
-    if (data && !data->fromString(text, QStringLiteral("OBJECT"))) {
-        delete data;
-        return nullptr;
-    }
-    return data;
-}
-
 // The value lines of a Flash-version record, by name, as written (still encoded).
 QMap<QString, QString> flashValues(const QString &text)
 {
@@ -138,7 +105,7 @@ void TestVrenkDataButton::pageFileMatchesGolden()
     QVERIFY(text.indexOf(QLatin1String("<state_over")) < text.indexOf(QLatin1String("<state_active")));
     QVERIFY(text.contains(QLatin1String("<toolip val=\"Tip &amp; top\"/>")));
 
-    QScopedPointer<VrenkDataButton> back(readElement(QString()));
+    QScopedPointer<VrenkDataButton> back(readElement<VrenkDataButton>(QString()));
     QVERIFY(back);
     QVERIFY(back->fromString(text, QStringLiteral("OBJECT")));
     QCOMPARE(back->getLanguageData(QStringLiteral("de"))->label, QStringLiteral("Zwei\nZeilen"));
@@ -151,7 +118,7 @@ void TestVrenkDataButton::readingRules()
 {
     // An element named "tooltip" is not the stored tooltip; a missing state keeps its defaults;
     // an invalid normal background reads as transparent black, an invalid over background stays.
-    QScopedPointer<VrenkDataButton> data(readElement(QStringLiteral(
+    QScopedPointer<VrenkDataButton> data(readElement<VrenkDataButton>(QStringLiteral(
         "<lang_datas><OBJECT type=\"VrenkLanguageDataButton\"><lang val=\"en\"/><tooltip val=\"no\"/>"
         "<label val=\"Hi\"/></OBJECT></lang_datas>"
         "<graphic_props><but_shape_type val=\"1\"/><state_normal><bg><color><col val=\"none\"/></color></bg></state_normal>"
@@ -169,7 +136,7 @@ void TestVrenkDataButton::readingRules()
     QCOMPARE(look.state_over.gloss_color.color(), QColor(0xff, 0xbc, 0x4f));
 
     const QString overInvalid = QStringLiteral("<graphic_props><state_over><bg><color><col val=\"none\"/></color></bg></state_over></graphic_props>");
-    QScopedPointer<VrenkDataButton> second(readElement(overInvalid));
+    QScopedPointer<VrenkDataButton> second(readElement<VrenkDataButton>(overInvalid));
     QVERIFY(second);
     QVERIFY(!second->graphic_props.state_over.bg.color.isValid());
 }

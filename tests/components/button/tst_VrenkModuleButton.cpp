@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "canvas/WysiwygComponent.h"
 #include "components/button/VrenkDataButton.h"
@@ -13,21 +13,12 @@
 #include <functional>
 #include <memory>
 
-using ButtonSetter = std::function<void(VrenkDataButton &)>;
-
 namespace {
-
-const QString kType = QStringLiteral("VrenkDataButton");
 
 bool near(const QColor &a, const QColor &b, int tolerance = 6)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
            && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
-}
-
-QString describe(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
 } // namespace
@@ -53,38 +44,19 @@ private slots:
 
 private:
     WysiwygComponent *insertButton();
-    static VrenkDataButton *data(WysiwygComponent *item)
-    {
-        return dynamic_cast<VrenkDataButton *>(item->getComponentData());
-    }
     static VrenkModuleButton *module(WysiwygComponent *item)
     {
         return qobject_cast<VrenkModuleButton *>(item->getModule());
     }
-    void change(WysiwygComponent *item, const ButtonSetter &set);
-    QImage render(WysiwygComponent *item);
     void addImages();
     void repaint(const QString &name, const QColor &colour);
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataButton> site;
 };
 
 void TestVrenkModuleButton::init()
 {
-    site.folder = std::make_unique<QTemporaryDir>();
-    site.root = site.folder->path() + QLatin1Char('/');
-    QVERIFY(FileSystemUtil::copyDirectory(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site"), site.folder->path(),
-                                          QString()));
-    site.project = std::make_unique<WebProject>();
-    WebProject::setCurrentProject(site.project.get());
-    site.window = std::make_unique<QWidget>();
-    site.window->resize(900, 700);
-    site.view = new WysiwygTessalineView(site.window.get());
-    site.view->setupView(site.window.get());
-    site.view->setLanguageSelection(&site.language);
-    site.view->resize(900, 700);
-    WebProject::connectEditor(site.project.get(), site.window.get(), site.view);
-    site.openProject(QStringLiteral("Home.wpml"));
+    site.setUp();
     site.language = QString();
     addImages();
 }
@@ -109,32 +81,7 @@ void TestVrenkModuleButton::addImages()
 
 WysiwygComponent *TestVrenkModuleButton::insertButton()
 {
-    ComponentDataBase *inserted = site.view->addNewComponent(kType, QStringLiteral("Add button"));
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == inserted) {
-            site.scene()->clearSelection();
-            return item;
-        }
-    }
-    return nullptr;
-}
-
-void TestVrenkModuleButton::change(WysiwygComponent *item, const ButtonSetter &set)
-{
-    VrenkDataButton edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
-}
-
-QImage TestVrenkModuleButton::render(WysiwygComponent *item)
-{
-    QImage target(data(item)->geometry.size + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::transparent);
-    QPainter painter(&target);
-    painter.translate(20, 20);
-    item->getModule()->paint(&painter);
-    return target;
+    return site.insert(QStringLiteral("Add button"));
 }
 
 void TestVrenkModuleButton::insertedButton()
@@ -142,9 +89,9 @@ void TestVrenkModuleButton::insertedButton()
     WysiwygComponent *item = insertButton();
     QVERIFY(item);
     QVERIFY(module(item));
-    QCOMPARE(data(item)->geometry.size, QSize(130, 30));
+    QCOMPARE(site.data(item)->geometry.size, QSize(130, 30));
     QCOMPARE(item->geometry.size, QSize(130, 30));
-    const QString label = data(item)->getLanguageData(module(item)->getCurrentLangCode())->label;
+    const QString label = site.data(item)->getLanguageData(module(item)->getCurrentLangCode())->label;
     QCOMPARE(label, QCoreApplication::translate("VrenkModuleButton", "Sample text").trimmed());
     QVERIFY(!label.isEmpty());
     QCOMPARE(module(item)->renderedImage().size(), QSize(130, 30));
@@ -166,7 +113,7 @@ void TestVrenkModuleButton::shadowOrigin()
     QFETCH(int, rotation);
     QFETCH(QPointF, origin);
     WysiwygComponent *item = insertButton();
-    data(item)->geometry.rot = rotation;
+    site.data(item)->geometry.rot = rotation;
     const QRectF shadow = module(item)->shadowRect();
     QVERIFY2(qAbs(shadow.x() - origin.x()) < 1e-3 && qAbs(shadow.y() - origin.y()) < 1e-3,
              qPrintable(QStringLiteral("%1,%2").arg(shadow.x()).arg(shadow.y())));
@@ -182,11 +129,11 @@ void TestVrenkModuleButton::smallestSize()
 void TestVrenkModuleButton::picture()
 {
     WysiwygComponent *item = insertButton();
-    change(item, [](VrenkDataButton &d) {
+    site.change(item, [](VrenkDataButton &d) {
         d.setSize(QSize(120, 40));
         d.graphic_props.has_3d_effect = false;
     });
-    const QImage picture = render(item);
+    const QImage picture = site.render(item);
     if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES"))
         picture.save(QDir::temp().filePath(QStringLiteral("button_canvas.png")));
     // The normal colour away from the label, the shadow below the bottom right, nothing far out.
@@ -201,8 +148,8 @@ void TestVrenkModuleButton::picture()
     QVERIFY(white);
 
     // Shadow off: nothing beside the button any more.
-    change(item, [](VrenkDataButton &d) { d.graphic_props.has_shadow = false; });
-    QCOMPARE(render(item).pixelColor(20 + 100, 20 + 42).alpha(), 0);
+    site.change(item, [](VrenkDataButton &d) { d.graphic_props.has_shadow = false; });
+    QCOMPARE(site.render(item).pixelColor(20 + 100, 20 + 42).alpha(), 0);
 }
 
 // The background as drawn at the left middle of the button, with the 3-D look off.
@@ -225,57 +172,57 @@ void TestVrenkModuleButton::loadsOnlyWhatChanged()
 
     // Both references set at once: each loads and the button renders after each.
     int renders = m->renderCount();
-    change(item, [](VrenkDataButton &d) {
+    site.change(item, [](VrenkDataButton &d) {
         d.graphic_props.has_3d_effect = false;
         d.graphic_props.state_normal.bg.img = ImageReference(QStringLiteral("green.png"));
         d.graphic_props.state_normal.picto = ImageReference(QStringLiteral("blue.png"));
     });
     QCOMPARE(m->renderCount() - renders, 2);
     QVERIFY(!m->pictogramImageLoader()->pixmap().isNull());
-    QVERIFY2(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10), qPrintable(describe(backgroundPixel(render(item)))));
+    QVERIFY2(near(backgroundPixel(site.render(item)), QColor(0, 200, 0), 10), qPrintable(describe(backgroundPixel(site.render(item)))));
     if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES"))
-        render(item).save(QDir::temp().filePath(QStringLiteral("button_canvas_images.png")));
+        site.render(item).save(QDir::temp().filePath(QStringLiteral("button_canvas_images.png")));
 
     // From here the file on disk is red: a button that read it again would show it.
     repaint(QStringLiteral("green.png"), Qt::red);
     renders = m->renderCount();
-    change(item, [](VrenkDataButton &d) { d.getLanguageData(QString())->label = QStringLiteral("Other"); });
+    site.change(item, [](VrenkDataButton &d) { d.getLanguageData(QString())->label = QStringLiteral("Other"); });
     QCOMPARE(m->renderCount() - renders, 1);
-    QVERIFY(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10));
+    QVERIFY(near(backgroundPixel(site.render(item)), QColor(0, 200, 0), 10));
 
     // Another pictogram: only that image is read.
-    change(item, [](VrenkDataButton &d) { d.graphic_props.state_normal.picto = ImageReference(QStringLiteral("blue2.png")); });
+    site.change(item, [](VrenkDataButton &d) { d.graphic_props.state_normal.picto = ImageReference(QStringLiteral("blue2.png")); });
     QVERIFY(m->pictogramImageLoader()->request().path().endsWith(QLatin1String("blue2.png")));
-    QVERIFY(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10));
+    QVERIFY(near(backgroundPixel(site.render(item)), QColor(0, 200, 0), 10));
 
     // An emptied pictogram clears its loader.
-    change(item, [](VrenkDataButton &d) { d.graphic_props.state_normal.picto = ImageReference(); });
+    site.change(item, [](VrenkDataButton &d) { d.graphic_props.state_normal.picto = ImageReference(); });
     QVERIFY(m->pictogramImageLoader()->pixmap().isNull());
     QVERIFY(!m->backgroundImageLoader()->pixmap().isNull());
-    QVERIFY(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10));
+    QVERIFY(near(backgroundPixel(site.render(item)), QColor(0, 200, 0), 10));
 }
 
 void TestVrenkModuleButton::resizing()
 {
     WysiwygComponent *item = insertButton();
     VrenkModuleButton *m = module(item);
-    change(item, [](VrenkDataButton &d) {
+    site.change(item, [](VrenkDataButton &d) {
         d.graphic_props.has_3d_effect = false;
         d.graphic_props.state_normal.bg.img = ImageReference(QStringLiteral("green.png"));
     });
     repaint(QStringLiteral("green.png"), Qt::red);
     item->resizing = true;
     const int renders = m->renderCount();
-    change(item, [](VrenkDataButton &d) { d.setSize(QSize(200, 60)); });
+    site.change(item, [](VrenkDataButton &d) { d.setSize(QSize(200, 60)); });
     QCOMPARE(m->renderCount(), renders);
     // No shadow while the handle is dragged; the last picture is stretched.
-    const QImage dragged = render(item);
+    const QImage dragged = site.render(item);
     QCOMPARE(dragged.pixelColor(20 + 190, 20 + 62).alpha(), 0);
     QVERIFY(near(dragged.pixelColor(20 + 8, 20 + 30), QColor(0, 200, 0), 10));
     item->resizing = false;
     m->onResized();
     QCOMPARE(m->renderedImage().size(), QSize(200, 60));
-    const QImage released = render(item);
+    const QImage released = site.render(item);
     QVERIFY(released.pixelColor(20 + 190, 20 + 62).alpha() > 0);
     QVERIFY2(near(released.pixelColor(20 + 8, 20 + 30), QColor(255, 0, 0), 10),
              qPrintable(describe(released.pixelColor(20 + 8, 20 + 30))));
@@ -285,7 +232,7 @@ void TestVrenkModuleButton::refreshReadsNothing()
 {
     WysiwygComponent *item = insertButton();
     VrenkModuleButton *m = module(item);
-    change(item, [](VrenkDataButton &d) {
+    site.change(item, [](VrenkDataButton &d) {
         d.graphic_props.has_3d_effect = false;
         d.graphic_props.state_normal.bg.img = ImageReference(QStringLiteral("green.png"));
         d.graphic_props.state_normal.picto = ImageReference(QStringLiteral("blue.png"));
@@ -295,7 +242,7 @@ void TestVrenkModuleButton::refreshReadsNothing()
     m->refreshPixmaps();
     m->updateFromData(QString());
     QCOMPARE(m->renderCount() - renders, 1);
-    QVERIFY(near(backgroundPixel(render(item)), QColor(0, 200, 0), 10));
+    QVERIFY(near(backgroundPixel(site.render(item)), QColor(0, 200, 0), 10));
 }
 
 QTEST_MAIN(TestVrenkModuleButton)

@@ -4,33 +4,20 @@
 // "z1" at (10, 20), 150 x 100, with a vertical gradient, corner 5 and border 2, whose
 // background image is the tile published as "img/tile.png".
 
-#include "support/SiteFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "components/colorzone/VrenkDataColorZone.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
-struct ZoneSite
+struct ZoneSite : ComponentOutput<VrenkDataColorZone>
 {
-    QTemporaryDir dir;
-    SiteFixture site;
-    GenerationContext context{&site.state, QStringLiteral("Home")};
-    VrenkDataColorZone data;
-
     ZoneSite()
+        : ComponentOutput(QStringLiteral("Home"), QStringLiteral("z1"), QPoint(10, 20), QSize(150, 100))
     {
-        site.project.projectContext().setRootPath(dir.path() + QLatin1Char('/'));
-        const QString images = site.project.projectContext().imagesPath();
-        QDir().mkpath(images);
         QImage tile(8, 8, QImage::Format_RGB32);
         tile.fill(Qt::red);
-        tile.save(images + QLatin1String("tile.png"));
-        context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
-        data.unid = QStringLiteral("z1");
-        data.geometry.pos = QPoint(10, 20);
-        data.setSize(QSize(150, 100));
+        writeImage(QStringLiteral("tile.png"), tile);
         data.background.corner_size = 5;
         data.background.border_size = 2;
         data.background.border_color.setColor(QColor(0x10, 0x20, 0x30));
@@ -50,6 +37,4 @@ struct ZoneSite
     }
     void webLink() { data.link.setExternalUrl(QStringLiteral("http://example.com/a?b=1&c=2")); }
     QString href() { return data.link.hrefWithTarget(&context, nullptr); }
-    QString html() { return context.getHtmlVersionText(); }
-    QString onload() { return context.getHtmlVersionOnload(); }
 };

@@ -1,20 +1,12 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/HeadlessBrowser.h"
+#include "support/ComponentFixture.h"
 
 #include "components/colorzone/VrenkDataColorZone.h"
-#include "model/WebLibraries.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 
-const QString kGolden = QStringLiteral(QV_TEST_DATA "/page/");
+const QString kGolden = testData(QStringLiteral("page/"));
 
 VrenkDataColorZone *addZone(WebPageData *page, const QString &unid, const QRect &rect)
 {
@@ -35,7 +27,7 @@ VrenkDataColorZone *addZone(WebPageData *page, const QString &unid, const QRect 
 }
 
 // A plain zone, a zone linking to a web address and a turned zone linking to the contact page.
-WebPageData *zonePage(GenerationFixture &site)
+WebPageData *zonePage(ComponentSite &site)
 {
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
@@ -49,7 +41,7 @@ WebPageData *zonePage(GenerationFixture &site)
     return home;
 }
 
-QString pageText(GenerationFixture &site)
+QString pageText(ComponentSite &site)
 {
     return QString::fromUtf8(fileBytes(site.outPath() + QStringLiteral("index.html")));
 }
@@ -62,47 +54,19 @@ class TestColorZoneInGeneratedPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void goldenPage();
     void inBrowser();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestColorZoneInGeneratedPage::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-    QDir().mkpath(kGolden);
-}
-
-void TestColorZoneInGeneratedPage::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestColorZoneInGeneratedPage::goldenPage()
 {
     // A folder without an installation's version file keeps the generator line fixed.
-    QVERIFY(QDir::setCurrent(kGolden));
-    GenerationFixture site(1);
+    const WorkingFolder folder(kGolden);
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = zonePage(site);
     QVERIFY(!site.generate(home));
-    QByteArray bytes = withFixedTime(fileBytes(site.outPath() + QStringLiteral("index.html")));
-    const QString golden = kGolden + QStringLiteral("index.html");
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
-        QDir().mkpath(kGolden);
-        QVERIFY(writeFileBytes(golden, bytes));
-    }
-    const QList<QByteArray> written = bytes.split('\n');
-    const QList<QByteArray> expected = fileBytes(golden).split('\n');
-    for (qsizetype i = 0; i < qMax(written.size(), expected.size()); ++i)
-        QVERIFY2(written.value(i, "<none>") == expected.value(i, "<none>"),
-                 qPrintable(QStringLiteral("line %1:\n  written: %2\n expected: %3")
-                                .arg(i + 1)
-                                .arg(QString::fromUtf8(written.value(i, "<none>")),
-                                     QString::fromUtf8(expected.value(i, "<none>")))));
+    QV_COMPARE_GOLDEN(site.generated(), kGolden + QStringLiteral("index.html"));
 
     const QString page = pageText(site);
     // One background line per zone in the start-up script.
@@ -132,12 +96,12 @@ void TestColorZoneInGeneratedPage::inBrowser()
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     // The site's library folder is found beside the program.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = zonePage(site);
     QVERIFY(!site.generate(home));
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
+    site.generateLibraries();
 
     // The probe waits for the canvas of the first zone to be drawn.
     const QString probe = QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset='utf-8'></head><body style='margin:0'>
@@ -155,19 +119,10 @@ window.addEventListener('load',function(){
         href:a?decodeURI(a.href):''});
 });
 </script></body></html>)");
-    QVERIFY(writeFileBytes(site.outPath() + QStringLiteral("probe.html"), probe.toUtf8()));
-
-    LocalHttpServer server(site.outPath());
-    QVERIFY(server.start());
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 5000, 60000);
-    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
-    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    QVERIFY2(match.hasMatch() && !match.captured(1).isEmpty(), qPrintable(run.dom.left(2000)));
-    QString json = match.captured(1);
-    json.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    const QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
+    const ComponentSite::ProbeRun run = site.loadProbe(probe);
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QString json = run.json;
+    const QJsonObject result = run.object();
 
     const auto colour = [&result](const char *key) {
         const QJsonArray c = result.value(QLatin1String(key)).toArray();
@@ -182,18 +137,7 @@ window.addEventListener('load',function(){
     QVERIFY2(result.value(QStringLiteral("anchor")).toBool(), qPrintable(json));
     QVERIFY(result.value(QStringLiteral("inZone")).toBool());
     QCOMPARE(result.value(QStringLiteral("href")).toString(), QStringLiteral("http://127.0.0.1:1/a b?x=1&y=\u00e9"));
-
-    if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES")) {
-        QTemporaryDir profile;
-        QProcess shot;
-        shot.start(HeadlessBrowser::program(),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=500,400"),
-                    QStringLiteral("--virtual-time-budget=3000"),
-                    QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("colour_zone_page.png")),
-                    server.url(QStringLiteral("index.html")).toString()});
-        QVERIFY(shot.waitForFinished(60000));
-    }
+    site.saveScreenshot(QStringLiteral("index.html"), QSize(500, 400), QStringLiteral("colour_zone_page.png"));
 }
 
 QTEST_MAIN(TestColorZoneInGeneratedPage)

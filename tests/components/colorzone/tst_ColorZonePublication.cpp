@@ -1,7 +1,4 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
+#include "support/ComponentFixture.h"
 
 #include "components/colorzone/VrenkDataColorZone.h"
 
@@ -19,14 +16,9 @@ private slots:
 
 void TestColorZonePublication::saveReopenPublish()
 {
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    const QString images = site.project.projectContext().imagesPath();
-    QVERIFY(QDir().mkpath(images));
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
-    QImage tile(10, 10, QImage::Format_RGB32);
-    tile.fill(Qt::red);
-    QVERIFY(tile.save(images + QStringLiteral("tile.png")));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
+    QVERIFY(site.writeImage(QStringLiteral("tile.png"), QSize(10, 10), Qt::red));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *zone = new VrenkDataColorZone;
@@ -37,24 +29,13 @@ void TestColorZonePublication::saveReopenPublish()
     zone->link.setExternalUrl(QStringLiteral("http://example.org/"));
     home->components().append(zone);
     // Saving gives the background image its published name first.
-    QVERIFY(home->save());
-    const QString dump = zone->toString(QStringLiteral("dump"), true);
+    QString error;
+    QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
     QVERIFY(zone->background.bg_image.isSet());
 
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 1);
-    auto *read = dynamic_cast<VrenkDataColorZone *>(reopened.components().first());
-    QVERIFY(read);
-    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
-
-    FtpTestServer server;
-    QVERIFY(server.start());
-    QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
-
-    const QString root = server.rootPath() + QStringLiteral("/www/");
-    const QStringList published = filesUnder(root);
+    QVERIFY2(site.publish(&error), qPrintable(error));
+    const QString root = site.publishedRoot();
+    const QStringList published = site.published();
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
     QVERIFY(page.contains("<div id=\"kx-id-z1\""));

@@ -11,40 +11,6 @@
 
 namespace {
 
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-}
-
-// The component's element as a page file holds it.
-QString pageElement(VrenkDataColorZone &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
-
-VrenkDataColorZone *readElement(const QString &members)
-{
-    const QString text = QLatin1String("<OBJECT type=\"VrenkDataColorZone\">") + members + QLatin1String("</OBJECT>");
-    auto *data = dynamic_cast<VrenkDataColorZone *>(XmlMapping::createInstance(QStringLiteral("VrenkDataColorZone")));
-    if (data && !data->fromString(text, QStringLiteral("OBJECT"))) {
-        delete data;
-        return nullptr;
-    }
-    return data;
-}
-
 void pageLink(HyperLink &link, const QString &page)
 {
     link.setLinkType(1);
@@ -92,7 +58,7 @@ void TestVrenkDataColorZone::pageFileMatchesGolden()
     const QString text = pageElement(site.data);
     compareWithGolden(text, QStringLiteral("zone_element.xml"));
 
-    QScopedPointer<VrenkDataColorZone> back(readElement(QString()));
+    QScopedPointer<VrenkDataColorZone> back(readElement<VrenkDataColorZone>(QString()));
     QVERIFY(back);
     QVERIFY(back->fromString(text, QStringLiteral("OBJECT")));
     QCOMPARE(back->link.url(), QStringLiteral("Contact.wpml"));
@@ -103,7 +69,7 @@ void TestVrenkDataColorZone::pageFileMatchesGolden()
 void TestVrenkDataColorZone::missingLinkReadsNoLink()
 {
     QScopedPointer<VrenkDataColorZone> data(
-        readElement(QStringLiteral("<background><corner_size val=\"9\"/></background><unid val=\"a1\"/>")));
+        readElement<VrenkDataColorZone>(QStringLiteral("<background><corner_size val=\"9\"/></background><unid val=\"a1\"/>")));
     QVERIFY(data);
     QVERIFY(!data->link.isDefined());
     QCOMPARE(data->background.corner_size, 9);

@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "canvas/SelectionFrameItem.h"
 #include "canvas/WysiwygComponent.h"
@@ -21,22 +21,12 @@
 
 #include <functional>
 
-using ZoneSetter = std::function<void(VrenkDataColorZone &)>;
-Q_DECLARE_METATYPE(ZoneSetter)
-
 namespace {
-
-const QString kType = QStringLiteral("VrenkDataColorZone");
 
 bool near(const QColor &a, const QColor &b, int tolerance = 4)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
            && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
-}
-
-QString describe(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
 } // namespace
@@ -64,41 +54,18 @@ private slots:
 
 private:
     WysiwygComponent *insertZone();
-    WysiwygComponent *itemOf(ComponentDataBase *data) const;
-    static VrenkDataColorZone *data(WysiwygComponent *item)
-    {
-        return dynamic_cast<VrenkDataColorZone *>(item->getComponentData());
-    }
-    void change(WysiwygComponent *item, const ZoneSetter &set);
-    // The module's painting, drawn 20 pixels in from the corner of a transparent picture.
-    QImage render(WysiwygComponent *item);
     InspectorHyperlink *linkSheet() const
     {
         return qobject_cast<InspectorHyperlink *>(site.view->getInspector()->getSheet(QStringLiteral("InspectorHyperlink")));
     }
     void select(WysiwygComponent *item);
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataColorZone> site;
 };
 
 void TestVrenkModuleColorZone::init()
 {
-    // As the fixture sets up, but with the project current before the view: the view's sheets
-    // take the current project when they are made, as in the program's window.
-    site.folder = std::make_unique<QTemporaryDir>();
-    site.root = site.folder->path() + QLatin1Char('/');
-    QVERIFY(FileSystemUtil::copyDirectory(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site"), site.folder->path(),
-                                          QString()));
-    site.project = std::make_unique<WebProject>();
-    WebProject::setCurrentProject(site.project.get());
-    site.window = std::make_unique<QWidget>();
-    site.window->resize(900, 700);
-    site.view = new WysiwygTessalineView(site.window.get());
-    site.view->setupView(site.window.get());
-    site.view->setLanguageSelection(&site.language);
-    site.view->resize(900, 700);
-    WebProject::connectEditor(site.project.get(), site.window.get(), site.view);
-    site.openProject(QStringLiteral("Home.wpml"));
+    site.setUp();
     site.language = QString();
     // Not a site in several languages: the link editor offers no language link.
     site.project->multilanguage().setMultilanguage(false);
@@ -109,40 +76,9 @@ void TestVrenkModuleColorZone::cleanup()
     site.tearDown();
 }
 
-WysiwygComponent *TestVrenkModuleColorZone::itemOf(ComponentDataBase *componentData) const
-{
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == componentData)
-            return item;
-    }
-    return nullptr;
-}
-
 WysiwygComponent *TestVrenkModuleColorZone::insertZone()
 {
-    // What the main window's insertion entry does.
-    ComponentDataBase *inserted = site.view->addNewComponent(kType, QStringLiteral("Add colour zone"));
-    WysiwygComponent *item = itemOf(inserted);
-    site.scene()->clearSelection();
-    return item;
-}
-
-void TestVrenkModuleColorZone::change(WysiwygComponent *item, const ZoneSetter &set)
-{
-    VrenkDataColorZone edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
-}
-
-QImage TestVrenkModuleColorZone::render(WysiwygComponent *item)
-{
-    QImage target(data(item)->geometry.size + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::transparent);
-    QPainter painter(&target);
-    painter.translate(20, 20);
-    item->getModule()->paint(&painter);
-    return target;
+    return site.insert(QStringLiteral("Add colour zone"));
 }
 
 void TestVrenkModuleColorZone::select(WysiwygComponent *item)
@@ -156,7 +92,7 @@ void TestVrenkModuleColorZone::insertedZone()
 {
     WysiwygComponent *item = insertZone();
     QVERIFY(item);
-    VrenkDataColorZone *zone = data(item);
+    VrenkDataColorZone *zone = site.data(item);
     QCOMPARE(zone->geometry.size, QSize(150, 100));
     QCOMPARE(item->geometry.size, QSize(150, 100));
     const ComponentBackground &background = zone->background;
@@ -186,18 +122,18 @@ void TestVrenkModuleColorZone::loadedZoneKeepsItsLook()
     site.view->reloadPage();
     WysiwygComponent *item = nullptr;
     for (WysiwygComponent *candidate : site.components(true)) {
-        if (data(candidate))
+        if (site.data(candidate))
             item = candidate;
     }
     QVERIFY(item);
-    QCOMPARE(data(item)->toString(QStringLiteral("dump"), true), dump);
+    QCOMPARE(site.data(item)->toString(QStringLiteral("dump"), true), dump);
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), QSize(9, 9));
 }
 
 void TestVrenkModuleColorZone::borderStopsTheHandles()
 {
     WysiwygComponent *item = insertZone();
-    change(item, [](VrenkDataColorZone &d) { d.background.border_size = 3; });
+    site.change(item, [](VrenkDataColorZone &d) { d.background.border_size = 3; });
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), QSize(7, 7));
     site.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(site.window.get()));
@@ -212,14 +148,14 @@ void TestVrenkModuleColorZone::borderStopsTheHandles()
     for (int i = 1; i <= 60; ++i)
         QTest::mouseMove(viewport, site.view->mapFromScene(start + (end - start) * i / 60));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, site.view->mapFromScene(end));
-    QCOMPARE(data(item)->geometry.size, QSize(7, 7));
+    QCOMPARE(site.data(item)->geometry.size, QSize(7, 7));
     QCOMPARE(item->geometry.size, QSize(7, 7));
 }
 
 void TestVrenkModuleColorZone::gradientRows()
 {
     WysiwygComponent *item = insertZone();
-    const QImage picture = render(item);
+    const QImage picture = site.render(item);
     // Top and bottom rows, away from the rounded corners.
     const QColor top = picture.pixelColor(20 + 75, 20);
     const QColor bottom = picture.pixelColor(20 + 75, 20 + 99);
@@ -234,11 +170,11 @@ void TestVrenkModuleColorZone::gradientRows()
 void TestVrenkModuleColorZone::badgeFollowsTheLink()
 {
     WysiwygComponent *item = insertZone();
-    const QImage plain = render(item);
+    const QImage plain = site.render(item);
     const int steps = site.scene()->undoStack.count();
-    change(item, [](VrenkDataColorZone &d) { d.link.setExternalUrl(QStringLiteral("http://example.org/")); });
+    site.change(item, [](VrenkDataColorZone &d) { d.link.setExternalUrl(QStringLiteral("http://example.org/")); });
     QCOMPARE(site.scene()->undoStack.count(), steps + 1);
-    const QImage linked = render(item);
+    const QImage linked = site.render(item);
     if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES"))
         linked.save(QDir::temp().filePath(QStringLiteral("colour_zone_link.png")));
     // The badge sits in the top-right corner: 20 x 20, 2 pixels in.
@@ -254,8 +190,8 @@ void TestVrenkModuleColorZone::badgeFollowsTheLink()
     }
     QVERIFY(changed > 100);
     site.scene()->undoStack.undo();
-    QVERIFY(!data(item)->link.isDefined());
-    QCOMPARE(render(item), plain);
+    QVERIFY(!site.data(item)->link.isDefined());
+    QCOMPARE(site.render(item), plain);
 }
 
 void TestVrenkModuleColorZone::shadow_data()
@@ -275,9 +211,9 @@ void TestVrenkModuleColorZone::shadow()
     QFETCH(bool, shadowDrawn);
     WysiwygComponent *item = insertZone();
     if (hasShadow)
-        change(item, [](VrenkDataColorZone &d) { d.background.has_shadow = true; });
+        site.change(item, [](VrenkDataColorZone &d) { d.background.has_shadow = true; });
     item->resizing = resizing;
-    const QImage picture = render(item);
+    const QImage picture = site.render(item);
     item->resizing = false;
     // Just beyond the bottom-right corner, where the shadow falls.
     const QColor beyond = picture.pixelColor(20 + 152, 20 + 80);
@@ -314,7 +250,7 @@ void TestVrenkModuleColorZone::linkSheetMaskAfterImage()
 void TestVrenkModuleColorZone::linkSheetChoosesAPage()
 {
     WysiwygComponent *item = insertZone();
-    const QImage plain = render(item);
+    const QImage plain = site.render(item);
     select(item);
     InspectorHyperlink *sheet = linkSheet();
     QVERIFY(sheet->shown);
@@ -338,13 +274,13 @@ void TestVrenkModuleColorZone::linkSheetChoosesAPage()
     QVERIFY(contact);
     QTest::mouseClick(pages->viewport(), Qt::LeftButton, {}, pages->visualItemRect(contact).center());
 
-    QCOMPARE(data(item)->link.type(), 1);
-    QCOMPARE(data(item)->link.url(), QStringLiteral("Contact.wpml"));
+    QCOMPARE(site.data(item)->link.type(), 1);
+    QCOMPARE(site.data(item)->link.url(), QStringLiteral("Contact.wpml"));
     QCOMPARE(site.scene()->undoStack.count(), steps + 1);
-    QVERIFY(render(item) != plain);
+    QVERIFY(site.render(item) != plain);
     site.scene()->undoStack.undo();
-    QVERIFY(!data(item)->link.isDefined());
-    QCOMPARE(render(item), plain);
+    QVERIFY(!site.data(item)->link.isDefined());
+    QCOMPARE(site.render(item), plain);
 }
 
 QTEST_MAIN(TestVrenkModuleColorZone)

@@ -1,9 +1,6 @@
-#include "model/GenerationFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "components/counter/CounterServices.h"
-#include "support/BrowserProbe.h"
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
 
 #include "components/counter/VrenkDataCounter.h"
 #include "model/WebLibraries.h"
@@ -25,7 +22,7 @@ private slots:
 
 private:
     // Saves the page, checks that it reads back the same, and publishes the site; the published root.
-    QString savePublish(GenerationFixture &site, WebPageData *home, FtpTestServer &server);
+    QString savePublish(ComponentSite &site, WebPageData *home);
     static VrenkDataCounter *counter(const QString &unid, const QRect &rect, bool shadow);
 };
 
@@ -40,30 +37,20 @@ VrenkDataCounter *TestCounterPublication::counter(const QString &unid, const QRe
     return data;
 }
 
-QString TestCounterPublication::savePublish(GenerationFixture &site, WebPageData *home, FtpTestServer &server)
+QString TestCounterPublication::savePublish(ComponentSite &site, WebPageData *home)
 {
-    if (!home->save())
-        return QString();
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    if (!reopened.load(home->filePath()) || reopened.components().size() != home->components().size())
-        return QString();
-    for (int i = 0; i < home->components().size(); ++i) {
-        auto *read = dynamic_cast<VrenkDataCounter *>(reopened.components().at(i));
-        auto *written = dynamic_cast<VrenkDataCounter *>(home->components().at(i));
-        if (!read || !written
-            || read->toString(QStringLiteral("dump"), true) != written->toString(QStringLiteral("dump"), true))
-            return QString();
-    }
-    // The site's scripts go with the page, so that it runs as published.
-    site.project.webLibraries()->update();
-    if (!server.start())
-        return QString();
     QString error;
-    if (!publishToFtpTestServer(site, server, &error)) {
+    if (!site.saveAndReopen(home, &error)) {
         qWarning("%s", qPrintable(error));
         return QString();
     }
-    return server.rootPath() + QStringLiteral("/www/");
+    // The site's scripts go with the page, so that it runs as published.
+    site.project.webLibraries()->update();
+    if (!site.publish(&error)) {
+        qWarning("%s", qPrintable(error));
+        return QString();
+    }
+    return site.publishedRoot();
 }
 
 void TestCounterPublication::serviceImage()
@@ -82,25 +69,19 @@ void TestCounterPublication::serviceImage()
     QVERIFY(services.writeOne(QStringLiteral("custom"), QStringLiteral("A;B"), QStringLiteral("http://127.0.0.1:1/p"),
                               imageBase + QStringLiteral("/($key_site)/($counter_aspect).png?u=($login)&x=1")));
 
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    const QString imagesPath = site.project.projectContext().imagesPath();
-    QVERIFY(QDir().mkpath(imagesPath));
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
-    QImage tile(10, 10, QImage::Format_RGB32);
-    tile.fill(Qt::blue);
-    QVERIFY(tile.save(imagesPath + QStringLiteral("tile.png")));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
+    QVERIFY(site.writeImage(QStringLiteral("tile.png"), QSize(10, 10), Qt::blue));
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     VrenkDataCounter *plain = counter(QStringLiteral("c1"), QRect(40, 50, 88, 31), false);
     plain->background.setImage(QStringLiteral("tile.png"));
     home->components().append(plain);
     home->components().append(counter(QStringLiteral("c2"), QRect(40, 150, 120, 40), true));
-    FtpTestServer server;
-    const QString root = savePublish(site, home, server);
+    const QString root = savePublish(site, home);
     QVERIFY(!root.isEmpty());
 
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
-    const QByteArray address = imageBase.toLatin1() + "/site1/B.png?u=" + server.user.toLatin1() + "&amp;x=1";
+    const QByteArray address = imageBase.toLatin1() + "/site1/B.png?u=" + site.ftp->user.toLatin1() + "&amp;x=1";
     QVERIFY2(page.contains("<img border=0 style=\"position:absolute;top:0px;left:0px;width:88px;height:31px;\"  src=\""
                            + address + "\">"),
              page.constData());
@@ -145,16 +126,14 @@ void TestCounterPublication::userHtmlWithoutService()
     CounterServices services;
     QVERIFY(services.linkBuildData());
     QVERIFY(services.writeOne(QStringLiteral("lumenhost"), QStringLiteral("A"), QStringLiteral("p"), QStringLiteral("q")));
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     VrenkDataCounter *data = counter(QStringLiteral("c1"), QRect(40, 50, 88, 31), false);
     data->html = QStringLiteral("<span id=\"visits\"></span>"
                                 "<script>document.getElementById('visits').textContent='$vrenk.LANG:'+(6*7);</script>");
     home->components().append(data);
-    FtpTestServer server;
-    const QString root = savePublish(site, home, server);
+    const QString root = savePublish(site, home);
     QVERIFY(!root.isEmpty());
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
     QVERIFY(!page.contains("<img border=0"));

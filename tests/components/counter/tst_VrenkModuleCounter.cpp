@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 #include "components/counter/CounterServices.h"
 #include "support/HttpTestServer.h"
 
@@ -74,9 +74,7 @@ private slots:
 private:
     bool offerService(const QString &preview, const QString &aspects = QStringLiteral("A;B;C"));
     WysiwygComponent *insertCounter();
-    static VrenkDataCounter *data(WysiwygComponent *item) { return dynamic_cast<VrenkDataCounter *>(item->getComponentData()); }
     static VrenkModuleCounter *module(WysiwygComponent *item) { return qobject_cast<VrenkModuleCounter *>(item->getModule()); }
-    void change(WysiwygComponent *item, const std::function<void(VrenkDataCounter &)> &set);
     void select(const QList<WysiwygComponent *> &items);
     InspectorCounter_general *sheet() const
     {
@@ -87,7 +85,7 @@ private:
 
     std::unique_ptr<CounterServices> services;
     std::unique_ptr<HttpTestServer> server;
-    SiteViewFixture site;
+    ComponentView<VrenkDataCounter> site;
 };
 
 void TestVrenkModuleCounter::initTestCase()
@@ -124,7 +122,6 @@ void TestVrenkModuleCounter::init()
         return {"HTTP/1.1 200 OK\r\nContent-Type: image/png", png(QSize(60, aspectHeight(aspect)), Qt::red)};
     };
     site.setUp(QString());
-    WebProject::setCurrentProject(site.project.get());
 }
 
 void TestVrenkModuleCounter::cleanup()
@@ -141,23 +138,9 @@ bool TestVrenkModuleCounter::offerService(const QString &preview, const QString 
 
 WysiwygComponent *TestVrenkModuleCounter::insertCounter()
 {
-    ComponentDataBase *inserted = site.view->addNewComponent(QStringLiteral("VrenkDataCounter"), QStringLiteral("Add counter"));
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == inserted) {
-            site.scene()->clearSelection();
-            return item;
-        }
-    }
-    return nullptr;
+    return site.insert(QStringLiteral("Add counter"));
 }
 
-void TestVrenkModuleCounter::change(WysiwygComponent *item, const std::function<void(VrenkDataCounter &)> &set)
-{
-    VrenkDataCounter edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
-}
 
 void TestVrenkModuleCounter::select(const QList<WysiwygComponent *> &items)
 {
@@ -172,7 +155,7 @@ void TestVrenkModuleCounter::insertedCounterDownloads()
     site.openProject(QStringLiteral("Home.wpml"));
     WysiwygComponent *item = insertCounter();
     QVERIFY(item);
-    VrenkDataCounter *d = data(item);
+    VrenkDataCounter *d = site.data(item);
     QCOMPARE(d->geometry.size, QSize(130, 30));
     QCOMPARE(d->counter_data.getAspectCode(), QStringLiteral("A"));
     QCOMPARE(d->background.backgroundColor(), QColor(0, 0, 0, 255));
@@ -207,8 +190,8 @@ void TestVrenkModuleCounter::loadedCounterDownloads()
     QVERIFY(item);
     QTRY_VERIFY(!module(item)->getSnapshotPixmap().isNull());
     // Loaded, it keeps its own size and aspect.
-    QCOMPARE(data(item)->geometry.size, QSize(88, 31));
-    QCOMPARE(data(item)->counter_data.getOriginalHeight(), 20);
+    QCOMPARE(site.data(item)->geometry.size, QSize(88, 31));
+    QCOMPARE(site.data(item)->counter_data.getOriginalHeight(), 20);
 }
 
 void TestVrenkModuleCounter::aspectChangesDuringADownloadFoldIntoOne()
@@ -222,16 +205,16 @@ void TestVrenkModuleCounter::aspectChangesDuringADownloadFoldIntoOne()
     site.openProject(QStringLiteral("Home.wpml"));
     WysiwygComponent *item = insertCounter();
     QTRY_COMPARE(server->requests.size(), 1);
-    change(item, [](VrenkDataCounter &d) { d.counter_data.setAspectCode(QStringLiteral("B")); });
-    change(item, [](VrenkDataCounter &d) { d.counter_data.setAspectCode(QStringLiteral("C")); });
+    site.change(item, [](VrenkDataCounter &d) { d.counter_data.setAspectCode(QStringLiteral("B")); });
+    site.change(item, [](VrenkDataCounter &d) { d.counter_data.setAspectCode(QStringLiteral("C")); });
     QVERIFY(server->answerHeld({"HTTP/1.1 200 OK\r\nContent-Type: image/png", png(QSize(60, 40), Qt::red)}));
     QTRY_COMPARE(server->requests.size(), 2);
     QCOMPARE(server->target(1), QByteArray("/C.png"));
-    QVERIFY(data(item)->counter_data.getOriginalHeight() != 40);
+    QVERIFY(site.data(item)->counter_data.getOriginalHeight() != 40);
     QTRY_VERIFY(!module(item)->getSnapshotPixmap().isNull());
     // The first image was dropped: the data only ever saw the last one's height.
     QCOMPARE(module(item)->getSnapshotPixmap().height(), 25);
-    QCOMPARE(data(item)->counter_data.getOriginalHeight(), 25);
+    QCOMPARE(site.data(item)->counter_data.getOriginalHeight(), 25);
     QTest::qWait(300);
     QCOMPARE(server->requests.size(), 2);
 }
@@ -242,15 +225,15 @@ void TestVrenkModuleCounter::onlyAnAspectChangeDownloads()
     site.openProject(QStringLiteral("Home.wpml"));
     WysiwygComponent *item = insertCounter();
     QTRY_VERIFY(!module(item)->getSnapshotPixmap().isNull());
-    change(item, [](VrenkDataCounter &d) { d.counter_data.setAspectCode(QStringLiteral("B")); });
+    site.change(item, [](VrenkDataCounter &d) { d.counter_data.setAspectCode(QStringLiteral("B")); });
     QTRY_COMPARE(server->requests.size(), 2);
-    QTRY_COMPARE(data(item)->counter_data.getOriginalHeight(), 20);
+    QTRY_COMPARE(site.data(item)->counter_data.getOriginalHeight(), 20);
     site.scene()->undoStack.undo();
     QTRY_COMPARE(server->requests.size(), 3);
     QCOMPARE(server->target(2), QByteArray("/A.png"));
-    QTRY_COMPARE(data(item)->counter_data.getOriginalHeight(), 40);
+    QTRY_COMPARE(site.data(item)->counter_data.getOriginalHeight(), 40);
 
-    change(item, [](VrenkDataCounter &d) {
+    site.change(item, [](VrenkDataCounter &d) {
         d.background.border_size = 2;
         d.background.setBackgroundColor(Qt::blue);
         d.setSize(QSize(200, 50));
@@ -283,7 +266,7 @@ void TestVrenkModuleCounter::failedDownloadLeavesThePlaceholder()
     QVERIFY(download);
     QTRY_VERIFY_WITH_TIMEOUT(!download->isDownloading(), waitMs);
     QVERIFY(module(item)->getSnapshotPixmap().isNull());
-    QCOMPARE(data(item)->counter_data.getOriginalHeight(), 0);
+    QCOMPARE(site.data(item)->counter_data.getOriginalHeight(), 0);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
@@ -300,7 +283,7 @@ void TestVrenkModuleCounter::localImageFile()
     WysiwygComponent *item = insertCounter();
     QTRY_VERIFY(!module(item)->getSnapshotPixmap().isNull());
     QCOMPARE(module(item)->getSnapshotPixmap().size(), QSize(30, 12));
-    QCOMPARE(data(item)->counter_data.getOriginalHeight(), 12);
+    QCOMPARE(site.data(item)->counter_data.getOriginalHeight(), 12);
 }
 
 void TestVrenkModuleCounter::imageInsideBorderAndCorners()
@@ -309,7 +292,7 @@ void TestVrenkModuleCounter::imageInsideBorderAndCorners()
     site.openProject(QStringLiteral("Home.wpml"));
     WysiwygComponent *item = insertCounter();
     QTRY_VERIFY(!module(item)->getSnapshotPixmap().isNull());
-    change(item, [](VrenkDataCounter &d) {
+    site.change(item, [](VrenkDataCounter &d) {
         d.background.border_size = 3;
         d.background.corner_size = 5;
     });
@@ -328,7 +311,7 @@ void TestVrenkModuleCounter::imageInsideBorderAndCorners()
     QVERIFY(canvas.pixel(8, 7) != red);
     QVERIFY(canvas.pixel(size.width() - 8, size.height() - 9) != red);
     QVERIFY(canvas.pixel(size.width() - 9, size.height() - 8) != red);
-    change(item, [](VrenkDataCounter &d) { d.background.border_size = 0; });
+    site.change(item, [](VrenkDataCounter &d) { d.background.border_size = 0; });
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), QSize(1, 1));
 }
 
@@ -341,7 +324,7 @@ void TestVrenkModuleCounter::hostWithoutService()
     QVERIFY(!module(item)->counterProperties.isValid());
     // Even a list that offers the host later changes nothing for this counter.
     QVERIFY(offerService(imageTemplate()));
-    change(item, [](VrenkDataCounter &d) { d.counter_data.setAspectCode(QStringLiteral("B")); });
+    site.change(item, [](VrenkDataCounter &d) { d.counter_data.setAspectCode(QStringLiteral("B")); });
     site.scene()->undoStack.undo();
     QTest::qWait(300);
     QCOMPARE(server->requests.size(), 0);
@@ -371,11 +354,11 @@ void TestVrenkModuleCounter::sheetOffersTheServiceAspects()
     PickerComboListStringWidget *list = sheet()->main_aspect_list;
     list->setCurrentIndex(1);
     emit list->activated(1);
-    QCOMPARE(data(item)->counter_data.getAspectCode(), QStringLiteral("C"));
+    QCOMPARE(site.data(item)->counter_data.getAspectCode(), QStringLiteral("C"));
     QTRY_COMPARE(server->requests.size(), 2);
     QCOMPARE(server->target(1), QByteArray("/img/site1/C.png"));
     site.scene()->undoStack.undo();
-    QCOMPARE(data(item)->counter_data.getAspectCode(), QStringLiteral("A"));
+    QCOMPARE(site.data(item)->counter_data.getAspectCode(), QStringLiteral("A"));
 }
 
 void TestVrenkModuleCounter::unknownStoredAspect()
@@ -385,7 +368,7 @@ void TestVrenkModuleCounter::unknownStoredAspect()
     WysiwygComponent *item = insertCounter();
     select({item});
     QCOMPARE(sheet()->main_aspect_list->currentText(), QStringLiteral("B"));
-    QCOMPARE(data(item)->counter_data.getAspectCode(), QStringLiteral("A"));
+    QCOMPARE(site.data(item)->counter_data.getAspectCode(), QStringLiteral("A"));
     QCOMPARE(site.scene()->undoStack.count(), 1);
 }
 
@@ -399,10 +382,10 @@ void TestVrenkModuleCounter::sheetWithoutServiceEditsTheHtml()
     QCOMPARE(counterSheet->stackedWidget->currentWidget(), counterSheet->page_html_counter);
     counterSheet->edit_html->setFocus();
     QTest::keyClicks(counterSheet->edit_html, QStringLiteral("<b>7</b>"));
-    QCOMPARE(data(item)->html, QStringLiteral("<b>7</b>"));
-    QCOMPARE(data(item)->counter_data.getAspectCode(), QStringLiteral("A"));
+    QCOMPARE(site.data(item)->html, QStringLiteral("<b>7</b>"));
+    QCOMPARE(site.data(item)->counter_data.getAspectCode(), QStringLiteral("A"));
     site.scene()->undoStack.undo();
-    QVERIFY(data(item)->html.size() < 8);
+    QVERIFY(site.data(item)->html.size() < 8);
 }
 
 void TestVrenkModuleCounter::sheetNotOfferedForSeveral()

@@ -1,7 +1,4 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
+#include "support/ComponentFixture.h"
 
 #include "MenuSamples.h"
 #include "model/WebLibraries.h"
@@ -20,9 +17,8 @@ private slots:
 
 void TestDynMenuPublication::saveReopenPublish()
 {
-    GenerationFixture site(2);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    ComponentSite site(2);
+    QVERIFY(site.publishable());
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *menu = new VrenkDataDynMenu;
@@ -38,23 +34,13 @@ void TestDynMenuPublication::saveReopenPublish()
     menu->menu_data.collectLabels(record);
     QCOMPARE(record->indexVisibleTopmenu(), 1);
     home->components().append(menu);
-    QVERIFY(home->save());
-    const QString dump = menu->toString(QStringLiteral("dump"), true);
-
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 1);
-    auto *read = dynamic_cast<VrenkDataDynMenu *>(reopened.components().first());
-    QVERIFY(read);
-    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
-
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
+
+    QVERIFY2(site.publish(&error), qPrintable(error));
 
     // The page's Flash-version data holds the menu with its items; its Flash page, the labels.
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    const QString root = site.publishedRoot();
     const QStringList published = filesUnder(root);
     QString data;
     QString page;
@@ -75,12 +61,10 @@ void TestDynMenuPublication::saveReopenPublish()
 void TestDynMenuPublication::htmlSitePublished()
 {
     // The site's library folder is found beside the program.
-    const QString previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    const auto restore = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *menu = new VrenkDataDynMenu;
     menu->unid = QStringLiteral("m1");
@@ -93,13 +77,11 @@ void TestDynMenuPublication::htmlSitePublished()
     QVERIFY(home->save());
     site.project.webLibraries()->update();
 
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    QVERIFY2(site.publish(&error), qPrintable(error));
 
     // The page declares the menu and loads the menu script, which is the working one.
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    const QString root = site.publishedRoot();
     const QStringList published = filesUnder(root);
     QVERIFY2(published.contains(QStringLiteral("kx_dynmenu.js")), qPrintable(published.join(QLatin1Char(','))));
     const QByteArray script = fileBytes(root + QStringLiteral("kx_dynmenu.js"));

@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "MenuSamples.h"
 #include "canvas/WysiwygComponent.h"
@@ -74,14 +74,10 @@ private slots:
 private:
     WysiwygComponent *insertMenu();
     WysiwygComponent *loadMenu(const QSize &size, const MenuSetter &set);
-    static VrenkDataDynMenu *data(WysiwygComponent *item)
-    {
-        return dynamic_cast<VrenkDataDynMenu *>(item->getComponentData());
-    }
-    VrenkLanguageDataDynMenu *current(WysiwygComponent *item) { return data(item)->getLanguageData(site.language); }
+    VrenkLanguageDataDynMenu *current(WysiwygComponent *item) { return site.data(item)->getLanguageData(site.language); }
     QImage render(WysiwygComponent *item);
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataDynMenu> site;
 };
 
 void TestVrenkModuleDynMenu::initTestCase()
@@ -92,11 +88,9 @@ void TestVrenkModuleDynMenu::initTestCase()
 
 void TestVrenkModuleDynMenu::init()
 {
-    site.setUp(QString());
     // Edited in the site's second language: the first is the one a slip would fall back to.
     site.language = QStringLiteral("de");
-    WebProject::setCurrentProject(site.project.get());
-    site.openProject(QStringLiteral("Home.wpml"));
+    site.setUp();
     site.page(QStringLiteral("Home.wpml"))->multilanguage().setSupported(true);
     site.view->reloadPage();
     QCOMPARE(site.view->getCurrentLangCode(), QStringLiteral("de"));
@@ -109,12 +103,7 @@ void TestVrenkModuleDynMenu::cleanup()
 
 WysiwygComponent *TestVrenkModuleDynMenu::insertMenu()
 {
-    ComponentDataBase *inserted = site.view->addNewComponent(kType, QStringLiteral("Add menu"));
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == inserted)
-            return item;
-    }
-    return nullptr;
+    return site.itemOf(site.view->addNewComponent(kType, QStringLiteral("Add menu")));
 }
 
 WysiwygComponent *TestVrenkModuleDynMenu::loadMenu(const QSize &size, const MenuSetter &set)
@@ -124,7 +113,7 @@ WysiwygComponent *TestVrenkModuleDynMenu::loadMenu(const QSize &size, const Menu
     set(*stored);
     site.view->reloadPage();
     for (WysiwygComponent *candidate : site.components(true)) {
-        if (data(candidate))
+        if (site.data(candidate))
             return candidate;
     }
     return nullptr;
@@ -132,7 +121,7 @@ WysiwygComponent *TestVrenkModuleDynMenu::loadMenu(const QSize &size, const Menu
 
 QImage TestVrenkModuleDynMenu::render(WysiwygComponent *item)
 {
-    QImage target(data(item)->geometry.size, QImage::Format_ARGB32_Premultiplied);
+    QImage target(site.data(item)->geometry.size, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::white);
     QPainter painter(&target);
     item->getModule()->paint(&painter);
@@ -146,7 +135,7 @@ void TestVrenkModuleDynMenu::insertedMenu()
 {
     WysiwygComponent *item = insertMenu();
     QVERIFY(item);
-    VrenkDataDynMenu *menu = data(item);
+    VrenkDataDynMenu *menu = site.data(item);
     QCOMPARE(menu->geometry.size, QSize(200, 30));
     QCOMPARE(item->geometry.size, QSize(200, 30));
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), QSize(3, 3));
@@ -196,7 +185,7 @@ void TestVrenkModuleDynMenu::frenchSampleMenu()
     WysiwygComponent *item = insertMenu();
     QCoreApplication::removeTranslator(&french);
     QVERIFY(item);
-    QCOMPARE(labelsOf(data(item)->getLanguageData(QStringLiteral("de"))),
+    QCOMPARE(labelsOf(site.data(item)->getLanguageData(QStringLiteral("de"))),
              (QStringList{"Menu 1", "Sous-menu 1", "Sous-menu 2", "Sous-menu 3", "Menu 2", "Menu 3"}));
     QCoreApplication::installTranslator(&french);
     const QString title = item->getModule()->getInspectorTitle();
@@ -260,10 +249,10 @@ void TestVrenkModuleDynMenu::horizontalItems()
     });
     // Set on the live data: a stored invalid colour reads back as the default black.
     if (!separatorColour)
-        data(item)->menu_graphics.color_separator = VrenkColor();
+        site.data(item)->menu_graphics.color_separator = VrenkColor();
     QCOMPARE(current(item)->indexVisibleTopmenu(), lastVisible);
     const QImage image = render(item);
-    const MenuItemList &roots = data(item)->menu_data.childs();
+    const MenuItemList &roots = site.data(item)->menu_data.childs();
     int start = 0;
     for (int i = 0; i <= lastVisible; ++i) {
         const int w = roots.at(i).labelData().rootWidth();
@@ -302,7 +291,7 @@ void TestVrenkModuleDynMenu::verticalRows()
     });
     QCOMPARE(current(item)->indexVisibleTopmenu(), 2);
     const QImage image = render(item);
-    const int pitch = data(item)->menu_graphics.height_rootmenu + 6;
+    const int pitch = site.data(item)->menu_graphics.height_rootmenu + 6;
     for (int y = 1; y < 199; ++y) {
         const bool separator = y == pitch || y == 2 * pitch;
         QCOMPARE(QColor(image.pixel(110, y)), separator ? kSeparator : kBackground);
@@ -389,7 +378,7 @@ void TestVrenkModuleDynMenu::alignment()
         m.menu_data.addChild(menuItem(QStringLiteral("i")));
         m.menu_data.collectLabels(m.getLanguageData(QStringLiteral("de")));
     });
-    QCOMPARE(data(item)->menu_data.childs().at(0).labelData().rootWidth(), 50);
+    QCOMPARE(site.data(item)->menu_data.childs().at(0).labelData().rootWidth(), 50);
     const QImage image = render(item);
     int left = -1;
     int right = -1;
@@ -418,7 +407,7 @@ void TestVrenkModuleDynMenu::cutLabel()
         m.menu_data.addChild(menuItem(QStringLiteral("Gardening tools and seeds")));
         m.menu_data.collectLabels(m.getLanguageData(QStringLiteral("de")));
     });
-    const MenuItemLabelData &label = data(item)->menu_data.childs().at(0).labelData();
+    const MenuItemLabelData &label = site.data(item)->menu_data.childs().at(0).labelData();
     QVERIFY(label.maxVisible() > 0);
     const QString shown = label.visibleLabel();
     QVERIFY(shown.size() < 20);
@@ -430,7 +419,7 @@ void TestVrenkModuleDynMenu::cutLabel()
                 right = x;
         }
     }
-    const int advance = QFontMetrics(rootFont(data(item)->menu_graphics)).horizontalAdvance(shown);
+    const int advance = QFontMetrics(rootFont(site.data(item)->menu_graphics)).horizontalAdvance(shown);
     QVERIFY2(right >= 3 + advance - 4 && right <= 3 + advance + 1,
              qPrintable(QStringLiteral("%1 for %2").arg(right).arg(advance)));
 }

@@ -1,10 +1,6 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
+#include "support/ComponentFixture.h"
 
 #include "components/flash/VrenkDataFlash.h"
-#include "resources/ProjectFileRegistry.h"
 
 #include <QtTest>
 
@@ -19,18 +15,10 @@ private slots:
 
 void TestFlashPublication::saveReopenPublish()
 {
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    const QString files = site.project.projectContext().filesPath();
-    QVERIFY(QDir().mkpath(files));
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     const QByteArray movie("FWS\x08 not really a movie", 24);
-    QVERIFY(writeFileBytes(files + QStringLiteral("intro.swf"), movie));
-    // As the resources manager records a file it adds to the project.
-    ProjectFileEntry entry;
-    entry.setKey(QStringLiteral("intro.swf"));
-    entry.setIdModif(QStringLiteral("m1"));
-    site.project.fileRegistry()->insert(entry);
+    QVERIFY(site.addProjectFile(QStringLiteral("intro.swf"), movie, QStringLiteral("m1")));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *flash = new VrenkDataFlash;
@@ -43,22 +31,12 @@ void TestFlashPublication::saveReopenPublish()
     flash->flash_vars.append(FlashVariable(QStringLiteral("chapter"), QStringLiteral("2 & 3")));
     flash->use_fullscreen = true;
     home->components().append(flash);
-    QVERIFY(home->save());
-    const QString dump = flash->toString(QStringLiteral("dump"), true);
-
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 1);
-    auto *read = dynamic_cast<VrenkDataFlash *>(reopened.components().first());
-    QVERIFY(read);
-    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
-
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
 
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+
+    const QString root = site.publishedRoot();
     const QStringList published = filesUnder(root);
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));

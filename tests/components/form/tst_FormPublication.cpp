@@ -1,7 +1,5 @@
+#include "support/ComponentFixture.h"
 #include "FormPage.h"
-
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
 
 #include <QtTest>
 
@@ -16,28 +14,16 @@ private slots:
 
 void TestFormPublication::saveReopenPublish()
 {
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     fillContactForm(addForm(home, QStringLiteral("f1"), QPoint(20, 30)), QStringLiteral("owner@example.org"));
-    QVERIFY(home->save());
-    auto *form = dynamic_cast<VrenkDataForm *>(home->components().first());
-    const QString dump = form->toString(QStringLiteral("dump"), true);
-
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 1);
-    auto *read = dynamic_cast<VrenkDataForm *>(reopened.components().first());
-    QVERIFY(read);
-    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
-
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
 
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+
+    const QString root = site.publishedRoot();
     const QStringList published = filesUnder(root);
     const QString script = QStringLiteral("vrenk_form_post_Home_wpml_f1.php");
     QVERIFY2(published.contains(QStringLiteral("index.html")) && published.contains(script),

@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 // The forms the sheets derive from; generated for this test too.
 #include "ui_inspect_form_but_design.h"
 #include "ui_inspect_form_general.h"
@@ -35,7 +35,6 @@ namespace {
 const QString kDump = QStringLiteral("dump");
 const QString kEn = QStringLiteral("en");
 const QString kDe = QStringLiteral("de");
-constexpr int kOffset = 20;
 
 using FormSetter = std::function<void(VrenkDataForm &)>;
 using FormField = std::function<QVariant(VrenkDataForm &)>;
@@ -154,12 +153,8 @@ private:
         return qobject_cast<T *>(site.view->getInspector()->getSheet(QLatin1String(name)));
     }
     WysiwygComponent *insert(const QString &type = QStringLiteral("VrenkDataForm"));
-    WysiwygComponent *itemOf(ComponentDataBase *data) const;
-    static VrenkDataForm *data(WysiwygComponent *item) { return dynamic_cast<VrenkDataForm *>(item->getComponentData()); }
-    void change(WysiwygComponent *item, const FormSetter &set);
     void select(const QList<WysiwygComponent *> &items);
     int undoCount() const { return site.scene()->undoStack.count(); }
-    QImage render(WysiwygComponent *item);
     // Activates an item of a combo box as a click on it would.
     static void choose(QComboBox *combo, int index)
     {
@@ -176,26 +171,13 @@ private:
         return texts;
     }
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataForm> site;
 };
 
 void TestInspectorForm::init()
 {
-    site.folder = std::make_unique<QTemporaryDir>();
-    site.root = site.folder->path() + QLatin1Char('/');
-    QVERIFY(FileSystemUtil::copyDirectory(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site"), site.folder->path(),
-                                          QString()));
-    site.project = std::make_unique<WebProject>();
-    WebProject::setCurrentProject(site.project.get());
-    site.window = std::make_unique<QWidget>();
-    site.window->resize(900, 700);
-    site.view = new WysiwygTessalineView(site.window.get());
-    site.view->setupView(site.window.get());
-    site.view->setLanguageSelection(&site.language);
-    site.view->resize(900, 700);
-    WebProject::connectEditor(site.project.get(), site.window.get(), site.view);
     site.language = kEn;
-    site.openProject(QStringLiteral("Home.wpml"));
+    site.setUp();
     site.project->multilanguage().setMultilanguage(true);
     site.project->multilanguage().setLanguages({kEn, kDe});
     site.page(QStringLiteral("Home.wpml"))->multilanguage().setSupported(true);
@@ -208,30 +190,12 @@ void TestInspectorForm::cleanup()
     site.tearDown();
 }
 
-WysiwygComponent *TestInspectorForm::itemOf(ComponentDataBase *componentData) const
-{
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == componentData)
-            return item;
-    }
-    return nullptr;
-}
-
 WysiwygComponent *TestInspectorForm::insert(const QString &type)
 {
     ComponentDataBase *inserted = site.view->addNewComponent(type, QStringLiteral("Add ") + type);
-    WysiwygComponent *item = itemOf(inserted);
+    WysiwygComponent *item = site.itemOf(inserted);
     site.scene()->clearSelection();
     return item;
-}
-
-// Stores a changed form as a saved page would hold it (one undo step of its own).
-void TestInspectorForm::change(WysiwygComponent *item, const FormSetter &set)
-{
-    VrenkDataForm edited;
-    edited.fromString(data(item)->toString(kDump, true), kDump);
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(kDump, true)});
 }
 
 void TestInspectorForm::select(const QList<WysiwygComponent *> &items)
@@ -239,17 +203,6 @@ void TestInspectorForm::select(const QList<WysiwygComponent *> &items)
     site.scene()->clearSelection();
     for (WysiwygComponent *item : items)
         item->setSelected(true);
-}
-
-QImage TestInspectorForm::render(WysiwygComponent *item)
-{
-    QImage target(data(item)->geometry.size + QSize(2 * kOffset, 2 * kOffset), QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::transparent);
-    QPainter painter(&target);
-    painter.translate(kOffset, kOffset);
-    item->getModule()->paint(&painter);
-    painter.end();
-    return target;
 }
 
 void TestInspectorForm::sheetsOfTheView()
@@ -370,7 +323,7 @@ void TestInspectorForm::countGrowsAndKeepsFields()
 {
     WysiwygComponent *item = insert();
     // Five fields, the fifth a list.
-    change(item, [](VrenkDataForm &d) {
+    site.change(item, [](VrenkDataForm &d) {
         d.form_items.resize(5);
         d.nb_form_fields = 5;
     });
@@ -385,9 +338,9 @@ void TestInspectorForm::countGrowsAndKeepsFields()
     QCOMPARE(count->currentText(), QStringLiteral("5"));
 
     choose(count, 6);
-    QCOMPARE(data(item)->nb_form_fields, 7);
-    QCOMPARE(data(item)->form_items.size(), 7);
-    QCOMPARE(data(item)->form_items[6], ItemFormularyData());
+    QCOMPARE(site.data(item)->nb_form_fields, 7);
+    QCOMPARE(site.data(item)->form_items.size(), 7);
+    QCOMPARE(site.data(item)->form_items[6], ItemFormularyData());
     QStringList listed;
     for (int i = 1; i <= 7; ++i)
         listed << QStringLiteral("Field n° %1").arg(i);
@@ -403,13 +356,13 @@ void TestInspectorForm::countGrowsAndKeepsFields()
     QTest::keyClicks(g->edit_current_label_default_val, QStringLiteral("Hi"));
 
     choose(count, 2);
-    QCOMPARE(data(item)->nb_form_fields, 3);
-    QCOMPARE(data(item)->form_items.size(), 7);
+    QCOMPARE(site.data(item)->nb_form_fields, 3);
+    QCOMPARE(site.data(item)->form_items.size(), 7);
     QCOMPARE(g->cb_index_current_field->count(), 3);
     QCOMPARE(g->cb_index_current_field->currentIndex(), 0);
 
     choose(count, 6);
-    QCOMPARE(data(item)->form_items.size(), 7);
+    QCOMPARE(site.data(item)->form_items.size(), 7);
     chooseField(5);
     QCOMPARE(g->cb_current_field_type->currentData(), QVariant(int(FieldList)));
     QCOMPARE(g->edit_current_label->text(), QStringLiteral("Pick"));
@@ -417,13 +370,13 @@ void TestInspectorForm::countGrowsAndKeepsFields()
     chooseField(6);
     QCOMPARE(g->cb_current_field_type->currentData(), QVariant(int(FieldTextArea)));
     QCOMPARE(g->edit_current_label_default_val->text(), QStringLiteral("Hi"));
-    QCOMPARE(data(item)->getLanguageData(kEn)->getVals().value(5), QStringLiteral("x,y"));
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getVals().value(5), QStringLiteral("x,y"));
 }
 
 void TestInspectorForm::heightItems()
 {
     WysiwygComponent *item = insert();
-    change(item, [](VrenkDataForm &d) {
+    site.change(item, [](VrenkDataForm &d) {
         d.form_items[0].height = 25;
         d.form_items[1].height = 27;
     });
@@ -437,7 +390,7 @@ void TestInspectorForm::heightItems()
     QCOMPARE(heights->currentIndex(), 3);
 
     choose(heights, 5);
-    QCOMPARE(data(item)->form_items[0].height, 35);
+    QCOMPARE(site.data(item)->form_items[0].height, 35);
 
     // A height the combo does not offer shows nothing and survives a commit of the field.
     chooseField(1);
@@ -447,8 +400,8 @@ void TestInspectorForm::heightItems()
     box.initFrom(g->cb_is_mandatory);
     const QRect indicator = g->cb_is_mandatory->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, g->cb_is_mandatory);
     QTest::mouseClick(g->cb_is_mandatory, Qt::LeftButton, {}, indicator.center());
-    QCOMPARE(data(item)->form_items[1].is_mandatory, true);
-    QCOMPARE(data(item)->form_items[1].height, 27);
+    QCOMPARE(site.data(item)->form_items[1].is_mandatory, true);
+    QCOMPARE(site.data(item)->form_items[1].height, 27);
 }
 
 void TestInspectorForm::bindingStartsOnFirstFieldQuietly()
@@ -461,15 +414,15 @@ void TestInspectorForm::bindingStartsOnFirstFieldQuietly()
 
     QSignalSpy changes(general()->propertiesManager, &WysiwygPropertiesManager::propertiesChanged);
     const int steps = undoCount();
-    const QString dump = data(item)->toString(kDump, true);
+    const QString dump = site.data(item)->toString(kDump, true);
     for (WysiwygComponent *target : {other, item}) {
         select({target});
         QCOMPARE(general()->cb_index_current_field->currentIndex(), 0);
-        QCOMPARE(general()->edit_current_label->text(), data(target)->getLanguageData(kEn)->getLabels().value(0));
+        QCOMPARE(general()->edit_current_label->text(), site.data(target)->getLanguageData(kEn)->getLabels().value(0));
     }
     QCOMPARE(changes.count(), 0);
     QCOMPARE(undoCount(), steps);
-    QCOMPARE(data(item)->toString(kDump, true), dump);
+    QCOMPARE(site.data(item)->toString(kDump, true), dump);
 
     // A switch commits the field shown, edited or not.
     chooseField(2);
@@ -499,7 +452,7 @@ void TestInspectorForm::widgetsPerKind()
     QFETCH(int, kind);
     QFETCH(QStringList, shown);
     WysiwygComponent *item = insert();
-    change(item, [kind](VrenkDataForm &d) { d.form_items[0].type = kind; });
+    site.change(item, [kind](VrenkDataForm &d) { d.form_items[0].type = kind; });
     select({item});
     const QStringList perKind = {"edit_current_label",           "edit_current_textarea",     "label_list_values",
                                  "edit_list_values",             "label_current_default_value", "edit_current_label_default_val",
@@ -517,11 +470,11 @@ void TestInspectorForm::widgetsPerKind()
 void TestInspectorForm::listValues()
 {
     WysiwygComponent *item = insert();
-    change(item, [](VrenkDataForm &d) { d.form_items[0].type = FieldList; });
+    site.change(item, [](VrenkDataForm &d) { d.form_items[0].type = FieldList; });
     select({item});
     InspectorForm_general *g = general();
     QTest::keyClicks(g->edit_list_values, QStringLiteral("a;b,,c"));
-    QCOMPARE(data(item)->getLanguageData(kEn)->getVals().value(0), QStringLiteral("a,b,,c"));
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getVals().value(0), QStringLiteral("a,b,,c"));
     QCOMPARE(comboTexts(g->cb_default_selected_value), QStringList({"", "a", "b", "c"}));
     // No default: the empty item.
     QCOMPARE(g->cb_default_selected_value->currentIndex(), 0);
@@ -529,20 +482,20 @@ void TestInspectorForm::listValues()
     g->edit_list_values->clear();
     QTest::keyClicks(g->edit_list_values, QStringLiteral(" x, y"));
     QCOMPARE(comboTexts(g->cb_default_selected_value), QStringList({"", " x", " y"}));
-    QCOMPARE(data(item)->getLanguageData(kEn)->getVals().value(0), QStringLiteral(" x, y"));
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getVals().value(0), QStringLiteral(" x, y"));
 }
 
 void TestInspectorForm::listDefaults()
 {
     WysiwygComponent *item = insert();
-    change(item, [](VrenkDataForm &d) { d.form_items[0].type = FieldList; });
+    site.change(item, [](VrenkDataForm &d) { d.form_items[0].type = FieldList; });
     select({item});
     InspectorForm_general *g = general();
     QTest::keyClicks(g->edit_list_values, QStringLiteral("a,b"));
     QSignalSpy changes(g->propertiesManager, &WysiwygPropertiesManager::propertiesChanged);
     choose(g->cb_default_selected_value, 2);
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(data(item)->getLanguageData(kEn)->getDefaultVals().value(0), QStringLiteral("b"));
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getDefaultVals().value(0), QStringLiteral("b"));
 
     // Removing the chosen value: nothing is selected any more.
     QTest::keyClick(g->edit_list_values, Qt::Key_Backspace);
@@ -558,18 +511,18 @@ void TestInspectorForm::listDefaults()
 void TestInspectorForm::maxCharsClamped()
 {
     WysiwygComponent *item = insert();
-    change(item, [](VrenkDataForm &d) { d.form_items[0].max_char = 6000; });
+    site.change(item, [](VrenkDataForm &d) { d.form_items[0].max_char = 6000; });
     select({item});
     QCOMPARE(general()->edit_maxchars->value(), 5000);
-    QCOMPARE(data(item)->form_items[0].max_char, 6000);
+    QCOMPARE(site.data(item)->form_items[0].max_char, 6000);
     QTest::keyClicks(general()->edit_current_label, QStringLiteral("!"));
-    QCOMPARE(data(item)->form_items[0].max_char, 5000);
+    QCOMPARE(site.data(item)->form_items[0].max_char, 5000);
 }
 
 void TestInspectorForm::kindChangeEmptiesValuesOfThisLanguage()
 {
     WysiwygComponent *item = insert();
-    change(item, [](VrenkDataForm &d) {
+    site.change(item, [](VrenkDataForm &d) {
         d.form_items[0].type = FieldList;
         d.getLanguageData(kEn)->setVals({QStringLiteral("a,b")});
         d.getLanguageData(kEn)->setLabels({QStringLiteral("Choice")});
@@ -579,10 +532,10 @@ void TestInspectorForm::kindChangeEmptiesValuesOfThisLanguage()
     QSignalSpy changes(general()->propertiesManager, &WysiwygPropertiesManager::propertiesChanged);
     chooseKind(FieldEditText);
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(data(item)->form_items[0].type, int(FieldEditText));
-    QCOMPARE(data(item)->getLanguageData(kEn)->getVals().value(0), QString());
-    QCOMPARE(data(item)->getLanguageData(kEn)->getLabels().value(0), QStringLiteral("Choice"));
-    QCOMPARE(data(item)->getLanguageData(kDe)->getVals().value(0), QStringLiteral("x,y"));
+    QCOMPARE(site.data(item)->form_items[0].type, int(FieldEditText));
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getVals().value(0), QString());
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getLabels().value(0), QStringLiteral("Choice"));
+    QCOMPARE(site.data(item)->getLanguageData(kDe)->getVals().value(0), QStringLiteral("x,y"));
     QVERIFY(!general()->edit_maxchars->isHidden());
     QVERIFY(general()->edit_list_values->isHidden());
 }
@@ -590,7 +543,7 @@ void TestInspectorForm::kindChangeEmptiesValuesOfThisLanguage()
 void TestInspectorForm::textAreaAndLabelTexts()
 {
     WysiwygComponent *item = insert();
-    change(item, [](VrenkDataForm &d) {
+    site.change(item, [](VrenkDataForm &d) {
         d.form_items[0].type = FieldTextArea;
         d.form_items[1].type = FieldLabel;
         d.getLanguageData(kEn)->setLabels({QStringLiteral("Old label"), QString()});
@@ -598,31 +551,31 @@ void TestInspectorForm::textAreaAndLabelTexts()
     select({item});
     InspectorForm_general *g = general();
     QTest::keyClicks(g->edit_current_label_default_val, QStringLiteral("Hello"));
-    QCOMPARE(data(item)->getLanguageData(kEn)->getLabels().value(0), QString());
-    QCOMPARE(data(item)->getLanguageData(kEn)->getDefaultVals().value(0), QStringLiteral("Hello"));
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getLabels().value(0), QString());
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getDefaultVals().value(0), QStringLiteral("Hello"));
 
     chooseField(1);
     g->edit_current_textarea->setFocus();
     QTest::keyClicks(g->edit_current_textarea, QStringLiteral("one"));
     QTest::keyClick(g->edit_current_textarea, Qt::Key_Return);
     QTest::keyClicks(g->edit_current_textarea, QStringLiteral("two"));
-    QCOMPARE(data(item)->getLanguageData(kEn)->getLabels().value(1), QStringLiteral("onetwo"));
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getLabels().value(1), QStringLiteral("onetwo"));
 }
 
 void TestInspectorForm::commitsAreUndoableAndRedraw()
 {
     WysiwygComponent *item = insert();
     select({item});
-    const QImage before = render(item);
-    const QString label = data(item)->getLanguageData(kEn)->getLabels().value(0);
+    const QImage before = site.render(item);
+    const QString label = site.data(item)->getLanguageData(kEn)->getLabels().value(0);
     const int steps = undoCount();
     QTest::keyClicks(general()->edit_current_label, QStringLiteral("W"));
     QCOMPARE(undoCount(), steps + 1);
-    QCOMPARE(data(item)->getLanguageData(kEn)->getLabels().value(0), label + QLatin1Char('W'));
-    QVERIFY(render(item) != before);
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getLabels().value(0), label + QLatin1Char('W'));
+    QVERIFY(site.render(item) != before);
     site.scene()->undoStack.undo();
-    QCOMPARE(data(item)->getLanguageData(kEn)->getLabels().value(0), label);
-    QCOMPARE(render(item), before);
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getLabels().value(0), label);
+    QCOMPARE(site.render(item), before);
 }
 
 void TestInspectorForm::storedFormsOutsideTheRules_data()
@@ -639,7 +592,7 @@ void TestInspectorForm::storedFormsOutsideTheRules()
     QFETCH(int, count);
     QFETCH(int, items);
     WysiwygComponent *item = insert();
-    change(item, [&](VrenkDataForm &d) {
+    site.change(item, [&](VrenkDataForm &d) {
         d.form_items.resize(items);
         d.nb_form_fields = count;
         QStringList labels;
@@ -649,8 +602,8 @@ void TestInspectorForm::storedFormsOutsideTheRules()
         d.getLanguageData(kEn)->setVals({});
         d.getLanguageData(kEn)->setDefaultVals({});
     });
-    const QVector<ItemFormularyData> stored = data(item)->form_items;
-    VrenkLanguageDataForm *storedTexts = data(item)->getLanguageData(kEn);
+    const QVector<ItemFormularyData> stored = site.data(item)->form_items;
+    VrenkLanguageDataForm *storedTexts = site.data(item)->getLanguageData(kEn);
     const QList<QStringList> textsBefore = {storedTexts->getLabels(), storedTexts->getVals(),
                                             storedTexts->getDefaultVals()};
     select({item});
@@ -672,7 +625,7 @@ void TestInspectorForm::storedFormsOutsideTheRules()
     g->edit_maxchars->setValue(40);
     g->cb_is_mandatory->setChecked(true);
 
-    VrenkDataForm *d = data(item);
+    VrenkDataForm *d = site.data(item);
     QCOMPARE(d->form_items.size(), items);
     QCOMPARE(d->nb_form_fields, count);
     VrenkLanguageDataForm *texts = d->getLanguageData(kEn);
@@ -703,19 +656,19 @@ void TestInspectorForm::mailSettings()
     WysiwygComponent *item = insert();
     select({item});
     InspectorForm_general *g = general();
-    QCOMPARE(g->edit_email_title->text(), data(item)->form_email_title);
-    const QString before = data(item)->php_file_form_post.modificationId();
+    QCOMPARE(g->edit_email_title->text(), site.data(item)->form_email_title);
+    const QString before = site.data(item)->php_file_form_post.modificationId();
     const int steps = undoCount();
     QTest::keyClicks(g->edit_email, QStringLiteral("m"));
     QCOMPARE(undoCount(), steps + 1);
-    QCOMPARE(data(item)->form_email, QStringLiteral("m"));
-    QVERIFY(data(item)->php_file_form_post.modificationId() != before);
+    QCOMPARE(site.data(item)->form_email, QStringLiteral("m"));
+    QVERIFY(site.data(item)->php_file_form_post.modificationId() != before);
 
-    const QString title = data(item)->form_email_title;
+    const QString title = site.data(item)->form_email_title;
     QTest::keyClicks(g->edit_email_title, QStringLiteral("!"));
-    QCOMPARE(data(item)->form_email_title, title + QLatin1Char('!'));
+    QCOMPARE(site.data(item)->form_email_title, title + QLatin1Char('!'));
     site.scene()->undoStack.undo();
-    QCOMPARE(data(item)->form_email_title, title);
+    QCOMPARE(site.data(item)->form_email_title, title);
 }
 
 void TestInspectorForm::textDesignBindings_data()
@@ -744,25 +697,25 @@ void TestInspectorForm::textDesignBindings()
     select({item});
     QWidget *bound = textDesign()->findChild<QWidget *>(widget);
     QVERIFY(bound);
-    const TextStyle input0 = data(item)->field_edit_text_style;
-    const QVariant old = field(*data(item));
+    const TextStyle input0 = site.data(item)->field_edit_text_style;
+    const QVariant old = field(*site.data(item));
     const int steps = undoCount();
     const QVariant expected = edit(bound);
     QCOMPARE(undoCount(), steps + 1);
-    QVariant now = field(*data(item));
+    QVariant now = field(*site.data(item));
     if (widget == QLatin1String("comboFont_1"))
         QCOMPARE(now.toString(), textDesign()->comboFont_1->currentText());
     else
         QCOMPARE(now, expected);
     QVERIFY(now != old);
     // The input text keeps its family and flags whatever is edited here.
-    const TextStyle &input = data(item)->field_edit_text_style;
+    const TextStyle &input = site.data(item)->field_edit_text_style;
     QCOMPARE(input.family(), input0.family());
     QCOMPARE(input.isBold(), input0.isBold());
     QCOMPARE(input.isItalic(), input0.isItalic());
     QCOMPARE(input.isUnderline(), input0.isUnderline());
     site.scene()->undoStack.undo();
-    QCOMPARE(field(*data(item)), old);
+    QCOMPARE(field(*site.data(item)), old);
 }
 
 void TestInspectorForm::textDesignSeveralForms()
@@ -772,21 +725,21 @@ void TestInspectorForm::textDesignSeveralForms()
     select({first, second});
     InspectorForm_text_design *t = textDesign();
     QVERIFY(t->shown);
-    QCOMPARE(t->comboSize_1->currentData(), QVariant(int(data(first)->field_text_style.size())));
-    QCOMPARE(t->cb_text_vectorization->checkState(), data(first)->text_vector ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(t->comboSize_1->currentData(), QVariant(int(site.data(first)->field_text_style.size())));
+    QCOMPARE(t->cb_text_vectorization->checkState(), site.data(first)->text_vector ? Qt::Checked : Qt::Unchecked);
 
     // One edit, both forms, one undo step.
     const int steps = undoCount();
     choose(t->comboSize_1, t->comboSize_1->findData(20));
     QCOMPARE(undoCount(), steps + 1);
-    QCOMPARE(int(data(first)->field_text_style.size()), 20);
-    QCOMPARE(int(data(second)->field_text_style.size()), 20);
+    QCOMPARE(int(site.data(first)->field_text_style.size()), 20);
+    QCOMPARE(int(site.data(second)->field_text_style.size()), 20);
     site.scene()->undoStack.undo();
-    QVERIFY(int(data(first)->field_text_style.size()) != 20);
-    QVERIFY(int(data(second)->field_text_style.size()) != 20);
+    QVERIFY(int(site.data(first)->field_text_style.size()) != 20);
+    QVERIFY(int(site.data(second)->field_text_style.size()) != 20);
 
     // Different values: mixed states.
-    change(second, [](VrenkDataForm &d) {
+    site.change(second, [](VrenkDataForm &d) {
         d.field_text_style.setSize(20);
         d.field_text_style.setBold(!d.field_text_style.isBold());
         d.text_vector = !d.text_vector;
@@ -798,24 +751,24 @@ void TestInspectorForm::textDesignSeveralForms()
     QVERIFY(t->bt_field_bg_color->isTransparent);
     QVERIFY(!t->bt_field_bg_color->isDynamic());
     QCOMPARE(t->cb_text_vectorization->checkState(), Qt::PartiallyChecked);
-    const bool firstVector = data(first)->text_vector;
+    const bool firstVector = site.data(first)->text_vector;
     const int mixed = undoCount();
     t->cb_text_vectorization->setCheckState(Qt::PartiallyChecked);
     emit t->cb_text_vectorization->stateChanged(int(Qt::PartiallyChecked));
     QCOMPARE(undoCount(), mixed);
-    QCOMPARE(data(first)->text_vector, firstVector);
-    QCOMPARE(data(second)->text_vector, !firstVector);
+    QCOMPARE(site.data(first)->text_vector, firstVector);
+    QCOMPARE(site.data(second)->text_vector, !firstVector);
     t->cb_text_vectorization->setCheckState(Qt::Checked);
-    QVERIFY(data(first)->text_vector);
-    QVERIFY(data(second)->text_vector);
+    QVERIFY(site.data(first)->text_vector);
+    QVERIFY(site.data(second)->text_vector);
 }
 
 void TestInspectorForm::textDesignUnofferedValues()
 {
     WysiwygComponent *offered = insert();
     WysiwygComponent *stored = insert();
-    change(offered, [](VrenkDataForm &d) { d.field_text_style.setSize(14); });
-    change(stored, [](VrenkDataForm &d) {
+    site.change(offered, [](VrenkDataForm &d) { d.field_text_style.setSize(14); });
+    site.change(stored, [](VrenkDataForm &d) {
         d.field_text_style.setSize(30);
         d.field_text_style.setFamily(QStringLiteral("Arial"));
     });
@@ -869,18 +822,18 @@ void TestInspectorForm::buttonDesignBindings()
     select({item});
     QWidget *bound = buttonDesign()->findChild<QWidget *>(widget);
     QVERIFY(bound);
-    const QVariant old = field(*data(item));
+    const QVariant old = field(*site.data(item));
     const int steps = undoCount();
     const QVariant expected = edit(bound);
     QCOMPARE(undoCount(), steps + 1);
-    const QVariant now = field(*data(item));
+    const QVariant now = field(*site.data(item));
     if (widget == QLatin1String("comboFont_1"))
         QCOMPARE(now.toString(), buttonDesign()->comboFont_1->currentText());
     else
         QCOMPARE(now, expected);
     QVERIFY(now != old);
     site.scene()->undoStack.undo();
-    QCOMPARE(field(*data(item)), old);
+    QCOMPARE(field(*site.data(item)), old);
 }
 
 void TestInspectorForm::shapeCodes()
@@ -892,7 +845,7 @@ void TestInspectorForm::shapeCodes()
     const QList<int> codes = {3, 2, 1, 4};
     for (int i = 0; i < 4; ++i) {
         choose(shapes, i);
-        QCOMPARE(data(item)->form_button_props.but_shape_type, codes.at(i));
+        QCOMPARE(site.data(item)->form_button_props.but_shape_type, codes.at(i));
     }
     QCOMPARE(shapes->itemText(0), QCoreApplication::translate("InspectorButton_general", "label_type_shape_round"));
 }
@@ -918,21 +871,21 @@ void TestInspectorForm::resetButtonHidden()
 {
     WysiwygComponent *first = insert();
     WysiwygComponent *second = insert();
-    change(second, [](VrenkDataForm &d) { d.form_button_props.has_shadow = false; });
-    QCOMPARE(data(first)->geometry.size, QSize(390, 300));
-    const QColor face = data(first)->form_button_props.state_normal.bg.color.color();
-    const QImage before = render(first);
+    site.change(second, [](VrenkDataForm &d) { d.form_button_props.has_shadow = false; });
+    QCOMPARE(site.data(first)->geometry.size, QSize(390, 300));
+    const QColor face = site.data(first)->form_button_props.state_normal.bg.color.color();
+    const QImage before = site.render(first);
     QCOMPARE(buttonsInARow(before, face), 2);
     select({first, second});
     InspectorForm_but_design *b = buttonDesign();
     QCOMPARE(b->cb_shadow->checkState(), Qt::PartiallyChecked);
     QCOMPARE(b->cb_display_reset_button->checkState(), Qt::Checked);
     QTest::mouseClick(b->cb_display_reset_button, Qt::LeftButton);
-    QVERIFY(!data(first)->has_reset_field);
-    QVERIFY(!data(second)->has_reset_field);
+    QVERIFY(!site.data(first)->has_reset_field);
+    QVERIFY(!site.data(second)->has_reset_field);
 
     // The send button alone.
-    QCOMPARE(buttonsInARow(render(first), face), 1);
+    QCOMPARE(buttonsInARow(site.render(first), face), 1);
 }
 
 void TestInspectorForm::otherKindBindsNothing()
@@ -984,7 +937,7 @@ void TestInspectorForm::generalSheetNotForTwo()
 void TestInspectorForm::grabSheets()
 {
     WysiwygComponent *item = insert();
-    change(item, [](VrenkDataForm &d) { d.form_items[0].type = FieldList; });
+    site.change(item, [](VrenkDataForm &d) { d.form_items[0].type = FieldList; });
     select({item});
     QTest::keyClicks(general()->edit_list_values, QStringLiteral("Red,Green"));
     const QList<QPair<WysiwygInspectorSheet *, QString>> sheets = {

@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -19,18 +19,12 @@ Q_DECLARE_METATYPE(FormSetter)
 
 namespace {
 
-const QString kType = QStringLiteral("VrenkDataForm");
 // Where the module's picture is drawn in the test image.
 const int kOffset = 20;
 
 bool isWhite(const QColor &c)
 {
     return c.red() == 255 && c.green() == 255 && c.blue() == 255 && c.alpha() == 255;
-}
-
-QString describe(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
 int lightness(const QColor &c)
@@ -64,32 +58,16 @@ private slots:
 
 private:
     WysiwygComponent *insertForm();
-    WysiwygComponent *itemOf(ComponentDataBase *data) const;
-    static VrenkDataForm *data(WysiwygComponent *item) { return dynamic_cast<VrenkDataForm *>(item->getComponentData()); }
-    void change(WysiwygComponent *item, const FormSetter &set);
     QImage render(WysiwygComponent *item);
     QColor at(const QImage &picture, int x, int y) const { return picture.pixelColor(kOffset + x, kOffset + y); }
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataForm> site;
 };
 
 void TestVrenkModuleForm::init()
 {
-    site.folder = std::make_unique<QTemporaryDir>();
-    site.root = site.folder->path() + QLatin1Char('/');
-    QVERIFY(FileSystemUtil::copyDirectory(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site"), site.folder->path(),
-                                          QString()));
-    site.project = std::make_unique<WebProject>();
-    WebProject::setCurrentProject(site.project.get());
-    site.window = std::make_unique<QWidget>();
-    site.window->resize(900, 700);
-    site.view = new WysiwygTessalineView(site.window.get());
-    site.view->setupView(site.window.get());
-    site.view->setLanguageSelection(&site.language);
-    site.view->resize(900, 700);
-    WebProject::connectEditor(site.project.get(), site.window.get(), site.view);
     site.language = QStringLiteral("en");
-    site.openProject(QStringLiteral("Home.wpml"));
+    site.setUp();
     // The page is edited per language, so that the form's texts are those of a language.
     site.page(QStringLiteral("Home.wpml"))->multilanguage().setSupported(true);
     site.view->reloadPage();
@@ -100,34 +78,14 @@ void TestVrenkModuleForm::cleanup()
     site.tearDown();
 }
 
-WysiwygComponent *TestVrenkModuleForm::itemOf(ComponentDataBase *componentData) const
-{
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == componentData)
-            return item;
-    }
-    return nullptr;
-}
-
 WysiwygComponent *TestVrenkModuleForm::insertForm()
 {
-    ComponentDataBase *inserted = site.view->addNewComponent(kType, QStringLiteral("Add form"));
-    WysiwygComponent *item = itemOf(inserted);
-    site.scene()->clearSelection();
-    return item;
-}
-
-void TestVrenkModuleForm::change(WysiwygComponent *item, const FormSetter &set)
-{
-    VrenkDataForm edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
+    return site.insert(QStringLiteral("Add form"));
 }
 
 QImage TestVrenkModuleForm::render(WysiwygComponent *item)
 {
-    QImage target(data(item)->geometry.size + QSize(2 * kOffset, 2 * kOffset), QImage::Format_ARGB32_Premultiplied);
+    QImage target(site.data(item)->geometry.size + QSize(2 * kOffset, 2 * kOffset), QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::transparent);
     QPainter painter(&target);
     painter.translate(kOffset, kOffset);
@@ -142,7 +100,7 @@ void TestVrenkModuleForm::insertedForm()
 {
     WysiwygComponent *item = insertForm();
     QVERIFY(item);
-    VrenkDataForm *form = data(item);
+    VrenkDataForm *form = site.data(item);
     QCOMPARE(form->geometry.size, QSize(390, 300));
     QCOMPARE(QColor(form->field_bg_color.color()), QColor(255, 255, 255, 125));
     QCOMPARE(QColor(form->field_border_color.color()), QColor(0, 0, 0, 125));
@@ -204,7 +162,7 @@ void TestVrenkModuleForm::insertedForm()
 void TestVrenkModuleForm::sampleRowsAndButtons()
 {
     WysiwygComponent *item = insertForm();
-    VrenkDataForm *form = data(item);
+    VrenkDataForm *form = site.data(item);
     const QImage picture = render(item);
     const int tops[6] = {6, 35, 64, 93, 122, 151};
     for (int i = 0; i < 6; ++i) {
@@ -251,7 +209,7 @@ void TestVrenkModuleForm::sampleRowsAndButtons()
 void TestVrenkModuleForm::oddWidthGoesToTheInput()
 {
     WysiwygComponent *item = insertForm();
-    change(item, [](VrenkDataForm &d) { d.setSize(QSize(391, 300)); });
+    site.change(item, [](VrenkDataForm &d) { d.setSize(QSize(391, 300)); });
     const QImage picture = render(item);
     // Label area 6..194 (189 pixels), input area 195..384 (190 pixels), its box 2 pixels in.
     const int y = 6;
@@ -279,7 +237,7 @@ void TestVrenkModuleForm::minimumSize()
     QFETCH(FormSetter, set);
     QFETCH(QSize, minimum);
     WysiwygComponent *item = insertForm();
-    change(item, set);
+    site.change(item, set);
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), minimum);
     site.scene()->undoStack.undo();
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), QSize(230, 294));
@@ -289,7 +247,7 @@ void TestVrenkModuleForm::rowBelowTheBottomEndsTheDrawing()
 {
     WysiwygComponent *item = insertForm();
     // The second row would end far below the bottom; the buttons alone would fit under the first.
-    change(item, [](VrenkDataForm &d) { d.form_items[1].height = 400; });
+    site.change(item, [](VrenkDataForm &d) { d.form_items[1].height = 400; });
     const QImage picture = render(item);
     QVERIFY(isWhite(at(picture, 300, 6 + 3)));
     // Below the first row only the vertical background gradient is left.
@@ -302,7 +260,7 @@ void TestVrenkModuleForm::rowBelowTheBottomEndsTheDrawing()
 void TestVrenkModuleForm::noButtonShadowsWhileResizing()
 {
     WysiwygComponent *item = insertForm();
-    QVERIFY(data(item)->form_button_props.has_shadow);
+    QVERIFY(site.data(item)->form_button_props.has_shadow);
     const QImage still = render(item);
     item->resizing = true;
     const QImage resizing = render(item);
@@ -353,19 +311,19 @@ void TestVrenkModuleForm::scriptRefresh()
     site.project->multilanguage().setMultilanguage(true);
     site.project->multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("de")});
     WysiwygComponent *item = insertForm();
-    const QString before = data(item)->php_file_form_post.modificationId();
-    change(item, set);
-    QCOMPARE(data(item)->php_file_form_post.modificationId() != before, refreshed);
+    const QString before = site.data(item)->php_file_form_post.modificationId();
+    site.change(item, set);
+    QCOMPARE(site.data(item)->php_file_form_post.modificationId() != before, refreshed);
 }
 
 void TestVrenkModuleForm::savedAndReopened()
 {
     WysiwygComponent *item = insertForm();
-    change(item, [](VrenkDataForm &d) {
+    site.change(item, [](VrenkDataForm &d) {
         d.form_email = QStringLiteral("me@example.org");
         d.getLanguageData(QStringLiteral("en"))->setDefaultVals({QStringLiteral("Ann")});
     });
-    const QString dump = data(item)->toString(QStringLiteral("dump"), true);
+    const QString dump = site.data(item)->toString(QStringLiteral("dump"), true);
     QString name = QStringLiteral("Home.wpml");
     QVERIFY(site.project->savePage(name));
 
@@ -382,13 +340,13 @@ void TestVrenkModuleForm::savedAndReopened()
     site.view->reloadPage();
     WysiwygComponent *reopened = nullptr;
     for (WysiwygComponent *candidate : site.components(true)) {
-        if (data(candidate))
+        if (site.data(candidate))
             reopened = candidate;
     }
     QVERIFY(reopened);
     // The only component of the page is stacked anew from the bottom.
     static const QRegularExpression depth(QStringLiteral("<z val=\"\\d+\"/>"));
-    QCOMPARE(data(reopened)->toString(QStringLiteral("dump"), true).replace(depth, QString()),
+    QCOMPARE(site.data(reopened)->toString(QStringLiteral("dump"), true).replace(depth, QString()),
              QString(dump).replace(depth, QString()));
     QCOMPARE(QSize(reopened->minimumWidth, reopened->minimumHeight), QSize(230, 294));
 }

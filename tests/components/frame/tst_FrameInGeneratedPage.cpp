@@ -1,25 +1,17 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/HeadlessBrowser.h"
+#include "support/ComponentFixture.h"
 
 #include "components/anchor/VrenkDataAnchor.h"
 #include "components/colorzone/VrenkDataColorZone.h"
 #include "components/frame/VrenkDataFrame.h"
-#include "model/WebLibraries.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtTest>
 
 namespace {
 
-const QString kGolden = QStringLiteral(QV_TEST_DATA "/page/");
+const QString kGolden = testData(QStringLiteral("page/"));
 
 // A frame "news" showing the contact page, a zone whose link opens the other page in that
 // frame, and an anchor "abc" far down the page.
-WebPageData *framePage(GenerationFixture &site)
+WebPageData *framePage(ComponentSite &site)
 {
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     WebPageData *contact = site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
@@ -69,47 +61,22 @@ class TestFrameInGeneratedPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void goldenPage();
     void flashWindowMode_data();
     void flashWindowMode();
     void inBrowser();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestFrameInGeneratedPage::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-    QDir().mkpath(kGolden);
-}
-
-void TestFrameInGeneratedPage::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestFrameInGeneratedPage::goldenPage()
 {
     // A folder without an installation's version file keeps the generator line fixed.
-    QVERIFY(QDir::setCurrent(kGolden));
-    GenerationFixture site(1);
+    const WorkingFolder folder(kGolden);
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = framePage(site);
     QVERIFY(!site.generate(home));
-    const QByteArray bytes = withFixedTime(fileBytes(site.outPath() + QStringLiteral("index.html")));
-    const QString golden = kGolden + QStringLiteral("index.html");
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        QVERIFY(writeFileBytes(golden, bytes));
-    const QList<QByteArray> written = bytes.split('\n');
-    const QList<QByteArray> expected = fileBytes(golden).split('\n');
-    for (qsizetype i = 0; i < qMax(written.size(), expected.size()); ++i)
-        QVERIFY2(written.value(i, "<none>") == expected.value(i, "<none>"),
-                 qPrintable(QStringLiteral("line %1:\n  written: %2\n expected: %3")
-                                .arg(i + 1)
-                                .arg(QString::fromUtf8(written.value(i, "<none>")),
-                                     QString::fromUtf8(expected.value(i, "<none>")))));
+    const QByteArray bytes = site.generated();
+    QV_COMPARE_GOLDEN(bytes, kGolden + QStringLiteral("index.html"));
     QVERIFY(bytes.contains("<IFRAME  name=\"frm-news\" FRAMEBORDER=\"0\" WIDTH=\"300\" HEIGHT=\"200\" SRC=\""));
     QVERIFY(bytes.contains("<a name=\"anchor-abc\">&nbsp;</a>"));
     QVERIFY(bytes.contains("target=\"frm-news\""));
@@ -127,7 +94,7 @@ void TestFrameInGeneratedPage::flashWindowMode()
 {
     QFETCH(bool, withFrame);
     QFETCH(QString, mode);
-    GenerationFixture site(2);
+    ComponentSite site(2);
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *anchor = new VrenkDataAnchor;
     anchor->unid = QStringLiteral("a1");
@@ -162,13 +129,13 @@ void TestFrameInGeneratedPage::inBrowser()
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     // The site's library folder is found beside the program.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     framePage(site);
     for (const char *name : {"Home.wpml", "Contact.wpml", "Other.wpml"})
         QVERIFY(!site.generate(site.project.getPage(QLatin1String(name))));
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
+    site.generateLibraries();
 
     // The first view checks the frame and follows the zone's link into it; the second opens
     // the page at the anchor.
@@ -197,18 +164,10 @@ window.addEventListener('load',function(){
   d.getElementById('kx-id-z1').querySelector('a').click();
 });
 </script></body></html>)");
-    QVERIFY(writeFileBytes(site.outPath() + QStringLiteral("probe.html"), probe.toUtf8()));
-
-    LocalHttpServer server(site.outPath());
-    QVERIFY(server.start());
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 5000, 60000);
-    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
-    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    QVERIFY2(match.hasMatch() && !match.captured(1).isEmpty(), qPrintable(run.dom.left(3000)));
-    const QString json = match.captured(1);
-    const QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
+    const ComponentSite::ProbeRun run = site.loadProbe(probe);
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QString json = run.json;
+    const QJsonObject result = run.object();
     // The IFRAME fills the component's block, at the component's size.
     QCOMPARE(result.value(QStringLiteral("frame")).toVariant(), result.value(QStringLiteral("block")).toVariant());
     QCOMPARE(result.value(QStringLiteral("frame")).toArray().at(2).toInt(), 300);

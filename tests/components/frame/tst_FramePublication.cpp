@@ -1,11 +1,7 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
+#include "support/ComponentFixture.h"
 
 #include "components/anchor/VrenkDataAnchor.h"
 #include "components/frame/VrenkDataFrame.h"
-#include "resources/ProjectFileRegistry.h"
 
 #include <QtTest>
 
@@ -21,17 +17,9 @@ private slots:
 
 void TestFramePublication::saveReopenPublish()
 {
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    const QString files = site.project.projectContext().filesPath();
-    QVERIFY(QDir().mkpath(files + QStringLiteral("docs")));
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
-    QVERIFY(writeFileBytes(files + QStringLiteral("docs/news.html"), "<p>news</p>"));
-    // As the resources manager records an added file.
-    ProjectFileEntry entry;
-    entry.setKey(QStringLiteral("docs/news.html"));
-    entry.setIdModif(QStringLiteral("m-news"));
-    site.project.fileRegistry()->insert(entry);
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
+    QVERIFY(site.addProjectFile(QStringLiteral("docs/news.html"), "<p>news</p>", QStringLiteral("m-news")));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *frame = new VrenkDataFrame;
@@ -47,23 +35,12 @@ void TestFramePublication::saveReopenPublish()
     anchor->anchor_name = QStringLiteral("abc");
     anchor->geometry.pos = QPoint(20, 400);
     home->components().append(anchor);
-    QVERIFY(home->save());
-
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 2);
-    auto *readFrame = dynamic_cast<VrenkDataFrame *>(reopened.components().at(0));
-    auto *readAnchor = dynamic_cast<VrenkDataAnchor *>(reopened.components().at(1));
-    QVERIFY(readFrame && readAnchor);
-    QCOMPARE(readFrame->toString(QStringLiteral("dump"), true), frame->toString(QStringLiteral("dump"), true));
-    QCOMPARE(readAnchor->toString(QStringLiteral("dump"), true), anchor->toString(QStringLiteral("dump"), true));
-
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
 
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+
+    const QString root = site.publishedRoot();
     const QStringList published = filesUnder(root);
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));

@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 #include "support/PaintedText.h"
 
 #include "canvas/CanvasWebView.h"
@@ -68,9 +68,7 @@ private slots:
 
 private:
     WysiwygComponent *insertFrame();
-    static VrenkDataFrame *data(WysiwygComponent *item) { return dynamic_cast<VrenkDataFrame *>(item->getComponentData()); }
     static CanvasWebView *webView(WysiwygComponent *item);
-    void change(WysiwygComponent *item, const FrameSetter &set);
     void select(WysiwygComponent *item);
     InspectorFrame_general *sheet() const
     {
@@ -78,14 +76,12 @@ private:
             site.view->getInspector()->getSheet(QStringLiteral("InspectorFrame_general")));
     }
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataFrame> site;
 };
 
 void TestVrenkModuleFrame::init()
 {
-    site.setUp(QString());
-    WebProject::setCurrentProject(site.project.get());
-    site.openProject(QStringLiteral("Home.wpml"));
+    site.setUp();
 }
 
 void TestVrenkModuleFrame::cleanup()
@@ -95,14 +91,7 @@ void TestVrenkModuleFrame::cleanup()
 
 WysiwygComponent *TestVrenkModuleFrame::insertFrame()
 {
-    ComponentDataBase *inserted = site.view->addNewComponent(QStringLiteral("VrenkDataFrame"), QStringLiteral("Add frame"));
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == inserted) {
-            site.scene()->clearSelection();
-            return item;
-        }
-    }
-    return nullptr;
+    return site.insert(QStringLiteral("Add frame"));
 }
 
 CanvasWebView *TestVrenkModuleFrame::webView(WysiwygComponent *item)
@@ -115,13 +104,6 @@ CanvasWebView *TestVrenkModuleFrame::webView(WysiwygComponent *item)
     return nullptr;
 }
 
-void TestVrenkModuleFrame::change(WysiwygComponent *item, const FrameSetter &set)
-{
-    VrenkDataFrame edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
-}
 
 void TestVrenkModuleFrame::select(WysiwygComponent *item)
 {
@@ -134,7 +116,7 @@ void TestVrenkModuleFrame::insertedFrame()
 {
     WysiwygComponent *item = insertFrame();
     QVERIFY(item);
-    QCOMPARE(data(item)->geometry.size, QSize(100, 100));
+    QCOMPARE(site.data(item)->geometry.size, QSize(100, 100));
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), QSize(10, 10));
     QCOMPARE(item->toolTip(), QStringLiteral("No link defined"));
     QVERIFY(item->zValue() >= 10000);
@@ -159,7 +141,7 @@ void TestVrenkModuleFrame::resizedDownToTheMinimum()
     for (int i = 1; i <= 60; ++i)
         QTest::mouseMove(viewport, site.view->mapFromScene(start + (end - start) * i / 60));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, site.view->mapFromScene(end));
-    QCOMPARE(data(item)->geometry.size, QSize(10, 10));
+    QCOMPARE(site.data(item)->geometry.size, QSize(10, 10));
 }
 
 void TestVrenkModuleFrame::caption_data()
@@ -181,7 +163,7 @@ void TestVrenkModuleFrame::caption()
     QFETCH(FrameSetter, set);
     QFETCH(QString, caption);
     WysiwygComponent *item = insertFrame();
-    change(item, [&](VrenkDataFrame &d) {
+    site.change(item, [&](VrenkDataFrame &d) {
         set(d);
         d.enabled_preview = false;
     });
@@ -238,7 +220,7 @@ void TestVrenkModuleFrame::preview()
     WysiwygComponent *item = insertFrame();
     CanvasWebView *view = webView(item);
     QVERIFY(view);
-    change(item, set);
+    site.change(item, set);
     QCOMPARE(view->isHidden(), shown.isEmpty());
     if (shown.isEmpty())
         return;
@@ -250,19 +232,19 @@ void TestVrenkModuleFrame::onlySwitchAndAddressReload()
 {
     WysiwygComponent *item = insertFrame();
     CanvasWebView *view = webView(item);
-    change(item, [](VrenkDataFrame &d) { setLink(d, 2, QStringLiteral("http://example.com/one")); });
+    site.change(item, [](VrenkDataFrame &d) { setLink(d, 2, QStringLiteral("http://example.com/one")); });
     QCOMPARE(view->url(), QUrl(QStringLiteral("http://example.com/one")));
 
     view->load(QUrl(kSentinel));
-    change(item, [](VrenkDataFrame &d) { d.comp_desc = QStringLiteral("News"); });
+    site.change(item, [](VrenkDataFrame &d) { d.comp_desc = QStringLiteral("News"); });
     // The same address as another type of link does not reload either.
-    change(item, [](VrenkDataFrame &d) { d.frame_data.getLink()->setLinkType(4); });
+    site.change(item, [](VrenkDataFrame &d) { d.frame_data.getLink()->setLinkType(4); });
     QCOMPARE(view->url(), QUrl(kSentinel));
-    change(item, [](VrenkDataFrame &d) { d.frame_data.getLink()->setLinkType(2); });
+    site.change(item, [](VrenkDataFrame &d) { d.frame_data.getLink()->setLinkType(2); });
 
     // Another step between, or the changes of the frame merge into one.
     QVERIFY(insertFrame());
-    change(item, [](VrenkDataFrame &d) { setLink(d, 2, QStringLiteral("http://example.com/two")); });
+    site.change(item, [](VrenkDataFrame &d) { setLink(d, 2, QStringLiteral("http://example.com/two")); });
     QCOMPARE(view->url(), QUrl(QStringLiteral("http://example.com/two")));
     QCOMPARE(item->toolTip(), QStringLiteral("http://example.com/two"));
     site.scene()->undoStack.undo();
@@ -276,7 +258,7 @@ void TestVrenkModuleFrame::storedFrameShowsItsAddress()
     site.view->reloadPage();
     WysiwygComponent *item = nullptr;
     for (WysiwygComponent *candidate : site.components(true)) {
-        if (data(candidate) && data(candidate)->unid == stored->unid)
+        if (site.data(candidate) && site.data(candidate)->unid == stored->unid)
             item = candidate;
     }
     QVERIFY(item);
@@ -315,11 +297,11 @@ void TestVrenkModuleFrame::nameLabelFollowsTyping()
     CanvasWebView *view = webView(item);
     select(item);
     InspectorFrame_general *frameSheet = sheet();
-    QCOMPARE(frameSheet->label_frame_id->text(), QLatin1String("ID: <b>frm-") + data(item)->unid + QLatin1String("</b>"));
+    QCOMPARE(frameSheet->label_frame_id->text(), QLatin1String("ID: <b>frm-") + site.data(item)->unid + QLatin1String("</b>"));
     view->load(QUrl(kSentinel));
     const int steps = site.scene()->undoStack.count();
     QTest::keyClicks(frameSheet->component_description, QStringLiteral("News"));
-    QCOMPARE(data(item)->comp_desc, QStringLiteral("News"));
+    QCOMPARE(site.data(item)->comp_desc, QStringLiteral("News"));
     QCOMPARE(frameSheet->label_frame_id->text(), QStringLiteral("ID: <b>frm-News</b>"));
     QVERIFY(site.scene()->undoStack.count() > steps);
     QCOMPARE(view->url(), QUrl(kSentinel));
@@ -332,7 +314,7 @@ void TestVrenkModuleFrame::nameLabelFollowsTyping()
 void TestVrenkModuleFrame::sheetSwitchesThePreview()
 {
     WysiwygComponent *item = insertFrame();
-    change(item, [](VrenkDataFrame &d) { setLink(d, 2, QStringLiteral("http://example.com/")); });
+    site.change(item, [](VrenkDataFrame &d) { setLink(d, 2, QStringLiteral("http://example.com/")); });
     QVERIFY(insertFrame());
     CanvasWebView *view = webView(item);
     QVERIFY(!view->isHidden());
@@ -340,10 +322,10 @@ void TestVrenkModuleFrame::sheetSwitchesThePreview()
     InspectorFrame_general *frameSheet = sheet();
     QVERIFY(frameSheet->cb_enabled_preview->isChecked());
     frameSheet->cb_enabled_preview->click();
-    QVERIFY(!data(item)->enabled_preview);
+    QVERIFY(!site.data(item)->enabled_preview);
     QVERIFY(view->isHidden());
     site.scene()->undoStack.undo();
-    QVERIFY(data(item)->enabled_preview);
+    QVERIFY(site.data(item)->enabled_preview);
     QVERIFY(!view->isHidden());
 }
 

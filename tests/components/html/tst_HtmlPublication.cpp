@@ -1,13 +1,9 @@
-#include "model/GenerationFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "support/BrowserProbe.h"
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
 
 #include "components/html/VrenkDataHtml.h"
 #include "references/SiteVisitor.h"
-#include "model/WebLibraries.h"
-#include "resources/ProjectFileRegistry.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,40 +17,22 @@ class TestHtmlPublication : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void saveReopenPublishRun();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestHtmlPublication::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-}
-
-void TestHtmlPublication::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestHtmlPublication::saveReopenPublishRun()
 {
     // The site's library folder is found beside the program.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    const QString files = site.project.projectContext().filesPath();
-    QVERIFY(QDir().mkpath(files + QStringLiteral("pics")));
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    QVERIFY(picture.save(files + QStringLiteral("pics/dot.png")));
-    ProjectFileEntry entry;
-    entry.setKey(QStringLiteral("pics/dot.png"));
-    entry.setIdModif(QStringLiteral("m-dot"));
-    site.project.fileRegistry()->insert(entry);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    QVERIFY(site.addProjectFile(QStringLiteral("pics/dot.png"), png, QStringLiteral("m-dot")));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *html = new VrenkDataHtml;
@@ -68,14 +46,9 @@ void TestHtmlPublication::saveReopenPublishRun()
         "<script>document.getElementById('made').textContent = 'lang=' + \"$vrenk.LANG\" + ' ' + (6 * 7);</script>"));
     html->html_data.rebuildAttachedFiles();
     home->components().append(html);
-    QVERIFY(home->save());
-
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 1);
-    auto *read = dynamic_cast<VrenkDataHtml *>(reopened.components().at(0));
-    QVERIFY(read);
-    QCOMPARE(read->toString(QStringLiteral("dump"), true), html->toString(QStringLiteral("dump"), true));
+    QString error;
+    const std::unique_ptr<WebPageData> reopened = site.saveAndReopen(home, &error);
+    QVERIFY2(reopened, qPrintable(error));
 
     // Where the image is used: the page that holds the block.
     HyperLink wanted;
@@ -83,16 +56,13 @@ void TestHtmlPublication::saveReopenPublishRun()
     wanted.setUrl(QStringLiteral("pics/dot.png"));
     SiteVisitor whereUsed(5);
     whereUsed.setTargetLink(&wanted);
-    reopened.acceptVisitor(&whereUsed);
+    reopened->acceptVisitor(&whereUsed);
     QCOMPARE(whereUsed.collectedNames(), QStringList{"Home.wpml"});
 
     // The site's scripts go with the page, so that it runs as published.
     site.project.webLibraries()->update();
-    FtpTestServer server;
-    QVERIFY(server.start());
-    QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+    const QString root = site.publishedRoot();
     const QStringList published = filesUnder(root);
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
     QVERIFY2(published.contains(QStringLiteral("tessaline_files/pics/dot.png")),

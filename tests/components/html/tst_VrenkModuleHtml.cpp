@@ -1,6 +1,6 @@
 #include "ui_ResourcesManagerDialog.h"
 
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/PaintedText.h"
 #include "support/FileBytes.h"
@@ -116,9 +116,7 @@ private slots:
 
 private:
     WysiwygComponent *insertBlock();
-    static VrenkDataHtml *data(WysiwygComponent *item) { return dynamic_cast<VrenkDataHtml *>(item->getComponentData()); }
     static CanvasWebView *webView(WysiwygComponent *item);
-    void change(WysiwygComponent *item, const HtmlSetter &set);
     void select(const QList<WysiwygComponent *> &items);
     InspectorHtml_general *sheet() const
     {
@@ -128,14 +126,12 @@ private:
     void typeCode(const QString &code);
     void clickInsert();
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataHtml> site;
 };
 
 void TestVrenkModuleHtml::init()
 {
-    site.setUp(QString());
-    WebProject::setCurrentProject(site.project.get());
-    site.openProject(QStringLiteral("Home.wpml"));
+    site.setUp();
 }
 
 void TestVrenkModuleHtml::cleanup()
@@ -145,14 +141,7 @@ void TestVrenkModuleHtml::cleanup()
 
 WysiwygComponent *TestVrenkModuleHtml::insertBlock()
 {
-    ComponentDataBase *inserted = site.view->addNewComponent(QStringLiteral("VrenkDataHtml"), QStringLiteral("Add HTML"));
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == inserted) {
-            site.scene()->clearSelection();
-            return item;
-        }
-    }
-    return nullptr;
+    return site.insert(QStringLiteral("Add HTML"));
 }
 
 CanvasWebView *TestVrenkModuleHtml::webView(WysiwygComponent *item)
@@ -165,13 +154,6 @@ CanvasWebView *TestVrenkModuleHtml::webView(WysiwygComponent *item)
     return nullptr;
 }
 
-void TestVrenkModuleHtml::change(WysiwygComponent *item, const HtmlSetter &set)
-{
-    VrenkDataHtml edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
-}
 
 void TestVrenkModuleHtml::select(const QList<WysiwygComponent *> &items)
 {
@@ -200,7 +182,7 @@ void TestVrenkModuleHtml::insertedBlock()
 {
     WysiwygComponent *item = insertBlock();
     QVERIFY(item);
-    QCOMPARE(data(item)->geometry.size, QSize(100, 100));
+    QCOMPARE(site.data(item)->geometry.size, QSize(100, 100));
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), QSize(10, 10));
     QVERIFY(item->zValue() >= 10000);
     QCOMPARE(site.scene()->undoStack.undoText(), QStringLiteral("Add HTML"));
@@ -229,7 +211,7 @@ void TestVrenkModuleHtml::caption()
     QFETCH(HtmlSetter, set);
     QFETCH(QStringList, texts);
     WysiwygComponent *item = insertBlock();
-    change(item, set);
+    site.change(item, set);
     item->geometry.size = QSize(380, 100);
     PaintedText painted;
     QPainter painter(&painted);
@@ -274,7 +256,7 @@ void TestVrenkModuleHtml::preview()
     WysiwygComponent *item = insertBlock();
     CanvasWebView *view = webView(item);
     QVERIFY(view);
-    change(item, set);
+    site.change(item, set);
     QCOMPARE(view->isHidden(), !shown);
     if (!shown)
         return;
@@ -287,28 +269,28 @@ void TestVrenkModuleHtml::onlyCodeSwitchesAndActiveReload()
 {
     WysiwygComponent *item = insertBlock();
     CanvasWebView *view = webView(item);
-    change(item, [](VrenkDataHtml &d) {
+    site.change(item, [](VrenkDataHtml &d) {
         d.enabled_preview = true;
         d.html_data.setCode(QStringLiteral("<p>one</p>"));
     });
     QCOMPARE(view->toPlainText(), QStringLiteral("one"));
 
     view->setHtml(kSentinel);
-    change(item, [](VrenkDataHtml &d) { d.html_desc = QStringLiteral("News"); });
-    change(item, [](VrenkDataHtml &d) { d.geometry.pos += QPoint(5, 5); });
+    site.change(item, [](VrenkDataHtml &d) { d.html_desc = QStringLiteral("News"); });
+    site.change(item, [](VrenkDataHtml &d) { d.geometry.pos += QPoint(5, 5); });
     QCOMPARE(view->toPlainText(), QStringLiteral("not reloaded"));
 
     QVERIFY(insertBlock());
-    change(item, [](VrenkDataHtml &d) { d.html_data.setCode(QStringLiteral("<p>two</p>")); });
+    site.change(item, [](VrenkDataHtml &d) { d.html_data.setCode(QStringLiteral("<p>two</p>")); });
     QCOMPARE(view->toPlainText(), QStringLiteral("two"));
     site.scene()->undoStack.undo();
     QCOMPARE(view->toPlainText(), QStringLiteral("one"));
 
-    change(item, [](VrenkDataHtml &d) { d.html_data.setActive(false); });
+    site.change(item, [](VrenkDataHtml &d) { d.html_data.setActive(false); });
     QVERIFY(view->isHidden());
-    change(item, [](VrenkDataHtml &d) { d.html_data.setActive(true); });
+    site.change(item, [](VrenkDataHtml &d) { d.html_data.setActive(true); });
     QVERIFY(!view->isHidden());
-    change(item, [](VrenkDataHtml &d) { d.enabled_preview = false; });
+    site.change(item, [](VrenkDataHtml &d) { d.enabled_preview = false; });
     QVERIFY(view->isHidden());
 }
 
@@ -401,7 +383,7 @@ void TestVrenkModuleHtml::insertion()
     WysiwygComponent *item = insertBlock();
     select({item});
     typeCode(code);
-    QCOMPARE(data(item)->html_data.code(), code);
+    QCOMPARE(site.data(item)->html_data.code(), code);
     QTextCursor cursor = sheet()->code_edit->textCursor();
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
@@ -412,8 +394,8 @@ void TestVrenkModuleHtml::insertion()
     QCOMPARE(choice.opened, 1);
     QCOMPARE(choice.shownKey, shownKey);
     QCOMPARE(sheet()->code_edit->toPlainText(), result);
-    QCOMPARE(data(item)->html_data.code(), result);
-    QCOMPARE(urls(data(item)), HtmlCodeData::tokenNames(result));
+    QCOMPARE(site.data(item)->html_data.code(), result);
+    QCOMPARE(urls(site.data(item)), HtmlCodeData::tokenNames(result));
 }
 
 void TestVrenkModuleHtml::tokensMovedByHandSurviveReselection()
@@ -423,8 +405,8 @@ void TestVrenkModuleHtml::tokensMovedByHandSurviveReselection()
     select({item});
     FileChoice choice(QStringLiteral("notes.txt"));
     clickInsert();
-    typeCode(QStringLiteral("KX_INTERN_URL[b.png] ") + data(item)->html_data.code());
-    QCOMPARE(urls(data(item)), (QStringList{"b.png", "notes.txt"}));
+    typeCode(QStringLiteral("KX_INTERN_URL[b.png] ") + site.data(item)->html_data.code());
+    QCOMPARE(urls(site.data(item)), (QStringList{"b.png", "notes.txt"}));
     // The first token removed and the others swapped by hand.
     typeCode(QStringLiteral("KX_INTERN_URL[notes.txt] KX_INTERN_URL[b.png]"));
     select({});
@@ -448,8 +430,8 @@ void TestVrenkModuleHtml::removedFileIsMarkedOnSelection()
     QCOMPARE(site.scene()->undoStack.count(), steps);
     // The block takes the marked code with its next change, which can be undone.
     QTest::keyClicks(sheet()->html_description, QStringLiteral("t"));
-    QCOMPARE(data(item)->html_data.code(), marked);
-    QCOMPARE(urls(data(item)), QStringList{"notes.txt"});
+    QCOMPARE(site.data(item)->html_data.code(), marked);
+    QCOMPARE(urls(site.data(item)), QStringList{"notes.txt"});
 }
 
 void TestVrenkModuleHtml::undoRestoresCodeAndFilesTogether()
@@ -465,13 +447,13 @@ void TestVrenkModuleHtml::undoRestoresCodeAndFilesTogether()
     sheet()->code_edit->setTextCursor(cursor);
     FileChoice choice(QStringLiteral("notes.txt"));
     clickInsert();
-    QCOMPARE(data(item)->html_data.code(), QStringLiteral("<p>KX_INTERN_URL[notes.txt]"));
-    QCOMPARE(urls(data(item)), QStringList{"notes.txt"});
+    QCOMPARE(site.data(item)->html_data.code(), QStringLiteral("<p>KX_INTERN_URL[notes.txt]"));
+    QCOMPARE(urls(site.data(item)), QStringList{"notes.txt"});
     site.scene()->undoStack.undo();
-    QCOMPARE(data(item)->html_data.code(), QStringLiteral("<p>"));
-    QVERIFY(urls(data(item)).isEmpty());
+    QCOMPARE(site.data(item)->html_data.code(), QStringLiteral("<p>"));
+    QVERIFY(urls(site.data(item)).isEmpty());
     site.scene()->undoStack.redo();
-    QCOMPARE(urls(data(item)), QStringList{"notes.txt"});
+    QCOMPARE(urls(site.data(item)), QStringList{"notes.txt"});
 }
 
 void TestVrenkModuleHtml::severalBlocksFollowTheirCode()
@@ -482,8 +464,8 @@ void TestVrenkModuleHtml::severalBlocksFollowTheirCode()
     FileChoice choice(QStringLiteral("notes.txt"));
     clickInsert();
     for (WysiwygComponent *item : {first, second}) {
-        QCOMPARE(data(item)->html_data.code(), QStringLiteral("KX_INTERN_URL[notes.txt]"));
-        QCOMPARE(urls(data(item)), QStringList{"notes.txt"});
+        QCOMPARE(site.data(item)->html_data.code(), QStringLiteral("KX_INTERN_URL[notes.txt]"));
+        QCOMPARE(urls(site.data(item)), QStringList{"notes.txt"});
     }
     // Each block selected alone keeps its token.
     select({first});
@@ -524,18 +506,18 @@ void TestVrenkModuleHtml::activateCodeSwitch()
     QVERIFY(htmlSheet->main_box->isChecked());
     QVERIFY(htmlSheet->code_edit->isEnabled());
     htmlSheet->main_box->setChecked(false);
-    QVERIFY(!data(item)->html_data.isActive());
-    QVERIFY(!data(item)->hasContent());
+    QVERIFY(!site.data(item)->html_data.isActive());
+    QVERIFY(!site.data(item)->hasContent());
     QVERIFY(!htmlSheet->code_edit->isEnabled());
     QVERIFY(!htmlSheet->insertButton->isEnabled());
     site.scene()->undoStack.undo();
-    QVERIFY(data(item)->html_data.isActive());
+    QVERIFY(site.data(item)->html_data.isActive());
 
     // The preview switch and the title too.
     htmlSheet->cb_enabled_preview->click();
-    QVERIFY(data(item)->enabled_preview);
+    QVERIFY(site.data(item)->enabled_preview);
     QTest::keyClicks(htmlSheet->html_description, QStringLiteral("Map"));
-    QCOMPARE(data(item)->html_desc, QStringLiteral("Map"));
+    QCOMPARE(site.data(item)->html_desc, QStringLiteral("Map"));
 }
 
 void TestVrenkModuleHtml::anotherKindBindsNothing()
@@ -563,7 +545,7 @@ void TestVrenkModuleHtml::anotherKindBindsNothing()
 void TestVrenkModuleHtml::grabSheetAndCanvas()
 {
     WysiwygComponent *item = insertBlock();
-    change(item, [](VrenkDataHtml &d) {
+    site.change(item, [](VrenkDataHtml &d) {
         d.html_desc = QStringLiteral("Weather widget");
         d.html_data.setCode(QStringLiteral("<div class=\"w\">M\u00e9t\u00e9o</div>\n<img src=\"KX_INTERN_URL[notes.txt]\">\n"
                                            "<script>show('$vrenk.LANG');</script>"));

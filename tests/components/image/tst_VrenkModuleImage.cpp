@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "canvas/SelectionFrameItem.h"
 #include "components/image/VrenkDataImage.h"
@@ -70,14 +70,12 @@ private slots:
 private:
     WysiwygComponent *addImage(const QString &ref, const QRect &rect, const ImageSetter &set = ImageSetter());
     static VrenkModuleImage *module(WysiwygComponent *item) { return qobject_cast<VrenkModuleImage *>(item->getModule()); }
-    static VrenkDataImage *data(WysiwygComponent *item) { return dynamic_cast<VrenkDataImage *>(item->getComponentData()); }
-    void change(WysiwygComponent *item, const ImageSetter &set);
     QString imagesPath() const { return site.project->projectContext().imagesPath(); }
     QString makeSource(const QString &name, const QSize &size, const char *format);
     void drop(WysiwygComponent *item, const QMimeData &mime);
     QImage render(WysiwygComponent *item, const QSize &canvas, const QPoint &at);
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataImage> site;
     QTemporaryDir sources;
     QByteArray bigJpeg;
 };
@@ -134,13 +132,6 @@ WysiwygComponent *TestVrenkModuleImage::addImage(const QString &ref, const QRect
     return item;
 }
 
-void TestVrenkModuleImage::change(WysiwygComponent *item, const ImageSetter &set)
-{
-    VrenkDataImage edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
-}
 
 QString TestVrenkModuleImage::makeSource(const QString &name, const QSize &size, const char *format)
 {
@@ -176,7 +167,7 @@ void TestVrenkModuleImage::hintToolTip()
     WysiwygComponent *shown = addImage(QStringLiteral("quad.png"), QRect(60, 0, 50, 50));
     QCOMPARE(empty->toolTip(), hint);
     QCOMPARE(shown->toolTip(), QString());
-    change(shown, [](VrenkDataImage &d) { d.roll_over.setImage(QString()); });
+    site.change(shown, [](VrenkDataImage &d) { d.roll_over.setImage(QString()); });
     QCOMPARE(shown->toolTip(), hint);
 
     // A template's component shown under the page is not editable there.
@@ -185,7 +176,7 @@ void TestVrenkModuleImage::hintToolTip()
     const QList<WysiwygComponent *> fromTemplate = site.components(false);
     bool found = false;
     for (WysiwygComponent *item : fromTemplate) {
-        if (data(item)) {
+        if (site.data(item)) {
             found = true;
             QCOMPARE(item->toolTip(), QString());
         }
@@ -204,7 +195,7 @@ void TestVrenkModuleImage::minimumSizeAndLoadedSize()
                                         [](VrenkDataImage &d) { d.background.border_size = 10; });
     QCOMPARE(QSize(framed->minimumWidth, framed->minimumHeight), QSize(21, 21));
     QCOMPARE(module(framed)->imageLoader->pixmap().size(), QSize(180, 135));
-    QCOMPARE(data(framed)->roll_over.img.transformation().size(), QSize(180, 80));
+    QCOMPARE(site.data(framed)->roll_over.img.transformation().size(), QSize(180, 80));
 }
 
 void TestVrenkModuleImage::largeJpegHeldSmall()
@@ -224,14 +215,14 @@ void TestVrenkModuleImage::rebuildsWithoutReadingTheFile()
         [](VrenkDataImage &d) { d.roll_over.opacity = 60; },
     };
     for (const ImageSetter &set : changes) {
-        change(item, set);
+        site.change(item, set);
         const QColor left = module(item)->opaqueImage.pixelColor(30, 50);
         QCOMPARE(left.red(), 255);
         QCOMPARE(left.blue(), 0);
     }
     QVERIFY(!module(item)->opaqueShadowImage.isNull());
     // A new path reads its file.
-    change(item, [](VrenkDataImage &d) { d.roll_over.setImage(QStringLiteral("photo.jpg")); });
+    site.change(item, [](VrenkDataImage &d) { d.roll_over.setImage(QStringLiteral("photo.jpg")); });
     QVERIFY(module(item)->opaqueImage.pixelColor(100, 50).green() > 200);
     QVERIFY(module(item)->opaqueImage.pixelColor(100, 50).red() < 50);
 }
@@ -242,13 +233,13 @@ void TestVrenkModuleImage::opacityAloneKeepsComposition()
                                       [](VrenkDataImage &d) { d.type_effect = EffectShadow; });
     const qint64 composed = module(item)->canvasImage.cacheKey();
     const QImage shadow = module(item)->opaqueShadowImage;
-    change(item, [](VrenkDataImage &d) { d.roll_over.opacity = 50; });
+    site.change(item, [](VrenkDataImage &d) { d.roll_over.opacity = 50; });
     QCOMPARE(module(item)->canvasImage.cacheKey(), composed);
     QCOMPARE(module(item)->opaqueShadowImage, shadow);
     QVERIFY(qAbs(qAlpha(module(item)->displayImage.pixel(50, 50)) - 127) <= 1);
     // Derived again from the full-opacity image, never compounded.
-    change(item, [](VrenkDataImage &d) { d.roll_over.opacity = 40; });
-    change(item, [](VrenkDataImage &d) { d.roll_over.opacity = 100; });
+    site.change(item, [](VrenkDataImage &d) { d.roll_over.opacity = 40; });
+    site.change(item, [](VrenkDataImage &d) { d.roll_over.opacity = 100; });
     QCOMPARE(qAlpha(module(item)->displayImage.pixel(50, 50)), 255);
 }
 
@@ -257,13 +248,13 @@ void TestVrenkModuleImage::updateDuringResize()
     WysiwygComponent *item = addImage(QStringLiteral("quad.png"), QRect(0, 0, 200, 100));
     const qint64 composed = module(item)->canvasImage.cacheKey();
     item->resizing = true;
-    change(item, [](VrenkDataImage &d) {
+    site.change(item, [](VrenkDataImage &d) {
         d.background.border_size = 5;
         d.geometry.size = QSize(220, 120);
     });
     QCOMPARE(module(item)->canvasImage.cacheKey(), composed);
     QCOMPARE(item->minimumWidth, 11);
-    QCOMPARE(data(item)->roll_over.img.transformation().size(), QSize(210, 110));
+    QCOMPARE(site.data(item)->roll_over.img.transformation().size(), QSize(210, 110));
     item->resizing = false;
     module(item)->onResized();
     QCOMPARE(module(item)->canvasImage.size(), QSize(220, 120));
@@ -273,7 +264,7 @@ void TestVrenkModuleImage::animatedGifNotRotatable()
 {
     WysiwygComponent *item = addImage(QStringLiteral("anim.gif"), QRect(0, 0, 50, 50));
     QVERIFY(module(item)->isRotatable());
-    change(item, [](VrenkDataImage &d) { d.has_animated_gif = true; });
+    site.change(item, [](VrenkDataImage &d) { d.has_animated_gif = true; });
     QVERIFY(!module(item)->isRotatable());
     VrenkModuleImage alone;
     QVERIFY(alone.isRotatable());
@@ -424,7 +415,7 @@ void TestVrenkModuleImage::propertyChanged()
     WysiwygComponent *item = addImage(QStringLiteral("quad.png"), before, prepare);
     QVERIFY(site.scene()->pageRect().height() >= 300);
     VrenkDataImage edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+    edited.fromString(site.data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
     edit(edited);
 
     QComboBox combo;
@@ -439,7 +430,7 @@ void TestVrenkModuleImage::propertyChanged()
                                                                                             : QSize(50, 40));
         from = &picker;
     }
-    QCOMPARE(module(item)->onPropertyChanged(from, data(item), &edited), result);
+    QCOMPARE(module(item)->onPropertyChanged(from, site.data(item), &edited), result);
     QCOMPARE(QRect(edited.geometry.pos, edited.geometry.size), after);
     if (sender == QLatin1String("bt_image_0")) {
         QVERIFY(edited.geometry.kp_ratio);
@@ -456,9 +447,9 @@ void TestVrenkModuleImage::rightPageEdge()
                                           d.geometry.size_kp_ratio = QSize(300, 200);
                                       });
     VrenkDataImage edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+    edited.fromString(site.data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
     edited.geometry.kp_ratio = true;
-    QVERIFY(module(item)->onPropertyChanged(nullptr, data(item), &edited));
+    QVERIFY(module(item)->onPropertyChanged(nullptr, site.data(item), &edited));
     QCOMPARE(edited.geometry.size, QSize(150, 100));
     QCOMPARE(edited.geometry.pos.x(), usable - 150);
 }
@@ -467,14 +458,14 @@ void TestVrenkModuleImage::dropOneFile()
 {
     WysiwygComponent *item = addImage(QStringLiteral("quad.png"), QRect(40, 40, 300, 200),
                                       [](VrenkDataImage &d) { d.roll_over.opacity = 70; });
-    data(item)->roll_over.img_over = ImageReference(QStringLiteral("photo.jpg"));
+    site.data(item)->roll_over.img_over = ImageReference(QStringLiteral("photo.jpg"));
     const int steps = site.scene()->undoStack.count();
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(makeSource(QStringLiteral("dropped.jpg"), QSize(320, 240), "JPEG"))});
     QVERIFY(module(item)->acceptsMimeData(&mime));
     drop(item, mime);
 
-    VrenkDataImage *d = data(item);
+    VrenkDataImage *d = site.data(item);
     QCOMPARE(d->roll_over.img.getRef(), QStringLiteral("vrenk_dropped.jpg"));
     QVERIFY(QFile::exists(imagesPath() + d->roll_over.img.getRef()));
     QCOMPARE(QRect(d->geometry.pos, d->geometry.size), QRect(40, 40, 300, 200));
@@ -484,13 +475,13 @@ void TestVrenkModuleImage::dropOneFile()
     QVERIFY(module(item)->opaqueImage.pixelColor(150, 100).blue() > 100);
     QCOMPARE(site.scene()->undoStack.count(), steps + 1);
     site.scene()->undoStack.undo();
-    QCOMPARE(data(item)->roll_over.img.getRef(), QStringLiteral("quad.png"));
+    QCOMPARE(site.data(item)->roll_over.img.getRef(), QStringLiteral("quad.png"));
 }
 
 void TestVrenkModuleImage::dropThreeFiles()
 {
     WysiwygComponent *item = addImage(QStringLiteral("quad.png"), QRect(40, 40, 300, 200));
-    const QString before = data(item)->toString(QStringLiteral("dump"));
+    const QString before = site.data(item)->toString(QStringLiteral("dump"));
     const int steps = site.scene()->undoStack.count();
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(makeSource(QStringLiteral("a.png"), QSize(30, 20), "PNG")),
@@ -507,7 +498,7 @@ void TestVrenkModuleImage::dropThreeFiles()
     }
     QCOMPARE(folders.size(), 1);
     QVERIFY((*folders.begin())->name().startsWith(QLatin1String("Image import (")));
-    QCOMPARE(data(item)->toString(QStringLiteral("dump")), before);
+    QCOMPARE(site.data(item)->toString(QStringLiteral("dump")), before);
     QCOMPARE(site.scene()->undoStack.count(), steps);
 }
 
@@ -523,7 +514,7 @@ void TestVrenkModuleImage::dropNothing()
 {
     QFETCH(QString, kind);
     WysiwygComponent *item = addImage(QStringLiteral("quad.png"), QRect(40, 40, 300, 200));
-    const QString before = data(item)->toString(QStringLiteral("dump"));
+    const QString before = site.data(item)->toString(QStringLiteral("dump"));
     const int steps = site.scene()->undoStack.count();
     const int files = QDir(imagesPath()).count();
     QMimeData mime;
@@ -545,7 +536,7 @@ void TestVrenkModuleImage::dropNothing()
     if (kind != QLatin1String("project"))
         QVERIFY(!module(item)->acceptsMimeData(&mime));
     drop(item, mime);
-    QCOMPARE(data(item)->toString(QStringLiteral("dump")), before);
+    QCOMPARE(site.data(item)->toString(QStringLiteral("dump")), before);
     QCOMPARE(site.scene()->undoStack.count(), steps);
     QCOMPARE(QDir(imagesPath()).count(), files);
     QCOMPARE(dialogs, 0);
@@ -554,7 +545,7 @@ void TestVrenkModuleImage::dropNothing()
 void TestVrenkModuleImage::dropStopped()
 {
     WysiwygComponent *item = addImage(QStringLiteral("quad.png"), QRect(40, 40, 300, 200));
-    const QString before = data(item)->toString(QStringLiteral("dump"));
+    const QString before = site.data(item)->toString(QStringLiteral("dump"));
     const int steps = site.scene()->undoStack.count();
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(imagesPath() + QStringLiteral("big.jpg"))});
@@ -574,7 +565,7 @@ void TestVrenkModuleImage::dropStopped()
     });
     drop(item, mime);
     QCOMPARE(aborted, 1);
-    QCOMPARE(data(item)->toString(QStringLiteral("dump")), before);
+    QCOMPARE(site.data(item)->toString(QStringLiteral("dump")), before);
     QCOMPARE(site.scene()->undoStack.count(), steps);
 }
 
@@ -591,7 +582,7 @@ void TestVrenkModuleImage::paintShadowPlace()
     QCOMPARE(shown.pixelColor(20, 20), QColor(Qt::red));
 
     // Turned by 180 degrees the shadow goes the other way in the item's own frame.
-    change(item, [](VrenkDataImage &d) { d.geometry.rot = 180; });
+    site.change(item, [](VrenkDataImage &d) { d.geometry.rot = 180; });
     const QImage turned = render(item, QSize(160, 140), QPoint(20, 20));
     QVERIFY(qAlpha(turned.pixel(18, 60)) > 0);
     QCOMPARE(qAlpha(turned.pixel(122, 60)), 0);

@@ -1,12 +1,6 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/SiteFixture.h"
-#include "support/FtpPublication.h"
-#include "support/HeadlessBrowser.h"
+#include "support/ComponentFixture.h"
 
 #include "components/map/VrenkDataGoogleMap.h"
-#include "model/WebLibraries.h"
 
 #include <QtTest>
 
@@ -32,12 +26,12 @@ WebPageData *homePage(GenerationFixture &site, bool withMap)
 
 QMap<QString, QByteArray> generatedFiles(bool withMap)
 {
-    GenerationFixture site(3);
+    ComponentSite site(3);
     if (site.generate(homePage(site, withMap)))
         return {};
     QMap<QString, QByteArray> files;
     for (const QString &name : filesUnder(site.outPath()))
-        files.insert(name, withFixedTime(fileBytes(site.outPath() + name)));
+        files.insert(name, site.generated(name));
     return files;
 }
 
@@ -86,26 +80,20 @@ void TestGoogleMapPublication::generatedAsIfAbsent()
 void TestGoogleMapPublication::publishedAndShown()
 {
     // The site's library folder is found beside the program.
-    const QString previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    auto restore = qScopeGuard([&]() { QDir::setCurrent(previousFolder); });
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     WebPageData *home = homePage(site, true);
-    QVERIFY(home->save());
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 2);
-    QVERIFY(dynamic_cast<VrenkDataGoogleMap *>(reopened.components().at(1)));
+    QString error;
+    const std::unique_ptr<WebPageData> reopened = site.saveAndReopen(home, &error);
+    QVERIFY2(reopened, qPrintable(error));
+    QVERIFY(dynamic_cast<VrenkDataGoogleMap *>(reopened->components().at(1)));
 
     // The site's scripts go with the page, so that it runs as published.
     site.project.webLibraries()->update();
-    FtpTestServer server;
-    QVERIFY(server.start());
-    QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+    const QString root = site.publishedRoot();
     const QStringList published = filesUnder(root);
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));

@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -66,14 +66,10 @@ private slots:
 
 private:
     QList<WysiwygComponent *> maps() const;
-    static VrenkDataGoogleMap *data(WysiwygComponent *item)
-    {
-        return dynamic_cast<VrenkDataGoogleMap *>(item->getComponentData());
-    }
     static CanvasWebView *webView(WysiwygComponent *item);
     QStringList shownSheets() const;
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataGoogleMap> site;
 };
 
 void TestVrenkModuleGoogleMap::init()
@@ -98,7 +94,7 @@ QList<WysiwygComponent *> TestVrenkModuleGoogleMap::maps() const
 {
     QList<WysiwygComponent *> found;
     for (WysiwygComponent *item : site.components(true)) {
-        if (data(item))
+        if (site.data(item))
             found.append(item);
     }
     return found;
@@ -180,9 +176,9 @@ void TestVrenkModuleGoogleMap::resizedByItsHandle()
         QTest::mouseMove(viewport, site.view->mapFromScene(start + (end - start) * i / 20));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, site.view->mapFromScene(end));
     // The handle is grabbed a little inside the corner, so the drag does not add up exactly.
-    const QSize size = data(item)->geometry.size;
+    const QSize size = site.data(item)->geometry.size;
     QVERIFY2(size.width() > 360 && size.height() > 260, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
-    QCOMPARE(data(item)->geometry.pos, QPoint(40, 60));
+    QCOMPARE(site.data(item)->geometry.pos, QPoint(40, 60));
     QTRY_COMPARE(webView(item)->size(), size);
 }
 
@@ -196,22 +192,22 @@ void TestVrenkModuleGoogleMap::copyPasteAndUndo()
     const QList<WysiwygComponent *> both = maps();
     QCOMPARE(both.size(), 2);
     WysiwygComponent *pasted = both.at(0) == original ? both.at(1) : both.at(0);
-    QVERIFY(data(pasted)->unid != QStringLiteral("gm1"));
-    QVERIFY(!data(pasted)->unid.isEmpty());
-    QCOMPARE(data(pasted)->geometry.size, QSize(320, 240));
+    QVERIFY(site.data(pasted)->unid != QStringLiteral("gm1"));
+    QVERIFY(!site.data(pasted)->unid.isEmpty());
+    QCOMPARE(site.data(pasted)->geometry.size, QSize(320, 240));
     CanvasWebView *view = webView(pasted);
     QVERIFY(view && !view->isHidden());
     QCOMPARE(view->size(), QSize(320, 240));
 
     site.scene()->undo();
     QCOMPARE(maps().size(), 1);
-    QCOMPARE(data(maps().constFirst())->unid, QStringLiteral("gm1"));
+    QCOMPARE(site.data(maps().constFirst())->unid, QStringLiteral("gm1"));
 }
 
 void TestVrenkModuleGoogleMap::selectionOffersTheSheets()
 {
     WysiwygComponent *item = maps().constFirst();
-    const QString before = data(item)->toString(QStringLiteral("dump"), true);
+    const QString before = site.data(item)->toString(QStringLiteral("dump"), true);
     const int steps = site.scene()->undoStack.count();
     site.scene()->clearSelection();
     item->setSelected(true);
@@ -225,7 +221,7 @@ void TestVrenkModuleGoogleMap::selectionOffersTheSheets()
     QCOMPARE(sheet->getPreferredHeight(), 380);
     QVERIFY(sheet->findChildren<QWidget *>().isEmpty());
     // Bound, the sheet changes nothing.
-    QCOMPARE(data(item)->toString(QStringLiteral("dump"), true), before);
+    QCOMPARE(site.data(item)->toString(QStringLiteral("dump"), true), before);
     QCOMPARE(site.scene()->undoStack.count(), steps);
 
     // Offered still with two placeholders selected.

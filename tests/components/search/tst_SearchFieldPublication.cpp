@@ -1,8 +1,6 @@
-#include "model/GenerationFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "support/BrowserProbe.h"
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
 
 #include "components/search/VrenkDataSearchEngine.h"
 #include "components/text/VrenkDataText.h"
@@ -63,9 +61,8 @@ void TestSearchFieldPublication::cleanupTestCase()
 
 void TestSearchFieldPublication::fieldSearchesThePublishedSite()
 {
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     WebPageData *contact = site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
     auto *field = new VrenkDataSearchEngine;
@@ -80,6 +77,7 @@ void TestSearchFieldPublication::fieldSearchesThePublishedSite()
     addText(contact, QStringLiteral("t2"), QStringLiteral("Oranges and lemons"));
     QVERIFY(home->save());
     QVERIFY(contact->save());
+    // The texts get their blog ids when read: only the field is compared.
     const QString dump = field->toString(QStringLiteral("dump"), true);
     WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
     QVERIFY(reopened.load(home->filePath()));
@@ -88,11 +86,9 @@ void TestSearchFieldPublication::fieldSearchesThePublishedSite()
     QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
 
     site.project.webLibraries()->update();
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+    const QString root = site.publishedRoot();
     QCOMPARE(searchIndexFiles(root).size(), 1);
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
     QVERIFY(page.contains("Kx_search_input('kx-id-u-search-input',177,20);"));
@@ -136,17 +132,14 @@ when(function(){return typeof w.KX_searchShowResults=='function'&&typeof w.CONST
 
 void TestSearchFieldPublication::siteWithoutFieldHasNoIndex()
 {
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     addText(home, QStringLiteral("t1"), QStringLiteral("Oranges from the south"));
     QVERIFY(home->save());
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+    const QString root = site.publishedRoot();
     QVERIFY(filesUnder(root).contains(QStringLiteral("index.html")));
     QCOMPARE(searchIndexFiles(root), QStringList());
 }

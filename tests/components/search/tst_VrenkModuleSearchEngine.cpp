@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 #include "support/ModalAnswers.h"
 // The forms the sheets derive from; generated for this test too.
 #include "ui_inspect_button_general.h"
@@ -60,13 +60,7 @@ private slots:
 private:
     WysiwygComponent *place(const std::function<void(VrenkDataSearchEngine &)> &set = {});
     WysiwygComponent *insertNew();
-    static VrenkDataSearchEngine *data(WysiwygComponent *item)
-    {
-        return dynamic_cast<VrenkDataSearchEngine *>(item->getComponentData());
-    }
-    void change(WysiwygComponent *item, const std::function<void(VrenkDataSearchEngine &)> &set);
     void select(const QList<WysiwygComponent *> &items);
-    static QImage render(WysiwygComponent *item);
     template <class T>
     T *sheet(const char *name) const
     {
@@ -77,12 +71,12 @@ private:
         return sheet<InspectorSearchEngine_general>("InspectorSearchEngine_general");
     }
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataSearchEngine> site;
 };
 
 void TestVrenkModuleSearchEngine::init()
 {
-    site.setUp(QStringLiteral("Home.wpml"));
+    site.setUp();
 }
 
 void TestVrenkModuleSearchEngine::cleanup()
@@ -107,22 +101,7 @@ WysiwygComponent *TestVrenkModuleSearchEngine::place(const std::function<void(Vr
 
 WysiwygComponent *TestVrenkModuleSearchEngine::insertNew()
 {
-    ComponentDataBase *inserted = site.view->addNewComponent(QStringLiteral("VrenkDataSearchEngine"), QStringLiteral("Add"));
-    for (WysiwygComponent *item : site.components(true)) {
-        if (item->getComponentData() == inserted) {
-            site.scene()->clearSelection();
-            return item;
-        }
-    }
-    return nullptr;
-}
-
-void TestVrenkModuleSearchEngine::change(WysiwygComponent *item, const std::function<void(VrenkDataSearchEngine &)> &set)
-{
-    VrenkDataSearchEngine edited;
-    edited.fromString(data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    set(edited);
-    site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
+    return site.insert(QStringLiteral("Add"));
 }
 
 void TestVrenkModuleSearchEngine::select(const QList<WysiwygComponent *> &items)
@@ -132,21 +111,11 @@ void TestVrenkModuleSearchEngine::select(const QList<WysiwygComponent *> &items)
         item->setSelected(true);
 }
 
-QImage TestVrenkModuleSearchEngine::render(WysiwygComponent *item)
-{
-    QImage target(data(item)->geometry.size + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::transparent);
-    QPainter painter(&target);
-    painter.translate(20, 20);
-    item->getModule()->paint(&painter);
-    return target;
-}
-
 void TestVrenkModuleSearchEngine::insertedField()
 {
     WysiwygComponent *item = insertNew();
     QVERIFY(item);
-    VrenkDataSearchEngine *d = data(item);
+    VrenkDataSearchEngine *d = site.data(item);
     QCOMPARE(d->geometry.size, QSize(260, 20));
     QCOMPARE(d->button_width, 70);
     QCOMPARE(d->field_corner, 0);
@@ -159,7 +128,7 @@ void TestVrenkModuleSearchEngine::insertedField()
     // No translation is loaded here.
     QCOMPARE(module->getInspectorTitle(), QStringLiteral("SearchEngine properties"));
     // Field 185 wide, square, white inside a black outline; the button after the gap.
-    const QImage image = render(item);
+    const QImage image = site.render(item);
     QCOMPARE(QColor(image.pixel(20 + 100, 20)), QColor(Qt::black));
     QCOMPARE(QColor(image.pixel(20 + 0, 20 + 0)), QColor(Qt::black));
     QCOMPARE(QColor(image.pixel(20 + 180, 20 + 10)), QColor(Qt::white));
@@ -195,7 +164,7 @@ void TestVrenkModuleSearchEngine::paintedSizes()
         d.field_border_color.setColor(QColor(0, 0, 255));
     });
     QVERIFY(item);
-    const QImage image = render(item);
+    const QImage image = site.render(item);
     const int fieldWidth = size.width() - shownButton - 5;
     const int middle = 20 + top + height / 2;
     // The outline: top and bottom lines, nothing above or below.
@@ -230,10 +199,10 @@ void TestVrenkModuleSearchEngine::minimumSize()
     QFETCH(int, border);
     QFETCH(QSize, minimum);
     WysiwygComponent *item = place();
-    change(item, [&](VrenkDataSearchEngine &d) { d.background.border_size = border; });
+    site.change(item, [&](VrenkDataSearchEngine &d) { d.background.border_size = border; });
     QCOMPARE(QSize(item->minimumWidth, item->minimumHeight), minimum);
     // A border does not grow the component.
-    QCOMPARE(data(item)->geometry.size, QSize(260, 20));
+    QCOMPARE(site.data(item)->geometry.size, QSize(260, 20));
 }
 
 void TestVrenkModuleSearchEngine::noButtonShadowWhileResizing()
@@ -243,7 +212,7 @@ void TestVrenkModuleSearchEngine::noButtonShadowWhileResizing()
         d.button_width = 70;
     });
     auto shadowPixels = [&] {
-        const QImage image = render(item);
+        const QImage image = site.render(item);
         int count = 0;
         for (int x = 20 + 260; x < 20 + 260 + 10; ++x) {
             for (int y = 20; y < 20 + 26; ++y)
@@ -261,10 +230,10 @@ void TestVrenkModuleSearchEngine::noButtonShadowWhileResizing()
 void TestVrenkModuleSearchEngine::missingLanguageGetsEmptyRecord()
 {
     WysiwygComponent *item = place();
-    QCOMPARE(data(item)->lang_datas.items().size(), 0);
-    render(item);
-    QCOMPARE(data(item)->lang_datas.items().size(), 1);
-    QVERIFY(data(item)->getLanguageData(site.view->getCurrentLangCode())->label.isEmpty());
+    QCOMPARE(site.data(item)->lang_datas.items().size(), 0);
+    site.render(item);
+    QCOMPARE(site.data(item)->lang_datas.items().size(), 1);
+    QVERIFY(site.data(item)->getLanguageData(site.view->getCurrentLangCode())->label.isEmpty());
 }
 
 void TestVrenkModuleSearchEngine::sheetShowsTheValues()
@@ -300,14 +269,14 @@ void TestVrenkModuleSearchEngine::sheetStoresChoices()
     const int fontIndex = general->cb_field_font_size->findText(QStringLiteral("36"));
     general->cb_field_font_size->setCurrentIndex(fontIndex);
     emit general->cb_field_font_size->activated(fontIndex);
-    QCOMPARE(data(item)->field_font_size, 36);
+    QCOMPARE(site.data(item)->field_font_size, 36);
     const int sizeIndex = general->cb_button_size->findText(QStringLiteral("200"));
     general->cb_button_size->setCurrentIndex(sizeIndex);
     emit general->cb_button_size->activated(sizeIndex);
-    QCOMPARE(data(item)->button_width, 200);
-    QCOMPARE(data(item)->getDisplayButtonWidth(), 200);
-    change(item, [](VrenkDataSearchEngine &d) { d.setSize(QSize(150, 20)); });
-    QCOMPARE(data(item)->getDisplayButtonWidth(), 150 - 15);
+    QCOMPARE(site.data(item)->button_width, 200);
+    QCOMPARE(site.data(item)->getDisplayButtonWidth(), 200);
+    site.change(item, [](VrenkDataSearchEngine &d) { d.setSize(QSize(150, 20)); });
+    QCOMPARE(site.data(item)->getDisplayButtonWidth(), 150 - 15);
 }
 
 void TestVrenkModuleSearchEngine::twoFieldsEditedInOneStep()
@@ -321,12 +290,12 @@ void TestVrenkModuleSearchEngine::twoFieldsEditedInOneStep()
     const int steps = site.scene()->undoStack.count();
     general->cb_button_corner->setCurrentIndex(6);
     emit general->cb_button_corner->activated(6);
-    QCOMPARE(data(first)->field_corner, 6);
-    QCOMPARE(data(second)->field_corner, 6);
+    QCOMPARE(site.data(first)->field_corner, 6);
+    QCOMPARE(site.data(second)->field_corner, 6);
     QCOMPARE(site.scene()->undoStack.count(), steps + 1);
     site.scene()->undoStack.undo();
-    QCOMPARE(data(first)->field_corner, 0);
-    QCOMPARE(data(second)->field_corner, 4);
+    QCOMPARE(site.data(first)->field_corner, 0);
+    QCOMPARE(site.data(second)->field_corner, 4);
 }
 
 void TestVrenkModuleSearchEngine::sheetBindsNothingForAnotherKind()
@@ -348,7 +317,7 @@ void TestVrenkModuleSearchEngine::indexationSettingsCancelled()
 {
     WysiwygComponent *item = place();
     select({item});
-    const QString before = data(item)->toString(QStringLiteral("dump"), true);
+    const QString before = site.data(item)->toString(QStringLiteral("dump"), true);
     const QString settings = site.project->searchIndex()->toString(QStringLiteral("s"), true);
     int opened = 0;
     ModalAnswers answers([&](QDialog *dialog) {
@@ -357,7 +326,7 @@ void TestVrenkModuleSearchEngine::indexationSettingsCancelled()
     });
     QTest::mouseClick(searchSheet()->pbSettings, Qt::LeftButton);
     QCOMPARE(opened, 1);
-    QCOMPARE(data(item)->toString(QStringLiteral("dump"), true), before);
+    QCOMPARE(site.data(item)->toString(QStringLiteral("dump"), true), before);
     QCOMPARE(site.project->searchIndex()->toString(QStringLiteral("s"), true), settings);
 }
 
@@ -368,7 +337,7 @@ void TestVrenkModuleSearchEngine::vectorisationFlag()
     QCheckBox *box = searchSheet()->cb_text_vectorization;
     QVERIFY(!box->isChecked());
     box->click();
-    QVERIFY(data(item)->text_vector);
+    QVERIFY(site.data(item)->text_vector);
     // The button text sheet shows the same flag.
     select({});
     select({item});
@@ -401,15 +370,15 @@ void TestVrenkModuleSearchEngine::buttonSheetsEditTheSearchButton()
     QCOMPARE(general->tab_button->currentIndex(), 0);
 
     general->cb_3d_effect->click();
-    QVERIFY(data(field)->button_graphics.has_3d_effect);
+    QVERIFY(site.data(field)->button_graphics.has_3d_effect);
     QCOMPARE(text->edit_button_label->text(), QStringLiteral("Find"));
     text->edit_button_label->setFocus();
     text->edit_button_label->selectAll();
     QTest::keyClicks(text->edit_button_label, QStringLiteral("Go"));
-    QCOMPARE(data(field)->getLanguageData(current)->label, QStringLiteral("Go"));
-    QCOMPARE(data(field)->getLanguageData(other)->label, QStringLiteral("Suchen"));
+    QCOMPARE(site.data(field)->getLanguageData(current)->label, QStringLiteral("Go"));
+    QCOMPARE(site.data(field)->getLanguageData(other)->label, QStringLiteral("Suchen"));
     QTest::keyClicks(text->edit_tooltip, QStringLiteral("Tip"));
-    QCOMPARE(data(field)->getLanguageData(current)->toolip, QStringLiteral("Tip"));
+    QCOMPARE(site.data(field)->getLanguageData(current)->toolip, QStringLiteral("Tip"));
 
     // A button bound afterwards gets the pictures, pictograms and the "Active" tab back.
     select({buttonItem});

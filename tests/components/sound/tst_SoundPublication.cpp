@@ -1,10 +1,6 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
+#include "support/ComponentFixture.h"
 
 #include "components/sound/VrenkDataSound.h"
-#include "resources/ProjectFileRegistry.h"
 
 #include <QtTest>
 
@@ -19,18 +15,10 @@ private slots:
 
 void TestSoundPublication::saveReopenPublish()
 {
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    const QString files = site.project.projectContext().filesPath();
-    QVERIFY(QDir().mkpath(files));
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     const QByteArray song("RIFF\x04\0\0\0WAVE not really a sound", 30);
-    QVERIFY(writeFileBytes(files + QStringLiteral("song.wav"), song));
-    // As the resources manager records a file it adds to the project.
-    ProjectFileEntry entry;
-    entry.setKey(QStringLiteral("song.wav"));
-    entry.setIdModif(QStringLiteral("m1"));
-    site.project.fileRegistry()->insert(entry);
+    QVERIFY(site.addProjectFile(QStringLiteral("song.wav"), song, QStringLiteral("m1")));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *sound = new VrenkDataSound;
@@ -43,22 +31,12 @@ void TestSoundPublication::saveReopenPublish()
     sound->data.default_volume = 55;
     sound->data.navbar_graphic.nav_display_vol_control = false;
     home->components().append(sound);
-    QVERIFY(home->save());
-    const QString dump = sound->toString(QStringLiteral("dump"), true);
-
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 1);
-    auto *read = dynamic_cast<VrenkDataSound *>(reopened.components().first());
-    QVERIFY(read);
-    QCOMPARE(read->toString(QStringLiteral("dump"), true), dump);
-
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
 
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+
+    const QString root = site.publishedRoot();
     const QStringList published = filesUnder(root);
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));

@@ -1,6 +1,4 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
+#include "support/ComponentFixture.h"
 
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
@@ -28,7 +26,7 @@ private:
 
 namespace {
 
-const QString kGolden = QStringLiteral(QV_TEST_DATA "/page/");
+const QString kGolden = testData(QStringLiteral("page/"));
 
 VrenkDataText *addText(WebPageData *page, const QString &unid, const QRect &rect, const QString &body)
 {
@@ -46,7 +44,7 @@ VrenkDataText *addText(WebPageData *page, const QString &unid, const QRect &rect
 
 // One page holding every variant: a new text with a link, scrolling texts at six speeds,
 // a text whose background casts a shadow, and two blogs, with and without button shadow.
-WebPageData *textPage(GenerationFixture &site)
+WebPageData *textPage(ComponentSite &site)
 {
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     PageSize workspace;
@@ -90,29 +88,6 @@ WebPageData *textPage(GenerationFixture &site)
     return home;
 }
 
-void compareGolden(const QString &written, const QString &golden, const QString &cwd)
-{
-    QByteArray bytes = withFixedTime(fileBytes(written));
-    bytes.replace(cwd.toUtf8(), "$CWD");
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(golden).path());
-        QVERIFY(writeFileBytes(golden, bytes));
-        return;
-    }
-    const QByteArray expected = fileBytes(golden);
-    if (bytes == expected)
-        return;
-    const QList<QByteArray> a = bytes.split('\n');
-    const QList<QByteArray> e = expected.split('\n');
-    for (qsizetype i = 0; i < qMax(a.size(), e.size()); ++i) {
-        if (a.value(i, "<none>") != e.value(i, "<none>"))
-            QFAIL(qPrintable(QStringLiteral("%1 line %2:\n  written: %3\n expected: %4")
-                                 .arg(golden)
-                                 .arg(i + 1)
-                                 .arg(QString::fromUtf8(a.value(i, "<none>")), QString::fromUtf8(e.value(i, "<none>")))));
-    }
-}
-
 } // namespace
 
 void TestTextInGeneratedPage::initTestCase()
@@ -145,7 +120,7 @@ void TestTextInGeneratedPage::goldenFiles()
 {
     QFETCH(bool, protectedPage);
     QFETCH(QStringList, compared);
-    GenerationFixture site(3);
+    ComponentSite site(3);
     WebPageData *home = textPage(site);
     if (protectedPage) {
         site.project.generalSettings().setAccessPassword(QStringLiteral("secret"));
@@ -156,7 +131,8 @@ void TestTextInGeneratedPage::goldenFiles()
                                QStringLiteral("index_m.html")};
     QCOMPARE(QDir(site.outPath()).entryList(QDir::Files, QDir::Name), files);
     for (const QString &name : compared)
-        compareGolden(site.outPath() + name, kGolden + QTest::currentDataTag() + QLatin1Char('/') + name, m_cwd);
+        QV_COMPARE_GOLDEN(site.generated(name).replace(m_cwd.toUtf8(), "$CWD"),
+                          kGolden + QTest::currentDataTag() + QLatin1Char('/') + name);
 
     // The blog script comes with the page only when a blog is on it.
     const QByteArray html = fileBytes(site.outPath() + QStringLiteral("index_m.html"));
@@ -170,7 +146,7 @@ void TestTextInGeneratedPage::goldenFiles()
 
 void TestTextInGeneratedPage::nothingWhenUpToDate()
 {
-    GenerationFixture site(3);
+    ComponentSite site(3);
     WebPageData *home = textPage(site);
     QVERIFY(!site.generate(home));
     QDir(site.outPath()).removeRecursively();

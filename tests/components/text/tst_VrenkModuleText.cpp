@@ -1,4 +1,4 @@
-#include "canvas/SiteViewFixture.h"
+#include "support/ComponentFixture.h"
 #include "support/ModalAnswers.h"
 
 #include "components/button/ButtonProperties.h"
@@ -56,7 +56,7 @@ private:
     void clickEmptyCanvas();
     void doubleClick(WysiwygComponent *item);
 
-    SiteViewFixture site;
+    ComponentView<VrenkDataText> site;
 };
 
 namespace {

@@ -1,11 +1,7 @@
-#include "model/GenerationFixture.h"
-
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
+#include "support/ComponentFixture.h"
 
 #include "components/video/VrenkDataVideo.h"
 #include "generation/GeneratorSettings.h"
-#include "resources/ProjectFileRegistry.h"
 
 #include <QtTest>
 
@@ -21,18 +17,10 @@ private slots:
 
 void TestVideoPublication::saveReopenPublish()
 {
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    const QString files = site.project.projectContext().filesPath();
-    QVERIFY(QDir().mkpath(files));
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     const QByteArray clip("FLV\x01\x05\0\0\0\x09 not really a video", 27);
-    QVERIFY(writeFileBytes(files + QStringLiteral("clip.flv"), clip));
-    // As the resources manager records a file it adds to the project.
-    ProjectFileEntry entry;
-    entry.setKey(QStringLiteral("clip.flv"));
-    entry.setIdModif(QStringLiteral("m1"));
-    site.project.fileRegistry()->insert(entry);
+    QVERIFY(site.addProjectFile(QStringLiteral("clip.flv"), clip, QStringLiteral("m1")));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     auto *online = new VrenkDataVideo;
@@ -51,25 +39,12 @@ void TestVideoPublication::saveReopenPublish()
     file->data.option_autoplay = true;
     file->data.default_volume = 55;
     home->components().append(file);
-    QVERIFY(home->save());
-    const QString onlineDump = online->toString(QStringLiteral("dump"), true);
-    const QString fileDump = file->toString(QStringLiteral("dump"), true);
-
-    WebPageData reopened(&site.project, QStringLiteral("Home.wpml"));
-    QVERIFY(reopened.load(home->filePath()));
-    QCOMPARE(reopened.components().size(), 2);
-    auto *first = dynamic_cast<VrenkDataVideo *>(reopened.components().at(0));
-    auto *second = dynamic_cast<VrenkDataVideo *>(reopened.components().at(1));
-    QVERIFY(first && second);
-    QCOMPARE(first->toString(QStringLiteral("dump"), true), onlineDump);
-    QCOMPARE(second->toString(QStringLiteral("dump"), true), fileDump);
-
-    FtpTestServer server;
-    QVERIFY(server.start());
     QString error;
-    QVERIFY2(publishToFtpTestServer(site, server, &error), qPrintable(error));
+    QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
 
-    const QString root = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(site.publish(&error), qPrintable(error));
+
+    const QString root = site.publishedRoot();
     const QStringList published = filesUnder(root);
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
     const QByteArray page = fileBytes(root + QStringLiteral("index.html"));
