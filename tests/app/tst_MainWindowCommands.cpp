@@ -60,9 +60,12 @@ struct Answers
     // Pages shown by the resources dialogs, and whether their Ok button was offered.
     QList<int> resourceTabs;
     bool resourceOkShown = false;
+    // The class of every dialog run, in order.
+    QStringList seen;
 
     int operator()(QDialog *dialog)
     {
+        seen << QString::fromLatin1(dialog->metaObject()->className());
         int result = QDialog::Rejected;
         if (answerStartDialog(dialog, user, choices, result))
             return result;
@@ -122,6 +125,8 @@ private slots:
     void imagesExplorerAddsAndRemoves();
     void unsavedPageKeepsResources();
     void corporatePortalNeedsUserSettings();
+    void menuCommandRunsItsDialogOnce_data();
+    void menuCommandRunsItsDialogOnce();
     void insertedComponentsCascadeInView_data();
     void insertedComponentsCascadeInView();
 
@@ -466,6 +471,42 @@ void tst_MainWindowCommands::corporatePortalNeedsUserSettings()
     window->getForm()->actionVisit_portal->trigger();
     QTRY_COMPARE(readFileBytes(record).trimmed(), QByteArray("http://127.0.0.1:9/portal"));
     ApplicationSettings::instance()->setInternetBrowser(QString());
+    window->close();
+}
+
+void tst_MainWindowCommands::menuCommandRunsItsDialogOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("site properties") << "actionSite_properties" << "WebSitePropertiesDlg";
+    QTest::newRow("theme editor") << "actionThemeEditor" << "WebThemeEditor";
+    QTest::newRow("images explorer") << "actionImages_explorer" << "ResourcesManagerDialog";
+    QTest::newRow("files explorer") << "actionFiles_explorer" << "ResourcesManagerDialog";
+    QTest::newRow("refresh") << "actionRefresh_all_website" << "StylizedMessageBox";
+    QTest::newRow("new site") << "action_newWebSite" << "WebSiteChooserDlg";
+    QTest::newRow("publishing information") << "actionEdit_current_user" << "UIWebSiteProperties";
+    QTest::newRow("preferences") << "action_Preferences" << "AppPreferencesDialog";
+    QTest::newRow("about") << "action_About" << "UIAbout";
+}
+
+// A command of the menus reaches its command exactly once: neither lost nor connected twice
+// (by name and by hand), each opening the dialog it opens, refused here, and nothing after it.
+void tst_MainWindowCommands::menuCommandRunsItsDialogOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    const QString user = QStringLiteral("menus_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    openableWebSpace(user);
+    auto window = startWindow(user);
+    QVERIFY(window);
+    auto *command = window->findChild<QAction *>(action);
+    QVERIFY(command);
+    QVERIFY(command->isEnabled());
+
+    answers.seen.clear();
+    command->trigger();
+    QTest::qWait(50);
+    QCOMPARE(answers.seen, QStringList{dialog});
     window->close();
 }
 

@@ -1,0 +1,418 @@
+#include "app/SiteBackupCommands.h"
+
+#include "app/Application.h"
+#include "app/ApplicationSettings.h"
+#include "app/MainWindow.h"
+#include "app/SettingsSaving.h"
+#include "app/UITessalineBackupManager.h"
+#include "app/UserSettings.h"
+#include "backup/QtCopyDialog.h"
+#include "backup/QtFileCopier.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "model/ProjectGeneralSettings.h"
+#include "model/WebProject.h"
+#include "publishing/UserSession.h"
+#include "records/OwnerOnlyFile.h"
+#include "util/FileSystemUtil.h"
+#include "util/SystemInfo.h"
+#include "util/Translations.h"
+#include "widgets/ModalRunner.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+std::function<QDateTime()> &backupClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QString withTrailingSlash(const QString &path)
+{
+    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QString currentSiteKey()
+{
+    return QStringLiteral("site") + QString::number(UserSession::instance().getCurrentSiteIndex());
+}
+
+const QString kConnexionSettingsFile = QStringLiteral("connexion_settings.xml");
+const QString kConnexionSettingsTag = QStringLiteral("ConnexionSettings");
+
+// The canonical spelling of an existing folder, ending with "/".
+QString canonicalFolder(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return withTrailingSlash(canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical);
+}
+
+// True when one folder is the other or lies inside it: copying one onto the other would destroy the site.
+bool foldersOverlap(const QString &first, const QString &second)
+{
+    const QString a = canonicalFolder(first);
+    const QString b = canonicalFolder(second);
+    return a.startsWith(b) || b.startsWith(a);
+}
+
+// False only when the file is there and stays there.
+bool removeConnexionSettingsFile(const QString &path)
+{
+    return !(QFileInfo::exists(path) || QFileInfo(path).isSymLink()) || QFile::remove(path);
+}
+
+// A new empty hidden folder beside the given one, on the same disk so that it can be renamed into
+// its place; empty when none could be made.
+QString makeSiblingFolder(const QString &folder, const QString &tag)
+{
+    const QFileInfo info(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + tag
+                                  + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36);
+        if (QDir().mkdir(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+// Copies the site folder into an empty one, leaving out what an import replaces: the entries lying
+// directly in the content folders. Links are copied as links, never followed.
+bool copySiteForImport(const QString &source, const QString &destination, const QString &relative = QString())
+{
+    static const QStringList contentFolders{QStringLiteral("resources/tessaline_files"), QStringLiteral("resources/images"),
+                                            QStringLiteral("web_pages"), QStringLiteral("web_pages/snaps"),
+                                            QStringLiteral("$distant"), QStringLiteral("$preview")};
+    const bool content = contentFolders.contains(relative);
+    bool copied = true;
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::DirsFirst | QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        const QString target = destination + QLatin1Char('/') + name;
+        if (entry.isSymLink()) {
+            if (!content && !QFile::link(entry.symLinkTarget(), target))
+                copied = false;
+        } else if (entry.isDir()) {
+            const QString path = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+            if (!QDir().mkdir(target) || !copySiteForImport(entry.absoluteFilePath(), target, path))
+                copied = false;
+        } else if (!content && !QFile::copy(entry.absoluteFilePath(), target)) {
+            copied = false;
+        }
+    }
+    return copied;
+}
+
+} // namespace
+
+SiteBackupCommands::SiteBackupCommands(MainWindow &window)
+    : MainWindowCommandGroup(window)
+{
+}
+
+QString SiteBackupCommands::backupArchiveName(const QString &userName, int siteIndex, const QDateTime &when)
+{
+    return userName + QStringLiteral("_site%1").arg(siteIndex + 1)
+           + when.toString(QStringLiteral("_yyyy-MM-dd-(hh'h'mm)")) + QStringLiteral(".zip");
+}
+
+void SiteBackupCommands::setClock(std::function<QDateTime()> clock)
+{
+    backupClock() = std::move(clock);
+}
+
+void SiteBackupCommands::backupWebSite()
+{
+    if (WysiwygTessalineView *canvas = view())
+        canvas->hideInspector();
+    WebProject *open = openSite();
+    if (!open)
+        return;
+    window.save();
+    open->saveProject();
+
+    const QString siteFolder = open->projectContext().rootPath();
+    const QString documents = withTrailingSlash(standardFolder(0));
+    UserSettings *settings = sessionUserSettings();
+    if (!settings)
+        return;
+    const QString siteKey = currentSiteKey();
+    const QDateTime now = backupClock() ? backupClock()() : QDateTime::currentDateTime();
+    const QString archiveName =
+        backupArchiveName(settings->getName(), UserSession::instance().getCurrentSiteIndex(), now);
+
+    QString folder = settings->getSiteBackupFolder(siteKey);
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+        folder.clear();
+    if (folder.isEmpty())
+        folder = documents;
+    folder = withTrailingSlash(folder);
+
+    const QString archive = ModalRunner::getSaveFileName(&window, tr("Choose a filename for your backup"),
+                                                         folder + archiveName, tr("Zip Files (*.zip)"));
+    if (archive.isEmpty())
+        return;
+    settings->setSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
+    settings->save();
+
+    QStringList forbidden;
+    for (const char *name : {"tessaline", "tessaline2", "tessaline3", "quorvastelle"})
+        forbidden << documents + QLatin1String(name);
+    const QString applications = standardFolder(2);
+    if (!applications.isEmpty() && applications != QLatin1String("/"))
+        forbidden << applications;
+    // An archive written inside the site would be packed into itself.
+    forbidden << siteFolder;
+
+    const SitePublicationSettings connection = settings->getCustomConnectionSettings();
+    const QString settingsFile = siteFolder + kConnexionSettingsFile;
+    if (connection.hasHostCode()) {
+        StylizedMessageBox box(&window, QPixmap(QStringLiteral(":/images/infos.png")),
+                               tr("Do you want to continue the backup?"), QString(), QString());
+        box.setWindowTitle(QString());
+        auto *keepSettings = new QCheckBox(tr("Save the connexion settings."), &box);
+        keepSettings->setStyleSheet(QStringLiteral("*{font-size:11px;font-weight:normal}"));
+        keepSettings->setChecked(open->generalSettings().saveCustomSettingsOnBackup());
+        if (auto *grid = qobject_cast<QGridLayout *>(static_cast<QWidget &>(box).layout()))
+            grid->addWidget(keepSettings, 3, 1, 1, 1);
+        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        box.setDefaultButton(QDialogButtonBox::Yes);
+        box.adjustSize();
+        box.resize(box.width() + QPixmap(QStringLiteral(":/images/infos.png")).width(), box.height());
+        // The dialog's result is Accepted or Rejected; the button tells Yes from No.
+        ModalRunner::exec(&box);
+        if (box.clickedStandardButton() != QDialogButtonBox::Yes)
+            return;
+        ProjectGeneralSettings general = open->generalSettings();
+        general.setSaveCustomSettingsOnBackup(keepSettings->isChecked());
+        open->setGeneralSettings(general);
+        open->saveProject();
+        if (keepSettings->isChecked()) {
+            SitePublicationSettings copy = connection;
+            QString error;
+            if (!saveToOwnerOnlyFile(copy, settingsFile, kConnexionSettingsTag, &error))
+                qWarning("Can't backup connexion settings: %s - %s", qPrintable(settingsFile), qPrintable(error));
+        }
+    }
+
+    {
+        UITessalineBackupManager manager(siteFolder, archive, 0, &window, nullptr, nullptr);
+        manager.setSourceLocked(true);
+        manager.setTargetLocked(true);
+        manager.setForbiddenFolders(forbidden);
+        manager.setExcludedPathText(QStringLiteral("$"));
+        ModalRunner::exec(&manager);
+    }
+    if (!removeConnexionSettingsFile(settingsFile))
+        qWarning("Can't remove temp cnnexion settings file: %s", qPrintable(settingsFile));
+}
+
+void SiteBackupCommands::restoreWebSite()
+{
+    if (WysiwygTessalineView *canvas = view())
+        canvas->hideInspector();
+    WebProject *open = openSite();
+    if (!open)
+        return;
+    const QString siteFolder = open->projectContext().rootPath();
+    const QString proposal = QDir(siteFolder).dirName() + QStringLiteral(".zip");
+    const QString siteKey = currentSiteKey();
+    UserSettings *settings = sessionUserSettings();
+    if (!settings)
+        return;
+    QString folder = settings->getSiteBackupFolder(siteKey);
+    if (folder.isEmpty())
+        folder = settings->getBackupFolder();
+    folder = withTrailingSlash(folder);
+
+    const QString archive = ModalRunner::getOpenFileName(&window, tr("Select the backup to restore"),
+                                                         folder + proposal, tr("Zip Files (*.zip)"));
+    if (archive.isEmpty())
+        return;
+    settings->setSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
+    settings->save();
+
+    if (StylizedMessageBox::question(&window, getApplicationName(), tr("msgbox_confirm_import_project"),
+                                     tr("If you click on \"yes\", the current web site will be permanently deleted."),
+                                     QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
+                                     QDialogButtonBox::NoButton)
+        != QDialogButtonBox::Yes)
+        return;
+
+    ApplicationSettings *applicationSettings = ApplicationSettings::instance();
+    const QString temporary = applicationSettings->getDataFolder() + QStringLiteral("~temp/tessaline_tmp/");
+    if (!FileSystemUtil::removeDirectory(temporary, true)) {
+        StylizedMessageBox::information(&window, getApplicationName(), tr("Can't delete tmp path"), QString(),
+                                        QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    {
+        UITessalineBackupManager manager(archive, temporary, 1, &window, open, &window);
+        manager.setSourceLocked(true);
+        manager.setTargetLocked(true);
+        ModalRunner::exec(&manager);
+    }
+    applyConnexionSettingsFile(siteFolder + kConnexionSettingsFile, settings, applicationSettings);
+    window.updateSiteActions();
+}
+
+void SiteBackupCommands::importWebSite()
+{
+    if (WysiwygTessalineView *canvas = view())
+        canvas->hideInspector();
+    WebProject *open = openSite();
+    if (!open)
+        return;
+    const QString siteFolder = open->projectContext().rootPath();
+    const QString siteKey = currentSiteKey();
+    UserSettings *settings = sessionUserSettings();
+    if (!settings)
+        return;
+    QString folder = settings->getSiteBackupFolder(siteKey);
+    if (folder.isEmpty())
+        folder = settings->getBackupFolder();
+
+    QString chosen = ModalRunner::getExistingDirectory(&window, tr("select a folder to get your site backup"), folder);
+    if (chosen.isEmpty())
+        return;
+    chosen = withTrailingSlash(chosen);
+
+    // Clearing the site and copying the folder onto it would destroy both when they overlap.
+    if (siteFolder.isEmpty() || foldersOverlap(chosen, siteFolder)) {
+        StylizedMessageBox::information(
+            &window, QString(),
+            Translations::translateText("UIBackupManager", "this folder %1 is forbidden").arg(chosen),
+            Translations::translateText("UIBackupManager", "Please choose a valid folder."), QString(),
+            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+
+    {
+        std::unique_ptr<WebProject> check(new WebProject(nullptr));
+        if (!check->open(chosen, false)) {
+            StylizedMessageBox::information(&window, getApplicationName(), tr("novalid_selected_project"),
+                                            tr("The project will not be imported because it's invalid."), QString(),
+                                            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+            return;
+        }
+    }
+
+    if (StylizedMessageBox::question(&window, getApplicationName(), tr("msgbox_confirm_import_project"),
+                                     tr("If you click on \"yes\", the current web site will be permanently deleted."),
+                                     QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
+                                     QDialogButtonBox::NoButton)
+        != QDialogButtonBox::Yes)
+        return;
+
+    // The imported site is put together in a new folder beside the site and only swapped in once
+    // complete, so that a cancelled or failed import leaves the open site as it was.
+    const QString site = QDir::cleanPath(siteFolder);
+    const QString fresh = makeSiblingFolder(site, QStringLiteral("import"));
+    const auto importFailed = [&](const QString &folder) {
+        StylizedMessageBox::information(&window, getApplicationName(), tr("The web site could not be imported."),
+                                        tr("Can't write in the folder %1").arg(QDir::toNativeSeparators(folder)),
+                                        QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    };
+    if (fresh.isEmpty() || !copySiteForImport(site, fresh)) {
+        if (!fresh.isEmpty())
+            FileSystemUtil::removeDirectory(fresh, true);
+        importFailed(QFileInfo(site).absolutePath());
+        return;
+    }
+    const QString freshFolder = fresh + QLatin1Char('/');
+    WebProject::removeProjectFolders(freshFolder);
+    QStringList files;
+    FileSystemUtil::listFiles(chosen, files, true, nullptr, QString());
+    bool completed = true;
+    {
+        QtFileCopier copier(&window);
+        QtCopyDialog dialog(&copier, &window);
+        dialog.setAutoClose(true);
+        // The copier's end may still accept the dialog after a cancel: the cancel is what counts.
+        bool cancelled = false;
+        QObject::connect(&dialog, &QDialog::rejected, &dialog, [&cancelled] { cancelled = true; });
+        int queued = 0;
+        for (const QString &path : std::as_const(files)) {
+            FileSystemUtil::mkpath(freshFolder + path);
+            if (copier.copy(chosen + path, freshFolder + path, QtFileCopier::NeverAsk) >= 0)
+                ++queued;
+        }
+        // Without a copy the copier never reports that it is done.
+        if (queued > 0)
+            completed = ModalRunner::exec(&dialog) == QDialog::Accepted && !cancelled;
+        if (!completed && copier.state() != QtFileCopier::Idle) {
+            // The file being copied is let finish before the new folder goes.
+            QEventLoop stopping;
+            QObject::connect(&copier, &QtFileCopier::done, &stopping, &QEventLoop::quit);
+            QTimer::singleShot(30000, &stopping, &QEventLoop::quit);
+            stopping.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    if (!completed) {
+        FileSystemUtil::removeDirectory(fresh, true);
+        return;
+    }
+
+    // The old copy is set aside, the new one moved in, and the old one deleted only then.
+    open->closeProject(0);
+    const QString aside = UITessalineBackupManager::asideFolder(siteFolder);
+    const bool asideTaken = QFileInfo::exists(aside) || QFileInfo(aside).isSymLink();
+    if (asideTaken || !QDir().rename(site, aside)) {
+        FileSystemUtil::removeDirectory(fresh, true);
+        importFailed(asideTaken ? aside : site);
+        window.openWebSite(siteFolder, false, false);
+        window.updateSiteActions();
+        return;
+    }
+    if (!QDir().rename(fresh, site)) {
+        QDir().rename(aside, site);
+        FileSystemUtil::removeDirectory(fresh, true);
+        importFailed(site);
+        window.openWebSite(siteFolder, false, false);
+        window.updateSiteActions();
+        return;
+    }
+    if (!FileSystemUtil::removeDirectory(aside, true))
+        qWarning("Can't remove the old copy of the site: %s", qPrintable(aside));
+
+    window.openWebSite(siteFolder, true, false);
+    ApplicationSettings *applicationSettings = ApplicationSettings::instance();
+    applyConnexionSettingsFile(siteFolder + kConnexionSettingsFile, settings, applicationSettings);
+    settings->setSiteBackupFolder(siteKey, chosen);
+    settings->save();
+    window.updateSiteActions();
+}
+
+void SiteBackupCommands::applyConnexionSettingsFile(const QString &path, UserSettings *userSettings,
+                                                    ApplicationSettings *applicationSettings)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    SitePublicationSettings carried;
+    if (carried.loadFromFile(path, kConnexionSettingsTag) && userSettings
+        && !carried.equals(&userSettings->getCustomConnectionSettings())) {
+        const int answer = StylizedMessageBox::question(
+            &window, QString(),
+            tr("The backup connexion settings are different than the current one, do you want to update it?"),
+            QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton);
+        if (answer == QDialogButtonBox::Yes) {
+            userSettings->setCustomConnectionSettings(carried);
+            if (saveUserSettings(userSettings, &window) && applicationSettings)
+                saveApplicationSettings(&window);
+        }
+    }
+    if (!removeConnexionSettingsFile(path))
+        qWarning("Can't remove temp connexion settings file: %s", qPrintable(path));
+}

@@ -1,0 +1,281 @@
+#include "app/SiteOpening.h"
+
+#include "app/ApplicationSettings.h"
+#include "app/MainWindow.h"
+#include "app/ProjectLoaderDialog.h"
+#include "app/UserSettings.h"
+#include "model/ProjectGeneralSettings.h"
+#include "model/WebPageData.h"
+#include "model/WebProject.h"
+#include "publishing/UserSession.h"
+#include "theme/WebSiteGlobalSettings.h"
+#include "util/DvBrowserLauncher.h"
+#include "util/FileSystemUtil.h"
+#include "webspaces/WebSiteChooserDlg.h"
+#include "widgets/ColourPalette.h"
+#include "widgets/ModalRunner.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include "ui_MainWindowClass.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPixmapCache>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+SiteOpening::SiteOpening(MainWindow &window)
+    : MainWindowCommandGroup(window)
+{
+}
+
+void SiteOpening::loadUserWebSpace()
+{
+    if (!WebProject::currentProject())
+        return;
+    const UserSession &session = UserSession::instance();
+    const WebSpace &space = session.getWebSpace();
+    if (QComboBox *siteSelector = window.getSiteSelector()) {
+        siteSelector->clear();
+        for (int i = 0; i < space.getSiteCount(); ++i) {
+            WebSiteEntry entry;
+            if (space.getSite(i, entry))
+                siteSelector->addItem(entry.getName());
+        }
+        siteSelector->setVisible(space.getSiteCount() > 1);
+    }
+
+    ApplicationSettings *app = ApplicationSettings::instance();
+    UserSettings *settings = app->getUserSettings(session.getUserName(), true);
+    if (!settings)
+        return;
+    const QString userFolder = settings->getFolder();
+    const int readOnly = FileSystemUtil::countReadOnlyFiles(userFolder, true, true);
+    if (readOnly > 0) {
+        StylizedMessageBox::information(
+            nullptr, QString(),
+            tr("%1 files are read only in your user path=%2").arg(QString::number(readOnly), userFolder), QString(),
+            QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    }
+    const int recent = settings->getRecentWebsiteIndex();
+    pendingSiteIndex = -1;
+    changeWebSite(recent);
+    DvBrowserLauncher::setBrowserProgram(app->getInternetBrowser());
+}
+
+void SiteOpening::changeWebSite(int index)
+{
+    if (index < 0 || index >= UserSession::instance().getWebSpace().getSiteCount())
+        index = 0;
+    if (index == pendingSiteIndex)
+        return;
+    pendingSiteIndex = index;
+    QTimer::singleShot(10, &window, [this] { onTimerChangeWebSite(); });
+}
+
+void SiteOpening::onTimerChangeWebSite()
+{
+    if (!WebProject::currentProject())
+        return;
+    UserSession &session = UserSession::instance();
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(session.getUserName(), true);
+
+    // What the switch changes before the opening, to put back when the user cancels it.
+    const int previousSite = session.getCurrentSiteIndex();
+    QComboBox *siteSelector = window.getSiteSelector();
+    const int previousSelector = siteSelector ? siteSelector->currentIndex() : -1;
+    const int previousRecent = settings ? settings->getRecentWebsiteIndex() : -1;
+    const QString previousToolTip = form()->actionVisit_website->toolTip();
+    const bool siteWasOpen = WebProject::currentProject()->isOpen();
+
+    if (settings)
+        settings->setRecentWebsiteIndex(pendingSiteIndex);
+    if (session.selectSite(pendingSiteIndex)) {
+        if (siteSelector)
+            siteSelector->setCurrentIndex(pendingSiteIndex);
+        window.setVisitToolTip();
+        openingCancelled = false;
+        if (!openWebSite(session.getProjectFilePath(), false, false) && openingCancelled && siteWasOpen) {
+            // The site of the session must stay the one open in the editor: a later run would
+            // otherwise publish this site's files to the other one.
+            session.selectSite(previousSite);
+            if (siteSelector)
+                siteSelector->setCurrentIndex(previousSelector);
+            if (UserSettings *again =
+                    ApplicationSettings::instance()->getUserSettings(session.getUserName(), true))
+                again->setRecentWebsiteIndex(previousRecent);
+            form()->actionVisit_website->setToolTip(previousToolTip);
+            pendingSiteIndex = previousSite;
+        }
+    }
+    window.updateWindowTitle();
+    window.updateSiteActions();
+}
+
+bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage)
+{
+    QPixmapCache::setCacheLimit(2048);
+    QPixmapCache::clear();
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return false;
+    const ProjectGeneralSettings before = open->generalSettings();
+
+    bool proceed = true;
+    open->closeProject(2, &proceed);
+    if (!proceed) {
+        openingCancelled = true;
+        return false;
+    }
+
+    form()->mainToolBar->setEnabled(false);
+    QStringList pages;
+    QString unreadable;
+    if (open->open(path, true, &unreadable))
+        pages = open->getPagesList(WebProject::PageListPages);
+    form()->mainToolBar->setEnabled(true);
+    if (!unreadable.isEmpty()) {
+        // A damaged project file stays as it is, for the user to restore: nothing is made or saved over it.
+        StylizedMessageBox::information(&window, QCoreApplication::applicationName(),
+                                        tr("The site cannot be opened: its file %1 cannot be read.")
+                                            .arg(QDir::toNativeSeparators(open->projectContext().rootPath()
+                                                                          + open->projectFileName())),
+                                        unreadable, QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        return false;
+    }
+
+    if (pages.isEmpty()) {
+        const QString folder = open->projectContext().rootPath();
+        // Page files that do not load are a damaged site, not an empty one: its replacement is
+        // confirmed by the user.
+        const bool siteIsEmpty =
+            QDir(open->projectContext().pagesPath()).entryList({QStringLiteral("*.wpml")}, QDir::Files).isEmpty();
+        open->closeProject(0);
+        QString source;
+        if (!createNewWebSite(&window, siteIsEmpty, source))
+            return false;
+        if (!open->open(folder, false))
+            return false;
+        regenerate = true;
+        useInterfaceLanguage = true;
+        pages = open->getPagesList(WebProject::PageListPages);
+    }
+
+    if (regenerate) {
+        ProjectGeneralSettings settings = open->generalSettings();
+        settings.setHasWebRenderingFlash(before.hasWebRenderingFlash());
+        settings.setHasMobileVersion(before.hasMobileVersion());
+        open->setGeneralSettings(settings);
+    }
+
+    form()->mainToolBar->setEnabled(false);
+    form()->menuBar->setEnabled(false);
+    if (!pages.isEmpty()) {
+        const QString language = useInterfaceLanguage ? ApplicationSettings::instance()->getApplicationLanguage()
+                                                       : open->generalSettings().defaultMessageLanguage();
+        std::unique_ptr<ProjectLoaderDialog> loader(
+            new ProjectLoaderDialog(&window, open, regenerate, language, true));
+        ModalRunner::exec(loader.get());
+        open->emitProjectLoaded();
+        showUnreadComponents(open);
+    }
+
+    open = WebProject::currentProject();
+    if (!open) {
+        form()->mainToolBar->setEnabled(true);
+        form()->menuBar->setEnabled(true);
+        return false;
+    }
+    if (regenerate)
+        open->saveProject();
+
+    QString page;
+    const QString home = open->projectContext().homePage();
+    if (pages.contains(home))
+        page = home;
+    else if (!pages.isEmpty())
+        page = pages.first();
+
+    window.updateProjectLangInfos();
+    if (WebSiteGlobalSettings *global = open->siteGlobalSettings()) {
+        setThemePalette(global->harmony().palette);
+        global->setPalette(themePalette());
+    }
+    open->openPage(page, true);
+
+    form()->mainToolBar->setEnabled(true);
+    form()->menuBar->setEnabled(true);
+    return true;
+}
+
+void SiteOpening::showUnreadComponents(WebProject *project)
+{
+    if (!project)
+        return;
+    QStringList lines;
+    const QStringList names = project->getPagesList(WebProject::PageListPages | WebProject::PageListTemplates);
+    for (const QString &name : names) {
+        const WebPageData *page = project->getPage(name);
+        if (page && !page->unreadComponentTypes().isEmpty())
+            lines.append(name + QStringLiteral(": ") + page->unreadComponentTypes().join(QStringLiteral(", ")));
+    }
+    if (lines.isEmpty())
+        return;
+    StylizedMessageBox::information(&window, QCoreApplication::applicationName(),
+                                    tr("Some components of these pages could not be read and were left out:"),
+                                    lines.join(QLatin1Char('\n')),
+                                    tr("Saving such a page removes them from its file."), QDialogButtonBox::Ok,
+                                    QDialogButtonBox::Ok);
+}
+
+bool SiteOpening::createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder)
+{
+    if (!WebProject::currentProject())
+        return false;
+    std::unique_ptr<WebSiteChooserDlg> chooser(new WebSiteChooserDlg(parent, tr("title_create_a_new_site")));
+    QString chosen;
+    if (ModalRunner::exec(chooser.get()) == QDialog::Accepted)
+        chosen = chooser->selectedSitePath();
+    chooser.reset();
+    return replaceWebSiteContent(parent, siteIsEmpty, chosen, sourceFolder);
+}
+
+bool SiteOpening::replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,
+                                        QString &sourceFolder)
+{
+    WebProject *open = WebProject::currentProject();
+    if (!open)
+        return false;
+    const QString siteFolder = open->projectContext().rootPath();
+    if (!chosenFolder.isEmpty()) {
+        if (!siteIsEmpty) {
+            const int answer = StylizedMessageBox::question(
+                parent, QCoreApplication::applicationName(), tr("msgbox_confirm_import_project"),
+                tr("If you click on \"yes\", the current web site will be permanently deleted."), QString(),
+                QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::NoButton);
+            if (answer != QDialogButtonBox::Yes)
+                return false;
+        }
+        sourceFolder = chosenFolder;
+    }
+    if (siteIsEmpty && sourceFolder.isEmpty())
+        sourceFolder = ApplicationSettings::getLibrarySitesFolder() + QStringLiteral("empty/");
+    if (sourceFolder.isEmpty() || siteFolder.isEmpty())
+        return false;
+
+    open->closeProject(0);
+    WebProject::removeProjectFolders(siteFolder);
+    FileSystemUtil::copyDirectory(sourceFolder, siteFolder, QString());
+    return true;
+}
+
+void SiteOpening::newProject()
+{
+    QString source;
+    if (!createNewWebSite(&window, false, source))
+        return;
+    openWebSite(UserSession::instance().getProjectFilePath(), true, true);
+    window.updateSiteActions();
+}

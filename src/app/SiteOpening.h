@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/MainWindowCommandGroup.h"
+
+#include <QString>
+
+class QWidget;
+
+// Opens the sites of the session's web space in the editor: the web space's site list, the
+// switch between its sites, the opening of a site folder and Files > New site, which replaces
+// the open site by a library site.
+class SiteOpening : public MainWindowCommandGroup
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+public:
+    explicit SiteOpening(MainWindow &window);
+
+    void loadUserWebSpace();
+    // Opens the site of that index 10 ms later, unless it is the one already on its way.
+    void changeWebSite(int index);
+    // Opens a site folder or its web_project.xml; true when the site is open with a page shown.
+    bool openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage);
+    // The steps after the library-site chooser, given the folder it returned (empty when closed
+    // without a choice).
+    bool replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,
+                               QString &sourceFolder);
+    void newProject();
+
+    int getPendingSiteIndex() const { return pendingSiteIndex; }
+
+private:
+    void onTimerChangeWebSite();
+    // Names the pages whose files held components that could not be read, and those components.
+    void showUnreadComponents(WebProject *project);
+    // Replaces the open site's content by a library site; true when the folder was replaced.
+    bool createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder);
+
+    int pendingSiteIndex = -1;
+    // Set when the user cancelled the question about the open page during an opening.
+    bool openingCancelled = false;
+};

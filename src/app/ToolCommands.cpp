@@ -1,0 +1,142 @@
+#include "app/ToolCommands.h"
+
+#include "app/ApplicationSettings.h"
+#include "app/HelpAccess.h"
+#include "app/MagneticGridSettings.h"
+#include "app/MainWindow.h"
+#include "canvas/WysiwygTessalineView.h"
+#include "canvas/WysiwygVrenkScene.h"
+#include "generation/FlashVectorisationSettings.h"
+#include "model/WebProject.h"
+#include "publishing/UIBlogCommentsManager.h"
+#include "publishing/UserSession.h"
+#include "theme/WebSiteGlobalSettings.h"
+#include "translator/UITraductor.h"
+#include "util/Translations.h"
+#include "webspaces/AppPreferencesDialog.h"
+#include "webspaces/WebSpaceManagementDialog.h"
+#include "widgets/ModalRunner.h"
+
+#include <memory>
+
+ToolCommands::ToolCommands(MainWindow &window)
+    : MainWindowCommandGroup(window)
+{
+}
+
+ToolCommands::~ToolCommands() = default;
+
+void ToolCommands::editAppPreferences()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString previousDataFolder = settings->getDataFolder();
+    const FlashVectorisationSettings previousVectorisation = settings->flash_vectorisation_settings;
+    AppPreferencesDialog dialog(&window);
+    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
+        return;
+    applyPreferences(dialog.isLanguageChanged(), previousDataFolder, previousVectorisation);
+}
+
+void ToolCommands::applyPreferences(bool languageChanged, const QString &previousDataFolder,
+                                    const FlashVectorisationSettings &previousVectorisation)
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    if (view()) {
+        view()->action_unselectAllComponents();
+        view()->hideInspector();
+    }
+    if (WebProject *open = openSite()) {
+        if (!settings->flash_vectorisation_settings.equals(&previousVectorisation)) {
+            if (WebSiteGlobalSettings *global = open->siteGlobalSettings())
+                global->touch();
+        }
+    }
+    if (languageChanged)
+        window.retranslateInterface(true);
+    if (settings->getDataFolder() != previousDataFolder)
+        window.loadUserWebSpace();
+    const MagneticGridSettings grid = settings->magneticGridSettings();
+    if (view() && view()->getScene()) {
+        view()->getScene()->enableGridAttraction(grid.isMagneticGridEnabled(), grid.getMagneticGridStep(),
+                                                 grid.getMagneticGridSensibility());
+        view()->getScene()->enableAttractionInterComponents(grid.isInterComponentAttractionEnabled());
+    }
+}
+
+void ToolCommands::openTranslationEditor()
+{
+    if (translationEditor)
+        return;
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString languages = ApplicationSettings::getLanguagesFolder();
+    const QString workFolder = settings->getDataFolder() + QStringLiteral("~internal/translations/");
+
+    auto *editor = new UITraductor(window.window());
+    translationEditor = editor;
+    editor->setPredefinedLanguages({QStringLiteral("pt"), QStringLiteral("es"), QStringLiteral("de"),
+                                    QStringLiteral("it")});
+    editor->setFilesMask({QStringLiteral("1/4|app_*.ts"), QStringLiteral("2/4|dalvorinthe_*.ts"),
+                          QStringLiteral("3/4|qt_help_*.ts"), QStringLiteral("4/4|web_*.ts")});
+    editor->setSettingsFilePath(workFolder + QStringLiteral("traductor.xml"));
+    editor->setSourcePath(languages + QStringLiteral("references/"));
+    editor->setTargetPath(workFolder + QStringLiteral("target/"));
+    editor->setQmPath(languages);
+    editor->setDeveloperInterface(true);
+    editor->setAdvancedInterface(false);
+    if (editor->sourceLocale().isEmpty())
+        editor->setSourceLocale(settings->getApplicationLanguage());
+    editor->initGui();
+    editor->show();
+}
+
+void ToolCommands::manageWebSpace()
+{
+    if (!window.checkHostIsSet())
+        return;
+    const UserSession &session = UserSession::instance();
+    std::unique_ptr<WebSpaceManagementDialog> manager(
+        new WebSpaceManagementDialog(&window, session.getWebSpace(), session.getCurrentSite()));
+    ModalRunner::exec(manager.get());
+}
+
+void ToolCommands::managementCommentsOfBlogsComponents()
+{
+    if (!openSite())
+        return;
+    const QString allBlogs;
+    const UserSession &session = UserSession::instance();
+    std::unique_ptr<UIBlogCommentsManager> manager(
+        new UIBlogCommentsManager(&window, session.getUserName(), session.getCurrentSite(), allBlogs));
+    ModalRunner::exec(manager.get());
+}
+
+void ToolCommands::closeTranslationEditor()
+{
+    if (translationEditor) {
+        translationEditor->close();
+        delete translationEditor.data();
+        destroyHelpWindow();
+    }
+}
+
+void ToolCommands::retranslateApplication(const QString &language)
+{
+    qWarning("trans: %s", language.toLocal8Bit().constData());
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString folder = ApplicationSettings::getLanguagesFolder();
+    Translations::setLanguages(Translations::languagesInFolder(folder, QStringLiteral("app_")));
+    settings->setApplicationLanguage(language);
+    if (WebProject *open = WebProject::currentProject()) {
+        if (VersionedData *messages = open->findGeneratedFile(QStringLiteral("common_message_container")))
+            messages->touch();
+    }
+    Translations::reloadTranslations({folder + QStringLiteral("app_"), folder + QStringLiteral("dalvorinthe_"),
+                                      folder + QStringLiteral("qt_"), folder + QStringLiteral("qt_help_")});
+    Translations::loadTranslations(folder + QStringLiteral("web_"),
+                                   Translations::languagesInFolder(folder, QStringLiteral("web_")));
+    Translations::setCurrentLanguage(language);
+    settings->save();
+    window.retranslateInterface(true);
+    // An open manual follows the interface into the new language when it has it.
+    setHelpLanguage(language);
+}
