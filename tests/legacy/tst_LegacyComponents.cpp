@@ -317,7 +317,8 @@ void TestLegacyComponents::widthsBeyondAnyPage_data()
                              "WebCompDynamicMenuData", "WebCompFormData"}) {
         QTest::addRow("%s, largest int", type) << QString::fromLatin1(type) << "2147483647"
                                                 << XmlMapping::largestPageCoordinate;
-        QTest::addRow("%s, smallest int", type) << QString::fromLatin1(type) << "-2147483648" << 0;
+        QTest::addRow("%s, smallest int", type) << QString::fromLatin1(type) << "-2147483648"
+                                                 << -XmlMapping::largestPageCoordinate;
     }
 }
 

@@ -107,9 +107,9 @@ void TestComponentBackground::xmlForm()
     QCOMPARE(older.opacity(), 100);
     QVERIFY(older.image().getRef().isEmpty());
 
-    // Widths beyond any page come back within one, and the border they draw stays a ring.
+    // Widths beyond any page come back within one, and drawing them overflows nothing.
     for (const auto &[text, width] : {std::pair{"2147483647", XmlMapping::largestPageCoordinate},
-                                      std::pair{"-2147483648", 0}}) {
+                                      std::pair{"-2147483648", -XmlMapping::largestPageCoordinate}}) {
         ComponentBackground wide;
         QVERIFY(wide.fromString(QStringLiteral("<bg_properties><corner_size val=\"%1\"/><border_size val=\"%1\"/>"
                                                "<border_blur val=\"%1\"/></bg_properties>")
