@@ -30,6 +30,12 @@ void ComponentBackground::map(XmlMappingStream &stream)
     mapBool(stream, QStringLiteral("has_shadow"), &has_shadow);
     mapInt(stream, QStringLiteral("border_blur"), &border_blur);
     mapObject(stream, QStringLiteral("gradient"), gradient);
+    // Like positions, the widths read from a file stay within what a page can hold, either way:
+    // drawing and the older pages' conversion add, double and negate them.
+    if (stream.isReading()) {
+        for (int *width : {&corner_size, &border_size, &border_blur})
+            *width = qBound(-largestPageCoordinate, *width, largestPageCoordinate);
+    }
 }
 
 void ComponentBackground::acceptVisitor(SiteVisitor *visitor)

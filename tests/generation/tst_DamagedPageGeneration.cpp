@@ -26,6 +26,14 @@ namespace {
 
 const char *const kSiteVariable = "QV_DAMAGED_SITE";
 
+// AddressSanitizer reserves terabytes of address space as it starts, so a bounded address space
+// stops it at once: under it, the child's memory is bounded by the sanitizer's own options.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -146,6 +154,11 @@ void tst_DamagedPageGeneration::damagedComponentIsNamedAndTheRestGenerated()
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kSiteVariable), folder.path());
+    if (kAddressSanitizer) {
+        const QString options = QStringLiteral("ASAN_OPTIONS");
+        environment.insert(options, environment.value(options)
+                                        + QStringLiteral(":max_allocation_size_mb=2048:hard_rss_limit_mb=2048"));
+    }
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("generateInChild")});
@@ -161,12 +174,14 @@ void tst_DamagedPageGeneration::generateInChild()
     const QString folder = qEnvironmentVariable(kSiteVariable);
     if (folder.isEmpty())
         QSKIP("runs in the child process of damagedComponentIsNamedAndTheRestGenerated");
-    rlimit limit{};
-    QCOMPARE(getrlimit(RLIMIT_AS, &limit), 0);
-    const rlim_t bound = rlim_t(2) << 30;
-    if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > bound)
-        limit.rlim_cur = bound;
-    QCOMPARE(setrlimit(RLIMIT_AS, &limit), 0);
+    if (!kAddressSanitizer) {
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_AS, &limit), 0);
+        const rlim_t bound = rlim_t(2) << 30;
+        if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > bound)
+            limit.rlim_cur = bound;
+        QCOMPARE(setrlimit(RLIMIT_AS, &limit), 0);
+    }
     QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
 
     const QString work = folder + QStringLiteral("/out/");

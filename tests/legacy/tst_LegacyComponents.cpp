@@ -145,6 +145,8 @@ private slots:
     void pageOfEveryKind();
     void geometry_data();
     void geometry();
+    void widthsBeyondAnyPage_data();
+    void widthsBeyondAnyPage();
     void savedPages_data();
     void savedPages();
     void languageLookupAndBaseCopy();
@@ -304,6 +306,42 @@ void TestLegacyComponents::geometry()
     QCOMPARE(data->geometry.kp_ratio, keepRatio);
     QCOMPARE(data->geometry.z, z);
     QCOMPARE(data->geometry.rot, 0);
+}
+
+void TestLegacyComponents::widthsBeyondAnyPage_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<int>("read");
+    for (const char *type : {"WebCompImageData", "WebCompAdvButtonData", "WebCompPhotoAlbumData",
+                             "WebCompDynamicMenuData", "WebCompFormData"}) {
+        QTest::addRow("%s, largest int", type) << QString::fromLatin1(type) << "2147483647"
+                                                << XmlMapping::largestPageCoordinate;
+        QTest::addRow("%s, smallest int", type) << QString::fromLatin1(type) << "-2147483648"
+                                                 << -XmlMapping::largestPageCoordinate;
+    }
+}
+
+// The conversion doubles the border and adds the corner to it: widths from the file are kept
+// within a page, so that nothing overflows.
+void TestLegacyComponents::widthsBeyondAnyPage()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, width);
+    QFETCH(int, read);
+
+    const QString background = QStringLiteral("<bg_properties><border_size val=\"%1\"/><corner_size val=\"%1\"/>"
+                                              "<border_blur val=\"%1\"/></bg_properties>")
+                                   .arg(width);
+    OlderSite site;
+    const auto page = site.load(pageText(older(type, QRect(10, 20, 100, 50), background)));
+    QVERIFY(page);
+    QCOMPARE(page->components().size(), 1);
+    auto *data = dynamic_cast<VrenkDataGeneric *>(page->components().first());
+    QVERIFY(data);
+    QCOMPARE(data->background.border_size, read);
+    QCOMPARE(data->background.corner_size, read);
+    QCOMPARE(data->background.border_blur, read);
 }
 
 void TestLegacyComponents::savedPages_data()

@@ -106,6 +106,22 @@ void TestComponentBackground::xmlForm()
     QCOMPARE(older.border_blur, 0);
     QCOMPARE(older.opacity(), 100);
     QVERIFY(older.image().getRef().isEmpty());
+
+    // Widths beyond any page come back within one, and drawing them overflows nothing.
+    for (const auto &[text, width] : {std::pair{"2147483647", XmlMapping::largestPageCoordinate},
+                                      std::pair{"-2147483648", -XmlMapping::largestPageCoordinate}}) {
+        ComponentBackground wide;
+        QVERIFY(wide.fromString(QStringLiteral("<bg_properties><corner_size val=\"%1\"/><border_size val=\"%1\"/>"
+                                               "<border_blur val=\"%1\"/></bg_properties>")
+                                    .arg(QLatin1String(text)),
+                                QStringLiteral("bg_properties")));
+        QCOMPARE(wide.corner_size, width);
+        QCOMPARE(wide.border_size, width);
+        QCOMPARE(wide.border_blur, width);
+        wide.border_color.setColor(QColor(255, 0, 0));
+        const QImage image = paintedBorder(wide, QRect(2, 2, 20, 20), QSize(24, 24));
+        QCOMPARE(image.pixelColor(12, 12).alpha() == 255, width > 0);
+    }
 }
 
 void TestComponentBackground::visitor()
