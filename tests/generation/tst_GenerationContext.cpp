@@ -7,6 +7,7 @@
 #include "generation/SearchWordCollector.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/WebProject.h"
+#include "util/WebText.h"
 #include "support/SiteFixture.h"
 #include "values/GradientValue.h"
 #include "values/HyperLink.h"

@@ -1,4 +1,5 @@
 #include "values/ComponentBackground.h"
+#include "util/WebText.h"
 #include "references/SiteVisitor.h"
 #include "widgets/ColourPalette.h"
 
