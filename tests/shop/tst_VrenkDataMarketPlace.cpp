@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -18,11 +19,6 @@
 #include <memory>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
 
 MarketItemLanguageData texts(const QString &title, const QString &subTitle, const QString &description)
 {
@@ -200,8 +196,8 @@ void TestVrenkDataMarketPlace::pageFileKeepsEverything()
     fillShop(shop);
     const QString text = shop.toString(QStringLiteral("OBJECT"));
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(QStringLiteral("shop_page.xml")), text.toUtf8());
-    const QString golden = QString::fromUtf8(fileBytes(dataFile(QStringLiteral("shop_page.xml"))));
+        writeFileBytes(testData(QStringLiteral("shop_page.xml")), text.toUtf8());
+    const QString golden = QString::fromUtf8(fileBytes(testData(QStringLiteral("shop_page.xml"))));
     QV_COMPARE_TEXT(text, golden);
 
     VrenkDataMarketPlace back;

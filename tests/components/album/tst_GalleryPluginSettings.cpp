@@ -1,5 +1,6 @@
 #include "AlbumSite.h"
 
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "values/LanguageDependantDataPage.h"
 
@@ -8,17 +9,12 @@
 
 namespace {
 
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
 // Compares a written file with its golden copy, which QV_WRITE_GOLDEN rewrites.
 bool matchesGolden(const QByteArray &bytes, const QString &golden, QString *difference)
 {
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(golden), bytes);
-    const QByteArray expected = fileBytes(dataFile(golden));
+        writeFileBytes(testData(golden), bytes);
+    const QByteArray expected = fileBytes(testData(golden));
     *difference = firstDifference(QString::fromUtf8(bytes), QString::fromUtf8(expected));
     if (difference->isEmpty() && bytes != expected)
         *difference = QStringLiteral("the line ends differ");

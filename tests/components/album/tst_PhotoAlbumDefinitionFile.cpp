@@ -1,5 +1,6 @@
 #include "AlbumSite.h"
 
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/HeadlessBrowser.h"
 #include "references/SiteVisitor.h"
@@ -11,11 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
 
 PhotoAlbumImage &stampedPhoto(AlbumSite &site, const QString &name)
 {
@@ -85,9 +81,9 @@ void TestPhotoAlbumDefinitionFile::generatedScripts()
         const QByteArray bytes = fileBytes(scriptPath(site, name));
         const QString golden = QStringLiteral("definition_") + name;
         if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-            writeFileBytes(dataFile(golden), bytes);
-        QV_COMPARE_TEXT(QString::fromUtf8(bytes), QString::fromUtf8(fileBytes(dataFile(golden))));
-        QCOMPARE(bytes, fileBytes(dataFile(golden)));
+            writeFileBytes(testData(golden), bytes);
+        QV_COMPARE_TEXT(QString::fromUtf8(bytes), QString::fromUtf8(fileBytes(testData(golden))));
+        QCOMPARE(bytes, fileBytes(testData(golden)));
         QVERIFY(bytes.startsWith("kx_global_photo_album[\"kx-id-U\"].layout = {selector:{rect:{x:'0',y:'0',lx:'90%',"
                                  "ly:'30%',align:1},\nth_size:{size:90,percent:true},"));
         QVERIFY(bytes.endsWith("}\n];"));

@@ -6,6 +6,7 @@
 #include "generation/SearchWordCollector.h"
 #include "references/ResourceUsageIndex.h"
 #include "references/SiteVisitor.h"
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 
 #include <QtTest>
@@ -13,11 +14,6 @@
 #include <memory>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
 
 PhotoAlbumItemText itemText(const QString &description, const QString &tooltip = QString())
 {
@@ -195,8 +191,8 @@ void TestVrenkDataPhotoAlbum::pageFileKeepsEverything()
     fillAlbum(album);
     const QString text = album.toString(QStringLiteral("OBJECT"));
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(QStringLiteral("album_page.xml")), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(QStringLiteral("album_page.xml")))));
+        writeFileBytes(testData(QStringLiteral("album_page.xml")), text.toUtf8());
+    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(testData(QStringLiteral("album_page.xml")))));
 
     std::unique_ptr<XmlMapping> made(XmlMapping::createInstance(QStringLiteral("VrenkDataPhotoAlbum")));
     auto *back = dynamic_cast<VrenkDataPhotoAlbum *>(made.get());

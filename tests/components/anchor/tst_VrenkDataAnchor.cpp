@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -9,32 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-QString pageElement(VrenkDataAnchor &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
-
-VrenkDataAnchor *readElement(const QString &members)
-{
-    const QString text = QLatin1String("<OBJECT type=\"VrenkDataAnchor\">") + members + QLatin1String("</OBJECT>");
-    auto *data = dynamic_cast<VrenkDataAnchor *>(XmlMapping::createInstance(QStringLiteral("VrenkDataAnchor")));
-    if (data && !data->fromString(text, QStringLiteral("OBJECT"))) {
-        delete data;
-        return nullptr;
-    }
-    return data;
-}
 
 // An anchor "a1" at (10, 20), 140 x 35, on the home page, generated for "en".
 struct AnchorSite
@@ -100,18 +75,18 @@ void TestVrenkDataAnchor::pageFile()
     anchor.data.anchor_name = QStringLiteral("Top-1_x");
     const QString text = pageElement(anchor.data);
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(QStringLiteral("anchor_element.xml")), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(QStringLiteral("anchor_element.xml")))));
+        writeFileBytes(testData(QStringLiteral("anchor_element.xml")), text.toUtf8());
+    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(testData(QStringLiteral("anchor_element.xml")))));
     QVERIFY(!text.contains(QLatin1String("background")));
 
-    QScopedPointer<VrenkDataAnchor> back(readElement(QString()));
+    QScopedPointer<VrenkDataAnchor> back(readElement<VrenkDataAnchor>(QString()));
     QVERIFY(back && back->fromString(text, QStringLiteral("OBJECT")));
     QCOMPARE(back->anchor_name, QStringLiteral("Top-1_x"));
     QCOMPARE(back->geometry.size, QSize(140, 35));
     QCOMPARE(pageElement(*back), text);
 
     // Without the element the name stays empty.
-    QScopedPointer<VrenkDataAnchor> bare(readElement(QStringLiteral("<unid val=\"u\"/>")));
+    QScopedPointer<VrenkDataAnchor> bare(readElement<VrenkDataAnchor>(QStringLiteral("<unid val=\"u\"/>")));
     QVERIFY(bare && bare->anchor_name.isEmpty());
     QCOMPARE(bare->geometry.size, QSize(100, 30));
 }

@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "KindFixture.h"
 #include "support/SiteFixture.h"
 
@@ -71,11 +72,6 @@ QStringList languagesOf(const LanguageDataList &list)
     for (const LanguageDataBase *record : list.items())
         codes.append(record->lang + QLatin1Char('=') + static_cast<const VrenkLanguageDataKind *>(record)->text);
     return codes;
-}
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA) + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -170,15 +166,15 @@ void TestVrenkDataGeneric::dumpMatchesGolden()
 {
     QScopedPointer<VrenkDataKind> data(sampleKind());
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
-        QFile out(dataFile(QStringLiteral("kind_dump.xml")));
+        QFile out(testData(QStringLiteral("kind_dump.xml")));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(data->toString(QStringLiteral("dump")).toUtf8());
     }
-    QV_COMPARE_TEXT(data->toString(QStringLiteral("dump")), readTextFile(dataFile(QStringLiteral("kind_dump.xml"))));
+    QV_COMPARE_TEXT(data->toString(QStringLiteral("dump")), readTextFile(testData(QStringLiteral("kind_dump.xml"))));
 
     // Any kind's dump read as plain common data: the common members, not the kind's own.
     VrenkDataGeneric plain;
-    QVERIFY(plain.fromString(readTextFile(dataFile(QStringLiteral("kind_dump.xml"))), QStringLiteral("dump")));
+    QVERIFY(plain.fromString(readTextFile(testData(QStringLiteral("kind_dump.xml"))), QStringLiteral("dump")));
     QCOMPARE(plain.getRect(), QRect(10, 20, 100, 50));
     QCOMPARE(plain.lang_datas.items().size(), 2);
     QCOMPARE(plain.background.corner_size, 8);

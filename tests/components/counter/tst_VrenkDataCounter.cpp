@@ -1,4 +1,5 @@
 #include "components/counter/CounterServices.h"
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -10,28 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-}
-
-QString pageElement(VrenkDataCounter &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
 
 const QString kPreview = QStringLiteral("http://127.0.0.1:1/preview/($counter_aspect).png");
 const QString kPublication = QStringLiteral("http://127.0.0.1:1/c?site=($key_site)&a=($counter_aspect)&u=($login)");

@@ -1,21 +1,10 @@
 #include "MenuSite.h"
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-}
 
 // The lines from the first item object on: the look block before it is the same for every menu.
 QString itemLines(const QString &text)

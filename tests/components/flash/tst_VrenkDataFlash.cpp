@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -9,40 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-    QCOMPARE(text.toUtf8(), fileBytes(dataFile(name)));
-}
-
-QString pageElement(VrenkDataFlash &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
-
-VrenkDataFlash *readElement(const QString &members)
-{
-    const QString text = QLatin1String("<OBJECT type=\"VrenkDataFlash\">") + members + QLatin1String("</OBJECT>");
-    auto *data = dynamic_cast<VrenkDataFlash *>(XmlMapping::createInstance(QStringLiteral("VrenkDataFlash")));
-    if (data && !data->fromString(text, QStringLiteral("OBJECT"))) {
-        delete data;
-        return nullptr;
-    }
-    return data;
-}
 
 // A movie "f1" at (10, 20), 200 x 150, on the home page of an HTML site in en and de.
 struct FlashSite
@@ -128,7 +95,7 @@ void TestVrenkDataFlash::pageFileMatchesGolden()
     const QString text = pageElement(s.data);
     compareWithGolden(text, QStringLiteral("flash_element.xml"));
 
-    QScopedPointer<VrenkDataFlash> back(readElement(QString()));
+    QScopedPointer<VrenkDataFlash> back(readElement<VrenkDataFlash>(QString()));
     QVERIFY(back);
     QVERIFY(back->fromString(text, QStringLiteral("OBJECT")));
     QCOMPARE(back->comp_desc, s.data.comp_desc);
@@ -157,7 +124,7 @@ void TestVrenkDataFlash::readingVariables()
     QFETCH(QString, members);
     QFETCH(QStringList, pairs);
     QFETCH(bool, fullscreen);
-    QScopedPointer<VrenkDataFlash> data(readElement(QString()));
+    QScopedPointer<VrenkDataFlash> data(readElement<VrenkDataFlash>(QString()));
     QVERIFY(data);
     // A list already there is replaced, never added to.
     data->flash_vars.append(FlashVariable(QStringLiteral("old"), QStringLiteral("v")));

@@ -1,4 +1,5 @@
 #include "FormSite.h"
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 
 #include "publishing/PublisherFixture.h"
@@ -10,11 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
 
 // The mail body of the site's include for these tests: it writes what it was given beside the
 // script and fails when asked to.
@@ -198,9 +194,9 @@ void TestFormPostScriptFile::sampleScriptMatchesGolden()
     site.data.writeFlashVersion(&site.context, 0);
     const QByteArray bytes = fileBytes(site.scriptPath());
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(QStringLiteral("sample_script.php")), bytes);
+        writeFileBytes(testData(QStringLiteral("sample_script.php")), bytes);
     // UTF-8 without a byte-order mark, every line ending with a line feed alone.
-    QV_COMPARE_TEXT(QString::fromUtf8(bytes), QString::fromUtf8(fileBytes(dataFile(QStringLiteral("sample_script.php")))));
+    QV_COMPARE_TEXT(QString::fromUtf8(bytes), QString::fromUtf8(fileBytes(testData(QStringLiteral("sample_script.php")))));
     QCOMPARE(site.data.php_file_form_post.getDefinitionFileName(), QStringLiteral("vrenk_form_post_Contact_wpml_f1.php"));
     // Written once for the form, whatever the page's language.
     QCOMPARE(site.site.generation.getGeneratedFiles(), QStringList{QStringLiteral("vrenk_form_post_Contact_wpml_f1.php")});

@@ -1,4 +1,5 @@
 #include "FormSite.h"
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 
 #include "components/form/VrenkModuleForm.h"
@@ -16,40 +17,7 @@ Q_DECLARE_METATYPE(FormChange)
 
 namespace {
 
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-}
-
 // The component's element as a page file holds it.
-QString pageElement(VrenkDataForm &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
-
-VrenkDataForm *readElement(const QString &members)
-{
-    const QString text = QLatin1String("<OBJECT type=\"VrenkDataForm\">") + members + QLatin1String("</OBJECT>");
-    auto *data = dynamic_cast<VrenkDataForm *>(XmlMapping::createInstance(QStringLiteral("VrenkDataForm")));
-    if (data && !data->fromString(text, QStringLiteral("OBJECT"))) {
-        delete data;
-        return nullptr;
-    }
-    return data;
-}
-
 QString languageElement(const QString &lists)
 {
     return QStringLiteral("<lang_datas><OBJECT type=\"VrenkLanguageDataForm\"><lang val=\"en\"/>%1</OBJECT>"
@@ -146,7 +114,7 @@ void TestVrenkDataForm::pageFileMatchesGolden()
     compareWithGolden(stable, QStringLiteral("form_element.xml"));
     QCOMPARE(site.data.form_email, QStringLiteral("owner@example.org,;copy@example.org"));
 
-    QScopedPointer<VrenkDataForm> back(readElement(QString()));
+    QScopedPointer<VrenkDataForm> back(readElement<VrenkDataForm>(QString()));
     QVERIFY(back);
     QVERIFY(back->fromString(text, QStringLiteral("OBJECT")));
     QCOMPARE(back->form_items.size(), 3);
@@ -245,7 +213,7 @@ void TestVrenkDataForm::reading()
 {
     QFETCH(QString, members);
     QFETCH(FormChange, check);
-    QScopedPointer<VrenkDataForm> data(readElement(members));
+    QScopedPointer<VrenkDataForm> data(readElement<VrenkDataForm>(members));
     QVERIFY(data);
     check(*data);
 }
@@ -257,7 +225,7 @@ void TestVrenkDataForm::semicolonsBecomeCommas()
     site.addField(FieldEditText, QStringLiteral("Last"));
     site.texts()->setDefaultVals({QStringLiteral("a;b"), QStringLiteral("x")});
     site.texts()->setVals({QStringLiteral("a;b;c"), QString()});
-    QScopedPointer<VrenkDataForm> back(readElement(QString()));
+    QScopedPointer<VrenkDataForm> back(readElement<VrenkDataForm>(QString()));
     QVERIFY(back->fromString(pageElement(site.data), QStringLiteral("OBJECT")));
     VrenkLanguageDataForm *texts = back->getLanguageData(QStringLiteral("en"));
     // The second field keeps its own texts.

@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -10,40 +11,7 @@
 
 namespace {
 
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-}
-
 // The component's element as a page file holds it.
-QString pageElement(VrenkDataFrame &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
-
-VrenkDataFrame *readElement(const QString &members)
-{
-    const QString text = QLatin1String("<OBJECT type=\"VrenkDataFrame\">") + members + QLatin1String("</OBJECT>");
-    auto *data = dynamic_cast<VrenkDataFrame *>(XmlMapping::createInstance(QStringLiteral("VrenkDataFrame")));
-    if (data && !data->fromString(text, QStringLiteral("OBJECT"))) {
-        delete data;
-        return nullptr;
-    }
-    return data;
-}
-
 // A 300 x 200 frame "news" at (10, 20) on the home page of a two-language site, generated for "en".
 struct FrameSite
 {
@@ -139,7 +107,7 @@ void TestVrenkDataFrame::pageFileMatchesGolden()
     compareWithGolden(text, QStringLiteral("frame_element.xml"));
     QVERIFY(!text.contains(QLatin1String("background")));
 
-    QScopedPointer<VrenkDataFrame> back(readElement(QString()));
+    QScopedPointer<VrenkDataFrame> back(readElement<VrenkDataFrame>(QString()));
     QVERIFY(back);
     QVERIFY(back->fromString(text, QStringLiteral("OBJECT")));
     QCOMPARE(back->comp_desc, frame.data.comp_desc);
@@ -154,7 +122,7 @@ void TestVrenkDataFrame::missingElementsReadAsDefaults()
     // Without its own elements, and with a frame_data that holds no link.
     for (const QString &members : {QStringLiteral("<unid val=\"a1\"/>"),
                                    QStringLiteral("<frame_data/><unid val=\"a1\"/>")}) {
-        QScopedPointer<VrenkDataFrame> data(readElement(members));
+        QScopedPointer<VrenkDataFrame> data(readElement<VrenkDataFrame>(members));
         QVERIFY(data);
         QCOMPARE(data->unid, QStringLiteral("a1"));
         QVERIFY(data->comp_desc.isEmpty());
@@ -162,9 +130,9 @@ void TestVrenkDataFrame::missingElementsReadAsDefaults()
         QVERIFY(!data->hasContent());
         QVERIFY(data->enabled_preview);
     }
-    QScopedPointer<VrenkDataFrame> off(readElement(QStringLiteral("<enabled_preview val=\"1\"/>")));
+    QScopedPointer<VrenkDataFrame> off(readElement<VrenkDataFrame>(QStringLiteral("<enabled_preview val=\"1\"/>")));
     QVERIFY(off && off->enabled_preview);
-    off.reset(readElement(QStringLiteral("<enabled_preview val=\"false\"/>")));
+    off.reset(readElement<VrenkDataFrame>(QStringLiteral("<enabled_preview val=\"false\"/>")));
     QVERIFY(off && !off->enabled_preview);
 }
 

@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -9,11 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
 
 QString written(HtmlCodeData &record)
 {
@@ -62,9 +58,9 @@ void TestHtmlCodeData::storedFormMatchesGolden()
     QVERIFY(record.rebuildAttachedFiles());
     const QString text = written(record);
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(QStringLiteral("html_data.xml")), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(QStringLiteral("html_data.xml")))));
-    QCOMPARE(text.toUtf8(), fileBytes(dataFile(QStringLiteral("html_data.xml"))));
+        writeFileBytes(testData(QStringLiteral("html_data.xml")), text.toUtf8());
+    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(testData(QStringLiteral("html_data.xml")))));
+    QCOMPARE(text.toUtf8(), fileBytes(testData(QStringLiteral("html_data.xml"))));
 
     HtmlCodeData back;
     back.addAttachedFile(QStringLiteral("stale.png"));

@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -13,21 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-QString pageElement(VrenkDataHtml &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
 
 QString block(const QString &inner)
 {
@@ -121,9 +107,9 @@ void TestVrenkDataHtml::pageFileMatchesGolden()
     s.data.hidden_langs = QStringList{QStringLiteral("de")};
     const QString text = pageElement(s.data);
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(QStringLiteral("html_element.xml")), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(QStringLiteral("html_element.xml")))));
-    QCOMPARE(text.toUtf8(), fileBytes(dataFile(QStringLiteral("html_element.xml"))));
+        writeFileBytes(testData(QStringLiteral("html_element.xml")), text.toUtf8());
+    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(testData(QStringLiteral("html_element.xml")))));
+    QCOMPARE(text.toUtf8(), fileBytes(testData(QStringLiteral("html_element.xml"))));
     // No background of its own.
     QVERIFY(!text.contains(QLatin1String("<background")));
 

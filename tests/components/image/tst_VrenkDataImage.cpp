@@ -1,4 +1,5 @@
 #include "ImageSite.h"
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 
 #include "components/image/VrenkDataImage.h"
@@ -9,33 +10,7 @@
 
 namespace {
 
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
 // The component's element as a page file holds it.
-QString pageElement(VrenkDataImage &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
-
-VrenkDataImage *readElement(const QString &members)
-{
-    const QString text = QLatin1String("<OBJECT type=\"VrenkDataImage\">") + members + QLatin1String("</OBJECT>");
-    auto *data = dynamic_cast<VrenkDataImage *>(XmlMapping::createInstance(QStringLiteral("VrenkDataImage")));
-    if (data && !data->fromString(text, QStringLiteral("OBJECT"))) {
-        delete data;
-        return nullptr;
-    }
-    return data;
-}
-
 const char *const divPlain120 = "<div id=\"kx-id-u1\" style=\"position:absolute;z-index:5;left:10px;top:20px;"
                                 "width:120px;height:80px;\">";
 
@@ -88,10 +63,10 @@ void TestVrenkDataImage::pageFileMatchesGolden()
     data.getLanguageData(QStringLiteral("en"))->tooltip = QStringLiteral("A & \"B\"");
     const QString text = pageElement(data);
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(QStringLiteral("image_element.xml")), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(QStringLiteral("image_element.xml")))));
+        writeFileBytes(testData(QStringLiteral("image_element.xml")), text.toUtf8());
+    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(testData(QStringLiteral("image_element.xml")))));
 
-    QScopedPointer<VrenkDataImage> back(readElement(QString()));
+    QScopedPointer<VrenkDataImage> back(readElement<VrenkDataImage>(QString()));
     QVERIFY(back->fromString(text, QStringLiteral("OBJECT")));
     QCOMPARE(pageElement(*back), text);
 }
@@ -111,7 +86,7 @@ void TestVrenkDataImage::olderEffectKeys_data()
 void TestVrenkDataImage::olderEffectKeys()
 {
     QFETCH(QString, members);
-    QScopedPointer<VrenkDataImage> data(readElement(members));
+    QScopedPointer<VrenkDataImage> data(readElement<VrenkDataImage>(members));
     QVERIFY(data);
     QTEST(data->type_effect, "effect");
     QVERIFY(!data->background.has_shadow);
@@ -122,7 +97,7 @@ void TestVrenkDataImage::olderEffectKeys()
 
 void TestVrenkDataImage::tooltipKey()
 {
-    QScopedPointer<VrenkDataImage> data(readElement(QStringLiteral(
+    QScopedPointer<VrenkDataImage> data(readElement<VrenkDataImage>(QStringLiteral(
         "<lang_datas><OBJECT type=\"VrenkLanguageDataImage\"><lang val=\"en\"/><toolip val=\"kept\"/></OBJECT>"
         "<OBJECT type=\"VrenkLanguageDataImage\"><lang val=\"fr\"/><tooltip val=\"ignored\"/></OBJECT></lang_datas>")));
     QVERIFY(data);
@@ -427,7 +402,7 @@ void TestVrenkDataImage::disabledOutputRegisters()
 void TestVrenkDataImage::unsafeRefReadsNothing()
 {
     ImageSite site;
-    QScopedPointer<VrenkDataImage> data(readElement(QStringLiteral(
+    QScopedPointer<VrenkDataImage> data(readElement<VrenkDataImage>(QStringLiteral(
         "<roll_over><img><ref val=\"../x.png\"/><synchro_publication val=\"../x.png\"/></img>"
         "<img_over><ref val=\"/etc/passwd\"/></img_over></roll_over>")));
     QVERIFY(data);

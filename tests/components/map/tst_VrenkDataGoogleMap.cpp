@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -8,21 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-QString pageElement(VrenkDataGoogleMap &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
 
 // As a page file holds it, with a background the kind does not keep.
 const QString kStored = QStringLiteral(
@@ -91,8 +77,8 @@ void TestVrenkDataGoogleMap::storedElementKeepsCommonMembersOnly()
     // ...and is gone from what is written back.
     const QString text = pageElement(*data);
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(QStringLiteral("map_element.xml")), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(QStringLiteral("map_element.xml")))));
+        writeFileBytes(testData(QStringLiteral("map_element.xml")), text.toUtf8());
+    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(testData(QStringLiteral("map_element.xml")))));
     QVERIFY(!text.contains(QLatin1String("background")));
 }
 

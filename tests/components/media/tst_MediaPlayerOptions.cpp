@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -10,11 +11,6 @@
 #include <functional>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
 
 const QString kDefaults = QStringLiteral(
     "col_progress_bar=ffffff,col_progress_bar_cursor=ffffff,auto_show_navbar=0,is_visible=1,col_icon1=ffffff,"
@@ -148,8 +144,8 @@ void TestMediaPlayerOptions::xmlMatchesGolden()
     options.nav_border_col = VrenkColor(QColor(0x12, 0x34, 0x56));
     const QString text = options.toString(QStringLiteral("navbar_graphic"));
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(QStringLiteral("navbar_graphic.xml")), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(QStringLiteral("navbar_graphic.xml")))));
+        writeFileBytes(testData(QStringLiteral("navbar_graphic.xml")), text.toUtf8());
+    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(testData(QStringLiteral("navbar_graphic.xml")))));
 
     MediaPlayerOptions back;
     QVERIFY(back.fromString(text, QStringLiteral("navbar_graphic")));

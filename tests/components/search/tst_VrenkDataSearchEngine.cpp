@@ -1,4 +1,5 @@
 #include "model/GenerationFixture.h"
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -14,18 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-}
 
 QString element(XmlMapping &record)
 {

@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -10,40 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-    QCOMPARE(text.toUtf8(), fileBytes(dataFile(name)));
-}
-
-QString pageElement(VrenkDataSound &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
-
-VrenkDataSound *readElement(const QString &members)
-{
-    const QString text = QLatin1String("<OBJECT type=\"VrenkDataSound\">") + members + QLatin1String("</OBJECT>");
-    auto *data = dynamic_cast<VrenkDataSound *>(XmlMapping::createInstance(QStringLiteral("VrenkDataSound")));
-    if (data && !data->fromString(text, QStringLiteral("OBJECT"))) {
-        delete data;
-        return nullptr;
-    }
-    return data;
-}
 
 QString dumpOf(VrenkDataSound &data)
 {
@@ -145,7 +112,7 @@ void TestVrenkDataSound::pageFileMatchesGolden()
     // No background is kept for a sound.
     QVERIFY(!text.contains(QLatin1String("<background")));
 
-    QScopedPointer<VrenkDataSound> back(readElement(QString()));
+    QScopedPointer<VrenkDataSound> back(readElement<VrenkDataSound>(QString()));
     QVERIFY(back);
     QVERIFY(back->fromString(text, QStringLiteral("OBJECT")));
     QCOMPARE(back->unid, QStringLiteral("s1"));
@@ -172,7 +139,7 @@ void TestVrenkDataSound::missingMembersKeepDefaults()
     QFETCH(QString, members);
     QFETCH(int, volume);
     QFETCH(bool, loop);
-    QScopedPointer<VrenkDataSound> data(readElement(members));
+    QScopedPointer<VrenkDataSound> data(readElement<VrenkDataSound>(members));
     QVERIFY(data);
     QCOMPARE(data->data.default_volume, volume);
     QCOMPARE(data->data.option_loop, loop);

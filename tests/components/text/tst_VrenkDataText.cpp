@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/SiteFixture.h"
 
 #include "components/text/TaggedTextFormatter.h"
@@ -29,11 +30,6 @@ private slots:
 };
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA) + QLatin1Char('/') + name;
-}
 
 QString dumpWithText(const QString &storedText, const QString &extra = QString())
 {
@@ -124,16 +120,16 @@ void TestVrenkDataText::pageFileMatchesGolden()
     const QString before = data.getLanguageData(QStringLiteral("en"))->text;
     const QString dump = data.toString(QStringLiteral("dump"));
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
-        QFile out(dataFile(QStringLiteral("text_dump.xml")));
+        QFile out(testData(QStringLiteral("text_dump.xml")));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(dump.toUtf8());
     }
-    QV_COMPARE_TEXT(dump, readTextFile(dataFile(QStringLiteral("text_dump.xml"))));
+    QV_COMPARE_TEXT(dump, readTextFile(testData(QStringLiteral("text_dump.xml"))));
     // Writing converts a copy only.
     QCOMPARE(data.getLanguageData(QStringLiteral("en"))->text, before);
 
     VrenkDataText read;
-    QVERIFY(read.fromString(readTextFile(dataFile(QStringLiteral("text_dump.xml"))), QStringLiteral("dump")));
+    QVERIFY(read.fromString(readTextFile(testData(QStringLiteral("text_dump.xml"))), QStringLiteral("dump")));
     QCOMPARE(read.unid, QStringLiteral("t1"));
     QCOMPARE(read.blog_id, QStringLiteral("blog-1"));
     QCOMPARE(read.data.marquee_speed, 25);

@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/SiteFixture.h"
 
 #include "components/text/PageHtmlFormatter.h"
@@ -33,19 +34,14 @@ namespace {
 
 const QString kMarker = QStringLiteral("<vrenk_text_02>");
 
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA) + QLatin1Char('/') + name;
-}
-
 void compareGolden(const QString &actual, const QString &name)
 {
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN")) {
-        QFile out(dataFile(name));
+        QFile out(testData(name));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(actual.toUtf8());
     }
-    QV_COMPARE_TEXT(actual, readTextFile(dataFile(name)));
+    QV_COMPARE_TEXT(actual, readTextFile(testData(name)));
 }
 
 VrenkDataText *sampleText()

@@ -1,3 +1,4 @@
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"
 
@@ -11,40 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
-void compareWithGolden(const QString &text, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        writeFileBytes(dataFile(name), text.toUtf8());
-    QV_COMPARE_TEXT(text, QString::fromUtf8(fileBytes(dataFile(name))));
-    QCOMPARE(text.toUtf8(), fileBytes(dataFile(name)));
-}
-
-QString pageElement(VrenkDataVideo &data)
-{
-    QString text;
-    XmlMappingStream stream;
-    stream.openString(&text, false);
-    data.mapElement(stream, QStringLiteral("OBJECT"), true);
-    stream.close();
-    return text;
-}
-
-VrenkDataVideo *readElement(const QString &members)
-{
-    const QString text = QLatin1String("<OBJECT type=\"VrenkDataVideo\">") + members + QLatin1String("</OBJECT>");
-    auto *data = dynamic_cast<VrenkDataVideo *>(XmlMapping::createInstance(QStringLiteral("VrenkDataVideo")));
-    if (data && !data->fromString(text, QStringLiteral("OBJECT"))) {
-        delete data;
-        return nullptr;
-    }
-    return data;
-}
 
 QString dumpOf(VrenkDataVideo &data)
 {
@@ -187,7 +154,7 @@ void TestVrenkDataVideo::pageFileMatchesGolden()
     compareWithGolden(text, QStringLiteral("video_element.xml"));
     QVERIFY(!text.contains(QLatin1String("<background")));
 
-    QScopedPointer<VrenkDataVideo> back(readElement(QString()));
+    QScopedPointer<VrenkDataVideo> back(readElement<VrenkDataVideo>(QString()));
     QVERIFY(back);
     QVERIFY(back->fromString(text, QStringLiteral("OBJECT")));
     // Both sources are kept; with a code the stored kind stands.
@@ -214,14 +181,14 @@ void TestVrenkDataVideo::readingRule()
 {
     QFETCH(QString, members);
     QFETCH(int, type);
-    QScopedPointer<VrenkDataVideo> data(readElement(QLatin1String("<data>") + members + QLatin1String("</data>")));
+    QScopedPointer<VrenkDataVideo> data(readElement<VrenkDataVideo>(QLatin1String("<data>") + members + QLatin1String("</data>")));
     QVERIFY(data);
     QCOMPARE(data->data.type, type);
 }
 
 void TestVrenkDataVideo::missingDataKeepsDefaults()
 {
-    QScopedPointer<VrenkDataVideo> data(readElement(QString()));
+    QScopedPointer<VrenkDataVideo> data(readElement<VrenkDataVideo>(QString()));
     QVERIFY(data);
     VrenkDataVideo fresh;
     QCOMPARE(data->data.toString(QStringLiteral("data"), true), fresh.data.toString(QStringLiteral("data"), true));
