@@ -4,8 +4,8 @@
 #include "app/HelpAccess.h"
 #include "app/MagneticGridSettings.h"
 #include "app/MainWindow.h"
+#include "app/ViewCommands.h"
 #include "canvas/WysiwygTessalineView.h"
-#include "canvas/WysiwygVrenkScene.h"
 #include "generation/FlashVectorisationSettings.h"
 #include "model/WebProject.h"
 #include "publishing/UIBlogCommentsManager.h"
@@ -55,12 +55,7 @@ void ToolCommands::applyPreferences(bool languageChanged, const QString &previou
         window.retranslateInterface(true);
     if (settings->getDataFolder() != previousDataFolder)
         window.loadUserWebSpace();
-    const MagneticGridSettings grid = settings->magneticGridSettings();
-    if (view() && view()->getScene()) {
-        view()->getScene()->enableGridAttraction(grid.isMagneticGridEnabled(), grid.getMagneticGridStep(),
-                                                 grid.getMagneticGridSensibility());
-        view()->getScene()->enableAttractionInterComponents(grid.isInterComponentAttractionEnabled());
-    }
+    ViewCommands::applyMagneticGridSettings(view(), settings->magneticGridSettings());
 }
 
 void ToolCommands::openTranslationEditor()

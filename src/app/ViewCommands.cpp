@@ -11,9 +11,9 @@ ViewCommands::ViewCommands(MainWindow &window)
 {
 }
 
-void ViewCommands::applyMagneticGridSettings(const MagneticGridSettings &grid)
+void ViewCommands::applyMagneticGridSettings(WysiwygTessalineView *view, const MagneticGridSettings &grid)
 {
-    WysiwygScene *scene = view() ? view()->getScene() : nullptr;
+    WysiwygScene *scene = view ? view->getScene() : nullptr;
     if (!scene)
         return;
     scene->enableGridAttraction(grid.isMagneticGridEnabled(), grid.getMagneticGridStep(),

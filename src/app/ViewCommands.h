@@ -12,7 +12,9 @@ public:
     explicit ViewCommands(MainWindow &window);
 
     // Sets the canvas's grid and magnetism as the given settings describe them.
-    void applyMagneticGridSettings(const MagneticGridSettings &grid);
+    void applyMagneticGridSettings(const MagneticGridSettings &grid) { applyMagneticGridSettings(view(), grid); }
+    // The same on the given canvas (none: nothing to set), for the preferences' re-application too.
+    static void applyMagneticGridSettings(WysiwygTessalineView *view, const MagneticGridSettings &grid);
     void switchStateMagneticGrid(bool on);
     void switchStateInterComponentAttraction(bool on);
     void showZoomInitial();
