@@ -10,26 +10,34 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSize>
 #include <QStringList>
 #include <QtTest>
 
-// The script may call frame(i) for the window of the i-th page, done(result) to end the probe
-// and when(test, then) to wait for a condition.
-inline void writeProbe(const QString &folder, const QStringList &pages, const QString &script)
+// The probe page over the generated pages, each in a frame of the given size. The script may
+// call frame(i) for the window of the i-th page, done(result) to end the probe and when(test,
+// then) to wait for a condition.
+inline QString probePage(const QStringList &pages, const QString &script, const QSize &frameSize = QSize(900, 700))
 {
     QString frames;
     for (int i = 0; i < pages.size(); ++i)
-        frames += QStringLiteral("<iframe id='f%1' src='%2' style='width:900px;height:700px;border:0'></iframe>")
-                      .arg(i)
-                      .arg(pages.at(i));
-    const QString text = QStringLiteral("<!DOCTYPE html><html><head><meta charset='utf-8'></head><body style='margin:0'>")
-                         + frames + QStringLiteral("<pre id='out'></pre><script>\n"
-                                                   "function frame(i){return document.getElementById('f'+i).contentWindow}\n"
-                                                   "function done(r){document.getElementById('out').textContent=JSON.stringify(r)}\n"
-                                                   "function when(test,then){(function poll(){if(test())then();else setTimeout(poll,20)})()}\n"
-                                                   "window.addEventListener('load',function(){\n")
-                         + script + QStringLiteral("\n});</script></body></html>");
-    QVERIFY(writeFileBytes(folder + QStringLiteral("probe.html"), text.toUtf8()));
+        frames += QStringLiteral("<iframe id='f%1' src='%2' style='width:%3px;height:%4px;border:0'></iframe>")
+                      .arg(QString::number(i), pages.at(i), QString::number(frameSize.width()),
+                           QString::number(frameSize.height()));
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset='utf-8'></head><body style='margin:0'>") + frames
+           + QStringLiteral("<pre id='out'></pre><script>\n"
+                            "function frame(i){return document.getElementById('f'+i).contentWindow}\n"
+                            "function done(r){document.getElementById('out').textContent=JSON.stringify(r)}\n"
+                            "function when(test,then){(function poll(){if(test())then();else setTimeout(poll,20)})()}\n"
+                            "window.addEventListener('load',function(){\n")
+           + script + QStringLiteral("\n});</script></body></html>");
+}
+
+// Writes the probe page as probe.html into the folder.
+inline void writeProbe(const QString &folder, const QStringList &pages, const QString &script,
+                       const QSize &frameSize = QSize(900, 700))
+{
+    QVERIFY(writeFileBytes(folder + QStringLiteral("probe.html"), probePage(pages, script, frameSize).toUtf8()));
 }
 
 // Loads the probe page at url and gives back its result; no page may report a script error.

@@ -16,6 +16,7 @@
 
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
+#include "inspector/WysiwygInspector.h"
 #include "model/WebLibraries.h"
 #include "records/XmlMappingStream.h"
 #include "resources/ProjectFileRegistry.h"
@@ -190,6 +191,23 @@ struct ComponentSite : GenerationFixture
         }
         QJsonObject object() const { return QJsonDocument::fromJson(json.toUtf8()).object(); }
         QJsonArray array() const { return QJsonDocument::fromJson(json.toUtf8()).array(); }
+
+        // Loads the probe page at url, from whichever server serves it.
+        static ProbeRun load(const QUrl &url, int virtualTimeMs = 5000)
+        {
+            const HeadlessBrowser::Run run = HeadlessBrowser::load(url, virtualTimeMs, 60000);
+            ProbeRun result;
+            result.dom = run.dom;
+            result.error = run.error;
+            result.scriptErrors = run.scriptErrors();
+            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
+            // The ampersand last, so that an escaped entity stays one.
+            result.json = match.captured(1)
+                              .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                              .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                              .replace(QLatin1String("&amp;"), QLatin1String("&"));
+            return result;
+        }
     };
 
     // Writes the probe page into the run's output folder, serves that folder and loads the probe.
@@ -205,17 +223,19 @@ struct ComponentSite : GenerationFixture
             result.error = QStringLiteral("the local server did not start");
             return result;
         }
-        const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), virtualTimeMs, 60000);
-        result.dom = run.dom;
-        result.error = run.error;
-        result.scriptErrors = run.scriptErrors();
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-        // The ampersand last, so that an escaped entity stays one.
-        result.json = match.captured(1)
-                          .replace(QLatin1String("&lt;"), QLatin1String("<"))
-                          .replace(QLatin1String("&gt;"), QLatin1String(">"))
-                          .replace(QLatin1String("&amp;"), QLatin1String("&"));
-        return result;
+        return ProbeRun::load(server.url(QStringLiteral("probe.html")), virtualTimeMs);
+    }
+    // The same with the generated pages in frames of a probe page around the script (see probePage).
+    ProbeRun loadFrames(const QStringList &pages, const QString &script, int virtualTimeMs = 5000)
+    {
+        return loadProbe(probePage(pages, script), virtualTimeMs);
+    }
+
+    // A file among the generated ones, as a publication would put it there.
+    bool writeOutput(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = outPath() + name;
+        return QDir().mkpath(QFileInfo(path).path()) && writeFileBytes(path, bytes);
     }
 
     // With QV_SAVE_PICTURES set, a picture of the generated page for a person to look at.
@@ -278,12 +298,27 @@ public:
     }
 
     // What the main window's insertion entry does; the new component is left unselected.
-    WysiwygComponent *insert(const QString &undoText)
+    WysiwygComponent *insert(const QString &undoText) { return insertKind(Data().className(), undoText); }
+    WysiwygComponent *insertKind(const QString &kind, const QString &undoText)
     {
-        WysiwygComponent *item = itemOf(view->addNewComponent(Data().className(), undoText));
+        WysiwygComponent *item = itemOf(view->addNewComponent(kind, undoText));
         scene()->clearSelection();
         return item;
     }
+
+    // Selects these items and no others, so that the inspector binds its sheets to them.
+    void select(const QList<WysiwygComponent *> &items)
+    {
+        scene()->clearSelection();
+        for (WysiwygComponent *item : items)
+            item->setSelected(true);
+    }
+    template <class Sheet>
+    Sheet *sheet(const char *name) const
+    {
+        return qobject_cast<Sheet *>(view->getInspector()->getSheet(QLatin1String(name)));
+    }
+    int undoCount() const { return scene()->undoStack.count(); }
 
     // A change of the component's properties as the inspector makes it: one undoable step.
     void change(WysiwygComponent *item, const Setter &set)
@@ -329,6 +364,14 @@ struct ComponentOutput
         data.geometry.pos = pos;
         if (size.isValid())
             data.setSize(size);
+    }
+
+    // The project under "project/" and the files the run writes under "work/", apart.
+    void separateWorkFolder()
+    {
+        site.project.projectContext().setRootPath(dir.path() + QLatin1String("/project/"));
+        site.request.WorkPath = dir.path() + QLatin1String("/work/");
+        QDir().mkpath(imagesPath());
     }
 
     QString imagesPath() const { return site.project.projectContext().imagesPath(); }
