@@ -1,10 +1,6 @@
-#include "model/GenerationFixture.h"
-
-#include "support/BrowserProbe.h"
-#include "support/FileBytes.h"
+#include "support/ComponentFixture.h"
 
 #include "components/flash/VrenkDataFlash.h"
-#include "model/WebLibraries.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -16,31 +12,17 @@ class TestFlashInBrowser : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void objectOfTheMovie();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestFlashInBrowser::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-}
-
-void TestFlashInBrowser::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestFlashInBrowser::objectOfTheMovie()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     // The site's library folder is found beside the program.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
 
     // f1: a project file with variables, allowed to go full screen; f2: an address, no variables.
@@ -62,14 +44,11 @@ void TestFlashInBrowser::objectOfTheMovie()
     remote->file.setExternalUrl(QStringLiteral("http://127.0.0.1:9/clip.swf"));
     home->components().append(remote);
     QVERIFY(!site.generate(home));
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
-    const QString out = site.outPath();
-    QVERIFY(QFile::exists(out + QStringLiteral("kx_swfobject.js")));
-    QVERIFY(QDir().mkpath(out + QStringLiteral("tessaline_files")));
-    QVERIFY(writeFileBytes(out + QStringLiteral("tessaline_files/intro.swf"), QByteArray("FWS")));
+    site.generateLibraries();
+    QVERIFY(QFile::exists(site.outPath() + QStringLiteral("kx_swfobject.js")));
+    QVERIFY(site.writeOutput(QStringLiteral("tessaline_files/intro.swf"), QByteArray("FWS")));
 
-    writeProbe(out, {QStringLiteral("index.html")}, QStringLiteral(R"(
+    const ComponentSite::ProbeRun run = site.loadFrames({QStringLiteral("index.html")}, QStringLiteral(R"(
 var d=frame(0).document;
 function rect(el){var r=el.getBoundingClientRect();return [r.left,r.top,r.width,r.height]}
 function place(el){return [el.offsetLeft,el.offsetTop,el.offsetWidth,el.offsetHeight]}
@@ -86,9 +65,9 @@ function movie(id){
 }
 done({f1:movie('f1'),f2:movie('f2')});
 )"));
-    const QJsonObject result = runProbe(out);
-    QVERIFY(!result.isEmpty());
-    const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact));
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QJsonObject result = run.object();
+    const QString json = run.json;
 
     const QJsonObject first = result.value(QStringLiteral("f1")).toObject();
     QVERIFY2(!first.isEmpty(), qPrintable(json));

@@ -203,7 +203,7 @@ void TestInspectorFlash::editIsUndoable()
 {
     QFETCH(SheetEdit, edit);
     WysiwygComponent *item = site.insert();
-    VrenkDataFlash *data = FlashSheetSite::flash(item);
+    VrenkDataFlash *data = FlashSheetSite::dataOf(item);
     data->flash_vars.append(FlashVariable(QStringLiteral("a"), QStringLiteral("1")));
     site.select({item});
     const QString before = dumpOf(data);
@@ -226,9 +226,9 @@ void TestInspectorFlash::editorFollowsTheSelection()
 {
     WysiwygComponent *first = site.insert();
     WysiwygComponent *second = site.insert();
-    FlashSheetSite::flash(first)->flash_vars.append(FlashVariable(QStringLiteral("a"), QStringLiteral("1")));
-    FlashSheetSite::flash(second)->flash_vars.append(FlashVariable(QStringLiteral("b"), QStringLiteral("2")));
-    FlashSheetSite::flash(second)->flash_vars.append(FlashVariable(QStringLiteral("c"), QStringLiteral("3")));
+    FlashSheetSite::dataOf(first)->flash_vars.append(FlashVariable(QStringLiteral("a"), QStringLiteral("1")));
+    FlashSheetSite::dataOf(second)->flash_vars.append(FlashVariable(QStringLiteral("b"), QStringLiteral("2")));
+    FlashSheetSite::dataOf(second)->flash_vars.append(FlashVariable(QStringLiteral("c"), QStringLiteral("3")));
     site.select({first});
     QTreeWidget *tree = variables()->fveVarsEditor->form->twVariables;
     QCOMPARE(tree->topLevelItemCount(), 1);
@@ -236,8 +236,8 @@ void TestInspectorFlash::editorFollowsTheSelection()
     QCOMPARE(tree->topLevelItemCount(), 2);
     tree->setCurrentItem(tree->topLevelItem(0));
     QTest::mouseClick(variables()->fveVarsEditor->sbRemoveVariable, Qt::LeftButton);
-    QCOMPARE(pairs(FlashSheetSite::flash(second)->flash_vars), QStringList{"c=3"});
-    QCOMPARE(pairs(FlashSheetSite::flash(first)->flash_vars), QStringList{"a=1"});
+    QCOMPARE(pairs(FlashSheetSite::dataOf(second)->flash_vars), QStringList{"c=3"});
+    QCOMPARE(pairs(FlashSheetSite::dataOf(first)->flash_vars), QStringList{"a=1"});
 }
 
 void TestInspectorFlash::movieChosenAsAnAddress()
@@ -259,7 +259,7 @@ void TestInspectorFlash::movieChosenAsAnAddress()
     // The field comes with a sample address, which the user types over.
     address->selectAll();
     QTest::keyClicks(address, QStringLiteral("http://example.com/m.swf"));
-    VrenkDataFlash *data = FlashSheetSite::flash(item);
+    VrenkDataFlash *data = FlashSheetSite::dataOf(item);
     QVERIFY(data->file.isExternal());
     QCOMPARE(data->file.url(), QStringLiteral("http://example.com/m.swf"));
     QVERIFY(data->hasContent());
@@ -278,10 +278,10 @@ void TestInspectorFlash::otherKindLeavesNoList()
     v->bindModule(image->getModule());
     v->setModule(image->getModule()->getDataSnapshot(), image->getModule());
     QVERIFY(!v->fveVarsEditor->getVariables());
-    const QString before = dumpOf(FlashSheetSite::flash(movie));
+    const QString before = dumpOf(FlashSheetSite::dataOf(movie));
     const int steps = site.undoCount();
     QTest::mouseClick(v->fveVarsEditor->sbAddVariable, Qt::LeftButton);
-    QCOMPARE(dumpOf(FlashSheetSite::flash(movie)), before);
+    QCOMPARE(dumpOf(FlashSheetSite::dataOf(movie)), before);
     QCOMPARE(site.undoCount(), steps);
     // The general sheet binds nothing either, and keeps only its three link kinds.
     general()->clear();
@@ -309,7 +309,7 @@ void TestInspectorFlash::undoneInsertionLeavesNoList()
 void TestInspectorFlash::grabSheets()
 {
     WysiwygComponent *item = site.insert();
-    VrenkDataFlash *data = FlashSheetSite::flash(item);
+    VrenkDataFlash *data = FlashSheetSite::dataOf(item);
     data->comp_desc = QStringLiteral("Intro");
     data->flash_vars.append(FlashVariable(QStringLiteral("lang"), QStringLiteral("$vrenk.LANG")));
     data->flash_vars.append(FlashVariable(QStringLiteral("autoplay"), QStringLiteral("true")));

@@ -47,7 +47,7 @@ void TestVrenkModuleFlash::insertedMovie()
 {
     WysiwygComponent *item = site.insert();
     QVERIFY(item);
-    VrenkDataFlash *data = FlashSheetSite::flash(item);
+    VrenkDataFlash *data = FlashSheetSite::dataOf(item);
     QCOMPARE(data->geometry.size, QSize(100, 100));
     QCOMPARE(item->geometry.size, QSize(100, 100));
     // The resize handles stop there.
@@ -69,9 +69,9 @@ void TestVrenkModuleFlash::caption()
     WysiwygComponent *item = site.insert();
     auto *module = qobject_cast<VrenkModuleFlash *>(item->getModule());
     QCOMPARE(module->caption(), QStringLiteral("flash"));
-    FlashSheetSite::flash(item)->comp_desc = QStringLiteral("Intro");
+    FlashSheetSite::dataOf(item)->comp_desc = QStringLiteral("Intro");
     QCOMPARE(module->caption(), QStringLiteral("Intro"));
-    FlashSheetSite::flash(item)->comp_desc.clear();
+    FlashSheetSite::dataOf(item)->comp_desc.clear();
     QCOMPARE(module->caption(), QStringLiteral("flash"));
 }
 
@@ -79,7 +79,7 @@ void TestVrenkModuleFlash::placeholderShowsWhetherAMovieIsSet()
 {
     WysiwygComponent *item = site.insert();
     const QImage empty = render(item);
-    FlashSheetSite::flash(item)->file.setExternalUrl(QStringLiteral("http://example.com/m.swf"));
+    FlashSheetSite::dataOf(item)->file.setExternalUrl(QStringLiteral("http://example.com/m.swf"));
     const QImage withMovie = render(item);
     // Near the bottom the placeholder's shade is blue without a movie and green with one.
     const QColor bottomEmpty = empty.pixelColor(10, 94);
