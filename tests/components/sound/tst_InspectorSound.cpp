@@ -197,14 +197,14 @@ void TestInspectorSound::volumeItems()
     const int steps = site.undoCount();
     volume->setCurrentIndex(15);
     emit volume->activated(15);
-    QCOMPARE(SoundSheetSite::sound(item)->data.default_volume, 75);
+    QCOMPARE(SoundSheetSite::dataOf(item)->data.default_volume, 75);
     QCOMPARE(site.undoCount(), steps + 1);
 
     // A volume the list does not offer selects nothing new and is kept.
-    SoundSheetSite::sound(item)->data.default_volume = 33;
+    SoundSheetSite::dataOf(item)->data.default_volume = 33;
     site.select({item});
     QCOMPARE(volume->currentText(), QStringLiteral("75%"));
-    QCOMPARE(SoundSheetSite::sound(item)->data.default_volume, 33);
+    QCOMPARE(SoundSheetSite::dataOf(item)->data.default_volume, 33);
 }
 
 void TestInspectorSound::linkKinds()
@@ -232,7 +232,7 @@ void TestInspectorSound::designEdits()
     QFETCH(QString, before);
     QFETCH(QString, after);
     WysiwygComponent *item = site.insert();
-    VrenkDataSound *data = SoundSheetSite::sound(item);
+    VrenkDataSound *data = SoundSheetSite::dataOf(item);
     site.select({item});
     QVERIFY(design()->shown);
     const QString dump = dumpOf(data);
@@ -257,7 +257,7 @@ void TestInspectorSound::designEdits()
 void TestInspectorSound::generalEditsAreUndoable()
 {
     WysiwygComponent *item = site.insert();
-    VrenkDataSound *data = SoundSheetSite::sound(item);
+    VrenkDataSound *data = SoundSheetSite::dataOf(item);
     site.select({item});
     const QString dump = dumpOf(data);
     const int steps = site.undoCount();
@@ -281,8 +281,8 @@ void TestInspectorSound::severalSounds()
 {
     WysiwygComponent *first = site.insert();
     WysiwygComponent *second = site.insert();
-    SoundSheetSite::sound(second)->data.default_volume = 40;
-    SoundSheetSite::sound(second)->data.option_loop = true;
+    SoundSheetSite::dataOf(second)->data.default_volume = 40;
+    SoundSheetSite::dataOf(second)->data.option_loop = true;
     site.select({first, second});
     QVERIFY(general()->shown);
     QVERIFY(design()->shown);
@@ -296,27 +296,27 @@ void TestInspectorSound::severalSounds()
     const int steps = site.undoCount();
     volume->setCurrentIndex(2);
     emit volume->activated(2);
-    QCOMPARE(SoundSheetSite::sound(first)->data.default_volume, 10);
-    QCOMPARE(SoundSheetSite::sound(second)->data.default_volume, 10);
+    QCOMPARE(SoundSheetSite::dataOf(first)->data.default_volume, 10);
+    QCOMPARE(SoundSheetSite::dataOf(second)->data.default_volume, 10);
     QCOMPARE(site.undoCount(), steps + 1);
     site.scene()->undoStack.undo();
-    QCOMPARE(SoundSheetSite::sound(first)->data.default_volume, 100);
-    QCOMPARE(SoundSheetSite::sound(second)->data.default_volume, 40);
+    QCOMPARE(SoundSheetSite::dataOf(first)->data.default_volume, 100);
+    QCOMPARE(SoundSheetSite::dataOf(second)->data.default_volume, 40);
 }
 
 void TestInspectorSound::hiddenBarInTheSelection()
 {
     WysiwygComponent *first = site.insert();
     WysiwygComponent *second = site.insert();
-    SoundSheetSite::sound(second)->data.navbar_graphic.is_visible = false;
+    SoundSheetSite::dataOf(second)->data.navbar_graphic.is_visible = false;
     site.select({first, second});
     auto *box = designChild<QGroupBox>("display_navbar");
     QVERIFY(!box->isChecked());
     for (const char *name : {"bt_button_text_color1", "nav_bg_color1", "cb_display_volume_control", "bt_color_separator"})
         QVERIFY2(!designChild<QWidget>(name)->isEnabled(), name);
     box->setChecked(true);
-    QVERIFY(SoundSheetSite::sound(first)->data.navbar_graphic.is_visible);
-    QVERIFY(SoundSheetSite::sound(second)->data.navbar_graphic.is_visible);
+    QVERIFY(SoundSheetSite::dataOf(first)->data.navbar_graphic.is_visible);
+    QVERIFY(SoundSheetSite::dataOf(second)->data.navbar_graphic.is_visible);
     QVERIFY(designChild<QWidget>("nav_bg_color1")->isEnabled());
 }
 
@@ -336,11 +336,11 @@ void TestInspectorSound::volumeControlOffRemovesTheSpeaker()
     const QImage with = paint();
     QVERIFY(glyphPixels(with, 250, 268) > 0);
     designChild<QCheckBox>("cb_display_volume_control")->click();
-    QVERIFY(!SoundSheetSite::sound(item)->data.navbar_graphic.nav_display_vol_control);
+    QVERIFY(!SoundSheetSite::dataOf(item)->data.navbar_graphic.nav_display_vol_control);
     const QImage without = paint();
     QCOMPARE(glyphPixels(without, 240, 265), 0);
     QVERIFY(glyphPixels(without, 265, 290) > 0);
-    QVERIFY(graphicOptions(SoundSheetSite::sound(item)).contains(QLatin1String(",nav_display_vol_control=0,")));
+    QVERIFY(graphicOptions(SoundSheetSite::dataOf(item)).contains(QLatin1String(",nav_display_vol_control=0,")));
 }
 
 void TestInspectorSound::otherKindBindsNothing()
@@ -356,11 +356,11 @@ void TestInspectorSound::otherKindBindsNothing()
         sheet->setModule(image->getModule()->getDataSnapshot(), image->getModule());
         QCOMPARE(sheet->propertiesManager->getModules().size(), 0);
     }
-    const QString before = dumpOf(SoundSheetSite::sound(sound));
+    const QString before = dumpOf(SoundSheetSite::dataOf(sound));
     const int steps = site.undoCount();
     designChild<QCheckBox>("cb_display_volume_control")->click();
     general()->option_loop_play->click();
-    QCOMPARE(dumpOf(SoundSheetSite::sound(sound)), before);
+    QCOMPARE(dumpOf(SoundSheetSite::dataOf(sound)), before);
     QCOMPARE(site.undoCount(), steps);
     QCOMPARE(general()->link_widget->getAllowedLinkTypes(), 9);
 }
@@ -368,8 +368,8 @@ void TestInspectorSound::otherKindBindsNothing()
 void TestInspectorSound::grabSheets()
 {
     WysiwygComponent *item = site.insert();
-    SoundSheetSite::sound(item)->data.option_loop = true;
-    SoundSheetSite::sound(item)->data.default_volume = 60;
+    SoundSheetSite::dataOf(item)->data.option_loop = true;
+    SoundSheetSite::dataOf(item)->data.default_volume = 60;
     site.select({item});
     for (WysiwygInspectorSheet *s : std::initializer_list<WysiwygInspectorSheet *>{general(), design()}) {
         s->resize(220, s->getPreferredHeight());

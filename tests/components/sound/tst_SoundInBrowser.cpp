@@ -1,10 +1,6 @@
-#include "model/GenerationFixture.h"
-
-#include "support/BrowserProbe.h"
-#include "support/FileBytes.h"
+#include "support/ComponentFixture.h"
 
 #include "components/sound/VrenkDataSound.h"
-#include "model/WebLibraries.h"
 
 #include <QDataStream>
 #include <QJsonArray>
@@ -39,31 +35,17 @@ class TestSoundInBrowser : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void audioOfTheSound();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestSoundInBrowser::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-}
-
-void TestSoundInBrowser::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestSoundInBrowser::audioOfTheSound()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     // The site's library folder is found beside the program.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
 
     // s1: a project file, started at once and looped, at 40 %; s2: no file, silent, bar hidden.
@@ -85,14 +67,11 @@ void TestSoundInBrowser::audioOfTheSound()
     quiet->data.navbar_graphic.is_visible = false;
     home->components().append(quiet);
     QVERIFY(!site.generate(home));
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
-    const QString out = site.outPath();
-    QVERIFY(QFile::exists(out + QStringLiteral("kx_swfobject.js")));
-    QVERIFY(QDir().mkpath(out + QStringLiteral("tessaline_files")));
-    QVERIFY(writeFileBytes(out + QStringLiteral("tessaline_files/song.wav"), silentWave()));
+    site.generateLibraries();
+    QVERIFY(QFile::exists(site.outPath() + QStringLiteral("kx_swfobject.js")));
+    QVERIFY(site.writeOutput(QStringLiteral("tessaline_files/song.wav"), silentWave()));
 
-    writeProbe(out, {QStringLiteral("index.html")}, QStringLiteral(R"(
+    const ComponentSite::ProbeRun run = site.loadFrames({QStringLiteral("index.html")}, QStringLiteral(R"(
 var d=frame(0).document;
 function rect(el){var r=el.getBoundingClientRect();return [r.left,r.top,r.width,r.height]}
 function place(el){return [el.offsetLeft,el.offsetTop,el.offsetWidth,el.offsetHeight]}
@@ -110,9 +89,9 @@ when(function(){return !first||first.readyState>=1||first.error},function(){
   done({s1:sound('s1'),s2:sound('s2')});
 });
 )"));
-    const QJsonObject result = runProbe(out);
-    QVERIFY(!result.isEmpty());
-    const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact));
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QJsonObject result = run.object();
+    const QString json = run.json;
 
     const QJsonObject first = result.value(QStringLiteral("s1")).toObject();
     QVERIFY2(!first.isEmpty(), qPrintable(json));

@@ -47,7 +47,7 @@ void TestVrenkModuleSound::insertedSound()
 {
     WysiwygComponent *item = site.insert();
     QVERIFY(item);
-    VrenkDataSound *data = SoundSheetSite::sound(item);
+    VrenkDataSound *data = SoundSheetSite::dataOf(item);
     QCOMPARE(data->geometry.size, QSize(290, 25));
     QCOMPARE(item->geometry.size, QSize(290, 25));
     // The resize handles stop there.
@@ -69,18 +69,18 @@ void TestVrenkModuleSound::storedSoundKeepsItsSize()
     site.view->reloadPage();
     WysiwygComponent *loaded = nullptr;
     for (WysiwygComponent *candidate : site.components(true)) {
-        if (auto *d = SoundSheetSite::sound(candidate); d && d->unid == stored->unid)
+        if (auto *d = SoundSheetSite::dataOf(candidate); d && d->unid == stored->unid)
             loaded = candidate;
     }
     QVERIFY(loaded);
-    QCOMPARE(SoundSheetSite::sound(loaded)->geometry.size, QSize(120, 18));
+    QCOMPARE(SoundSheetSite::dataOf(loaded)->geometry.size, QSize(120, 18));
     QCOMPARE(QSize(loaded->minimumWidth, loaded->minimumHeight), QSize(100, 15));
 }
 
 void TestVrenkModuleSound::barOrPlaceholder()
 {
     WysiwygComponent *item = site.insert();
-    VrenkDataSound *data = SoundSheetSite::sound(item);
+    VrenkDataSound *data = SoundSheetSite::dataOf(item);
     const QImage bar = render(item);
     // The bar fills the 25 pixels: its outline on top, the flat black lower half below.
     QCOMPARE(bar.pixelColor(150, 0), QColor(0x33, 0x33, 0x33));
