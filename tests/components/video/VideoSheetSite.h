@@ -1,20 +1,9 @@
 #pragma once
 
-// The sounds' site page view fixture, inserting videos.
+// The fixture site in a site page view for the video's sheet and canvas tests.
 
-#include "components/sound/SoundSheetSite.h"
+#include "components/media/MediaSheetSite.h"
 
 #include "components/video/VrenkDataVideo.h"
 
-struct VideoSheetSite : SoundSheetSite
-{
-    WysiwygComponent *insert(const QString &type = QStringLiteral("VrenkDataVideo"))
-    {
-        return SoundSheetSite::insert(type);
-    }
-
-    static VrenkDataVideo *video(WysiwygComponent *item)
-    {
-        return item ? dynamic_cast<VrenkDataVideo *>(item->getComponentData()) : nullptr;
-    }
-};
+using VideoSheetSite = MediaSheetSite<VrenkDataVideo>;

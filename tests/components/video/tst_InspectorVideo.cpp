@@ -212,7 +212,7 @@ void TestInspectorVideo::freshSheet()
 void TestInspectorVideo::pickingTheKind()
 {
     WysiwygComponent *item = site.insert();
-    VrenkDataVideo *data = VideoSheetSite::video(item);
+    VrenkDataVideo *data = VideoSheetSite::dataOf(item);
     site.select({item});
     QVERIFY(general()->shown);
     QCOMPARE(general()->stackedWidget->currentWidget(), general()->page_video_online);
@@ -234,9 +234,9 @@ void TestInspectorVideo::bindingFollowsTheKind()
 {
     WysiwygComponent *online = site.insert();
     WysiwygComponent *file = site.insert();
-    VideoSheetSite::video(file)->data.type = 1;
-    const QString onlineDump = dumpOf(VideoSheetSite::video(online));
-    const QString fileDump = dumpOf(VideoSheetSite::video(file));
+    VideoSheetSite::dataOf(file)->data.type = 1;
+    const QString onlineDump = dumpOf(VideoSheetSite::dataOf(online));
+    const QString fileDump = dumpOf(VideoSheetSite::dataOf(file));
     const int steps = site.undoCount();
     site.select({file});
     QCOMPARE(general()->cb_type_video->currentIndex(), 1);
@@ -245,15 +245,15 @@ void TestInspectorVideo::bindingFollowsTheKind()
     QCOMPARE(general()->cb_type_video->currentIndex(), 0);
     QCOMPARE(general()->stackedWidget->currentWidget(), general()->page_video_online);
     // A kind no item stands for keeps the item and the page.
-    VideoSheetSite::video(file)->data.type = 7;
+    VideoSheetSite::dataOf(file)->data.type = 7;
     site.select({file});
     QCOMPARE(general()->cb_type_video->currentIndex(), 0);
     QCOMPARE(general()->stackedWidget->currentWidget(), general()->page_video_online);
-    VideoSheetSite::video(file)->data.type = 1;
+    VideoSheetSite::dataOf(file)->data.type = 1;
     // Binding writes nothing.
     QCOMPARE(site.undoCount(), steps);
-    QCOMPARE(dumpOf(VideoSheetSite::video(online)), onlineDump);
-    QCOMPARE(dumpOf(VideoSheetSite::video(file)), fileDump);
+    QCOMPARE(dumpOf(VideoSheetSite::dataOf(online)), onlineDump);
+    QCOMPARE(dumpOf(VideoSheetSite::dataOf(file)), fileDump);
 }
 
 void TestInspectorVideo::onlineCodeIsStored()
@@ -262,8 +262,8 @@ void TestInspectorVideo::onlineCodeIsStored()
     site.select({item});
     const QString code = QStringLiteral("<iframe width=\"560\" src=\"http://a.test/e?x=1&y=2\"></iframe>\n  <p>after</p>");
     general()->edit_online_code->setPlainText(code);
-    QCOMPARE(VideoSheetSite::video(item)->data.online_code, code);
-    QVERIFY(VideoSheetSite::video(item)->hasContent());
+    QCOMPARE(VideoSheetSite::dataOf(item)->data.online_code, code);
+    QVERIFY(VideoSheetSite::dataOf(item)->hasContent());
 }
 
 void TestInspectorVideo::volumeItems()
@@ -275,20 +275,20 @@ void TestInspectorVideo::volumeItems()
         QCOMPARE(volume->itemData(i), QVariant(i * 5));
     }
     WysiwygComponent *item = site.insert();
-    VideoSheetSite::video(item)->data.type = 1;
+    VideoSheetSite::dataOf(item)->data.type = 1;
     site.select({item});
     QCOMPARE(volume->currentText(), QStringLiteral("100%"));
     const int steps = site.undoCount();
     volume->setCurrentIndex(15);
     emit volume->activated(15);
-    QCOMPARE(VideoSheetSite::video(item)->data.default_volume, 75);
+    QCOMPARE(VideoSheetSite::dataOf(item)->data.default_volume, 75);
     QCOMPARE(site.undoCount(), steps + 1);
 }
 
 void TestInspectorVideo::linkKindsAndFilter()
 {
     WysiwygComponent *item = site.insert();
-    VideoSheetSite::video(item)->data.type = 1;
+    VideoSheetSite::dataOf(item)->data.type = 1;
     site.select({item});
     VrenkLinkWidget *link = general()->link_widget;
     QCOMPARE(link->getAllowedLinkTypes(), 9);
@@ -322,7 +322,7 @@ void TestInspectorVideo::barEdits()
     QFETCH(QString, before);
     QFETCH(QString, after);
     WysiwygComponent *item = site.insert();
-    VrenkDataVideo *data = VideoSheetSite::video(item);
+    VrenkDataVideo *data = VideoSheetSite::dataOf(item);
     data->data.type = 1;
     site.select({item});
     const QString dump = dumpOf(data);
@@ -346,7 +346,7 @@ void TestInspectorVideo::mixedKinds()
 {
     WysiwygComponent *online = site.insert();
     WysiwygComponent *file = site.insert();
-    VideoSheetSite::video(file)->data.type = 1;
+    VideoSheetSite::dataOf(file)->data.type = 1;
     const int steps = site.undoCount();
     site.select({online, file});
     QVERIFY(general()->shown);
@@ -360,15 +360,15 @@ void TestInspectorVideo::mixedKinds()
 
     // One pick turns both into file videos, as one step.
     pickType(1);
-    QCOMPARE(VideoSheetSite::video(online)->data.type, 1);
-    QCOMPARE(VideoSheetSite::video(file)->data.type, 1);
+    QCOMPARE(VideoSheetSite::dataOf(online)->data.type, 1);
+    QCOMPARE(VideoSheetSite::dataOf(file)->data.type, 1);
     QCOMPARE(site.undoCount(), steps + 1);
 }
 
 void TestInspectorVideo::hiddenBarDisablesItsControls()
 {
     WysiwygComponent *item = site.insert();
-    VrenkDataVideo *data = VideoSheetSite::video(item);
+    VrenkDataVideo *data = VideoSheetSite::dataOf(item);
     data->data.type = 1;
     site.select({item});
     auto *box = generalChild<QGroupBox>("display_navbar");
@@ -385,7 +385,7 @@ void TestInspectorVideo::hiddenBarDisablesItsControls()
 void TestInspectorVideo::designSheetBindsTheBarOnly()
 {
     WysiwygComponent *item = site.insert();
-    VrenkDataVideo *data = VideoSheetSite::video(item);
+    VrenkDataVideo *data = VideoSheetSite::dataOf(item);
     data->data.type = 1;
     site.select({item});
     // Never shown for a video, whatever is selected.
@@ -416,11 +416,11 @@ void TestInspectorVideo::otherKindBindsNothing()
         sheet->setModule(sound->getModule()->getDataSnapshot(), sound->getModule());
         QCOMPARE(sheet->propertiesManager->getModules().size(), 0);
     }
-    const QString before = dumpOf(VideoSheetSite::video(video));
+    const QString before = dumpOf(VideoSheetSite::dataOf(video));
     const int steps = site.undoCount();
     general()->option_loop_play->click();
     pickType(1);
-    QCOMPARE(dumpOf(VideoSheetSite::video(video)), before);
+    QCOMPARE(dumpOf(VideoSheetSite::dataOf(video)), before);
     QCOMPARE(site.undoCount(), steps);
     QCOMPARE(general()->link_widget->getAllowedLinkTypes(), 9);
 }
@@ -428,7 +428,7 @@ void TestInspectorVideo::otherKindBindsNothing()
 void TestInspectorVideo::grabSheets()
 {
     WysiwygComponent *item = site.insert();
-    VideoSheetSite::video(item)->data.online_code =
+    VideoSheetSite::dataOf(item)->data.online_code =
         QStringLiteral("<iframe width=\"560\" height=\"315\" src=\"http://a.test/embed/x\"></iframe>");
     site.select({item});
     InspectorVideo_general *g = general();

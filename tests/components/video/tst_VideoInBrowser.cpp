@@ -1,11 +1,7 @@
-#include "model/GenerationFixture.h"
-
-#include "support/BrowserProbe.h"
-#include "support/FileBytes.h"
+#include "support/ComponentFixture.h"
 
 #include "components/video/VrenkDataVideo.h"
 #include "generation/GeneratorSettings.h"
-#include "model/WebLibraries.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -18,31 +14,17 @@ class TestVideoInBrowser : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void videosOfThePage();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestVideoInBrowser::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-}
-
-void TestVideoInBrowser::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestVideoInBrowser::videosOfThePage()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     // The site's library folder is found beside the program.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
 
     auto add = [home](const QString &unid, const QRect &rect) {
@@ -69,17 +51,14 @@ void TestVideoInBrowser::videosOfThePage()
     file->data.option_loop = true;
     file->data.default_volume = 25;
     QVERIFY(!site.generate(home));
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
-    const QString out = site.outPath();
-    QVERIFY(QFile::exists(out + QStringLiteral("kx_swfobject.js")));
+    site.generateLibraries();
+    QVERIFY(QFile::exists(site.outPath() + QStringLiteral("kx_swfobject.js")));
     // Browsers decode no FLV: the file is found, and the player stays idle.
-    QVERIFY(QDir().mkpath(out + QStringLiteral("tessaline_files")));
-    QVERIFY(writeFileBytes(out + QStringLiteral("tessaline_files/clip.flv"), QByteArray("FLV\x01\x05\0\0\0\x09", 9)));
-    QVERIFY(writeFileBytes(out + QStringLiteral("inner.html"),
+    QVERIFY(site.writeOutput(QStringLiteral("tessaline_files/clip.flv"), QByteArray("FLV\x01\x05\0\0\0\x09", 9)));
+    QVERIFY(site.writeOutput(QStringLiteral("inner.html"),
                            "<!DOCTYPE html><html><body style='margin:0'><p id='said'>served here</p></body></html>"));
 
-    writeProbe(out, {QStringLiteral("index.html")}, QStringLiteral(R"(
+    const ComponentSite::ProbeRun run = site.loadFrames({QStringLiteral("index.html")}, QStringLiteral(R"(
 var w=frame(0), d=w.document;
 function rect(el){var r=el.getBoundingClientRect();return [r.left,r.top,r.width,r.height]}
 function box(id){return d.getElementById('kx-id-'+id)}
@@ -107,9 +86,9 @@ when(function(){return !inner||innerText()!==''},function(){
   });
 });
 )"));
-    const QJsonObject result = runProbe(out);
-    QVERIFY(!result.isEmpty());
-    const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact));
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QJsonObject result = run.object();
+    const QString json = run.json;
 
     const QJsonObject inner = result.value(QStringLiteral("inner")).toObject();
     QVERIFY2(!inner.isEmpty(), qPrintable(json));

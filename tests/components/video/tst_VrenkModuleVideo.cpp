@@ -48,7 +48,7 @@ void TestVrenkModuleVideo::insertedVideo()
 {
     WysiwygComponent *item = site.insert();
     QVERIFY(item);
-    VrenkDataVideo *data = VideoSheetSite::video(item);
+    VrenkDataVideo *data = VideoSheetSite::dataOf(item);
     QCOMPARE(data->geometry.size, QSize(260, 220));
     QCOMPARE(item->geometry.size, QSize(260, 220));
     QCOMPARE(data->data.type, 0);
@@ -70,11 +70,11 @@ void TestVrenkModuleVideo::storedVideoKeepsItsSize()
     site.view->reloadPage();
     WysiwygComponent *loaded = nullptr;
     for (WysiwygComponent *candidate : site.components(true)) {
-        if (auto *d = VideoSheetSite::video(candidate); d && d->unid == stored->unid)
+        if (auto *d = VideoSheetSite::dataOf(candidate); d && d->unid == stored->unid)
             loaded = candidate;
     }
     QVERIFY(loaded);
-    QCOMPARE(VideoSheetSite::video(loaded)->geometry.size, QSize(120, 90));
+    QCOMPARE(VideoSheetSite::dataOf(loaded)->geometry.size, QSize(120, 90));
     QCOMPARE(QSize(loaded->minimumWidth, loaded->minimumHeight), QSize(100, 100));
 }
 
@@ -95,7 +95,7 @@ void TestVrenkModuleVideo::barOrPlaceholder()
     QFETCH(bool, visible);
     QFETCH(bool, bar);
     WysiwygComponent *item = site.insert();
-    VrenkDataVideo *data = VideoSheetSite::video(item);
+    VrenkDataVideo *data = VideoSheetSite::dataOf(item);
     data->data.type = type;
     // The placeholder's colours follow the content, so it is drawn for the same kind.
     data->data.navbar_graphic.is_visible = false;
