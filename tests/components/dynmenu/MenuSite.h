@@ -1,26 +1,18 @@
 #pragma once
 
 // A site for the dynamic menu's output tests: a menu "m1" at (10, 20), 200 x 30, written for the
-// page Home in the language en.
+// page Home in the language en of a Flash site, so that links resolve to the Flash version's pages.
 
-#include "support/SiteFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "MenuSamples.h"
 
-struct MenuSite
+struct MenuSite : ComponentOutput<VrenkDataDynMenu>
 {
-    // A Flash site: links resolve to the Flash version's pages.
-    SiteFixture site{2};
-    GenerationContext context{&site.state, QStringLiteral("Home")};
-    VrenkDataDynMenu data;
-
     MenuSite()
+        : ComponentOutput(QStringLiteral("Home"), QStringLiteral("m1"), QPoint(10, 20), QSize(200, 30), 2)
     {
-        context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
         context.setDirectWrite(false);
-        data.unid = QStringLiteral("m1");
-        data.geometry.pos = QPoint(10, 20);
-        data.setSize(QSize(200, 30));
     }
 
     QString write()

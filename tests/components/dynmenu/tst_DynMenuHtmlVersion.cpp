@@ -1,7 +1,6 @@
 #include "MenuPage.h"
 
-#include "support/FileBytes.h"
-#include "support/SiteFixture.h"
+#include "support/ComponentFixture.h"
 
 #include <QtTest>
 
@@ -26,30 +25,21 @@ QString menuTexts(const QString &page)
 }
 
 // A menu written straight through a context of an HTML site, without a page around it.
-struct DirectMenu
+struct DirectMenu : ComponentOutput<VrenkDataDynMenu>
 {
-    SiteFixture site{1};
-    GenerationContext context{&site.state, QStringLiteral("Home")};
-    VrenkDataDynMenu data;
-
     DirectMenu()
+        : ComponentOutput(QStringLiteral("Home"), QStringLiteral("m1"), QPoint(10, 20), QSize(200, 24))
     {
-        context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
         context.setDirectWrite(false);
-        data.unid = QStringLiteral("m1");
-        data.geometry.pos = QPoint(10, 20);
-        data.setSize(QSize(200, 24));
     }
     void write() { data.writeHtmlVersion(&context, 3); }
-    QString html() const { return context.getHtmlVersionText(); }
-    QString onload() { return context.getHtmlVersionOnload(); }
     // The value of one member of the declaration.
     QString member(const QString &key)
     {
         const QRegularExpression pattern(QStringLiteral("[{,]") + key + QStringLiteral(":('[^']*'|\\[[^\\]]*\\]|[^,}]*)"));
         return pattern.match(onload()).captured(1);
     }
-    QStringList cells() const
+    QStringList cells()
     {
         QStringList out;
         const QRegularExpression pattern(QStringLiteral("<td [^>]*>.*?</td>"));
@@ -68,8 +58,6 @@ class TestDynMenuHtmlVersion : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void goldenBlock_data();
     void goldenBlock();
     void outputDisabled();
@@ -82,21 +70,7 @@ private slots:
     void subMenuArrays();
     void escapedHandlerTexts();
     void verticalAnchors();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestDynMenuHtmlVersion::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-    QDir().mkpath(kGolden);
-}
-
-void TestDynMenuHtmlVersion::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestDynMenuHtmlVersion::goldenBlock_data()
 {
@@ -122,22 +96,17 @@ void TestDynMenuHtmlVersion::goldenBlock()
     QFETCH(bool, separator);
     QFETCH(bool, overflow);
     QFETCH(int, alignment);
-    GenerationFixture site(1);
+    ComponentSite site(1);
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
     const QRect rect = vertical ? QRect(20, 30, 120, 100) : QRect(20, 30, 300, 24);
     addFixtureMenu(home, rect, MenuLook{vertical, separator, overflow, alignment});
     QVERIFY(!site.generate(home));
-    const QString page = QString::fromUtf8(fileBytes(site.outPath() + QStringLiteral("index.html")));
-    const QString texts = menuTexts(page);
+    const QString texts = menuTexts(QString::fromUtf8(site.generated()));
 
     const QString golden = kGolden + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".txt");
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        QVERIFY(writeFileBytes(golden, texts.toUtf8()));
-    const QString expected = QString::fromUtf8(fileBytes(golden));
-    QVERIFY2(expected.startsWith(QLatin1String("<div id=")), qPrintable(golden));
-    const QString difference = firstDifference(texts, expected);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QV_COMPARE_GOLDEN(texts.toUtf8(), golden);
+    QVERIFY2(texts.startsWith(QLatin1String("<div id=")), qPrintable(texts));
 }
 
 void TestDynMenuHtmlVersion::outputDisabled()

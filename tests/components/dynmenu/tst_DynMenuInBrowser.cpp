@@ -1,12 +1,8 @@
 #include "MenuPage.h"
 
-#include "support/BrowserProbe.h"
-#include "support/FileBytes.h"
-
-#include "model/WebLibraries.h"
+#include "support/ComponentFixture.h"
 
 #include <QJsonArray>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -38,7 +34,7 @@ void layOut(VrenkDataDynMenu *menu)
 // The home page: the fixture menu m1 across the top, the same menu m2 too narrow for its last
 // two roots, and a menu m3 whose sub-item holds a label ending in a backslash and a file link
 // with quotes opening in a named frame. The page Side holds the fixture menu, vertical.
-void buildSite(GenerationFixture &site)
+void buildSite(ComponentSite &site)
 {
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
@@ -96,42 +92,26 @@ class TestDynMenuInBrowser : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void menusUnderThePointer();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestDynMenuInBrowser::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-}
-
-void TestDynMenuInBrowser::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestDynMenuInBrowser::menusUnderThePointer()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     // The site's library folder is found beside the program.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     buildSite(site);
     if (QTest::currentTestFailed())
         return;
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
-    const QString out = site.outPath();
-    QVERIFY(QFile::exists(out + QStringLiteral("kx_dynmenu.js")));
-    QVERIFY(QFile::exists(out + QStringLiteral("vrenk_Side.html")));
+    site.generateLibraries();
+    QVERIFY(QFile::exists(site.outPath() + QStringLiteral("kx_dynmenu.js")));
+    QVERIFY(QFile::exists(site.outPath() + QStringLiteral("vrenk_Side.html")));
 
-    writeProbe(out, {QStringLiteral("index.html"), QStringLiteral("vrenk_Side.html")},
-               QString::fromLatin1(kProbeHelpers) + QStringLiteral(R"(
+    const ComponentSite::ProbeRun run = site.loadFrames(
+        {QStringLiteral("index.html"), QStringLiteral("vrenk_Side.html")}, QString::fromLatin1(kProbeHelpers) + QStringLiteral(R"(
 var w=frame(0), d=w.document, r={};
 var g=d.getElementById('canvas-m1').getContext('2d'), k=w.devicePixelRatio||1;
 r.barTop=Array.from(g.getImageData(300*k,1*k,1,1).data);
@@ -179,9 +159,9 @@ later(150,function(){
   });
 });
 )"));
-    const QJsonObject result = runProbe(out);
-    QVERIFY(!result.isEmpty());
-    const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact));
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QJsonObject result = run.object();
+    const QString json = run.json;
 
     const auto colour = [&result](const char *key) {
         const QJsonArray c = result.value(QLatin1String(key)).toArray();
@@ -287,18 +267,8 @@ var c=d.querySelectorAll('#kx-id-m1 td')[1];c.dispatchEvent(new w.MouseEvent('mo
 var row=d.querySelector('#dynmenu-container .kx-dynmenu-row');row.dispatchEvent(new w.MouseEvent('mouseenter'));
 var sub=d.querySelectorAll('#dynmenu-container .kx-dynmenu-panel')[1].children[0];sub.dispatchEvent(new w.MouseEvent('mouseenter'));});
 </script></body></html>)");
-        QVERIFY(writeFileBytes(out + QStringLiteral("shot.html"), shot.toUtf8()));
-        LocalHttpServer server(out);
-        QVERIFY(server.start());
-        QTemporaryDir profile;
-        QProcess browser;
-        browser.start(HeadlessBrowser::program(),
-                      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                       QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=700,300"),
-                       QStringLiteral("--virtual-time-budget=3000"),
-                       QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("dynamic_menu_page.png")),
-                       server.url(QStringLiteral("shot.html")).toString()});
-        QVERIFY(browser.waitForFinished(60000));
+        QVERIFY(site.writeOutput(QStringLiteral("shot.html"), shot.toUtf8()));
+        site.saveScreenshot(QStringLiteral("shot.html"), QSize(700, 300), QStringLiteral("dynamic_menu_page.png"));
     }
 }
 
