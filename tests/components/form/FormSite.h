@@ -3,29 +3,18 @@
 // A site for the form's tests: a form "f1" at (10, 20) on Contact.wpml, a generation context in
 // English whose files land in a temporary work folder, and helpers that fill the form.
 
-#include "support/SiteFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "components/form/VrenkDataForm.h"
 #include "components/form/VrenkLanguageDataForm.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
-struct FormSite
+struct FormSite : ComponentOutput<VrenkDataForm>
 {
-    QTemporaryDir dir;
-    SiteFixture site;
-    GenerationContext context{&site.state, QStringLiteral("Contact")};
-    VrenkDataForm data;
-
     FormSite()
+        : ComponentOutput(QStringLiteral("Contact"), QStringLiteral("f1"), QPoint(10, 20))
     {
-        site.project.projectContext().setRootPath(dir.path() + QLatin1String("/project/"));
-        site.request.WorkPath = dir.path() + QLatin1String("/work/");
-        context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
+        separateWorkFolder();
         context.setContentLanguage(QStringLiteral("en"));
-        data.unid = QStringLiteral("f1");
-        data.geometry.pos = QPoint(10, 20);
         data.setPageKey(site.project.getPage(QStringLiteral("Contact.wpml")));
         data.refreshPostScript();
     }

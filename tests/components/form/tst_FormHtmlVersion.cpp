@@ -1,13 +1,7 @@
 #include "FormPage.h"
 #include "FormSite.h"
 
-#include "support/FileBytes.h"
-#include "support/HeadlessBrowser.h"
-
-#include "model/WebLibraries.h"
-
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -21,7 +15,7 @@ namespace {
 const QString kGolden = QStringLiteral(QV_TEST_DATA "/page/");
 
 // The sample form at (20, 30) on the home page of a one-language site.
-WebPageData *samplePage(GenerationFixture &site, VrenkDataForm **made = nullptr)
+WebPageData *samplePage(ComponentSite &site, VrenkDataForm **made = nullptr)
 {
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     VrenkDataForm *form = addForm(home, QStringLiteral("U"), QPoint(20, 30));
@@ -30,11 +24,6 @@ WebPageData *samplePage(GenerationFixture &site, VrenkDataForm **made = nullptr)
     if (made)
         *made = form;
     return home;
-}
-
-QString pageText(GenerationFixture &site)
-{
-    return QString::fromUtf8(fileBytes(site.outPath() + QStringLiteral("index.html")));
 }
 
 // The block a form writes, from its opening tag to its end.
@@ -53,45 +42,27 @@ class TestFormHtmlVersion : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void goldenPage();
     void htmlOnlySiteWritesTheScript();
     void block_data();
     void block();
     void outputDisabledStillGeneratesTheScript();
     void inBrowser();
-
-private:
-    QString m_previousFolder;
 };
-
-void TestFormHtmlVersion::initTestCase()
-{
-    m_previousFolder = QDir::currentPath();
-    QDir().mkpath(kGolden);
-}
-
-void TestFormHtmlVersion::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
-}
 
 void TestFormHtmlVersion::goldenPage()
 {
     // A folder without an installation's version file keeps the generator line fixed.
-    QVERIFY(QDir::setCurrent(kGolden));
-    GenerationFixture site(1);
+    const WorkingFolder folder(kGolden);
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     WebPageData *home = samplePage(site);
     QVERIFY(!site.generate(home));
-    const QByteArray bytes = withFixedTime(fileBytes(site.outPath() + QStringLiteral("index.html")));
-    const QString golden = kGolden + QStringLiteral("index.html");
-    if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
-        QVERIFY(writeFileBytes(golden, bytes));
-    QV_COMPARE_TEXT(QString::fromUtf8(bytes), QString::fromUtf8(fileBytes(golden)));
+    const QByteArray bytes = site.generated();
+    QV_COMPARE_GOLDEN(bytes, kGolden + QStringLiteral("index.html"));
 
     // What the golden file must hold, whatever it was written from (its lines end in CR LF).
-    const QString page = pageText(site).remove(QLatin1Char('\r'));
+    const QString page = QString::fromUtf8(bytes).remove(QLatin1Char('\r'));
     const QString block = formBlock(page);
     QVERIFY2(block.startsWith(QLatin1String(
                  "<form id=\"kx-id-U-form\" ACTION=\"javascript:KX_form_action%28%27kx-id-U-form%27%2C%27"
@@ -135,7 +106,7 @@ void TestFormHtmlVersion::goldenPage()
 
 void TestFormHtmlVersion::htmlOnlySiteWritesTheScript()
 {
-    GenerationFixture site(1);
+    ComponentSite site(1);
     VrenkDataForm *form = nullptr;
     WebPageData *home = samplePage(site, &form);
     form->form_email = QStringLiteral("owner@example.org");
@@ -143,7 +114,7 @@ void TestFormHtmlVersion::htmlOnlySiteWritesTheScript()
     const QString script = site.outPath() + QStringLiteral("vrenk_form_post_Home_wpml_U.php");
     QVERIFY(QFile::exists(script));
     QVERIFY(fileBytes(script).contains("$text.= \"Sample field 1\\n\".postParameter('field0')"));
-    QVERIFY(pageText(site).contains(QLatin1String("vrenk_form_post_Home_wpml_U.php%27%2Ctrue%29")));
+    QVERIFY(QString::fromUtf8(site.generated()).contains(QLatin1String("vrenk_form_post_Home_wpml_U.php%27%2Ctrue%29")));
 }
 
 void TestFormHtmlVersion::block_data()
@@ -337,43 +308,30 @@ void TestFormHtmlVersion::inBrowser()
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     // The site's library folder is found beside the program.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-    GenerationFixture site(1);
+    const WorkingFolder folder(WorkingFolder::buildFolder());
+    QVERIFY(folder.entered());
+    ComponentSite site(1);
     VrenkDataForm *form = nullptr;
     WebPageData *home = samplePage(site, &form);
     // Opaque colours that the background has nowhere.
     form->field_bg_color.setColor(QColor(0x20, 0xc0, 0x20));
     form->field_border_color.setColor(QColor(0xc0, 0x20, 0x20));
     QVERIFY(!site.generate(home));
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
+    site.generateLibraries();
 
-    const QString probe = QStringLiteral(R"(<!DOCTYPE html><html><head><meta charset='utf-8'></head><body style='margin:0'>
-<iframe id='f' src='index.html' style='width:900px;height:700px;border:0'></iframe><pre id='out'></pre><script>
-function done(r){document.getElementById('out').textContent=JSON.stringify(r)}
-window.addEventListener('load',function(){
-  var w=document.getElementById('f').contentWindow, d=w.document;
-  var px=function(id,x,y){var c=d.getElementById(id);
-    return c?Array.from(c.getContext('2d').getImageData(x,y,1,1).data):[]};
-  var box=function(e){var r=e.getBoundingClientRect();return [r.left,r.top,r.width,r.height]};
-  var input=d.getElementsByName('field0')[0], area=d.getElementsByName('field5')[0];
-  done({cell:px('canvas-U',20,20), edge:px('canvas-U',6,20), gap:px('canvas-U',200,33),
-        control:px('canvas-U',300,20), reset:px('button1-U',50,12), send:px('button2-U',50,12),
-        input:box(input), area:box(area), form:box(d.getElementById('kx-id-U'))});
-});
-</script></body></html>)");
-    QVERIFY(writeFileBytes(site.outPath() + QStringLiteral("probe.html"), probe.toUtf8()));
-
-    LocalHttpServer server(site.outPath());
-    QVERIFY(server.start());
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 5000, 60000);
-    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
-    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    QVERIFY2(match.hasMatch() && !match.captured(1).isEmpty(), qPrintable(run.dom.left(2000)));
-    const QString json = match.captured(1);
-    const QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
+    const ComponentSite::ProbeRun run = site.loadFrames({QStringLiteral("index.html")}, QStringLiteral(R"(
+var w=frame(0), d=w.document;
+var px=function(id,x,y){var c=d.getElementById(id);
+  return c?Array.from(c.getContext('2d').getImageData(x,y,1,1).data):[]};
+var box=function(e){var r=e.getBoundingClientRect();return [r.left,r.top,r.width,r.height]};
+var input=d.getElementsByName('field0')[0], area=d.getElementsByName('field5')[0];
+done({cell:px('canvas-U',20,20), edge:px('canvas-U',6,20), gap:px('canvas-U',200,33),
+      control:px('canvas-U',300,20), reset:px('button1-U',50,12), send:px('button2-U',50,12),
+      input:box(input), area:box(area), form:box(d.getElementById('kx-id-U'))});
+)"));
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QString json = run.json;
+    const QJsonObject result = run.object();
     const auto colour = [&result](const char *key) {
         const QJsonArray c = result.value(QLatin1String(key)).toArray();
         return QColor(c.at(0).toInt(), c.at(1).toInt(), c.at(2).toInt(), c.at(3).toInt());
@@ -397,17 +355,7 @@ window.addEventListener('load',function(){
     QVERIFY2(input.at(0).toDouble() >= block.at(0).toDouble() + 195 && input.at(1).toDouble() < block.at(1).toDouble() + 32,
              qPrintable(json));
 
-    if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES")) {
-        QTemporaryDir profile;
-        QProcess shot;
-        shot.start(HeadlessBrowser::program(),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=500,400"),
-                    QStringLiteral("--virtual-time-budget=3000"),
-                    QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("form_page.png")),
-                    server.url(QStringLiteral("index.html")).toString()});
-        QVERIFY(shot.waitForFinished(60000));
-    }
+    site.saveScreenshot(QStringLiteral("index.html"), QSize(500, 400), QStringLiteral("form_page.png"));
 }
 
 QTEST_MAIN(TestFormHtmlVersion)

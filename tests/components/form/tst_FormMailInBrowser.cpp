@@ -1,17 +1,16 @@
 #include "FormPage.h"
 
-#include "support/FileBytes.h"
-#include "support/FtpPublication.h"
-#include "support/HeadlessBrowser.h"
+#include "support/ComponentFixture.h"
 #include "support/PhpTestServer.h"
 
 #include "model/WebLibraries.h"
 #include "util/Translations.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -21,7 +20,7 @@ const QString kRecordingMail = QStringLiteral(
     "return true;");
 
 // The site goes into a local folder, the include filled by the publisher with the recording mail body.
-bool publishToFolder(GenerationFixture &site, const QString &folder, QString *error)
+bool publishToFolder(ComponentSite &site, const QString &folder, QString *error)
 {
     SitePublicationSettings settings = localFolderSettings(folder);
     settings.use_custom_mail_function = true;
@@ -107,13 +106,12 @@ void TestFormMailInBrowser::visitorSendsTheForm()
     if (PhpTestServer::program().isEmpty())
         QSKIP("no php-cli installed");
     // The site's library folder is found beside the program.
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    std::optional<WorkingFolder> working(std::in_place, WorkingFolder::buildFolder());
+    QVERIFY(working->entered());
     // The visitor reads the site's messages in English.
     QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/web_"), {QStringLiteral("en")}));
-    GenerationFixture site(1);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    QVERIFY(QDir().mkpath(site.project.projectContext().pagesPath()));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     fillContactForm(addForm(home, QStringLiteral("U"), QPoint(20, 30)),
                     QStringLiteral("owner@example.org,copy@example.org"));
@@ -131,39 +129,22 @@ void TestFormMailInBrowser::visitorSendsTheForm()
     QVERIFY(QDir().mkpath(target));
     QString error;
     QVERIFY2(publishToFolder(site, target, &error), qPrintable(error));
-    QDir::setCurrent(previous);
+    working.reset();
     const QStringList published = filesUnder(target);
     for (const char *name : {"index.html", "vrenk_Bob's.html", "vrenk_Other.html", "vrenk_form_post_Home_wpml_U.php",
                              "vrenk_form_post_Bob's_wpml_V.php", "vrenk_form_post_Other_wpml_W.php",
                              "tessaline_private/connexion.inc.php"})
         QVERIFY2(published.contains(QLatin1String(name)), qPrintable(published.join(QLatin1Char(','))));
 
-    QStringList frames{QStringLiteral("index.html"), QStringLiteral("vrenk_Bob%27s.html"), QStringLiteral("vrenk_Other.html")};
-    QString frameTags;
-    for (int i = 0; i < frames.size(); ++i)
-        frameTags += QStringLiteral("<iframe id='f%1' src='%2' style='width:600px;height:400px;border:0'></iframe>")
-                         .arg(i)
-                         .arg(frames.at(i));
-    const QString probe = QStringLiteral("<!DOCTYPE html><html><head><meta charset='utf-8'></head><body style='margin:0'>")
-                          + frameTags
-                          + QStringLiteral("<pre id='out'></pre><script>\n"
-                                           "function frame(i){return document.getElementById('f'+i).contentWindow}\n"
-                                           "function done(r){document.getElementById('out').textContent=JSON.stringify(r)}\n"
-                                           "window.addEventListener('load',function(){")
-                          + QLatin1String(kVisit) + QStringLiteral("});</script></body></html>");
-    QVERIFY(writeFileBytes(target + QStringLiteral("probe.html"), probe.toUtf8()));
+    const QStringList frames{QStringLiteral("index.html"), QStringLiteral("vrenk_Bob%27s.html"), QStringLiteral("vrenk_Other.html")};
+    writeProbe(target, frames, QLatin1String(kVisit), QSize(600, 400));
     QVERIFY(QFile::copy(target + QStringLiteral("vrenk_form_post_Home_wpml_U.php"), target + QStringLiteral("script_source.txt")));
 
     PhpTestServer server(target);
     QVERIFY(server.start());
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 10000, 60000);
-    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
-    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    QVERIFY2(match.hasMatch() && !match.captured(1).isEmpty(), qPrintable(run.dom.left(3000)));
-    const QString json = match.captured(1);
-    const QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
+    const ComponentSite::ProbeRun run = ComponentSite::ProbeRun::load(server.url(QStringLiteral("probe.html")), 10000);
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QJsonObject result = run.object();
     const auto texts = [&result](const char *key) {
         QStringList list;
         for (const QJsonValue &value : result.value(QLatin1String(key)).toArray())
