@@ -1,8 +1,4 @@
-#include "model/GenerationFixture.h"
-
-#include "support/BrowserProbe.h"
-#include "support/FileBytes.h"
-#include "support/HeadlessBrowser.h"
+#include "support/ComponentFixture.h"
 #include "support/PhpTestServer.h"
 
 #include "components/text/VrenkDataText.h"
@@ -107,20 +103,20 @@ private slots:
     void visitorPostRules();
 
 private:
-    QString m_previousFolder;
+    std::unique_ptr<WorkingFolder> m_working;
 };
 
 void TestBlogInBrowser::initTestCase()
 {
     // The library folder is found relative to the program's folder.
-    m_previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    m_working = std::make_unique<WorkingFolder>(WorkingFolder::buildFolder());
+    QVERIFY(m_working->entered());
 }
 
 void TestBlogInBrowser::cleanupTestCase()
 {
     WebProject::setCurrentProject(nullptr);
-    QDir::setCurrent(m_previousFolder);
+    m_working.reset();
 }
 
 void TestBlogInBrowser::commentedAndModerated()
@@ -133,7 +129,7 @@ void TestBlogInBrowser::commentedAndModerated()
     QCOMPARE(fileBytes(WebLibraries::libraryFolder() + QStringLiteral("bloglike/php/tessablog.php")),
              fileBytes(WebLibraries::libraryFolder() + QStringLiteral("lite/blog/php/kx_dyn_blog.php")));
 
-    GenerationFixture site(1);
+    ComponentSite site(1);
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     const auto addBlog = [home](const QString &unid, const QString &blogId, int top) {
         auto *text = new VrenkDataText;
@@ -150,23 +146,17 @@ void TestBlogInBrowser::commentedAndModerated()
     // A second blog on the page: its own comments, and its on-load call after the first one's.
     addBlog(QStringLiteral("b2"), QStringLiteral("other"), 300);
     site.generate(home);
-    site.project.webLibraries()->update();
-    site.project.webLibraries()->generateLibraries(site.run.get());
+    site.generateLibraries();
     const QString out = site.outPath();
     QVERIFY(QFileInfo(out + QStringLiteral("kx_dyn_blog.php")).isFile());
 
     writeProbe(out, {QStringLiteral("index.html")}, QLatin1String(kVisit));
     PhpTestServer server(out);
     QVERIFY(server.start());
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 20000, 60000);
-    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
-    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    QVERIFY2(match.hasMatch() && !match.captured(1).isEmpty(), qPrintable(run.dom.left(3000)));
-    QString json = match.captured(1);
-    json.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-    const QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
+    const ComponentSite::ProbeRun run = ComponentSite::ProbeRun::load(server.url(QStringLiteral("probe.html")), 20000);
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QString json = run.json;
+    const QJsonObject result = run.object();
 
     QVERIFY2(!result.contains(QLatin1String("stuck")), qPrintable(json + server.log()));
     // Both blogs declared on load; the button counts the comments.
