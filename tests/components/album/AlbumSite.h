@@ -1,35 +1,25 @@
 #pragma once
 
-// A site for the album's tests: the languages en (first) and de, an album "U" of
-// 400 by 320 pixels on Home.wpml, pictures written into the project's images
-// folder, a generation context whose files land in a temporary work folder, and
-// the project made the open one.
+// A site for the album's tests: the languages en (first) and de, an album "U" of 400 by 320
+// pixels on Home.wpml, pictures written into the project's images folder, a generation context
+// whose files land in a work folder apart from the project, and the project made the open one.
 
-#include "support/SiteFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "components/album/VrenkDataPhotoAlbum.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
-struct AlbumSite
+struct AlbumSite : ComponentOutput<VrenkDataPhotoAlbum>
 {
-    QTemporaryDir dir;
-    SiteFixture site;
-    GenerationContext context{&site.state, QStringLiteral("Home.wpml")};
-    VrenkDataPhotoAlbum album;
-
     AlbumSite()
+        : ComponentOutput(QStringLiteral("Home.wpml"), QStringLiteral("U"), QPoint())
     {
-        site.project.projectContext().setRootPath(dir.path() + QLatin1String("/project/"));
-        site.request.WorkPath = dir.path() + QLatin1String("/work/");
-        QDir().mkpath(imagesPath());
+        separateWorkFolder();
         setLanguage(QStringLiteral("en"));
-        album.unid = QStringLiteral("U");
-        album.pageKey = QStringLiteral("Home.wpml");
-        album.geometry.size = QSize(400, 320);
+        data.pageKey = QStringLiteral("Home.wpml");
+        data.geometry.size = QSize(400, 320);
         WebProject::setCurrentProject(&site.project);
     }
     ~AlbumSite() { WebProject::setCurrentProject(nullptr); }
@@ -40,7 +30,6 @@ struct AlbumSite
         context.setContentLanguage(lang);
     }
 
-    QString imagesPath() const { return site.project.projectContext().imagesPath(); }
     QString workPath() const { return site.request.WorkPath; }
 
     // A picture of that size, written as PNG under the name.
@@ -54,13 +43,13 @@ struct AlbumSite
     // A photo of the album, named after its resource, with its publication names.
     PhotoAlbumImage &addPhoto(const QString &name)
     {
-        album.img_collection.addImageNamed(name);
-        PhotoAlbumImage &photo = album.img_collection.images.last();
-        photo.assignPublicationNames(album.outputFolderName());
+        data.img_collection.addImageNamed(name);
+        PhotoAlbumImage &photo = data.img_collection.images.last();
+        photo.assignPublicationNames(data.outputFolderName());
         return photo;
     }
 
-    VrenkLanguageDataPhotoAlbum *texts(const QString &lang) { return album.getLanguageData(lang); }
+    VrenkLanguageDataPhotoAlbum *texts(const QString &lang) { return data.getLanguageData(lang); }
     void addText(const QString &lang, const QString &description, const QString &tooltip = QString())
     {
         PhotoAlbumItemText item;

@@ -29,7 +29,7 @@ FlashVariable variable(const QString &name, const QString &value)
 // An album of two photos, the first with a description and a link, shown by a viewer.
 void viewerAlbum(AlbumSite &site, const QString &type, bool fullScreen)
 {
-    VrenkDataPhotoAlbum &album = site.album;
+    VrenkDataPhotoAlbum &album = site.data;
     album.images_max_resolution = 1024;
     album.plugin.plugin_gallery_type = type;
     album.plugin.plugin_gallery_swf.setType(4);
@@ -137,8 +137,8 @@ void TestGalleryPluginSettings::languageFileUrl()
 void TestGalleryPluginSettings::flashValues()
 {
     AlbumSite site;
-    GalleryPluginSettings &settings = site.album.plugin;
-    site.album.refreshPluginFiles();
+    GalleryPluginSettings &settings = site.data.plugin;
+    site.data.refreshPluginFiles();
     settings.writeFlashVersion(&site.context);
     QVERIFY(site.context.getDataText().isEmpty());
     QVERIFY(settings.fullScreenUrl(&site.context).isEmpty());
@@ -174,11 +174,11 @@ void TestGalleryPluginSettings::viewerDocuments()
     QFETCH(QString, golden);
     AlbumSite site;
     viewerAlbum(site, type, fullScreen);
-    site.album.plugin.plugin_gallery_xml_vars.append(variable(QStringLiteral("maxImageWidth"), QStringLiteral("640")));
-    site.album.plugin.plugin_gallery_xml_vars.append(variable(QStringLiteral("title"), QStringLiteral("$vrenk.LANG & co")));
-    site.album.plugin.plugin_gallery_xml_vars.append(variable(QStringLiteral("maxImageWidth"), QStringLiteral("800")));
+    site.data.plugin.plugin_gallery_xml_vars.append(variable(QStringLiteral("maxImageWidth"), QStringLiteral("640")));
+    site.data.plugin.plugin_gallery_xml_vars.append(variable(QStringLiteral("title"), QStringLiteral("$vrenk.LANG & co")));
+    site.data.plugin.plugin_gallery_xml_vars.append(variable(QStringLiteral("maxImageWidth"), QStringLiteral("800")));
     const QString path = site.workPath() + QStringLiteral("deep/folder/plugin-gallery.xml");
-    QVERIFY(site.album.plugin.writeViewerXmlFile(&site.context, path, &site.album));
+    QVERIFY(site.data.plugin.writeViewerXmlFile(&site.context, path, &site.data));
     const QByteArray bytes = fileBytes(path);
     if (golden.isEmpty()) {
         QVERIFY(bytes.isEmpty());
@@ -214,13 +214,13 @@ void TestGalleryPluginSettings::defaultAttributes()
     QFETCH(QString, attributes);
     AlbumSite site;
     site.site.project.generalSettings().setBlockMouseRightClick(blocked);
-    site.album.plugin.plugin_gallery_type = QStringLiteral("simpleviewer");
-    site.album.plugin.plugin_gallery_open_in_fullscreen = false;
+    site.data.plugin.plugin_gallery_type = QStringLiteral("simpleviewer");
+    site.data.plugin.plugin_gallery_open_in_fullscreen = false;
     if (!name.isEmpty())
-        site.album.plugin.plugin_gallery_xml_vars.append(variable(name, QStringLiteral("no")));
+        site.data.plugin.plugin_gallery_xml_vars.append(variable(name, QStringLiteral("no")));
     QString text;
     QTextStream stream(&text);
-    site.album.plugin.writeSimpleViewerXml(&site.context, &site.album, stream);
+    site.data.plugin.writeSimpleViewerXml(&site.context, &site.data, stream);
     stream.flush();
     // No photo: the root start tag and its end, without a line end.
     QCOMPARE(text, QStringLiteral("<simpleviewergallery ") + attributes + QStringLiteral("\n</simpleviewergallery>"));
@@ -262,10 +262,10 @@ void TestGalleryPluginSettings::scriptVariables()
     AlbumSite site;
     viewerAlbum(site, type, true);
     for (int i = 0; i + 1 < variables.size(); i += 2)
-        site.album.plugin.plugin_gallery_swfobject_vars.append(variable(variables.at(i), variables.at(i + 1)));
-    const QString script = site.album.plugin.swfObjectScript(&site.context, &site.album, false, QStringLiteral("box"),
+        site.data.plugin.plugin_gallery_swfobject_vars.append(variable(variables.at(i), variables.at(i + 1)));
+    const QString script = site.data.plugin.swfObjectScript(&site.context, &site.data, false, QStringLiteral("box"),
                                                              {{QStringLiteral("wmode"), QStringLiteral("opaque")}});
-    QStringList expected{QStringLiteral("var so = new SWFObject(\"") + site.album.plugin.plugin_gallery_swf.generatedUrl(&site.context, nullptr, 2)
+    QStringList expected{QStringLiteral("var so = new SWFObject(\"") + site.data.plugin.plugin_gallery_swf.generatedUrl(&site.context, nullptr, 2)
                          + QStringLiteral("\", \"\", \"100%\", \"100%\", \"8\", \"\");")};
     expected << lines << QStringLiteral("so.addParam(\"wmode\", \"opaque\");") << QStringLiteral("so.write(\"box\");")
              << QString();
@@ -276,9 +276,9 @@ void TestGalleryPluginSettings::pageBlock()
 {
     AlbumSite site;
     viewerAlbum(site, QStringLiteral("simpleviewer"), false);
-    const QString movie = site.album.plugin.plugin_gallery_swf.generatedUrl(&site.context, nullptr, 2);
+    const QString movie = site.data.plugin.plugin_gallery_swf.generatedUrl(&site.context, nullptr, 2);
     QVERIFY(movie.endsWith(QLatin1String("viewer.swf")));
-    QCOMPARE(site.album.plugin.htmlBlock(&site.context, &site.album),
+    QCOMPARE(site.data.plugin.htmlBlock(&site.context, &site.data),
              QStringLiteral("<div style='width:100%;height:100%' id='flash-comp-U'></div>\n"
                             "<script type=\"text/javascript\">\n<!--\n"
                             "var so = new SWFObject(\"%1\", \"\", \"100%\", \"100%\", \"8\", \"\");\n"
@@ -290,10 +290,10 @@ void TestGalleryPluginSettings::pageBlock()
 
     // A page only walked for its files, or a viewer without its movie, gives no block.
     site.context.setOutputEnabled(false);
-    QVERIFY(site.album.plugin.htmlBlock(&site.context, &site.album).isEmpty());
+    QVERIFY(site.data.plugin.htmlBlock(&site.context, &site.data).isEmpty());
     site.context.setOutputEnabled(true);
-    site.album.plugin.plugin_gallery_swf.setType(0);
-    QVERIFY(site.album.plugin.htmlBlock(&site.context, &site.album).isEmpty());
+    site.data.plugin.plugin_gallery_swf.setType(0);
+    QVERIFY(site.data.plugin.htmlBlock(&site.context, &site.data).isEmpty());
 }
 
 void TestGalleryPluginSettings::fullScreenPage()
@@ -305,7 +305,7 @@ void TestGalleryPluginSettings::fullScreenPage()
     QVERIFY(title);
     title->setWebTitle(QStringLiteral("Our <best> caf\u00e9"));
     const QString path = site.workPath() + QStringLiteral("page.html");
-    QVERIFY(site.album.plugin.writeFullScreenPage(&site.context, path, &site.album));
+    QVERIFY(site.data.plugin.writeFullScreenPage(&site.context, path, &site.data));
     const QByteArray bytes = fileBytes(path);
     QString difference;
     QVERIFY2(matchesGolden(bytes, QStringLiteral("fullscreen_page.html"), &difference), qPrintable(difference));
@@ -318,7 +318,7 @@ void TestGalleryPluginSettings::fullScreenPage()
 
     // A preview marks the page as local so that the browser runs its script.
     site.site.request.Preview = true;
-    QVERIFY(site.album.plugin.writeFullScreenPage(&site.context, path, &site.album));
+    QVERIFY(site.data.plugin.writeFullScreenPage(&site.context, path, &site.data));
     QVERIFY(fileBytes(path).startsWith("<!-- saved from url=(0013)about:internet -->\n<!DOCTYPE html>"));
 }
 
@@ -327,10 +327,10 @@ void TestGalleryPluginSettings::filesOfEachLanguage()
     AlbumSite site;
     viewerAlbum(site, QStringLiteral("tiltviewer"), true);
     site.addText(QStringLiteral("de"), QStringLiteral("Strand"));
-    const QString xmlId = site.album.plugin.plugin_gallery_file.modification();
+    const QString xmlId = site.data.plugin.plugin_gallery_file.modification();
     for (const char *lang : {"en", "de"}) {
         site.setLanguage(QString::fromLatin1(lang));
-        site.album.plugin.generatePluginFiles(&site.context, &site.album);
+        site.data.plugin.generatePluginFiles(&site.context, &site.data);
     }
     QCOMPARE(site.site.generation.getGeneratedFiles(),
              (QStringList{"vrenk_pa_Home_p_U/plugin-gallery_en.xml", "vrenk_pa_Home_p_U/plugin-gallery_en.html",
@@ -342,15 +342,15 @@ void TestGalleryPluginSettings::filesOfEachLanguage()
     QVERIFY(german.contains("<description>Strand</description>"));
     QVERIFY(QFile::exists(folder + QStringLiteral("plugin-gallery_de.html")));
     // The saved stamps are put back.
-    QCOMPARE(site.album.plugin.plugin_gallery_file.modification(), xmlId);
-    QCOMPARE(site.album.plugin.plugin_gallery_file.publication(), QStringLiteral("vrenk_pa_Home_p_U/plugin-gallery.xml"));
-    QCOMPARE(site.album.plugin.plugin_gallery_file_fullscreen.publication(),
+    QCOMPARE(site.data.plugin.plugin_gallery_file.modification(), xmlId);
+    QCOMPARE(site.data.plugin.plugin_gallery_file.publication(), QStringLiteral("vrenk_pa_Home_p_U/plugin-gallery.xml"));
+    QCOMPARE(site.data.plugin.plugin_gallery_file_fullscreen.publication(),
              QStringLiteral("vrenk_pa_Home_p_U/plugin-gallery.html"));
 
     // Unchanged, nothing is written again, though the files stay part of the site.
     QVERIFY(QFile::remove(folder + QStringLiteral("plugin-gallery_de.xml")));
     QVERIFY(QFile::remove(folder + QStringLiteral("plugin-gallery_de.html")));
-    site.album.plugin.generatePluginFiles(&site.context, &site.album);
+    site.data.plugin.generatePluginFiles(&site.context, &site.data);
     QVERIFY(!QFile::exists(folder + QStringLiteral("plugin-gallery_de.xml")));
     QVERIFY(!QFile::exists(folder + QStringLiteral("plugin-gallery_de.html")));
     QCOMPARE(site.site.generation.getGeneratedFiles().size(), 4);
@@ -358,11 +358,11 @@ void TestGalleryPluginSettings::filesOfEachLanguage()
     // In the page, no full-screen page; without a viewer, nothing at all.
     AlbumSite inPage;
     viewerAlbum(inPage, QStringLiteral("simpleviewer"), false);
-    inPage.album.plugin.generatePluginFiles(&inPage.context, &inPage.album);
+    inPage.data.plugin.generatePluginFiles(&inPage.context, &inPage.data);
     QCOMPARE(inPage.site.generation.getGeneratedFiles(), QStringList{"vrenk_pa_Home_p_U/plugin-gallery_en.xml"});
     AlbumSite none;
-    none.album.refreshPluginFiles();
-    none.album.plugin.generatePluginFiles(&none.context, &none.album);
+    none.data.refreshPluginFiles();
+    none.data.plugin.generatePluginFiles(&none.context, &none.data);
     QVERIFY(none.site.generation.getGeneratedFiles().isEmpty());
 }
 
@@ -373,18 +373,18 @@ void TestGalleryPluginSettings::failuresReported()
     // Folders where the files should go: neither can be written.
     const QString folder = site.workPath() + QStringLiteral("vrenk_pa_Home_p_U/");
     QVERIFY(QDir().mkpath(folder + QStringLiteral("plugin-gallery_en.xml")));
-    site.album.plugin.generatePluginFiles(&site.context, &site.album);
+    site.data.plugin.generatePluginFiles(&site.context, &site.data);
     QCOMPARE(site.site.generation.getGeneratedFiles(), QStringList{"vrenk_pa_Home_p_U/plugin-gallery_en.html"});
     QVERIFY(QDir().rmdir(folder + QStringLiteral("plugin-gallery_en.xml")));
     // Not counted as up to date: the next run writes it.
-    site.album.plugin.generatePluginFiles(&site.context, &site.album);
+    site.data.plugin.generatePluginFiles(&site.context, &site.data);
     QVERIFY(QFile::exists(folder + QStringLiteral("plugin-gallery_en.xml")));
 
     // Without its template the full-screen page is not part of the site.
     AlbumSite missing;
     viewerAlbum(missing, QStringLiteral("simpleviewer"), true);
     QVERIFY(QDir::setCurrent(missing.dir.path()));
-    missing.album.plugin.generatePluginFiles(&missing.context, &missing.album);
+    missing.data.plugin.generatePluginFiles(&missing.context, &missing.data);
     QVERIFY(QDir::setCurrent(QStringLiteral(QV_SOURCE_DIR "/data")));
     QCOMPARE(missing.site.generation.getGeneratedFiles(), QStringList{"vrenk_pa_Home_p_U/plugin-gallery_en.xml"});
     QVERIFY(!QFile::exists(missing.workPath() + QStringLiteral("vrenk_pa_Home_p_U/plugin-gallery_en.html")));

@@ -35,13 +35,13 @@ void threePhotos(AlbumSite &site)
     site.addText(QStringLiteral("en"), QStringLiteral("Never shown"));
     site.addText(QStringLiteral("en"), QStringLiteral("Line 1\nC:\\dir\r\u00e9  x"), QStringLiteral("Hill"));
     site.addText(QStringLiteral("de"), QStringLiteral("Sonnenuntergang"));
-    site.album.xml_definition.setFolder(site.album.outputFolderName());
-    site.album.xml_definition.refreshDefinitionFile();
+    site.data.xml_definition.setFolder(site.data.outputFolderName());
+    site.data.xml_definition.refreshDefinitionFile();
 }
 
 QString scriptPath(AlbumSite &site, const QString &name)
 {
-    return site.workPath() + site.album.outputFolderName() + name;
+    return site.workPath() + site.data.outputFolderName() + name;
 }
 
 } // namespace
@@ -65,16 +65,16 @@ void TestPhotoAlbumDefinitionFile::generatedScripts()
 {
     AlbumSite site;
     threePhotos(site);
-    const QString id = site.album.xml_definition.definitionFile().modification();
+    const QString id = site.data.xml_definition.definitionFile().modification();
     for (const char *lang : {"en", "de"}) {
         site.setLanguage(QString::fromLatin1(lang));
-        QVERIFY(site.album.xml_definition.generate(&site.context, &site.album));
+        QVERIFY(site.data.xml_definition.generate(&site.context, &site.data));
     }
     QCOMPARE(site.site.generation.getGeneratedFiles(),
              (QStringList{"vrenk_pa_Home_p_U/photo-album-definition.js", "vrenk_pa_Home_p_U/photo-album-definition_de.js"}));
     // The saved album keeps its plain stamp.
-    QCOMPARE(site.album.xml_definition.definitionFile().modification(), id);
-    QCOMPARE(site.album.xml_definition.definitionFile().publication(),
+    QCOMPARE(site.data.xml_definition.definitionFile().modification(), id);
+    QCOMPARE(site.data.xml_definition.definitionFile().publication(),
              QStringLiteral("vrenk_pa_Home_p_U/photo-album-definition.js"));
 
     for (const QString &name : {QStringLiteral("photo-album-definition.js"), QStringLiteral("photo-album-definition_de.js")}) {
@@ -100,25 +100,25 @@ void TestPhotoAlbumDefinitionFile::unchangedNotWrittenAgain()
     AlbumSite site;
     threePhotos(site);
     const QString path = scriptPath(site, QStringLiteral("photo-album-definition.js"));
-    QVERIFY(site.album.xml_definition.generate(&site.context, &site.album));
+    QVERIFY(site.data.xml_definition.generate(&site.context, &site.data));
     QVERIFY(QFile::remove(path));
-    QVERIFY(site.album.xml_definition.generate(&site.context, &site.album));
+    QVERIFY(site.data.xml_definition.generate(&site.context, &site.data));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(site.site.generation.getGeneratedFiles().size(), 1);
 
     // A change of the album gives the script a new stamp, and it is written again.
-    site.album.updateImageSizes();
-    QVERIFY(site.album.xml_definition.generate(&site.context, &site.album));
+    site.data.updateImageSizes();
+    QVERIFY(site.data.xml_definition.generate(&site.context, &site.data));
     QVERIFY(QFile::exists(path));
 
     // Read from a page of an older version, the script is written again too.
-    const QString saved = site.album.toString(QStringLiteral("OBJECT"));
+    const QString saved = site.data.toString(QStringLiteral("OBJECT"));
     VrenkDataPhotoAlbum older;
     QVERIFY(older.fromString(QString(saved).replace(QLatin1String("<version val=\"6\"/>"), QLatin1String("<version val=\"5\"/>")),
                              QStringLiteral("OBJECT")));
-    older.pageKey = site.album.pageKey;
+    older.pageKey = site.data.pageKey;
     // Stored ids are lower case; this album's upper-case one is taken as it is.
-    older.unid = site.album.unid;
+    older.unid = site.data.unid;
     SiteVisitor visitor(1);
     older.acceptVisitor(&visitor);
     QVERIFY(QFile::remove(path));
@@ -153,7 +153,7 @@ void TestPhotoAlbumDefinitionFile::layoutVariants()
     QFETCH(bool, viewer);
     QFETCH(QStringList, fragments);
     AlbumSite site;
-    VrenkDataPhotoAlbum &album = site.album;
+    VrenkDataPhotoAlbum &album = site.data;
     album.design.b_has_fullpage_config = fullPage;
     album.design.enabled_diaporama = diaporama;
     album.design.b_diapo_at_startup = true;
@@ -196,9 +196,9 @@ void TestPhotoAlbumDefinitionFile::readByBrowser()
         QSKIP("no headless Chromium installed");
     AlbumSite site;
     threePhotos(site);
-    site.album.design.b_has_fullpage_config = false;
+    site.data.design.b_has_fullpage_config = false;
     site.setLanguage(language);
-    QVERIFY(site.album.xml_definition.generate(&site.context, &site.album));
+    QVERIFY(site.data.xml_definition.generate(&site.context, &site.data));
     QVERIFY(QFile::exists(scriptPath(site, script)));
     // The site's album script makes the entry; this page then shows what the file gave it.
     QVERIFY(writeFileBytes(site.workPath() + QStringLiteral("album.html"),

@@ -376,19 +376,19 @@ void TestPhotoAlbumImage::registration()
     QFETCH(bool, big);
     QFETCH(bool, thumbnail);
     AlbumSite site;
-    site.album.config.has_zone_preview = preview;
-    site.album.config.has_zone_selector = selector;
-    site.album.design.b_has_fullpage_config = fullPage;
-    site.album.config_fullpage.has_zone_preview = fullPreview;
-    site.album.config_fullpage.has_zone_selector = fullSelector;
+    site.data.config.has_zone_preview = preview;
+    site.data.config.has_zone_selector = selector;
+    site.data.design.b_has_fullpage_config = fullPage;
+    site.data.config_fullpage.has_zone_preview = fullPreview;
+    site.data.config_fullpage.has_zone_selector = fullSelector;
     if (viewer) {
-        site.album.plugin.plugin_gallery_type = QStringLiteral("tiltviewer");
-        site.album.plugin.plugin_gallery_swf.setType(4);
-        site.album.plugin.plugin_gallery_swf.setUrl(QStringLiteral("viewer.swf"));
+        site.data.plugin.plugin_gallery_type = QStringLiteral("tiltviewer");
+        site.data.plugin.plugin_gallery_swf.setType(4);
+        site.data.plugin.plugin_gallery_swf.setUrl(QStringLiteral("viewer.swf"));
     }
     site.addPhoto(QStringLiteral("a.png"));
     site.addPhoto(QStringLiteral("b.jpg"));
-    site.album.img_collection.registerImagesForGeneration(&site.context, &site.album);
+    site.data.img_collection.registerImagesForGeneration(&site.context, &site.data);
     QStringList expected;
     for (const char *name : {"a.png.jpg", "b.jpg"}) {
         if (big)

@@ -14,13 +14,13 @@ QString golden(const QString &name)
 // The album of the page writer's example: 400 x 320, unid u, border 10 on index.wpml, stamp m.
 void exampleAlbum(AlbumSite &site)
 {
-    site.album.unid = QStringLiteral("u");
-    site.album.pageKey = QStringLiteral("index.wpml");
-    site.album.background.border_size = 10;
-    site.album.background.corner_size = 0;
-    site.album.xml_definition.setFolder(site.album.outputFolderName());
-    site.album.refreshDefinition();
-    site.album.xml_definition.definitionFile().setModification(QStringLiteral("m"));
+    site.data.unid = QStringLiteral("u");
+    site.data.pageKey = QStringLiteral("index.wpml");
+    site.data.background.border_size = 10;
+    site.data.background.corner_size = 0;
+    site.data.xml_definition.setFolder(site.data.outputFolderName());
+    site.data.refreshDefinition();
+    site.data.xml_definition.definitionFile().setModification(QStringLiteral("m"));
 }
 
 void enableViewer(VrenkDataPhotoAlbum &album, bool fullScreen)
@@ -87,10 +87,10 @@ void TestPhotoAlbumOutput::htmlBlock()
     QFETCH(int, margin);
     AlbumSite site;
     exampleAlbum(site);
-    site.album.background.has_shadow = shadow;
+    site.data.background.has_shadow = shadow;
     if (fullScreenViewer)
-        enableViewer(site.album, true);
-    site.album.writeHtmlVersion(&site.context, 3);
+        enableViewer(site.data, true);
+    site.data.writeHtmlVersion(&site.context, 3);
 
     const QString html = site.context.getHtmlVersionText();
     const QString block = QStringLiteral("<div id=\"photo-album-main-kx-id-u\" style=\"position:absolute;z-index:1000;"
@@ -115,7 +115,7 @@ void TestPhotoAlbumOutput::htmlBlock()
     const QStringList files = site.site.generation.getGeneratedFiles();
     QVERIFY2(files.contains(QStringLiteral("vrenk_pa_index_p_u/photo-album-definition.js")),
              qPrintable(files.join(QLatin1Char(','))));
-    QCOMPARE(site.album.xml_definition.definitionFile().modification(), QStringLiteral("m"));
+    QCOMPARE(site.data.xml_definition.definitionFile().modification(), QStringLiteral("m"));
     QCOMPARE(files.contains(QStringLiteral("vrenk_pa_index_p_u/plugin-gallery_en.html")), fullScreenViewer);
 }
 
@@ -123,8 +123,8 @@ void TestPhotoAlbumOutput::viewerInPage()
 {
     AlbumSite site;
     exampleAlbum(site);
-    enableViewer(site.album, false);
-    site.album.writeHtmlVersion(&site.context, 3);
+    enableViewer(site.data, false);
+    site.data.writeHtmlVersion(&site.context, 3);
     const QString html = site.context.getHtmlVersionText();
     QVERIFY(html.contains(QLatin1String("id='flash-comp-u'")));
     QVERIFY(html.contains(QLatin1String("so.write(\"flash-comp-u\")")));
@@ -137,9 +137,9 @@ void TestPhotoAlbumOutput::viewerInPage()
     // The Flash version puts the same embedding in an overlay and writes no record.
     AlbumSite flash;
     exampleAlbum(flash);
-    enableViewer(flash.album, false);
+    enableViewer(flash.data, false);
     flash.context.setDirectWrite(false);
-    flash.album.writeFlashVersion(&flash.context, 3);
+    flash.data.writeFlashVersion(&flash.context, 3);
     QVERIFY(flash.context.getDataText().isEmpty());
     const QString page = flash.context.getPageBuffer();
     QVERIFY2(page.contains(QLatin1String("so.write(\"flash-comp-u\")")), qPrintable(page));
@@ -151,15 +151,15 @@ void TestPhotoAlbumOutput::flashRecord()
 {
     AlbumSite site;
     exampleAlbum(site);
-    site.album.geometry.pos = QPoint(30, 40);
-    site.album.design.b_diapo_at_startup = true;
-    site.album.design.random_diaporama_startup = true;
+    site.data.geometry.pos = QPoint(30, 40);
+    site.data.design.b_diapo_at_startup = true;
+    site.data.design.random_diaporama_startup = true;
     site.writePicture(QStringLiteral("beach.png"), QSize(40, 30));
     PhotoAlbumImage &photo = site.addPhoto(QStringLiteral("beach.png"));
     photo.ref_img.setModification(QStringLiteral("m-beach"));
     photo.ref_img_thumb.setModification(QStringLiteral("t-beach"));
     site.addText(QStringLiteral("en"), QStringLiteral("x<y"), QStringLiteral("tip"));
-    site.album.writeFlashVersion(&site.context, 3);
+    site.data.writeFlashVersion(&site.context, 3);
     const QString written = site.context.getDataText();
     const QString expected = golden(QStringLiteral("album_flash_record.txt"));
     if (qEnvironmentVariableIsSet("QV_WRITE_GOLDEN"))
@@ -196,11 +196,11 @@ void TestPhotoAlbumOutput::diaporamaValues()
     QFETCH(QString, expected);
     AlbumSite site;
     exampleAlbum(site);
-    site.album.design.b_diapo_at_startup = atStartup;
-    site.album.design.random_diaporama_startup = random;
+    site.data.design.b_diapo_at_startup = atStartup;
+    site.data.design.random_diaporama_startup = random;
     if (viewer)
-        enableViewer(site.album, true);
-    site.album.writeFlashVersion(&site.context, 3);
+        enableViewer(site.data, true);
+    site.data.writeFlashVersion(&site.context, 3);
     const QString text = site.context.getDataText();
     const qsizetype start = text.indexOf(QLatin1String("<random_diaporama_startup "));
     const qsizetype end = text.indexOf(QLatin1String("<enabled_diaporama "));
@@ -212,14 +212,14 @@ void TestPhotoAlbumOutput::unchangedPageRegistersOnly()
 {
     AlbumSite site;
     exampleAlbum(site);
-    enableViewer(site.album, true);
+    enableViewer(site.data, true);
     site.addPhoto(QStringLiteral("beach.png"));
-    site.album.design.bg_img_full_page = ImageReference(QStringLiteral("sky.png"));
-    site.album.design.bg_img_full_page.setPublication(QStringLiteral("img/sky.png"));
+    site.data.design.bg_img_full_page = ImageReference(QStringLiteral("sky.png"));
+    site.data.design.bg_img_full_page.setPublication(QStringLiteral("img/sky.png"));
     site.context.setOutputEnabled(false);
     site.context.setDirectWrite(false);
-    site.album.writeHtmlVersion(&site.context, 3);
-    site.album.writeFlashVersion(&site.context, 3);
+    site.data.writeHtmlVersion(&site.context, 3);
+    site.data.writeFlashVersion(&site.context, 3);
     QVERIFY(site.context.getHtmlVersionText().isEmpty());
     QVERIFY(site.context.getHtmlVersionOnload().isEmpty());
     QVERIFY(site.context.getDataText().isEmpty());
@@ -249,11 +249,11 @@ void TestPhotoAlbumOutput::photosFollowZones()
     QFETCH(bool, photos);
     AlbumSite site;
     exampleAlbum(site);
-    site.album.config.has_zone_preview = preview;
-    site.album.design.b_has_fullpage_config = true;
-    site.album.config_fullpage.has_zone_preview = fullPagePreview;
+    site.data.config.has_zone_preview = preview;
+    site.data.design.b_has_fullpage_config = true;
+    site.data.config_fullpage.has_zone_preview = fullPagePreview;
     site.addPhoto(QStringLiteral("beach.png"));
-    site.album.writeHtmlVersion(&site.context, 3);
+    site.data.writeHtmlVersion(&site.context, 3);
     const QStringList files = site.site.generation.getGeneratedFiles();
     QCOMPARE(files.contains(QStringLiteral("vrenk_pa_index_p_u/beach.png.jpg")), photos);
     QVERIFY(files.contains(QStringLiteral("vrenk_pa_index_p_u/th_beach.png.jpg")));

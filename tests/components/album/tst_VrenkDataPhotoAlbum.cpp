@@ -384,7 +384,7 @@ void TestVrenkDataPhotoAlbum::imageSizes()
     QFETCH(int, thumbnail);
     QFETCH(QSize, bound);
     AlbumSite site;
-    VrenkDataPhotoAlbum &album = site.album;
+    VrenkDataPhotoAlbum &album = site.data;
     album.background.border_size = 10;
     album.images_max_resolution = 1024;
     album.custom_image_compression = 75;
@@ -414,7 +414,7 @@ void TestVrenkDataPhotoAlbum::imageSizes()
 void TestVrenkDataPhotoAlbum::registrationAndNamingVisits()
 {
     AlbumSite site;
-    VrenkDataPhotoAlbum &album = site.album;
+    VrenkDataPhotoAlbum &album = site.data;
     album.img_collection.addImageNamed(QStringLiteral("beach.png"));
     ResourceUsageIndex index;
     SiteVisitor registration(&index, 3);
@@ -443,7 +443,7 @@ void TestVrenkDataPhotoAlbum::registrationAndNamingVisits()
 void TestVrenkDataPhotoAlbum::resetVisit()
 {
     AlbumSite site;
-    VrenkDataPhotoAlbum &album = site.album;
+    VrenkDataPhotoAlbum &album = site.data;
     site.addPhoto(QStringLiteral("beach.png"));
     album.getImage(0);
     album.refreshDefinition();
@@ -476,7 +476,7 @@ void TestVrenkDataPhotoAlbum::glyphVisit()
         AlbumSite site;
         QVERIFY(site.writePicture(QStringLiteral("Zebra.png"), QSize(4, 4)));
         site.site.project.loadVirtualDirectories(false);
-        VrenkDataPhotoAlbum &album = site.album;
+        VrenkDataPhotoAlbum &album = site.data;
         album.text_vector = vector;
         album.design.comment_font_family = QStringLiteral("Verdana");
         site.addPhoto(QStringLiteral("Zebra.png"));
@@ -523,11 +523,11 @@ void TestVrenkDataPhotoAlbum::searchWordVisit()
     site.addPhoto(QStringLiteral("sunny_bay.png"));
     site.addText(QStringLiteral("en"), QString());
     site.addText(QStringLiteral("en"), QStringLiteral("Sunset at sea"), QStringLiteral("on"));
-    site.album.img_collection.images[0].ref_img.setRef(QString());
+    site.data.img_collection.images[0].ref_img.setRef(QString());
     SiteVisitor visitor;
     SearchWordCollector wordCollector;
     visitor.initSearchWordCollection(&wordCollector);
-    site.album.acceptVisitor(&visitor);
+    site.data.acceptVisitor(&visitor);
     QCOMPARE(wordCollector.countedWords(QStringLiteral("en")), english);
     QCOMPARE(wordCollector.countedWords(QStringLiteral("all")), all);
 }
