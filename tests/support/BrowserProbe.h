@@ -40,6 +40,17 @@ inline void writeProbe(const QString &folder, const QStringList &pages, const QS
     QVERIFY(writeFileBytes(folder + QStringLiteral("probe.html"), probePage(pages, script, frameSize).toUtf8()));
 }
 
+// The result the probe left in <pre id="out"> of the page's DOM, its entities read; empty when none.
+inline QString probeJson(const QString &dom)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(dom);
+    // The ampersand last, so that an escaped entity stays one.
+    return match.captured(1)
+        .replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
 // Loads the probe page at url and gives back its result; no page may report a script error.
 inline QJsonObject probeResult(const QUrl &url, const QStringList &arguments = {}, int virtualTimeMs = 5000,
                                int timeoutMs = 30000)
@@ -54,15 +65,11 @@ inline QJsonObject probeResult(const QUrl &url, const QStringList &arguments = {
         QTest::qFail(qPrintable(errors.join(QLatin1Char('\n'))), __FILE__, __LINE__);
         return {};
     }
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-    if (!match.hasMatch() || match.captured(1).isEmpty()) {
+    const QString json = probeJson(run.dom);
+    if (json.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("no probe result in:\n") + run.dom.left(3000)), __FILE__, __LINE__);
         return {};
     }
-    // The ampersand last, so that an escaped entity stays one.
-    QString json = match.captured(1);
-    json.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
     return QJsonDocument::fromJson(json.toUtf8()).object();
 }
 

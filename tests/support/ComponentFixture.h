@@ -200,12 +200,7 @@ struct ComponentSite : GenerationFixture
             result.dom = run.dom;
             result.error = run.error;
             result.scriptErrors = run.scriptErrors();
-            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
-            // The ampersand last, so that an escaped entity stays one.
-            result.json = match.captured(1)
-                              .replace(QLatin1String("&lt;"), QLatin1String("<"))
-                              .replace(QLatin1String("&gt;"), QLatin1String(">"))
-                              .replace(QLatin1String("&amp;"), QLatin1String("&"));
+            result.json = probeJson(run.dom);
             return result;
         }
     };

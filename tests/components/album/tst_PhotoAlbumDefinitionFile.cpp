@@ -6,9 +6,7 @@
 #include "references/SiteVisitor.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -210,17 +208,10 @@ void TestPhotoAlbumDefinitionFile::readByBrowser()
                            "</script></body></html>\n"));
     LocalHttpServer server(site.workPath());
     QVERIFY(server.start());
-    const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("album.html")));
+    const ComponentSite::ProbeRun run = ComponentSite::ProbeRun::load(server.url(QStringLiteral("album.html")), 0);
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
-    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("<pre id=\"out\">(.*)</pre>"), QRegularExpression::DotMatchesEverythingOption)
-            .match(run.dom);
-    QVERIFY2(match.hasMatch(), qPrintable(run.dom));
-    QString json = match.captured(1);
-    json.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-    const QJsonObject entry = QJsonDocument::fromJson(json.toUtf8()).object();
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QJsonObject entry = run.object();
     const QJsonObject layout = entry.value(QStringLiteral("layout")).toObject();
     const QJsonObject selector = layout.value(QStringLiteral("selector")).toObject();
     QCOMPARE(selector.value(QStringLiteral("rect")).toObject().value(QStringLiteral("lx")).toString(), QStringLiteral("90%"));
