@@ -189,6 +189,12 @@ struct ComponentSite : GenerationFixture
                 return QStringLiteral("no probe result in:\n") + dom.left(3000);
             return QString();
         }
+        // The same for a page that holds the output without the site's scripts: the calls into
+        // them fail, nothing else may.
+        QString failureWithoutSiteScripts() const
+        {
+            return failure([](const QString &e) { return e.contains(QLatin1String("ReferenceError: KX_")); });
+        }
         QJsonObject object() const { return QJsonDocument::fromJson(json.toUtf8()).object(); }
         QJsonArray array() const { return QJsonDocument::fromJson(json.toUtf8()).array(); }
 

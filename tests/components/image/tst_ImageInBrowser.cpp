@@ -1,10 +1,7 @@
 #include "ImageSite.h"
-#include "support/HeadlessBrowser.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QtTest>
 
 // The image block of a generated page, laid out by a real browser.
@@ -56,7 +53,7 @@ void TestImageInBrowser::layout()
                         folder.path() + QLatin1String("/img/photo.jpg")));
     const QString page =
         QLatin1String("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body style=\"margin:0\">")
-        + site.html() + QLatin1String(R"(<pre id="result"></pre><script>
+        + site.html() + QLatin1String(R"(<pre id="out"></pre><script>
 window.addEventListener('load', function () {
   const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
   const img = (id) => document.getElementById(id).querySelector('img');
@@ -68,7 +65,7 @@ window.addEventListener('load', function () {
     linkParent: img('kx-id-u3').parentElement.tagName,
     reflection: box(document.getElementById('kx-id-u4-reflex-'))
   };
-  document.getElementById('result').textContent = JSON.stringify(out);
+  document.getElementById('out').textContent = JSON.stringify(out);
 });
 </script></body></html>)");
     QFile file(folder.path() + QLatin1String("/page.html"));
@@ -78,13 +75,9 @@ window.addEventListener('load', function () {
 
     LocalHttpServer server(folder.path());
     QVERIFY(server.start());
-    QString error;
-    const QString dom = HeadlessBrowser::dumpDom(server.url(QStringLiteral("page.html")), 60000, &error);
-    QVERIFY2(!dom.isEmpty(), qPrintable(error));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("<pre id=\"result\">([^<]*)</pre>")).match(dom);
-    QVERIFY2(match.hasMatch(), qPrintable(dom.left(800)));
-    const QJsonObject result = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+    const ComponentSite::ProbeRun run = ComponentSite::ProbeRun::load(server.url(QStringLiteral("page.html")), 0);
+    QVERIFY2(run.failureWithoutSiteScripts().isEmpty(), qPrintable(run.failureWithoutSiteScripts()));
+    const QJsonObject result = run.object();
     const auto rect = [&result](const char *key) {
         const QJsonArray box = result.value(QLatin1String(key)).toArray();
         return QRectF(box.at(0).toDouble(), box.at(1).toDouble(), box.at(2).toDouble(), box.at(3).toDouble());

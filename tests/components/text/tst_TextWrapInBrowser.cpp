@@ -1,5 +1,4 @@
-#include "support/HeadlessBrowser.h"
-#include "support/SiteFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
@@ -149,7 +148,7 @@ for (const block of document.querySelectorAll('[class^="kxCSStextw"]')) {
   out[id] = paragraphs;
 }
 const pre = document.createElement('pre');
-pre.id = 'result';
+pre.id = 'out';
 pre.textContent = JSON.stringify(out);
 document.body.appendChild(pre);
 </script></body></html>)"))
@@ -158,12 +157,9 @@ document.body.appendChild(pre);
 
     LocalHttpServer server(folder.path());
     QVERIFY(server.start());
-    QString error;
-    const QString dom = HeadlessBrowser::dumpDom(server.url(QStringLiteral("wrap.html")), 60000, &error);
-    QVERIFY2(!dom.isEmpty(), qPrintable(error));
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"result\">([^<]*)</pre>")).match(dom);
-    QVERIFY2(match.hasMatch(), qPrintable(dom.left(800)));
-    const QJsonObject measured = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+    const ComponentSite::ProbeRun run = ComponentSite::ProbeRun::load(server.url(QStringLiteral("wrap.html")), 0);
+    QVERIFY2(run.failureWithoutSiteScripts().isEmpty(), qPrintable(run.failureWithoutSiteScripts()));
+    const QJsonObject measured = run.object();
 
     for (int i = 0; i < cases.size(); ++i) {
         const QString id = QStringLiteral("w%1").arg(i);

@@ -1,5 +1,4 @@
-#include "support/HeadlessBrowser.h"
-#include "support/SiteFixture.h"
+#include "support/ComponentFixture.h"
 
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
@@ -7,7 +6,6 @@
 
 #include <QFontDatabase>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -74,7 +72,7 @@ const m = document.querySelector('marquee.kxCSStextm1');
 const label = document.getElementById('button-a1-div0').getBoundingClientRect();
 const blogLink = document.querySelector('#kx-id-a1 a[href^="javascript:"]');
 const out = document.createElement('pre');
-out.id = 'result';
+out.id = 'out';
 out.textContent = JSON.stringify({left: box.left - outer.left, top: box.top - outer.top, width: box.width,
   height: box.height, lines: lines, linkColor: getComputedStyle(a).color,
   hover: rules.filter(s => s.toLowerCase() === '.kxcsstexta1 a:hover').length, marquee: m ? 1 : 0,
@@ -87,13 +85,9 @@ document.body.appendChild(out);
 
     LocalHttpServer server(folder.path());
     QVERIFY(server.start());
-    QString error;
-    const QString dom = HeadlessBrowser::dumpDom(server.url(QStringLiteral("text.html")), 60000, &error);
-    QVERIFY2(!dom.isEmpty(), qPrintable(error));
-    const QRegularExpression result(QStringLiteral("<pre id=\"result\">([^<]*)</pre>"));
-    const QRegularExpressionMatch match = result.match(dom);
-    QVERIFY2(match.hasMatch(), qPrintable(dom.left(800)));
-    const QJsonObject measured = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+    const ComponentSite::ProbeRun run = ComponentSite::ProbeRun::load(server.url(QStringLiteral("text.html")), 0);
+    QVERIFY2(run.failureWithoutSiteScripts().isEmpty(), qPrintable(run.failureWithoutSiteScripts()));
+    const QJsonObject measured = run.object();
 
     // The block covers the text area: inset 7 on every side.
     QCOMPARE(measured.value(QStringLiteral("left")).toDouble(), 7.0);
@@ -155,7 +149,7 @@ const span = document.querySelector('#kx-id-v1 span');
 span.style.whiteSpace = 'nowrap';
 const width = (e) => e.getBoundingClientRect().width;
 const out = document.createElement('pre');
-out.id = 'result';
+out.id = 'out';
 out.textContent = JSON.stringify({family: getComputedStyle(span).fontFamily, size: getComputedStyle(span).fontSize,
   text: width(span), sans: width(document.getElementById('sans-serif')), serif: width(document.getElementById('serif'))});
 document.body.appendChild(out);
@@ -165,12 +159,9 @@ document.body.appendChild(out);
 
     LocalHttpServer server(folder.path());
     QVERIFY(server.start());
-    QString error;
-    const QString dom = HeadlessBrowser::dumpDom(server.url(QStringLiteral("text.html")), 60000, &error);
-    QVERIFY2(!dom.isEmpty(), qPrintable(error));
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("<pre id=\"result\">([^<]*)</pre>")).match(dom);
-    QVERIFY2(match.hasMatch(), qPrintable(dom.left(800)));
-    const QJsonObject measured = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+    const ComponentSite::ProbeRun run = ComponentSite::ProbeRun::load(server.url(QStringLiteral("text.html")), 0);
+    QVERIFY2(run.failureWithoutSiteScripts().isEmpty(), qPrintable(run.failureWithoutSiteScripts()));
+    const QJsonObject measured = run.object();
     QCOMPARE(measured.value(QStringLiteral("size")).toString(), QStringLiteral("24px"));
     QVERIFY2(measured.value(QStringLiteral("family")).toString().endsWith(QLatin1String("sans-serif")),
              qPrintable(measured.value(QStringLiteral("family")).toString()));
