@@ -15,7 +15,7 @@
 #include <QtTest>
 
 // A sheet that edits the probe's caption and accepts one selected component only.
-class InspectorHyperlink : public WysiwygInspectorSheet
+class InspectorProbeLink : public WysiwygInspectorSheet
 {
     Q_OBJECT
 
@@ -44,7 +44,7 @@ public:
     int bound = 0;
 };
 
-class InspectorText : public InspectorExtra
+class InspectorProbeText : public InspectorExtra
 {
     Q_OBJECT
 
@@ -80,9 +80,9 @@ private:
     CanvasFixture canvas;
     WysiwygInspector *inspector = nullptr;
     InspectorGeometry *geometry = nullptr;
-    InspectorHyperlink *hyperlink = nullptr;
+    InspectorProbeLink *hyperlink = nullptr;
     InspectorExtra *extra = nullptr;
-    InspectorText *text = nullptr;
+    InspectorProbeText *text = nullptr;
 };
 
 void TestWysiwygInspector::init()
@@ -91,9 +91,9 @@ void TestWysiwygInspector::init()
     canvas.scene->resourcesPath = QStringLiteral(QV_SOURCE_DIR "/data/datas/skins/default/images/wysiwyg/");
     canvas.view->sheets = [this](WysiwygInspector *owner) {
         geometry = new InspectorGeometry(owner);
-        hyperlink = new InspectorHyperlink(owner);
+        hyperlink = new InspectorProbeLink(owner);
         extra = new InspectorExtra(owner);
-        text = new InspectorText(owner);
+        text = new InspectorProbeText(owner);
         for (WysiwygInspectorSheet *sheet : {static_cast<WysiwygInspectorSheet *>(geometry),
                                              static_cast<WysiwygInspectorSheet *>(hyperlink),
                                              static_cast<WysiwygInspectorSheet *>(extra),
@@ -142,15 +142,15 @@ void TestWysiwygInspector::sheetsForSelection_data()
     QTest::addColumn<QStringList>("editSheets");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("title");
-    const QStringList both{"InspectorGeometry", "InspectorHyperlink"};
+    const QStringList both{"InspectorGeometry", "InspectorProbeLink"};
     QTest::newRow("one component") << 1 << both << QStringList() << both << "Probe";
     QTest::newRow("three components") << 3 << both << QStringList() << QStringList{"InspectorGeometry"}
                                       << "Properties inspector (3 elements)";
     QTest::newRow("unknown sheet") << 1 << QStringList{"InspectorNone"} << QStringList() << QStringList()
                                    << "Inspector";
     QTest::newRow("edit mode sheets added once")
-        << 1 << QStringList{"InspectorGeometry"} << QStringList{"InspectorText", "InspectorGeometry"}
-        << QStringList{"InspectorGeometry", "InspectorText"} << "Probe";
+        << 1 << QStringList{"InspectorGeometry"} << QStringList{"InspectorProbeText", "InspectorGeometry"}
+        << QStringList{"InspectorGeometry", "InspectorProbeText"} << "Probe";
 }
 
 void TestWysiwygInspector::sheetsForSelection()
@@ -181,16 +181,16 @@ void TestWysiwygInspector::sheetsForSelection()
         QVERIFY(inspector->getCurrentSheet()->button->isChecked());
     }
     // The hyperlink sheet binds only when it is shown, and then for one component.
-    QCOMPARE(hyperlink->bound, shown.contains(QLatin1String("InspectorHyperlink")) ? 1 : 0);
+    QCOMPARE(hyperlink->bound, shown.contains(QLatin1String("InspectorProbeLink")) ? 1 : 0);
     if (hyperlink->bound)
         QCOMPARE(hyperlink->boundData, items.first()->getModule()->getDataSnapshot());
 }
 
 void TestWysiwygInspector::secondSheetOfAClassIgnored()
 {
-    auto *second = new InspectorHyperlink(inspector);
+    auto *second = new InspectorProbeLink(inspector);
     inspector->addSheet(second);
-    QCOMPARE(inspector->getSheet(QStringLiteral("InspectorHyperlink")), hyperlink);
+    QCOMPARE(inspector->getSheet(QStringLiteral("InspectorProbeLink")), hyperlink);
     QVERIFY(!second->button);
     QCOMPARE(inspector->getGeometrySheet(), geometry);
 
@@ -205,7 +205,7 @@ void TestWysiwygInspector::secondSheetOfAClassIgnored()
 
 void TestWysiwygInspector::rememberedSheet()
 {
-    const QStringList sheets{"InspectorExtra", "InspectorGeometry", "InspectorHyperlink"};
+    const QStringList sheets{"InspectorExtra", "InspectorGeometry", "InspectorProbeLink"};
     const QList<WysiwygComponent *> items = addProbes(3, sheets);
     items.at(0)->setSelected(true);
     QCOMPARE(inspector->getCurrentSheet(), geometry); // registration order
@@ -229,7 +229,7 @@ void TestWysiwygInspector::rememberedSheet()
 
 void TestWysiwygInspector::emptySelectionDropsBindings()
 {
-    const QList<WysiwygComponent *> items = addProbes(1, {"InspectorHyperlink"});
+    const QList<WysiwygComponent *> items = addProbes(1, {"InspectorProbeLink"});
     items.first()->setSelected(true);
     QCOMPARE(hyperlink->caption.isEnabled(), true);
     const QString title = inspector->windowTitle();
@@ -318,7 +318,7 @@ void TestWysiwygInspector::deletedComponentReceivesNothing_data()
 void TestWysiwygInspector::deletedComponentReceivesNothing()
 {
     QFETCH(bool, deselectFirst);
-    const QList<WysiwygComponent *> items = addProbes(2, {"InspectorGeometry", "InspectorHyperlink"});
+    const QList<WysiwygComponent *> items = addProbes(2, {"InspectorGeometry", "InspectorProbeLink"});
     WysiwygComponent *survivor = items.at(1);
     items.first()->setSelected(true);
     QCOMPARE(inspector->getSelectedModules().size(), 1);
