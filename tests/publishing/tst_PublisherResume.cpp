@@ -101,15 +101,13 @@ void TestPublisherResume::interruptions()
                 || (when == QLatin1String("after 3 uploads") && uploads == 3))
                 p->abort();
         });
-        // The server's session process dies once an upload has begun: its first progress is
-        // signalled when the transfer starts. A session killed before it answered the upload is a
-        // connection lost between commands, which the client takes up again by logging in anew;
-        // ProFTPD answers late, and takes uploads at a bounded rate, so there the first bytes are
-        // awaited.
-        const bool awaitBytes = server == QLatin1String("proftpd");
+        // The server's session process dies once bytes of the upload have gone. A session killed
+        // before it answered the upload is a connection lost between commands, which the client
+        // rightly takes up again by logging in anew; the servers under test take uploads at a
+        // bounded rate, so the kill lands mid-transfer.
         QObject::connect(p, &Publisher::bytesUploaded, [=, &fixture, &killed](const QString &name, qint64 done, qint64) {
             if (when == QLatin1String("session killed") && name.endsWith(QLatin1String("big.jpg")) && !killed
-                && (done > 0 || !awaitBytes)) {
+                && done > 0) {
                 killed = true;
                 fixture.server.killSessions();
             }

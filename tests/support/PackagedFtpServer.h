@@ -231,7 +231,9 @@ private:
                       << QStringLiteral("-l") << QStringLiteral("puredb:") + m_work + QStringLiteral("/pureftpd.pdb")
                       << QStringLiteral("-E") << QStringLiteral("-H") << QStringLiteral("-A")
                       << QStringLiteral("-U") << QStringLiteral("000:000")
-                      << QStringLiteral("-g") << m_work + QStringLiteral("/pure-ftpd.pid");
+                      << QStringLiteral("-g") << m_work + QStringLiteral("/pure-ftpd.pid")
+                      // Uploads at 16 MB/s, for the same reason as ProFTPD's rate below.
+                      << QStringLiteral("-T") << QStringLiteral("16384");
             if (tls)
                 arguments << QStringLiteral("-Y") << QStringLiteral("3") << QStringLiteral("-2") << certificatePath();
         }

@@ -211,6 +211,9 @@ private:
             QStringLiteral("local_enable=NO"), QStringLiteral("anonymous_enable=YES"),
             QStringLiteral("anon_root=") + root, QStringLiteral("write_enable=YES"),
             QStringLiteral("anon_upload_enable=YES"), QStringLiteral("anon_mkdir_write_enable=YES"),
+            // Transfers at 16 MB/s, as from a fast line: a session killed while a large file goes up
+            // dies mid-transfer, never after a loopback copy that ended before the kill.
+            QStringLiteral("anon_max_rate=16777216"),
             QStringLiteral("anon_other_write_enable=YES"), QStringLiteral("anon_umask=000"),
             QStringLiteral("ssl_enable=YES"), QStringLiteral("allow_anon_ssl=YES"),
             QStringLiteral("force_anon_logins_ssl=YES"), QStringLiteral("force_anon_data_ssl=YES"),
