@@ -13,6 +13,9 @@ namespace {
 // them; the current link when the tag has none.
 QStringView tagLink(QStringView body, QStringView current)
 {
+    // Most tags carry no link: without a "k" in it, a tag has no "lnk" key to read.
+    if (!body.contains(QLatin1Char('k')))
+        return current;
     forEachTagPair(body, [&current](QStringView key, QStringView, QStringView value, bool) {
         if (key == u"lnk")
             current = value;
@@ -25,16 +28,17 @@ QStringView tagLink(QStringView body, QStringView current)
 QStringList taggedTextLinks(const QString &text)
 {
     static const QString marker = currentTextFormatMarker();
-    static const QString separator = QStringLiteral("&#10;");
-    // Every tag that carries a link holds "lnk=": most texts need no reading at all.
-    if (!text.startsWith(marker) || !text.contains(QLatin1String("lnk=")))
+    const QLatin1String separator("&#10;");
+    // Every tag that carries a link holds "lnk=": most texts need no reading at all. Found by
+    // its "=", which only tags hold.
+    if (!text.startsWith(marker) || indexOfAscii(text, QLatin1String("lnk="), 3, marker.size()) < 0)
         return {};
     QStringList links;
     const QStringView all(text);
     qsizetype position = marker.size();
     qsizetype end;
     do {
-        end = text.indexOf(separator, position);
+        end = indexOfAscii(all, separator, 0, position);
         const QStringView line = all.mid(position, end < 0 ? all.size() - position : end - position);
         // A link holds for the one run after its tag: the next tag not at the line's start, or
         // the line's end, closes it.

@@ -178,7 +178,7 @@ public:
         qsizetype position = marker.size();
         qsizetype separator;
         do {
-            separator = text.indexOf(kLineSeparator, position);
+            separator = indexOfAscii(view, QLatin1String("&#10;"), 0, position);
             const QStringView line = view.mid(position, separator < 0 ? view.size() - position : separator - position);
             if (line.isEmpty()) {
                 ++pendingEmptyLines;

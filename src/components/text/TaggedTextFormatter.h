@@ -18,6 +18,24 @@ QString documentToTaggedText(QTextDocument *document);
 // mode: -1 not scrolling, 0 scrolling up, 1 scrolling left.
 void fitDocumentToBox(QTextDocument *document, const QSizeF &box, double margin, int mode);
 
+// Where needle (ASCII) first occurs in text from `from` on, or -1. Found by a vectorised search
+// for its character at `anchor`, best the one rarest in the texts searched: a search that looks
+// at every character cost more than reading the text into runs.
+inline qsizetype indexOfAscii(QStringView text, QLatin1String needle, qsizetype anchor, qsizetype from)
+{
+    const QChar key = QLatin1Char(needle.at(anchor).toLatin1());
+    qsizetype at = from + anchor;
+    while ((at = text.indexOf(key, at)) >= 0) {
+        const qsizetype start = at - anchor;
+        if (start + needle.size() > text.size())
+            return -1;
+        if (text.mid(start, needle.size()) == needle)
+            return start;
+        ++at;
+    }
+    return -1;
+}
+
 // Calls pair(key, raw value, value without its quotes, whether a blank follows) for each of a
 // tag's blank-separated key=value pairs, read in place as every reader of tags reads them.
 template <typename Pair>
