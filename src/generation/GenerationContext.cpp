@@ -309,6 +309,12 @@ void GenerationContext::writeString(const QString &name, const QString &value)
         writeValueLine(name, encodeHtmlEntities(value, false));
 }
 
+void GenerationContext::writeEncodedString(const QString &name, const QString &encodedValue)
+{
+    if (m_outputEnabled)
+        writeValueLine(name, encodedValue);
+}
+
 void GenerationContext::writeInt(const QString &name, int value)
 {
     if (m_outputEnabled)

@@ -111,6 +111,8 @@ public:
 
     // Value lines of the data file.
     void writeString(const QString &name, const QString &value);
+    // A value already given its entity references, as writeString gives them.
+    void writeEncodedString(const QString &name, const QString &encodedValue);
     void writeInt(const QString &name, int value);
     void writeBool(const QString &name, bool value);
     void writeReal(const QString &name, double value);

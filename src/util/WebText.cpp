@@ -10,61 +10,121 @@ bool needsHtmlEntity(QChar c)
     return code > u'}' || code == u'&' || code == u'<' || code == u'>' || code == u'"';
 }
 
+namespace {
+
+// Characters 0-127 a text keeps as they are in an encoded text (blanks aside).
+struct PlainAscii
+{
+    bool plain[128] = {};
+    constexpr PlainAscii()
+    {
+        for (int c = 0; c <= '}'; ++c)
+            plain[c] = c != '\n' && c != '&' && c != '<' && c != '>' && c != '"';
+    }
+};
+constexpr PlainAscii kPlainAscii;
+
+int decimalDigits(char32_t code)
+{
+    int count = 1;
+    while (code >= 10) {
+        code /= 10;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+namespace {
+
+// The encoded text of data[from, n) appended to out at its exact size.
+void appendEncoded(QString &out, const char16_t *data, qsizetype from, qsizetype n, bool nonBreakingBlanks)
+{
+    const auto plain = [nonBreakingBlanks](char16_t c) {
+        return c < 128 && kPlainAscii.plain[c] && !(nonBreakingBlanks && c == u' ');
+    };
+    const auto pairAt = [data, n](qsizetype i) {
+        return QChar::isHighSurrogate(data[i]) && i + 1 < n && QChar::isLowSurrogate(data[i + 1]);
+    };
+    // The exact size first, so that the encoded text is written once into its own room.
+    qsizetype size = 0;
+    for (qsizetype j = from; j < n; ++j) {
+        const char16_t c = data[j];
+        if (plain(c)) {
+            ++size;
+        } else if (c == u'\n') {
+            size += 5;
+        } else if (c == u' ') {
+            size += 6;
+        } else if (pairAt(j)) {
+            size += 3 + decimalDigits(QChar::surrogateToUcs4(c, data[j + 1]));
+            ++j;
+        } else {
+            size += 3 + decimalDigits(c);
+        }
+    }
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    auto *o = reinterpret_cast<char16_t *>(out.data()) + at;
+    const auto ascii = [&o](const char *text) {
+        while (*text)
+            *o++ = char16_t(*text++);
+    };
+    // "&#<decimal>;" in place.
+    const auto reference = [&o](char32_t code) {
+        *o++ = u'&';
+        *o++ = u'#';
+        const int count = decimalDigits(code);
+        for (int k = count - 1; k >= 0; --k) {
+            o[k] = char16_t(u'0' + code % 10);
+            code /= 10;
+        }
+        o += count;
+        *o++ = u';';
+    };
+    for (qsizetype i = from; i < n; ++i) {
+        const char16_t c = data[i];
+        if (plain(c)) {
+            *o++ = c;
+        } else if (c == u'\n') {
+            ascii("&#10;");
+        } else if (c == u' ') {
+            ascii("&nbsp;");
+        } else if (pairAt(i)) {
+            // One reference per code point: a reference to a lone surrogate is
+            // not well-formed XML and browsers show it as a replacement character.
+            reference(QChar::surrogateToUcs4(c, data[i + 1]));
+            ++i;
+        } else {
+            reference(c);
+        }
+    }
+}
+
+} // namespace
+
 QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks)
 {
     const qsizetype n = text.size();
-    const QChar *data = text.constData();
-    const auto plain = [nonBreakingBlanks](QChar c) {
-        return c != QLatin1Char('\n') && !(nonBreakingBlanks && c == QLatin1Char(' ')) && !needsHtmlEntity(c);
-    };
+    const auto *data = reinterpret_cast<const char16_t *>(text.constData());
     qsizetype i = 0;
-    while (i < n && plain(data[i]))
+    while (i < n && data[i] < 128 && kPlainAscii.plain[data[i]] && !(nonBreakingBlanks && data[i] == u' '))
         ++i;
     // Most texts hold nothing to encode and are handed back shared (a null text still
     // gives an empty one).
     if (i == n && !text.isNull())
         return text;
     QString out;
-    // Room for a fair share of references, so that the text is not moved as it grows.
     out.reserve(n + n / 2 + 16);
-    out.append(data, i);
-    // "&#<decimal>;" straight into the output.
-    const auto reference = [&out](char32_t code) {
-        char16_t digits[12];
-        int count = 0;
-        do {
-            digits[count++] = char16_t(u'0' + code % 10);
-            code /= 10;
-        } while (code);
-        out += QLatin1String("&#");
-        while (count > 0)
-            out += QChar(digits[--count]);
-        out += QLatin1Char(';');
-    };
-    while (i < n) {
-        const QChar c = data[i];
-        if (c == QLatin1Char('\n')) {
-            out += QLatin1String("&#10;");
-        } else if (nonBreakingBlanks && c == QLatin1Char(' ')) {
-            out += QLatin1String("&nbsp;");
-        } else if (c.isHighSurrogate() && i + 1 < n && data[i + 1].isLowSurrogate()) {
-            // One reference per code point: a reference to a lone surrogate is
-            // not well-formed XML and browsers show it as a replacement character.
-            reference(QChar::surrogateToUcs4(c, data[i + 1]));
-            ++i;
-        } else if (needsHtmlEntity(c)) {
-            reference(c.unicode());
-        } else {
-            // A run of plain characters goes in at once.
-            const qsizetype start = i;
-            while (i < n && plain(data[i]))
-                ++i;
-            out.append(data + start, i - start);
-            continue;
-        }
-        ++i;
-    }
+    out.append(text.constData(), i);
+    appendEncoded(out, data, i, n, nonBreakingBlanks);
     return out;
+}
+
+void appendHtmlEntities(QString &out, QStringView text)
+{
+    appendEncoded(out, reinterpret_cast<const char16_t *>(text.data()), 0, text.size(), false);
 }
 
 QString textToHtml(const QString &text)

@@ -12,6 +12,8 @@
 bool needsHtmlEntity(QChar c);
 // Numeric character references, one per code point; a line feed becomes "&#10;".
 QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks);
+// encodeHtmlEntities(text, false) appended to out.
+void appendHtmlEntities(QString &out, QStringView text);
 // For text shown in pages.
 QString textToHtml(const QString &text);
 // textToHtml for a single-quoted script string: a backslash or a carriage return

@@ -109,42 +109,42 @@ const QString &PageHtmlFormatter::cachedRunStyle(bool linked)
     return m_style;
 }
 
-QString PageHtmlFormatter::formatRun(const QString &run)
+void PageHtmlFormatter::appendRun(QString &line, const QString &run)
 {
     if (run.isEmpty())
-        return {};
+        return;
     const QString &lnk = valueRef(u"lnk");
     const QString &style = cachedRunStyle(!lnk.isEmpty());
-    QString out;
-    out.reserve(run.size() + style.size() + 192);
     if (!lnk.isEmpty()) {
         HyperLink link;
         link.setFromLinkCode(lnk);
-        out += QLatin1String("<a style=\"\" ") % link.hrefWithTarget(m_context, m_project) % QLatin1Char('>');
+        line += QLatin1String("<a style=\"\" ") % link.hrefWithTarget(m_context, m_project) % QLatin1Char('>');
     }
-    out += QLatin1String("<span style=\"") % style % QLatin1String("\" >");
+    line += QLatin1String("<span style=\"") % style % QLatin1String("\" >");
     // Double blanks keep their width: each pair becomes a blank and a non-breaking space.
     const QChar *data = run.constData();
     qsizetype copied = 0;
     for (qsizetype i = 0; i + 1 < run.size(); ++i) {
         if (data[i] == QLatin1Char(' ') && data[i + 1] == QLatin1Char(' ')) {
-            out.append(data + copied, i - copied);
-            out += QLatin1String(" &nbsp;");
+            line.append(data + copied, i - copied);
+            line += QLatin1String(" &nbsp;");
             ++i;
             copied = i + 1;
         }
     }
-    out.append(data + copied, run.size() - copied);
-    out += QLatin1String("</span>");
+    line.append(data + copied, run.size() - copied);
+    line += QLatin1String("</span>");
     if (!lnk.isEmpty())
-        out += QLatin1String("</a>");
-    return out;
+        line += QLatin1String("</a>");
 }
 
-QString PageHtmlFormatter::formatLine(const QString &content)
+void PageHtmlFormatter::appendLine(QString &out, const QString &line)
 {
-    return QLatin1String("<div align=\"") + escapeAttributeValue(value(QStringLiteral("a"))) + QLatin1String("\">")
-           + content + QLatin1String("</div>");
+    out += QLatin1String("<div align=\"");
+    out += escapeAttributeValue(valueRef(u"a"));
+    out += QLatin1String("\">");
+    out += line;
+    out += QLatin1String("</div>");
 }
 
 QString PageHtmlFormatter::formatEmptyLines(int count)
@@ -172,18 +172,21 @@ IndexHtmlFormatter::IndexHtmlFormatter(std::shared_ptr<const TaggedTextRuns> run
 {
 }
 
-QString IndexHtmlFormatter::formatRun(const QString &run)
+void IndexHtmlFormatter::appendRun(QString &line, const QString &run)
 {
     if (run.isEmpty())
-        return {};
-    const QString lnk = value(QStringLiteral("lnk"));
-    if (lnk.isEmpty())
-        return run + QLatin1Char(' ');
+        return;
+    const QString &lnk = valueRef(u"lnk");
+    if (lnk.isEmpty()) {
+        line += run;
+        line += QLatin1Char(' ');
+        return;
+    }
     HyperLink link;
     link.setFromLinkCode(lnk);
     WebProject *project = m_context ? m_context->getProject() : nullptr;
-    return QLatin1String("<a href=\"") + escapeAttributeValue(link.generatedUrl(m_context, project, 2))
-           + QLatin1String("\">") + run + QLatin1String("</a>");
+    line += QLatin1String("<a href=\"") % escapeAttributeValue(link.generatedUrl(m_context, project, 2))
+            % QLatin1String("\">") % run % QLatin1String("</a>");
 }
 
 QString PlainTextFormatter::formatRun(const QString &run)
@@ -203,33 +206,67 @@ FlashTextFormatter::FlashTextFormatter(std::shared_ptr<const TaggedTextRuns> run
 {
 }
 
-QString FlashTextFormatter::formatRun(const QString &run)
+void FlashTextFormatter::appendPiece(QString &out, QStringView piece) const
+{
+    if (m_encoded)
+        appendHtmlEntities(out, piece);
+    else
+        out += piece;
+}
+
+void FlashTextFormatter::appendRun(QString &line, const QString &run)
 {
     if (run.isEmpty())
-        return {};
-    static const char16_t *const keys[] = {u"f", u"s", u"a", u"c", u"b", u"i", u"u", u"y"};
-    QString out;
-    out.reserve(run.size() + 192);
-    out += QLatin1Char('<');
-    for (const char16_t *key : keys)
-        out += QStringView(key) % QLatin1Char('=') % valueRef(QStringView(key)) % QLatin1Char(' ');
+        return;
+    if (m_tagIndex != attributesIndex()) {
+        m_tagIndex = attributesIndex();
+        static const char16_t *const keys[] = {u"f", u"s", u"a", u"c", u"b", u"i", u"u", u"y"};
+        QString tag;
+        tag.reserve(96);
+        tag += QLatin1Char('<');
+        for (const char16_t *key : keys)
+            tag += QStringView(key) % QLatin1Char('=') % valueRef(QStringView(key)) % QLatin1Char(' ');
+        m_tag.resize(0);
+        appendPiece(m_tag, tag);
+    }
+    line += m_tag;
     const QString &lnk = valueRef(u"lnk");
     if (!lnk.isEmpty()) {
         HyperLink link;
         link.setFromLinkCode(lnk);
-        out += QLatin1String("lnk=") % link.linkCode(m_context) % QLatin1Char(' ');
+        appendPiece(line, QString(QLatin1String("lnk=") % link.linkCode(m_context) % QLatin1Char(' ')));
     }
-    out += QLatin1Char('>');
+    line += m_encoded ? QLatin1String("&#62;") : QLatin1String(">");
     // Printable stretches go in whole; the rest is left out.
     const QChar *data = run.constData();
     const qsizetype size = run.size();
     qsizetype start = 0;
+    QStringView printable = run;
     for (qsizetype i = 0; i < size; ++i) {
-        if (!data[i].isPrint()) {
-            out.append(data + start, i - start);
-            start = i + 1;
-        }
+        // Printable ASCII is asked about first: nearly every character of a text is.
+        const char16_t c = data[i].unicode();
+        if ((c >= 0x20 && c < 0x7f) || data[i].isPrint())
+            continue;
+        if (start == 0)
+            m_printable.resize(0);
+        m_printable.append(data + start, i - start);
+        start = i + 1;
     }
-    out.append(data + start, size - start);
-    return out;
+    if (start > 0) {
+        m_printable.append(data + start, size - start);
+        printable = m_printable;
+    }
+    appendPiece(line, printable);
+}
+
+void FlashTextFormatter::appendLine(QString &out, const QString &line)
+{
+    out += line;
+    out += m_encoded ? QLatin1String("&#38;#10;") : QLatin1String("&#10;");
+}
+
+void FlashTextFormatter::appendEmptyLines(QString &out, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out += m_encoded ? QLatin1String("&#38;#10;") : QLatin1String("&#10;");
 }

@@ -21,8 +21,8 @@ public:
                       const VrenkDataText *component = nullptr);
 
 protected:
-    QString formatRun(const QString &run) override;
-    QString formatLine(const QString &content) override;
+    void appendRun(QString &line, const QString &run) override;
+    void appendLine(QString &out, const QString &line) override;
     QString formatEmptyLines(int count) override;
 
 private:
@@ -46,8 +46,12 @@ public:
     IndexHtmlFormatter(std::shared_ptr<const TaggedTextRuns> runs, GenerationContext *context);
 
 protected:
-    QString formatRun(const QString &run) override;
-    QString formatLine(const QString &content) override { return content + QLatin1Char(' '); }
+    void appendRun(QString &line, const QString &run) override;
+    void appendLine(QString &out, const QString &line) override
+    {
+        out += line;
+        out += QLatin1Char(' ');
+    }
 
 private:
     GenerationContext *m_context;
@@ -71,11 +75,22 @@ public:
     FlashTextFormatter(const QString &input, GenerationContext *context);
     FlashTextFormatter(std::shared_ptr<const TaggedTextRuns> runs, GenerationContext *context);
 
+    // Writes the text with its entity references, as the record's value holds it, in the same
+    // pass: the same bytes as encoding the written text afterwards.
+    void setEncoded(bool encoded) { m_encoded = encoded; }
+
 protected:
-    QString formatRun(const QString &run) override;
-    QString formatLine(const QString &content) override { return content + QStringLiteral("&#10;"); }
-    QString formatEmptyLines(int count) override { return QStringLiteral("&#10;").repeated(count); }
+    void appendRun(QString &line, const QString &run) override;
+    void appendLine(QString &out, const QString &line) override;
+    void appendEmptyLines(QString &out, int count) override;
 
 private:
+    void appendPiece(QString &out, QStringView piece) const;
+
     GenerationContext *m_context;
+    bool m_encoded = false;
+    // The tag of the attributes in force, without its link: most runs share their tag.
+    qsizetype m_tagIndex = -1;
+    QString m_tag;
+    QString m_printable;
 };

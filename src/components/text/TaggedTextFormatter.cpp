@@ -131,8 +131,12 @@ const TaggedTextRuns::Attributes &defaultAttributes()
 
 qsizetype find(const TaggedTextRuns::Attributes &attributes, QStringView key)
 {
+    // Keys are a letter or two: told apart by their size and first letter before a comparison.
+    const qsizetype size = key.size();
+    const QChar first = size > 0 ? key.front() : QChar();
     for (qsizetype i = 0; i < attributes.size(); ++i) {
-        if (attributes.at(i).first == key)
+        const QString &name = attributes.at(i).first;
+        if (name.size() == size && (size == 0 || (name.front() == first && (size == 1 || name == key))))
             return i;
     }
     return -1;
@@ -317,11 +321,8 @@ QString TaggedTextFormatter::value(QStringView key) const
 const QString &TaggedTextFormatter::valueRef(QStringView key) const
 {
     static const QString none;
-    for (const auto &entry : *m_inForce) {
-        if (entry.first == key)
-            return entry.second;
-    }
-    return none;
+    const qsizetype index = find(*m_inForce, key);
+    return index < 0 ? none : m_inForce->at(index).second;
 }
 
 QString TaggedTextFormatter::attributePair(const QString &key) const
@@ -340,19 +341,19 @@ QString TaggedTextFormatter::attributeList() const
     return out;
 }
 
-void TaggedTextFormatter::step(TaggedTextRuns::Kind kind, int count, const QString &text, QString &content)
+void TaggedTextFormatter::step(TaggedTextRuns::Kind kind, int count, const QString &text)
 {
     switch (kind) {
     case TaggedTextRuns::Kind::Run:
-        content += formatRun(text);
+        appendRun(m_line, text);
         break;
     case TaggedTextRuns::Kind::Line:
-        output += formatLine(content);
-        content.clear();
+        appendLine(output, m_line);
+        m_line.resize(0);
         break;
     case TaggedTextRuns::Kind::EmptyLines:
         pendingEmptyLines = count;
-        output += formatEmptyLines(count);
+        appendEmptyLines(output, count);
         pendingEmptyLines = 0;
         break;
     }
@@ -362,11 +363,13 @@ bool TaggedTextFormatter::convert()
 {
     output.clear();
     // Every form is about as long as the text or a few times longer.
-    output.reserve(input.size() * 2 + 64);
+    output.reserve(input.size() * 3 + 64);
     output += header();
     m_attributesIndex = -1;
     pendingEmptyLines = 0;
-    QString content;
+    m_line.resize(0);
+    if (m_line.capacity() == 0)
+        m_line.reserve(512);
     if (!m_runs) {
         // Read once and written as it is read.
         TaggedTextReader reader;
@@ -376,7 +379,7 @@ bool TaggedTextFormatter::convert()
                 ++m_attributesIndex;
                 reader.changed = false;
             }
-            step(kind, count, text, content);
+            step(kind, count, text);
         });
         state = reader.current;
         m_inForce = &state;
@@ -394,7 +397,7 @@ bool TaggedTextFormatter::convert()
     for (const TaggedTextRuns::Step &recorded : runs.steps()) {
         m_attributesIndex = recorded.attributes;
         m_inForce = &runs.attributes(recorded.attributes);
-        step(recorded.kind, recorded.count, recorded.text, content);
+        step(recorded.kind, recorded.count, recorded.text);
     }
     state = runs.attributes(runs.finalAttributes());
     m_inForce = &state;

@@ -131,6 +131,11 @@ protected:
     virtual QString formatRun(const QString &run) { Q_UNUSED(run) return {}; }
     virtual QString formatLine(const QString &content) { Q_UNUSED(content) return {}; }
     virtual QString formatEmptyLines(int count) { Q_UNUSED(count) return {}; }
+    // The same forms appended in place, to the line being written and to the output; the
+    // forms written for every page override these and spare a string per run and per line.
+    virtual void appendRun(QString &line, const QString &run) { line += formatRun(run); }
+    virtual void appendLine(QString &out, const QString &line) { out += formatLine(line); }
+    virtual void appendEmptyLines(QString &out, int count) { out += formatEmptyLines(count); }
 
     QString value(QStringView key) const;
     // The value without a copy; an empty string when the key is not set.
@@ -145,10 +150,12 @@ protected:
     int pendingEmptyLines = 0;
 
 private:
-    void step(TaggedTextRuns::Kind kind, int count, const QString &text, QString &content);
+    void step(TaggedTextRuns::Kind kind, int count, const QString &text);
 
     std::shared_ptr<const TaggedTextRuns> m_runs;
     // The attributes in force while the text is written: those being read, or a recorded set.
     const TaggedTextRuns::Attributes *m_inForce = &state;
+    // The line being written; emptied, not freed, at each line's end.
+    QString m_line;
     qsizetype m_attributesIndex = -1;
 };

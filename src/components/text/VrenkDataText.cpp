@@ -119,7 +119,7 @@ void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
     if (!context->isOutputEnabled())
         return;
     const VrenkLanguageDataText *record = getLanguageData(context->getDataLanguage());
-    const QString flashText = record->getFlashText(context);
+    const QString flashText = record->getEncodedFlashText(context);
     if (!context->isPasswordProtected())
         context->addHiddenText(record->getIndexHtmlText(context) + QLatin1String("<br>"));
 
@@ -130,7 +130,7 @@ void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
     options += QLatin1String("hide_scroll_auto=") + QLatin1Char(data.hide_scrollbar_automatically ? '1' : '0')
                + QLatin1Char(',');
 
-    context->writeString(QStringLiteral("text"), flashText);
+    context->writeEncodedString(QStringLiteral("text"), flashText);
     context->writeString(QStringLiteral("text_opt"), options);
     context->writeColor(QStringLiteral("lnk1_col"), data.normal_link_color);
     context->writeBool(QStringLiteral("lnk1_u"), data.normal_link_underlined);

@@ -124,7 +124,8 @@ ReadText &readText(const QString &text)
 {
     thread_local QList<ReadText> recent;
     for (ReadText &entry : recent) {
-        if (entry.text.size() == text.size() && entry.text == text)
+        // The same characters when they are the same shared data: a kept copy cannot change.
+        if (entry.text.size() == text.size() && (entry.text.constData() == text.constData() || entry.text == text))
             return entry;
     }
     if (recent.size() >= 4)
@@ -203,9 +204,10 @@ std::shared_ptr<const TaggedTextRuns> VrenkLanguageDataText::storedScaleRuns() c
     return read.storedScale;
 }
 
-QString VrenkLanguageDataText::getFlashText(GenerationContext *context) const
+QString VrenkLanguageDataText::getEncodedFlashText(GenerationContext *context) const
 {
     FlashTextFormatter formatter(storedScaleRuns(), context);
+    formatter.setEncoded(true);
     formatter.convert();
     return formatter.result();
 }

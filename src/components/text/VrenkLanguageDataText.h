@@ -29,7 +29,8 @@ public:
     static double scaleSizeValue(double size, bool toStoredScale);
 
     // The generated forms of the text.
-    QString getFlashText(GenerationContext *context) const;
+    // With its entity references, as the Flash record holds it.
+    QString getEncodedFlashText(GenerationContext *context) const;
     QString getIndexHtmlText(GenerationContext *context) const;
     QString getHtmlText(GenerationContext *context, const VrenkDataText *component) const;
     QString getPlainText() const;
