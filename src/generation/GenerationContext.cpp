@@ -50,6 +50,22 @@ QByteArray utf8WithCrLf(const QString &text)
     return result;
 }
 
+// The decimal digits of value, for a record line written in place.
+QStringView decimal(int value, char16_t (&buffer)[12])
+{
+    char16_t *end = buffer + 12;
+    char16_t *at = end;
+    // Unsigned, so that the smallest int has its digits too.
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--at = u'-';
+    return QStringView(at, end - at);
+}
+
 } // namespace
 
 GenerationState::GenerationState(ProjectGeneration *generation)
@@ -317,8 +333,9 @@ void GenerationContext::writeEncodedString(const QString &name, const QString &e
 
 void GenerationContext::writeInt(const QString &name, int value)
 {
+    char16_t digits[12];
     if (m_outputEnabled)
-        writeValueLine(name, QString::number(value));
+        writeValueLine(name, decimal(value, digits));
 }
 
 void GenerationContext::writeBool(const QString &name, bool value)
@@ -355,11 +372,16 @@ void GenerationContext::writePoint(const QString &name, const QPointF &point)
 {
     if (!m_outputEnabled)
         return;
-    // Halves go upwards, negative ones included.
-    writeDataLine(QLatin1Char('<') + name + QLatin1String(" class='DvPoint'>"));
+    // Halves go upwards, negative ones included. Appended piece by piece: every block of every
+    // page writes a few of these.
+    m_dataText += QLatin1Char('<');
+    m_dataText += name;
+    m_dataText += QLatin1String(" class='DvPoint'>\n");
     writeInt(QStringLiteral("x"), qFloor(point.x() + 0.5));
     writeInt(QStringLiteral("y"), qFloor(point.y() + 0.5));
-    writeDataLine(QLatin1String("</") + name + QLatin1Char('>'));
+    m_dataText += QLatin1String("</");
+    m_dataText += name;
+    m_dataText += QLatin1String(">\n");
 }
 
 void GenerationContext::writeRect(const QString &name, const QRect &rect)
@@ -378,13 +400,17 @@ void GenerationContext::writeGradient(const QString &name, const GradientValue &
 {
     if (!m_outputEnabled)
         return;
-    writeDataLine(QLatin1Char('<') + name + QLatin1String(" class='DvGradient'>"));
+    m_dataText += QLatin1Char('<');
+    m_dataText += name;
+    m_dataText += QLatin1String(" class='DvGradient'>\n");
     writePoint(QStringLiteral("pt1"), gradient.pt1);
     writePoint(QStringLiteral("pt2"), gradient.pt2);
     writeColor(QStringLiteral("col1"), gradient.col1);
     writeColor(QStringLiteral("col2"), gradient.col2);
     writeBool(QStringLiteral("has_gradient"), gradient.has_gradient);
-    writeDataLine(QLatin1String("</") + name + QLatin1Char('>'));
+    m_dataText += QLatin1String("</");
+    m_dataText += name;
+    m_dataText += QLatin1String(">\n");
 }
 
 void GenerationContext::writeStringList(const QString &name, const QStringList &list)

@@ -326,8 +326,10 @@ void VrenkDataGeneric::writeHtmlBackground(GenerationContext *context, const QRe
     if (!context->isOutputEnabled())
         return;
     writeCanvasDiv(context, rect, spanOverRotatedCanvas);
-    context->getHtmlVersionOnload() +=
-        QLatin1String("KX_bg(") + getCanvasBackgroundArgs(context, rect) + QLatin1String(")\n");
+    QString &onload = context->getHtmlVersionOnload();
+    onload += QLatin1String("KX_bg(");
+    onload += getCanvasBackgroundArgs(context, rect);
+    onload += QLatin1String(")\n");
 }
 
 void VrenkDataGeneric::writeCanvasDiv(GenerationContext *context, const QRect &rect, bool spanOverRotatedCanvas)
