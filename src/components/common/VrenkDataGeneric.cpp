@@ -335,15 +335,15 @@ void VrenkDataGeneric::writeHtmlBackground(GenerationContext *context, const QRe
 void VrenkDataGeneric::writeCanvasDiv(GenerationContext *context, const QRect &rect, bool spanOverRotatedCanvas)
 {
     const int margin = background.has_shadow ? 6 : 0;
-    QString text = QLatin1String("<div style=\"position:absolute;left:0px;top:0px;\">")
-                   + QLatin1String("<script type=\"text/javascript\">\n") + QLatin1String("KX_canvas(\"canvas-") + unid
-                   + QLatin1String("\",") + shortReal(rect.width() + 2 * margin) + QLatin1Char(',')
-                   + shortReal(rect.height() + 2 * margin) + QLatin1String(")\n") + QLatin1String("</script>\n")
-                   + QLatin1String("</div>");
+    // Piece by piece into the page: every block writes one.
+    context->writeHtmlVersion(QLatin1String("<div style=\"position:absolute;left:0px;top:0px;\">"
+                                            "<script type=\"text/javascript\">\nKX_canvas(\"canvas-")
+                              % unid % QLatin1String("\",") % shortReal(rect.width() + 2 * margin) % QLatin1Char(',')
+                              % shortReal(rect.height() + 2 * margin) % QLatin1String(")\n</script>\n</div>"));
     if (spanOverRotatedCanvas && geometry.rot != 0)
-        text += QLatin1String("<span style=\"position:absolute;left:0px;top:0px;z-index:100;width:100%;height:100%;"
-                              "opacity:0;filter:alpha(opacity=0);\"></span>");
-    context->writeHtmlVersion(text);
+        context->writeHtmlVersion(
+            QStringLiteral("<span style=\"position:absolute;left:0px;top:0px;z-index:100;width:100%;height:100%;"
+                           "opacity:0;filter:alpha(opacity=0);\"></span>"));
 }
 
 QString VrenkDataGeneric::getCanvasBackgroundArgs(GenerationContext *context, const QRect &rect)
@@ -356,17 +356,20 @@ QString VrenkDataGeneric::getCanvasBackgroundArgs(GenerationContext *context, co
         corner = int(smaller / 2.0);
     const double opacity = background.opacity() / 100.0;
     const bool withImage = background.bg_image.isSet();
-    QString args = QLatin1String("'canvas-") + unid + QLatin1String("',") + shortReal(width) + QLatin1Char(',')
-                   + shortReal(height) + QLatin1Char(',') + QString::number(corner) + QLatin1Char(',')
-                   + QString::number(background.border_size) + QLatin1String(",'")
-                   + cssColor(background.border_color.color()) + QLatin1String("',['")
-                   + background.gradient.toSpec(QSize(width, height), opacity) + QLatin1Char('\'');
+    // Built in one string of room for it: every block of every page asks for these.
+    QString args;
+    args.reserve(160);
+    args += QLatin1String("'canvas-") % unid % QLatin1String("',") % shortReal(width) % QLatin1Char(',')
+            % shortReal(height) % QLatin1Char(',') % QString::number(corner) % QLatin1Char(',')
+            % QString::number(background.border_size) % QLatin1String(",'")
+            % cssColor(background.border_color.color()) % QLatin1String("',['")
+            % background.gradient.toSpec(QSize(width, height), opacity) % QLatin1Char('\'');
     if (withImage)
-        args += QLatin1String(",'") + backgroundImageUrl(context) + QLatin1Char('\'');
-    args += QLatin1String("],") + QLatin1String(background.has_shadow ? "true" : "false") + QLatin1Char(',')
-            + QString::number(geometry.rot);
+        args += QLatin1String(",'") % backgroundImageUrl(context) % QLatin1Char('\'');
+    args += QLatin1String("],") % QLatin1String(background.has_shadow ? "true" : "false") % QLatin1Char(',')
+            % QString::number(geometry.rot);
     if (withImage)
-        args += QLatin1Char(',') + shortReal(opacity);
+        args += QLatin1Char(',') % shortReal(opacity);
     return args;
 }
 

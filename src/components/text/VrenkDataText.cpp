@@ -11,6 +11,7 @@
 #include "util/Utils.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <cmath>
 
@@ -158,29 +159,30 @@ void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
 
     const int s = background.has_shadow ? 6 : 0;
     const QRect r = getTextRect();
-    const QString style = QLatin1String("position:absolute;top:") + QString::number(s + r.top())
-                          + QLatin1String("px;left:") + QString::number(s + r.left())
-                          + QLatin1String("px;z-index:10;width:") + QString::number(r.right() - r.left() - 3)
-                          + QLatin1String("px;height:") + QString::number(r.bottom() - r.top() - 1)
-                          + QLatin1String("px;padding-left:2px;padding-right:2px;padding-top:2px;");
-    const QString cssClass = QLatin1String("kxCSStext") + unid;
+    // Each string below in one allocation: every text of every page writes them.
+    const QString style = QLatin1String("position:absolute;top:") % QString::number(s + r.top())
+                          % QLatin1String("px;left:") % QString::number(s + r.left())
+                          % QLatin1String("px;z-index:10;width:") % QString::number(r.right() - r.left() - 3)
+                          % QLatin1String("px;height:") % QString::number(r.bottom() - r.top() - 1)
+                          % QLatin1String("px;padding-left:2px;padding-right:2px;padding-top:2px;");
+    const QString cssClass = QLatin1String("kxCSStext") % unid;
 
-    const QString normal = QLatin1String("{color:#") + toHexColor(data.normal_link_color.color(), false)
-                           + QLatin1String(";text-decoration:")
-                           + QLatin1String(data.normal_link_underlined ? "underline" : "none") + QLatin1String(";}\n");
-    context->getHtmlVersionStyles() += QLatin1Char('.') + cssClass + QLatin1String(" A:link") + normal
-                                       + QLatin1Char('.') + cssClass + QLatin1String(" A:visited") + normal
-                                       + QLatin1Char('.') + cssClass + QLatin1String(" A:hover {color:#")
-                                       + toHexColor(data.over_link_color.color(), false)
-                                       + QLatin1String(";text-decoration:")
-                                       + QLatin1String(data.over_link_underlined ? "underline" : "none")
-                                       + QLatin1String(";}\n");
+    const QString normal = QLatin1String("{color:#") % toHexColor(data.normal_link_color.color(), false)
+                           % QLatin1String(";text-decoration:")
+                           % QLatin1String(data.normal_link_underlined ? "underline" : "none") % QLatin1String(";}\n");
+    context->getHtmlVersionStyles() += QLatin1Char('.') % cssClass % QLatin1String(" A:link") % normal
+                                       % QLatin1Char('.') % cssClass % QLatin1String(" A:visited") % normal
+                                       % QLatin1Char('.') % cssClass % QLatin1String(" A:hover {color:#")
+                                       % toHexColor(data.over_link_color.color(), false)
+                                       % QLatin1String(";text-decoration:")
+                                       % QLatin1String(data.over_link_underlined ? "underline" : "none")
+                                       % QLatin1String(";}\n");
 
     if (!data.marquee) {
         // The text goes in as it is, not copied once more into one string with its block.
-        context->writeHtmlVersion(QLatin1String("<div style=\"") + style
-                                  + QLatin1String("overflow:auto;word-wrap:break-word;\" class=\"") + cssClass
-                                  + QLatin1String("\">"));
+        context->writeHtmlVersion(QLatin1String("<div style=\"") % style
+                                  % QLatin1String("overflow:auto;word-wrap:break-word;\" class=\"") % cssClass
+                                  % QLatin1String("\">"));
         context->writeHtmlVersion(htmlText);
         context->writeHtmlVersion(QStringLiteral("</div>"));
     } else {
