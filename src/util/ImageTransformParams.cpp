@@ -3,6 +3,7 @@
 #include "util/FileSystemUtil.h"
 #include "util/Utils.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -72,14 +73,16 @@ void removeStaleOutput(const ImageTransformParams &params)
         QFile::remove(params.outputPath);
 }
 
-bool saveImage(const QImage &image, const QString &path, const QString &format, int quality)
+// Over its own source the picture goes through a temporary file, so that a failure leaves the
+// source whole.
+bool saveImageOverSource(const QImage &image, const QString &path, const QByteArray &format, int quality)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot open" << path << "for writing:" << file.errorString();
         return false;
     }
-    QImageWriter writer(&file, format.toUtf8());
+    QImageWriter writer(&file, format);
     writer.setQuality(quality);
     if (!writer.write(image)) {
         qDebug() << "Cannot write" << path << ":" << writer.errorString();
@@ -87,6 +90,37 @@ bool saveImage(const QImage &image, const QString &path, const QString &format, 
         return false;
     }
     if (!file.commit()) {
+        qDebug() << "Cannot write" << path << ":" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Encoded in memory and written in place: a run writes many pictures, and a temporary file and
+// its sync for each cost more than the encoding. A failed write leaves a partial file, which
+// the caller removes.
+bool saveImage(const QImage &image, const QString &path, const QByteArray &format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        qDebug() << "Cannot write" << path << ":" << writer.errorString();
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug() << "Cannot open" << path << "for writing:" << file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        qDebug() << "Cannot write" << path << ":" << file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
         qDebug() << "Cannot write" << path << ":" << file.errorString();
         return false;
     }
@@ -168,7 +202,11 @@ bool applyImageTransform(QImage &image, const ImageTransformParams &params)
         image = flat;
     }
 
-    if (!saveImage(image, params.outputPath, outputFormat, writerQuality)) {
+    const bool overSource = !params.sourcePath.isEmpty() && sameFile(params.sourcePath, params.outputPath);
+    const QByteArray writerFormat = outputFormat.toUtf8();
+    const bool saved = overSource ? saveImageOverSource(image, params.outputPath, writerFormat, writerQuality)
+                                  : saveImage(image, params.outputPath, writerFormat, writerQuality);
+    if (!saved) {
         removeStaleOutput(params);
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -85,6 +86,8 @@ private slots:
     void failedOutputIsReportedAndRemoved_data();
     void failedOutputIsReportedAndRemoved();
     void failedSaveKeepsTheSource();
+    void writtenOverSourceAndOverOlderOutput();
+    void failedWriteLeavesNoPartialFile();
 
 private:
     QTemporaryDir m_dir;
@@ -447,6 +450,45 @@ void tst_ImageTransformParams::failedSaveKeepsTheSource()
     params.setOutput(source + QStringLiteral("/inside.png"), "png", 100);
     QVERIFY(!applyImageTransform(image, params));
     QCOMPARE(fileBytes(source), before);
+}
+
+void tst_ImageTransformParams::writtenOverSourceAndOverOlderOutput()
+{
+    const QImage picture = noisy(40, 30);
+    const QByteArray expected = jpegBytes(picture, 60);
+
+    // A longer older output is replaced whole, not overwritten at its start.
+    const QString out = m_dir.filePath(QStringLiteral("older-output.jpg"));
+    QVERIFY(writeBytes(out, QByteArray(expected.size() * 3, 'x')));
+    QImage image = picture;
+    ImageTransformParams params;
+    params.setOutput(out, "jpeg", 60);
+    QVERIFY(applyImageTransform(image, params));
+    QCOMPARE(fileBytes(out), expected);
+
+    // A picture written over its own source.
+    const QString source = m_dir.filePath(QStringLiteral("own-source.png"));
+    QVERIFY(picture.save(source, "png"));
+    image = QImage(source);
+    params.sourcePath = source;
+    params.setOutput(source, "jpeg", 60);
+    QVERIFY(applyImageTransform(image, params));
+    QCOMPARE(fileBytes(source), expected);
+}
+
+void tst_ImageTransformParams::failedWriteLeavesNoPartialFile()
+{
+    // Every write to this device fails for want of room.
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+        QSKIP("No /dev/full");
+    const QString out = m_dir.filePath(QStringLiteral("full.png"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), out));
+    QImage image = noisy(64, 64);
+    ImageTransformParams params;
+    params.setOutput(out, "png", 100);
+    QVERIFY(!applyImageTransform(image, params));
+    QVERIFY(!QFileInfo(out).isSymLink() && !QFileInfo::exists(out));
+    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full")));
 }
 
 QTEST_MAIN(tst_ImageTransformParams)

@@ -12,6 +12,7 @@
 
 #include <QImageReader>
 #include <QPolygonF>
+#include <QStringBuilder>
 #include <QTransform>
 
 
@@ -125,17 +126,23 @@ namespace {
 
 // A PNG may need composing in the page; a file that cannot be read has no alpha channel.
 // The source pictures stay as they are during a run: each is read once a run.
-bool needsComposing(GenerationContext *context, const QString &imagesPath, const ImageReference &image)
+bool needsComposing(GenerationContext *context, const ImageReference &image)
 {
-    if (!image.getRef().toLower().endsWith(QLatin1String(".png")))
+    if (!image.getRef().endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         return false;
-    if (imagesPath.isEmpty())
+    WebProject *project = context->getProject();
+    if (!project)
         return false;
-    const QString path = imagesPath + image.getRef();
+    // A run serves one project, so the name in its images folder is key enough.
     return context
-        ->runValue(QLatin1String("picture-alpha:") + path,
-                   [&path] {
-                       QImageReader reader(path);
+        ->runValue(QLatin1String("picture-alpha:") + image.getRef(),
+                   [project, &image] {
+                       QImageReader reader(project->projectContext().imagesPath() + image.getRef());
+                       // Most pictures say in their header that they are opaque (8-bit colour or grey
+                       // without a transparent colour): those are not decoded. Palettes and the rest are.
+                       const QImage::Format header = reader.imageFormat();
+                       if (header == QImage::Format_RGB32 || header == QImage::Format_Grayscale8)
+                           return false;
                        const QImage picture = reader.read();
                        return !picture.isNull() && picture.hasAlphaChannel();
                    })
@@ -146,13 +153,13 @@ bool needsComposing(GenerationContext *context, const QString &imagesPath, const
 
 void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
 {
-    const bool overlay = isHtmlOverlay();
+    const bool gif = isGifImage();
+    const bool overlay = gif && has_animated_gif;
     registerPictures(context);
     if (!context->isOutputEnabled())
         return;
 
     const QString id = getHtmlId();
-    const QString canvasId = id + QLatin1String("-canvas");
     const QString tooltip = getLanguageData(context->getDataLanguage())->tooltip;
     const QString tip = toAttributeText(tooltip);
     const QString href = link.hrefWithTarget(context, context->getProject());
@@ -175,14 +182,10 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
         return;
     }
 
-    QString imagesPath;
-    if (WebProject *project = context->getProject())
-        imagesPath = project->projectContext().imagesPath();
     const int rotation = geometry.rot;
-    const bool plain = background.corner_size == 0 && !needsComposing(context, imagesPath, img)
-                       && !needsComposing(context, imagesPath, imgOver)
-                       && !(imagesPath + img.getRef()).toLower().endsWith(QLatin1String(".gif"))
-                       && type_effect != EffectShadow && type_effect != EffectReflection && rotation == 0;
+    const bool plain = background.corner_size == 0 && !gif && type_effect != EffectShadow
+                       && type_effect != EffectReflection && rotation == 0 && !needsComposing(context, img)
+                       && !needsComposing(context, imgOver);
 
     QString rollOver;
     if (imgOver.isSet()) {
@@ -215,7 +218,7 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
         if (corner > half)
             corner = int(half);
     }
-    style += QLatin1String("width:") + shortReal(iw) + QLatin1String("px;height:") + shortReal(ih) + QLatin1String("px;");
+    style += QLatin1String("width:") % shortReal(iw) % QLatin1String("px;height:") % shortReal(ih) % QLatin1String("px;");
     const int opacity = roll_over.opacity;
     double alpha = 1;
     QString opacityStyle;
@@ -233,16 +236,19 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
         placement = computeReflectionPlacement(getRect(), rotation);
 
     if (plain) {
+        // One string for the whole element: most pictures of a site take this form.
+        QString text;
+        text.reserve(160 + style.size() + tip.size() + 2 * rollOver.size() + href.size());
         if (linked)
-            context->writeHtmlVersion(QLatin1String("<a ") + href + QLatin1Char(' ') + rollOver + QLatin1Char('>'));
-        context->writeHtmlVersion(QLatin1String("<img style=\"border:0;") + style + QLatin1String("\" alt=\"\" title=\"")
-                                  + tip + QLatin1String("\" src=\"") + toAttributeText(img.getUrl(context, true, false))
-                                  + QLatin1String("\" "));
+            text += QLatin1String("<a ") % href % QLatin1Char(' ') % rollOver % QLatin1Char('>');
+        text += QLatin1String("<img style=\"border:0;") % style % QLatin1String("\" alt=\"\" title=\"") % tip
+                % QLatin1String("\" src=\"") % toAttributeText(img.getUrl(context, true, false)) % QLatin1String("\" ");
         if (!linked)
-            context->writeHtmlVersion(rollOver);
-        context->writeHtmlVersion(QStringLiteral(">"));
+            text += rollOver;
+        text += QLatin1Char('>');
         if (linked)
-            context->writeHtmlVersion(QStringLiteral("</a>"));
+            text += QLatin1String("</a>");
+        context->writeHtmlVersion(text);
     } else {
         if (linked)
             context->writeHtmlVersion(QLatin1String("<a ") + href + QLatin1Char(' ')
@@ -263,7 +269,7 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
             text += QLatin1String("left:-6px;top:-6px;");
         if (alpha < 1)
             text += opacityStyle;
-        text += QLatin1String("\" >\n<script type=\"text/javascript\">\nKX_canvas(\"") + canvasId + QLatin1String("\",")
+        text += QLatin1String("\" >\n<script type=\"text/javascript\">\nKX_canvas(\"") + id + QLatin1String("-canvas\",")
                 + QString::number(fullWidth + 2 * shadowMargin) + QLatin1Char(',')
                 + QString::number(fullHeight + 2 * shadowMargin) + QLatin1String(")\n</script>\n");
         context->getHtmlVersionOnload() +=
@@ -282,7 +288,7 @@ void VrenkDataImage::writeHtmlVersion(GenerationContext *context, int zIndex)
         writeReflectionBegin(context, zIndex, placement.origin, false, placement.angle);
         context->writeHtmlVersion(QLatin1String("<div style=\"position:absolute;width:100%;height:100%;\">"
                                                 "<script type=\"text/javascript\">\nKX_canvas(\"")
-                                  + canvasId + QLatin1String("-reflex\",") + QString::number(fullWidth)
+                                  + id + QLatin1String("-canvas-reflex\",") + QString::number(fullWidth)
                                   + QLatin1Char(',') + QString::number(fullHeight)
                                   + QLatin1String(")\n</script>\n</div>"));
         context->writeHtmlVersion(QStringLiteral("</div>"));

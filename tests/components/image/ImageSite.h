@@ -31,6 +31,15 @@ struct ImageSite : ComponentOutput<VrenkDataImage>
         QImage alpha(8, 8, QImage::Format_ARGB32);
         alpha.fill(QColor(0, 0, 255, 100));
         writeImage(QStringLiteral("alpha.png"), alpha);
+        writeImage(QStringLiteral("shade.PNG"), alpha);
+        writeImage(QStringLiteral("grey.png"), opaque.convertToFormat(QImage::Format_Grayscale8));
+        // Palettes with and without a transparent colour.
+        QImage palette(8, 8, QImage::Format_Indexed8);
+        palette.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+        palette.fill(0);
+        writeImage(QStringLiteral("palette.png"), palette);
+        palette.setColor(1, qRgba(0, 0, 255, 0));
+        writeImage(QStringLiteral("clear-palette.png"), palette);
         data.roll_over.img = published(QStringLiteral("photo.jpg"));
         data.getLanguageData(QStringLiteral("en"))->tooltip = QStringLiteral("Tip");
     }

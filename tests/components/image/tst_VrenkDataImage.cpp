@@ -35,6 +35,7 @@ private slots:
     void htmlPlain();
     void htmlForm_data();
     void htmlForm();
+    void pictureReplacedBeforeTheNextRun();
     void htmlCanvas();
     void htmlShadow();
     void htmlReflection();
@@ -243,6 +244,10 @@ void TestVrenkDataImage::htmlForm_data()
     QTest::newRow("unreadable PNG") << "missing.png" << "" << 0 << 0 << 0 << false;
     QTest::newRow("PNG with alpha") << "alpha.png" << "" << 0 << 0 << 0 << true;
     QTest::newRow("roll-over PNG with alpha") << "photo.jpg" << "alpha.png" << 0 << 0 << 0 << true;
+    QTest::newRow("PNG with alpha, name in capitals") << "shade.PNG" << "" << 0 << 0 << 0 << true;
+    QTest::newRow("grey PNG") << "grey.png" << "" << 0 << 0 << 0 << false;
+    QTest::newRow("opaque palette PNG") << "palette.png" << "" << 0 << 0 << 0 << false;
+    QTest::newRow("palette PNG with a transparent colour") << "clear-palette.png" << "" << 0 << 0 << 0 << true;
     QTest::newRow("GIF not animated") << "still.GIF" << "" << 0 << 0 << 0 << true;
     QTest::newRow("shadow") << "photo.jpg" << "" << 0 << 1 << 0 << true;
     QTest::newRow("reflection") << "photo.jpg" << "" << 0 << 2 << 0 << true;
@@ -269,6 +274,27 @@ void TestVrenkDataImage::htmlForm()
     QCOMPARE(site.html().contains(QLatin1String("KX_canvas(\"kx-id-u1-canvas\"")), canvas);
     QCOMPARE(site.onload().contains(QLatin1String("KX_img('kx-id-u1',")), canvas);
     QCOMPARE(site.html().contains(QLatin1String("<img style=\"border:0;width:120px")), !canvas);
+}
+
+void TestVrenkDataImage::pictureReplacedBeforeTheNextRun()
+{
+    ImageSite site;
+    QImage opaque(8, 8, QImage::Format_RGB32);
+    opaque.fill(Qt::red);
+    QVERIFY(site.writeImage(QStringLiteral("swap.png"), opaque));
+    site.data.roll_over.img = published(QStringLiteral("swap.png"));
+    site.data.writeHtmlVersion(&site.context, 5);
+    QVERIFY(!site.html().contains(QLatin1String("KX_canvas(")));
+
+    // The next run reads the picture again: now it has to be composed in the page.
+    QImage alpha(8, 8, QImage::Format_ARGB32);
+    alpha.fill(QColor(0, 0, 255, 100));
+    QVERIFY(site.writeImage(QStringLiteral("swap.png"), alpha));
+    GenerationState nextRun(&site.site.generation);
+    GenerationContext context(&nextRun, QStringLiteral("Home"));
+    context.setLanguages(QStringLiteral("en"), QStringLiteral("en"));
+    site.data.writeHtmlVersion(&context, 5);
+    QVERIFY(context.getHtmlVersionText().contains(QLatin1String("KX_canvas(\"kx-id-u1-canvas\"")));
 }
 
 void TestVrenkDataImage::htmlCanvas()
