@@ -94,15 +94,24 @@ QString SynchroStamp::getUrl(const GenerationPass *context, bool previewPrefix, 
 {
     if (ref().isEmpty())
         return QString();
-    QString url;
+    // Every picture of every page asks for its address: encoded byte by byte into one buffer.
+    static const char hex[] = "0123456789abcdef";
     const QByteArray utf8 = m_publication.toUtf8();
+    QByteArray encoded;
+    encoded.reserve(3 * utf8.size());
     for (const char byte : utf8) {
         const uchar c = uchar(byte);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '/')
-            url += QLatin1Char(char(c));
-        else
-            url += QLatin1Char('%') + QString::number(c, 16).rightJustified(2, QLatin1Char('0'));
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '/') {
+            encoded += char(c);
+        } else {
+            encoded += '%';
+            encoded += hex[c >> 4];
+            encoded += hex[c & 15];
+        }
     }
+    QString url;
+    if (!encoded.isEmpty())
+        url = QString::fromLatin1(encoded);
     if (previewPrefix && context && context->isPreview() && !m_publication.isEmpty())
         url.prepend(QLatin1String("../$preview/"));
     if (withTimestamp)
