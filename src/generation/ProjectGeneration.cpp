@@ -457,6 +457,7 @@ bool ProjectGeneration::produceImage(const ImageJob &job)
     ImageTransformParams params = publicationParams(transformation);
     params.sourcePath = source;
     params.setOutput(output, format.toLatin1(), quality);
+    params.writeInPlace = true;
 
     if (transformation.rotation() != 0)
         image = image.transformed(publicationRotation(transformation), Qt::FastTransformation);

@@ -35,6 +35,7 @@ void ImageTransformParams::reset()
     keepRatio = true;
     referenceSize = QSize(-1, -1);
     rotation = 0;
+    writeInPlace = false;
 }
 
 void ImageTransformParams::setOutput(const QString &path, const QByteArray &format, int quality)
@@ -73,9 +74,8 @@ void removeStaleOutput(const ImageTransformParams &params)
         QFile::remove(params.outputPath);
 }
 
-// Over its own source the picture goes through a temporary file, so that a failure leaves the
-// source whole.
-bool saveImageOverSource(const QImage &image, const QString &path, const QByteArray &format, int quality)
+// Through a temporary file and its sync: the file on disk is the old one or the whole new one.
+bool saveImage(const QImage &image, const QString &path, const QByteArray &format, int quality)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -99,7 +99,7 @@ bool saveImageOverSource(const QImage &image, const QString &path, const QByteAr
 // Encoded in memory and written in place: a run writes many pictures, and a temporary file and
 // its sync for each cost more than the encoding. A failed write leaves a partial file, which
 // the caller removes.
-bool saveImage(const QImage &image, const QString &path, const QByteArray &format, int quality)
+bool writeImageInPlace(const QImage &image, const QString &path, const QByteArray &format, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -202,10 +202,12 @@ bool applyImageTransform(QImage &image, const ImageTransformParams &params)
         image = flat;
     }
 
-    const bool overSource = !params.sourcePath.isEmpty() && sameFile(params.sourcePath, params.outputPath);
+    // Over its own source a picture never goes in place: a failure must leave the source whole.
+    const bool inPlace = params.writeInPlace
+                         && (params.sourcePath.isEmpty() || !sameFile(params.sourcePath, params.outputPath));
     const QByteArray writerFormat = outputFormat.toUtf8();
-    const bool saved = overSource ? saveImageOverSource(image, params.outputPath, writerFormat, writerQuality)
-                                  : saveImage(image, params.outputPath, writerFormat, writerQuality);
+    const bool saved = inPlace ? writeImageInPlace(image, params.outputPath, writerFormat, writerQuality)
+                               : saveImage(image, params.outputPath, writerFormat, writerQuality);
     if (!saved) {
         removeStaleOutput(params);
         return false;

@@ -27,6 +27,9 @@ public:
     QSize referenceSize;
     QRectF crop; // percent of the image's width and height
     int rotation;
+    // The output is written without a temporary file: for files a run makes again, never for
+    // the project's own pictures. A failed write is removed all the same.
+    bool writeInPlace;
 };
 
 // Scales, rotates and crops the image as the params ask and writes or copies the output file when one

@@ -85,6 +85,7 @@ private slots:
     void copiedInsteadOfWritten();
     void failedOutputIsReportedAndRemoved_data();
     void failedOutputIsReportedAndRemoved();
+    void failedSaveKeepsTheSource_data();
     void failedSaveKeepsTheSource();
     void writtenOverSourceAndOverOlderOutput();
     void failedWriteLeavesNoPartialFile();
@@ -430,8 +431,16 @@ void tst_ImageTransformParams::failedOutputIsReportedAndRemoved()
     QVERIFY(!QFile::exists(out));
 }
 
+void tst_ImageTransformParams::failedSaveKeepsTheSource_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("through a temporary file") << false;
+    QTest::newRow("asked in place") << true;
+}
+
 void tst_ImageTransformParams::failedSaveKeepsTheSource()
 {
+    QFETCH(bool, inPlace);
     if (!QImageWriter::supportedImageFormats().contains("webp"))
         QSKIP("No WebP writer");
     const QString source = m_dir.filePath(QStringLiteral("wide.png"));
@@ -441,6 +450,7 @@ void tst_ImageTransformParams::failedSaveKeepsTheSource()
     const QByteArray before = fileBytes(source);
 
     ImageTransformParams params;
+    params.writeInPlace = inPlace;
     params.sourcePath = source;
     params.setOutput(source, "webp", 100);
     QVERIFY(!applyImageTransform(image, params));
@@ -462,11 +472,12 @@ void tst_ImageTransformParams::writtenOverSourceAndOverOlderOutput()
     QVERIFY(writeBytes(out, QByteArray(expected.size() * 3, 'x')));
     QImage image = picture;
     ImageTransformParams params;
+    params.writeInPlace = true;
     params.setOutput(out, "jpeg", 60);
     QVERIFY(applyImageTransform(image, params));
     QCOMPARE(fileBytes(out), expected);
 
-    // A picture written over its own source.
+    // A picture written over its own source (through a temporary file all the same).
     const QString source = m_dir.filePath(QStringLiteral("own-source.png"));
     QVERIFY(picture.save(source, "png"));
     image = QImage(source);
@@ -485,6 +496,7 @@ void tst_ImageTransformParams::failedWriteLeavesNoPartialFile()
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), out));
     QImage image = noisy(64, 64);
     ImageTransformParams params;
+    params.writeInPlace = true;
     params.setOutput(out, "png", 100);
     QVERIFY(!applyImageTransform(image, params));
     QVERIFY(!QFileInfo(out).isSymLink() && !QFileInfo::exists(out));
