@@ -225,13 +225,14 @@ void VrenkDataGeneric::writeFlashObjectBegin(GenerationContext *context, int zIn
     context->writeDataLine(QLatin1String("<object class='") + name + QLatin1String("'>"));
     const QRect rect = getRect().translated(context->getOrigin());
     const QPointF offset = rotationOffset(geometry.size, geometry.rot);
-    context->writeString(QStringLiteral("z"), QString::number(zIndex));
+    // Whole numbers written in place: every block of every page writes these.
+    context->writeInt(QStringLiteral("z"), zIndex);
     context->writeString(QStringLiteral("unid"), unid);
-    context->writeString(QStringLiteral("x"), shortReal(rect.left() + offset.x()));
-    context->writeString(QStringLiteral("y"), shortReal(rect.top() + offset.y()));
-    context->writeString(QStringLiteral("lx"), QString::number(geometry.size.width()));
-    context->writeString(QStringLiteral("ly"), QString::number(geometry.size.height()));
-    context->writeString(QStringLiteral("rot"), QString::number(geometry.rot));
+    context->writeEncodedString(QStringLiteral("x"), shortReal(rect.left() + offset.x()));
+    context->writeEncodedString(QStringLiteral("y"), shortReal(rect.top() + offset.y()));
+    context->writeInt(QStringLiteral("lx"), geometry.size.width());
+    context->writeInt(QStringLiteral("ly"), geometry.size.height());
+    context->writeInt(QStringLiteral("rot"), geometry.rot);
     context->writeBool(QStringLiteral("text_vect"), text_vector);
 }
 
@@ -278,14 +279,14 @@ void VrenkDataGeneric::writeHtmlBegin(GenerationContext *context, int zIndex, bo
     QRect rect = getRect().translated(context->getOrigin());
     const int left0 = rect.left();
     const int top0 = rect.top();
-    QString style = QLatin1String("position:absolute;z-index:") + QString::number(zIndex) + QLatin1Char(';');
+    QString transform;
     QString filter;
     QPointF offset(0, 0);
     const int rot = geometry.rot;
     if (rot != 0) {
         offset = rotationOffset(geometry.size, rot);
         const QString degrees = QString::number(rot);
-        style += QLatin1String("-webkit-transform:rotate(") + degrees + QLatin1String("deg);")
+        transform += QLatin1String("-webkit-transform:rotate(") + degrees + QLatin1String("deg);")
                  + QLatin1String("-moz-transform:rotate(") + degrees + QLatin1String("deg);")
                  + QLatin1String("-webkit-transform-origin:0 0;") + QLatin1String("-moz-transform-origin:top left;");
         const double a = rot * 2 * M_PI / 360;
@@ -306,10 +307,20 @@ void VrenkDataGeneric::writeHtmlBegin(GenerationContext *context, int zIndex, bo
     } else if (shadowMargin) {
         rect.adjust(-6, -6, 6, 6);
     }
-    style += getCssPositionStyle(rect) + filter;
     const QString id = getHtmlId();
-    context->writeHtmlVersion(QLatin1String("<div id=\"") % id % QLatin1String("\" style=\"") % style
-                              % QLatin1String("\">"));
+    // The block's opening in one string of room for it: every block of every page writes one.
+    QString div;
+    div.reserve(160 + transform.size() + filter.size());
+    div += QLatin1String("<div id=\"");
+    div += id;
+    div += QLatin1String("\" style=\"position:absolute;z-index:");
+    div += QString::number(zIndex);
+    div += QLatin1Char(';');
+    div += transform;
+    div += getCssPositionStyle(rect);
+    div += filter;
+    div += QLatin1String("\">");
+    context->writeHtmlVersion(div);
     QString &onload = context->getHtmlVersionOnload();
     // Piece by piece: adding a concatenation reserves the exact size at every component.
     onload += QLatin1String("KX_declare(\"");

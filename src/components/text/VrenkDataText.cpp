@@ -121,15 +121,24 @@ void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
         return;
     const VrenkLanguageDataText *record = getLanguageData(context->getDataLanguage());
     const QString flashText = record->getEncodedFlashText(context);
-    if (!context->isPasswordProtected())
-        context->addHiddenText(record->getIndexHtmlText(context) + QLatin1String("<br>"));
+    if (!context->isPasswordProtected()) {
+        QString &hidden = context->getHiddenText();
+        hidden += record->getIndexHtmlText(context);
+        hidden += QLatin1String("<br>");
+    }
 
-    QString options = QLatin1String("margin=") + QString::number(data.text_margin) + QLatin1Char(',');
-    if (data.marquee)
-        options += QLatin1String("marquee=1,marquee-speed=") + QString::number(data.marquee_speed) + QLatin1Char(',');
-    options += QLatin1String("orientation=") + QString::number(data.marquee ? data.orientation : 0) + QLatin1Char(',');
-    options += QLatin1String("hide_scroll_auto=") + QLatin1Char(data.hide_scrollbar_automatically ? '1' : '0')
-               + QLatin1Char(',');
+    // Appended piece by piece into room for it: every text of every page writes these.
+    QString options;
+    options.reserve(96);
+    options += QLatin1String("margin=");
+    options += QString::number(data.text_margin);
+    if (data.marquee) {
+        options += QLatin1String(",marquee=1,marquee-speed=");
+        options += QString::number(data.marquee_speed);
+    }
+    options += QLatin1String(",orientation=");
+    options += QString::number(data.marquee ? data.orientation : 0);
+    options += QLatin1String(data.hide_scrollbar_automatically ? ",hide_scroll_auto=1," : ",hide_scroll_auto=0,");
 
     context->writeEncodedString(QStringLiteral("text"), flashText);
     context->writeString(QStringLiteral("text_opt"), options);
