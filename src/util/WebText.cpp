@@ -3,7 +3,6 @@
 #include "util/Utils.h"
 
 #include <algorithm>
-#include <cstdio>
 
 bool needsHtmlEntity(QChar c)
 {
@@ -325,20 +324,52 @@ QString jsStringLiteral(const QString &text)
 
 QString cssColor(const QColor &color)
 {
+    // Written by hand into one string: every block's background asks for a colour or two, most
+    // often a transparent one, and arg() read the pattern once per number.
+    char16_t text[32];
+    qsizetype size = 0;
+    const auto put = [&](const char *ascii) {
+        while (*ascii)
+            text[size++] = char16_t(*ascii++);
+    };
+    const auto number = [&](int value) {
+        char digits[12];
+        int count = 0;
+        unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        do {
+            digits[count++] = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (value < 0)
+            text[size++] = u'-';
+        while (count > 0)
+            text[size++] = char16_t(digits[--count]);
+    };
     const float alpha = color.alphaF();
     if (alpha < 1.0) {
-        // Written by hand into one string: arg() read the pattern once per number, and every
-        // block's background asks for a colour or two, most often a transparent one.
-        char text[40];
-        int size = std::snprintf(text, sizeof text, "rgba(%d,%d,%d,", color.red(), color.green(), color.blue());
+        put("rgba(");
+        number(color.red());
+        put(",");
+        number(color.green());
+        put(",");
+        number(color.blue());
+        put(",");
         if (alpha == 0) {
-            text[size++] = '0';
-            text[size++] = ')';
-            return QString::fromLatin1(text, size);
+            put("0)");
+            return QString(reinterpret_cast<const QChar *>(text), size);
         }
-        return QLatin1String(text, size) + QString::number(alpha, 'g', 2) + QLatin1Char(')');
+        return QString(reinterpret_cast<const QChar *>(text), size) + QString::number(alpha, 'g', 2)
+               + QLatin1Char(')');
     }
-    return QLatin1Char('#') + toHexColor(color, false);
+    if (!color.isValid())
+        return QStringLiteral("#");
+    static const char hex[] = "0123456789abcdef";
+    put("#");
+    for (const int part : {color.red(), color.green(), color.blue()}) {
+        text[size++] = char16_t(hex[(part >> 4) & 0xf]);
+        text[size++] = char16_t(hex[part & 0xf]);
+    }
+    return QString(reinterpret_cast<const QChar *>(text), size);
 }
 
 QString jsTextProperty(const QString &name, const QString &text)

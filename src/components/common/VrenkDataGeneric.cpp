@@ -15,6 +15,70 @@
 #include <QStringBuilder>
 #include <QTransform>
 
+namespace {
+
+// The decimal digits of value appended in place, as QString::number writes them: the background
+// call of every block holds several numbers.
+void appendDecimal(QString &out, int value)
+{
+    char16_t digits[12];
+    char16_t *end = digits + 12;
+    char16_t *at = end;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--at = u'-';
+    out.append(reinterpret_cast<const QChar *>(at), end - at);
+}
+
+// The arguments of a block's background call appended in place, whole numbers too: every block
+// of every page writes one. imageUrl is used only when the block has a background picture.
+void appendBackgroundArgs(QString &args, const VrenkDataGeneric &data, const QRect &rect, const QString &imageUrl)
+{
+    const ComponentBackground &background = data.background;
+    const int width = rect.width();
+    const int height = rect.height();
+    const int smaller = qMin(width, height);
+    int corner = background.corner_size;
+    if (corner > smaller / 2.0)
+        corner = int(smaller / 2.0);
+    const double opacity = background.opacity() / 100.0;
+    const bool withImage = background.bg_image.isSet();
+    // Sizes as shortReal writes them: beyond six digits in its exponent form.
+    const auto appendSize = [&args](int value) {
+        if (value > -1000000 && value < 1000000)
+            appendDecimal(args, value);
+        else
+            args += shortReal(value);
+    };
+    args += QLatin1String("'canvas-");
+    args += data.unid;
+    args += QLatin1String("',");
+    appendSize(width);
+    args += QLatin1Char(',');
+    appendSize(height);
+    args += QLatin1Char(',');
+    appendDecimal(args, corner);
+    args += QLatin1Char(',');
+    appendDecimal(args, background.border_size);
+    args += QLatin1String(",'");
+    args += cssColor(background.border_color.color());
+    args += QLatin1String("',['");
+    args += background.gradient.toSpec(QSize(width, height), opacity);
+    args += QLatin1Char('\'');
+    if (withImage)
+        args += QLatin1String(",'") % imageUrl % QLatin1Char('\'');
+    args += QLatin1String(background.has_shadow ? "],true," : "],false,");
+    appendDecimal(args, data.geometry.rot);
+    if (withImage)
+        args += QLatin1Char(',') % shortReal(opacity);
+}
+
+} // namespace
+
 
 VrenkDataGeneric::VrenkDataGeneric()
 {
@@ -339,7 +403,7 @@ void VrenkDataGeneric::writeHtmlBackground(GenerationContext *context, const QRe
     writeCanvasDiv(context, rect, spanOverRotatedCanvas);
     QString &onload = context->getHtmlVersionOnload();
     onload += QLatin1String("KX_bg(");
-    onload += getCanvasBackgroundArgs(context, rect);
+    appendBackgroundArgs(onload, *this, rect, backgroundImageUrl(context));
     onload += QLatin1String(")\n");
 }
 
@@ -359,28 +423,9 @@ void VrenkDataGeneric::writeCanvasDiv(GenerationContext *context, const QRect &r
 
 QString VrenkDataGeneric::getCanvasBackgroundArgs(GenerationContext *context, const QRect &rect)
 {
-    const int width = rect.width();
-    const int height = rect.height();
-    const int smaller = qMin(width, height);
-    int corner = background.corner_size;
-    if (corner > smaller / 2.0)
-        corner = int(smaller / 2.0);
-    const double opacity = background.opacity() / 100.0;
-    const bool withImage = background.bg_image.isSet();
-    // Built in one string of room for it: every block of every page asks for these.
     QString args;
     args.reserve(160);
-    args += QLatin1String("'canvas-") % unid % QLatin1String("',") % shortReal(width) % QLatin1Char(',')
-            % shortReal(height) % QLatin1Char(',') % QString::number(corner) % QLatin1Char(',')
-            % QString::number(background.border_size) % QLatin1String(",'")
-            % cssColor(background.border_color.color()) % QLatin1String("',['")
-            % background.gradient.toSpec(QSize(width, height), opacity) % QLatin1Char('\'');
-    if (withImage)
-        args += QLatin1String(",'") % backgroundImageUrl(context) % QLatin1Char('\'');
-    args += QLatin1String("],") % QLatin1String(background.has_shadow ? "true" : "false") % QLatin1Char(',')
-            % QString::number(geometry.rot);
-    if (withImage)
-        args += QLatin1Char(',') % shortReal(opacity);
+    appendBackgroundArgs(args, *this, rect, backgroundImageUrl(context));
     return args;
 }
 

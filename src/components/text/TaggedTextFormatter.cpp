@@ -224,7 +224,7 @@ private:
 void TaggedTextReader::applyTag(QStringView body)
 {
     forEachTagPair(body, [this](QStringView key, QStringView raw, QStringView v, bool blankAfter) {
-        if (key == u"s") {
+        if (key.size() == 1 && key.front() == u's') {
             // Only a number with a blank after it is rewritten when the sizes are rescaled.
             const bool fromTag = blankAfter && isSizeNumber(raw);
             if (fromTag)
