@@ -131,12 +131,18 @@ const TaggedTextRuns::Attributes &defaultAttributes()
 
 qsizetype find(const TaggedTextRuns::Attributes &attributes, QStringView key)
 {
-    // Keys are a letter or two: told apart by their size and first letter before a comparison.
+    // Keys are a few letters, compared here by hand: "lnk" is looked up at every run of every form.
     const qsizetype size = key.size();
-    const QChar first = size > 0 ? key.front() : QChar();
+    const QChar *wanted = key.data();
     for (qsizetype i = 0; i < attributes.size(); ++i) {
         const QString &name = attributes.at(i).first;
-        if (name.size() == size && (size == 0 || (name.front() == first && (size == 1 || name == key))))
+        if (name.size() != size)
+            continue;
+        const QChar *letters = name.constData();
+        qsizetype at = 0;
+        while (at < size && letters[at] == wanted[at])
+            ++at;
+        if (at == size)
             return i;
     }
     return -1;
