@@ -17,6 +17,9 @@
 #include <QStringEncoder>
 #include <QtMath>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 const QByteArray kCrLf("\r\n");
@@ -64,6 +67,20 @@ QStringView decimal(int value, char16_t (&buffer)[12])
     if (value < 0)
         *--at = u'-';
     return QStringView(at, end - at);
+}
+
+// The pieces appended to text with one check of its room: the data file is written in lines of
+// a few short pieces, and an append of each cost more than copying its characters.
+void appendPieces(QString &text, std::initializer_list<QStringView> pieces)
+{
+    qsizetype extra = 0;
+    for (QStringView piece : pieces)
+        extra += piece.size();
+    const qsizetype at = text.size();
+    text.resize(at + extra);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data()) + at;
+    for (QStringView piece : pieces)
+        out = std::copy(piece.utf16(), piece.utf16() + piece.size(), out);
 }
 
 } // namespace
@@ -310,13 +327,9 @@ void GenerationContext::replaceInHtmlVersion(const QString &before, const QStrin
 
 void GenerationContext::writeValueLine(const QString &name, QStringView valueText)
 {
-    // The same line as VersionedData::valueLine, appended in place. Piece by piece: adding a
-    // concatenation reserves the exact size, so every line would move the whole record.
-    m_dataText += QLatin1Char('<');
-    m_dataText += name;
-    m_dataText += QLatin1String(" v=\"");
-    m_dataText += valueText;
-    m_dataText += QLatin1String("\"/>\n");
+    // The same line as VersionedData::valueLine, appended in place: adding a concatenation
+    // reserves the exact size, so every line would move the whole record.
+    appendPieces(m_dataText, {u"<", name, u" v=\"", valueText, u"\"/>\n"});
 }
 
 void GenerationContext::writeString(const QString &name, const QString &value)
@@ -352,8 +365,29 @@ void GenerationContext::writeReal(const QString &name, double value)
 
 void GenerationContext::writeColor(const QString &name, const VrenkColor &color)
 {
-    if (m_outputEnabled)
+    if (!m_outputEnabled)
+        return;
+    if (color.isDynamic()) {
         writeValueLine(name, color.isValid() ? color.toString() : QString());
+        return;
+    }
+    // A plain colour's hex digits in place, as VrenkColor::toString gives them: every block
+    // writes several colours.
+    const QColor &plain = color.plainColor();
+    char16_t digits[8];
+    qsizetype size = 0;
+    if (plain.isValid()) {
+        const auto put = [&](int value) {
+            digits[size++] = u"0123456789abcdef"[(value >> 4) & 0xf];
+            digits[size++] = u"0123456789abcdef"[value & 0xf];
+        };
+        put(plain.red());
+        put(plain.green());
+        put(plain.blue());
+        if (plain.alpha() < 255)
+            put(plain.alpha());
+    }
+    writeValueLine(name, QStringView(digits, size));
 }
 
 void GenerationContext::writeImage(const QString &name, const ImageReference &image)
@@ -374,14 +408,10 @@ void GenerationContext::writePoint(const QString &name, const QPointF &point)
         return;
     // Halves go upwards, negative ones included. Appended piece by piece: every block of every
     // page writes a few of these.
-    m_dataText += QLatin1Char('<');
-    m_dataText += name;
-    m_dataText += QLatin1String(" class='DvPoint'>\n");
+    appendPieces(m_dataText, {u"<", name, u" class='DvPoint'>\n"});
     writeInt(QStringLiteral("x"), qFloor(point.x() + 0.5));
     writeInt(QStringLiteral("y"), qFloor(point.y() + 0.5));
-    m_dataText += QLatin1String("</");
-    m_dataText += name;
-    m_dataText += QLatin1String(">\n");
+    appendPieces(m_dataText, {u"</", name, u">\n"});
 }
 
 void GenerationContext::writeRect(const QString &name, const QRect &rect)
@@ -400,17 +430,13 @@ void GenerationContext::writeGradient(const QString &name, const GradientValue &
 {
     if (!m_outputEnabled)
         return;
-    m_dataText += QLatin1Char('<');
-    m_dataText += name;
-    m_dataText += QLatin1String(" class='DvGradient'>\n");
+    appendPieces(m_dataText, {u"<", name, u" class='DvGradient'>\n"});
     writePoint(QStringLiteral("pt1"), gradient.pt1);
     writePoint(QStringLiteral("pt2"), gradient.pt2);
     writeColor(QStringLiteral("col1"), gradient.col1);
     writeColor(QStringLiteral("col2"), gradient.col2);
     writeBool(QStringLiteral("has_gradient"), gradient.has_gradient);
-    m_dataText += QLatin1String("</");
-    m_dataText += name;
-    m_dataText += QLatin1String(">\n");
+    appendPieces(m_dataText, {u"</", name, u">\n"});
 }
 
 void GenerationContext::writeStringList(const QString &name, const QStringList &list)
@@ -517,9 +543,14 @@ ComponentPlacement::ComponentPlacement(ComponentDataBase *component, const QRect
 
 QString getCssPositionStyle(const QRect &rect)
 {
-    // Built in one allocation: every block of every page writes it.
-    return QLatin1String("left:") % QString::number(rect.left()) % QLatin1String("px;top:")
-           % QString::number(rect.top()) % QLatin1String("px;width:") % QString::number(rect.width())
-           % QLatin1String("px;height:") % QString::number(rect.height()) % QLatin1String("px;");
+    // Built in one allocation, its numbers too: every block of every page writes it.
+    char16_t left[12];
+    char16_t top[12];
+    char16_t width[12];
+    char16_t height[12];
+    QString style;
+    appendPieces(style, {u"left:", decimal(rect.left(), left), u"px;top:", decimal(rect.top(), top), u"px;width:",
+                         decimal(rect.width(), width), u"px;height:", decimal(rect.height(), height), u"px;"});
+    return style;
 }
 

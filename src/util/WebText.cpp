@@ -12,17 +12,25 @@ bool needsHtmlEntity(QChar c)
 
 namespace {
 
-// Characters 0-127 a text keeps as they are in an encoded text (blanks aside).
-struct PlainAscii
+// The width of characters 0-127 once encoded, without and with non-breaking blanks: 1 for
+// those kept as they are.
+struct AsciiWidths
 {
-    bool plain[128] = {};
-    constexpr PlainAscii()
+    quint8 width[2][128] = {};
+    constexpr AsciiWidths()
     {
-        for (int c = 0; c <= '}'; ++c)
-            plain[c] = c != '\n' && c != '&' && c != '<' && c != '>' && c != '"';
+        for (int c = 0; c < 128; ++c) {
+            int w = 1;
+            if (c == '\n' || c == '&' || c == '<' || c == '>' || c == '"')
+                w = 5;
+            else if (c > '}')
+                w = 6;
+            width[0][c] = quint8(w);
+            width[1][c] = quint8(c == ' ' ? 6 : w);
+        }
     }
 };
-constexpr PlainAscii kPlainAscii;
+constexpr AsciiWidths kAsciiWidths;
 
 int decimalDigits(char32_t code)
 {
@@ -41,22 +49,17 @@ namespace {
 // The encoded text of data[from, n) appended to out at its exact size.
 void appendEncoded(QString &out, const char16_t *data, qsizetype from, qsizetype n, bool nonBreakingBlanks)
 {
-    const auto plain = [nonBreakingBlanks](char16_t c) {
-        return c < 128 && kPlainAscii.plain[c] && !(nonBreakingBlanks && c == u' ');
-    };
+    const quint8 *width = kAsciiWidths.width[nonBreakingBlanks ? 1 : 0];
     const auto pairAt = [data, n](qsizetype i) {
         return QChar::isHighSurrogate(data[i]) && i + 1 < n && QChar::isLowSurrogate(data[i + 1]);
     };
-    // The exact size first, so that the encoded text is written once into its own room.
+    // The exact size first, so that the encoded text is written once into its own room. ASCII
+    // by its width alone: the texts of every page go through here.
     qsizetype size = 0;
     for (qsizetype j = from; j < n; ++j) {
         const char16_t c = data[j];
-        if (plain(c)) {
-            ++size;
-        } else if (c == u'\n') {
-            size += 5;
-        } else if (c == u' ') {
-            size += 6;
+        if (c < 128) {
+            size += width[c];
         } else if (pairAt(j)) {
             size += 3 + decimalDigits(QChar::surrogateToUcs4(c, data[j + 1]));
             ++j;
@@ -83,11 +86,19 @@ void appendEncoded(QString &out, const char16_t *data, qsizetype from, qsizetype
         o += count;
         *o++ = u';';
     };
-    for (qsizetype i = from; i < n; ++i) {
+    qsizetype i = from;
+    while (i < n) {
+        // A stretch kept as it is goes in whole.
+        qsizetype end = i;
+        while (end < n && data[end] < 128 && width[data[end]] == 1)
+            ++end;
+        std::copy(data + i, data + end, o);
+        o += end - i;
+        i = end;
+        if (i == n)
+            break;
         const char16_t c = data[i];
-        if (plain(c)) {
-            *o++ = c;
-        } else if (c == u'\n') {
+        if (c == u'\n') {
             ascii("&#10;");
         } else if (c == u' ') {
             ascii("&nbsp;");
@@ -99,6 +110,7 @@ void appendEncoded(QString &out, const char16_t *data, qsizetype from, qsizetype
         } else {
             reference(c);
         }
+        ++i;
     }
 }
 
@@ -109,7 +121,8 @@ QString encodeHtmlEntities(const QString &text, bool nonBreakingBlanks)
     const qsizetype n = text.size();
     const auto *data = reinterpret_cast<const char16_t *>(text.constData());
     qsizetype i = 0;
-    while (i < n && data[i] < 128 && kPlainAscii.plain[data[i]] && !(nonBreakingBlanks && data[i] == u' '))
+    const quint8 *width = kAsciiWidths.width[nonBreakingBlanks ? 1 : 0];
+    while (i < n && data[i] < 128 && width[data[i]] == 1)
         ++i;
     // Most texts hold nothing to encode and are handed back shared (a null text still
     // gives an empty one).
@@ -311,13 +324,52 @@ QString jsStringLiteral(const QString &text)
 
 QString cssColor(const QColor &color)
 {
-    if (color.alphaF() < 1.0)
-        return QStringLiteral("rgba(%1,%2,%3,%4)")
-            .arg(color.red())
-            .arg(color.green())
-            .arg(color.blue())
-            .arg(QString::number(color.alphaF(), 'g', 2));
-    return QLatin1Char('#') + toHexColor(color, false);
+    // Written by hand into one string: every block's background asks for a colour or two, most
+    // often a transparent one, and arg() read the pattern once per number.
+    char16_t text[32];
+    qsizetype size = 0;
+    const auto put = [&](const char *ascii) {
+        while (*ascii)
+            text[size++] = char16_t(*ascii++);
+    };
+    const auto number = [&](int value) {
+        char digits[12];
+        int count = 0;
+        unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        do {
+            digits[count++] = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (value < 0)
+            text[size++] = u'-';
+        while (count > 0)
+            text[size++] = char16_t(digits[--count]);
+    };
+    const float alpha = color.alphaF();
+    if (alpha < 1.0) {
+        put("rgba(");
+        number(color.red());
+        put(",");
+        number(color.green());
+        put(",");
+        number(color.blue());
+        put(",");
+        if (alpha == 0) {
+            put("0)");
+            return QString(reinterpret_cast<const QChar *>(text), size);
+        }
+        return QString(reinterpret_cast<const QChar *>(text), size) + QString::number(alpha, 'g', 2)
+               + QLatin1Char(')');
+    }
+    if (!color.isValid())
+        return QStringLiteral("#");
+    static const char hex[] = "0123456789abcdef";
+    put("#");
+    for (const int part : {color.red(), color.green(), color.blue()}) {
+        text[size++] = char16_t(hex[(part >> 4) & 0xf]);
+        text[size++] = char16_t(hex[part & 0xf]);
+    }
+    return QString(reinterpret_cast<const QChar *>(text), size);
 }
 
 QString jsTextProperty(const QString &name, const QString &text)

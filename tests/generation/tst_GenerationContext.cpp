@@ -431,6 +431,12 @@ void TestGenerationContext::emitters_data()
     row("real", [](GenerationContext &c) { c.writeReal("a", 0.5); c.writeReal("b", 1234567.0); c.writeReal("c", 1e-7); },
         "<a v=\"0.5\"/>\n<b v=\"1.23457e+06\"/>\n<c v=\"1e-07\"/>\n");
     row("invalid colour", [](GenerationContext &c) { c.writeColor("c", VrenkColor()); }, "<c v=\"\"/>\n");
+    row("colours", [](GenerationContext &c) {
+            c.writeColor("o", VrenkColor(QColor(0x12, 0xab, 0xef)));
+            c.writeColor("t", VrenkColor(QColor(255, 0, 0, 128)));
+            c.writeColor("p", VrenkColor(2, 1, 50));
+        },
+        "<o v=\"12abef\"/>\n<t v=\"ff000080\"/>\n<p v=\"@2-1:50\"/>\n");
     row("image in preview", [](GenerationContext &c) {
             ImageReference image(QStringLiteral("photos/a.jpg"));
             image.setPublication(QStringLiteral("images/a b.jpg"));

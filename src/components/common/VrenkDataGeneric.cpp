@@ -15,6 +15,70 @@
 #include <QStringBuilder>
 #include <QTransform>
 
+namespace {
+
+// The decimal digits of value appended in place, as QString::number writes them: the background
+// call of every block holds several numbers.
+void appendDecimal(QString &out, int value)
+{
+    char16_t digits[12];
+    char16_t *end = digits + 12;
+    char16_t *at = end;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--at = u'-';
+    out.append(reinterpret_cast<const QChar *>(at), end - at);
+}
+
+// The arguments of a block's background call appended in place, whole numbers too: every block
+// of every page writes one. imageUrl is used only when the block has a background picture.
+void appendBackgroundArgs(QString &args, const VrenkDataGeneric &data, const QRect &rect, const QString &imageUrl)
+{
+    const ComponentBackground &background = data.background;
+    const int width = rect.width();
+    const int height = rect.height();
+    const int smaller = qMin(width, height);
+    int corner = background.corner_size;
+    if (corner > smaller / 2.0)
+        corner = int(smaller / 2.0);
+    const double opacity = background.opacity() / 100.0;
+    const bool withImage = background.bg_image.isSet();
+    // Sizes as shortReal writes them: beyond six digits in its exponent form.
+    const auto appendSize = [&args](int value) {
+        if (value > -1000000 && value < 1000000)
+            appendDecimal(args, value);
+        else
+            args += shortReal(value);
+    };
+    args += QLatin1String("'canvas-");
+    args += data.unid;
+    args += QLatin1String("',");
+    appendSize(width);
+    args += QLatin1Char(',');
+    appendSize(height);
+    args += QLatin1Char(',');
+    appendDecimal(args, corner);
+    args += QLatin1Char(',');
+    appendDecimal(args, background.border_size);
+    args += QLatin1String(",'");
+    args += cssColor(background.border_color.color());
+    args += QLatin1String("',['");
+    args += background.gradient.toSpec(QSize(width, height), opacity);
+    args += QLatin1Char('\'');
+    if (withImage)
+        args += QLatin1String(",'") % imageUrl % QLatin1Char('\'');
+    args += QLatin1String(background.has_shadow ? "],true," : "],false,");
+    appendDecimal(args, data.geometry.rot);
+    if (withImage)
+        args += QLatin1Char(',') % shortReal(opacity);
+}
+
+} // namespace
+
 
 VrenkDataGeneric::VrenkDataGeneric()
 {
@@ -225,13 +289,14 @@ void VrenkDataGeneric::writeFlashObjectBegin(GenerationContext *context, int zIn
     context->writeDataLine(QLatin1String("<object class='") + name + QLatin1String("'>"));
     const QRect rect = getRect().translated(context->getOrigin());
     const QPointF offset = rotationOffset(geometry.size, geometry.rot);
-    context->writeString(QStringLiteral("z"), QString::number(zIndex));
+    // Whole numbers written in place: every block of every page writes these.
+    context->writeInt(QStringLiteral("z"), zIndex);
     context->writeString(QStringLiteral("unid"), unid);
-    context->writeString(QStringLiteral("x"), shortReal(rect.left() + offset.x()));
-    context->writeString(QStringLiteral("y"), shortReal(rect.top() + offset.y()));
-    context->writeString(QStringLiteral("lx"), QString::number(geometry.size.width()));
-    context->writeString(QStringLiteral("ly"), QString::number(geometry.size.height()));
-    context->writeString(QStringLiteral("rot"), QString::number(geometry.rot));
+    context->writeEncodedString(QStringLiteral("x"), shortReal(rect.left() + offset.x()));
+    context->writeEncodedString(QStringLiteral("y"), shortReal(rect.top() + offset.y()));
+    context->writeInt(QStringLiteral("lx"), geometry.size.width());
+    context->writeInt(QStringLiteral("ly"), geometry.size.height());
+    context->writeInt(QStringLiteral("rot"), geometry.rot);
     context->writeBool(QStringLiteral("text_vect"), text_vector);
 }
 
@@ -278,14 +343,14 @@ void VrenkDataGeneric::writeHtmlBegin(GenerationContext *context, int zIndex, bo
     QRect rect = getRect().translated(context->getOrigin());
     const int left0 = rect.left();
     const int top0 = rect.top();
-    QString style = QLatin1String("position:absolute;z-index:") + QString::number(zIndex) + QLatin1Char(';');
+    QString transform;
     QString filter;
     QPointF offset(0, 0);
     const int rot = geometry.rot;
     if (rot != 0) {
         offset = rotationOffset(geometry.size, rot);
         const QString degrees = QString::number(rot);
-        style += QLatin1String("-webkit-transform:rotate(") + degrees + QLatin1String("deg);")
+        transform += QLatin1String("-webkit-transform:rotate(") + degrees + QLatin1String("deg);")
                  + QLatin1String("-moz-transform:rotate(") + degrees + QLatin1String("deg);")
                  + QLatin1String("-webkit-transform-origin:0 0;") + QLatin1String("-moz-transform-origin:top left;");
         const double a = rot * 2 * M_PI / 360;
@@ -306,10 +371,20 @@ void VrenkDataGeneric::writeHtmlBegin(GenerationContext *context, int zIndex, bo
     } else if (shadowMargin) {
         rect.adjust(-6, -6, 6, 6);
     }
-    style += getCssPositionStyle(rect) + filter;
     const QString id = getHtmlId();
-    context->writeHtmlVersion(QLatin1String("<div id=\"") % id % QLatin1String("\" style=\"") % style
-                              % QLatin1String("\">"));
+    // The block's opening in one string of room for it: every block of every page writes one.
+    QString div;
+    div.reserve(160 + transform.size() + filter.size());
+    div += QLatin1String("<div id=\"");
+    div += id;
+    div += QLatin1String("\" style=\"position:absolute;z-index:");
+    div += QString::number(zIndex);
+    div += QLatin1Char(';');
+    div += transform;
+    div += getCssPositionStyle(rect);
+    div += filter;
+    div += QLatin1String("\">");
+    context->writeHtmlVersion(div);
     QString &onload = context->getHtmlVersionOnload();
     // Piece by piece: adding a concatenation reserves the exact size at every component.
     onload += QLatin1String("KX_declare(\"");
@@ -328,7 +403,7 @@ void VrenkDataGeneric::writeHtmlBackground(GenerationContext *context, const QRe
     writeCanvasDiv(context, rect, spanOverRotatedCanvas);
     QString &onload = context->getHtmlVersionOnload();
     onload += QLatin1String("KX_bg(");
-    onload += getCanvasBackgroundArgs(context, rect);
+    appendBackgroundArgs(onload, *this, rect, backgroundImageUrl(context));
     onload += QLatin1String(")\n");
 }
 
@@ -348,28 +423,9 @@ void VrenkDataGeneric::writeCanvasDiv(GenerationContext *context, const QRect &r
 
 QString VrenkDataGeneric::getCanvasBackgroundArgs(GenerationContext *context, const QRect &rect)
 {
-    const int width = rect.width();
-    const int height = rect.height();
-    const int smaller = qMin(width, height);
-    int corner = background.corner_size;
-    if (corner > smaller / 2.0)
-        corner = int(smaller / 2.0);
-    const double opacity = background.opacity() / 100.0;
-    const bool withImage = background.bg_image.isSet();
-    // Built in one string of room for it: every block of every page asks for these.
     QString args;
     args.reserve(160);
-    args += QLatin1String("'canvas-") % unid % QLatin1String("',") % shortReal(width) % QLatin1Char(',')
-            % shortReal(height) % QLatin1Char(',') % QString::number(corner) % QLatin1Char(',')
-            % QString::number(background.border_size) % QLatin1String(",'")
-            % cssColor(background.border_color.color()) % QLatin1String("',['")
-            % background.gradient.toSpec(QSize(width, height), opacity) % QLatin1Char('\'');
-    if (withImage)
-        args += QLatin1String(",'") % backgroundImageUrl(context) % QLatin1Char('\'');
-    args += QLatin1String("],") % QLatin1String(background.has_shadow ? "true" : "false") % QLatin1Char(',')
-            % QString::number(geometry.rot);
-    if (withImage)
-        args += QLatin1Char(',') % shortReal(opacity);
+    appendBackgroundArgs(args, *this, rect, backgroundImageUrl(context));
     return args;
 }
 

@@ -29,16 +29,20 @@ QStringList taggedTextLinks(const QString &text)
 {
     static const QString marker = currentTextFormatMarker();
     const QLatin1String separator("&#10;");
-    // Every tag that carries a link holds "lnk=": most texts need no reading at all. Found by
-    // its "=", which only tags hold.
-    if (!text.startsWith(marker) || indexOfAscii(text, QLatin1String("lnk="), 3, marker.size()) < 0)
+    // Every tag that carries a link holds "lnk=": most texts need no reading at all, and only
+    // the lines that hold one are read. Found by its "k", rarer in a text than the "=" of every
+    // pair of every tag.
+    if (!text.startsWith(marker))
+        return {};
+    qsizetype found = indexOfAscii(text, QLatin1String("lnk="), 2, marker.size());
+    if (found < 0)
         return {};
     QStringList links;
     const QStringView all(text);
-    qsizetype position = marker.size();
-    qsizetype end;
-    do {
-        end = indexOfAscii(all, separator, 0, position);
+    while (found >= 0) {
+        const qsizetype before = all.lastIndexOf(separator, found);
+        const qsizetype position = before < 0 ? marker.size() : before + separator.size();
+        const qsizetype end = indexOfAscii(all, separator, 0, found);
         const QStringView line = all.mid(position, end < 0 ? all.size() - position : end - position);
         // A link holds for the one run after its tag: the next tag not at the line's start, or
         // the line's end, closes it.
@@ -61,8 +65,8 @@ QStringList taggedTextLinks(const QString &text)
         }
         if (runStart < line.size() && !link.isEmpty())
             links.append(link.toString());
-        position = end + separator.size();
-    } while (end >= 0);
+        found = end < 0 ? -1 : indexOfAscii(all, QLatin1String("lnk="), 2, end + separator.size());
+    }
     return links;
 }
 

@@ -28,6 +28,20 @@ bool isSet(const QString &value)
     return value != QLatin1String("0");
 }
 
+// The link of a link code. The Flash record, the hidden copy and the block of a text are written
+// one after the other from the same runs: the link read for the first serves the other two.
+HyperLink parsedLink(const QString &code)
+{
+    thread_local QString lastCode;
+    thread_local HyperLink last;
+    if (code.size() != lastCode.size() || (code.constData() != lastCode.constData() && code != lastCode)) {
+        last = HyperLink();
+        last.setFromLinkCode(code);
+        lastCode = code;
+    }
+    return last;
+}
+
 } // namespace
 
 PageHtmlFormatter::PageHtmlFormatter(const QString &input, GenerationContext *context, WebProject *project,
@@ -115,11 +129,8 @@ void PageHtmlFormatter::appendRun(QString &line, const QString &run)
         return;
     const QString &lnk = valueRef(u"lnk");
     const QString &style = cachedRunStyle(!lnk.isEmpty());
-    if (!lnk.isEmpty()) {
-        HyperLink link;
-        link.setFromLinkCode(lnk);
-        line += QLatin1String("<a style=\"\" ") % link.hrefWithTarget(m_context, m_project) % QLatin1Char('>');
-    }
+    if (!lnk.isEmpty())
+        line += QLatin1String("<a style=\"\" ") % parsedLink(lnk).hrefWithTarget(m_context, m_project) % QLatin1Char('>');
     line += QLatin1String("<span style=\"") % style % QLatin1String("\" >");
     // Double blanks keep their width: each pair becomes a blank and a non-breaking space.
     const QChar *data = run.constData();
@@ -182,10 +193,8 @@ void IndexHtmlFormatter::appendRun(QString &line, const QString &run)
         line += QLatin1Char(' ');
         return;
     }
-    HyperLink link;
-    link.setFromLinkCode(lnk);
     WebProject *project = m_context ? m_context->getProject() : nullptr;
-    line += QLatin1String("<a href=\"") % escapeAttributeValue(link.generatedUrl(m_context, project, 2))
+    line += QLatin1String("<a href=\"") % escapeAttributeValue(parsedLink(lnk).generatedUrl(m_context, project, 2))
             % QLatin1String("\">") % run % QLatin1String("</a>");
 }
 
@@ -224,18 +233,20 @@ void FlashTextFormatter::appendRun(QString &line, const QString &run)
         QString tag;
         tag.reserve(96);
         tag += QLatin1Char('<');
-        for (const char16_t *key : keys)
-            tag += QStringView(key) % QLatin1Char('=') % valueRef(QStringView(key)) % QLatin1Char(' ');
+        for (const char16_t *key : keys) {
+            const QString &value = valueRef(QStringView(key));
+            if (m_sizeMap && key[0] == u's' && sizeFromTag())
+                tag += QStringView(key) % QLatin1Char('=') % m_sizeMap(value) % QLatin1Char(' ');
+            else
+                tag += QStringView(key) % QLatin1Char('=') % value % QLatin1Char(' ');
+        }
         m_tag.resize(0);
         appendPiece(m_tag, tag);
     }
     line += m_tag;
     const QString &lnk = valueRef(u"lnk");
-    if (!lnk.isEmpty()) {
-        HyperLink link;
-        link.setFromLinkCode(lnk);
-        appendPiece(line, QString(QLatin1String("lnk=") % link.linkCode(m_context) % QLatin1Char(' ')));
-    }
+    if (!lnk.isEmpty())
+        appendPiece(line, QString(QLatin1String("lnk=") % parsedLink(lnk).linkCode(m_context) % QLatin1Char(' ')));
     line += m_encoded ? QLatin1String("&#62;") : QLatin1String(">");
     // Printable stretches go in whole; the rest is left out.
     const QChar *data = run.constData();

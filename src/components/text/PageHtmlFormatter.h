@@ -78,6 +78,8 @@ public:
     // Writes the text with its entity references, as the record's value holds it, in the same
     // pass: the same bytes as encoding the written text afterwards.
     void setEncoded(bool encoded) { m_encoded = encoded; }
+    // Each size a tag gave is written as map gives it; the default size stays.
+    void setSizeMap(QString (*map)(const QString &)) { m_sizeMap = map; }
 
 protected:
     void appendRun(QString &line, const QString &run) override;
@@ -89,6 +91,7 @@ private:
 
     GenerationContext *m_context;
     bool m_encoded = false;
+    QString (*m_sizeMap)(const QString &) = nullptr;
     // The tag of the attributes in force, without its link: most runs share their tag.
     qsizetype m_tagIndex = -1;
     QString m_tag;

@@ -131,12 +131,18 @@ const TaggedTextRuns::Attributes &defaultAttributes()
 
 qsizetype find(const TaggedTextRuns::Attributes &attributes, QStringView key)
 {
-    // Keys are a letter or two: told apart by their size and first letter before a comparison.
+    // Keys are a few letters, compared here by hand: "lnk" is looked up at every run of every form.
     const qsizetype size = key.size();
-    const QChar first = size > 0 ? key.front() : QChar();
+    const QChar *wanted = key.data();
     for (qsizetype i = 0; i < attributes.size(); ++i) {
         const QString &name = attributes.at(i).first;
-        if (name.size() == size && (size == 0 || (name.front() == first && (size == 1 || name == key))))
+        if (name.size() != size)
+            continue;
+        const QChar *letters = name.constData();
+        qsizetype at = 0;
+        while (at < size && letters[at] == wanted[at])
+            ++at;
+        if (at == size)
             return i;
     }
     return -1;
@@ -224,7 +230,7 @@ private:
 void TaggedTextReader::applyTag(QStringView body)
 {
     forEachTagPair(body, [this](QStringView key, QStringView raw, QStringView v, bool blankAfter) {
-        if (key == u"s") {
+        if (key.size() == 1 && key.front() == u's') {
             // Only a number with a blank after it is rewritten when the sizes are rescaled.
             const bool fromTag = blankAfter && isSizeNumber(raw);
             if (fromTag)
@@ -264,6 +270,10 @@ TaggedTextRuns::TaggedTextRuns(const QString &text)
     : m_source(text)
 {
     TaggedTextReader reader;
+    // Room for a text of a few lines and styles, so that the lists seldom move as they grow.
+    m_steps.reserve(16);
+    m_attributes.reserve(8);
+    m_sizeFromTag.reserve(8);
     const auto snapshot = [&] {
         if (reader.changed) {
             m_attributes.append(reader.current);
@@ -278,27 +288,6 @@ TaggedTextRuns::TaggedTextRuns(const QString &text)
     if (m_valid)
         m_final = snapshot();
     m_sizeValueCount = reader.sizeValueCount;
-}
-
-std::shared_ptr<const TaggedTextRuns>
-TaggedTextRuns::withMappedSizes(const std::function<QString(const QString &)> &map) const
-{
-    std::shared_ptr<TaggedTextRuns> mapped(new TaggedTextRuns);
-    mapped->m_source = m_source;
-    mapped->m_valid = m_valid;
-    mapped->m_steps = m_steps;
-    mapped->m_attributes = m_attributes;
-    mapped->m_sizeFromTag = m_sizeFromTag;
-    mapped->m_final = m_final;
-    mapped->m_sizeValueCount = m_sizeValueCount;
-    for (qsizetype i = 0; i < m_attributes.size(); ++i) {
-        if (!m_sizeFromTag.at(i))
-            continue;
-        const qsizetype index = find(m_attributes.at(i), u"s");
-        if (index >= 0)
-            mapped->m_attributes[i][index].second = map(m_attributes.at(i).at(index).second);
-    }
-    return mapped;
 }
 
 TaggedTextFormatter::TaggedTextFormatter(const QString &text)
@@ -366,6 +355,7 @@ bool TaggedTextFormatter::convert()
     output.reserve(input.size() * 3 + 64);
     output += header();
     m_attributesIndex = -1;
+    m_sizeFromTag = false;
     pendingEmptyLines = 0;
     m_line.resize(0);
     if (m_line.capacity() == 0)
@@ -377,6 +367,7 @@ bool TaggedTextFormatter::convert()
         const bool valid = reader.read(input, [&](TaggedTextRuns::Kind kind, int count, const QString &text) {
             if (reader.changed) {
                 ++m_attributesIndex;
+                m_sizeFromTag = reader.sizeFromTag;
                 reader.changed = false;
             }
             step(kind, count, text);
@@ -396,6 +387,7 @@ bool TaggedTextFormatter::convert()
     }
     for (const TaggedTextRuns::Step &recorded : runs.steps()) {
         m_attributesIndex = recorded.attributes;
+        m_sizeFromTag = runs.sizeFromTag(recorded.attributes);
         m_inForce = &runs.attributes(recorded.attributes);
         step(recorded.kind, recorded.count, recorded.text);
     }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -41,19 +40,23 @@ inline qsizetype indexOfAscii(QStringView text, QLatin1String needle, qsizetype 
 template <typename Pair>
 void forEachTagPair(QStringView body, Pair pair)
 {
+    // One pass by hand: a tag is a few dozen characters, shorter than a search call pays off for.
+    const char16_t *data = body.utf16();
     const qsizetype size = body.size();
     qsizetype position = 0;
     while (position < size) {
-        if (body.at(position) == QLatin1Char(' ')) {
+        if (data[position] == u' ') {
             ++position;
             continue;
         }
-        qsizetype end = body.indexOf(QLatin1Char(' '), position);
-        if (end < 0)
-            end = size;
+        qsizetype end = position;
+        qsizetype eq = -1;
+        for (; end < size && data[end] != u' '; ++end) {
+            if (eq < 0 && data[end] == u'=')
+                eq = end - position;
+        }
         const QStringView part = body.mid(position, end - position);
         position = end;
-        const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
         const QStringView raw = part.mid(eq + 1);
@@ -92,8 +95,8 @@ public:
 
     // How many "s=<number> " size values the tags hold, in the form a size rescale finds them.
     qsizetype sizeValueCount() const { return m_sizeValueCount; }
-    // The same runs with every size value the tags gave mapped; the defaults stay.
-    std::shared_ptr<const TaggedTextRuns> withMappedSizes(const std::function<QString(const QString &)> &map) const;
+    // Whether the size of those attributes is such a value, as opposed to the default.
+    bool sizeFromTag(qsizetype attributes) const { return m_sizeFromTag.at(attributes); }
 
 private:
     friend class TaggedTextReader;
@@ -142,6 +145,8 @@ protected:
     const QString &valueRef(QStringView key) const;
     // Changes with every change of the attributes in force.
     qsizetype attributesIndex() const { return m_attributesIndex; }
+    // Whether the size in force is an "s=<number> " value of a tag (TaggedTextRuns::sizeFromTag).
+    bool sizeFromTag() const { return m_sizeFromTag; }
 
     QString input;
     // The attributes in force once the text is written.
@@ -158,4 +163,5 @@ private:
     // The line being written; emptied, not freed, at each line's end.
     QString m_line;
     qsizetype m_attributesIndex = -1;
+    bool m_sizeFromTag = false;
 };

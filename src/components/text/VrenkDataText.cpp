@@ -17,6 +17,40 @@
 
 XML_MAPPING_REGISTER_CLASS(VrenkDataText)
 
+namespace {
+
+// The decimal digits of value appended in place, as QString::number writes them.
+void appendDecimal(QString &out, int value)
+{
+    char16_t digits[12];
+    char16_t *end = digits + 12;
+    char16_t *at = end;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--at = u'-';
+    out.append(reinterpret_cast<const QChar *>(at), end - at);
+}
+
+// The colour's six hex digits as toHexColor(color, false) gives them, in the buffer.
+QStringView hexColor(const QColor &color, char16_t (&buffer)[6])
+{
+    if (!color.isValid())
+        return {};
+    static const char digits[] = "0123456789abcdef";
+    qsizetype size = 0;
+    for (const int part : {color.red(), color.green(), color.blue()}) {
+        buffer[size++] = char16_t(digits[(part >> 4) & 0xf]);
+        buffer[size++] = char16_t(digits[part & 0xf]);
+    }
+    return QStringView(buffer, size);
+}
+
+} // namespace
+
 VrenkDataText::VrenkDataText()
     : blog_col_but_bg1(QColor(0xe2, 0xf3, 0xff))
     , blog_col_button_gloss(QColor(0x80, 0xa5, 0xb7))
@@ -121,15 +155,24 @@ void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
         return;
     const VrenkLanguageDataText *record = getLanguageData(context->getDataLanguage());
     const QString flashText = record->getEncodedFlashText(context);
-    if (!context->isPasswordProtected())
-        context->addHiddenText(record->getIndexHtmlText(context) + QLatin1String("<br>"));
+    if (!context->isPasswordProtected()) {
+        QString &hidden = context->getHiddenText();
+        hidden += record->getIndexHtmlText(context);
+        hidden += QLatin1String("<br>");
+    }
 
-    QString options = QLatin1String("margin=") + QString::number(data.text_margin) + QLatin1Char(',');
-    if (data.marquee)
-        options += QLatin1String("marquee=1,marquee-speed=") + QString::number(data.marquee_speed) + QLatin1Char(',');
-    options += QLatin1String("orientation=") + QString::number(data.marquee ? data.orientation : 0) + QLatin1Char(',');
-    options += QLatin1String("hide_scroll_auto=") + QLatin1Char(data.hide_scrollbar_automatically ? '1' : '0')
-               + QLatin1Char(',');
+    // Appended piece by piece into room for it: every text of every page writes these.
+    QString options;
+    options.reserve(96);
+    options += QLatin1String("margin=");
+    options += QString::number(data.text_margin);
+    if (data.marquee) {
+        options += QLatin1String(",marquee=1,marquee-speed=");
+        options += QString::number(data.marquee_speed);
+    }
+    options += QLatin1String(",orientation=");
+    options += QString::number(data.marquee ? data.orientation : 0);
+    options += QLatin1String(data.hide_scrollbar_automatically ? ",hide_scroll_auto=1," : ",hide_scroll_auto=0,");
 
     context->writeEncodedString(QStringLiteral("text"), flashText);
     context->writeString(QStringLiteral("text_opt"), options);
@@ -159,30 +202,44 @@ void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
 
     const int s = background.has_shadow ? 6 : 0;
     const QRect r = getTextRect();
-    // Each string below in one allocation: every text of every page writes them.
-    const QString style = QLatin1String("position:absolute;top:") % QString::number(s + r.top())
-                          % QLatin1String("px;left:") % QString::number(s + r.left())
-                          % QLatin1String("px;z-index:10;width:") % QString::number(r.right() - r.left() - 3)
-                          % QLatin1String("px;height:") % QString::number(r.bottom() - r.top() - 1)
-                          % QLatin1String("px;padding-left:2px;padding-right:2px;padding-top:2px;");
+    // Each string below in one allocation, its numbers and colours written in place: every text
+    // of every page writes them.
+    const auto appendStyle = [&](QString &out) {
+        out += QLatin1String("position:absolute;top:");
+        appendDecimal(out, s + r.top());
+        out += QLatin1String("px;left:");
+        appendDecimal(out, s + r.left());
+        out += QLatin1String("px;z-index:10;width:");
+        appendDecimal(out, r.right() - r.left() - 3);
+        out += QLatin1String("px;height:");
+        appendDecimal(out, r.bottom() - r.top() - 1);
+        out += QLatin1String("px;padding-left:2px;padding-right:2px;padding-top:2px;");
+    };
     const QString cssClass = QLatin1String("kxCSStext") % unid;
 
-    const QString normal = QLatin1String("{color:#") % toHexColor(data.normal_link_color.color(), false)
+    char16_t normalHex[6];
+    char16_t overHex[6];
+    const QString normal = QLatin1String("{color:#") % hexColor(data.normal_link_color.color(), normalHex)
                            % QLatin1String(";text-decoration:")
                            % QLatin1String(data.normal_link_underlined ? "underline" : "none") % QLatin1String(";}\n");
     context->getHtmlVersionStyles() += QLatin1Char('.') % cssClass % QLatin1String(" A:link") % normal
                                        % QLatin1Char('.') % cssClass % QLatin1String(" A:visited") % normal
                                        % QLatin1Char('.') % cssClass % QLatin1String(" A:hover {color:#")
-                                       % toHexColor(data.over_link_color.color(), false)
+                                       % hexColor(data.over_link_color.color(), overHex)
                                        % QLatin1String(";text-decoration:")
                                        % QLatin1String(data.over_link_underlined ? "underline" : "none")
                                        % QLatin1String(";}\n");
 
     if (!data.marquee) {
         // The text goes in as it is, not copied once more into one string with its block.
-        context->writeHtmlVersion(QLatin1String("<div style=\"") % style
-                                  % QLatin1String("overflow:auto;word-wrap:break-word;\" class=\"") % cssClass
-                                  % QLatin1String("\">"));
+        QString open;
+        open.reserve(192 + cssClass.size());
+        open += QLatin1String("<div style=\"");
+        appendStyle(open);
+        open += QLatin1String("overflow:auto;word-wrap:break-word;\" class=\"");
+        open += cssClass;
+        open += QLatin1String("\">");
+        context->writeHtmlVersion(open);
         context->writeHtmlVersion(htmlText);
         context->writeHtmlVersion(QStringLiteral("</div>"));
     } else {
@@ -190,6 +247,8 @@ void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
         const int speed = qMax(1, data.marquee_speed);
         const int amount = speed >= 10 ? speed / 10 : 1;
         const double delay = speed >= 10 ? 100 / 1000.0 : (1000 / speed) / 1000.0;
+        QString style;
+        appendStyle(style);
         context->writeHtmlVersion(QLatin1String("<MARQUEE ")
                                   + QLatin1String(data.orientation == 0 ? "direction=\"up\" " : "direction=\"left\" ")
                                   + QLatin1String("SCROLLAMOUNT=\"") + QString::number(amount)

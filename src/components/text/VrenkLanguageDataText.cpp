@@ -2,6 +2,7 @@
 
 #include "components/text/LinkVisitFormatter.h"
 #include "components/text/PageHtmlFormatter.h"
+#include "components/text/TaggedTextFormatter.h"
 #include "components/text/VrenkDataText.h"
 #include "references/GlyphSink.h"
 #include "references/SearchWordSink.h"
@@ -38,16 +39,17 @@ bool startsWithAt(const char16_t *text, qsizetype size, qsizetype at, QLatin1Str
 
 // Finds every "<prefix><digits><dots><digits><suffix>" from the start on, handing each to found
 // with the position of the prefix, of the number and of the end of the suffix. Scanned by hand:
-// a regular expression per text cost more than the rest of reading a page.
+// a regular expression per text cost more than the rest of reading a page. The prefix is looked
+// for by its last character, rare in a text's runs.
 template <typename Found>
 void scanSizes(const QString &text, QLatin1String prefix, QLatin1String suffix, Found found)
 {
     const auto *data = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype size = text.size();
-    const char16_t first = char16_t(uchar(prefix.at(0).toLatin1()));
-    for (qsizetype start = 0; start < size; ++start) {
-        if (data[start] != first || !startsWithAt(data, size, start, prefix))
-            continue;
+    qsizetype from = 0;
+    qsizetype start;
+    while ((start = indexOfAscii(text, prefix, prefix.size() - 1, from)) >= 0) {
+        from = start + 1;
         qsizetype at = start + prefix.size();
         const qsizetype numberStart = at;
         while (at < size && isAsciiDigit(data[at]))
@@ -62,7 +64,7 @@ void scanSizes(const QString &text, QLatin1String prefix, QLatin1String suffix, 
             continue;
         const qsizetype last = at + suffix.size();
         found(start, numberStart, at, last);
-        start = last - 1;
+        from = last;
     }
 }
 
@@ -111,12 +113,21 @@ QString rescale(const QString &text, QLatin1String prefix, QLatin1String suffix,
     return out;
 }
 
-// The runs of the texts read last, in both scales: a page writes each text's Flash record,
-// its hidden copy and its HTML block one after the other.
+// The size a tag gave, at the stored scale.
+QString storedScaleSize(const QString &size)
+{
+    return rescaledNumber(size, true);
+}
+
+// The runs of the texts read last: a page writes each text's Flash record, its hidden copy and
+// its HTML block one after the other.
 struct ReadText
 {
     QString text;
     std::shared_ptr<const TaggedTextRuns> runs;
+    // Whether the stored scale has been looked at; the text read again at the stored scale
+    // where a rescale would change more than the sizes of its tags.
+    bool storedScaleChecked = false;
     std::shared_ptr<const TaggedTextRuns> storedScale;
 };
 
@@ -130,7 +141,7 @@ ReadText &readText(const QString &text)
     }
     if (recent.size() >= 4)
         recent.removeFirst();
-    recent.append({text, std::make_shared<const TaggedTextRuns>(text), {}});
+    recent.append({text, std::make_shared<const TaggedTextRuns>(text), false, {}});
     return recent.last();
 }
 
@@ -188,25 +199,21 @@ std::shared_ptr<const TaggedTextRuns> VrenkLanguageDataText::runs() const
     return readText(text).runs;
 }
 
-std::shared_ptr<const TaggedTextRuns> VrenkLanguageDataText::storedScaleRuns() const
-{
-    ReadText &read = readText(text);
-    if (!read.storedScale) {
-        // Where the only numbers the rescale finds are the sizes of the tags, the runs are those
-        // already read with their sizes rescaled; anything else is read again at the stored scale.
-        qsizetype found = 0;
-        scanSizes(text, QLatin1String("s="), QLatin1String(" "), [&](qsizetype, qsizetype, qsizetype, qsizetype) { ++found; });
-        if (read.runs->isValid() && found == read.runs->sizeValueCount())
-            read.storedScale = read.runs->withMappedSizes([](const QString &size) { return rescaledNumber(size, true); });
-        else
-            read.storedScale = std::make_shared<const TaggedTextRuns>(scaleTextSizes(text, true));
-    }
-    return read.storedScale;
-}
-
 QString VrenkLanguageDataText::getEncodedFlashText(GenerationContext *context) const
 {
-    FlashTextFormatter formatter(storedScaleRuns(), context);
+    ReadText &read = readText(text);
+    if (!read.storedScaleChecked) {
+        // Where the only numbers a rescale finds are the sizes of the tags, the runs already read
+        // are written with their sizes mapped as they go; anything else is read again rescaled.
+        read.storedScaleChecked = true;
+        qsizetype found = 0;
+        scanSizes(text, QLatin1String("s="), QLatin1String(" "), [&](qsizetype, qsizetype, qsizetype, qsizetype) { ++found; });
+        if (!read.runs->isValid() || found != read.runs->sizeValueCount())
+            read.storedScale = std::make_shared<const TaggedTextRuns>(scaleTextSizes(text, true));
+    }
+    FlashTextFormatter formatter(read.storedScale ? read.storedScale : read.runs, context);
+    if (!read.storedScale)
+        formatter.setSizeMap(storedScaleSize);
     formatter.setEncoded(true);
     formatter.convert();
     return formatter.result();

@@ -38,7 +38,6 @@ public:
     QString text;
 
 private:
-    // The text read into runs, at the editor's scale and at the stored one.
+    // The text read into runs, at the editor's scale.
     std::shared_ptr<const TaggedTextRuns> runs() const;
-    std::shared_ptr<const TaggedTextRuns> storedScaleRuns() const;
 };

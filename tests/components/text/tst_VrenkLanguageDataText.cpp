@@ -181,6 +181,14 @@ void TestVrenkLanguageDataText::linkScanMatchesConversion_data()
     QTest::newRow("damaged tag: rest of the line is the run")
         << kMarker + tag("lnk=" + page + " ") + "text <b=1 more" << 1;
     QTest::newRow("first tag after empty lines") << kMarker + "&#10;&#10;" + tag("lnk=" + file + " ") + "x" << 1;
+    QTest::newRow("link on the last line only")
+        << kMarker + tag() + "one&#10;" + tag("b=1 ") + "two&#10;x " + tag("lnk=" + page + " ") + "three" << 1;
+    QTest::newRow("links on the first and last lines, plain lines between")
+        << kMarker + "a" + tag("lnk=" + page + " ") + "one&#10;two&#10;&#10;three&#10;" + tag("lnk=" + file + " ")
+               + "four" + tag() + "five"
+        << 2;
+    QTest::newRow("lnk= in the text of an earlier line")
+        << kMarker + tag() + "see lnk=" + page + " here&#10;" + tag("lnk=" + file + " ") + "x" << 1;
     QTest::newRow("not run-tagged") << QStringLiteral("<div>lnk=") + page + " x</div>" << 0;
 }
 
