@@ -29,40 +29,45 @@ QStringList taggedTextLinks(const QString &text)
 {
     static const QString marker = currentTextFormatMarker();
     const QLatin1String separator("&#10;");
-    // Every tag that carries a link holds "lnk=": most texts need no reading at all. Found by
-    // its "=", which only tags hold.
-    if (!text.startsWith(marker) || indexOfAscii(text, QLatin1String("lnk="), 3, marker.size()) < 0)
+    if (!text.startsWith(marker))
         return {};
+    // One pass over the tags, as the conversion reads them line by line: a tag is a "<" and the
+    // first ">" after it on the same line, and a link holds for the one run after its tag, which
+    // the next tag not at the line's start, or the line's end, closes.
     QStringList links;
     const QStringView all(text);
+    const qsizetype size = all.size();
     qsizetype position = marker.size();
-    qsizetype end;
-    do {
-        end = indexOfAscii(all, separator, 0, position);
-        const QStringView line = all.mid(position, end < 0 ? all.size() - position : end - position);
-        // A link holds for the one run after its tag: the next tag not at the line's start, or
-        // the line's end, closes it.
-        QStringView link;
-        qsizetype runStart = 0;
-        for (;;) {
-            const qsizetype lt = line.indexOf(QLatin1Char('<'), runStart);
-            if (lt < 0)
-                break;
-            const qsizetype gt = line.indexOf(QLatin1Char('>'), lt);
-            if (gt < 0)
-                break;
-            if (lt > 0) {
-                if (lt > runStart && !link.isEmpty())
-                    links.append(link.toString());
-                link = QStringView();
-            }
-            link = tagLink(line.mid(lt + 1, gt - lt - 1), link);
-            runStart = gt + 1;
+    for (;;) {
+        const qsizetype lt = all.indexOf(QLatin1Char('<'), position);
+        if (lt < 0)
+            break;
+        const qsizetype gt = all.indexOf(QLatin1Char('>'), lt);
+        // No ">" at all: no later line holds a tag either.
+        if (gt < 0)
+            break;
+        const QStringView body = all.mid(lt + 1, gt - lt - 1);
+        const qsizetype lineEnd = indexOfAscii(body, separator, 0, 0);
+        if (lineEnd >= 0) {
+            // The "<" has no ">" on its line: the line's reading stops there, the next line's starts.
+            position = lt + 1 + lineEnd + separator.size();
+            continue;
         }
-        if (runStart < line.size() && !link.isEmpty())
-            links.append(link.toString());
-        position = end + separator.size();
-    } while (end >= 0);
+        position = gt + 1;
+        const QStringView link = tagLink(body, QStringView());
+        if (link.isEmpty())
+            continue;
+        // The run after the tag: none at the text's or the line's end, nor where another whole
+        // tag follows at once; a "<" without its ">" on the line is run text.
+        if (position >= size || all.mid(position).startsWith(separator))
+            continue;
+        if (all.at(position) == QLatin1Char('<')) {
+            const qsizetype next = all.indexOf(QLatin1Char('>'), position);
+            if (next >= 0 && indexOfAscii(all.mid(position, next - position), separator, 0, 0) < 0)
+                continue;
+        }
+        links.append(link.toString());
+    }
     return links;
 }
 

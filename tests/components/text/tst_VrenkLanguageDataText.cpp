@@ -181,6 +181,20 @@ void TestVrenkLanguageDataText::linkScanMatchesConversion_data()
     QTest::newRow("damaged tag: rest of the line is the run")
         << kMarker + tag("lnk=" + page + " ") + "text <b=1 more" << 1;
     QTest::newRow("first tag after empty lines") << kMarker + "&#10;&#10;" + tag("lnk=" + file + " ") + "x" << 1;
+    QTest::newRow("link words in the prose, none in a tag")
+        << kMarker + tag() + "type lnk=" + page + " here&#10;" + tag("b=1 ") + "<lnk=" + page << 0;
+    QTest::newRow("several links on one line")
+        << kMarker + tag("lnk=" + page + " ") + "a" + tag("lnk=" + file + " ") + "b" + tag() + "c" + tag("lnk=" + page + " ")
+               + "d"
+        << 3;
+    QTest::newRow("link tag at the text's end") << kMarker + "x" + tag("lnk=" + page + " ") << 0;
+    QTest::newRow("link tag, then a tag cut by the line's end")
+        << kMarker + tag("lnk=" + page + " ") + "<b=1 &#10;" + tag("lnk=" + file + " ") + "y" << 2;
+    QTest::newRow("tag cut by a line end hides no later tag")
+        << kMarker + "a <b=1 &#10;" + tag("lnk=" + page + " ") + "x&#10;" + tag("lnk=" + file + " ") + "&#10;z" << 1;
+    QTest::newRow("line end inside a link tag") << kMarker + "<lnk=" + page + "&#10; >x" + tag() + "y" << 0;
+    QTest::newRow("stray closing bracket before the tag")
+        << kMarker + "a > b " + tag("lnk=" + page + " ") + "c" << 1;
     QTest::newRow("not run-tagged") << QStringLiteral("<div>lnk=") + page + " x</div>" << 0;
 }
 
