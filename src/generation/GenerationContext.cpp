@@ -14,38 +14,38 @@
 
 #include <QCoreApplication>
 #include <QStringBuilder>
-#include <QStringEncoder>
 #include <QtMath>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
 const QByteArray kCrLf("\r\n");
 
-// UTF-8 with every line feed as CR LF, written in one pass into a buffer of the largest size.
+// UTF-8 with every line feed as CR LF: the text converted at once, then each line moved up
+// in place from the back, one block per line.
 QByteArray utf8WithCrLf(const QString &text)
 {
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    // Three bytes at most for each UTF-16 unit, two for a line feed.
-    QByteArray result(encoder.requiredSpace(text.size()), Qt::Uninitialized);
-    char *const begin = result.data();
-    char *out = begin;
-    const QStringView view(text);
-    qsizetype position = 0;
-    for (;;) {
-        const qsizetype feed = view.indexOf(QLatin1Char('\n'), position);
-        const QStringView line = view.mid(position, (feed < 0 ? view.size() : feed) - position);
-        out = encoder.appendToBuffer(out, line);
-        if (feed < 0)
-            break;
-        *out++ = '\r';
-        *out++ = '\n';
-        position = feed + 1;
-    }
-    result.truncate(out - begin);
-    if (encoder.hasError()) {
-        // A lone surrogate: written as the plain conversion writes it.
-        result = text.toUtf8();
-        result.replace('\n', "\r\n");
+    QByteArray result = text.toUtf8();
+    const qsizetype size = result.size();
+    qsizetype feeds = std::count(result.cbegin(), result.cend(), '\n');
+    if (feeds == 0)
+        return result;
+    result.resize(size + feeds);
+    char *const data = result.data();
+    qsizetype from = size;
+    qsizetype to = size + feeds;
+    while (feeds > 0) {
+        const auto *feed = static_cast<const char *>(memrchr(data, '\n', size_t(from)));
+        const qsizetype lineStart = feed - data + 1;
+        const qsizetype length = from - lineStart;
+        to -= length;
+        memmove(data + to, data + lineStart, size_t(length));
+        data[--to] = '\n';
+        data[--to] = '\r';
+        from = lineStart - 1;
+        --feeds;
     }
     return result;
 }
@@ -166,6 +166,7 @@ bool GenerationContext::close()
 {
     QList<QFile *> opened;
     QList<QFile *> failed;
+    QList<std::pair<QFile *, qint64>> written;
     const auto finish = [&](QFile &file, const QByteArray &bytes, bool earlierFailure) {
         if (!file.isOpen())
             return;
@@ -174,12 +175,16 @@ bool GenerationContext::close()
         if (ok && !bytes.isEmpty())
             ok = file.write(bytes) == bytes.size();
         ok = file.flush() && ok;
+        // Opened truncated and written straight on: its size is where it stands.
+        const qint64 size = file.pos();
         if (ok) {
             file.close();
             ok = file.error() == QFileDevice::NoError;
         }
         if (!ok)
             failed.append(&file);
+        else
+            written.append({&file, size});
     };
 
     finish(m_pageFile, QByteArray(), m_pageWriteFailed);
@@ -187,8 +192,13 @@ bool GenerationContext::close()
     const QByteArray html = utf8WithCrLf(m_htmlVersionText);
     finish(m_htmlVersionFile, html, false);
     m_pageWriteFailed = false;
-    if (failed.isEmpty())
+    if (failed.isEmpty()) {
+        if (ProjectGeneration *generation = getProjectGeneration()) {
+            for (const auto &[file, size] : written)
+                generation->noteWrittenSize(siteName(file->fileName()), size);
+        }
         return true;
+    }
 
     if (ProjectGeneration *generation = getProjectGeneration()) {
         for (QFile *file : std::as_const(failed))
