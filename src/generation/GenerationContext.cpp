@@ -14,38 +14,38 @@
 
 #include <QCoreApplication>
 #include <QStringBuilder>
+#include <QStringEncoder>
 #include <QtMath>
-
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
 const QByteArray kCrLf("\r\n");
 
-// UTF-8 with every line feed as CR LF: the text converted at once, then each line moved up
-// in place from the back, one block per line.
+// UTF-8 with every line feed as CR LF, written in one pass into a buffer of the largest size.
 QByteArray utf8WithCrLf(const QString &text)
 {
-    QByteArray result = text.toUtf8();
-    const qsizetype size = result.size();
-    qsizetype feeds = std::count(result.cbegin(), result.cend(), '\n');
-    if (feeds == 0)
-        return result;
-    result.resize(size + feeds);
-    char *const data = result.data();
-    qsizetype from = size;
-    qsizetype to = size + feeds;
-    while (feeds > 0) {
-        const auto *feed = static_cast<const char *>(memrchr(data, '\n', size_t(from)));
-        const qsizetype lineStart = feed - data + 1;
-        const qsizetype length = from - lineStart;
-        to -= length;
-        memmove(data + to, data + lineStart, size_t(length));
-        data[--to] = '\n';
-        data[--to] = '\r';
-        from = lineStart - 1;
-        --feeds;
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // Three bytes at most for each UTF-16 unit, two for a line feed.
+    QByteArray result(encoder.requiredSpace(text.size()), Qt::Uninitialized);
+    char *const begin = result.data();
+    char *out = begin;
+    const QStringView view(text);
+    qsizetype position = 0;
+    for (;;) {
+        const qsizetype feed = view.indexOf(QLatin1Char('\n'), position);
+        const QStringView line = view.mid(position, (feed < 0 ? view.size() : feed) - position);
+        out = encoder.appendToBuffer(out, line);
+        if (feed < 0)
+            break;
+        *out++ = '\r';
+        *out++ = '\n';
+        position = feed + 1;
+    }
+    result.truncate(out - begin);
+    if (encoder.hasError()) {
+        // A lone surrogate: written as the plain conversion writes it.
+        result = text.toUtf8();
+        result.replace('\n', "\r\n");
     }
     return result;
 }
