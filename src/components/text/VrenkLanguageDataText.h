@@ -3,6 +3,7 @@
 #include "components/common/VrenkLanguageDataGeneric.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -41,4 +42,10 @@ private:
     // The text read into runs, at the editor's scale and at the stored one.
     std::shared_ptr<const TaggedTextRuns> runs() const;
     std::shared_ptr<const TaggedTextRuns> storedScaleRuns() const;
+    // The links of the text, found again only when the text is no longer the one they were found in.
+    const QStringList &links() const;
+
+    // Every run visits each page for its files: a text that did not change is not searched again.
+    mutable QString m_linksText;
+    mutable QStringList m_links;
 };

@@ -23,6 +23,7 @@ private slots:
     void linkVisits();
     void linkScanMatchesConversion_data();
     void linkScanMatchesConversion();
+    void changedTextIsSearchedAgain();
     void glyphs_data();
     void glyphs();
     void searchWordsUnderStoredCode();
@@ -225,6 +226,36 @@ void TestVrenkLanguageDataText::linkScanMatchesConversion()
         QCOMPARE(scanned.collectedNames(), converted.collectedNames());
         QCOMPARE(data.getLanguageData(QStringLiteral("en"))->text, text);
     }
+}
+
+// Each run visits every text for its files; a text changed since, in place or replaced, is read anew.
+void TestVrenkLanguageDataText::changedTextIsSearchedAgain()
+{
+    const QString first = linkOf(4, QStringLiteral("docs/a.pdf"));
+    const QString second = linkOf(4, QStringLiteral("docs/b.pdf"));
+    VrenkDataText data;
+    VrenkLanguageDataText *record = data.getLanguageData(QStringLiteral("en"));
+    const auto visit = [](VrenkDataText &text) {
+        SiteVisitor visitor(10);
+        text.acceptVisitor(&visitor);
+        return visitor.collectedNames();
+    };
+    const auto fresh = [&visit](const QString &text) {
+        VrenkDataText other;
+        other.getLanguageData(QStringLiteral("en"))->text = text;
+        return visit(other);
+    };
+
+    record->text = kMarker + tag("lnk=" + first + " ") + "one";
+    QCOMPARE(visit(data), QStringList{QStringLiteral("docs/a.pdf")});
+    QCOMPARE(visit(data), QStringList{QStringLiteral("docs/a.pdf")});
+    record->text.replace(first, second);
+    QCOMPARE(visit(data), QStringList{QStringLiteral("docs/b.pdf")});
+    record->text += tag("lnk=" + first + " ") + "two";
+    QCOMPARE(visit(data), fresh(record->text));
+    QCOMPARE(visit(data).size(), 2);
+    record->text = kMarker + tag() + "none";
+    QCOMPARE(visit(data), QStringList());
 }
 
 void TestVrenkLanguageDataText::glyphs_data()
