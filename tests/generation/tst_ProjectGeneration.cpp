@@ -283,6 +283,7 @@ private slots:
     void producesImagesByTheirFormat();
     void unreadableImageLeavesTheSite();
     void noImageJob();
+    void emptyFoldersGoWithoutStrays();
     void sizeCountsOwnFilesAtTheirPlace_data();
     void sizeCountsOwnFilesAtTheirPlace();
     void unsafeWorkPathDeletesNothing_data();
@@ -701,6 +702,22 @@ void TestProjectGeneration::noImageJob()
     QVERIFY(site.run->registerImage(nullptr, &reference, ImageGenerationOptions()));
     QCOMPARE(site.run->getGeneratedFiles(), QStringList{QStringLiteral("images/photo.jpg")});
     QCOMPARE(site.run->produceImages(), 0);
+}
+
+// A work folder that holds only the site's files still loses the folders left empty.
+void TestProjectGeneration::emptyFoldersGoWithoutStrays()
+{
+    RunSite site;
+    QVERIFY(site.generate());
+    QVERIFY(QDir().mkpath(site.work() + QStringLiteral("empty/inner")));
+    QVERIFY(QDir().mkpath(site.work() + QStringLiteral("images/none")));
+    site.newRun();
+    QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
+    QVERIFY(site.generate());
+    QVERIFY(indexStarting(texts(console), QStringLiteral("##remove #")) < 0);
+    QVERIFY(!QFileInfo::exists(site.work() + QStringLiteral("empty")));
+    QVERIFY(!QFileInfo::exists(site.work() + QStringLiteral("images/none")));
+    QVERIFY(QFileInfo::exists(site.work() + QStringLiteral("images/photo.jpg")));
 }
 
 void TestProjectGeneration::sizeCountsOwnFilesAtTheirPlace_data()
