@@ -183,6 +183,7 @@ bool GenerationContext::close()
 {
     QList<QFile *> opened;
     QList<QFile *> failed;
+    QList<std::pair<QFile *, qint64>> written;
     const auto finish = [&](QFile &file, const QByteArray &bytes, bool earlierFailure) {
         if (!file.isOpen())
             return;
@@ -191,12 +192,16 @@ bool GenerationContext::close()
         if (ok && !bytes.isEmpty())
             ok = file.write(bytes) == bytes.size();
         ok = file.flush() && ok;
+        // Opened truncated and written straight on: its size is where it stands.
+        const qint64 size = file.pos();
         if (ok) {
             file.close();
             ok = file.error() == QFileDevice::NoError;
         }
         if (!ok)
             failed.append(&file);
+        else
+            written.append({&file, size});
     };
 
     finish(m_pageFile, QByteArray(), m_pageWriteFailed);
@@ -204,8 +209,13 @@ bool GenerationContext::close()
     const QByteArray html = utf8WithCrLf(m_htmlVersionText);
     finish(m_htmlVersionFile, html, false);
     m_pageWriteFailed = false;
-    if (failed.isEmpty())
+    if (failed.isEmpty()) {
+        if (ProjectGeneration *generation = getProjectGeneration()) {
+            for (const auto &[file, size] : written)
+                generation->noteWrittenSize(siteName(file->fileName()), size);
+        }
         return true;
+    }
 
     if (ProjectGeneration *generation = getProjectGeneration()) {
         for (QFile *file : std::as_const(failed))

@@ -22,6 +22,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -35,6 +36,32 @@ const QString kStatusFileName = QStringLiteral("dalvorinthe_synchronization.xml"
 
 // The file-link visitor's kind: it collects the names of the project's own files.
 constexpr int kFileCollection = 10;
+
+// Whether the folder holds nothing but plain files the run keeps and folders that hold something:
+// one unsorted walk, where the clean-up lists every folder in order and reads each twice.
+bool holdsOnlyKeptFiles(const QString &folder, const QSet<QString> &keep)
+{
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+    QSet<QString> folders;
+    QSet<QString> filled;
+    QDirIterator it(base, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink())
+            return false;
+        const QString relative = info.filePath().mid(base.size() + 1);
+        const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            filled.insert(relative.left(slash));
+        if (info.isDir())
+            folders.insert(relative);
+        else if (!info.isFile() || !keep.contains(relative))
+            return false;
+    }
+    return folders.size() == filled.size();
+}
 
 } // namespace
 
@@ -71,6 +98,7 @@ bool ProjectGeneration::buildModifiedElements()
     m_imageJobs.clear();
     m_generatedFiles.clear();
     m_generatedNames.clear();
+    m_writtenSizes.clear();
     m_reportedDamage.clear();
     m_themeStamp = themeStampOf(themePalette());
 
@@ -217,10 +245,17 @@ void ProjectGeneration::computeTotalSize()
     const QString prefix = ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = getProject() ? getProject()->projectContext().filesPath() : QString();
     for (const QString &name : std::as_const(m_generatedFiles)) {
+        const auto written = m_writtenSizes.constFind(name);
+        if (written != m_writtenSizes.constEnd()) {
+            m_totalSize += written.value();
+            continue;
+        }
         const QString source = name.startsWith(prefix) ? filesPath + name.mid(prefix.size()) : workPath + name;
+        // The size first: its one look at the file also says whether it exists.
         const QFileInfo info(source);
+        const qint64 size = info.size();
         if (info.exists())
-            m_totalSize += info.size();
+            m_totalSize += size;
     }
 }
 
@@ -257,6 +292,9 @@ void ProjectGeneration::cleanWorkFolder()
 
     QSet<QString> keep(m_generatedFiles.cbegin(), m_generatedFiles.cend());
     keep.insert(kStatusFileName);
+    // Most runs leave nothing to remove.
+    if (holdsOnlyKeptFiles(workPath, keep))
+        return;
     QStringList files;
     FileSystemUtil::listFiles(workPath, files, true, nullptr, QString());
     const QString folder = workPath.endsWith(QLatin1Char('/')) ? workPath : workPath + QLatin1Char('/');
@@ -312,9 +350,17 @@ bool ProjectGeneration::isFileUpToDate(ModificationStamp *stamp)
     return m_status->checkElement(stamp->elementName(), stamp->modificationId(), true);
 }
 
+void ProjectGeneration::noteWrittenSize(const QString &name, qint64 size)
+{
+    m_writtenSizes.insert(name, size);
+}
+
 void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
 {
     if (!upToDate) {
+        // Told after its writing by any writer but the page's, which tells before: a size noted
+        // earlier may be another writer's.
+        m_writtenSizes.remove(name);
         ++m_rebuiltCount;
         ++m_rebuiltNames[name];
         const QString text = tr("generation_resource %1").arg(name);
@@ -328,6 +374,7 @@ void ProjectGeneration::notifyFileFailed(const QString &name)
 {
     // The summary counts what was made.
     m_rebuiltCount -= int(m_rebuiltNames.take(name));
+    m_writtenSizes.remove(name);
     m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
     if (m_status)

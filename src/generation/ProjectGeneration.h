@@ -65,6 +65,9 @@ public:
     // A file that could not be written: it leaves the run's files and the status,
     // so that the next run rebuilds it and no publication uploads it missing.
     void notifyFileFailed(const QString &name);
+    // The size of a file of the site that the run has just written whole, so that the total
+    // size needs no look at the disk for it.
+    void noteWrittenSize(const QString &name, qint64 size);
     // Says on the console that a file could not be built, then forgets it as above.
     void reportFileFailed(const QString &name) override;
     void reportFileUpdated(const QString &name) override;
@@ -124,6 +127,7 @@ private:
     QSet<QString> m_generatedNames;
     QSet<QString> m_reportedDamage;
     qint64 m_totalSize = 0;
+    QHash<QString, qint64> m_writtenSizes;
     std::atomic<bool> m_stopRequested{false};
     WebSiteSynchronizationStatus *m_status = nullptr;
 };

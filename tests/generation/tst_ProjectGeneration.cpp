@@ -283,6 +283,8 @@ private slots:
     void producesImagesByTheirFormat();
     void unreadableImageLeavesTheSite();
     void noImageJob();
+    void emptyFoldersGoWithoutStrays();
+    void sizeCountsOwnFilesAtTheirPlace_data();
     void sizeCountsOwnFilesAtTheirPlace();
     void unsafeWorkPathDeletesNothing_data();
     void unsafeWorkPathDeletesNothing();
@@ -702,23 +704,57 @@ void TestProjectGeneration::noImageJob()
     QCOMPARE(site.run->produceImages(), 0);
 }
 
-void TestProjectGeneration::sizeCountsOwnFilesAtTheirPlace()
+// A work folder that holds only the site's files still loses the folders left empty.
+void TestProjectGeneration::emptyFoldersGoWithoutStrays()
 {
     RunSite site;
+    QVERIFY(site.generate());
+    QVERIFY(QDir().mkpath(site.work() + QStringLiteral("empty/inner")));
+    QVERIFY(QDir().mkpath(site.work() + QStringLiteral("images/none")));
+    site.newRun();
+    QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
+    QVERIFY(site.generate());
+    QVERIFY(indexStarting(texts(console), QStringLiteral("##remove #")) < 0);
+    QVERIFY(!QFileInfo::exists(site.work() + QStringLiteral("empty")));
+    QVERIFY(!QFileInfo::exists(site.work() + QStringLiteral("images/none")));
+    QVERIFY(QFileInfo::exists(site.work() + QStringLiteral("images/photo.jpg")));
+}
+
+void TestProjectGeneration::sizeCountsOwnFilesAtTheirPlace_data()
+{
+    QTest::addColumn<int>("renderings");
+    QTest::newRow("HTML") << 1;
+    QTest::newRow("Flash with an HTML version") << 3;
+}
+
+void TestProjectGeneration::sizeCountsOwnFilesAtTheirPlace()
+{
+    QFETCH(int, renderings);
+    RunSite site(renderings);
     // A sparse file of 3 GiB: the total must not wrap around at 2 GiB.
     const qint64 big = 3LL * 1024 * 1024 * 1024;
     QFile sparse(site.project.projectContext().filesPath() + QStringLiteral("docs/manual.pdf"));
     QVERIFY(sparse.open(QIODevice::ReadWrite));
     QVERIFY(sparse.resize(big));
     sparse.close();
-    QVERIFY(site.generate());
 
-    qint64 expected = big;
-    for (const QString &name : site.run->getGeneratedFiles()) {
-        if (!name.startsWith(QLatin1String("tessaline_files/")))
-            expected += QFileInfo(site.work() + name).size();
+    // The first run writes every file, the second one page, the third none: each counts them all.
+    for (const QString &step : {QStringLiteral("full"), QStringLiteral("one page edited"), QStringLiteral("unchanged")}) {
+        if (step == QLatin1String("one page edited")) {
+            WebPageData *home = site.project.getPage(QStringLiteral("Home.wpml"), true);
+            for (PageReference *stamp : {&home->synchroPage(), &home->synchroXmlPage(), &home->synchroDhtmlPage()})
+                stamp->setModification(QStringLiteral("Home.wpml-2"));
+            site.home->unid = QStringLiteral("probe_with_a_longer_name");
+        }
+        site.newRun();
+        QVERIFY(site.generate());
+        qint64 expected = big;
+        for (const QString &name : site.run->getGeneratedFiles()) {
+            if (!name.startsWith(QLatin1String("tessaline_files/")))
+                expected += QFileInfo(site.work() + name).size();
+        }
+        QVERIFY2(site.run->getTotalSize() == expected, qPrintable(step));
     }
-    QCOMPARE(site.run->getTotalSize(), expected);
     QVERIFY(!QFileInfo::exists(site.work() + QStringLiteral("tessaline_files")));
 }
 

@@ -199,6 +199,16 @@ std::shared_ptr<const TaggedTextRuns> VrenkLanguageDataText::runs() const
     return readText(text).runs;
 }
 
+const QStringList &VrenkLanguageDataText::links() const
+{
+    // The same characters when they are the same shared data: a kept copy cannot change.
+    if (m_linksText.isNull() || m_linksText.constData() != text.constData() || m_linksText.size() != text.size()) {
+        m_links = taggedTextLinks(text);
+        m_linksText = text;
+    }
+    return m_links;
+}
+
 QString VrenkLanguageDataText::getEncodedFlashText(GenerationContext *context) const
 {
     ReadText &read = readText(text);
@@ -267,7 +277,7 @@ void VrenkLanguageDataText::acceptVisitor(SiteVisitor *visitor)
         return;
     // Only texts with links have anything for the visitor; the passes that only read links
     // are handed them without the text being converted.
-    const QStringList links = taggedTextLinks(text);
+    const QStringList links = this->links();
     if (links.isEmpty())
         return;
     LinkVisitFormatter formatter(text, visitor);

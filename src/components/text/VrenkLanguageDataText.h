@@ -3,6 +3,7 @@
 #include "components/common/VrenkLanguageDataGeneric.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -40,4 +41,10 @@ public:
 private:
     // The text read into runs, at the editor's scale.
     std::shared_ptr<const TaggedTextRuns> runs() const;
+    // The links of the text, found again only when the text is no longer the one they were found in.
+    const QStringList &links() const;
+
+    // Every run visits each page for its files: a text that did not change is not searched again.
+    mutable QString m_linksText;
+    mutable QStringList m_links;
 };

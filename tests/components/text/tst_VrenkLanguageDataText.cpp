@@ -23,6 +23,7 @@ private slots:
     void linkVisits();
     void linkScanMatchesConversion_data();
     void linkScanMatchesConversion();
+    void changedTextIsSearchedAgain();
     void glyphs_data();
     void glyphs();
     void searchWordsUnderStoredCode();
@@ -189,6 +190,20 @@ void TestVrenkLanguageDataText::linkScanMatchesConversion_data()
         << 2;
     QTest::newRow("lnk= in the text of an earlier line")
         << kMarker + tag() + "see lnk=" + page + " here&#10;" + tag("lnk=" + file + " ") + "x" << 1;
+    QTest::newRow("link words in the prose, none in a tag")
+        << kMarker + tag() + "type lnk=" + page + " here&#10;" + tag("b=1 ") + "<lnk=" + page << 0;
+    QTest::newRow("several links on one line")
+        << kMarker + tag("lnk=" + page + " ") + "a" + tag("lnk=" + file + " ") + "b" + tag() + "c" + tag("lnk=" + page + " ")
+               + "d"
+        << 3;
+    QTest::newRow("link tag at the text's end") << kMarker + "x" + tag("lnk=" + page + " ") << 0;
+    QTest::newRow("link tag, then a tag cut by the line's end")
+        << kMarker + tag("lnk=" + page + " ") + "<b=1 &#10;" + tag("lnk=" + file + " ") + "y" << 2;
+    QTest::newRow("tag cut by a line end hides no later tag")
+        << kMarker + "a <b=1 &#10;" + tag("lnk=" + page + " ") + "x&#10;" + tag("lnk=" + file + " ") + "&#10;z" << 1;
+    QTest::newRow("line end inside a link tag") << kMarker + "<lnk=" + page + "&#10; >x" + tag() + "y" << 0;
+    QTest::newRow("stray closing bracket before the tag")
+        << kMarker + "a > b " + tag("lnk=" + page + " ") + "c" << 1;
     QTest::newRow("not run-tagged") << QStringLiteral("<div>lnk=") + page + " x</div>" << 0;
 }
 
@@ -219,6 +234,36 @@ void TestVrenkLanguageDataText::linkScanMatchesConversion()
         QCOMPARE(scanned.collectedNames(), converted.collectedNames());
         QCOMPARE(data.getLanguageData(QStringLiteral("en"))->text, text);
     }
+}
+
+// Each run visits every text for its files; a text changed since, in place or replaced, is read anew.
+void TestVrenkLanguageDataText::changedTextIsSearchedAgain()
+{
+    const QString first = linkOf(4, QStringLiteral("docs/a.pdf"));
+    const QString second = linkOf(4, QStringLiteral("docs/b.pdf"));
+    VrenkDataText data;
+    VrenkLanguageDataText *record = data.getLanguageData(QStringLiteral("en"));
+    const auto visit = [](VrenkDataText &text) {
+        SiteVisitor visitor(10);
+        text.acceptVisitor(&visitor);
+        return visitor.collectedNames();
+    };
+    const auto fresh = [&visit](const QString &text) {
+        VrenkDataText other;
+        other.getLanguageData(QStringLiteral("en"))->text = text;
+        return visit(other);
+    };
+
+    record->text = kMarker + tag("lnk=" + first + " ") + "one";
+    QCOMPARE(visit(data), QStringList{QStringLiteral("docs/a.pdf")});
+    QCOMPARE(visit(data), QStringList{QStringLiteral("docs/a.pdf")});
+    record->text.replace(first, second);
+    QCOMPARE(visit(data), QStringList{QStringLiteral("docs/b.pdf")});
+    record->text += tag("lnk=" + first + " ") + "two";
+    QCOMPARE(visit(data), fresh(record->text));
+    QCOMPARE(visit(data).size(), 2);
+    record->text = kMarker + tag() + "none";
+    QCOMPARE(visit(data), QStringList());
 }
 
 void TestVrenkLanguageDataText::glyphs_data()
