@@ -5,6 +5,7 @@
 #include "references/ImageReference.h"
 #include "references/VersionedData.h"
 #include "util/FileSystemUtil.h"
+#include "util/NumberText.h"
 #include "util/TextPacking.h"
 #include "util/Translations.h"
 #include "util/WebText.h"
@@ -51,22 +52,6 @@ QByteArray utf8WithCrLf(const QString &text)
         result.replace('\n', "\r\n");
     }
     return result;
-}
-
-// The decimal digits of value, for a record line written in place.
-QStringView decimal(int value, char16_t (&buffer)[12])
-{
-    char16_t *end = buffer + 12;
-    char16_t *at = end;
-    // Unsigned, so that the smallest int has its digits too.
-    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    do {
-        *--at = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    if (value < 0)
-        *--at = u'-';
-    return QStringView(at, end - at);
 }
 
 // The pieces appended to text with one check of its room: the data file is written in lines of
@@ -358,7 +343,7 @@ void GenerationContext::writeInt(const QString &name, int value)
 {
     char16_t digits[12];
     if (m_outputEnabled)
-        writeValueLine(name, decimal(value, digits));
+        writeValueLine(name, decimalText(value, digits));
 }
 
 void GenerationContext::writeBool(const QString &name, bool value)
@@ -383,21 +368,8 @@ void GenerationContext::writeColor(const QString &name, const VrenkColor &color)
     }
     // A plain colour's hex digits in place, as VrenkColor::toString gives them: every block
     // writes several colours.
-    const QColor &plain = color.plainColor();
     char16_t digits[8];
-    qsizetype size = 0;
-    if (plain.isValid()) {
-        const auto put = [&](int value) {
-            digits[size++] = u"0123456789abcdef"[(value >> 4) & 0xf];
-            digits[size++] = u"0123456789abcdef"[value & 0xf];
-        };
-        put(plain.red());
-        put(plain.green());
-        put(plain.blue());
-        if (plain.alpha() < 255)
-            put(plain.alpha());
-    }
-    writeValueLine(name, QStringView(digits, size));
+    writeValueLine(name, hexColorText(color.plainColor(), true, digits));
 }
 
 void GenerationContext::writeImage(const QString &name, const ImageReference &image)
@@ -559,8 +531,8 @@ QString getCssPositionStyle(const QRect &rect)
     char16_t width[12];
     char16_t height[12];
     QString style;
-    appendPieces(style, {u"left:", decimal(rect.left(), left), u"px;top:", decimal(rect.top(), top), u"px;width:",
-                         decimal(rect.width(), width), u"px;height:", decimal(rect.height(), height), u"px;"});
+    appendPieces(style, {u"left:", decimalText(rect.left(), left), u"px;top:", decimalText(rect.top(), top), u"px;width:",
+                         decimalText(rect.width(), width), u"px;height:", decimalText(rect.height(), height), u"px;"});
     return style;
 }
 

@@ -1,5 +1,7 @@
 #include "util/Utils.h"
 
+#include "util/NumberText.h"
+
 #include <QDateTime>
 
 #include <cmath>
@@ -80,22 +82,8 @@ QColor parseHexColor(const QString &text)
 
 QString toHexColor(const QColor &color, bool withAlpha)
 {
-    if (!color.isValid())
-        return QString();
-    // Written out by hand: formatting through printf cost more than the rest of a colour's line.
-    static const char digits[] = "0123456789abcdef";
-    char text[8];
-    int size = 0;
-    const auto put = [&](int value) {
-        text[size++] = digits[(value >> 4) & 0xf];
-        text[size++] = digits[value & 0xf];
-    };
-    put(color.red());
-    put(color.green());
-    put(color.blue());
-    if (withAlpha && color.alpha() < 255)
-        put(color.alpha());
-    return QString::fromLatin1(text, size);
+    char16_t digits[8];
+    return hexColorText(color, withAlpha, digits).toString();
 }
 
 bool fitSizeKeepingRatio(QSize &size, const QSize &bounds)

@@ -1,5 +1,6 @@
 #include "util/WebText.h"
 
+#include "util/NumberText.h"
 #include "util/Utils.h"
 
 #include <algorithm>
@@ -324,52 +325,29 @@ QString jsStringLiteral(const QString &text)
 
 QString cssColor(const QColor &color)
 {
-    // Written by hand into one string: every block's background asks for a colour or two, most
-    // often a transparent one, and arg() read the pattern once per number.
-    char16_t text[32];
-    qsizetype size = 0;
-    const auto put = [&](const char *ascii) {
-        while (*ascii)
-            text[size++] = char16_t(*ascii++);
-    };
-    const auto number = [&](int value) {
-        char digits[12];
-        int count = 0;
-        unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-        do {
-            digits[count++] = char('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude);
-        if (value < 0)
-            text[size++] = u'-';
-        while (count > 0)
-            text[size++] = char16_t(digits[--count]);
-    };
+    // Built in one string: every block's background asks for a colour or two, most often a
+    // transparent one, and arg() read the pattern once per number.
+    QString text;
     const float alpha = color.alphaF();
     if (alpha < 1.0) {
-        put("rgba(");
-        number(color.red());
-        put(",");
-        number(color.green());
-        put(",");
-        number(color.blue());
-        put(",");
-        if (alpha == 0) {
-            put("0)");
-            return QString(reinterpret_cast<const QChar *>(text), size);
-        }
-        return QString(reinterpret_cast<const QChar *>(text), size) + QString::number(alpha, 'g', 2)
-               + QLatin1Char(')');
+        char16_t digits[12];
+        text.reserve(32);
+        text += QLatin1String("rgba(");
+        text += decimalText(color.red(), digits);
+        text += QLatin1Char(',');
+        text += decimalText(color.green(), digits);
+        text += QLatin1Char(',');
+        text += decimalText(color.blue(), digits);
+        text += QLatin1Char(',');
+        text += alpha == 0 ? QStringLiteral("0") : QString::number(alpha, 'g', 2);
+        text += QLatin1Char(')');
+        return text;
     }
-    if (!color.isValid())
-        return QStringLiteral("#");
-    static const char hex[] = "0123456789abcdef";
-    put("#");
-    for (const int part : {color.red(), color.green(), color.blue()}) {
-        text[size++] = char16_t(hex[(part >> 4) & 0xf]);
-        text[size++] = char16_t(hex[part & 0xf]);
-    }
-    return QString(reinterpret_cast<const QChar *>(text), size);
+    char16_t hex[8];
+    text.reserve(7);
+    text += QLatin1Char('#');
+    text += hexColorText(color, false, hex);
+    return text;
 }
 
 QString jsTextProperty(const QString &name, const QString &text)

@@ -8,6 +8,7 @@
 #include "model/WebProject.h"
 #include "references/SiteVisitor.h"
 #include "records/XmlMappingStream.h"
+#include "util/NumberText.h"
 #include "util/Utils.h"
 #include "util/WebText.h"
 
@@ -16,23 +17,6 @@
 #include <QTransform>
 
 namespace {
-
-// The decimal digits of value appended in place, as QString::number writes them: the background
-// call of every block holds several numbers.
-void appendDecimal(QString &out, int value)
-{
-    char16_t digits[12];
-    char16_t *end = digits + 12;
-    char16_t *at = end;
-    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    do {
-        *--at = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    if (value < 0)
-        *--at = u'-';
-    out.append(reinterpret_cast<const QChar *>(at), end - at);
-}
 
 // The arguments of a block's background call appended in place, whole numbers too: every block
 // of every page writes one. imageUrl is used only when the block has a background picture.

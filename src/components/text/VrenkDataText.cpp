@@ -7,6 +7,7 @@
 #include "components/text/VrenkLanguageDataText.h"
 #include "generation/GenerationContext.h"
 #include "records/XmlMappingStream.h"
+#include "util/NumberText.h"
 #include "util/Translations.h"
 #include "util/Utils.h"
 
@@ -16,40 +17,6 @@
 #include <cmath>
 
 XML_MAPPING_REGISTER_CLASS(VrenkDataText)
-
-namespace {
-
-// The decimal digits of value appended in place, as QString::number writes them.
-void appendDecimal(QString &out, int value)
-{
-    char16_t digits[12];
-    char16_t *end = digits + 12;
-    char16_t *at = end;
-    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    do {
-        *--at = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    if (value < 0)
-        *--at = u'-';
-    out.append(reinterpret_cast<const QChar *>(at), end - at);
-}
-
-// The colour's six hex digits as toHexColor(color, false) gives them, in the buffer.
-QStringView hexColor(const QColor &color, char16_t (&buffer)[6])
-{
-    if (!color.isValid())
-        return {};
-    static const char digits[] = "0123456789abcdef";
-    qsizetype size = 0;
-    for (const int part : {color.red(), color.green(), color.blue()}) {
-        buffer[size++] = char16_t(digits[(part >> 4) & 0xf]);
-        buffer[size++] = char16_t(digits[part & 0xf]);
-    }
-    return QStringView(buffer, size);
-}
-
-} // namespace
 
 VrenkDataText::VrenkDataText()
     : blog_col_but_bg1(QColor(0xe2, 0xf3, 0xff))
@@ -217,15 +184,15 @@ void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
     };
     const QString cssClass = QLatin1String("kxCSStext") % unid;
 
-    char16_t normalHex[6];
-    char16_t overHex[6];
-    const QString normal = QLatin1String("{color:#") % hexColor(data.normal_link_color.color(), normalHex)
+    char16_t normalHex[8];
+    char16_t overHex[8];
+    const QString normal = QLatin1String("{color:#") % hexColorText(data.normal_link_color.color(), false, normalHex)
                            % QLatin1String(";text-decoration:")
                            % QLatin1String(data.normal_link_underlined ? "underline" : "none") % QLatin1String(";}\n");
     context->getHtmlVersionStyles() += QLatin1Char('.') % cssClass % QLatin1String(" A:link") % normal
                                        % QLatin1Char('.') % cssClass % QLatin1String(" A:visited") % normal
                                        % QLatin1Char('.') % cssClass % QLatin1String(" A:hover {color:#")
-                                       % hexColor(data.over_link_color.color(), overHex)
+                                       % hexColorText(data.over_link_color.color(), false, overHex)
                                        % QLatin1String(";text-decoration:")
                                        % QLatin1String(data.over_link_underlined ? "underline" : "none")
                                        % QLatin1String(";}\n");
