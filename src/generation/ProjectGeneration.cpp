@@ -100,6 +100,7 @@ bool ProjectGeneration::buildModifiedElements()
     m_generatedNames.clear();
     m_writtenSizes.clear();
     m_reportedDamage.clear();
+    m_imagesUpToDate.clear();
     m_themeStamp = themeStampOf(themePalette());
 
     WebProject *project = getProject();
@@ -128,6 +129,7 @@ bool ProjectGeneration::generateSite()
     const QStringList pages =
         project->getPagesList(WebProject::PageListPages | WebProject::PageListTemplates);
     GenerationState state(this);
+    m_imagesUpToDate.clear();
 
     if (WebLibraries *libraries = project->webLibraries())
         libraries->generateLibraries(this);
@@ -338,6 +340,7 @@ bool ProjectGeneration::registerGeneratedFile(const QString &name)
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
 {
+    m_imagesUpToDate.remove(name);
     m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
 }
@@ -347,6 +350,7 @@ bool ProjectGeneration::isFileUpToDate(ModificationStamp *stamp)
     if (!m_status || !stamp)
         return false;
     registerGeneratedFile(stamp->elementName());
+    m_imagesUpToDate.remove(stamp->elementName());
     return m_status->checkElement(stamp->elementName(), stamp->modificationId(), true);
 }
 
@@ -377,6 +381,7 @@ void ProjectGeneration::notifyFileFailed(const QString &name)
     m_writtenSizes.remove(name);
     m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
+    m_imagesUpToDate.remove(name);
     if (m_status)
         m_status->removeElement(name);
 }
@@ -407,6 +412,8 @@ bool ProjectGeneration::isElementUpToDate(GenerationPass *context, SynchroStamp 
 {
     if (!m_status)
         return false;
+    if (stamp)
+        m_imagesUpToDate.remove(elementName.isEmpty() ? stamp->publication() : elementName);
     if (stamp && stamp->isMultilang() && context)
         return m_status->checkReference(stamp, getProject(), m_siteKey, context->getDataLanguage(), elementName);
     return m_status->checkReference(stamp, getProject(), QString(), QString(), elementName);
@@ -417,9 +424,19 @@ bool ProjectGeneration::registerImage(GenerationPass *context, ImageReference *r
 {
     if (!reference || reference->getRef().isEmpty())
         return false;
-    registerGeneratedFile(reference->publication());
+    const QString &name = reference->publication();
+    // Only an identifier of its own: that of a per-language picture holds the language.
+    const bool sameEverywhere = reference->type() != 2 && !reference->modification().isEmpty();
+    if (sameEverywhere) {
+        const auto known = m_imagesUpToDate.constFind(name);
+        if (known != m_imagesUpToDate.cend() && *known == reference->modification())
+            return true;
+    }
+    registerGeneratedFile(name);
     if (!isElementUpToDate(context, reference, QString()))
         m_imageJobs.append(ImageJob{*reference, options});
+    else if (sameEverywhere)
+        m_imagesUpToDate.insert(name, reference->modification());
     return true;
 }
 
@@ -537,6 +554,9 @@ const WebSpace &ProjectGeneration::getWebSpace() const
 
 void ProjectGeneration::substituteVariables(const QString &language, QString &text) const
 {
+    // Every variable starts with "$": most texts hold none and need no search.
+    if (!text.contains(QLatin1Char('$')))
+        return;
     text.replace(QLatin1String("$vrenk.FTP_LOGIN"), m_request ? m_request->webSpace.getLogin() : QString());
     text.replace(QLatin1String("$vrenk.LANG"), language);
     text.replace(QLatin1String("$kx_var.LANG"), language);

@@ -126,6 +126,9 @@ private:
     // The same names, for the membership test of every registration.
     QSet<QString> m_generatedNames;
     QSet<QString> m_reportedDamage;
+    // Pictures the status found up to date in this run, by published name, with the
+    // identifier it found: asking again changes nothing, and a logo is on every page.
+    QHash<QString, QString> m_imagesUpToDate;
     qint64 m_totalSize = 0;
     QHash<QString, qint64> m_writtenSizes;
     std::atomic<bool> m_stopRequested{false};

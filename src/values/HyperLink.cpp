@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1String kPageScheme("vrenk://");
@@ -25,15 +27,27 @@ const QLatin1String kShopCart("market_card");
 QString encodeAddress(const QString &text)
 {
     static const QByteArray kept = QByteArrayLiteral("&=:/?-@#~%._");
+    const auto isKept = [](uint c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+               || (c < 0x80 && kept.contains(char(c)));
+    };
+    // Most addresses need no escape: they are handed back as they are.
+    const auto plain = std::find_if_not(text.cbegin(), text.cend(), [&](QChar c) { return isKept(c.unicode()); });
+    if (plain == text.cend())
+        return text;
+    static const char hex[] = "0123456789ABCDEF";
     const QByteArray bytes = text.toUtf8();
     QString encoded;
-    encoded.reserve(bytes.size());
+    encoded.reserve(bytes.size() + 16);
     for (const char byte : bytes) {
         const uchar c = uchar(byte);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || kept.contains(char(c)))
+        if (isKept(c)) {
             encoded += QLatin1Char(char(c));
-        else
-            encoded += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+        } else {
+            encoded += QLatin1Char('%');
+            encoded += QLatin1Char(hex[c >> 4]);
+            encoded += QLatin1Char(hex[c & 0xf]);
+        }
     }
     return encoded;
 }
@@ -358,10 +372,19 @@ QString HyperLink::hrefWithTarget(const GenerationPass *context, PublishedSite *
     if (m_type == 0)
         return QString();
     // File names, addresses and frame names are the user's: none may end the attribute.
-    QString text = htmlAttribute(QStringLiteral("href"), hrefUrl(context, project)) + QLatin1Char(' ');
-    const QString window = target();
-    if (!window.isEmpty())
-        text += htmlAttribute(QStringLiteral("target"), window) + QLatin1Char(' ');
+    // Written as htmlAttribute would, in one string: every link of every page comes here.
+    const QString address = toAttributeText(hrefUrl(context, project));
+    const QString window = toAttributeText(target());
+    QString text;
+    text.reserve(address.size() + window.size() + 18);
+    text += QLatin1String("href=\"");
+    text += address;
+    text += QLatin1String("\" ");
+    if (!window.isEmpty()) {
+        text += QLatin1String("target=\"");
+        text += window;
+        text += QLatin1String("\" ");
+    }
     return text;
 }
 

@@ -283,6 +283,7 @@ private slots:
     void producesImagesByTheirFormat();
     void unreadableImageLeavesTheSite();
     void noImageJob();
+    void imageFoundUpToDateOnceARun();
     void emptyFoldersGoWithoutStrays();
     void sizeCountsOwnFilesAtTheirPlace_data();
     void sizeCountsOwnFilesAtTheirPlace();
@@ -702,6 +703,29 @@ void TestProjectGeneration::noImageJob()
     QVERIFY(site.run->registerImage(nullptr, &reference, ImageGenerationOptions()));
     QCOMPARE(site.run->getGeneratedFiles(), QStringList{QStringLiteral("images/photo.jpg")});
     QCOMPARE(site.run->produceImages(), 0);
+}
+
+// A picture on every page is looked up once it is up to date, yet a new identifier or a
+// failed file in the same run still makes it again.
+void TestProjectGeneration::imageFoundUpToDateOnceARun()
+{
+    RunSite site;
+    const QString name = QStringLiteral("images/photo.jpg");
+    ImageReference reference(QStringLiteral("photo.png"));
+    reference.setPublication(name);
+    reference.setModification(QStringLiteral("I1"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(site.run->registerImage(nullptr, &reference, ImageGenerationOptions()));
+    site.run->notifyFileFailed(name);
+    QVERIFY(site.run->registerImage(nullptr, &reference, ImageGenerationOptions()));
+    QVERIFY(site.run->registerImage(nullptr, &reference, ImageGenerationOptions()));
+    reference.setModification(QStringLiteral("I2"));
+    QVERIFY(site.run->registerImage(nullptr, &reference, ImageGenerationOptions()));
+    QVERIFY(site.run->registerImage(nullptr, &reference, ImageGenerationOptions()));
+    QCOMPARE(site.run->produceImages(), 3);
+    QCOMPARE(site.run->getGeneratedFiles(), QStringList{name});
+    QCOMPARE(site.status->elements().value(name).id(), QStringLiteral("I2"));
+    QVERIFY(site.status->elements().value(name).isUpToDate());
 }
 
 // A work folder that holds only the site's files still loses the folders left empty.

@@ -92,7 +92,8 @@ bool VrenkDataImage::hasContent() const
 
 bool VrenkDataImage::isGifImage() const
 {
-    return roll_over.img.getRef().toLower().endsWith(QLatin1String(".gif"));
+    // Only the end is lowered: the name can be long and is asked on every page.
+    return roll_over.img.getRef().right(4).toLower() == QLatin1String(".gif");
 }
 
 QRect VrenkDataImage::getImageRect() const
