@@ -23,7 +23,9 @@
 
 namespace {
 
-const QByteArray kCrLf("\r\n");
+// Each file is written whole in one call when the page closes: the file's own
+// buffer would only copy it once more.
+constexpr QIODevice::OpenMode kWriteMode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
 
 // UTF-8 with every line feed as CR LF, written in one pass into a buffer of the largest size.
 QByteArray utf8WithCrLf(const QString &text)
@@ -122,14 +124,14 @@ bool GenerationContext::open(const QString &pagePath, bool withData)
     m_dataFile.setFileName(QString(pagePath).replace(QLatin1String(".html"), QLatin1String("_datas.xml")));
     if (!m_outputEnabled)
         return false;
-    m_pageWriteFailed = false;
+    m_pageText.clear();
     if (!openCreatingFolders(m_pageFile)) {
         discardFiles({}, {&m_pageFile});
         return false;
     }
     if (!withData)
         return true;
-    if (!m_dataFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!m_dataFile.open(kWriteMode)) {
         // A page without its data file is no page: neither stays in the site.
         discardFiles({&m_pageFile}, {&m_dataFile});
         return false;
@@ -158,10 +160,10 @@ bool GenerationContext::openCreatingFolders(QFile &file)
 {
     // The folders of a run's pages exist after its first page: they are made
     // only when the file does not open without them.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (file.open(kWriteMode))
         return true;
     FileSystemUtil::mkpath(file.fileName());
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return file.open(kWriteMode);
 }
 
 bool GenerationContext::close()
@@ -169,12 +171,12 @@ bool GenerationContext::close()
     QList<QFile *> opened;
     QList<QFile *> failed;
     QList<std::pair<QFile *, qint64>> written;
-    const auto finish = [&](QFile &file, const QByteArray &bytes, bool earlierFailure) {
+    const auto finish = [&](QFile &file, const QByteArray &bytes) {
         if (!file.isOpen())
             return;
         opened.append(&file);
-        bool ok = !earlierFailure;
-        if (ok && !bytes.isEmpty())
+        bool ok = true;
+        if (!bytes.isEmpty())
             ok = file.write(bytes) == bytes.size();
         ok = file.flush() && ok;
         // Opened truncated and written straight on: its size is where it stands.
@@ -189,11 +191,10 @@ bool GenerationContext::close()
             written.append({&file, size});
     };
 
-    finish(m_pageFile, QByteArray(), m_pageWriteFailed);
-    finish(m_dataFile, m_dataText.toUtf8(), false);
-    const QByteArray html = utf8WithCrLf(m_htmlVersionText);
-    finish(m_htmlVersionFile, html, false);
-    m_pageWriteFailed = false;
+    finish(m_pageFile, m_pageText.toUtf8());
+    m_pageText.clear();
+    finish(m_dataFile, m_dataText.toUtf8());
+    finish(m_htmlVersionFile, utf8WithCrLf(m_htmlVersionText));
     if (failed.isEmpty()) {
         if (ProjectGeneration *generation = getProjectGeneration()) {
             for (const auto &[file, size] : written)
@@ -246,25 +247,22 @@ void GenerationContext::setDirectWrite(bool direct)
     }
 }
 
-void GenerationContext::writePageBytes(const QByteArray &bytes)
+void GenerationContext::appendPageText(QStringView text)
 {
     // Page text of a site without a Flash-version page is dropped.
-    if (!m_pageFile.isOpen())
-        return;
-    if (m_pageFile.write(bytes) != bytes.size())
-        m_pageWriteFailed = true;
+    if (m_pageFile.isOpen())
+        m_pageText += text;
 }
 
 void GenerationContext::writeLine(const QString &line)
 {
     if (!m_outputEnabled)
         return;
-    if (!m_directWrite) {
-        m_pageBuffer += line;
-        m_pageBuffer += QLatin1String("\r\n");
+    if (m_directWrite && !m_pageFile.isOpen())
         return;
-    }
-    writePageBytes(line.toUtf8() + kCrLf);
+    QString &target = m_directWrite ? m_pageText : m_pageBuffer;
+    target += line;
+    target += QLatin1String("\r\n");
 }
 
 void GenerationContext::write(const QString &text)
@@ -275,7 +273,7 @@ void GenerationContext::write(const QString &text)
         m_pageBuffer += text;
         return;
     }
-    writePageBytes(text.toUtf8());
+    appendPageText(text);
 }
 
 void GenerationContext::writeChar(char c)
@@ -287,7 +285,7 @@ void GenerationContext::writeChar(char c)
         m_pageBuffer += character;
         return;
     }
-    writePageBytes(QString(character).toUtf8());
+    appendPageText(QStringView(&character, 1));
 }
 
 void GenerationContext::writeComment(const QString &text)

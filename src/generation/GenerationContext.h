@@ -167,7 +167,7 @@ public:
     QStringList &getStringList() { return m_stringList; }
 
 private:
-    void writePageBytes(const QByteArray &bytes);
+    void appendPageText(QStringView text);
     bool openCreatingFolders(QFile &file);
     void writeValueLine(const QString &name, QStringView valueText);
     // Closes and deletes the files created, and takes them and those that did
@@ -190,13 +190,14 @@ private:
     bool m_directWrite = true;
     QString m_hiddenText;
     QString m_pageBuffer;
+    // What the page file receives, converted and written once when it closes.
+    QString m_pageText;
     QString m_dataText;
     QString m_htmlVersionText;
     QString m_htmlVersionOnload;
     bool m_passwordProtected = false;
     QMap<QString, bool> m_features;
     QString m_htmlVersionStyles;
-    bool m_pageWriteFailed = false;
 };
 
 // Where the page generator places one component and at which depth it stacks it.

@@ -89,6 +89,7 @@ private slots:
     void emptyFiles();
     void outputDisabled();
     void failedOpen();
+    void failedClose_data();
     void failedClose();
     void emitters_data();
     void emitters();
@@ -377,8 +378,18 @@ void TestGenerationContext::failedOpen()
     }
 }
 
+void TestGenerationContext::failedClose_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::newRow("page file") << 0;
+    QTest::newRow("data file") << 1;
+    QTest::newRow("HTML version") << 2;
+}
+
+// Whichever of a page's files is cut short, the failure names it and none of the three stays.
 void TestGenerationContext::failedClose()
 {
+    QFETCH(int, cut);
     Run run;
     const QStringList names = {QStringLiteral("p/a.html"), QStringLiteral("p/a_datas.xml"),
                                QStringLiteral("p/a_m.html")};
@@ -390,8 +401,10 @@ void TestGenerationContext::failedClose()
     GenerationContext context(&run.state, QStringLiteral("a.wpml"));
     QVERIFY(context.openHtmlVersion(run.path(names.at(2))));
     QVERIFY(context.open(run.path(names.at(0)), true));
-    context.writeLine(QStringLiteral("page"));
-    context.writeDataLine(QString(20000, QLatin1Char('d')));
+    const QString large(20000, QLatin1Char('x'));
+    context.writeLine(cut == 0 ? large : QStringLiteral("page"));
+    context.writeDataLine(cut == 1 ? large : QStringLiteral("data"));
+    context.writeHtmlVersion(cut == 2 ? large : QStringLiteral("html"));
 
     struct rlimit old;
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -410,7 +423,7 @@ void TestGenerationContext::failedClose()
     QCOMPARE(run.generation.getGeneratedFiles(), QStringList{QStringLiteral("other.html")});
     QVERIFY(run.status.elements().contains(QStringLiteral("other.html")));
     QCOMPARE(console.count(), 1);
-    QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("error building p/a_datas.xml"));
+    QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("error building ") + names.at(cut));
 }
 
 void TestGenerationContext::emitters_data()
