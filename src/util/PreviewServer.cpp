@@ -239,12 +239,18 @@ PreviewServer::Resolution PreviewServer::resolve(const QByteArray &target) const
         return missing;
 
     // Decoded first, so that an encoded way up is seen as one.
-    const QString decoded = QString::fromUtf8(QByteArray::fromPercentEncoding(path));
+    QString decoded = QString::fromUtf8(QByteArray::fromPercentEncoding(path));
     if (decoded.contains(QLatin1Char('\\')) || decoded.contains(QChar(0)))
         return refused;
     for (const QString &segment : decoded.split(QLatin1Char('/')))
         if (segment == QLatin1String(".."))
             return refused;
+    // The folder answers under its own name too, as seen from its parent: the preview's pages
+    // name their pictures so ("../$preview/photo.png"), which a browser asks for as
+    // "/$preview/photo.png". A file of the folder's own with that name comes first.
+    const QString ownName = QLatin1Char('/') + QFileInfo(root).fileName();
+    if (decoded.startsWith(ownName + QLatin1Char('/')) && !QFileInfo::exists(root + ownName))
+        decoded.remove(0, ownName.size());
     QString local = QDir::cleanPath(root + decoded);
     if (local != root && !local.startsWith(root + QLatin1Char('/')))
         return refused;

@@ -5,6 +5,7 @@
 #include "app/ProjectLoaderDialog.h"
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
+#include "components/image/VrenkDataImage.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/PublisherThread.h"
@@ -49,6 +50,16 @@ namespace {
 
 // Generation runs behind these waits; a loaded CI machine can take longer than QTRY's 5 s.
 constexpr int kSlowRun = 30000;
+
+// Turns the fixture site into one rendered in HTML only.
+void renderInHtmlOnly(const QString &folder)
+{
+    const QString file = folder + QStringLiteral("web_project.xml");
+    QByteArray xml = readFileBytes(file);
+    QVERIFY(xml.contains("<has_web_rendering_flash val=\"true\"/>"));
+    xml.replace("<has_web_rendering_flash val=\"true\"/>", "<has_web_rendering_flash val=\"false\"/>");
+    writeFileBytes(file, xml);
+}
 
 struct ShownBox
 {
@@ -198,6 +209,7 @@ private slots:
     void visitWithoutPublicAddress();
     void previewInBrowser();
     void previewShopCart();
+    void previewShowsPictures();
 
 private:
     // A started window on a one-site web space (two sites with a local folder) holding the
@@ -730,14 +742,7 @@ void tst_MainWindowVisit::previewShopCart()
     answers.realRuns = true;
     // The site rendered in HTML only.
     auto window = openSite(closedLocalAddress() + QStringLiteral("/"), QStringLiteral("custom"), QString(),
-                           [](const QString &folder) {
-                               const QString file = folder + QStringLiteral("web_project.xml");
-                               QByteArray xml = readFileBytes(file);
-                               QVERIFY(xml.contains("<has_web_rendering_flash val=\"true\"/>"));
-                               xml.replace("<has_web_rendering_flash val=\"true\"/>",
-                                           "<has_web_rendering_flash val=\"false\"/>");
-                               writeFileBytes(file, xml);
-                           });
+                           renderInHtmlOnly);
     QVERIFY(window->getView()->currentPage());
     QCOMPARE(window->getView()->currentPage()->fileName(), QStringLiteral("Home.wpml"));
     QVERIFY(!WebProject::currentProject()->generalSettings().hasWebRenderingFlash());
@@ -792,6 +797,46 @@ window.addEventListener('load',function(){
     QVERIFY2(result.value(QStringLiteral("link")).toString().contains(QStringLiteral("(1)")),
              qPrintable(result.value(QStringLiteral("link")).toString()));
     QVERIFY(result.value(QStringLiteral("cookie")).toBool());
+    window->close();
+}
+
+void tst_MainWindowVisit::previewShowsPictures()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    answers.realRuns = true;
+    auto window = openSite(closedLocalAddress() + QStringLiteral("/"), QStringLiteral("custom"), QString(),
+                           renderInHtmlOnly);
+    QVERIFY(window->getView()->currentPage());
+    const ProjectContext &project = WebProject::currentProject()->projectContext();
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(project.imagesPath() + QStringLiteral("photo.png")));
+    auto *image = dynamic_cast<VrenkDataImage *>(
+        window->getView()->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image")));
+    QVERIFY(image);
+    ImageReference picture(QStringLiteral("photo.png"));
+    picture.setPublication(QStringLiteral("photo.png"));
+    picture.setModification(QStringLiteral("m-photo"));
+    image->roll_over.img = picture;
+
+    window->getForm()->actionTest_website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
+    QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, kSlowRun);
+    // The preview's pages name their pictures from the folder's parent, as when opened from a
+    // file; the browser asks the server for them so.
+    QVERIFY(readFileBytes(project.previewPath() + QStringLiteral("index.html")).contains("src=\"../$preview/photo.png"));
+    writeFileBytes(project.previewPath() + QStringLiteral("probe.html"), R"(<!DOCTYPE html><html><body>
+<iframe id="f" src="index.html" style="width:900px;height:700px;border:0"></iframe><pre id="out"></pre>
+<script>window.addEventListener('load',function(){
+  var shown=[].slice.call(document.getElementById('f').contentWindow.document.images).filter(function(i){
+    return /photo\.png$/.test(i.src) && i.complete && i.naturalWidth==40;});
+  document.getElementById('out').textContent='pictures '+shown.length;
+});</script></body></html>)");
+    const HeadlessBrowser::Run run = HeadlessBrowser::load(QUrl(opened().first()).resolved(QUrl(QStringLiteral("probe.html"))),
+                                                           5000, kSlowRun, {}, true);
+    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.dom.contains(QLatin1String("<pre id=\"out\">pictures 1</pre>")), qPrintable(run.dom.left(3000)));
     window->close();
 }
 

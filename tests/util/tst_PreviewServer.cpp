@@ -89,6 +89,11 @@ void TestPreviewServer::requests_data()
     row("picture", "GET\n/img/p.png", 200, "image/png", QByteArray("\x89PNG\r\n\x1a\n\0\1", 10));
     row("xml", "GET\n/data.xml", 200, "application/xml", "<a/>");
     row("link inside", "GET\n/linkin.html", 200, html, "<html>home</html>");
+    // The folder under its own name, as pages name their pictures from its parent.
+    row("own name from its parent", "GET\n/site/img/p.png", 200, "image/png", QByteArray("\x89PNG\r\n\x1a\n\0\1", 10));
+    row("own name, index", "GET\n/site/", 200, html, "<html>home</html>");
+    row("own name, way out", "GET\n/site/../secret.txt", 403, html, QByteArray());
+    row("own name, encoded way out", "GET\n/site/%2e%2e/secret.txt", 403, html, QByteArray());
     // PHP is handed out as stored, as a host without PHP does; nothing runs it.
     row("php as stored", "GET\n/order.php?kx_probe=5", 200, "text/plain", "<?php echo 'ok'; ?>");
     row("head", "HEAD\n/css/site.css", 200, "text/css", "");
