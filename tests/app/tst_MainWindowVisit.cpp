@@ -218,6 +218,8 @@ private:
     std::unique_ptr<MainWindow> openSite(const QString &address, const QString &hostCode = QStringLiteral("custom"),
                                          const QString &localFolder = QString(),
                                          const std::function<void(const QString &)> &fixture = {});
+    // The fixture site rendered in HTML only, its generation run for real, no public address.
+    std::unique_ptr<MainWindow> openHtmlSite();
     // Where the window's preview server serves a file of the preview.
     static QString served(MainWindow *window, const QString &file);
     // The addresses the stub browser was started with, in order.
@@ -285,6 +287,12 @@ std::unique_ptr<MainWindow> tst_MainWindowVisit::openSite(const QString &address
     if (QTest::qWaitFor([this] { return answers.choices > 0; }, 5000))
         (void)QTest::qWaitFor([&window] { return window->getView()->currentPage() != nullptr; }, 10000);
     return window;
+}
+
+std::unique_ptr<MainWindow> tst_MainWindowVisit::openHtmlSite()
+{
+    answers.realRuns = true;
+    return openSite(closedLocalAddress() + QStringLiteral("/"), QStringLiteral("custom"), QString(), renderInHtmlOnly);
 }
 
 QString tst_MainWindowVisit::served(MainWindow *window, const QString &file)
@@ -739,10 +747,7 @@ void tst_MainWindowVisit::previewShopCart()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
-    answers.realRuns = true;
-    // The site rendered in HTML only.
-    auto window = openSite(closedLocalAddress() + QStringLiteral("/"), QStringLiteral("custom"), QString(),
-                           renderInHtmlOnly);
+    auto window = openHtmlSite();
     QVERIFY(window->getView()->currentPage());
     QCOMPARE(window->getView()->currentPage()->fileName(), QStringLiteral("Home.wpml"));
     QVERIFY(!WebProject::currentProject()->generalSettings().hasWebRenderingFlash());
@@ -804,9 +809,7 @@ void tst_MainWindowVisit::previewShowsPictures()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
-    answers.realRuns = true;
-    auto window = openSite(closedLocalAddress() + QStringLiteral("/"), QStringLiteral("custom"), QString(),
-                           renderInHtmlOnly);
+    auto window = openHtmlSite();
     QVERIFY(window->getView()->currentPage());
     const ProjectContext &project = WebProject::currentProject()->projectContext();
     QImage photo(40, 30, QImage::Format_RGB32);
