@@ -4,9 +4,11 @@
 #include "backup/QtCopyDialog.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "components/form/VrenkDataForm.h"
+#include "components/image/VrenkDataImage.h"
 #include "model/WebProject.h"
 #include "publishing/PublicationRequest.h"
 #include "publishing/UserSession.h"
+#include "references/ImageReference.h"
 #include "shop/VrenkDataMarketPlace.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -16,6 +18,7 @@
 #include "support/TempHome.h"
 
 #include <QFileDialog>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -146,6 +149,15 @@ void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
     QVERIFY(shop);
     const QString shopFolder = shop->marketFolder();
     QVERIFY(!shopFolder.isEmpty());
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(WebProject::currentProject()->projectContext().imagesPath() + QStringLiteral("photo.png")));
+    auto *image = dynamic_cast<VrenkDataImage *>(view->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image")));
+    QVERIFY(image);
+    ImageReference picture(QStringLiteral("photo.png"));
+    picture.setPublication(QStringLiteral("photo.png"));
+    picture.setModification(QStringLiteral("m-photo"));
+    image->roll_over.img = picture;
     window->save();
     // And a page the older site does not have.
     QVERIFY(!WebProject::currentProject()->newPage(false, true).isEmpty());
@@ -164,6 +176,7 @@ void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
     QCOMPARE(scripts.size(), 1);
     const QString script = scripts.first();
     QVERIFY(QFileInfo(www + shopFolder).isDir());
+    QVERIFY(replaced.contains(QStringLiteral("photo.png")));
 
     // The owner's own files, put on the server by hand.
     const QStringList owners{QStringLiteral("owner_notes.html"), QStringLiteral("owner/doc.txt")};
@@ -186,6 +199,7 @@ void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
     QCOMPARE(filesUnder(www), expected);
     QVERIFY(!QFileInfo::exists(www + script));
     QVERIFY(!QFileInfo::exists(www + shopFolder));
+    QVERIFY(!QFileInfo::exists(www + QStringLiteral("photo.png")));
     for (const QString &name : owners)
         QCOMPARE(readFileBytes(www + name), QByteArray("the owner's"));
 }
