@@ -27,6 +27,7 @@
 #include <QGridLayout>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
@@ -113,6 +114,30 @@ bool copySiteForImport(const QString &source, const QString &destination, const 
         }
     }
     return copied;
+}
+
+// The records of what the site last published, one file per publication target, by name.
+QMap<QString, QByteArray> readPublicationRecords(const QString &folder)
+{
+    QMap<QString, QByteArray> records;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &file : files) {
+        QFile in(file.absoluteFilePath());
+        if (!file.isSymLink() && in.open(QIODevice::ReadOnly))
+            records.insert(file.fileName(), in.readAll());
+    }
+    return records;
+}
+
+void writePublicationRecords(const QString &folder, const QMap<QString, QByteArray> &records)
+{
+    if (records.isEmpty() || !FileSystemUtil::mkpath(folder))
+        return;
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        QSaveFile out(folder + it.key());
+        if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size() || !out.commit())
+            qWarning("Can't keep the publication record %s", qPrintable(folder + it.key()));
+    }
 }
 
 } // namespace
@@ -365,6 +390,12 @@ void SiteBackupCommands::importWebSite()
         return;
     }
 
+    // The server still holds what the replaced site published: its records go on with the new
+    // site, so that the next publication removes the files the new site no longer has. The new
+    // site's regeneration on opening would drop them.
+    const QString recordsFolder = open->projectContext().synchroPath();
+    const QMap<QString, QByteArray> records = readPublicationRecords(recordsFolder);
+
     // The old copy is set aside, the new one moved in, and the old one deleted only then.
     open->closeProject(0);
     const QString aside = UITessalineBackupManager::asideFolder(siteFolder);
@@ -388,6 +419,7 @@ void SiteBackupCommands::importWebSite()
         qWarning("Can't remove the old copy of the site: %s", qPrintable(aside));
 
     window.openWebSite(siteFolder, true, false);
+    writePublicationRecords(recordsFolder, records);
     ApplicationSettings *applicationSettings = ApplicationSettings::instance();
     applyConnexionSettingsFile(siteFolder + kConnexionSettingsFile, settings, applicationSettings);
     settings->setSiteBackupFolder(siteKey, chosen);

@@ -30,6 +30,8 @@ public:
     bool update();
     // The update that ended reading changed the list: the project file is behind.
     bool changedOnReading() const { return m_changedOnReading; }
+    // The project file was written with the list as it is now.
+    void markSaved() { m_changedOnReading = false; }
     // Follows newer numbered copies of the installation; fills the list with the
     // site names of the entries that changed.
     bool collectUpdatedLibraries(QStringList &updated);

@@ -941,6 +941,8 @@ bool WebProject::saveProject(QString *error)
         return false;
     }
     const bool written = saveToFile(m_projectContext.rootPath() + m_projectFileName, tagName(), error);
+    if (written && m_webLibraries)
+        m_webLibraries->markSaved();
     saveVirtualDirectories();
     if (m_fileRegistry)
         m_fileRegistry->save();

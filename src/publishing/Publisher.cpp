@@ -335,6 +335,13 @@ bool Publisher::buildTransferLists()
         element.setTargetPath(request->remoteSitePath + remoteFileName(name));
         element.setSourcePath(element.targetPath());
         removalElements.append(element);
+        // A record started anew keeps the files still to go, so that a run cut short leaves
+        // them known to the next one.
+        if (!publishedStatus.elements().contains(name)) {
+            SynchroElement known = lastPublishedStatus.elements().value(name);
+            known.setSeen(true);
+            publishedStatus.setElement(name, known);
+        }
         totalBytes += 1000;
     }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +65,7 @@ private slots:
     void screenshot_data();
     void screenshot();
     void upgradeOfAnUnversionedSite();
+    void libraryStampsGivenOnReadingReportedUntilSaved();
     void engineUpgradeSavesEveryPageOnce_data();
     void engineUpgradeSavesEveryPageOnce();
     void firstSaveOfANewSiteKeepsItsPages();
@@ -362,6 +364,45 @@ void TestWebProjectLifecycle::upgradeOfAnUnversionedSite()
     const QString after = project.modificationId();
     QVERIFY(!project.updateToCurrentVersion());
     QCOMPARE(project.modificationId(), after);
+}
+
+// Library entries saved without stamps, as earlier releases wrote them, are stamped on reading:
+// the site is behind until it is saved, and only until then.
+void TestWebProjectLifecycle::libraryStampsGivenOnReadingReportedUntilSaved()
+{
+    const QString folder = m_work->path() + QStringLiteral("/site");
+    {
+        WebProject project;
+        openNewSite(project, folder, {QStringLiteral("0.wpml")});
+        project.generalSettings().setHasWebRenderingFlash(false);
+        QVERIFY(project.webLibraries()->update());
+        QVERIFY(project.saveProject());
+    }
+    const QString file = folder + QStringLiteral("/web_project.xml");
+    QByteArray xml = readAll(file);
+    const qsizetype start = xml.indexOf("<resources_files>");
+    const qsizetype end = xml.indexOf("</resources_files>");
+    QVERIFY(start >= 0 && end > start);
+    QString libraries = QString::fromUtf8(xml.mid(start, end - start));
+    QVERIFY(libraries.contains(QLatin1String("<synchro_modification")));
+    libraries.remove(QRegularExpression(QStringLiteral("<synchro_modification val=\"[^\"]*\"/>")));
+    xml = xml.left(start) + libraries.toUtf8() + xml.mid(end);
+    writeText(file, xml);
+
+    {
+        WebProject project;
+        QVERIFY(project.open(folder, true));
+        QVERIFY(project.webLibraries()->changedOnReading());
+        QVERIFY(project.updateToCurrentVersion());
+        QVERIFY(project.saveProject());
+        QVERIFY(!project.updateToCurrentVersion());
+        QVERIFY(!project.webLibraries()->changedOnReading());
+    }
+    // What was saved is read back as it is.
+    WebProject project;
+    QVERIFY(project.open(folder, true));
+    QVERIFY(!project.webLibraries()->changedOnReading());
+    QVERIFY(!project.updateToCurrentVersion());
 }
 
 void TestWebProjectLifecycle::engineUpgradeSavesEveryPageOnce_data()

@@ -12,6 +12,8 @@ class TestPublisherResume : public QObject
 private slots:
     void interruptions_data();
     void interruptions();
+    void regeneratedSiteCutShort_data();
+    void regeneratedSiteCutShort();
 };
 
 void TestPublisherResume::interruptions_data()
@@ -145,6 +147,58 @@ void TestPublisherResume::interruptions()
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
 
     // And the record says so: the run after it has nothing to do.
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+void TestPublisherResume::regeneratedSiteCutShort_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("when");
+    QTest::newRow("local, after 1 removal") << int(PublisherFixture::Local) << "after 1 removal";
+    QTest::newRow("local, after 1 upload") << int(PublisherFixture::Local) << "after 1 upload";
+    QTest::newRow("ftp, after 1 removal") << int(PublisherFixture::Ftp) << "after 1 removal";
+}
+
+// A site regenerated in full (a new project identifier) sends everything again and removes what
+// it lost; cut short, the run leaves the files still to remove known to the next one.
+void TestPublisherResume::regeneratedSiteCutShort()
+{
+    QFETCH(int, target);
+    QFETCH(QString, when);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    if (target == PublisherFixture::Ftp)
+        QVERIFY(fixture.startServer());
+    else
+        QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+
+    site.remove(QStringLiteral("contact.html"));
+    site.remove(QStringLiteral("images/x.jpg"));
+    site.remove(QStringLiteral("old/page.html"));
+    site[QStringLiteral("index.html")] = {"<html>home 2</html>", QStringLiteral("i2")};
+    fixture.project.modificationId() = QStringLiteral("project-2");
+    const RunRecord cut = fixture.run(site, [&](ScriptedPublisher &publisher) {
+        ScriptedPublisher *p = &publisher;
+        QObject::connect(p, &Publisher::resourceRemoved, [=](const PublishedElementInfo &) {
+            if (when == QLatin1String("after 1 removal"))
+                p->abort();
+        });
+        QObject::connect(p, &Publisher::transfertFinished, [=](const PublishedElementInfo &) {
+            if (when == QLatin1String("after 1 upload"))
+                p->abort();
+        });
+    });
+    QVERIFY(!cut.ok);
+    QCOMPARE(cut.status, int(Publisher::AbortByUser));
+    QCOMPARE(cut.removals.size(), when == QLatin1String("after 1 removal") ? 1 : 3);
+
+    const RunRecord full = fixture.run(site);
+    QVERIFY2(full.ok, qPrintable(full.errorText));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
     QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }
 
