@@ -9,6 +9,7 @@
 #include "references/PublishedSite.h"
 
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -21,15 +22,19 @@ const QLatin1String kEmailScheme("email://");
 const QLatin1String kScriptScheme("script_fct://");
 const QLatin1String kShopCart("market_card");
 
-// Percent-encodes the UTF-8 bytes of an address, except the unreserved characters
-// and those of "&=:/?-@#~%": an address already encoded is not encoded twice
-// (QUrl::toPercentEncoding would encode its "%" again).
+// Percent-encodes the UTF-8 bytes of an outside address, except the unreserved characters
+// and those of "&=:/?-@#~+" ("+" stands for a blank in a query, "%2B" for a plus). A "%" that
+// starts an escape stays, so an address already encoded is not encoded twice (as
+// QUrl::toPercentEncoding would); any other "%" is encoded.
 QString encodeAddress(const QString &text)
 {
-    static const QByteArray kept = QByteArrayLiteral("&=:/?-@#~%._");
+    static const QByteArray kept = QByteArrayLiteral("&=:/?-@#~._+");
     const auto isKept = [](uint c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
                || (c < 0x80 && kept.contains(char(c)));
+    };
+    const auto isHex = [](uint c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     };
     // Most addresses need no escape: they are handed back as they are.
     const auto plain = std::find_if_not(text.cbegin(), text.cend(), [&](QChar c) { return isKept(c.unicode()); });
@@ -39,9 +44,11 @@ QString encodeAddress(const QString &text)
     const QByteArray bytes = text.toUtf8();
     QString encoded;
     encoded.reserve(bytes.size() + 16);
-    for (const char byte : bytes) {
-        const uchar c = uchar(byte);
-        if (isKept(c)) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes.at(i));
+        const bool escape = c == '%' && i + 2 < bytes.size() && isHex(uchar(bytes.at(i + 1)))
+                            && isHex(uchar(bytes.at(i + 2)));
+        if (isKept(c) || escape) {
             encoded += QLatin1Char(char(c));
         } else {
             encoded += QLatin1Char('%');
@@ -52,21 +59,19 @@ QString encodeAddress(const QString &text)
     return encoded;
 }
 
-// A project file's path as an address: the characters that would end the path or start an
-// escape are encoded, so that "a #1.pdf" or "50%.pdf" reach their file; the rest stays.
-QString filePathAddress(const QString &path)
+// A project file's or a page's path, or an anchor, as an address: every UTF-8 byte but the
+// unreserved characters, "/" and "@" (the language placeholder) is percent-encoded, so that
+// "a #1.pdf", "50%.pdf" or a name with blanks, quotes or accents reaches its file and the
+// attribute holds a valid address.
+QString pathAddress(const QString &path)
 {
-    QString address;
-    address.reserve(path.size());
-    for (const QChar c : path) {
-        switch (c.unicode()) {
-        case '%': address += QLatin1String("%25"); break;
-        case '#': address += QLatin1String("%23"); break;
-        case '?': address += QLatin1String("%3F"); break;
-        default: address += c;
-        }
-    }
-    return address;
+    const auto isKept = [](char16_t c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+               || c == '_' || c == '~' || c == '/' || c == '@';
+    };
+    if (std::all_of(path.cbegin(), path.cend(), [&](QChar c) { return isKept(c.unicode()); }))
+        return path;
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, QByteArrayLiteral("/@")));
 }
 
 // Older codes of language changes kept the scheme in their url, once or more.
@@ -295,7 +300,7 @@ QString HyperLink::anchorPart() const
 {
     if (m_anchor.isEmpty())
         return QString();
-    return QLatin1Char('#') + anchorPrefix() + encodeHtmlEntities(m_anchor, false);
+    return QLatin1Char('#') + anchorPrefix() + pathAddress(m_anchor);
 }
 
 QString HyperLink::resolveUrl(bool preview, const QString &language, const QString &currentPage, PublishedSite *project,
@@ -314,7 +319,7 @@ QString HyperLink::resolveUrl(bool preview, const QString &language, const QStri
         if (language.isEmpty())
             pageLanguage.clear();
         const QString file = project ? project->pageFileName(url(), pageLanguage, rendering) : QString();
-        return file.isEmpty() ? QString() : file + anchorPart();
+        return file.isEmpty() ? QString() : pathAddress(file) + anchorPart();
     }
     case 2: {
         QString address = url();
@@ -325,12 +330,12 @@ QString HyperLink::resolveUrl(bool preview, const QString &language, const QStri
     case 3: {
         const QString pageLanguage = m_targetLanguage.isEmpty() ? language : targetLanguageFor(project);
         const QString file = project ? project->pageFileName(currentPage, pageLanguage, rendering) : QString();
-        return file.isEmpty() ? QString() : file + anchorPart();
+        return file.isEmpty() ? QString() : pathAddress(file) + anchorPart();
     }
     case 4:
         if (!preview)
-            return siteFilesFolderName() + QLatin1Char('/') + filePathAddress(url());
-        return project ? QLatin1String("../resources/") + siteFilesFolderName() + QLatin1Char('/') + filePathAddress(url())
+            return siteFilesFolderName() + QLatin1Char('/') + pathAddress(url());
+        return project ? QLatin1String("../resources/") + siteFilesFolderName() + QLatin1Char('/') + pathAddress(url())
                        : QString();
     case 5: {
         // Variables go in before encoding, or their "$" would no longer be found.

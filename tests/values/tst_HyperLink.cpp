@@ -363,7 +363,7 @@ void TestHyperLink::resolve_data()
     QTest::newRow("page, placeholder language") << 1 << contact << true << "@lng@" << "" << 1 << false
                                                 << "vrenk_Contact@lng@.html";
     QTest::newRow("page, anchor encoded") << 1 << "vrenk://Contact.wpml#anchor-a<b|" << false << "en" << "" << 1
-                                          << false << "vrenk_Contact.html#anchor-a&#60;b";
+                                          << false << "vrenk_Contact.html#anchor-a%3Cb";
     QTest::newRow("page, target language") << 1 << "vrenk://Contact.wpml|lng=fr&" << false << "de" << "" << 1
                                            << false << "vrenk_Contact_fr.html";
     QTest::newRow("page, target language in a single-language run")
@@ -389,6 +389,8 @@ void TestHyperLink::resolve_data()
 
     QTest::newRow("outside address") << 1 << "http://a.org/my page?q=1&r=~x|" << false << "en" << "" << 3 << false
                                      << "http://a.org/my%20page?q=1&r=~x";
+    QTest::newRow("outside address, plus kept, a lone percent encoded")
+        << 1 << "http://a.org/q?s=a+b&p=50%|" << false << "en" << "" << 1 << false << "http://a.org/q?s=a+b&p=50%25";
     QTest::newRow("outside address already encoded") << 1 << "http://a.org/my%20page|" << false << "en" << ""
                                                      << 1 << false << "http://a.org/my%20page";
     QTest::newRow("outside address with variables")
@@ -406,9 +408,12 @@ void TestHyperLink::resolve_data()
     QTest::newRow("language change, unknown page") << 1 << "chang_lang://|lng=de&" << false << "en" << "Gone.wpml"
                                                    << 1 << false << "";
     QTest::newRow("file, publication") << 1 << "vrenk_file://docs/a b.pdf|" << false << "en" << "" << 1 << false
-                                       << "tessaline_files/docs/a b.pdf";
+                                       << "tessaline_files/docs/a%20b.pdf";
     QTest::newRow("file, preview") << 1 << "vrenk_file://docs/a b.pdf|" << true << "en" << "" << 2 << false
-                                   << "../resources/tessaline_files/docs/a b.pdf";
+                                   << "../resources/tessaline_files/docs/a%20b.pdf";
+    QTest::newRow("file, every character outside the address set")
+        << 1 << QString::fromUtf8("vrenk_file://a \"'<&>?%.é Жз 漢 😀.pdf|") << false << "en" << "" << 1 << false
+        << "tessaline_files/a%20%22%27%3C%26%3E%3F%25.%C3%A9%20%D0%96%D0%B7%20%E6%BC%A2%20%F0%9F%98%80.pdf";
     QTest::newRow("shop cart") << 1 << "market_card|" << false << "en" << "" << 1 << false << "market_card|";
     QTest::newRow("no link") << 1 << "|lng=en&" << false << "en" << "" << 1 << false << "";
 }
@@ -475,26 +480,25 @@ void TestHyperLink::htmlFragments_data()
                                               << "href=\"http://a.org/x\" target=\"_blank\" "
                                               << "{type:2,open:-1,url:'http://a.org/x'}";
     // The script form escapes what would end its single-quoted string.
-    QTest::newRow("file, backslash") << "vrenk_file://a\\b.pdf|" << -1 << "../resources/tessaline_files/a\\b.pdf"
-                                     << "href=\"../resources/tessaline_files/a\\b.pdf\" "
-                                     << "href=\"../resources/tessaline_files/a\\b.pdf\" "
-                                     << "{type:4,open:-1,url:'../resources/tessaline_files/a\\\\b.pdf'}";
-    QTest::newRow("named frame") << "vrenk_file://it's.pdf|win=main&" << 1 << "../resources/tessaline_files/it's.pdf"
-                                 << "href=\"../resources/tessaline_files/it's.pdf\" target=\"main\" "
-                                 << "href=\"../resources/tessaline_files/it's.pdf\" target=\"_blank\" "
-                                 << "{type:4,open:1,url:'../resources/tessaline_files/it&lsquo;s.pdf'}";
+    QTest::newRow("file, backslash") << "vrenk_file://a\\b.pdf|" << -1 << "../resources/tessaline_files/a%5Cb.pdf"
+                                     << "href=\"../resources/tessaline_files/a%5Cb.pdf\" "
+                                     << "href=\"../resources/tessaline_files/a%5Cb.pdf\" "
+                                     << "{type:4,open:-1,url:'../resources/tessaline_files/a%5Cb.pdf'}";
+    QTest::newRow("named frame") << "vrenk_file://it's.pdf|win=main&" << 1 << "../resources/tessaline_files/it%27s.pdf"
+                                 << "href=\"../resources/tessaline_files/it%27s.pdf\" target=\"main\" "
+                                 << "href=\"../resources/tessaline_files/it%27s.pdf\" target=\"_blank\" "
+                                 << "{type:4,open:1,url:'../resources/tessaline_files/it%27s.pdf'}";
     // Values that would end the attribute, or start a fragment or an escape of the address.
     QTest::newRow("file, quotes and ampersand") << "vrenk_file://it's \"x\"&<y>.pdf|" << -1
-                                                << "../resources/tessaline_files/it's \"x\"&<y>.pdf"
-                                                << "href=\"../resources/tessaline_files/it's &quot;x&quot;&amp;&lt;y&gt;.pdf\" "
-                                                << "href=\"../resources/tessaline_files/it's &quot;x&quot;&amp;&lt;y&gt;.pdf\" "
-                                                << "{type:4,open:-1,url:'../resources/tessaline_files/it&lsquo;s "
-                                                   "&#34;x&#34;&#38;&#60;y&#62;.pdf'}";
+                                                << "../resources/tessaline_files/it%27s%20%22x%22%26%3Cy%3E.pdf"
+                                                << "href=\"../resources/tessaline_files/it%27s%20%22x%22%26%3Cy%3E.pdf\" "
+                                                << "href=\"../resources/tessaline_files/it%27s%20%22x%22%26%3Cy%3E.pdf\" "
+                                                << "{type:4,open:-1,url:'../resources/tessaline_files/it%27s%20%22x%22%26%3Cy%3E.pdf'}";
     QTest::newRow("file, number sign and percent") << "vrenk_file://50% off?.pdf|" << -1
-                                                   << "../resources/tessaline_files/50%25 off%3F.pdf"
-                                                   << "href=\"../resources/tessaline_files/50%25 off%3F.pdf\" "
-                                                   << "href=\"../resources/tessaline_files/50%25 off%3F.pdf\" "
-                                                   << "{type:4,open:-1,url:'../resources/tessaline_files/50%25 off%3F.pdf'}";
+                                                   << "../resources/tessaline_files/50%25%20off%3F.pdf"
+                                                   << "href=\"../resources/tessaline_files/50%25%20off%3F.pdf\" "
+                                                   << "href=\"../resources/tessaline_files/50%25%20off%3F.pdf\" "
+                                                   << "{type:4,open:-1,url:'../resources/tessaline_files/50%25%20off%3F.pdf'}";
     QTest::newRow("frame named with quotes") << "http://a.org/x?a=1&b=2|win=frm-a\"b<c&" << 1
                                                 << "http://a.org/x?a=1&b=2"
                                                 << "href=\"http://a.org/x?a=1&amp;b=2\" target=\"frm-a&quot;b&lt;c\" "

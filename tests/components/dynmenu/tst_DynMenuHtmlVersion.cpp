@@ -253,7 +253,7 @@ void TestDynMenuHtmlVersion::escapedHandlerTexts()
     menu.data.menu_data.collectLabels(menu.data.getLanguageData(QStringLiteral("en")));
     menu.data.menu_graphics.submenu_style.text_style.setFamily(QStringLiteral("O'Neil Sans"));
     menu.write();
-    QVERIFY2(menu.html().contains(QLatin1String("[['ends&nbsp;in&nbsp;\\\\','tessaline_files/it\\'s &quot;x&quot;.pdf',"
+    QVERIFY2(menu.html().contains(QLatin1String("[['ends&nbsp;in&nbsp;\\\\','tessaline_files/it%27s%20%22x%22.pdf',"
                                                 "'frame\\'&quot;x',0]]")),
              qPrintable(menu.html()));
     QVERIFY2(menu.onload().contains(QLatin1String("font-family:O\\'Neil Sans,O\\'NeilSans,sans-serif;',sub_align_text:")),

@@ -245,7 +245,10 @@ later(150,function(){
         // Apostrophes in sub-menu labels are shown as typographic ones.
         label.replace(QLatin1Char('\''), QChar(0x2018));
         QCOMPARE(row.value(QStringLiteral("label")).toString(), label);
-        QCOMPARE(row.value(QStringLiteral("href")).toString(),
+        // The address is encoded; it stands for the file's own name.
+        const QString href = row.value(QStringLiteral("href")).toString();
+        QVERIFY2(!href.contains(QLatin1Char(' ')) && !href.contains(QLatin1Char('"')), qPrintable(href));
+        QCOMPARE(QUrl::fromPercentEncoding(href.toUtf8()),
                  QStringLiteral("tessaline_files/") + QString::fromUtf8(kOddItems[i].file));
         QCOMPARE(row.value(QStringLiteral("target")).toString(), QString::fromUtf8(kOddItems[i].frame));
     }
