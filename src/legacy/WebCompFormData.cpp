@@ -85,7 +85,11 @@ XmlMapping *WebCompFormData::convertToCurrent(double version)
     current->field_edit_text_style = field_edit_text_style;
     current->field_bg_color.setColor(field_bg_color);
     current->field_border_color.setColor(field_border_color);
+    // The form draws its buttons' labels centred, and offers no alignment for them: an older
+    // button style, which reads as left-aligned, takes that of a new form's buttons.
+    const int labelAlignment = current->form_button_props.text_style.alignment();
     current->form_button_props = form_button_props;
+    current->form_button_props.text_style.setAlignment(labelAlignment);
     current->has_reset_field = has_reset_field;
     // The older post-script reference is dropped: the new form names its own script.
 

@@ -212,11 +212,16 @@ void WebPageData::attachLoaded()
 
 bool WebPageData::save(QString *error)
 {
+    updateIndexes();
+    return saveToFile(filePath(), tagName(), error);
+}
+
+void WebPageData::updateIndexes()
+{
     if (WebProject *project = m_project.data())
         project->resourceUsageIndex()->updatePage(this);
     updateFontUsage();
     updateSearchWords();
-    return saveToFile(filePath(), tagName(), error);
 }
 
 QString WebPageData::filePath() const
@@ -469,8 +474,11 @@ void WebPageData::acceptVisitor(SiteVisitor *visitor)
     // The refresh pass rewrites every page, but never the file of one whose components could not
     // all be read: only the user's own save may drop them from it.
     const bool refresh = visitor->kind() == 6;
-    if (refresh && !m_unreadComponentTypes.isEmpty())
+    if (refresh && !m_unreadComponentTypes.isEmpty()) {
+        // The renewed stamps dropped the published names, which the page still needs.
+        updateIndexes();
         return;
+    }
     if (changed || refresh)
         save();
 }

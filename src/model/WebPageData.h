@@ -122,6 +122,9 @@ public:
 
     void updateFontUsage();
     void updateSearchWords();
+    // What a save brings up to date besides the file: the published names of the page's
+    // resources, its fonts and its search words.
+    void updateIndexes();
 
     // The comment written at the top of every generated page; a page without it was not made here.
     static const QString &generatorMarker();

@@ -307,7 +307,7 @@ void WebProject::loadVirtualDirectories(bool emitLoaded)
     m_pagesDirectory->load(pagesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wpml"), QDir::Files);
     m_templatesDirectory->load(templatesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wtml"), QDir::Files);
     m_filesDirectory->load(filesTreeName, m_projectContext.filesPath(), QStringLiteral("[^$]*"), QDir::Files);
-    m_resourceUsageIndex.rebuild(this, true);
+    rebuildResourceUsage();
     if (m_fileRegistry)
         m_fileRegistry->load(this);
     if (emitLoaded)
@@ -340,7 +340,20 @@ void WebProject::deleteDirectories()
 
 void WebProject::updateReferences()
 {
+    rebuildResourceUsage();
+}
+
+void WebProject::rebuildResourceUsage()
+{
     m_resourceUsageIndex.rebuild(this, true);
+    // Converted records come without the names of their published files, which a page gets when
+    // it is saved; a page that keeps its file for what it could not read is not saved, so they
+    // are named here, once the index knows every name already taken.
+    for (const QString &name : m_pageCache.keys()) {
+        WebPageData *page = m_pageCache.object(name);
+        if (page && page->convertedLegacyComponents())
+            m_resourceUsageIndex.updatePage(page);
+    }
 }
 
 int WebProject::primaryRendering() const
@@ -608,8 +621,12 @@ bool WebProject::savePageOfSitePass(WebPageData *page)
 {
     // Its file keeps the components that could not be read until the user saves that page; the
     // page stays marked in memory, so the next generation still rebuilds it.
-    if (!page || !page->unreadComponentTypes().isEmpty())
+    if (!page)
         return false;
+    if (!page->unreadComponentTypes().isEmpty()) {
+        page->updateIndexes();
+        return false;
+    }
     return page->save();
 }
 

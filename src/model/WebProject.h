@@ -249,6 +249,8 @@ private:
     // A page saved by a pass over the site rather than by the user: false, unsaved, when its file
     // holds components that could not be read.
     bool savePageOfSitePass(WebPageData *page);
+    // The usage index of every page, with the published names that converted pages lack.
+    void rebuildResourceUsage();
 
     QString m_projectName;
     QString m_projectFileName;

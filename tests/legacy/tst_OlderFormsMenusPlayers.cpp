@@ -1,3 +1,4 @@
+#include "support/ComponentFixture.h"
 #include "support/SiteFixture.h"
 
 #include "components/dynmenu/VrenkDataDynMenu.h"
@@ -152,6 +153,8 @@ private slots:
     void form();
     void formColours_data();
     void formColours();
+    void formButtonsAsNewForm_data();
+    void formButtonsAsNewForm();
     void menu();
     void menuOrientation_data();
     void menuOrientation();
@@ -239,11 +242,14 @@ void TestOlderFormsMenusPlayers::form()
     QCOMPARE(form->form_email_title, QStringLiteral("Hello"));
     QCOMPARE(form->form_email, QStringLiteral("me@example.org"));
     QVERIFY(!form->has_reset_field);
-    // Styles and button look arrive whole, theme entries included.
+    // Styles and button look arrive whole, theme entries included; the buttons' labels are
+    // aligned as a new form's.
     QCOMPARE(xmlOf(form->field_text_style), xmlOf(old.field_text_style));
     QVERIFY(xmlOf(form->field_text_style).contains(QStringLiteral("@2-9:80")));
     QCOMPARE(xmlOf(form->field_edit_text_style), xmlOf(old.field_edit_text_style));
-    QCOMPARE(xmlOf(form->form_button_props), xmlOf(old.form_button_props));
+    ButtonProperties look = old.form_button_props;
+    look.text_style.setAlignment(VrenkDataForm().form_button_props.text_style.alignment());
+    QCOMPARE(xmlOf(form->form_button_props), xmlOf(look));
     QCOMPARE(form->form_button_props.corner, 30);
     // The older post script is dropped: the form names a script of its own.
     QCOMPARE(form->php_file_form_post.getDefinitionFileName(), form->getPostScriptFileName());
@@ -291,6 +297,98 @@ void TestOlderFormsMenusPlayers::formColours()
     QCOMPARE(form->field_bg_color.plainColor(), background);
     QCOMPARE(form->field_bg_color.opacity(), opacity);
     QCOMPARE(form->field_border_color.plainColor(), QColor(100, 100, 100));
+}
+
+void TestOlderFormsMenusPlayers::formButtonsAsNewForm_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::newRow("no button look") << QString();
+    QTest::newRow("labels stored left") << QStringLiteral("<form_button_props><text-style><family val=\"Arial\"/>"
+                                                          "<size val=\"12\"/><align val=\"left\"/></text-style>"
+                                                          "</form_button_props>");
+    QTest::newRow("label style without alignment")
+        << QStringLiteral("<form_button_props><text-style><size val=\"12\"/></text-style></form_button_props>");
+}
+
+// The buttons of a converted form are generated as those of a form inserted now, their labels
+// centred in the browser.
+void TestOlderFormsMenusPlayers::formButtonsAsNewForm()
+{
+    QFETCH(QString, look);
+    ComponentView<VrenkDataForm> view;
+    view.setUp();
+    WysiwygComponent *inserted = view.insert(QStringLiteral("Add form"));
+    QVERIFY(inserted);
+    const QString fresh = view.data(inserted)->toString(QStringLiteral("dump"), true);
+    view.tearDown();
+
+    WebCompFormData old;
+    QVERIFY(old.fromString(older(QStringLiteral("WebCompFormData"), QRect(10, 20, 390, 300), look),
+                           QStringLiteral("OBJECT")));
+    std::unique_ptr<VrenkDataForm> converted(dynamic_cast<VrenkDataForm *>(old.convertToCurrent(2.5)));
+    QVERIFY(converted);
+
+    // Each form's HTML, and the style of its buttons' label layers.
+    const auto generate = [](const QString &dump, const QString &unid, QStringList *labels) {
+        ComponentOutput<VrenkDataForm> out(QStringLiteral("Contact"), unid, QPoint(10, 20));
+        out.data.fromString(dump, QStringLiteral("dump"));
+        out.data.unid = unid;
+        out.data.writeHtmlVersion(&out.context, 0);
+        const QString html = out.html();
+        for (const QString &button : {QStringLiteral("button1-"), QStringLiteral("button2-")}) {
+            const QRegularExpressionMatch layer =
+                QRegularExpression(QStringLiteral("<span id=\"%1%2-div0\" style=\"([^\"]*)\"").arg(button, unid))
+                    .match(html);
+            labels->append(layer.captured(1));
+        }
+        return html;
+    };
+    QStringList newLabels;
+    QStringList convertedLabels;
+    const QString newHtml = generate(fresh, QStringLiteral("new"), &newLabels);
+    const QString convertedHtml =
+        generate(converted->toString(QStringLiteral("dump"), true), QStringLiteral("old"), &convertedLabels);
+    QVERIFY2(!newLabels.contains(QString()), qPrintable(newHtml));
+    QVERIFY2(!convertedLabels.contains(QString()), qPrintable(convertedHtml));
+    QVERIFY2(newLabels.first().contains(QStringLiteral("text-align:center;")), qPrintable(newLabels.first()));
+    QCOMPARE(convertedLabels, newLabels);
+
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    // The forms side by side, without the site's scripts: only the label layers are measured.
+    static const QRegularExpression scripts(QStringLiteral("<script[^>]*>.*?</script>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QTemporaryDir served;
+    const QString body = QStringLiteral("<div style=\"position:absolute;left:0px;top:0px\">%1</div>"
+                                        "<div style=\"position:absolute;left:450px;top:0px\">%2</div>")
+                             .arg(QString(newHtml).remove(scripts), QString(convertedHtml).remove(scripts));
+    QVERIFY(writeFileBytes(served.path() + QStringLiteral("/forms.html"),
+                           (QStringLiteral("<!DOCTYPE html><html><body style=\"margin:0\">") + body
+                            + QStringLiteral("</body></html>"))
+                               .toUtf8()));
+    writeProbe(served.path() + QLatin1Char('/'), {QStringLiteral("forms.html")}, QStringLiteral(R"(
+var d=frame(0).document;
+var measure=function(id){
+  var layer=d.getElementById(id), box=layer.getBoundingClientRect();
+  var range=d.createRange(); range.selectNodeContents(layer); var text=range.getBoundingClientRect();
+  return {dx:Math.round(text.left+text.width/2-(box.left+box.width/2)),
+          dy:Math.round(text.top+text.height/2-(box.top+box.height/2)),w:Math.round(text.width)};
+};
+when(function(){return d.readyState=='complete'},function(){
+  var r={};
+  ['new','old'].forEach(function(u){r[u+'1']=measure('button1-'+u+'-div0');r[u+'2']=measure('button2-'+u+'-div0');});
+  done(r);
+});
+)"));
+    const QJsonObject shown = runProbe(served.path() + QLatin1Char('/'));
+    QVERIFY(!shown.isEmpty());
+    for (const char *button : {"1", "2"}) {
+        const QJsonObject fresh = shown.value(QLatin1String("new") + QLatin1String(button)).toObject();
+        const QJsonObject again = shown.value(QLatin1String("old") + QLatin1String(button)).toObject();
+        QVERIFY(fresh.value(QStringLiteral("w")).toInt() > 0);
+        QVERIFY2(qAbs(fresh.value(QStringLiteral("dx")).toInt()) <= 1, qPrintable(QJsonDocument(fresh).toJson()));
+        QCOMPARE(again, fresh);
+    }
 }
 
 void TestOlderFormsMenusPlayers::menu()

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,29 +74,10 @@ QString dump(WebPageData *page)
     return text;
 }
 
-} // namespace
-
-// A site of the previous engine whose page and template hold older records: opened, converted,
-// rewritten, generated, published and shown in a browser.
-class TestOlderSite : public QObject
+// The fixture site as the previous engine left it, its page and template holding the given
+// older records, with a 64 x 48 blue picture blue.png.
+void makeOlderSite(const QString &root, const QString &pageRecords, const QString &templateRecords)
 {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void convertedSiteIsPublishedAndShown();
-};
-
-void TestOlderSite::initTestCase()
-{
-    // The generation finds the site libraries in the program's data folder.
-    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
-}
-
-void TestOlderSite::convertedSiteIsPublishedAndShown()
-{
-    QTemporaryDir folder;
-    const QString root = folder.path() + QLatin1Char('/');
     QVERIFY(FileSystemUtil::copyDirectory(QStringLiteral(QV_SOURCE_DIR "/tests/app/data/loader_site/"), root,
                                           QString()));
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
@@ -110,14 +92,63 @@ void TestOlderSite::convertedSiteIsPublishedAndShown()
     QVERIFY(replaceInFile(home, QStringLiteral("<template_name val=\"\"/>"),
                           QStringLiteral("<template_name val=\"Model.wtml\"/>")));
     QVERIFY(replaceInFile(home, QStringLiteral("</web_page>"),
-                          QStringLiteral("<components>") + pageComponents + QStringLiteral("</components></web_page>")));
+                          QStringLiteral("<components>") + pageRecords + QStringLiteral("</components></web_page>")));
     QVERIFY(replaceInFile(model, QStringLiteral("</web_page>"),
-                          QStringLiteral("<components>") + templateComponents
-                              + QStringLiteral("</components></web_page>")));
+                          QStringLiteral("<components>") + templateRecords + QStringLiteral("</components></web_page>")));
     QImage blue(64, 48, QImage::Format_RGB32);
     blue.fill(QColor(0, 0, 255));
     QVERIFY(QDir().mkpath(root + QStringLiteral("resources/images")));
     QVERIFY(blue.save(root + QStringLiteral("resources/images/blue.png")));
+}
+
+// Publishes the open site as an HTML site to the server, regenerated whole when asked.
+void publishHtmlSite(WebProject &project, FtpTestServer &server, bool refresh = true)
+{
+    ProjectGeneralSettings settings = project.generalSettings();
+    settings.setHasWebRenderingFlash(false);
+    project.setGeneralSettings(settings);
+    QVERIFY(project.webLibraries());
+    project.webLibraries()->update();
+    if (refresh)
+        project.refreshWebSite();
+    PublicationRequest request;
+    request.project = &project;
+    request.WorkPath = project.projectContext().distantPath();
+    QVERIFY(server.start());
+    QString error;
+    QVERIFY2(publishRequestToFtpTestServer(request, server, &error), qPrintable(error));
+}
+
+} // namespace
+
+// A site of the previous engine whose page and template hold older records: opened, converted,
+// rewritten, generated, published and shown in a browser.
+class TestOlderSite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void convertedSiteIsPublishedAndShown();
+    void unreadableRecordLeavesThePicture_data();
+    void unreadableRecordLeavesThePicture();
+};
+
+void TestOlderSite::initTestCase()
+{
+    // The generation finds the site libraries in the program's data folder.
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+}
+
+void TestOlderSite::convertedSiteIsPublishedAndShown()
+{
+    QTemporaryDir folder;
+    const QString root = folder.path() + QLatin1Char('/');
+    makeOlderSite(root, pageComponents, templateComponents);
+    if (QTest::currentTestFailed())
+        return;
+    const QString home = root + QStringLiteral("web_pages/Home.wpml");
+    const QString model = root + QStringLiteral("web_pages/Model.wtml");
 
     QString pageDump;
     QString templateDump;
@@ -155,19 +186,10 @@ void TestOlderSite::convertedSiteIsPublishedAndShown()
     QVERIFY(!homePage->convertedLegacyComponents() && !modelPage->convertedLegacyComponents());
 
     // Published as an HTML site, which a browser shows, with the site's scripts beside the pages.
-    ProjectGeneralSettings settings = project.generalSettings();
-    settings.setHasWebRenderingFlash(false);
-    project.setGeneralSettings(settings);
-    QVERIFY(project.webLibraries());
-    project.webLibraries()->update();
-    project.refreshWebSite();
-    PublicationRequest request;
-    request.project = &project;
-    request.WorkPath = project.projectContext().distantPath();
     FtpTestServer server;
-    QVERIFY(server.start());
-    QString error;
-    QVERIFY2(publishRequestToFtpTestServer(request, server, &error), qPrintable(error));
+    publishHtmlSite(project, server);
+    if (QTest::currentTestFailed())
+        return;
     const QString www = server.rootPath() + QStringLiteral("/www/");
     const QStringList published = filesUnder(www);
     QVERIFY2(published.contains(QStringLiteral("index.html")), qPrintable(published.join(QLatin1Char(','))));
@@ -246,6 +268,93 @@ when(function(){return d.readyState=='complete'&&['oldimage','oldzone','modelzon
     QCOMPARE(value("oldhtml", "text").toString().trimmed(), QStringLiteral("older code"));
     QVERIFY(value("oldanchor", "anchor").toBool());
     QVERIFY2(value("oldflash", "movie").toBool(), qPrintable(value("oldflash", "html").toString()));
+}
+
+void TestOlderSite::unreadableRecordLeavesThePicture_data()
+{
+    const QString image = older(QStringLiteral("WebCompImageData"), QStringLiteral("oldimage"), QRect(20, 20, 120, 90),
+                                QStringLiteral("<roll_over><img><ref val=\"blue.png\"/></img></roll_over>"));
+    const QString unknown = QStringLiteral("<OBJECT type=\"WebCompNoSuchData\"><rect x=\"0\" y=\"0\" width=\"9\" "
+                                           "height=\"9\"/></OBJECT>");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("unread");
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("all read") << image << QString() << true;
+    QTest::newRow("unknown record before") << unknown + image << QStringLiteral("WebCompNoSuchData") << true;
+    QTest::newRow("unknown record before, published as opened")
+        << unknown + image << QStringLiteral("WebCompNoSuchData") << false;
+    QTest::newRow("unknown record after") << image + unknown << QStringLiteral("WebCompNoSuchData") << true;
+    QTest::newRow("unknown language entry")
+        << QString(image).replace(QStringLiteral("<roll_over>"),
+                                  QStringLiteral("<data_depend_lang><OBJECT type=\"NoSuchLanguageData\"/>"
+                                                 "</data_depend_lang><roll_over>"))
+        << QStringLiteral("NoSuchLanguageData") << true;
+}
+
+// A page that also holds what cannot be read keeps its file, and still publishes its converted
+// picture as the editor shows it.
+void TestOlderSite::unreadableRecordLeavesThePicture()
+{
+    QFETCH(QString, records);
+    QFETCH(QString, unread);
+    QFETCH(bool, refresh);
+    QTemporaryDir folder;
+    const QString root = folder.path() + QLatin1Char('/');
+    makeOlderSite(root, records, QString());
+    if (QTest::currentTestFailed())
+        return;
+
+    WebProject project;
+    QVERIFY(project.open(root, false));
+    WebProject::setCurrentProject(&project);
+    ProjectLoaderThread loader(nullptr, &project, false, QStringLiteral("en"));
+    loader.runInCallingThread();
+    WebPageData *homePage = project.getPage(QStringLiteral("Home.wpml"));
+    QVERIFY(homePage);
+    QCOMPARE(homePage->unreadComponentTypes().join(QLatin1Char(',')), unread);
+    // Only the user's own save drops what was not read from the file.
+    QCOMPARE(fileBytes(root + QStringLiteral("web_pages/Home.wpml")).contains("WebCompImageData"), !unread.isEmpty());
+    QCOMPARE(homePage->components().size(), 1);
+    auto *image = dynamic_cast<VrenkDataGeneric *>(homePage->components().first());
+    QVERIFY(image);
+    QCOMPARE(image->geometry.size_kp_ratio, QSize(64, 48));
+    const QString block = QStringLiteral("kx-id-") + image->unid;
+
+    FtpTestServer server;
+    publishHtmlSite(project, server, refresh);
+    WebProject::setCurrentProject(nullptr);
+    if (QTest::currentTestFailed())
+        return;
+    const QString www = server.rootPath() + QStringLiteral("/www/");
+    const QString index = QString::fromUtf8(fileBytes(www + QStringLiteral("index.html")));
+    const QRegularExpressionMatch source =
+        QRegularExpression(QStringLiteral("id=\"%1\".*?<img [^>]*src=\"([^\"]*)\"").arg(block),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(index);
+    QVERIFY2(source.hasMatch(), qPrintable(index));
+    const QString file = source.captured(1);
+    QVERIFY2(!file.isEmpty() && QFile::exists(www + file), qPrintable(file));
+    QCOMPARE(QImage(www + file).size(), QSize(64, 48));
+
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    writeProbe(www, {QStringLiteral("index.html")}, QStringLiteral(R"(
+var d=frame(0).document;
+when(function(){var e=d.getElementById('%1');var i=e&&e.querySelector('img');
+  return d.readyState=='complete'&&i&&i.complete},function(){
+  var i=d.getElementById('%1').querySelector('img');
+  var r={src:i.getAttribute('src'),w:i.naturalWidth,h:i.naturalHeight,rgb:null};
+  if(i.naturalWidth>0){var k=d.createElement('canvas');k.width=i.width;k.height=i.height;var g=k.getContext('2d');
+    g.drawImage(i,0,0,i.width,i.height);var v=g.getImageData(i.width>>1,i.height>>1,1,1).data;r.rgb=[v[0],v[1],v[2]];}
+  done(r);
+});
+)").arg(block));
+    const QJsonObject shown = runProbe(www);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.value(QStringLiteral("src")).toString(), file);
+    QCOMPARE(shown.value(QStringLiteral("w")).toInt(), 64);
+    QCOMPARE(shown.value(QStringLiteral("h")).toInt(), 48);
+    QCOMPARE(shown.value(QStringLiteral("rgb")).toArray(), QJsonArray({0, 0, 255}));
 }
 
 QTEST_MAIN(TestOlderSite)
