@@ -152,9 +152,9 @@ int runChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
     prepareMainWindowProgram();
-    const QStringList spec = qEnvironmentVariable(kChildVariable).split(QLatin1Char(':'));
-    const QString command = spec.value(0);
-    const QByteArray point = spec.value(1).toUtf8();
+    const QStringList request = qEnvironmentVariable(kChildVariable).split(QLatin1Char(':'));
+    const QString command = request.value(0);
+    const QByteArray point = request.value(1).toUtf8();
     const QString source = qEnvironmentVariable("QV_KILL_SOURCE");
     SiteFolderSwap::setStepObserver([point](const char *step) {
         if (point == step)
