@@ -8,6 +8,7 @@
 #include "app/UserSettings.h"
 #include "backup/QtCopyDialog.h"
 #include "backup/QtFileCopier.h"
+#include "backup/SiteFolderSwap.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QPixmap>
-#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -72,20 +72,6 @@ bool foldersOverlap(const QString &first, const QString &second)
 bool removeConnexionSettingsFile(const QString &path)
 {
     return !(QFileInfo::exists(path) || QFileInfo(path).isSymLink()) || QFile::remove(path);
-}
-
-// A new empty hidden folder beside the given one, on the same disk so that it can be renamed into
-// its place; empty when none could be made.
-QString makeSiblingFolder(const QString &folder, const QString &tag)
-{
-    const QFileInfo info(folder);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + tag
-                                  + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36);
-        if (QDir().mkdir(candidate))
-            return candidate;
-    }
-    return QString();
 }
 
 // Copies the site folder into an empty one, leaving out what an import replaces: the entries lying
@@ -203,6 +189,7 @@ void SiteBackupCommands::backupWebSite()
 
     const SitePublicationSettings connection = settings->getCustomConnectionSettings();
     const QString settingsFile = siteFolder + kConnexionSettingsFile;
+    QString settingsLeftOut;
     if (connection.hasHostCode()) {
         StylizedMessageBox box(&window, QPixmap(QStringLiteral(":/images/infos.png")),
                                tr("Do you want to continue the backup?"), QString(), QString());
@@ -227,8 +214,18 @@ void SiteBackupCommands::backupWebSite()
         if (keepSettings->isChecked()) {
             SitePublicationSettings copy = connection;
             QString error;
-            if (!saveToOwnerOnlyFile(copy, settingsFile, kConnexionSettingsTag, &error))
+            // The site folder keeps its mode: the archive and the file are what hold the password.
+            bool saved = saveToOwnerOnlyFile(copy, settingsFile, kConnexionSettingsTag, &error, false);
+            if (saved && !QFile(settingsFile).open(QIODevice::ReadOnly)) {
+                saved = false;
+                error = QStringLiteral("can't read %1").arg(kConnexionSettingsFile);
+            }
+            if (!saved) {
                 qWarning("Can't backup connexion settings: %s - %s", qPrintable(settingsFile), qPrintable(error));
+                settingsLeftOut = error.isEmpty() ? kConnexionSettingsFile : error;
+                // An older file left there would pass for the settings asked for.
+                removeConnexionSettingsFile(settingsFile);
+            }
         }
     }
 
@@ -238,6 +235,8 @@ void SiteBackupCommands::backupWebSite()
         manager.setTargetLocked(true);
         manager.setForbiddenFolders(forbidden);
         manager.setExcludedPathText(QStringLiteral("$"));
+        if (!settingsLeftOut.isEmpty())
+            manager.setSettingsLeftOut(settingsLeftOut);
         ModalRunner::exec(&manager);
     }
     if (!removeConnexionSettingsFile(settingsFile))
@@ -277,7 +276,7 @@ void SiteBackupCommands::restoreWebSite()
         return;
 
     ApplicationSettings *applicationSettings = ApplicationSettings::instance();
-    const QString temporary = applicationSettings->getDataFolder() + QStringLiteral("~temp/tessaline_tmp/");
+    const QString temporary = UITessalineBackupManager::restoreWorkFolder();
     if (!FileSystemUtil::removeDirectory(temporary, true)) {
         StylizedMessageBox::information(&window, getApplicationName(), tr("Can't delete tmp path"), QString(),
                                         QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
@@ -344,7 +343,7 @@ void SiteBackupCommands::importWebSite()
     // The imported site is put together in a new folder beside the site and only swapped in once
     // complete, so that a cancelled or failed import leaves the open site as it was.
     const QString site = QDir::cleanPath(siteFolder);
-    const QString fresh = makeSiblingFolder(site, QStringLiteral("import"));
+    const QString fresh = SiteFolderSwap::makeWorkFolder(site, QStringLiteral("import"));
     const auto importFailed = [&](const QString &folder) {
         StylizedMessageBox::information(&window, getApplicationName(), tr("The web site could not be imported."),
                                         tr("Can't write in the folder %1").arg(QDir::toNativeSeparators(folder)),
@@ -396,27 +395,18 @@ void SiteBackupCommands::importWebSite()
     const QString recordsFolder = open->projectContext().synchroPath();
     const QMap<QString, QByteArray> records = readPublicationRecords(recordsFolder);
 
-    // The old copy is set aside, the new one moved in, and the old one deleted only then.
+    // The new copy takes the site's place so that a kill at any moment leaves one of the two, or
+    // what the next opening of the site finishes or undoes.
     open->closeProject(0);
-    const QString aside = UITessalineBackupManager::asideFolder(siteFolder);
-    const bool asideTaken = QFileInfo::exists(aside) || QFileInfo(aside).isSymLink();
-    if (asideTaken || !QDir().rename(site, aside)) {
+    const SiteFolderSwap::Failure failure = SiteFolderSwap::replace(fresh, site);
+    if (failure != SiteFolderSwap::NoFailure) {
         FileSystemUtil::removeDirectory(fresh, true);
-        importFailed(asideTaken ? aside : site);
+        importFailed(failure == SiteFolderSwap::LeftoverInTheWay ? UITessalineBackupManager::asideFolder(siteFolder)
+                                                                 : site);
         window.openWebSite(siteFolder, false, false);
         window.updateSiteActions();
         return;
     }
-    if (!QDir().rename(fresh, site)) {
-        QDir().rename(aside, site);
-        FileSystemUtil::removeDirectory(fresh, true);
-        importFailed(site);
-        window.openWebSite(siteFolder, false, false);
-        window.updateSiteActions();
-        return;
-    }
-    if (!FileSystemUtil::removeDirectory(aside, true))
-        qWarning("Can't remove the old copy of the site: %s", qPrintable(aside));
 
     window.openWebSite(siteFolder, true, false);
     writePublicationRecords(recordsFolder, records);

@@ -3,6 +3,7 @@
 #include "app/ApplicationSettings.h"
 #include "app/MainWindow.h"
 #include "app/ProjectLoaderDialog.h"
+#include "app/UITessalineBackupManager.h"
 #include "app/UserSettings.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebPageData.h"
@@ -20,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmapCache>
 #include <QTimer>
 #include <QToolBar>
@@ -130,6 +132,8 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
         return false;
     }
 
+    recoverInterruptedReplacement(path);
+
     form()->mainToolBar->setEnabled(false);
     QStringList pages;
     QString unreadable;
@@ -208,6 +212,23 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
     form()->mainToolBar->setEnabled(true);
     form()->menuBar->setEnabled(true);
     return true;
+}
+
+void SiteOpening::recoverInterruptedReplacement(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString siteFolder = path.endsWith(QLatin1Char('/')) || info.isDir() ? path : info.path();
+    if (siteFolder.isEmpty())
+        return;
+    const SiteFolderSwap::Recovery recovery = UITessalineBackupManager::recoverInterruptedReplacement(siteFolder);
+    if (recovery == SiteFolderSwap::NothingRecovered)
+        return;
+    StylizedMessageBox::information(&window, QCoreApplication::applicationName(),
+                                    tr("The last restore or import of this site was interrupted."),
+                                    recovery == SiteFolderSwap::Completed
+                                        ? tr("Its new content was complete and is now in place.")
+                                        : tr("The site was put back as it was before."),
+                                    QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 void SiteOpening::showUnreadComponents(WebProject *project)

@@ -33,6 +33,8 @@ private:
     void onTimerChangeWebSite();
     // Names the pages whose files held components that could not be read, and those components.
     void showUnreadComponents(WebProject *project);
+    // Before a site opens: a restore or an import of it that was cut short is finished or undone.
+    void recoverInterruptedReplacement(const QString &path);
     // Replaces the open site's content by a library site; true when the folder was replaced.
     bool createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder);
 

@@ -4,6 +4,7 @@
 #include "app/ApplicationSettings.h"
 #include "app/MainWindow.h"
 #include "backup/BackupManager.h"
+#include "backup/SiteFolderSwap.h"
 #include "model/WebProject.h"
 #include "util/FileSystemUtil.h"
 #include "widgets/DetailledView.h"
@@ -29,11 +30,6 @@ bool isPlainFolderName(const QString &name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-QString withoutTrailingSlash(const QString &path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path;
-}
-
 } // namespace
 
 UITessalineBackupManager::UITessalineBackupManager(const QString &source, const QString &target, int task,
@@ -51,13 +47,24 @@ UITessalineBackupManager::UITessalineBackupManager(const QString &source, const 
     (task == BackupManager::Restore ? ui->pbZip : ui->pbUnZip)->hide();
     QTimer::singleShot(0, start, &QPushButton::click);
     connect(mBackupManager, &BackupManager::error, this, [this](const QString &text) { lastError = text; });
+    mBackupManager->setSecretFileNames({connexionSettingsFileName()});
     mBackupManager->setInflateLimit(qint64(qMin(ApplicationSettings::instance()->getRestoreSizeLimit(),
                                                 quint64(std::numeric_limits<qint64>::max()))));
 }
 
+QString UITessalineBackupManager::connexionSettingsFileName()
+{
+    return QStringLiteral("connexion_settings.xml");
+}
+
+void UITessalineBackupManager::setSettingsLeftOut(const QString &reason)
+{
+    settingsLeftOut = reason.isNull() ? QStringLiteral("") : reason;
+}
+
 QString UITessalineBackupManager::asideFolder(const QString &siteFolder)
 {
-    return withoutTrailingSlash(QDir::cleanPath(siteFolder)) + QLatin1Char('~');
+    return SiteFolderSwap::asideFolder(siteFolder);
 }
 
 void UITessalineBackupManager::internal_requestUserConfirmation(const QString &)
@@ -87,10 +94,15 @@ void UITessalineBackupManager::showTaskResult()
     ui->lStateLogo->clear();
     ui->lStateLogo->setPixmap(QPixmap(mLastTaskSucceeded ? QStringLiteral(":/mod_backup/ok.png")
                                                          : QStringLiteral(":/mod_backup/failed.png")));
-    if (mBackupManager->task() == BackupManager::Backup)
+    if (mBackupManager->task() == BackupManager::Backup && mLastTaskSucceeded && !settingsLeftOut.isNull()) {
+        // The user asked for the connexion settings: an archive without them must not pass for complete.
+        log(tr("The connexion settings could not be saved: %1").arg(settingsLeftOut), true);
+        ui->lState->setText(tr("Backup done, but the connexion settings are not in it."));
+    } else if (mBackupManager->task() == BackupManager::Backup) {
         ui->lState->setText(mLastTaskSucceeded ? tr("Backup succesfully done.") : tr("Backup failed."));
-    else
+    } else {
         ui->lState->setText(mLastTaskSucceeded ? tr("Restore succesfully done.") : tr("Restore failed."));
+    }
 
     ui->pbProgress->hide();
     ui->pbAbort->setEnabled(false);
@@ -165,26 +177,22 @@ void UITessalineBackupManager::replaceSiteWithRestoredCopy()
     showTaskResult();
 }
 
-// The old copy is set aside, the restored one moved in, and the old one deleted only then; a failed
-// step puts the old copy back, so the site is never lost.
+// The restored copy is put in the site's place by SiteFolderSwap: a failed step puts the old copy
+// back, and a run killed midway is finished or undone when the site is opened next.
 bool UITessalineBackupManager::swapFolders(const QString &restoredFolder, const QString &siteFolder)
 {
-    const QString site = withoutTrailingSlash(QDir::cleanPath(siteFolder));
-    const QString aside = asideFolder(siteFolder);
     log(tr("Removing old copy..."), true);
-    // A folder already there under that name may be an old copy left by an interrupted run: kept.
-    if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink() || !renameFolder(site, aside)) {
+    log(QStringLiteral("Renaming: '%1' to '%2'").arg(restoredFolder, siteFolder), true);
+    const SiteFolderSwap::Failure failure = SiteFolderSwap::replace(
+        restoredFolder, siteFolder, [this](const QString &from, const QString &to) { return renameFolder(from, to); });
+    if (failure == SiteFolderSwap::LeftoverInTheWay || failure == SiteFolderSwap::NotSetAside) {
         StylizedMessageBox::information(this, getApplicationName(), tr("Can't delete old copy: %1").arg(siteFolder),
                                         tr("The restoration will abort."), QString(), QDialogButtonBox::Ok,
                                         QDialogButtonBox::NoButton);
         log(tr("Failed"), false);
         return false;
     }
-    log(tr("OK"), false);
-    log(tr("Copying new copy..."), true);
-    log(QStringLiteral("Renaming: '%1' to '%2'").arg(restoredFolder, siteFolder), true);
-    if (!renameFolder(restoredFolder, site)) {
-        renameFolder(aside, site);
+    if (failure != SiteFolderSwap::NoFailure) {
         StylizedMessageBox::information(this, getApplicationName(), tr("Can't move new copy: %1").arg(target()),
                                         tr("The restoration will abort."), QString(), QDialogButtonBox::Ok,
                                         QDialogButtonBox::NoButton);
@@ -193,7 +201,21 @@ bool UITessalineBackupManager::swapFolders(const QString &restoredFolder, const 
         return false;
     }
     log(QStringLiteral("OK"), false);
-    if (!FileSystemUtil::removeDirectory(aside, true))
-        qWarning("Can't remove the old copy of the site: %s", qPrintable(aside));
     return true;
+}
+
+QString UITessalineBackupManager::restoreWorkFolder()
+{
+    return ApplicationSettings::instance()->getDataFolder() + QStringLiteral("~temp/tessaline_tmp/");
+}
+
+SiteFolderSwap::Recovery UITessalineBackupManager::recoverInterruptedReplacement(const QString &siteFolder)
+{
+    const SiteFolderSwap::Recovery recovery = SiteFolderSwap::recover(siteFolder);
+    // What a killed restore unpacked is of no use once the site is in place again.
+    const QString work = restoreWorkFolder();
+    SiteFolderSwap::removeWorkFolders(work);
+    if (QFileInfo::exists(QDir::cleanPath(siteFolder)) && !FileSystemUtil::removeDirectory(work, true))
+        qWarning("Can't remove the restore's work folder: %s", qPrintable(work));
+    return recovery;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/SiteFolderSwap.h"
 #include "backup/UIBackupManager.h"
 
 #include <QPointer>
@@ -20,8 +21,17 @@ public:
                              QObject *project, QWidget *siteWindow);
 
     bool lastTaskSucceeded() const { return mLastTaskSucceeded; }
+    // The file of the user's connexion settings that a site's archive may carry.
+    static QString connexionSettingsFileName();
+    // The backup was asked to carry the connexion settings and cannot, for that reason.
+    void setSettingsLeftOut(const QString &reason);
     // The folder beside the site folder that holds the old copy while the restored one moves in.
     static QString asideFolder(const QString &siteFolder);
+    // Where the site's restore unpacks its archive.
+    static QString restoreWorkFolder();
+    // Finishes or undoes a restore or an import of the site that was cut short, and deletes what
+    // such runs left behind; to be called before the site is opened.
+    static SiteFolderSwap::Recovery recoverInterruptedReplacement(const QString &siteFolder);
 
 protected slots:
     void internal_requestUserConfirmation(const QString &question) override;
@@ -38,6 +48,7 @@ protected:
 
 private:
     QString lastError;
+    QString settingsLeftOut;
 
     bool swapFolders(const QString &restoredFolder, const QString &siteFolder);
     void failReplacement();

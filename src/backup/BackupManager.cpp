@@ -14,7 +14,13 @@
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -182,6 +188,23 @@ void BackupManager::setExcludedPathText(const QString &text)
     mExcludedPathText = text;
 }
 
+void BackupManager::setSecretFileNames(const QStringList &names)
+{
+    QMutexLocker locker(&mMutex);
+    mSecretFileNames = names;
+}
+
+QStringList BackupManager::secretFileNames() const
+{
+    QMutexLocker locker(&mMutex);
+    return mSecretFileNames;
+}
+
+bool BackupManager::isSecretFile(const QString &path) const
+{
+    return secretFileNames().contains(QFileInfo(path).fileName());
+}
+
 QString BackupManager::excludedPathText() const
 {
     QMutexLocker locker(&mMutex);
@@ -328,6 +351,20 @@ bool BackupManager::backup()
         }
     } remover{mZip, partPath};
 
+    QStringList files = listFiles(source);
+    const QString finalPath = QDir::cleanPath(targetInfo.absoluteFilePath());
+    files.removeAll(finalPath);
+    files.removeAll(QDir::cleanPath(QFileInfo(partPath).absoluteFilePath()));
+    const bool secret = std::any_of(files.cbegin(), files.cend(), [this](const QString &path) { return isSecretFile(path); });
+
+    // Made here, so that an archive holding a password is its owner's alone before its first byte.
+    const int created = ::open(QFile::encodeName(partPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                               secret ? 0600 : 0666);
+    if (created < 0) {
+        fail(QStringLiteral("mZip.open(): %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    ::close(created);
     mZip.setZipName(partPath);
     mZip.setZip64Enabled(true);
     mZip.setUtf8Enabled(false);
@@ -336,11 +373,6 @@ bool BackupManager::backup()
         fail(QStringLiteral("mZip.open(): %1").arg(mZip.getZipError()));
         return false;
     }
-
-    QStringList files = listFiles(source);
-    const QString finalPath = QDir::cleanPath(targetInfo.absoluteFilePath());
-    files.removeAll(finalPath);
-    files.removeAll(QDir::cleanPath(QFileInfo(partPath).absoluteFilePath()));
     {
         QMutexLocker locker(&mMutex);
         mProgressMax = files.size() - 1;
@@ -606,6 +638,11 @@ bool BackupManager::unZipFile(const QString &folder)
     // Unbuffered, so that a write that falls short is seen at once.
     QFile output(folder + cleaned);
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        fail(QStringLiteral("unZipFile:Can't create file for writing"));
+        return false;
+    }
+    // Still empty: a password it will hold is never open to others.
+    if (isSecretFile(cleaned) && !output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         fail(QStringLiteral("unZipFile:Can't create file for writing"));
         return false;
     }

@@ -31,6 +31,10 @@ public:
     bool isArchiveCorrupt() const;
     void setUserConfirmation(bool yes);
     void setExcludedPathText(const QString &text);
+    // Names of files that hold a password: an archive that packs one is written for its owner
+    // alone, and a restore writes them so from their first byte.
+    void setSecretFileNames(const QStringList &names);
+    QStringList secretFileNames() const;
     // A restore refuses an archive whose entries inflate to more bytes than this, far above any
     // site; 0 or less means no limit.
     static constexpr qint64 defaultInflateLimit = qint64(16) << 30;
@@ -62,6 +66,7 @@ private:
     bool restore();
     bool ask(const QString &question);
     QString excludedPathText() const;
+    bool isSecretFile(const QString &path) const;
     QStringList listFiles(const QString &folder) const;
     bool zipFile(const QString &path, const QString &archivePath);
     bool unZipFile(const QString &folder);
@@ -80,6 +85,7 @@ private:
     bool mWaitingAnswer = false;
     bool mClosing = false;
     QString mExcludedPathText;
+    QStringList mSecretFileNames;
     QString mRootFolderName;
     qint64 mInflateLimit = defaultInflateLimit;
     qint64 mInflated = 0;

@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString &tag, QString *error)
+bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString &tag, QString *error,
+                         bool restrictFolder)
 {
     if (path.isEmpty())
         return false;
@@ -22,7 +23,7 @@ bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString 
         return fail(QStringLiteral("no write access on %1").arg(fileName));
     FileSystemUtil::mkpath(path);
     const QString folder = info.absolutePath();
-    if (QFileInfo(folder).isDir()
+    if (restrictFolder && QFileInfo(folder).isDir()
         && !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return fail(QStringLiteral("can't restrict the access to %1").arg(folder));
 

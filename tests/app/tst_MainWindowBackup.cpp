@@ -25,6 +25,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
@@ -140,6 +142,8 @@ struct Answers
                         whileRunning(manager);
                     }
                     return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("done."))
+                           || state->text() == QCoreApplication::translate("UITessalineBackupManager",
+                                                   "Backup done, but the connexion settings are not in it.")
                            || messages.size() > boxesBefore;
                 },
                 30000);
@@ -265,6 +269,8 @@ private slots:
     void connexionBox();
     void backupWriteFailure_data();
     void backupWriteFailure();
+    void backupHoldingSettingsIsOwnerOnly_data();
+    void backupHoldingSettingsIsOwnerOnly();
     void restoreReplacesTheSite();
     void restoreLeavesTheSite_data();
     void restoreLeavesTheSite();
@@ -436,6 +442,7 @@ void tst_MainWindowBackup::connexionBox()
     answers.checkConnexionBox = check;
     QFile::Permissions seen;
     QFile::Permissions seenFolder;
+    const QFile::Permissions folderBefore = QFile::permissions(QDir::cleanPath(site()));
     answers.whileRunning = [&](QDialog *) {
         seen = QFile::permissions(site() + "connexion_settings.xml");
         seenFolder = QFile::permissions(QDir::cleanPath(site()));
@@ -461,8 +468,7 @@ void tst_MainWindowBackup::connexionBox()
     if (packsSettings) {
         // The user bits mirror the owner's for the test's own files.
         QCOMPARE(seen & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(seenFolder & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(seenFolder, folderBefore);
         SitePublicationSettings packed;
         for (const auto &entry : readZip(archive)) {
             if (entry.first == "site_1/connexion_settings.xml") {
@@ -570,9 +576,6 @@ void tst_MainWindowBackup::restoreLeavesTheSite_data()
     QTest::newRow("no top folder") << "loose" << "yes" << text("UITessalineBackupManager", "novalid_selected_project")
                                    << QString();
     QTest::newRow("climbing entry") << "climb" << "yes" << QString() << QString();
-    QTest::newRow("old copy cannot be set aside") << "aside" << "yes"
-                                                  << text("UITessalineBackupManager", "Can't delete old copy: %1").arg(QString())
-                                                  << text("UITessalineBackupManager", "Removing old copy...");
 }
 
 void tst_MainWindowBackup::restoreLeavesTheSite()
@@ -586,7 +589,7 @@ void tst_MainWindowBackup::restoreLeavesTheSite()
     const QMap<QString, QByteArray> before = treeContent(site());
     const QString path = home->home() + "/restore.zip";
     QFile::remove(path);
-    if (archive == "site" || archive == "aside") {
+    if (archive == "site") {
         QVERIFY(QFile::copy(makeRestoreArchive({}), path));
     } else if (archive == "corrupt") {
         writeFileBytes(path, QByteArray(400, 'z'));
@@ -597,9 +600,6 @@ void tst_MainWindowBackup::restoreLeavesTheSite()
     } else {
         QVERIFY(writeZip(path, {{"MySite/web_project.xml", "x"}, {"../escaped.txt", "e"}}));
     }
-    const QString aside = UITessalineBackupManager::asideFolder(site());
-    if (archive == "aside")
-        QVERIFY(writeTree(aside, {{"kept.txt", "kept"}}));
     answers.chosenPath = path;
     answers.boxAnswers = {confirmation};
 
@@ -618,22 +618,10 @@ void tst_MainWindowBackup::restoreLeavesTheSite()
         if (archive == "corrupt")
             QVERIFY(answers.infos.value(1).contains(ApplicationSettings::instance()->getDataFolder()));
     }
-    // Reopened after a failed swap, the site may write its index files again; what it held stays.
-    const QMap<QString, QByteArray> after = treeContent(site());
-    if (archive == "aside") {
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (!it.key().contains('$'))
-                QCOMPARE(after.value(it.key()), it.value());
-        }
-    } else {
-        QCOMPARE(after, before);
-    }
+    QCOMPARE(treeContent(site()), before);
     QVERIFY(!QFile::exists(home->home() + "/escaped.txt"));
     QVERIFY(!QFile::exists(ApplicationSettings::instance()->getDataFolder() + "~temp/escaped.txt"));
     QVERIFY(WebProject::currentProject()->isOpen());
-    if (archive == "aside")
-        QCOMPARE(readFileBytes(aside + "/kept.txt"), QByteArray("kept"));
-    FileSystemUtil::removeDirectory(aside, true);
 }
 
 void tst_MainWindowBackup::importReplacesTheSite_data()
@@ -768,6 +756,64 @@ void tst_MainWindowBackup::importCancelledLeavesTheSite()
     QCOMPARE(open->projectContext().rootPath(), site());
     QVERIFY(open->imagesDirectory()->fileKeys().contains(QStringLiteral("photo.png")));
     QCOMPARE(settings->getSiteBackupFolder(QStringLiteral("site0")), QString());
+}
+
+void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly_data()
+{
+    QTest::addColumn<QString>("hostCode");
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<bool>("packsSettings");
+    QTest::addColumn<QString>("state");
+    const QString done = text("UITessalineBackupManager", "Backup succesfully done.");
+    QTest::newRow("settings saved") << "custom" << QString() << true << done;
+    QTest::newRow("settings file read-only")
+        << "custom" << "read-only" << false
+        << text("UITessalineBackupManager", "Backup done, but the connexion settings are not in it.");
+    QTest::newRow("settings file already in the site") << QString() << "present" << true << done;
+    QTest::newRow("no settings") << QString() << QString() << false << done;
+}
+
+// Under the usual umask an archive that carries a password is its owner's alone; the site folder
+// keeps its mode; settings asked for and left out are said so.
+void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly()
+{
+    QFETCH(QString, hostCode);
+    QFETCH(QString, settingsFile);
+    QFETCH(bool, packsSettings);
+    QFETCH(QString, state);
+    const mode_t previousMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+    openSite(hostCode);
+    const QString settingsPath = site() + "connexion_settings.xml";
+    if (!settingsFile.isEmpty()) {
+        writeFileBytes(settingsPath, "<ConnexionSettings/>");
+        if (settingsFile == "read-only")
+            QVERIFY(QFile::setPermissions(settingsPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    const QString folder = QDir::cleanPath(site());
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7755)));
+    const QFile::Permissions folderBefore = QFile::permissions(folder);
+    const QString archive = home->home() + QStringLiteral("/out/secret.zip");
+    QDir().mkpath(home->home() + QStringLiteral("/out"));
+    QFile::remove(archive);
+    answers.chosenPath = archive;
+    answers.boxAnswers = {"yes"};
+    answers.checkConnexionBox = 1;
+
+    window->getForm()->aBackupWebSite->trigger();
+
+    QCOMPARE(answers.backupState, state);
+    QCOMPARE(entryNames(archive).contains("site_1/connexion_settings.xml"), packsSettings);
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    if (packsSettings)
+        QCOMPARE(QFile::permissions(archive) & others, QFile::Permissions());
+    else
+        QCOMPARE(QFile::permissions(archive) & others, QFile::ReadGroup | QFile::ReadOther);
+    QCOMPARE(QFile::permissions(folder), folderBefore);
+    if (settingsFile == "read-only")
+        QVERIFY2(answers.backupLog.contains("no write access"), qPrintable(answers.backupLog));
+    QVERIFY(!QFile::exists(settingsPath));
 }
 
 QTEST_MAIN(tst_MainWindowBackup)

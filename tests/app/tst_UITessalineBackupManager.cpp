@@ -54,18 +54,19 @@ Run runDialog(UITessalineBackupManager &dialog, const std::function<void()> &whi
     return run;
 }
 
-// Fails the move of the restored copy into the site's place.
+// Fails one rename of the swap, counted from 1.
 class FailingSwap : public UITessalineBackupManager
 {
 public:
     using UITessalineBackupManager::UITessalineBackupManager;
     QStringList renames;
+    int failing = 0;
 
 protected:
     bool renameFolder(const QString &from, const QString &to) override
     {
         renames << QFileInfo(from).fileName() + QStringLiteral(" -> ") + QFileInfo(to).fileName();
-        if (renames.size() == 2)
+        if (renames.size() == failing)
             return false;
         return UITessalineBackupManager::renameFolder(from, to);
     }
@@ -96,6 +97,7 @@ private slots:
     void startsAtOnceWithPathsHidden();
     void existingTargetIsAcceptedWithoutABox();
     void abortedBackupFails();
+    void failedSwapKeepsTheSite_data();
     void failedSwapKeepsTheSite();
 };
 
@@ -154,8 +156,24 @@ void tst_UITessalineBackupManager::abortedBackupFails()
     QVERIFY(!QFile::exists(dir.path() + "/out.zip"));
 }
 
+void tst_UITessalineBackupManager::failedSwapKeepsTheSite_data()
+{
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<QStringList>("renames");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("new copy not staged") << 1 << QStringList{"MySite -> .site_1~new"} << text("Can't move new copy: %1");
+    QTest::newRow("site not set aside") << 2 << QStringList{"MySite -> .site_1~new", "site_1 -> site_1~"}
+                                        << text("Can't delete old copy: %1");
+    QTest::newRow("new copy not moved in")
+        << 3 << QStringList{"MySite -> .site_1~new", "site_1 -> site_1~", ".site_1~new -> site_1", "site_1~ -> site_1"}
+        << text("Can't move new copy: %1");
+}
+
 void tst_UITessalineBackupManager::failedSwapKeepsTheSite()
 {
+    QFETCH(int, failing);
+    QFETCH(QStringList, renames);
+    QFETCH(QString, box);
     QTemporaryDir dir;
     const QString site = dir.path() + QStringLiteral("/site_1");
     QVERIFY(FileSystemUtil::copyDirectory(QStringLiteral(QV_TEST_DATA "/loader_site/"), site + "/", QString()));
@@ -169,14 +187,16 @@ void tst_UITessalineBackupManager::failedSwapKeepsTheSite()
     QVERIFY(project.open(site + "/", false));
     const QMap<QString, QByteArray> before = folderContent(site);
     FailingSwap restore(dir.path() + "/a.zip", dir.path() + "/tmp", 1, nullptr, &project, nullptr);
+    restore.failing = failing;
     const Run run = runDialog(restore);
 
-    QCOMPARE(restore.renames, QStringList({"site_1 -> site_1~", "MySite -> site_1", "site_1~ -> site_1"}));
+    QCOMPARE(restore.renames, renames);
     QCOMPARE(run.state, text("Restore failed."));
-    QVERIFY(run.boxes.value(0).startsWith(text("Can't move new copy: %1").arg(QString())));
-    QVERIFY(run.log.contains("Can't rename:"));
+    QVERIFY2(run.boxes.value(0).startsWith(box.arg(QString())), qPrintable(run.boxes.join('|')));
     QCOMPARE(folderContent(site), before);
-    QVERIFY(!QFileInfo::exists(UITessalineBackupManager::asideFolder(site)));
+    // Nothing of the run is left beside the site.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"a.zip", "site_1", "src", "tmp"}));
 }
 
 QTEST_MAIN(tst_UITessalineBackupManager)

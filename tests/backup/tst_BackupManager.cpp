@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +86,8 @@ private slots:
     void restoreShortWriteKeepsTarget();
     void restoreReplacesLinkNotItsTarget();
     void backupThenRestoreGivesSiteBack();
+    void secretFilesStayOwnerOnly_data();
+    void secretFilesStayOwnerOnly();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -474,6 +477,41 @@ void TestBackupManager::backupThenRestoreGivesSiteBack()
     // Nothing is left beside the target.
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"in", "out", "site.zip"}));
+}
+
+void TestBackupManager::secretFilesStayOwnerOnly_data()
+{
+    QTest::addColumn<QStringList>("secretNames");
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::newRow("archive holding a secret") << QStringList{"index.html"} << true;
+    QTest::newRow("archive without one") << QStringList{"absent.xml"} << false;
+}
+
+// Under the usual umask: an archive packing a secret file, and that file restored, are for their
+// owner alone; everything else keeps the ordinary mode.
+void TestBackupManager::secretFilesStayOwnerOnly()
+{
+    QFETCH(QStringList, secretNames);
+    QFETCH(bool, ownerOnly);
+    const mode_t previousMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+    const QString site = makeSite(path("in"));
+    QVERIFY(!site.isEmpty());
+    const QFile::Permissions open = QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions others = open | QFile::WriteGroup | QFile::ExeGroup | QFile::WriteOther | QFile::ExeOther;
+    // A former archive open to all is replaced, not reused.
+    QVERIFY(writeFileBytes(path("site.zip"), "old"));
+    QVERIFY(QFile::setPermissions(path("site.zip"), QFile::ReadOwner | QFile::WriteOwner | open));
+    BackupManager backup(site, path("site.zip"), BackupManager::Backup);
+    backup.setSecretFileNames(secretNames);
+    QVERIFY(runManager(backup).result);
+    QCOMPARE(QFile::permissions(path("site.zip")) & others, ownerOnly ? QFile::Permissions() : open);
+
+    BackupManager restore(path("site.zip"), path("out"), BackupManager::Restore);
+    restore.setSecretFileNames(secretNames);
+    QVERIFY(runManager(restore).result);
+    QCOMPARE(QFile::permissions(path("out/MySite/index.html")) & others, ownerOnly ? QFile::Permissions() : open);
+    QCOMPARE(QFile::permissions(path("out/MySite/x.html")) & others, open);
 }
 
 QTEST_GUILESS_MAIN(TestBackupManager)
