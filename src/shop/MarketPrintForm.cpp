@@ -73,8 +73,8 @@ MarketPrintForm::MarketPrintForm(const QString &kind)
 
 int MarketPrintForm::contentVersion() const
 {
-    // 13: one e-mail rule with the checkout, refusals named, the buyer's copy once per order.
-    return 13;
+    // 14: private state kept in files that show nothing when requested, no client address kept.
+    return 14;
 }
 
 QString MarketPrintForm::pageTemplatePath()

@@ -158,6 +158,7 @@ private:
     // The page made from the shipped templates, served with a mail capture.
     struct Server;
     Reply post(Server &server, const QList<std::pair<QString, QString>> &fields);
+    Reply get(Server &server, const QString &path);
 };
 
 // ---------------------------------------------------------------- writing
@@ -294,7 +295,7 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {13, 12}) {
+    for (const int stored : {14, 13}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
@@ -313,8 +314,8 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 13);
-        QCOMPARE(form->modificationId() == storedId, stored == 13);
+        QCOMPARE(form->storedVersion(), 14);
+        QCOMPARE(form->modificationId() == storedId, stored == 14);
     }
 }
 
@@ -389,6 +390,20 @@ Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, Q
     QNetworkRequest request(server.php.url(kPage));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = server.network.post(request, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    Reply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.body = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    return result;
+}
+
+Reply TestMarketPrintForm::get(Server &server, const QString &path)
+{
+    QNetworkReply *reply = server.network.get(QNetworkRequest(server.php.url(path)));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
@@ -619,8 +634,18 @@ void TestMarketPrintForm::buyerCopyOncePerOrder()
     QCOMPARE(recipientsAndOrders(server.sentMails()),
              (QStringList{"ann@buyer.test A-17", "ann@buyer.test A-18", "orders@shop.test A-17", "orders@shop.test A-17",
                           "orders@shop.test A-17", "orders@shop.test A-18"}));
-    // Kept in the site's private folder.
-    QCOMPARE(QDir(server.site.filePath(QStringLiteral("tessaline_private"))).entryList(QDir::Files).size(), 1);
+    // Kept in the site's private folder, where nothing shows when requested and no address is kept.
+    const QDir folder(server.site.filePath(QStringLiteral("tessaline_private")));
+    const QStringList kept = folder.entryList(QDir::Files);
+    QCOMPARE(kept.size(), 2);
+    for (const QString &name : kept) {
+        QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
+        QVERIFY(!readBytes(folder.filePath(name)).contains("127.0.0.1"));
+        const Reply served = get(server, QStringLiteral("tessaline_private/") + name);
+        QCOMPARE(served.status, 200);
+        QCOMPARE(served.body, QString());
+    }
+    QVERIFY(readBytes(folder.filePath(kept.filter(QStringLiteral("notify")).value(0))).contains("A-18"));
     QCOMPARE(server.phpMessages(), QString());
 }
 

@@ -207,26 +207,69 @@ function kx_send_mail($to, $subject, $body, $replyTo)
     return mail($to, $encoded, $body, implode("\r\n", $headers));
 }
 
-// What the notifications sent lately, kept by the script: the order ids whose buyer got a copy,
-// and when each address asked. Kept in the site's private folder, or else in the server's
-// temporary folder; null when there is neither, and then no buyer gets a copy.
-function kx_notify_open()
+// Private state is kept in PHP files that stop at once, so that a server that serves the
+// private folder shows nothing of it; the JSON after the guard never holds a "<".
+define('KX_PRIVATE_GUARD', "<?php exit; ?>\n");
+
+// The site's private folder, or else the server's temporary folder; '' when neither is writable.
+function kx_private_folder()
 {
-    $handle = false;
     foreach (array(__DIR__ . '/tessaline_private', sys_get_temp_dir()) as $folder) {
-        if (is_string($folder) && $folder !== '' && is_dir($folder) && is_writable($folder)) {
-            $handle = @fopen($folder . '/kx_market_notify_' . md5(__DIR__) . '.json', 'c+');
-            if ($handle !== false)
-                break;
+        if (is_string($folder) && $folder !== '' && is_dir($folder) && is_writable($folder))
+            return $folder;
+    }
+    return '';
+}
+
+// A random key made on the server the first time it is needed, never sent anywhere.
+function kx_site_secret($folder)
+{
+    $path = $folder . '/kx_site_secret_' . md5(__DIR__) . '.php';
+    for ($attempt = 0; $attempt < 2; $attempt++) {
+        $text = @file_get_contents($path);
+        if (is_string($text) && preg_match('/^<\?php exit; \?>\n([0-9a-f]{64})$/', $text, $m))
+            return $m[1];
+        $handle = @fopen($path, 'x');
+        if ($handle !== false) {
+            @chmod($path, 0600);
+            $secret = bin2hex(random_bytes(32));
+            fwrite($handle, KX_PRIVATE_GUARD . $secret);
+            fclose($handle);
+            return $secret;
         }
     }
+    return '';
+}
+
+// Who asked, as a keyed hash: enough to count requests, and no address is kept.
+function kx_client_key($secret)
+{
+    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+    return substr(hash_hmac('sha256', $address, $secret !== '' ? $secret : __DIR__), 0, 32);
+}
+
+// What the notifications sent lately, kept by the script: the order ids whose buyer got a copy,
+// and when each client asked. Null when there is no folder to keep it in, and then no buyer gets
+// a copy.
+function kx_notify_open()
+{
+    $folder = kx_private_folder();
+    if ($folder === '')
+        return null;
+    // The plain JSON kept before could be read by anyone.
+    @unlink($folder . '/kx_market_notify_' . md5(__DIR__) . '.json');
+    $secret = kx_site_secret($folder);
+    $handle = @fopen($folder . '/kx_market_notify_' . md5(__DIR__) . '.php', 'c+');
     if ($handle === false)
         return null;
     if (!flock($handle, LOCK_EX)) {
         fclose($handle);
         return null;
     }
-    $data = json_decode((string)stream_get_contents($handle), true);
+    $text = (string)stream_get_contents($handle);
+    $data = null;
+    if (strncmp($text, KX_PRIVATE_GUARD, strlen(KX_PRIVATE_GUARD)) === 0)
+        $data = json_decode(substr($text, strlen(KX_PRIVATE_GUARD)), true);
     $now = time();
     $ids = array();
     $hits = array();
@@ -247,7 +290,8 @@ function kx_notify_open()
                 $hits[(string)$client] = $recent;
         }
     }
-    return array('handle' => $handle, 'ids' => $ids, 'hits' => $hits);
+    return array('handle' => $handle, 'ids' => $ids, 'hits' => $hits, 'client' => kx_client_key($secret),
+                 'secret' => $secret);
 }
 
 function kx_notify_close($counter)
@@ -260,7 +304,8 @@ function kx_notify_close($counter)
     $handle = $counter['handle'];
     ftruncate($handle, 0);
     rewind($handle);
-    fwrite($handle, json_encode(array('ids' => (object)$ids, 'hits' => (object)$counter['hits'])));
+    fwrite($handle, KX_PRIVATE_GUARD . json_encode(array('ids' => (object)$ids, 'hits' => (object)$counter['hits']),
+                                                   JSON_HEX_TAG));
     fflush($handle);
     flock($handle, LOCK_UN);
     fclose($handle);
@@ -339,8 +384,8 @@ $kx_type_keys = array('check' => 'PRINT_FORM_TYPE_CHECK', 'wire' => 'PRINT_FORM_
 if (kx_post('kx_notify') === '1') {
     // Held until the mails have left, so that two requests for one order cannot both copy the buyer.
     $counter = kx_notify_open();
-    $client = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
     if ($counter !== null) {
+        $client = $counter['client'];
         if (isset($counter['hits'][$client]) && count($counter['hits'][$client]) >= KX_NOTIFY_BURST) {
             kx_notify_close($counter);
             http_response_code(429);
