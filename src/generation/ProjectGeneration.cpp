@@ -171,6 +171,7 @@ bool ProjectGeneration::generateSite()
             emit progressBarValueChanged(done++);
     }
 
+    writeBlogIds(state.blogIds);
     if (state.searchIndexUsed && project->searchIndex())
         project->searchIndex()->generate(project, this);
     if (project->siteGlobalSettings())
@@ -227,6 +228,47 @@ bool ProjectGeneration::generatePage(GenerationState *state, const QString &page
         page->generate(&context);
     }
     return true;
+}
+
+namespace {
+
+QString phpQuotedText(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+} // namespace
+
+// The blog script takes comments only for the blogs that the pages show.
+void ProjectGeneration::writeBlogIds(const QSet<QString> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    QStringList sorted(ids.cbegin(), ids.cend());
+    sorted.sort();
+    QString text = QStringLiteral("<?php\n// The blogs of the site's pages.\nreturn array(\n");
+    for (const QString &id : std::as_const(sorted))
+        text += phpQuotedText(id) + QLatin1String(" => true,\n");
+    writePrivateScript(QStringLiteral("tessaline_private/kx_blog_ids.php"), text + QLatin1String(");\n"));
+}
+
+// Private data of the site's scripts, as PHP that outputs nothing when requested; written again
+// only when it changed.
+void ProjectGeneration::writePrivateScript(const QString &name, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const QString id = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    const QString path = getOutputPath(name);
+    registerGeneratedFile(name);
+    if (m_status && m_status->checkElement(name, id, true) && QFileInfo::exists(path))
+        return;
+    notifyFileGenerated(name, false);
+    FileSystemUtil::mkpath(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        notifyFileFailed(name);
 }
 
 void ProjectGeneration::registerSiteFiles(const QStringList &names)

@@ -154,6 +154,8 @@ void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
     context->writeBool(QStringLiteral("blog_3d_effect"), blog_3d_effect);
     context->writeBool(QStringLiteral("blog_but_shadow"), blog_but_shadow);
     context->writeString(QStringLiteral("id_blog"), blog_id);
+    if (enabled_blog && context->getState())
+        context->getState()->blogIds.insert(blog_id);
     context->writeBool(QStringLiteral("blog_form_has_url"), blog_form_has_url);
     context->writeBool(QStringLiteral("optim_text_adjust"), optimized_text_adjustment);
     writeFlashBackground(context);
@@ -264,6 +266,8 @@ void VrenkDataText::writeBlogButton(GenerationContext *context)
                               + QLatin1String("px;margin:2px;\">"));
     look.writeHtml(context, prefix, QRect(0, 0, width, height), 0, label, link, QString(), false);
     context->writeHtmlVersion(QStringLiteral("</div>"));
+    if (context->getState())
+        context->getState()->blogIds.insert(blog_id);
     context->getHtmlVersionOnload() += QLatin1String("KX_blog_declare('") + blog_id + QLatin1String("','") + layer
                                        + QLatin1String("',")
                                        + QLatin1String(blog_form_has_url ? "true" : "false") + QLatin1String(")\n");
