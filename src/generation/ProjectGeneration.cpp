@@ -172,6 +172,7 @@ bool ProjectGeneration::generateSite()
     }
 
     writeBlogIds(state.blogIds);
+    writeMarketProducts(state.marketProducts);
     if (state.searchIndexUsed && project->searchIndex())
         project->searchIndex()->generate(project, this);
     if (project->siteGlobalSettings())
@@ -252,6 +253,21 @@ void ProjectGeneration::writeBlogIds(const QSet<QString> &ids)
     for (const QString &id : std::as_const(sorted))
         text += phpQuotedText(id) + QLatin1String(" => true,\n");
     writePrivateScript(QStringLiteral("tessaline_private/kx_blog_ids.php"), text + QLatin1String(");\n"));
+}
+
+// The order form prices an order from what the shops publish, never from what is posted.
+void ProjectGeneration::writeMarketProducts(const QMap<QString, QMap<QString, QString>> &products)
+{
+    if (products.isEmpty())
+        return;
+    QString text = QStringLiteral("<?php\n// The products of the site's shops, per shop and language.\nreturn array(\n");
+    for (auto shop = products.cbegin(); shop != products.cend(); ++shop) {
+        text += phpQuotedText(shop.key()) + QLatin1String(" => array(\n");
+        for (auto language = shop->cbegin(); language != shop->cend(); ++language)
+            text += phpQuotedText(language.key()) + QLatin1String(" => ") + language.value() + QLatin1String(",\n");
+        text += QLatin1String("),\n");
+    }
+    writePrivateScript(QStringLiteral("tessaline_private/kx_market_products.php"), text + QLatin1String(");\n"));
 }
 
 // Private data of the site's scripts, as PHP that outputs nothing when requested; written again

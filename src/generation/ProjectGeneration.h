@@ -48,6 +48,8 @@ public:
     bool generateSite();
     // The ids of the blogs that the pages of the run showed, for the blog script.
     void writeBlogIds(const QSet<QString> &ids);
+    // The products of the shops that the pages of the run showed, for the order form.
+    void writeMarketProducts(const QMap<QString, QMap<QString, QString>> &products);
     bool isStopRequested() const { return m_stopRequested.load(); }
     // Bytes of the site's files, known after generateSite.
     qint64 getTotalSize() const { return m_totalSize; }
