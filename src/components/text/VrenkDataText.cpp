@@ -118,6 +118,8 @@ QRect VrenkDataText::getTextRect() const
 void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
 {
     writeFlashObjectBegin(context, zIndex, QStringLiteral("WebCompTextData"));
+    if (enabled_blog && context->getState())
+        context->getState()->blogIds.insert(blog_id);
     if (!context->isOutputEnabled())
         return;
     const VrenkLanguageDataText *record = getLanguageData(context->getDataLanguage());
@@ -154,8 +156,6 @@ void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
     context->writeBool(QStringLiteral("blog_3d_effect"), blog_3d_effect);
     context->writeBool(QStringLiteral("blog_but_shadow"), blog_but_shadow);
     context->writeString(QStringLiteral("id_blog"), blog_id);
-    if (enabled_blog && context->getState())
-        context->getState()->blogIds.insert(blog_id);
     context->writeBool(QStringLiteral("blog_form_has_url"), blog_form_has_url);
     context->writeBool(QStringLiteral("optim_text_adjust"), optimized_text_adjustment);
     writeFlashBackground(context);
@@ -164,6 +164,9 @@ void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
 
 void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
 {
+    // Also for an unchanged page: the run publishes the list of the site's blogs every time.
+    if (enabled_blog && context->getState())
+        context->getState()->blogIds.insert(blog_id);
     if (!context->isOutputEnabled())
         return;
     const QString htmlText = getLanguageData(context->getDataLanguage())->getHtmlText(context, this);
@@ -266,8 +269,6 @@ void VrenkDataText::writeBlogButton(GenerationContext *context)
                               + QLatin1String("px;margin:2px;\">"));
     look.writeHtml(context, prefix, QRect(0, 0, width, height), 0, label, link, QString(), false);
     context->writeHtmlVersion(QStringLiteral("</div>"));
-    if (context->getState())
-        context->getState()->blogIds.insert(blog_id);
     context->getHtmlVersionOnload() += QLatin1String("KX_blog_declare('") + blog_id + QLatin1String("','") + layer
                                        + QLatin1String("',")
                                        + QLatin1String(blog_form_has_url ? "true" : "false") + QLatin1String(")\n");
