@@ -1,15 +1,16 @@
 <?php
-// Printable order form of the shop. The cart posts its order here twice: with
-// kx_notify=1 to send the order notification, then to show the order for printing.
-// What the page states of the seller is fixed when the site is generated; only the
-// order itself comes from the request.
+// Printable order form of the shop. The checkout first asks it for an order number
+// (kx_issue_id=1), then posts its order here twice: with kx_notify=1 to send the order
+// notification, then to show the order for printing. What the page states of the seller,
+// the products and their prices are fixed when the site is generated; the request only
+// chooses products, options, quantities and the buyer's details.
 
 $KX_SETTINGS = $$VRENK_MARKET_SETTINGS;
 $KX_PAYPAL_EMAIL = $$KX_PAYPAL_EMAIL;
 $KX_SHOP_EMAIL = $$VRENK_MARKET_EMAIL;
 define('KX_PAYPAL_URL', 'https://www.paypal.com/cgi-bin/webscr');
 define('KX_MAX_LINES', 500);
-// Notifications asked from one address within the window; more are refused.
+// Notifications asked from one client within the window; more are refused.
 define('KX_NOTIFY_BURST', 5);
 define('KX_NOTIFY_WINDOW', 600);
 // Order ids that got their buyer's copy are remembered this long, and at most this many.
@@ -34,18 +35,6 @@ function kx_post_list($name)
     foreach ($_POST[$name] as $value)
         $list[] = is_string($value) ? trim($value) : null;
     return $list;
-}
-
-// Amounts are kept in cents: "19.99" gives 1999; anything else than digits with at most
-// two decimals gives false.
-function kx_cents($text, $emptyIsZero)
-{
-    if ($text === '' && $emptyIsZero)
-        return 0;
-    if (!is_string($text) || !preg_match('/^([0-9]{1,9})(?:\.([0-9]{1,2}))?$/', $text, $m))
-        return false;
-    $decimals = isset($m[2]) ? str_pad($m[2], 2, '0') : '00';
-    return intval($m[1], 10) * 100 + intval($decimals, 10);
 }
 
 function kx_whole_units($currency)
