@@ -80,12 +80,15 @@ function kx_formReply(form, text) {
   if (refused) {
     var what = refused[2].replace(/END_DV_PHP$/, '');
     if (what === 'address') return Translator.tr('Error:Server refused the address');
-    if (/^field\d+$/.test(what)) {
-      var field = kx_formField(form, what);
+    if (what === 'too_many') return Translator.tr('Error:Too many messages');
+    if (what === 'too_long') return Translator.tr('Error:Server refused the message: too long');
+    var named = /^(too_long:)?(field(\d+))$/.exec(what);
+    if (named) {
+      var field = kx_formField(form, named[2]);
       var label = field ? kx_formFieldLabel(field) : '';
       if (field) field.focus();
-      return Translator.tr('Error:Server refused the field %1')
-        .replace('%1', label || String(Number(what.slice(5)) + 1));
+      return Translator.tr(named[1] ? 'Error:Server refused the field %1: too long' : 'Error:Server refused the field %1')
+        .replace('%1', label || String(Number(named[3]) + 1));
     }
     return Translator.tr('Error:Server refused the message');
   }

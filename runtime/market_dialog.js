@@ -56,6 +56,10 @@ function kx_dlgCartLine(line, position) {
   }).filter(function (text) { return text !== ''; });
   return {
     index: line.index === undefined ? position : line.index,
+    // What the order form prices the line from: the shop, the product and its options.
+    shop: String(line.shop === undefined || line.shop === null ? '' : line.shop),
+    product: Math.floor(Number(line.product)) || 0,
+    choice: (line.options || [-1, -1, -1]).map(function (v) { return Math.floor(Number(v)); }),
     title: String(line.title === undefined || line.title === null ? '' : line.title),
     code: String(line.code === undefined || line.code === null ? '' : line.code),
     price: Math.max(0, Math.round(Number(line.price) || 0)),
@@ -199,7 +203,8 @@ function KX_marketSummary(settings, lines, country, promoCode) {
   (lines || []).forEach(function (line) {
     var total = line.price * line.quantity;
     summary.lines.push({ title: line.title, code: line.code || '', options: line.options || [], price: line.price,
-      quantity: line.quantity, total: total });
+      quantity: line.quantity, total: total, shop: line.shop || '', product: line.product || 0,
+      choice: line.choice || [-1, -1, -1] });
     summary.subtotal += total;
     summary.weight += kx_dlgScaled(line.weight, KX_WEIGHT_DIGITS) * line.quantity;
   });
@@ -731,6 +736,7 @@ function kx_dlgMakeOrder() {
     id: KX_marketOrderId(), type: state.payment, lang: typeof Translator !== 'undefined' ? Translator.m_lang : '',
     currency: kx_dlgPlain(settings.currency_code),
     summary: KX_marketSummary(settings, kx_dlgCart.lines(), country, state.promo),
+    countryCode: country, promo: state.promo || '',
     buyer: {}, billing: {}, email: kx_dlgValue('email'), comment: kx_dlgValue('comment')
   };
   var countryName = function (code) {
@@ -750,15 +756,15 @@ function kx_dlgMakeOrder() {
 function KX_marketOrderFields(order, notify) {
   var fields = [['kx_id_order', order.id], ['kx_type_payment', order.type], ['kx_lang', order.lang || '']];
   if (notify) fields.push(['kx_notify', '1']);
+  // The order form prices the order itself: the lines only choose, the country and the code decide.
   order.summary.lines.forEach(function (line) {
-    fields.push(['kx_item_name[]', kx_dlgLineTitle(line) || '-']);
-    fields.push(['kx_item_ref[]', line.code]);
+    fields.push(['kx_item_shop[]', line.shop]);
+    fields.push(['kx_item_product[]', String(line.product)]);
+    fields.push(['kx_item_options[]', line.choice.join('.')]);
     fields.push(['kx_item_quantity[]', String(line.quantity)]);
-    fields.push(['kx_item_price[]', kx_dlgDecimal(line.price)]);
   });
-  fields.push(['kx_shipping', kx_dlgDecimal(order.summary.shipping)]);
-  fields.push(['kx_tax', kx_dlgDecimal(order.summary.taxAdded)]);
-  fields.push(['kx_promotion', kx_dlgDecimal(order.summary.promotion)]);
+  fields.push(['kx_country_code', order.countryCode || '']);
+  fields.push(['kx_promo_code', order.promo || '']);
   fields.push(['kx_email', order.email]);
   fields.push(['kx_comment', order.comment]);
   Object.keys(order.buyer).forEach(function (name) { fields.push(['kx_' + name, order.buyer[name]]); });
@@ -858,15 +864,15 @@ function kx_dlgOrder() {
   }
   error.textContent = '';
   var order = kx_dlgMakeOrder();
-  if (order.type === 'paypal') {
-    kx_dlgShowPayment(order);
-    return;
-  }
-  if (kx_dlg.phpAvailable === true) {
-    kx_dlgShowPayment(order);
-    return;
-  }
-  kx_dlgRequest('GET', [], function (status, text) {
+  // The order number comes from the order form, which mails only for a number it gave; without
+  // PHP, PayPal is paid under the number made here.
+  kx_dlgRequest('POST', [['kx_issue_id', '1']], function (status, text) {
+    var issued = status === 200 ? /^ID ([A-Za-z0-9-]{1,32})(\n|$)/.exec(text) : null;
+    if (issued) order.id = issued[1];
+    if (order.type === 'paypal') {
+      kx_dlgShowPayment(order);
+      return;
+    }
     if (kx_dlgIsPhpMissing(status, text)) {
       kx_dlg.phpAvailable = false;
       kx_dlgShowMessage(kx_dlgTr('This kind of payment is unavailable\n(Php is not supported by this host)'), true);
@@ -875,6 +881,22 @@ function kx_dlgOrder() {
     if (status) kx_dlg.phpAvailable = true;
     kx_dlgShowPayment(order);
   });
+}
+
+// The amounts the order form computed, in place of the checkout's own, for PayPal.
+function kx_dlgServerAmounts(order, text) {
+  var amounts = null;
+  try { amounts = JSON.parse(String(text).split('\n')[1] || 'null'); } catch (e) { amounts = null; }
+  if (!amounts || !amounts.lines || amounts.lines.length !== order.summary.lines.length) return;
+  order.summary.lines.forEach(function (line, index) {
+    line.price = Number(amounts.lines[index]) || 0;
+    line.total = line.price * line.quantity;
+  });
+  order.summary.subtotal = Number(amounts.subtotal) || 0;
+  order.summary.shipping = Number(amounts.shipping) || 0;
+  order.summary.taxAdded = Number(amounts.tax) || 0;
+  order.summary.promotion = Number(amounts.promotion) || 0;
+  order.summary.total = Number(amounts.total) || 0;
 }
 
 function kx_dlgShowMessage(text, back) {
@@ -933,7 +955,7 @@ function kx_dlgServerMessage(status, text) {
   if (status === 400 && refused) {
     var parts = { 'order number': 'PRINT_FORM_PREFIXE_ORDER', 'payment type': 'PRINT_FORM_LABEL_TYPE_PAYMENT',
       'cart': 'PRINT_FORM_CARD_TITLE', 'cart line': 'PRINT_FORM_CARD_TITLE', 'amounts': 'Total',
-      'promotion': 'Promotion', 'e-mail': 'form-label-email' };
+      'promotion': 'Promotion', 'e-mail': 'form-label-email', 'country': 'form-label-country' };
     var key = parts[refused[1].replace(/ \d+$/, '')];
     var part = key ? kx_dlgTr(key).replace(/\s*:\s*$/, '') : refused[1];
     return kx_dlgTr('Error:Server refused the order (%1)').replace('%1', part);
@@ -945,7 +967,7 @@ function kx_dlgServerMessage(status, text) {
 // The seller hears of the order first; PayPal is reached whatever became of that.
 function kx_dlgPayPaypal(order) {
   kx_dlgRequest('POST', KX_marketOrderFields(order, true), function (status, text) {
-    kx_dlgHandedOver(status, text);
+    if (kx_dlgHandedOver(status, text)) kx_dlgServerAmounts(order, text);
     var form = KX_marketPaypalForm(order);
     kx_dlgShowMessage(kx_dlgTr('You have been redirected to the payment page'), false);
     form.submit();

@@ -261,5 +261,17 @@ your browser doesn&apos;t accept cookies.</translation>
         <source>Error:Too many orders</source>
         <translation>The server refused the order: too many orders from your address, try again later</translation>
     </message>
+    <message>
+        <source>Error:Server refused the field %1: too long</source>
+        <translation>The server refused the message: the field %1 is too long</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the message: too long</source>
+        <translation>The server refused the message: it is too long</translation>
+    </message>
+    <message>
+        <source>Error:Too many messages</source>
+        <translation>Too many messages from your address, try again later</translation>
+    </message>
 </context>
 </TS>

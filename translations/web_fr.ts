@@ -537,5 +537,17 @@ Votre navigateur n&apos;accepte pas les cookies !</translation>
         <source>Error:Too many orders</source>
         <translation>Le serveur a refusé la commande : trop de commandes depuis votre adresse, réessayez plus tard</translation>
     </message>
+    <message>
+        <source>Error:Server refused the field %1: too long</source>
+        <translation>Le serveur a refusé le message : le champ %1 est trop long</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the message: too long</source>
+        <translation>Le serveur a refusé le message : il est trop long</translation>
+    </message>
+    <message>
+        <source>Error:Too many messages</source>
+        <translation>Trop de messages depuis votre adresse, réessayez plus tard</translation>
+    </message>
 </context>
 </TS>

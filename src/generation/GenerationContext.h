@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -62,6 +63,11 @@ public:
 
     // Set by the site search field whenever it writes itself.
     bool searchIndexUsed = false;
+    // The blogs the site's pages show: the blog script takes comments for these only.
+    QSet<QString> blogIds;
+    // What the shops of the site's pages sell, as the order form reads it: per shop id, then per
+    // message language, a PHP array of the products.
+    QMap<QString, QMap<QString, QString>> marketProducts;
 
     // An answer that holds for the whole run (a setting, a fact about a source
     // picture), looked up the first time it is asked for under that key.

@@ -171,6 +171,8 @@ bool ProjectGeneration::generateSite()
             emit progressBarValueChanged(done++);
     }
 
+    writeBlogIds(state.blogIds);
+    writeMarketProducts(state.marketProducts);
     if (state.searchIndexUsed && project->searchIndex())
         project->searchIndex()->generate(project, this);
     if (project->siteGlobalSettings())
@@ -227,6 +229,62 @@ bool ProjectGeneration::generatePage(GenerationState *state, const QString &page
         page->generate(&context);
     }
     return true;
+}
+
+namespace {
+
+QString phpQuotedText(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+} // namespace
+
+// The blog script takes comments only for the blogs that the pages show.
+void ProjectGeneration::writeBlogIds(const QSet<QString> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    QStringList sorted(ids.cbegin(), ids.cend());
+    sorted.sort();
+    QString text = QStringLiteral("<?php\n// The blogs of the site's pages.\nreturn array(\n");
+    for (const QString &id : std::as_const(sorted))
+        text += phpQuotedText(id) + QLatin1String(" => true,\n");
+    writePrivateScript(QStringLiteral("tessaline_private/kx_blog_ids.php"), text + QLatin1String(");\n"));
+}
+
+// The order form prices an order from what the shops publish, never from what is posted.
+void ProjectGeneration::writeMarketProducts(const QMap<QString, QMap<QString, QString>> &products)
+{
+    if (products.isEmpty())
+        return;
+    QString text = QStringLiteral("<?php\n// The products of the site's shops, per shop and language.\nreturn array(\n");
+    for (auto shop = products.cbegin(); shop != products.cend(); ++shop) {
+        text += phpQuotedText(shop.key()) + QLatin1String(" => array(\n");
+        for (auto language = shop->cbegin(); language != shop->cend(); ++language)
+            text += phpQuotedText(language.key()) + QLatin1String(" => ") + language.value() + QLatin1String(",\n");
+        text += QLatin1String("),\n");
+    }
+    writePrivateScript(QStringLiteral("tessaline_private/kx_market_products.php"), text + QLatin1String(");\n"));
+}
+
+// Private data of the site's scripts, as PHP that outputs nothing when requested; written again
+// only when it changed.
+void ProjectGeneration::writePrivateScript(const QString &name, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const QString id = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    const QString path = getOutputPath(name);
+    registerGeneratedFile(name);
+    if (m_status && m_status->checkElement(name, id, true) && QFileInfo::exists(path))
+        return;
+    notifyFileGenerated(name, false);
+    FileSystemUtil::mkpath(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        notifyFileFailed(name);
 }
 
 void ProjectGeneration::registerSiteFiles(const QStringList &names)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QMap>
 #include <QSet>
 #include <QSize>
 #include <QStringList>
@@ -45,6 +46,10 @@ public:
     bool buildModifiedElements();
     // The rest of the run; false only when stopped before all pages were written.
     bool generateSite();
+    // The ids of the blogs that the pages of the run showed, for the blog script.
+    void writeBlogIds(const QSet<QString> &ids);
+    // The products of the shops that the pages of the run showed, for the order form.
+    void writeMarketProducts(const QMap<QString, QMap<QString, QString>> &products);
     bool isStopRequested() const { return m_stopRequested.load(); }
     // Bytes of the site's files, known after generateSite.
     qint64 getTotalSize() const { return m_totalSize; }
@@ -112,6 +117,7 @@ private:
     bool produceImage(const ImageJob &job);
     // Registers the files of the project's files folder that the visitor collected.
     void registerSiteFiles(const QStringList &names);
+    void writePrivateScript(const QString &name, const QString &text);
     void computeTotalSize();
     void cleanWorkFolder();
 

@@ -151,6 +151,9 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the order (%1)"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Order notification not sent"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many orders"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the field %1: too long"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the message: too long"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many messages"),
 };
 
 QStringList countryLabels(const QStringList &codes, const QString &language)
@@ -181,8 +184,8 @@ WebCommonMessages::WebCommonMessages()
 
 int WebCommonMessages::contentVersion() const
 {
-    // 26: the refusals of the form and shop scripts.
-    return 26;
+    // 27: the bounds and rate limits of the form and blog scripts.
+    return 27;
 }
 
 bool WebCommonMessages::writeFile(WebProject *project, const QString &path)

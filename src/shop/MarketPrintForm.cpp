@@ -3,6 +3,7 @@
 #include "app/ApplicationSettings.h"
 #include "generation/WebCommonMessages.h"
 #include "shop/MarketOptions.h"
+#include "theme/WebSiteGlobalSettings.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -73,8 +74,9 @@ MarketPrintForm::MarketPrintForm(const QString &kind)
 
 int MarketPrintForm::contentVersion() const
 {
-    // 13: one e-mail rule with the checkout, refusals named, the buyer's copy once per order.
-    return 13;
+    // 14: private state kept in files that show nothing when requested, no client address kept,
+    // orders priced from the published products, order numbers given and signed by the page.
+    return 14;
 }
 
 QString MarketPrintForm::pageTemplatePath()
@@ -112,6 +114,7 @@ QString MarketPrintForm::settingsArray(MarketOptions &shop, const QString &langu
     text += entry("send_copy_email_to_buyer", shop.send_copy_email_to_buyer ? QStringLiteral("true")
                                                                              : QStringLiteral("false"));
     text += entry("default_lang", phpQuoted(language));
+    text += WebSiteGlobalSettings::marketRulesPhp(shop);
     text += QLatin1Char(')');
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "generation/GenerationContext.h"
+#include "model/WebProject.h"
 #include "references/GlyphSink.h"
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
@@ -231,12 +232,30 @@ void VrenkDataMarketPlace::writeFlashVersion(GenerationContext *context, int zIn
     writeFlashObjectEnd(context);
 }
 
+// The products in the language the page's cart posts orders in, for the order form.
+void VrenkDataMarketPlace::registerProducts(GenerationContext *context)
+{
+    GenerationState *state = context->getState();
+    if (!state)
+        return;
+    QString language = context->getDataLanguage();
+    if (language.isEmpty() && context->getProject())
+        language = context->getProject()->getDefaultLangCode();
+    const VrenkLanguageDataMarketPlace *texts = languageData(context->getDataLanguage());
+    QStringList products;
+    for (int n = 0; n < market_items.size(); ++n)
+        products.append(market_items.items.at(n).phpArray(texts ? texts->itemLanguageData(n) : MarketItemLanguageData()));
+    state->marketProducts[getHtmlId()][language] = QLatin1String("array(") + products.join(QLatin1String(",\n"))
+                                                  + QLatin1Char(')');
+}
+
 void VrenkDataMarketPlace::writeHtmlVersion(GenerationContext *context, int zIndex)
 {
     if (!context)
         return;
     market_items.registerImages(context);
     xml_definition.generate(context, this);
+    registerProducts(context);
     writeHtmlBegin(context, zIndex, false);
     writeHtmlBackground(context, getRect(), false);
     if (!context->isOutputEnabled())

@@ -24,6 +24,7 @@ public:
     void writeFlashVersion(GenerationContext *context, int zIndex) override;
     // The cart-link strip, the empty product container and the shop's two declarations.
     void writeHtmlVersion(GenerationContext *context, int zIndex) override;
+    void registerProducts(GenerationContext *context);
     // The first damaged product, by its place in the list.
     QString damage() const override;
 

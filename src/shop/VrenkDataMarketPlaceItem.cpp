@@ -231,6 +231,47 @@ void VrenkDataMarketPlaceItem::writeJsObject(GenerationContext *context, QTextSt
     stream << "],code_product:'" << scriptStringText(code_product) << "'}\n";
 }
 
+QString VrenkDataMarketPlaceItem::phpArray(const MarketItemLanguageData &texts) const
+{
+    const auto quoted = [](QString text) {
+        text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        text.replace(QLatin1Char('\''), QLatin1String("\\'"));
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    };
+    const auto option = [&quoted](int count, const QString &title, const QStringList &values) {
+        if (count < 1)
+            return QStringLiteral("false");
+        QStringList entries;
+        for (const QString &value : filledValues(count, values))
+            entries.append(quoted(value));
+        return QLatin1String("array('title' => ") + quoted(title) + QLatin1String(", 'vals' => array(")
+               + entries.join(QLatin1String(", ")) + QLatin1String("))");
+    };
+    // Amounts as the shop's script reads them, so that both price a line alike.
+    QStringList custom;
+    for (const QString &entry : option_custom_prices) {
+        const QStringList parts = QString(entry).replace(QLatin1Char('_'), QLatin1Char('.')).split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        const QStringList sequence = parts.at(0).split(QLatin1Char('/'));
+        if (sequence.size() != 3)
+            continue;
+        custom.append(QStringLiteral("array(%1, %2, %3, '%4')")
+                          .arg(sequence.at(0).toInt())
+                          .arg(sequence.at(1).toInt())
+                          .arg(sequence.at(2).toInt())
+                          .arg(marketAmountText(parts.at(1).toDouble())));
+    }
+    return QLatin1String("array('title' => ") + quoted(texts.title) + QLatin1String(", 'code' => ")
+           + quoted(code_product) + QLatin1String(", 'price' => '") + marketAmountText(price)
+           + QLatin1String("', 'weight' => '") + marketAmountText(weight) + QLatin1String("', 'unavailable' => ")
+           + QLatin1String(item_unavailable ? "true" : "false") + QLatin1String(", 'options' => array(")
+           + option(nb_option_0_vals, texts.options_0_title, texts.options_0) + QLatin1String(", ")
+           + option(nb_option_1_vals, texts.options_1_title, texts.options_1) + QLatin1String(", ")
+           + option(nb_option_2_vals, texts.options_2_title, texts.options_2) + QLatin1String("), 'custom' => array(")
+           + custom.join(QLatin1String(", ")) + QLatin1String("))");
+}
+
 void MarketItemList::map(XmlMappingStream &stream)
 {
     mapObject(stream, QStringLiteral("items"), items);

@@ -31,6 +31,8 @@ public:
     void writeFlashXml(GenerationContext *context, const MarketItemLanguageData &texts) const;
     // The product's object literal of the definition script, then a line feed.
     void writeJsObject(GenerationContext *context, QTextStream &stream, const MarketItemLanguageData &texts) const;
+    // What the order form needs to price a line of the product, as a PHP array.
+    QString phpArray(const MarketItemLanguageData &texts) const;
     // One option as an object, or "false" when it has no values.
     static void writeOptionJs(QTextStream &stream, int count, const QString &title, const QStringList &values);
     static void writeValueList(GenerationContext *context, const QString &name, const QStringList &values);

@@ -267,6 +267,71 @@ QString WebSiteGlobalSettings::scriptText(WebProject *project) const
     return text;
 }
 
+QString WebSiteGlobalSettings::marketRulesPhp(const MarketOptions &shop)
+{
+    const auto quoted = [](QString text) {
+        text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        text.replace(QLatin1Char('\''), QLatin1String("\\'"));
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    };
+    const auto list = [&quoted](const QStringList &items) {
+        QStringList out;
+        for (const QString &item : items)
+            out.append(quoted(item));
+        return QLatin1String("array(") + out.join(QLatin1String(", ")) + QLatin1Char(')');
+    };
+    // "threshold=amount" entries, as the checkout's tables hold them.
+    const auto steps = [&quoted](const QStringList &entries) {
+        QStringList out;
+        for (const QString &entry : entries) {
+            const QStringList pieces = entry.split(QLatin1Char('='));
+            if (pieces.size() == 2)
+                out.append(QLatin1String("array(") + quoted(pieces.at(0)) + QLatin1String(", ") + quoted(pieces.at(1))
+                           + QLatin1Char(')'));
+        }
+        return QLatin1String("array(") + out.join(QLatin1String(", ")) + QLatin1Char(')');
+    };
+    const auto entry = [](const char *key, const QString &value) {
+        return QLatin1String("    '") + QLatin1String(key) + QLatin1String("' => ") + value + QLatin1String(",\n");
+    };
+    const QSet<QString> countries = shopCountrySet(shop);
+    QStringList offered(countries.cbegin(), countries.cend());
+    offered.sort();
+    QString text = entry("countries", list(offered));
+    text += entry("shipping_type", QString::number(shop.shipping_mode));
+    text += entry("shipping_intervals", steps(shop.use_progressive_shipping ? progressiveShipping(shop) : QStringList()));
+    QStringList extra;
+    if (shop.use_extra_shipping) {
+        for (const QString &item : extraShipping(shop)) {
+            QString country;
+            QString rest;
+            splitCountryEntry(item, &country, &rest);
+            extra.append(QLatin1String("array(") + list(keptCodes(country, countries)) + QLatin1String(", ")
+                         + steps(rest.split(QLatin1Char(':'), Qt::SkipEmptyParts)) + QLatin1Char(')'));
+        }
+    }
+    text += entry("extra_shipping", QLatin1String("array(") + extra.join(QLatin1String(", ")) + QLatin1Char(')'));
+    text += entry("tva_type", QString::number(shop.global_tva_type));
+    QStringList vat;
+    const QString filtered = filterCountryEntries(shop.tva.join(QLatin1Char(';')), countries);
+    for (const QString &item : filtered.split(QLatin1Char(';'))) {
+        const QStringList pieces = item.split(QLatin1Char('='));
+        if (pieces.size() == 2)
+            vat.append(QLatin1String("array(") + list(pieces.at(0).split(QLatin1Char('|'))) + QLatin1String(", ")
+                       + quoted(pieces.at(1)) + QLatin1Char(')'));
+    }
+    text += entry("tva", QLatin1String("array(") + vat.join(QLatin1String(", ")) + QLatin1Char(')'));
+    QStringList codes;
+    if (shop.use_promo_codes) {
+        for (const QString &item : shop.list_promotional_codes) {
+            const QStringList pieces = item.split(QLatin1Char('='), Qt::SkipEmptyParts);
+            codes.append(quoted(promoCodeHash(pieces.value(0))) + QLatin1String(" => ") + quoted(pieces.value(1)));
+        }
+    }
+    text += entry("promo_codes", QLatin1String("array(") + codes.join(QLatin1String(", ")) + QLatin1Char(')'));
+    return text;
+}
+
 QString WebSiteGlobalSettings::marketSettingsXml(WebProject *project)
 {
     MarketOptions shop = MarketOptions::instanceCopy(project);

@@ -1,6 +1,7 @@
 #include "app/ApplicationSettings.h"
 #include "app/VersionEntry.h"
 #include "components/common/VrenkDataGeneric.h"
+#include "components/text/VrenkDataText.h"
 #include "generation/FontUsageList.h"
 #include "generation/GenerationContext.h"
 #include "generation/ProjectGeneration.h"
@@ -13,6 +14,7 @@
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
 #include "references/VersionedData.h"
+#include "shop/VrenkDataMarketPlace.h"
 #include "swf/SwfCompiler.h"
 #include "theme/WebSiteGlobalSettings.h"
 #include "values/HyperLink.h"
@@ -292,6 +294,7 @@ private slots:
     void linkToAnOutsideFolderKeepsItsTarget();
     void fontLibrary();
     void freshSiteRunsCleanAndOnce();
+    void privateListsOfTheSite();
 };
 
 void TestProjectGeneration::generatesTheWholeSiteInPhaseOrder()
@@ -935,4 +938,53 @@ void TestProjectGeneration::freshSiteRunsCleanAndOnce()
 }
 
 QTEST_GUILESS_MAIN(TestProjectGeneration)
+static QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the site's scripts take from the pages: the blogs they show and what their shops sell,
+// written with the run, again only when it changed, and gone with the last blog.
+void TestProjectGeneration::privateListsOfTheSite()
+{
+    RunSite site;
+    auto *blog = new VrenkDataText;
+    blog->unid = QStringLiteral("t1");
+    blog->blog_id = QStringLiteral("news");
+    blog->enabled_blog = true;
+    blog->geometry.size = QSize(200, 100);
+    site.project.getPage(QStringLiteral("Home.wpml"))->components().append(blog);
+    auto *shop = new VrenkDataMarketPlace;
+    shop->unid = QStringLiteral("s1");
+    shop->pageKey = QStringLiteral("Contact.wpml");
+    VrenkDataMarketPlaceItem item;
+    item.price = 19.99;
+    item.code_product = QStringLiteral("T1");
+    shop->market_items.items.append(item);
+    shop->xml_definition.setFolder(shop->marketFolder());
+    site.project.getPage(QStringLiteral("Contact.wpml"))->components().append(shop);
+
+    const QString blogs = QStringLiteral("tessaline_private/kx_blog_ids.php");
+    const QString products = QStringLiteral("tessaline_private/kx_market_products.php");
+    QVERIFY(site.generate());
+    QCOMPARE(site.run->getGeneratedFiles().filter(QStringLiteral("tessaline_private/kx_")), (QStringList{blogs, products}));
+    QCOMPARE(readAll(site.work() + blogs), QByteArray("<?php\n// The blogs of the site's pages.\nreturn array(\n'news' => true,\n);\n"));
+    const QByteArray sold = readAll(site.work() + products);
+    QVERIFY2(sold.startsWith("<?php\n") && sold.contains("'kx-id-s1' => array(\n'en' => array(array('title' => '', 'code' => 'T1', 'price' => '19.99'"),
+             sold.constData());
+
+    site.reloadStatus();
+    ageFiles(site.work());
+    QVERIFY(site.generate());
+    QCOMPARE(rewrittenFiles(site.work()).filter(QStringLiteral("tessaline_private")), QStringList());
+    QCOMPARE(site.run->getGeneratedFiles().filter(QStringLiteral("tessaline_private/kx_")).join(QLatin1Char(' ')), (QStringList{blogs, products}).join(QLatin1Char(' ')));
+
+    blog->enabled_blog = false;
+    site.reloadStatus();
+    QVERIFY(site.generate());
+    QCOMPARE(site.run->getGeneratedFiles().filter(QStringLiteral("tessaline_private/kx_")), QStringList{products});
+    QVERIFY(!QFileInfo::exists(site.work() + blogs));
+}
+
 #include "tst_ProjectGeneration.moc"

@@ -81,6 +81,8 @@ struct ShopSite
 
         if (site.generate(home, QStringLiteral("en"), QStringLiteral("en")))
             return false;
+        // What the order form prices orders from, as the run publishes it.
+        site.run->writeMarketProducts(site.state->marketProducts);
         project.webLibraries()->update();
         project.webLibraries()->generateLibraries(site.run.get());
         project.siteGlobalSettings()->generate(&project, site.run.get());
@@ -232,7 +234,8 @@ var click=function(f,id){byId(f,id).click()};
 var cart=function(lines){return {l:lines,lines:function(done){done(this.l.map(function(x,i){return Object.assign({index:i},x)}))},
   setQuantity:function(i,q){this.l[i].quantity=q},remove:function(i){this.l.splice(i,1)},clear:function(){this.l=[]}}};
 var teaAndPin=function(){return [{title:'Tea',code:'T1',price:1999,quantity:3,weight:0.5,found:true,
-  option_texts:[{title:'Colour',value:'Green'}]},{title:'Pin',code:'',price:1,quantity:1,weight:0,found:true,option_texts:[]}]};
+  option_texts:[{title:'Colour',value:'Green'}],shop:'kx-id-s1',product:0,options:[-1,-1,-1]},
+  {title:'Pin',code:'',price:1,quantity:1,weight:0,found:true,option_texts:[],shop:'kx-id-s1',product:1,options:[-1,-1,-1]}]};
 // The dialog on a cart of the test's own.
 var show=function(f,lines){f.kx_dlgCart.source=cart(lines);f.KX_showMarketCartDialog()};
 var ready=function(f){return f.document&&f.document.readyState==='complete'&&typeof f.Translator!=='undefined'
@@ -560,9 +563,11 @@ var checkout=function(r){
     click(g,'kx-mdlg-pay');printed(g,function(page){r.page=page;finish(p[0],r)});
   },p[0]==='wire'?billing:null)});
 });
-// PayPal: the form as built, then sent.
+// PayPal: the form as built, then sent; from a cart whose prices were tampered with, PayPal gets
+// the amounts the order form computed.
 var h=frame(3);
-withDialog(h,function(){show(h,teaAndPin());order(h,'paypal',function(){
+var tampered=teaAndPin();tampered.forEach(function(line){line.price=1});
+withDialog(h,function(){show(h,tampered);order(h,'paypal',function(){
   var r={text:byId(h,'kx-market-dialog').innerText};
   watchSubmit(h,function(form){r.form=form;r.cartLines=h.kx_dlgCart.source.l.length;finish('paypal',r)});
   click(h,'kx-mdlg-pay');
@@ -613,7 +618,8 @@ withDialog(h,function(){show(h,teaAndPin());order(h,'paypal',function(){
     QCOMPARE(refusal("noPayment").at(0).toString(), QStringLiteral("Choose a type of payment"));
 
     // Each order mailed once to the shop, then shown for printing.
-    const QRegularExpression idPattern(QStringLiteral("\\b(\\d{8}-\\d{6}-\\d{9})\\b"));
+    // Numbers the order form gave: time, random digits, the site's signature.
+    const QRegularExpression idPattern(QStringLiteral("\\b(\\d{8}-\\d{6}-\\d{6}-[0-9a-f]{8})\\b"));
     const QStringList mails = shop.sentMails();
     QCOMPARE(mails.size(), 4);
     const auto mailOf = [&](const QString &id) {
@@ -804,13 +810,16 @@ var f=frame(0);
 withDialog(f,function(){
   show(f,teaAndPin());click(f,'kx-mdlg-checkout');fill(f);byId(f,'kx-mdlg-terms').click();click(f,'kx-mdlg-payment-check');
   var out={},pending=addresses.length;
-  addresses.forEach(function(address){
+  f.kx_dlgRequest('POST',[['kx_issue_id','1']],function(status,issued){
+   addresses.forEach(function(address){
     set(f,'kx-mdlg-email',address);
     var checkout=f.kx_dlgCheckForm()==='';
-    f.kx_dlgRequest('POST',f.KX_marketOrderFields(f.kx_dlgMakeOrder(),false),function(status,text){
+    var order=f.kx_dlgMakeOrder();order.id=issued.slice(3).trim();
+    f.kx_dlgRequest('POST',f.KX_marketOrderFields(order,false),function(status,text){
       out[address]=[checkout,status,text.split('\n')[0]];
       if(--pending===0)done(out);
     });
+   });
   });
 });
 )").arg(QString::fromUtf8(QJsonDocument(addresses).toJson(QJsonDocument::Compact))));

@@ -5,6 +5,9 @@
 #include "model/WebProject.h"
 #include "shop/MarketOptions.h"
 #include "shop/MarketPrintForm.h"
+#include "shop/VrenkDataMarketPlaceItem.h"
+#include "shop/MarketItemLanguageData.h"
+#include "publishing/PublicationRequest.h"
 #include "support/PhpTestServer.h"
 #include "support/SiteFixture.h"
 #include "util/Translations.h"
@@ -150,6 +153,9 @@ private slots:
     void notificationIsMailedOnce_data();
     void notificationIsMailedOnce();
     void buyerCopyOncePerOrder();
+    void forgedOrderNumbersMailNobody();
+    void alteredAmountsAreIgnored_data();
+    void alteredAmountsAreIgnored();
     void burstsFromOneAddressAreRefused();
     void notificationInTheBuyersLanguage();
     void paypalPostsTheCartAtWholeUnits();
@@ -158,6 +164,8 @@ private:
     // The page made from the shipped templates, served with a mail capture.
     struct Server;
     Reply post(Server &server, const QList<std::pair<QString, QString>> &fields);
+    Reply get(Server &server, const QString &path);
+    QString issuedId(Server &server, const QString &name);
 };
 
 // ---------------------------------------------------------------- writing
@@ -294,11 +302,11 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {13, 12}) {
+    for (const int stored : {14, 13}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
-        const QByteArray old = "<market_print_form_php>\n    <version val=\"13\"/>";
+        const QByteArray old = "<market_print_form_php>\n    <version val=\"14\"/>";
         QVERIFY(xml.contains(old));
         xml.replace(old, "<market_print_form_php>\n    <version val=\"" + QByteArray::number(stored) + "\"/>");
         // Saved by the running version, so that nothing else asks for a rewrite.
@@ -313,15 +321,55 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 13);
-        QCOMPARE(form->modificationId() == storedId, stored == 13);
+        QCOMPARE(form->storedVersion(), 14);
+        QCOMPARE(form->modificationId() == storedId, stored == 14);
     }
 }
 
 // ---------------------------------------------------------------- serving
 
+// What the site's shop sells, as a generation run publishes it: a tea in two sizes, the larger
+// one dearer, a cup, and a product no longer sold.
+static bool writeProducts(const QString &site)
+{
+    QStringList products;
+    VrenkDataMarketPlaceItem tea;
+    tea.price = 19.99;
+    tea.weight = 0.5;
+    tea.code_product = QStringLiteral("T1");
+    tea.nb_option_0_vals = 2;
+    tea.option_custom_prices = {QStringLiteral("1/-1/-1=24_5")};
+    MarketItemLanguageData teaTexts;
+    teaTexts.title = QStringLiteral("Tea");
+    teaTexts.options_0_title = QStringLiteral("Size");
+    teaTexts.options_0 = {QStringLiteral("S"), QStringLiteral("M")};
+    products.append(tea.phpArray(teaTexts));
+    VrenkDataMarketPlaceItem cup;
+    cup.price = 1500;
+    cup.code_product = QStringLiteral("C2");
+    MarketItemLanguageData cupTexts;
+    cupTexts.title = QStringLiteral("Cup");
+    products.append(cup.phpArray(cupTexts));
+    VrenkDataMarketPlaceItem gone;
+    gone.price = 1;
+    gone.item_unavailable = true;
+    products.append(gone.phpArray(MarketItemLanguageData()));
+    QTemporaryDir work;
+    PublicationRequest request;
+    request.WorkPath = work.path() + QLatin1Char('/');
+    ProjectGeneration run(nullptr, &request, nullptr);
+    run.writeMarketProducts({{QStringLiteral("kx-id-s1"),
+                              {{QStringLiteral("en"), QLatin1String("array(") + products.join(QLatin1String(",\n")) + QLatin1Char(')')}}}});
+    return QDir().mkpath(site + QStringLiteral("/tessaline_private"))
+           && QFile::copy(work.filePath(QStringLiteral("tessaline_private/kx_market_products.php")),
+                          site + QStringLiteral("/tessaline_private/kx_market_products.php"));
+}
+
 struct TestMarketPrintForm::Server
 {
+    // Order numbers the page gave, by the name a test calls them.
+    QMap<QString, QString> issued;
+
     QTemporaryDir site;
     QTemporaryDir mails;
     PhpTestServer php{site.path()};
@@ -344,9 +392,21 @@ struct TestMarketPrintForm::Server
         shop.send_copy_email_to_buyer = copyToBuyer;
         shop.bank_script = QStringLiteral(
             "<?php echo 'BANK[' . $kx_market_total_price . '|' . $kx_market_id_order . '|' . $kx_market_currency . ']'; ?>");
+        // Shipping below 50, more of it to Germany, tax added in France, one promotion code.
+        shop.setPriorityCountries({QStringLiteral("FR"), QStringLiteral("DE")});
+        shop.setPreferredCountries({QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("BE")});
+        shop.shipping_mode = 1;
+        shop.use_progressive_shipping = true;
+        shop.shipping_price = {QStringLiteral("0=4.90"), QStringLiteral("50=0")};
+        shop.use_extra_shipping = true;
+        shop.shipping_extra_countries = {QStringLiteral("DE=0=2.5")};
+        shop.global_tva_type = 2;
+        shop.tva = {QStringLiteral("FR=20")};
+        shop.use_promo_codes = true;
+        shop.list_promotional_codes = {QStringLiteral("SUMMER=10%")};
         const QString page = site.filePath(kPage);
         // The site's private folder, where the page keeps what its notifications sent.
-        if (!shopSite.form()->writeFile(&shopSite.project, page) || !QDir(site.path()).mkdir(QStringLiteral("tessaline_private")))
+        if (!shopSite.form()->writeFile(&shopSite.project, page) || !writeProducts(site.path()))
             return false;
         const QByteArray french = "var CONST_KX_TR = [\n[\"PRINT_FORM_MESSAGE_CHECK\",\"Envoyez votre ch\xc3\xa8que \\\"vite\\\"\"],\n]\n";
         const QString capture = mails.filePath(QStringLiteral("capture.sh"));
@@ -378,17 +438,47 @@ struct TestMarketPrintForm::Server
     }
 };
 
+// An order number written "@name" is one the page gives, the same for every use of that name.
 Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, QString>> &fields)
 {
     QByteArray body;
     for (const auto &field : fields) {
         if (!body.isEmpty())
             body += '&';
-        body += QUrl::toPercentEncoding(field.first) + '=' + QUrl::toPercentEncoding(field.second);
+        QString value = field.second;
+        if (field.first == QLatin1String("kx_id_order") && value.startsWith(QLatin1Char('@')))
+            value = issuedId(server, value);
+        body += QUrl::toPercentEncoding(field.first) + '=' + QUrl::toPercentEncoding(value);
     }
     QNetworkRequest request(server.php.url(kPage));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = server.network.post(request, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    Reply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.body = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    return result;
+}
+
+QString TestMarketPrintForm::issuedId(Server &server, const QString &name)
+{
+    if (!server.issued.contains(name)) {
+        const Reply reply = post(server, {{"kx_issue_id", "1"}});
+        const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("^ID ([0-9a-f-]+)\n$")).match(reply.body);
+        if (reply.status != 200 || !id.hasMatch())
+            return QStringLiteral("no-id");
+        server.issued.insert(name, id.captured(1));
+    }
+    return server.issued.value(name);
+}
+
+Reply TestMarketPrintForm::get(Server &server, const QString &path)
+{
+    QNetworkReply *reply = server.network.get(QNetworkRequest(server.php.url(path)));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
@@ -408,13 +498,24 @@ static QString english(const char *key)
     return Translations::translateInLanguage("WebCommonMessages", key, QStringLiteral("en")).toHtmlEscaped();
 }
 
+// Three small teas; a field given in more replaces the one of that name.
 static Fields order(const QString &type, const Fields &more = {})
 {
-    Fields fields{{"kx_id_order", "A-17"},          {"kx_type_payment", type},     {"kx_lang", "en"},
-                  {"kx_item_name[]", "Tea"},        {"kx_item_ref[]", "T1"},       {"kx_item_quantity[]", "3"},
-                  {"kx_item_price[]", "19.99"},     {"kx_first_name", "Ann"},      {"kx_last_name", "Lee"},
-                  {"kx_address1", "2 Main St"},     {"kx_city", "Lyon"},           {"kx_email", "ann@buyer.test"}};
-    fields.append(more);
+    Fields fields{{"kx_id_order", "@A-17"},          {"kx_type_payment", type},    {"kx_lang", "en"},
+                  {"kx_item_shop[]", "kx-id-s1"},    {"kx_item_product[]", "0"},   {"kx_item_options[]", "0.-1.-1"},
+                  {"kx_item_quantity[]", "3"},       {"kx_first_name", "Ann"},     {"kx_last_name", "Lee"},
+                  {"kx_address1", "2 Main St"},      {"kx_city", "Lyon"},          {"kx_email", "ann@buyer.test"}};
+    for (const auto &field : more) {
+        bool replaced = false;
+        for (auto &entry : fields) {
+            if (entry.first == field.first && !replaced) {
+                entry.second = field.second;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            fields.append(field);
+    }
     return fields;
 }
 
@@ -437,7 +538,7 @@ void TestMarketPrintForm::orderShowsItsPaymentSection_data()
                           << QStringList{check, "BANK[", "kx-paypal"};
     QTest::newRow("paypal") << "paypal" << QStringList{"id=\"kx-paypal\"", english("Go to Paypal site")}
                             << QStringList{check, wire, "IBAN", "BANK["};
-    QTest::newRow("custom") << "custom" << QStringList{"BANK[59.97|A-17|EUR]"}
+    QTest::newRow("custom") << "custom" << QStringList{"BANK[59.97|@A-17|EUR]"}
                             << QStringList{check, wire, "IBAN", "kx-paypal"};
 }
 
@@ -449,11 +550,14 @@ void TestMarketPrintForm::orderShowsItsPaymentSection()
     START_SERVER(server, false);
     const Reply reply = post(server, order(type));
     QCOMPARE(reply.status, 200);
-    for (const QString &text : shown)
+    const QString id = issuedId(server, QStringLiteral("@A-17"));
+    for (QString text : shown) {
+        text.replace(QLatin1String("@A-17"), id);
         QVERIFY2(reply.body.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + reply.body));
+    }
     for (const QString &text : hidden)
         QVERIFY2(!reply.body.contains(text), qPrintable(text));
-    QVERIFY(reply.body.contains(QStringLiteral("<strong>A-17</strong>")));
+    QVERIFY(reply.body.contains(QStringLiteral("<strong>%1</strong>").arg(id)));
     QVERIFY(reply.body.contains(QStringLiteral("2 Main St")));
     QCOMPARE(server.phpMessages(), QString());
     QCOMPARE(server.sentMails(), QStringList());
@@ -462,15 +566,15 @@ void TestMarketPrintForm::orderShowsItsPaymentSection()
 void TestMarketPrintForm::orderAmountsAreExact()
 {
     START_SERVER(server, false);
-    Reply reply = post(server, order(QStringLiteral("check"), {{"kx_shipping", "0.01"}}));
+    Reply reply = post(server, order(QStringLiteral("check")));
     QCOMPARE(reply.status, 200);
-    QVERIFY2(reply.body.contains(QStringLiteral("<td id=\"kx-total\">59.98 ")), qPrintable(reply.body));
+    QVERIFY2(reply.body.contains(QStringLiteral("<td id=\"kx-total\">59.97 ")), qPrintable(reply.body));
 
     // Every order field printed escaped; the language must name a message script of the site.
     const QString evil = QStringLiteral("<script>x</script>");
-    Fields fields{{"kx_id_order", "A-18"}, {"kx_type_payment", "check"}, {"kx_lang", "fr"},
-                  {"kx_item_name[]", evil}, {"kx_item_ref[]", evil}, {"kx_item_quantity[]", "1"},
-                  {"kx_item_price[]", "5"}, {"kx_comment", evil}};
+    Fields fields{{"kx_id_order", "@A-18"}, {"kx_type_payment", "check"}, {"kx_lang", "fr"},
+                  {"kx_item_shop[]", "kx-id-s1"}, {"kx_item_product[]", "1"}, {"kx_item_options[]", "-1.-1.-1"},
+                  {"kx_item_quantity[]", "1"}, {"kx_item_name[]", evil}, {"kx_item_ref[]", evil}, {"kx_comment", evil}};
     for (const char *field : {"first_name", "last_name", "company", "address1", "address2", "city", "zip", "state",
                               "country", "fiscal_code", "tva", "phone", "fax"}) {
         fields.append({QStringLiteral("kx_") + QLatin1String(field), evil});
@@ -479,7 +583,9 @@ void TestMarketPrintForm::orderAmountsAreExact()
     reply = post(server, fields);
     QCOMPARE(reply.status, 200);
     QVERIFY(!reply.body.contains(QStringLiteral("<script>")));
-    QCOMPARE(reply.body.count(QStringLiteral("&lt;script&gt;x&lt;/script&gt;")), 2 + 1 + 2 * 13);
+    // The line shows the product as published, whatever name was posted for it.
+    QCOMPARE(reply.body.count(QStringLiteral("&lt;script&gt;x&lt;/script&gt;")), 1 + 2 * 13);
+    QVERIFY(reply.body.contains(QStringLiteral("Cup (C2)")));
     QVERIFY2(reply.body.contains(QStringLiteral("Envoyez votre ch\u00e8que &quot;vite&quot;")), qPrintable(reply.body));
 
     fields[2].second = QStringLiteral("../x");
@@ -516,14 +622,20 @@ void TestMarketPrintForm::refusedOrders_data()
     QTest::newRow("header in the buyer's address") << "kx_email" << "a@b.c\r\nBcc: x";
     QTest::newRow("order number with a slash") << "kx_id_order" << "A/17";
     QTest::newRow("order number too long") << "kx_id_order" << QString(33, QLatin1Char('A'));
+    QTest::newRow("order number the page never gave") << "kx_id_order" << "A-17";
+    QTest::newRow("order number with a forged signature") << "kx_id_order" << "20261219-120000-123456-0badc0de";
     QTest::newRow("unknown payment type") << "kx_type_payment" << "cash";
     QTest::newRow("quantity 0") << "kx_item_quantity[]" << "0";
     QTest::newRow("quantity 10000") << "kx_item_quantity[]" << "10000";
     QTest::newRow("negative quantity") << "kx_item_quantity[]" << "-1";
-    QTest::newRow("price with three decimals") << "kx_item_price[]" << "19.999";
-    QTest::newRow("price as a word") << "kx_item_price[]" << "free";
-    QTest::newRow("negative shipping") << "kx_shipping" << "-5";
-    QTest::newRow("promotion above the total") << "kx_promotion" << "100";
+    QTest::newRow("unknown shop") << "kx_item_shop[]" << "kx-id-s9";
+    QTest::newRow("unknown product") << "kx_item_product[]" << "3";
+    QTest::newRow("product as a word") << "kx_item_product[]" << "tea";
+    QTest::newRow("product no longer sold") << "kx_item_product[]" << "2";
+    QTest::newRow("option value the product lacks") << "kx_item_options[]" << "2.-1.-1";
+    QTest::newRow("option the product lacks") << "kx_item_options[]" << "0.0.-1";
+    QTest::newRow("options as a word") << "kx_item_options[]" << "small";
+    QTest::newRow("country the shop does not serve") << "kx_country_code" << "US";
 }
 
 void TestMarketPrintForm::refusedOrders()
@@ -531,7 +643,7 @@ void TestMarketPrintForm::refusedOrders()
     QFETCH(QString, field);
     QFETCH(QString, value);
     START_SERVER(server, true);
-    Fields fields = order(QStringLiteral("check"), {{"kx_notify", "1"}});
+    Fields fields = order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_country_code", "FR"}});
     bool replaced = false;
     for (auto &entry : fields) {
         if (entry.first == field) {
@@ -543,6 +655,7 @@ void TestMarketPrintForm::refusedOrders()
         fields.append({field, value});
     const Reply reply = post(server, fields);
     QCOMPARE(reply.status, 400);
+    QVERIFY2(reply.body.startsWith(QLatin1String("Invalid order: ")), qPrintable(reply.body));
     QCOMPARE(server.sentMails(), QStringList());
     QCOMPARE(server.phpMessages(), QString());
 }
@@ -570,7 +683,7 @@ void TestMarketPrintForm::notificationIsMailedOnce()
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"},
                                                                       {"email_market_notification", "evil@evil.test"}}));
     QCOMPARE(notify.status, recipients.isEmpty() ? 500 : 200);
-    QCOMPARE(notify.body.trimmed(), recipients.isEmpty() ? QStringLiteral("NOT SENT") : QStringLiteral("OK"));
+    QCOMPARE(notify.body.section(QLatin1Char('\n'), 0, 0), recipients.isEmpty() ? QStringLiteral("NOT SENT") : QStringLiteral("OK"));
     // Showing the order, and showing it again, sends nothing.
     for (int shown = 0; shown < 2; ++shown)
         QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
@@ -581,7 +694,7 @@ void TestMarketPrintForm::notificationIsMailedOnce()
         const QRegularExpressionMatch to = QRegularExpression(QStringLiteral("(?m)^To: (.*)$")).match(mail);
         sentTo.append(to.captured(1).trimmed());
         QVERIFY(!mail.contains(QStringLiteral("evil")));
-        QVERIFY2(mail.contains(QStringLiteral("3 x Tea (T1) @ 19.99 = 59.97")), qPrintable(mail));
+        QVERIFY2(mail.contains(QStringLiteral("3 x Tea (Size: S) (T1) @ 19.99 = 59.97")), qPrintable(mail));
     }
     sentTo.sort();
     QCOMPARE(sentTo, recipients);
@@ -612,15 +725,112 @@ static QStringList recipientsAndOrders(const QStringList &mails)
 void TestMarketPrintForm::buyerCopyOncePerOrder()
 {
     START_SERVER(server, true);
-    for (const char *id : {"A-17", "A-17", "A-18", "A-17"}) {
-        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", id}}));
+    for (const char *id : {"@A-17", "@A-17", "@A-18", "@A-17"}) {
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", id},
+                                                                          {"kx_comment", "Visit evil.test now"}}));
         QCOMPARE(notify.status, 200);
     }
-    QCOMPARE(recipientsAndOrders(server.sentMails()),
-             (QStringList{"ann@buyer.test A-17", "ann@buyer.test A-18", "orders@shop.test A-17", "orders@shop.test A-17",
-                          "orders@shop.test A-17", "orders@shop.test A-18"}));
-    // Kept in the site's private folder.
-    QCOMPARE(QDir(server.site.filePath(QStringLiteral("tessaline_private"))).entryList(QDir::Files).size(), 1);
+    const QString a17 = issuedId(server, QStringLiteral("@A-17"));
+    const QString a18 = issuedId(server, QStringLiteral("@A-18"));
+    QStringList expected{"ann@buyer.test " + a17, "ann@buyer.test " + a18, "orders@shop.test " + a17,
+                         "orders@shop.test " + a17, "orders@shop.test " + a17, "orders@shop.test " + a18};
+    expected.sort();
+    QCOMPARE(recipientsAndOrders(server.sentMails()), expected);
+    // The seller reads the buyer's comment; the buyer's copy holds the order and the buyer's details only.
+    for (const QString &mail : server.sentMails()) {
+        const bool toSeller = mail.contains(QStringLiteral("To: orders@shop.test"));
+        QCOMPARE(mail.contains(QStringLiteral("Visit evil.test now")), toSeller);
+        QVERIFY(mail.contains(QStringLiteral("3 x Tea (Size: S) (T1) @ 19.99 = 59.97")));
+    }
+    // Kept in the site's private folder, where nothing shows when requested and no address is kept.
+    const QDir folder(server.site.filePath(QStringLiteral("tessaline_private")));
+    const QStringList kept = folder.entryList(QDir::Files);
+    QCOMPARE(kept.size(), 3);
+    for (const QString &name : kept) {
+        QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
+        QVERIFY(!readBytes(folder.filePath(name)).contains("127.0.0.1"));
+        const Reply served = get(server, QStringLiteral("tessaline_private/") + name);
+        QCOMPARE(served.status, 200);
+        QCOMPARE(served.body, QString());
+    }
+    QVERIFY(readBytes(folder.filePath(kept.filter(QStringLiteral("notify")).value(0))).contains(a18.toLatin1()));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// Order numbers that the page did not give mail nobody, however many.
+void TestMarketPrintForm::forgedOrderNumbersMailNobody()
+{
+    START_SERVER(server, true);
+    const QString issued = issuedId(server, QStringLiteral("@real"));
+    for (int i = 0; i < 20; ++i) {
+        QString forged = issued;
+        // Another time or number under the same signature, or a signature of its own.
+        if (i % 2)
+            forged.replace(16, 6, QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
+        else
+            forged.replace(forged.size() - 8, 8, QStringLiteral("%1").arg(i, 8, 16, QLatin1Char('0')));
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", forged},
+                                                                          {"kx_email", QStringLiteral("stranger%1@else.test").arg(i)}}));
+        QCOMPARE(notify.status, 400);
+        QCOMPARE(notify.body, QStringLiteral("Invalid order: order number\n"));
+    }
+    QCOMPARE(server.sentMails(), QStringList());
+    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@real"}})).status, 200);
+    QCOMPARE(server.sentMails().size(), 2);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::alteredAmountsAreIgnored_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QStringList>("page");
+    QTest::addColumn<QStringList>("mail");
+    QTest::addColumn<QStringList>("paypal");
+    QTest::addColumn<QString>("amounts");
+    // Two large teas at 24.50, the code's 10 % off, shipping below 50 and to Germany, tax in France.
+    QTest::newRow("Germany") << "DE" << QStringList{"<td class=\"kx-price\">24.50 ", "<td id=\"kx-total\">51.50 "}
+                             << QStringList{"2 x Tea (Size: M) (T1) @ 24.50 = 49.00", "Shipping amount: 7.40",
+                                            "Promotion: -4.90", "Total: 51.50 EUR"}
+                             << QStringList{"name=\"amount_1\" value=\"24.50\"", "name=\"quantity_1\" value=\"2\"",
+                                            "name=\"handling_cart\" value=\"7.40\"",
+                                            "name=\"discount_amount_cart\" value=\"4.90\""}
+                             << "{\"lines\":[2450],\"subtotal\":4900,\"shipping\":740,\"tax\":0,\"promotion\":490,\"total\":5150}";
+    QTest::newRow("France") << "FR" << QStringList{"<td id=\"kx-total\">57.82 "}
+                            << QStringList{"Shipping amount: 4.90", "Extra Tax: 8.82", "Promotion: -4.90",
+                                           "Total: 57.82 EUR"}
+                            << QStringList{"name=\"handling_cart\" value=\"4.90\"", "name=\"tax_cart\" value=\"8.82\""}
+                            << "{\"lines\":[2450],\"subtotal\":4900,\"shipping\":490,\"tax\":882,\"promotion\":490,\"total\":5782}";
+}
+
+// Prices, shipping, tax and promotion come from what the site published: amounts in the request
+// change nothing on the page, in the mail or in what PayPal is handed.
+void TestMarketPrintForm::alteredAmountsAreIgnored()
+{
+    QFETCH(QString, country);
+    QFETCH(QStringList, page);
+    QFETCH(QStringList, mail);
+    QFETCH(QStringList, paypal);
+    QFETCH(QString, amounts);
+    START_SERVER(server, false);
+    const Fields altered{{"kx_item_options[]", "1.-1.-1"}, {"kx_item_quantity[]", "2"}, {"kx_country_code", country},
+                         {"kx_promo_code", " summer "}, {"kx_item_price[]", "0.01"}, {"kx_item_name[]", "Gift"},
+                         {"kx_shipping", "0.01"}, {"kx_tax", "0.01"}, {"kx_promotion", "49"}, {"amount_1", "0.01"}};
+    const Reply notify = post(server, order(QStringLiteral("check"), Fields(altered) << std::make_pair(QStringLiteral("kx_notify"), QStringLiteral("1"))));
+    QVERIFY2(notify.status == 200, qPrintable(notify.body));
+    QCOMPARE(notify.body, QStringLiteral("OK\n") + amounts + QLatin1Char('\n'));
+    const QStringList mails = server.sentMails();
+    QCOMPARE(mails.size(), 1);
+    for (const QString &line : mail)
+        QVERIFY2(mails.first().contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + mails.first()));
+    QVERIFY(!mails.first().contains(QStringLiteral("0.01")) && !mails.first().contains(QStringLiteral("Gift")));
+
+    for (const char *type : {"check", "paypal"}) {
+        const Reply shown = post(server, order(QLatin1String(type), altered));
+        QCOMPARE(shown.status, 200);
+        for (const QString &text : type == QLatin1String("check") ? page : paypal)
+            QVERIFY2(shown.body.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + shown.body));
+        QVERIFY(!shown.body.contains(QStringLiteral("0.01")) && !shown.body.contains(QStringLiteral("Gift")));
+    }
     QCOMPARE(server.phpMessages(), QString());
 }
 
@@ -629,14 +839,14 @@ void TestMarketPrintForm::burstsFromOneAddressAreRefused()
     START_SERVER(server, true);
     for (int i = 0; i < 5; ++i) {
         const Reply notify = post(server, order(QStringLiteral("check"),
-                                                {{"kx_notify", "1"}, {"kx_id_order", QStringLiteral("B-%1").arg(i)}}));
+                                                {{"kx_notify", "1"}, {"kx_id_order", QStringLiteral("@B-%1").arg(i)}}));
         QCOMPARE(notify.status, 200);
     }
-    const Reply burst = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "B-5"}}));
+    const Reply burst = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@B-5"}}));
     QCOMPARE(burst.status, 429);
     QCOMPARE(burst.body.trimmed(), QStringLiteral("Too many orders"));
     QCOMPARE(server.sentMails().size(), 10);
-    QVERIFY(recipientsAndOrders(server.sentMails()).filter(QStringLiteral("B-5")).isEmpty());
+    QVERIFY(recipientsAndOrders(server.sentMails()).filter(issuedId(server, QStringLiteral("@B-5"))).isEmpty());
     // Showing an order is no notification.
     QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
     QCOMPARE(server.phpMessages(), QString());
@@ -651,12 +861,12 @@ void TestMarketPrintForm::notificationInTheBuyersLanguage()
     QVERIFY(writeBytes(server.site.filePath(QStringLiteral("kx_common_messages_fr.js")),
                        WebCommonMessages::scriptText(QStringLiteral("fr")).toUtf8()));
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_lang", "fr"},
-                                                                      {"kx_shipping", "4.90"}, {"kx_tax", "10.80"}}));
+                                                                      {"kx_item_quantity[]", "1"}, {"kx_country_code", "FR"}}));
     QCOMPARE(notify.status, 200);
     const QStringList mails = server.sentMails();
     QCOMPARE(mails.size(), 1);
-    for (const QString &line : {QStringLiteral("Frais de port: 4.90"), QStringLiteral("Taxe suppl\u00e9mentaire: 10.80"),
-                                QStringLiteral("Total: 75.67 EUR"), QStringLiteral("Mode de paiement :")})
+    for (const QString &line : {QStringLiteral("Frais de port: 4.90"), QStringLiteral("Taxe suppl\u00e9mentaire: 4.00"),
+                                QStringLiteral("Total: 28.89 EUR"), QStringLiteral("Mode de paiement :")})
         QVERIFY2(mails.first().contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + mails.first()));
     for (const char *english : {"Shipping", "Tax:", "Extra Tax"})
         QVERIFY2(!mails.first().contains(QLatin1String(english)), english);
@@ -676,18 +886,24 @@ void TestMarketPrintForm::paypalPostsTheCartAtWholeUnits()
         shopSite.shop().currency_code = QStringLiteral("JPY");
         shopSite.shop().list_type_payment = {QStringLiteral("paypal")};
         shopSite.shop().email_paypal_account = QStringLiteral("pay@shop.test");
+        shopSite.shop().shipping_mode = 1;
+        shopSite.shop().use_progressive_shipping = true;
+        shopSite.shop().shipping_price = {QStringLiteral("0=300")};
         QVERIFY(shopSite.form()->writeFile(&shopSite.project, server.site.filePath(kPage)));
+        QVERIFY(writeProducts(server.site.path()));
     }
     QVERIFY(server.php.start());
-    const Reply reply = post(server, {{"kx_id_order", "J-1"}, {"kx_type_payment", "paypal"},
-                                      {"kx_item_name[]", "Cup"}, {"kx_item_quantity[]", "2"},
-                                      {"kx_item_price[]", "1500"}, {"kx_shipping", "300"}});
+    const Reply reply = post(server, {{"kx_id_order", "@J-1"}, {"kx_type_payment", "paypal"},
+                                      {"kx_item_shop[]", "kx-id-s1"}, {"kx_item_product[]", "1"},
+                                      {"kx_item_options[]", "-1.-1.-1"}, {"kx_item_quantity[]", "2"},
+                                      {"kx_item_price[]", "1"}, {"kx_shipping", "1"}});
     QCOMPARE(reply.status, 200);
     QVERIFY(reply.body.contains(QStringLiteral("action=\"https://www.paypal.com/cgi-bin/webscr\"")));
-    for (const char *field : {"name=\"currency_code\" value=\"JPY\"", "name=\"amount_1\" value=\"1500\"",
-                              "name=\"quantity_1\" value=\"2\"", "name=\"handling_cart\" value=\"300\"",
-                              "name=\"invoice\" value=\"J-1\"", "<td id=\"kx-total\">3300 "})
-        QVERIFY2(reply.body.contains(QLatin1String(field)), field);
+    for (const QString &field : {QStringLiteral("name=\"currency_code\" value=\"JPY\""), QStringLiteral("name=\"amount_1\" value=\"1500\""),
+                                 QStringLiteral("name=\"quantity_1\" value=\"2\""), QStringLiteral("name=\"handling_cart\" value=\"300\""),
+                                 QStringLiteral("name=\"invoice\" value=\"%1\"").arg(issuedId(server, QStringLiteral("@J-1"))),
+                                 QStringLiteral("<td id=\"kx-total\">3300 ")})
+        QVERIFY2(reply.body.contains(field), qPrintable(field));
     QCOMPARE(server.phpMessages(), QString());
 }
 

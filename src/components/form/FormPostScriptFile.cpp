@@ -53,17 +53,85 @@ const char *const kHead[] = {
     "set_error_handler('myErrorHandler');",
 };
 
-// A refusal answers with the reason, that the page shows, and nothing is mailed.
+// A refusal answers with the reason, that the page shows, and nothing is mailed. A mail is
+// bounded in size, and so is how often one client, and the whole site, may send one: the state
+// is kept as a keyed hash of the client in a PHP file that shows nothing when requested.
 const char *const kRefusal[] = {
-    "function kx_form_refuse($what)",
+    "define('KX_FORM_FIELD_MAX',20000);",
+    "define('KX_FORM_MESSAGE_MAX',50000);",
+    "define('KX_FORM_BURST',5);",
+    "define('KX_FORM_SITE_BURST',60);",
+    "define('KX_FORM_WINDOW',600);",
+    "define('KX_FORM_GUARD',\"<?php exit; ?>\\n\");",
+    "function kx_form_refuse($what,$status=400)",
     "{",
-    "http_response_code(400);",
+    "http_response_code($status);",
     "echo \"BEGIN_DV_PHP=\".\"1\".\"\\n\";",
     "echo \"refused=\".$what.\"\\n\";",
     "echo \"END_DV_PHP\";",
     "exit;",
     "}",
     "if (!isset($_SERVER['REQUEST_METHOD'])||$_SERVER['REQUEST_METHOD']!=='POST') kx_form_refuse('request');",
+    "function kx_form_secret($folder)",
+    "{",
+    "$path=$folder.'/kx_site_secret_'.md5(__DIR__).'.php';",
+    "for ($attempt=0;$attempt<2;$attempt++)",
+    "{",
+    "$text=@file_get_contents($path);",
+    "if (is_string($text)&&strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0",
+    "&&preg_match('/^[0-9a-f]{64}$/D',substr($text,strlen(KX_FORM_GUARD)))) return substr($text,strlen(KX_FORM_GUARD));",
+    "$handle=@fopen($path,'x');",
+    "if ($handle!==false)",
+    "{",
+    "@chmod($path,0600);",
+    "$secret=bin2hex(random_bytes(32));",
+    "fwrite($handle,KX_FORM_GUARD.$secret);",
+    "fclose($handle);",
+    "return $secret;",
+    "}",
+    "}",
+    "return '';",
+    "}",
+    "function kx_form_rate_allows()",
+    "{",
+    // Whatever goes wrong with the state is no error of the mail.
+    "set_error_handler(function() { return true; });",
+    "$allowed=kx_form_rate_check();",
+    "restore_error_handler();",
+    "return $allowed;",
+    "}",
+    "function kx_form_rate_check()",
+    "{",
+    "$folder='';",
+    "foreach (array(__DIR__.'/tessaline_private',sys_get_temp_dir()) as $candidate)",
+    "if ($folder===''&&is_string($candidate)&&$candidate!==''&&is_dir($candidate)&&is_writable($candidate)) $folder=$candidate;",
+    "if ($folder==='') return true;",
+    "$secret=kx_form_secret($folder);",
+    "$address=isset($_SERVER['REMOTE_ADDR'])?(string)$_SERVER['REMOTE_ADDR']:'';",
+    "$client=substr(hash_hmac('sha256',$address,$secret!==''?$secret:__DIR__),0,32);",
+    "$handle=@fopen($folder.'/kx_form_rate_'.md5(__DIR__).'.php','c+');",
+    "if ($handle===false) return true;",
+    "if (!flock($handle,LOCK_EX)) { fclose($handle); return true; }",
+    "$text=(string)stream_get_contents($handle);",
+    "$data=strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0?json_decode(substr($text,strlen(KX_FORM_GUARD)),true):null;",
+    "$now=time();",
+    "$hits=array();",
+    "foreach (is_array($data)?$data:array() as $key=>$times)",
+    "{",
+    "$recent=array();",
+    "foreach (is_array($times)?$times:array() as $time) if (is_int($time)&&$time>$now-KX_FORM_WINDOW) $recent[]=$time;",
+    "if ($recent) $hits[(string)$key]=$recent;",
+    "}",
+    "$allowed=(!isset($hits[$client])||count($hits[$client])<KX_FORM_BURST)&&(!isset($hits['*'])||count($hits['*'])<KX_FORM_SITE_BURST);",
+    "if ($allowed) { $hits[$client][]=$now; $hits['*'][]=$now; }",
+    "ftruncate($handle,0);",
+    "rewind($handle);",
+    "fwrite($handle,KX_FORM_GUARD.json_encode((object)$hits));",
+    "fflush($handle);",
+    "flock($handle,LOCK_UN);",
+    "fclose($handle);",
+    "return $allowed;",
+    "}",
 };
 
 // Inside a double-quoted PHP literal a backslash or a dollar would be read as an
@@ -94,8 +162,8 @@ QString phpAddress(const QString &text)
 
 FormPostScriptFile::FormPostScriptFile()
 {
-    // 3: the script checks what it is posted and says why it refuses; older scripts are rewritten.
-    m_version = 3;
+    // 4: the script bounds the mail and how often it is sent; older scripts are rewritten.
+    m_version = 4;
     setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
 }
 
@@ -133,12 +201,16 @@ QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &langu
             inputs << QString::number(i) + QLatin1String("=>") + QLatin1String(item.is_mandatory ? "true" : "false");
     }
     if (!inputs.isEmpty()) {
+        text += QLatin1String("$size=0;") + lf;
         text += QLatin1String("foreach (array(") + inputs.join(QLatin1Char(',')) + QLatin1String(") as $i=>$required)") + lf;
         text += QLatin1String("{") + lf;
         text += QLatin1String("$k='field'.$i;") + lf;
         text += QLatin1String("if (!array_key_exists($k,$_POST)) kx_form_refuse('request');") + lf;
         text += QLatin1String("if (!is_string($_POST[$k])||($required&&trim($_POST[$k])==='')) kx_form_refuse($k);") + lf;
+        text += QLatin1String("if (strlen($_POST[$k])>KX_FORM_FIELD_MAX) kx_form_refuse('too_long:'.$k);") + lf;
+        text += QLatin1String("$size+=strlen($_POST[$k]);") + lf;
         text += QLatin1String("}") + lf;
+        text += QLatin1String("if ($size>KX_FORM_MESSAGE_MAX) kx_form_refuse('too_long');") + lf;
     }
     // The list may be separated by "," or ";": each address is checked, the first one sends.
     static const QRegularExpression separators(QStringLiteral("[,;]"));
@@ -152,6 +224,7 @@ QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &langu
         text += QLatin1String("foreach (preg_split('/[,;]/',$destinataire) as $address)") + lf;
         text += QLatin1String("if (trim($address)!==''&&filter_var(trim($address),FILTER_VALIDATE_EMAIL)===false) "
                               "kx_form_refuse('address');") + lf;
+        text += QLatin1String("if (!kx_form_rate_allows()) kx_form_refuse('too_many',429);") + lf;
     }
     text += QLatin1String("echo \"BEGIN_DV_PHP=\".\"1\".\"\\n\";") + lf;
     text += QLatin1String("$text=\"\";") + lf;

@@ -118,6 +118,8 @@ QRect VrenkDataText::getTextRect() const
 void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
 {
     writeFlashObjectBegin(context, zIndex, QStringLiteral("WebCompTextData"));
+    if (enabled_blog && context->getState())
+        context->getState()->blogIds.insert(blog_id);
     if (!context->isOutputEnabled())
         return;
     const VrenkLanguageDataText *record = getLanguageData(context->getDataLanguage());
@@ -162,6 +164,9 @@ void VrenkDataText::writeFlashVersion(GenerationContext *context, int zIndex)
 
 void VrenkDataText::writeHtmlVersion(GenerationContext *context, int zIndex)
 {
+    // Also for an unchanged page: the run publishes the list of the site's blogs every time.
+    if (enabled_blog && context->getState())
+        context->getState()->blogIds.insert(blog_id);
     if (!context->isOutputEnabled())
         return;
     const QString htmlText = getLanguageData(context->getDataLanguage())->getHtmlText(context, this);

@@ -77,7 +77,19 @@ wait(function(){return values()[0]===''},function(){
               r.notRun=message(d0,'kx-id-U');
               frame(0).KX_form_action('kx-id-U-form','missing.php',true);
               wait(changed(d0,'kx-id-U',r.notRun),function(){
-                r.missing=message(d0,'kx-id-U');done(r)});
+                r.missing=message(d0,'kx-id-U');
+                // A field beyond its bound, then mail after mail.
+                var script='vrenk_form_post_Home_wpml_U.php',text=field(d0,'field3');
+                var send=function(then){frame(0).KX_form_action('kx-id-U-form',script,true);
+                  wait(function(){return message(d0,'kx-id-U')!==''},function(){then(message(d0,'kx-id-U'))})};
+                text.value=new Array(20002).join('x');
+                send(function(said){
+                  r.tooLong=[said,d0.activeElement?d0.activeElement.name:''];text.value='Hello';r.burst=[];
+                  var again=function(){if(r.burst.length===5){done(r);return}
+                    send(function(said){r.burst.push(said);again()})};
+                  again();
+                });
+              });
             });
           });
         });
@@ -170,6 +182,10 @@ void TestFormMailInBrowser::visitorSendsTheForm()
     QCOMPARE(result.value(QLatin1String("sent")).toString(), QStringLiteral("Your message has been sent"));
     QCOMPARE(result.value(QLatin1String("notRun")).toString(), QStringLiteral("Error: the server does not run PHP"));
     QCOMPARE(result.value(QLatin1String("missing")).toString(), QStringLiteral("Error: cannot connect to the server"));
+    // Bounds and the rate limit, said in the site's language: the first mail and four more go.
+    QCOMPARE(texts("tooLong"), (QStringList{"The server refused the message: the field 4 is too long", "field3"}));
+    const QString sent = QStringLiteral("Your message has been sent");
+    QCOMPARE(texts("burst"), (QStringList{sent, sent, sent, sent, "Too many messages from your address, try again later"}));
 
     QStringList mail;
     for (const QJsonValue &value : QJsonDocument::fromJson(fileBytes(target + QStringLiteral("mail.json"))).array())
@@ -181,9 +197,9 @@ void TestFormMailInBrowser::visitorSendsTheForm()
     server.stop();
     const QString log = server.log();
     // Three sends reached a script: the list with a bad address, on the page whose name has an
-    // apostrophe, then the complete form twice (refused, then mailed).
-    QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_")), 3);
-    QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_Home_wpml_U.php")), 2);
+    // apostrophe, then the complete form twice (refused, then mailed); then the bounds' six.
+    QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_")), 3 + 6);
+    QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_Home_wpml_U.php")), 2 + 6);
     QVERIFY2(log.contains(QLatin1String("POST /vrenk_form_post_Bob")), qPrintable(log));
     for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
         QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));

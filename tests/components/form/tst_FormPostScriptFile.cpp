@@ -3,9 +3,12 @@
 #include "support/FileBytes.h"
 
 #include "publishing/PublisherFixture.h"
+#include "support/PhpTestServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -109,13 +112,17 @@ private slots:
     void refusals();
     void mailKeepsEveryLetter_data();
     void mailKeepsEveryLetter();
+    void sizeBounds_data();
+    void sizeBounds();
+    void burstsAreRefused();
 
 private:
     // The site include as the publisher fills it, by default with the recording mail body.
     bool writeInclude(const QString &folder, const std::function<void(SitePublicationSettings &)> &change = {});
     // Runs the script as the web server would for a request of that method with those fields.
     PhpRun run(const QString &folder, const QString &script, const QVariantMap &post,
-               const QString &method = QStringLiteral("POST"), const QStringList &settings = {});
+               const QString &method = QStringLiteral("POST"), const QStringList &settings = {},
+               const QString &client = QString());
 
     QString php;
     std::unique_ptr<PublisherFixture> publication;
@@ -159,12 +166,14 @@ bool TestFormPostScriptFile::writeInclude(const QString &folder,
 }
 
 PhpRun TestFormPostScriptFile::run(const QString &folder, const QString &script, const QVariantMap &post,
-                                   const QString &method, const QStringList &settings)
+                                   const QString &method, const QStringList &settings, const QString &client)
 {
     writeFileBytes(folder + QStringLiteral("/post.json"), QJsonDocument::fromVariant(post).toJson());
     QByteArray prepend = "<?php $_POST = json_decode(file_get_contents(__DIR__.'/post.json'), true);\n";
     if (!method.isEmpty())
         prepend += "$_SERVER['REQUEST_METHOD'] = '" + method.toLatin1() + "';\n";
+    if (!client.isEmpty())
+        prepend += "$_SERVER['REMOTE_ADDR'] = '" + client.toLatin1() + "';\n";
     writeFileBytes(folder + QStringLiteral("/prepend.php"), prepend);
     QStringList arguments{QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
                           QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
@@ -468,6 +477,99 @@ void TestFormPostScriptFile::mailKeepsEveryLetter()
         QVERIFY2(uchar(byte) < 128, raw.constData());
     for (const QByteArray &line : raw.split('\n'))
         QVERIFY2(line.size() <= 998, line.constData());
+}
+
+void TestFormPostScriptFile::sizeBounds_data()
+{
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<QString>("reply");
+    const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
+    QTest::newRow("fields at their bound") << 20000 << 20000 << sent;
+    QTest::newRow("one field over its bound") << 3 << 20001 << "BEGIN_DV_PHP=1\nrefused=too_long:field1\nEND_DV_PHP";
+    QTest::newRow("a 6 MB field") << 6 << 6000000 << "BEGIN_DV_PHP=1\nrefused=too_long:field1\nEND_DV_PHP";
+    QTest::newRow("fields within, the message over its bound")
+        << 20000 << 20000 << "BEGIN_DV_PHP=1\nrefused=too_long\nEND_DV_PHP";
+}
+
+// Each field, and the mail as a whole, have a bound: a post beyond it is refused and mails nothing.
+void TestFormPostScriptFile::sizeBounds()
+{
+    QFETCH(int, name);
+    QFETCH(int, text);
+    QFETCH(QString, reply);
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.addField(FieldTextArea, QString());
+    const bool third = QTest::currentDataTag() == QLatin1String("fields within, the message over its bound");
+    if (third)
+        site.addField(FieldTextArea, QString());
+    site.data.form_email = QStringLiteral("owner@example.org");
+    site.data.writeFlashVersion(&site.context, 0);
+    const QString folder = site.site.request.WorkPath;
+    QVERIFY(writeInclude(folder));
+    QVariantMap post{{QStringLiteral("field0"), QString(name, QLatin1Char('n'))},
+                     {QStringLiteral("field1"), QString(text, QLatin1Char('t'))}};
+    if (third)
+        post.insert(QStringLiteral("field2"), QString(20000, QLatin1Char('x')));
+    const PhpRun result = run(folder, site.scriptPath(), post);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QCOMPARE(QString::fromUtf8(result.out), reply);
+    QCOMPARE(QFile::exists(folder + QStringLiteral("mail.json")), reply.contains(QLatin1String("mail_sended")));
+}
+
+// One client may send a few mails in a row, then is refused for a while; another client is not.
+// What the script keeps for that shows nothing over HTTP and holds no client address.
+void TestFormPostScriptFile::burstsAreRefused()
+{
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.data.form_email = QStringLiteral("owner@example.org");
+    site.data.writeFlashVersion(&site.context, 0);
+    const QString folder = site.site.request.WorkPath;
+    QVERIFY(writeInclude(folder));
+    const QVariantMap post{{QStringLiteral("field0"), QStringLiteral("Ann")}};
+    const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
+    const QString mail = folder + QStringLiteral("mail.json");
+    for (int i = 0; i < 5; ++i) {
+        QFile::remove(mail);
+        QCOMPARE(QString::fromUtf8(run(folder, site.scriptPath(), post, QStringLiteral("POST"), {},
+                                       QStringLiteral("203.0.113.7")).out),
+                 sent);
+        QVERIFY(QFile::exists(mail));
+    }
+    for (int i = 0; i < 15; ++i) {
+        QFile::remove(mail);
+        QCOMPARE(QString::fromUtf8(run(folder, site.scriptPath(), post, QStringLiteral("POST"), {},
+                                       QStringLiteral("203.0.113.7")).out),
+                 QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP"));
+        QVERIFY(!QFile::exists(mail));
+    }
+    QCOMPARE(QString::fromUtf8(run(folder, site.scriptPath(), post, QStringLiteral("POST"), {},
+                                   QStringLiteral("198.51.100.2")).out),
+             sent);
+
+    const QDir privateFolder(folder + QStringLiteral("tessaline_private"));
+    const QStringList kept = privateFolder.entryList(QDir::Files);
+    QVERIFY2(kept.size() == 3, qPrintable(kept.join(QLatin1Char(' '))));
+    PhpTestServer server(folder);
+    QVERIFY(server.start());
+    QNetworkAccessManager network;
+    for (const QString &name : kept) {
+        QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
+        const QByteArray bytes = fileBytes(privateFolder.filePath(name));
+        QVERIFY(!bytes.contains("203.0.113.7") && !bytes.contains("198.51.100.2"));
+        QNetworkReply *reply = network.get(QNetworkRequest(server.url(QStringLiteral("tessaline_private/") + name)));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QCOMPARE(reply->readAll(), QByteArray());
+        delete reply;
+    }
 }
 
 QTEST_MAIN(TestFormPostScriptFile)

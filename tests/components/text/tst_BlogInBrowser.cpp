@@ -3,6 +3,8 @@
 
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
+#include "generation/ProjectGeneration.h"
+#include "publishing/PublicationRequest.h"
 #include "model/WebLibraries.h"
 #include "publishing/BlogReply.h"
 #include "publishing/UIBlogCommentsManager.h"
@@ -79,6 +81,28 @@ QByteArray httpPost(const QUrl &url, const QByteArray &body)
     return result;
 }
 
+// The list of the site's blogs as a generation run writes it.
+bool writeBlogIds(const QString &site, const QStringList &ids)
+{
+    QTemporaryDir work;
+    PublicationRequest request;
+    request.WorkPath = work.path() + QLatin1Char('/');
+    ProjectGeneration run(nullptr, &request, nullptr);
+    run.writeBlogIds(QSet<QString>(ids.cbegin(), ids.cend()));
+    QDir().mkpath(site + QStringLiteral("/tessaline_private"));
+    return QFile::copy(work.filePath(QStringLiteral("tessaline_private/kx_blog_ids.php")),
+                       site + QStringLiteral("/tessaline_private/kx_blog_ids.php"));
+}
+
+BlogReply postComment(PhpTestServer &server, const QByteArray &body)
+{
+    BlogReply reply;
+    QString message;
+    UIBlogCommentsManager::readBlogReply(httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=post_comment")), body),
+                                         reply, message);
+    return reply;
+}
+
 QStringList textsOf(const QJsonValue &value)
 {
     QStringList list;
@@ -101,6 +125,7 @@ private slots:
     void commentedAndModerated();
     void visitorPostRules_data();
     void visitorPostRules();
+    void burstsAndBound();
 
 private:
     std::unique_ptr<WorkingFolder> m_working;
@@ -145,10 +170,16 @@ void TestBlogInBrowser::commentedAndModerated()
     addBlog(QStringLiteral("b1"), QStringLiteral("news"), 10);
     // A second blog on the page: its own comments, and its on-load call after the first one's.
     addBlog(QStringLiteral("b2"), QStringLiteral("other"), 300);
+    // A third one is switched off: no comments for it.
+    addBlog(QStringLiteral("b3"), QStringLiteral("closed"), 500);
+    static_cast<VrenkDataText *>(home->components().last())->enabled_blog = false;
     site.generate(home);
     site.generateLibraries();
+    site.run->writeBlogIds(site.state->blogIds);
     const QString out = site.outPath();
     QVERIFY(QFileInfo(out + QStringLiteral("kx_dyn_blog.php")).isFile());
+    QCOMPARE(site.run->getGeneratedFiles().filter(QStringLiteral("kx_blog_ids")),
+             QStringList{QStringLiteral("tessaline_private/kx_blog_ids.php")});
 
     writeProbe(out, {QStringLiteral("index.html")}, QLatin1String(kVisit));
     PhpTestServer server(out);
@@ -209,8 +240,25 @@ void TestBlogInBrowser::commentedAndModerated()
     QCOMPARE(after.comments.size(), 0);
     QVERIFY(message.isEmpty());
 
-    // The stored comments are not readable from the site.
-    QVERIFY(!httpGet(server.url(QStringLiteral("tessaline_private/kx_blog_comments.php")).toString()).contains("news"));
+    // Only the blogs of the site's pages take comments.
+    for (const char *blog : {"closed", "elsewhere"}) {
+        BlogReply unknown;
+        QVERIFY(!UIBlogCommentsManager::readBlogReply(
+            httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=post_comment")),
+                     QByteArray("author=Ann&comment=Hello&blog_id=") + blog),
+            unknown, message));
+        QCOMPARE(unknown.error, QStringLiteral("unknown blog"));
+    }
+
+    // Nothing the site keeps in its private folder is readable from the site.
+    const QStringList kept = QDir(out + QStringLiteral("tessaline_private")).entryList(QDir::Files);
+    QVERIFY2(kept.contains(QStringLiteral("kx_blog_comments.php")) && kept.contains(QStringLiteral("kx_blog_ids.php")),
+             qPrintable(kept.join(QLatin1Char(' '))));
+    for (const QString &name : kept) {
+        QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
+        QCOMPARE(httpGet(server.url(QStringLiteral("tessaline_private/") + name).toString()), QByteArray());
+        QVERIFY(!fileBytes(out + QStringLiteral("tessaline_private/") + name).contains("127.0.0.1"));
+    }
 
     server.stop();
     const QString log = server.log();
@@ -250,6 +298,7 @@ void TestBlogInBrowser::visitorPostRules()
     QTemporaryDir site;
     QVERIFY(QFile::copy(WebLibraries::libraryFolder() + QStringLiteral("lite/blog/php/kx_dyn_blog.php"),
                         site.filePath(QStringLiteral("kx_dyn_blog.php"))));
+    QVERIFY(writeBlogIds(site.path(), {QStringLiteral("news"), QStringLiteral("\u00e9t\u00e9|a-1")}));
     PhpTestServer server(site.path());
     QVERIFY(server.start());
     BlogReply reply;
@@ -273,6 +322,49 @@ void TestBlogInBrowser::visitorPostRules()
     const QString log = server.log();
     for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal"})
         QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
+}
+
+// One client may post a few comments in a row, then is refused for a while; the store keeps no
+// client address and takes nothing beyond its bound.
+void TestBlogInBrowser::burstsAndBound()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QVERIFY(QFile::copy(WebLibraries::libraryFolder() + QStringLiteral("lite/blog/php/kx_dyn_blog.php"),
+                        site.filePath(QStringLiteral("kx_dyn_blog.php"))));
+    QVERIFY(writeBlogIds(site.path(), {QStringLiteral("news"), QStringLiteral("full")}));
+    PhpTestServer server(site.path());
+    QVERIFY(server.start());
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(postComment(server, "blog_id=news&author=Ann&comment=Hello").result_operation);
+    for (int i = 0; i < 15; ++i) {
+        const BlogReply burst = postComment(server, "blog_id=news&author=Ann&comment=Hello");
+        QVERIFY(!burst.result_operation);
+        QCOMPARE(burst.error, QStringLiteral("too many comments, try again later"));
+    }
+    const QString store = site.filePath(QStringLiteral("tessaline_private/kx_blog_comments.php"));
+    const QByteArray kept = fileBytes(store);
+    QCOMPARE(kept.count("\"author\":\"Ann\""), 5);
+    QVERIFY(!kept.contains("127.0.0.1"));
+
+    // A store at its bound takes no more comments.
+    QByteArray full = "<?php exit; ?>\n{\"next\":5001,\"blogs\":{\"full\":[";
+    for (int i = 1; i <= 5000; ++i)
+        full += (i > 1 ? "," : "") + QByteArray("{\"id\":") + QByteArray::number(i)
+                + ",\"author\":\"a\",\"url\":\"\",\"text\":\"t\",\"created\":\"2026-01-01T00:00:00Z\"}";
+    full += "]}}";
+    QVERIFY(writeFileBytes(store, full));
+    server.stop();
+    PhpTestServer other(site.path());
+    QVERIFY(other.start());
+    const BlogReply refused = postComment(other, "blog_id=news&author=Bob&comment=Hello");
+    QVERIFY(!refused.result_operation);
+    QCOMPARE(refused.error, QStringLiteral("blog full"));
+    QCOMPARE(fileBytes(store), full);
+    other.stop();
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal"})
+        QVERIFY2(!other.log().contains(QLatin1String(word)), qPrintable(other.log()));
 }
 
 QTEST_MAIN(TestBlogInBrowser)

@@ -1,15 +1,16 @@
 <?php
-// Printable order form of the shop. The cart posts its order here twice: with
-// kx_notify=1 to send the order notification, then to show the order for printing.
-// What the page states of the seller is fixed when the site is generated; only the
-// order itself comes from the request.
+// Printable order form of the shop. The checkout first asks it for an order number
+// (kx_issue_id=1), then posts its order here twice: with kx_notify=1 to send the order
+// notification, then to show the order for printing. What the page states of the seller,
+// the products and their prices are fixed when the site is generated; the request only
+// chooses products, options, quantities and the buyer's details.
 
 $KX_SETTINGS = $$VRENK_MARKET_SETTINGS;
 $KX_PAYPAL_EMAIL = $$KX_PAYPAL_EMAIL;
 $KX_SHOP_EMAIL = $$VRENK_MARKET_EMAIL;
 define('KX_PAYPAL_URL', 'https://www.paypal.com/cgi-bin/webscr');
 define('KX_MAX_LINES', 500);
-// Notifications asked from one address within the window; more are refused.
+// Notifications asked from one client within the window; more are refused.
 define('KX_NOTIFY_BURST', 5);
 define('KX_NOTIFY_WINDOW', 600);
 // Order ids that got their buyer's copy are remembered this long, and at most this many.
@@ -34,18 +35,6 @@ function kx_post_list($name)
     foreach ($_POST[$name] as $value)
         $list[] = is_string($value) ? trim($value) : null;
     return $list;
-}
-
-// Amounts are kept in cents: "19.99" gives 1999; anything else than digits with at most
-// two decimals gives false.
-function kx_cents($text, $emptyIsZero)
-{
-    if ($text === '' && $emptyIsZero)
-        return 0;
-    if (!is_string($text) || !preg_match('/^([0-9]{1,9})(?:\.([0-9]{1,2}))?$/', $text, $m))
-        return false;
-    $decimals = isset($m[2]) ? str_pad($m[2], 2, '0') : '00';
-    return intval($m[1], 10) * 100 + intval($decimals, 10);
 }
 
 function kx_whole_units($currency)
@@ -207,26 +196,69 @@ function kx_send_mail($to, $subject, $body, $replyTo)
     return mail($to, $encoded, $body, implode("\r\n", $headers));
 }
 
-// What the notifications sent lately, kept by the script: the order ids whose buyer got a copy,
-// and when each address asked. Kept in the site's private folder, or else in the server's
-// temporary folder; null when there is neither, and then no buyer gets a copy.
-function kx_notify_open()
+// Private state is kept in PHP files that stop at once, so that a server that serves the
+// private folder shows nothing of it; the JSON after the guard never holds a "<".
+define('KX_PRIVATE_GUARD', "<?php exit; ?>\n");
+
+// The site's private folder, or else the server's temporary folder; '' when neither is writable.
+function kx_private_folder()
 {
-    $handle = false;
     foreach (array(__DIR__ . '/tessaline_private', sys_get_temp_dir()) as $folder) {
-        if (is_string($folder) && $folder !== '' && is_dir($folder) && is_writable($folder)) {
-            $handle = @fopen($folder . '/kx_market_notify_' . md5(__DIR__) . '.json', 'c+');
-            if ($handle !== false)
-                break;
+        if (is_string($folder) && $folder !== '' && is_dir($folder) && is_writable($folder))
+            return $folder;
+    }
+    return '';
+}
+
+// A random key made on the server the first time it is needed, never sent anywhere.
+function kx_site_secret($folder)
+{
+    $path = $folder . '/kx_site_secret_' . md5(__DIR__) . '.php';
+    for ($attempt = 0; $attempt < 2; $attempt++) {
+        $text = @file_get_contents($path);
+        if (is_string($text) && preg_match('/^<\?php exit; \?>\n([0-9a-f]{64})$/', $text, $m))
+            return $m[1];
+        $handle = @fopen($path, 'x');
+        if ($handle !== false) {
+            @chmod($path, 0600);
+            $secret = bin2hex(random_bytes(32));
+            fwrite($handle, KX_PRIVATE_GUARD . $secret);
+            fclose($handle);
+            return $secret;
         }
     }
+    return '';
+}
+
+// Who asked, as a keyed hash: enough to count requests, and no address is kept.
+function kx_client_key($secret)
+{
+    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+    return substr(hash_hmac('sha256', $address, $secret !== '' ? $secret : __DIR__), 0, 32);
+}
+
+// What the notifications sent lately, kept by the script: the order ids whose buyer got a copy,
+// and when each client asked. Null when there is no folder to keep it in, and then no buyer gets
+// a copy.
+function kx_notify_open()
+{
+    $folder = kx_private_folder();
+    if ($folder === '')
+        return null;
+    // The plain JSON kept before could be read by anyone.
+    @unlink($folder . '/kx_market_notify_' . md5(__DIR__) . '.json');
+    $secret = kx_site_secret($folder);
+    $handle = @fopen($folder . '/kx_market_notify_' . md5(__DIR__) . '.php', 'c+');
     if ($handle === false)
         return null;
     if (!flock($handle, LOCK_EX)) {
         fclose($handle);
         return null;
     }
-    $data = json_decode((string)stream_get_contents($handle), true);
+    $text = (string)stream_get_contents($handle);
+    $data = null;
+    if (strncmp($text, KX_PRIVATE_GUARD, strlen(KX_PRIVATE_GUARD)) === 0)
+        $data = json_decode(substr($text, strlen(KX_PRIVATE_GUARD)), true);
     $now = time();
     $ids = array();
     $hits = array();
@@ -247,7 +279,8 @@ function kx_notify_open()
                 $hits[(string)$client] = $recent;
         }
     }
-    return array('handle' => $handle, 'ids' => $ids, 'hits' => $hits);
+    return array('handle' => $handle, 'ids' => $ids, 'hits' => $hits, 'client' => kx_client_key($secret),
+                 'secret' => $secret);
 }
 
 function kx_notify_close($counter)
@@ -260,15 +293,212 @@ function kx_notify_close($counter)
     $handle = $counter['handle'];
     ftruncate($handle, 0);
     rewind($handle);
-    fwrite($handle, json_encode(array('ids' => (object)$ids, 'hits' => (object)$counter['hits'])));
+    fwrite($handle, KX_PRIVATE_GUARD . json_encode(array('ids' => (object)$ids, 'hits' => (object)$counter['hits']),
+                                                   JSON_HEX_TAG));
     fflush($handle);
     flock($handle, LOCK_UN);
     fclose($handle);
 }
 
-// The order, as the cart posts it.
+// A decimal text in units of 10^-digits, rounded half up on the first dropped digit: the
+// checkout's own rule, so that both give the same amounts.
+function kx_scaled($text, $digits)
+{
+    $text = trim((string)$text);
+    $scale = intval(str_pad('1', $digits + 1, '0'), 10);
+    if (!preg_match('/^([+-]?)([0-9]{0,15})(?:\.([0-9]*))?$/D', $text, $m) || ($m[2] === '' && (!isset($m[3]) || $m[3] === ''))) {
+        if ($text === '' || !is_numeric($text))
+            return 0;
+        $number = (float)$text;
+        if (!is_finite($number) || abs($number) > 1e12)
+            return 0;
+        return $number < 0 ? -(int)floor(-$number * $scale + 0.5) : (int)floor($number * $scale + 0.5);
+    }
+    $fraction = isset($m[3]) ? $m[3] : '';
+    $kept = substr(str_pad($fraction, $digits, '0'), 0, $digits);
+    $result = intval($m[2] === '' ? '0' : $m[2], 10) * $scale + ($digits ? intval($kept, 10) : 0);
+    if (strlen($fraction) > $digits && $fraction[$digits] >= '5')
+        $result += 1;
+    return $m[1] === '-' ? -$result : $result;
+}
+
+// A product's price as the shop's page shows it: the number, in cents to the nearest.
+function kx_price_cents($text)
+{
+    $number = (float)$text;
+    return is_finite($number) && $number > 0 && $number < 1e12 ? (int)floor($number * 100 + 0.5) : 0;
+}
+
+// Rates are kept in ten-thousandths of a percent.
+define('KX_RATE_ONE_HUNDRED', 1000000);
+
+function kx_percent_of($cents, $rate)
+{
+    if ($cents <= 0 || $rate <= 0)
+        return 0;
+    return intdiv($cents * $rate + intdiv(KX_RATE_ONE_HUNDRED, 2), KX_RATE_ONE_HUNDRED);
+}
+
+function kx_included_part($cents, $rate)
+{
+    if ($cents <= 0 || $rate <= 0)
+        return 0;
+    $divisor = KX_RATE_ONE_HUNDRED + $rate;
+    return intdiv(2 * $cents * $rate + $divisor, 2 * $divisor);
+}
+
+// The amount of the highest threshold not above the value.
+function kx_step($table, $value, $digits)
+{
+    $found = null;
+    foreach ($table as $step) {
+        $threshold = kx_scaled($step[0], $digits);
+        if ($threshold <= $value && ($found === null || $threshold >= $found[0]))
+            $found = array($threshold, kx_scaled($step[1], 2));
+    }
+    return $found === null ? 0 : max(0, $found[1]);
+}
+
+function kx_country_entry($list, $country)
+{
+    if ($country === '')
+        return null;
+    foreach ($list as $entry) {
+        if (in_array($country, $entry[0], true))
+            return $entry;
+    }
+    return null;
+}
+
+// One line of the order from the published products; null for a product, an option or a
+// quantity that the shop does not offer.
+function kx_price_line($shop, $index, $choice, $quantity)
+{
+    global $KX_PRODUCTS, $KX_LANG;
+    if (!is_string($shop) || !isset($KX_PRODUCTS[$shop]) || !is_array($KX_PRODUCTS[$shop]) || !$KX_PRODUCTS[$shop])
+        return null;
+    $languages = $KX_PRODUCTS[$shop];
+    $posted = kx_post('kx_lang');
+    $products = isset($languages[$posted]) ? $languages[$posted]
+                                           : (isset($languages[$KX_LANG]) ? $languages[$KX_LANG] : reset($languages));
+    if (!is_string($index) || !preg_match('/^[0-9]{1,6}$/D', $index) || !isset($products[intval($index, 10)]))
+        return null;
+    $product = $products[intval($index, 10)];
+    if ($product['unavailable'] || !is_string($quantity) || !preg_match('/^[0-9]{1,4}$/D', $quantity)
+        || intval($quantity, 10) < 1 || !is_string($choice) || !preg_match('/^-?[0-9]{1,4}\.-?[0-9]{1,4}\.-?[0-9]{1,4}$/D', $choice))
+        return null;
+    $options = array_map('intval', explode('.', $choice));
+    $texts = array();
+    foreach ($options as $n => $picked) {
+        $option = $product['options'][$n];
+        if ($picked < -1 || ($picked >= 0 && ($option === false || $picked >= count($option['vals']))))
+            return null;
+        if ($option === false || $picked < 0)
+            continue;
+        $value = $option['vals'][$picked];
+        if ($value !== '')
+            $texts[] = $option['title'] !== '' ? $option['title'] . ': ' . $value : $value;
+    }
+    $price = kx_price_cents($product['price']);
+    foreach ($product['custom'] as $custom) {
+        if ($custom[0] === $options[0] && $custom[1] === $options[1] && $custom[2] === $options[2]) {
+            $price = kx_price_cents($custom[3]);
+            break;
+        }
+    }
+    $quantity = intval($quantity, 10);
+    return array('name' => $product['title'] . ($texts ? ' (' . implode(', ', $texts) . ')' : ''),
+                 'ref' => $product['code'], 'quantity' => $quantity, 'price' => $price, 'total' => $quantity * $price,
+                 'weight' => kx_scaled($product['weight'], 6) * $quantity);
+}
+
+// Shipping, tax, promotion and total as the checkout computes them.
+function kx_summary($subtotal, $weight, $country, $promoCode)
+{
+    global $KX_SETTINGS;
+    $promotion = 0;
+    $code = strtoupper(trim($promoCode));
+    if ($code !== '' && isset($KX_SETTINGS['promo_codes'][md5($code)])) {
+        $value = $KX_SETTINGS['promo_codes'][md5($code)];
+        $promotion = strpos($value, '%') !== false ? kx_percent_of($subtotal, kx_scaled(str_replace('%', '', $value), 4))
+                                                   : kx_scaled($value, 2);
+        $promotion = max(0, $promotion);
+    }
+    $goods = max(0, $subtotal - $promotion);
+    $shipping = 0;
+    $mode = $KX_SETTINGS['shipping_type'];
+    if ($mode === 1 || $mode === 2) {
+        $value = $mode === 1 ? $subtotal : $weight;
+        $digits = $mode === 1 ? 2 : 6;
+        $shipping = kx_step($KX_SETTINGS['shipping_intervals'], $value, $digits);
+        $extra = kx_country_entry($KX_SETTINGS['extra_shipping'], $country);
+        if ($extra !== null)
+            $shipping += kx_step($extra[1], $value, $digits);
+    }
+    $tax = 0;
+    $taxAdded = 0;
+    $taxMode = $KX_SETTINGS['tva_type'];
+    $taxEntry = kx_country_entry($KX_SETTINGS['tva'], $country);
+    if (($taxMode === 1 || $taxMode === 2) && $taxEntry !== null) {
+        $rate = kx_scaled($taxEntry[1], 4);
+        if ($rate > 0) {
+            $tax = $taxMode === 1 ? kx_included_part($goods, $rate) : kx_percent_of($goods, $rate);
+            if ($taxMode === 2)
+                $taxAdded = $tax;
+        }
+    }
+    // What exceeds the goods comes off the shipping; the total never goes below 0.
+    $promotion = min($promotion, $subtotal + $shipping);
+    return array('shipping' => $shipping, 'tax' => $tax, 'tax_added' => $taxAdded, 'promotion' => $promotion,
+                 'total' => $subtotal + $shipping + $taxAdded - $promotion);
+}
+
+// Order numbers are given by this page, signed with the site's key: only such a number is
+// mailed, and its buyer copied once.
+define('KX_ORDER_ID_AGE', 86400);
+
+function kx_order_signature($base, $secret)
+{
+    return substr(hash_hmac('sha256', 'order ' . $base, $secret), 0, 8);
+}
+
+function kx_issue_order_id($secret)
+{
+    $base = gmdate('Ymd-His') . '-' . sprintf('%06d', random_int(0, 999999));
+    return $base . '-' . kx_order_signature($base, $secret);
+}
+
+// A number this page gave lately.
+function kx_issued_order_id($id, $secret)
+{
+    if ($secret === '' || !preg_match('/^(([0-9]{8})-([0-9]{6})-[0-9]{6})-([0-9a-f]{8})$/D', $id, $m)
+        || !hash_equals(kx_order_signature($m[1], $secret), $m[4]))
+        return false;
+    $time = gmmktime(intval(substr($m[3], 0, 2), 10), intval(substr($m[3], 2, 2), 10), intval(substr($m[3], 4, 2), 10),
+                     intval(substr($m[2], 4, 2), 10), intval(substr($m[2], 6, 2), 10), intval(substr($m[2], 0, 4), 10));
+    return $time !== false && $time <= time() + 300 && $time > time() - KX_ORDER_ID_AGE;
+}
+
+$KX_PRIVATE_FOLDER = kx_private_folder();
+$KX_SECRET = $KX_PRIVATE_FOLDER !== '' ? kx_site_secret($KX_PRIVATE_FOLDER) : '';
+
+// The checkout asks for the number before it shows the payment.
+if (kx_post('kx_issue_id') === '1') {
+    header('Content-Type: text/plain; charset=UTF-8');
+    if ($KX_SECRET === '') {
+        http_response_code(503);
+        echo "NO ID\n";
+        exit;
+    }
+    echo 'ID ' . kx_issue_order_id($KX_SECRET) . "\n";
+    exit;
+}
+
+// The order, as the cart posts it. A host where the page can keep no key takes the number as
+// posted, and then no buyer is copied.
 $kx_id_order = kx_post('kx_id_order');
-if (!preg_match('/^[A-Za-z0-9-]{1,32}$/', $kx_id_order))
+if (!preg_match('/^[A-Za-z0-9-]{1,32}$/D', $kx_id_order)
+    || ($KX_SECRET !== '' && !kx_issued_order_id($kx_id_order, $KX_SECRET)))
     kx_refuse('order number');
 $kx_type_payment = kx_post('kx_type_payment');
 if (!in_array($kx_type_payment, array('check', 'wire', 'paypal', 'custom'), true)
@@ -278,36 +508,40 @@ $kx_currency = $KX_SETTINGS['currency_code'];
 $KX_LANG = kx_language(kx_post('kx_lang'), $KX_SETTINGS['default_lang']);
 $KX_MESSAGES = $KX_LANG !== '' ? kx_read_messages($KX_LANG) : array();
 
-$kx_names = kx_post_list('kx_item_name');
-$kx_refs = kx_post_list('kx_item_ref');
+// What the cart posts only chooses: the shop, the product, its options and the quantity of each
+// line, the buyer's country and a promotion code. Every amount comes from what the site
+// published; amounts that the request holds are not read.
+$KX_PRODUCTS = is_file(__DIR__ . '/tessaline_private/kx_market_products.php')
+    ? @include __DIR__ . '/tessaline_private/kx_market_products.php' : false;
+if (!is_array($KX_PRODUCTS))
+    $KX_PRODUCTS = array();
+$kx_shops = kx_post_list('kx_item_shop');
+$kx_products = kx_post_list('kx_item_product');
+$kx_choices = kx_post_list('kx_item_options');
 $kx_quantities = kx_post_list('kx_item_quantity');
-$kx_prices = kx_post_list('kx_item_price');
-$kx_count = count($kx_names);
-if ($kx_count < 1 || $kx_count > KX_MAX_LINES || count($kx_quantities) !== $kx_count || count($kx_prices) !== $kx_count)
+$kx_count = count($kx_shops);
+if ($kx_count < 1 || $kx_count > KX_MAX_LINES || count($kx_products) !== $kx_count || count($kx_choices) !== $kx_count
+    || count($kx_quantities) !== $kx_count)
     kx_refuse('cart');
 $kx_lines = array();
 $kx_subtotal = 0;
+$kx_weight = 0;
 for ($i = 0; $i < $kx_count; $i++) {
-    $name = $kx_names[$i];
-    $ref = isset($kx_refs[$i]) && is_string($kx_refs[$i]) ? $kx_refs[$i] : '';
-    $quantity = $kx_quantities[$i];
-    $price = kx_cents($kx_prices[$i], false);
-    if (!is_string($name) || $name === '' || !is_string($quantity) || !preg_match('/^[0-9]{1,4}$/', $quantity)
-        || intval($quantity, 10) < 1 || $price === false)
+    $line = kx_price_line($kx_shops[$i], $kx_products[$i], $kx_choices[$i], $kx_quantities[$i]);
+    if ($line === null)
         kx_refuse('cart line ' . ($i + 1));
-    $quantity = intval($quantity, 10);
-    $kx_lines[] = array('name' => $name, 'ref' => $ref, 'quantity' => $quantity, 'price' => $price,
-                        'total' => $quantity * $price);
-    $kx_subtotal += $quantity * $price;
+    $kx_lines[] = $line;
+    $kx_subtotal += $line['total'];
+    $kx_weight += $line['weight'];
 }
-$kx_shipping = kx_cents(kx_post('kx_shipping'), true);
-$kx_tax = kx_cents(kx_post('kx_tax'), true);
-$kx_promotion = kx_cents(kx_post('kx_promotion'), true);
-if ($kx_shipping === false || $kx_tax === false || $kx_promotion === false)
-    kx_refuse('amounts');
-$kx_total = $kx_subtotal + $kx_shipping + $kx_tax - $kx_promotion;
-if ($kx_total < 0)
-    kx_refuse('promotion');
+$kx_country_code = kx_post('kx_country_code');
+if ($kx_country_code !== '' && !in_array($kx_country_code, $KX_SETTINGS['countries'], true))
+    kx_refuse('country');
+$kx_summary = kx_summary($kx_subtotal, $kx_weight, $kx_country_code, kx_post('kx_promo_code'));
+$kx_shipping = $kx_summary['shipping'];
+$kx_tax = $kx_summary['tax_added'];
+$kx_promotion = $kx_summary['promotion'];
+$kx_total = $kx_summary['total'];
 
 $kx_email_buyer = kx_post('kx_email');
 if ($kx_email_buyer !== '' && !kx_valid_email($kx_email_buyer))
@@ -339,8 +573,8 @@ $kx_type_keys = array('check' => 'PRINT_FORM_TYPE_CHECK', 'wire' => 'PRINT_FORM_
 if (kx_post('kx_notify') === '1') {
     // Held until the mails have left, so that two requests for one order cannot both copy the buyer.
     $counter = kx_notify_open();
-    $client = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
     if ($counter !== null) {
+        $client = $counter['client'];
         if (isset($counter['hits'][$client]) && count($counter['hits'][$client]) >= KX_NOTIFY_BURST) {
             kx_notify_close($counter);
             http_response_code(429);
@@ -368,6 +602,8 @@ if (kx_post('kx_notify') === '1') {
     $body .= kx_buyer_text('Billing information', $kx_billing_buyer) . "\n";
     if ($kx_email_buyer !== '')
         $body .= kx_plain_tr('form-label-email') . ' ' . $kx_email_buyer . "\n";
+    // The buyer's copy holds the order and the buyer's own details, and nothing else the request wrote.
+    $copy = $body;
     if ($kx_comment !== '')
         $body .= kx_plain_tr('form-label-comment') . "\n" . $kx_comment . "\n";
     $subject = kx_plain_tr('title email Order notification') . ' ' . $kx_id_order;
@@ -376,9 +612,10 @@ if (kx_post('kx_notify') === '1') {
         $sent = kx_send_mail($KX_NOTIFICATION_TO, $subject, $body, $kx_email_buyer);
         // One copy per order: asked again, the order mails the shop, never the buyer twice.
         if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer) && $counter !== null
+            && $counter['secret'] !== '' && kx_issued_order_id($kx_id_order, $counter['secret'])
             && !isset($counter['ids'][$kx_id_order])) {
             $counter['ids'][$kx_id_order] = time();
-            kx_send_mail($kx_email_buyer, $subject, $body, '');
+            kx_send_mail($kx_email_buyer, $subject, $copy, '');
         }
     }
     if ($counter !== null)
@@ -386,7 +623,16 @@ if (kx_post('kx_notify') === '1') {
     if (!$sent)
         http_response_code(500);
     header('Content-Type: text/plain; charset=UTF-8');
-    echo $sent ? "OK\n" : "NOT SENT\n";
+    if (!$sent) {
+        echo "NOT SENT\n";
+        exit;
+    }
+    // The amounts the order is paid at, for the checkout's hand-over to PayPal.
+    $prices = array();
+    foreach ($kx_lines as $line)
+        $prices[] = $line['price'];
+    echo "OK\n" . json_encode(array('lines' => $prices, 'subtotal' => $kx_subtotal, 'shipping' => $kx_shipping,
+                                    'tax' => $kx_tax, 'promotion' => $kx_promotion, 'total' => $kx_total)) . "\n";
     exit;
 }
 

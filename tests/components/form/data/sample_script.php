@@ -37,25 +37,95 @@ default:
 }
 setError('');
 set_error_handler('myErrorHandler');
-function kx_form_refuse($what)
+define('KX_FORM_FIELD_MAX',20000);
+define('KX_FORM_MESSAGE_MAX',50000);
+define('KX_FORM_BURST',5);
+define('KX_FORM_SITE_BURST',60);
+define('KX_FORM_WINDOW',600);
+define('KX_FORM_GUARD',"<?php exit; ?>\n");
+function kx_form_refuse($what,$status=400)
 {
-http_response_code(400);
+http_response_code($status);
 echo "BEGIN_DV_PHP="."1"."\n";
 echo "refused=".$what."\n";
 echo "END_DV_PHP";
 exit;
 }
 if (!isset($_SERVER['REQUEST_METHOD'])||$_SERVER['REQUEST_METHOD']!=='POST') kx_form_refuse('request');
+function kx_form_secret($folder)
+{
+$path=$folder.'/kx_site_secret_'.md5(__DIR__).'.php';
+for ($attempt=0;$attempt<2;$attempt++)
+{
+$text=@file_get_contents($path);
+if (is_string($text)&&strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0
+&&preg_match('/^[0-9a-f]{64}$/D',substr($text,strlen(KX_FORM_GUARD)))) return substr($text,strlen(KX_FORM_GUARD));
+$handle=@fopen($path,'x');
+if ($handle!==false)
+{
+@chmod($path,0600);
+$secret=bin2hex(random_bytes(32));
+fwrite($handle,KX_FORM_GUARD.$secret);
+fclose($handle);
+return $secret;
+}
+}
+return '';
+}
+function kx_form_rate_allows()
+{
+set_error_handler(function() { return true; });
+$allowed=kx_form_rate_check();
+restore_error_handler();
+return $allowed;
+}
+function kx_form_rate_check()
+{
+$folder='';
+foreach (array(__DIR__.'/tessaline_private',sys_get_temp_dir()) as $candidate)
+if ($folder===''&&is_string($candidate)&&$candidate!==''&&is_dir($candidate)&&is_writable($candidate)) $folder=$candidate;
+if ($folder==='') return true;
+$secret=kx_form_secret($folder);
+$address=isset($_SERVER['REMOTE_ADDR'])?(string)$_SERVER['REMOTE_ADDR']:'';
+$client=substr(hash_hmac('sha256',$address,$secret!==''?$secret:__DIR__),0,32);
+$handle=@fopen($folder.'/kx_form_rate_'.md5(__DIR__).'.php','c+');
+if ($handle===false) return true;
+if (!flock($handle,LOCK_EX)) { fclose($handle); return true; }
+$text=(string)stream_get_contents($handle);
+$data=strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0?json_decode(substr($text,strlen(KX_FORM_GUARD)),true):null;
+$now=time();
+$hits=array();
+foreach (is_array($data)?$data:array() as $key=>$times)
+{
+$recent=array();
+foreach (is_array($times)?$times:array() as $time) if (is_int($time)&&$time>$now-KX_FORM_WINDOW) $recent[]=$time;
+if ($recent) $hits[(string)$key]=$recent;
+}
+$allowed=(!isset($hits[$client])||count($hits[$client])<KX_FORM_BURST)&&(!isset($hits['*'])||count($hits['*'])<KX_FORM_SITE_BURST);
+if ($allowed) { $hits[$client][]=$now; $hits['*'][]=$now; }
+ftruncate($handle,0);
+rewind($handle);
+fwrite($handle,KX_FORM_GUARD.json_encode((object)$hits));
+fflush($handle);
+flock($handle,LOCK_UN);
+fclose($handle);
+return $allowed;
+}
+$size=0;
 foreach (array(0=>false,1=>false,2=>false,3=>false,5=>false) as $i=>$required)
 {
 $k='field'.$i;
 if (!array_key_exists($k,$_POST)) kx_form_refuse('request');
 if (!is_string($_POST[$k])||($required&&trim($_POST[$k])==='')) kx_form_refuse($k);
+if (strlen($_POST[$k])>KX_FORM_FIELD_MAX) kx_form_refuse('too_long:'.$k);
+$size+=strlen($_POST[$k]);
 }
+if ($size>KX_FORM_MESSAGE_MAX) kx_form_refuse('too_long');
 $sender="owner@example.org";
 $destinataire="owner@example.org";
 foreach (preg_split('/[,;]/',$destinataire) as $address)
 if (trim($address)!==''&&filter_var(trim($address),FILTER_VALIDATE_EMAIL)===false) kx_form_refuse('address');
+if (!kx_form_rate_allows()) kx_form_refuse('too_many',429);
 echo "BEGIN_DV_PHP="."1"."\n";
 $text="";
 $text.= "Sample field 1\n".postParameter('field0')."\n\n";

@@ -133,4 +133,7 @@ var CONST_KX_TR = [
 ["Error:Server refused the order (%1)","Error:Server refused the order (%1)"],
 ["Error:Order notification not sent","Error:Order notification not sent"],
 ["Error:Too many orders","Error:Too many orders"],
+["Error:Server refused the field %1: too long","Error:Server refused the field %1: too long"],
+["Error:Server refused the message: too long","Error:Server refused the message: too long"],
+["Error:Too many messages","Error:Too many messages"],
 ]

@@ -10,6 +10,13 @@ $settings = array(
     'list_type_payment' => array('wire', 'custom'),
     'send_copy_email_to_buyer' => true,
     'default_lang' => 'en',
+    'countries' => array('CA', 'FR', 'US'),
+    'shipping_type' => 0,
+    'shipping_intervals' => array(),
+    'extra_shipping' => array(),
+    'tva_type' => 0,
+    'tva' => array(),
+    'promo_codes' => array(),
 );
 $paypal = 'o\'neil\\@shop.test';
 $shop = 'x\'; echo 1; \'';

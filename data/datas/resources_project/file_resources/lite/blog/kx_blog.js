@@ -227,6 +227,8 @@ function kx_blogPost(blog) {
       panel.text.value = '';
       panel.status.textContent = kx_blogTr('Post message successfully');
       kx_blogLoad(blog);
+    } else if (reply && reply.error === 'too many comments, try again later') {
+      panel.status.textContent = kx_blogTr('Error:Too many messages');
     } else {
       panel.status.textContent = reply && reply.error ? reply.error : kx_blogTr('Error:Server connexion');
     }

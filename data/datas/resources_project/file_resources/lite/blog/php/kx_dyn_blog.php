@@ -6,6 +6,8 @@
 //   POST ?action=post_comment  with blog_id, author, comment and optionally url
 // Comments are kept per blog id in one file of the site's private folder, written as PHP that
 // stops at once followed by JSON without any "<", so that the file shows nothing when requested.
+// Only the blogs of the site's pages take comments (their ids are published with the site), one
+// client may post only a few in a row, and the store has a bound.
 
 define('KX_BLOG_PRIVATE', __DIR__ . '/tessaline_private/');
 define('KX_BLOG_DATA', KX_BLOG_PRIVATE . 'kx_blog_comments.php');
@@ -15,6 +17,11 @@ define('KX_BLOG_MAX_AUTHOR', 80);
 define('KX_BLOG_MAX_URL', 300);
 define('KX_BLOG_MAX_COMMENT', 4000);
 define('KX_BLOG_MAX_PER_BLOG', 2000);
+define('KX_BLOG_MAX_TOTAL', 5000);
+define('KX_BLOG_MAX_BYTES', 4000000);
+define('KX_BLOG_BURST', 5);
+define('KX_BLOG_WINDOW', 600);
+define('KX_BLOG_IDS', KX_BLOG_PRIVATE . 'kx_blog_ids.php');
 
 function kx_blog_attr($text)
 {
@@ -78,6 +85,59 @@ function kx_blog_reserved_identifier()
     if (preg_match('/\$reserved_sql_special_identifier="(\w+)";/', $bytes, $match) !== 1)
         return '';
     return strtolower($match[1]);
+}
+
+// The ids of the site's blogs, as the publication wrote them; none when the list is missing.
+function kx_blog_known($id)
+{
+    $ids = is_file(KX_BLOG_IDS) ? @include KX_BLOG_IDS : false;
+    return is_array($ids) && isset($ids[$id]) && $ids[$id] === true;
+}
+
+// A random key made on the server the first time it is needed, never sent anywhere.
+function kx_blog_secret()
+{
+    $path = KX_BLOG_PRIVATE . 'kx_site_secret_' . md5(__DIR__) . '.php';
+    for ($attempt = 0; $attempt < 2; $attempt++) {
+        $text = @file_get_contents($path);
+        if (is_string($text) && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0
+            && preg_match('/^[0-9a-f]{64}$/D', substr($text, strlen(KX_BLOG_GUARD))) === 1)
+            return substr($text, strlen(KX_BLOG_GUARD));
+        $handle = @fopen($path, 'x');
+        if ($handle !== false) {
+            @chmod($path, 0600);
+            $secret = bin2hex(random_bytes(32));
+            fwrite($handle, KX_BLOG_GUARD . $secret);
+            fclose($handle);
+            return $secret;
+        }
+    }
+    return '';
+}
+
+// Who posts, as a keyed hash: enough to count posts, and no address is kept.
+function kx_blog_client()
+{
+    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+    $secret = kx_blog_secret();
+    return substr(hash_hmac('sha256', $address, $secret !== '' ? $secret : __DIR__), 0, 32);
+}
+
+// The posts of the last window, per client, without the older ones.
+function kx_blog_recent_hits($data)
+{
+    $hits = array();
+    $now = time();
+    foreach (isset($data['hits']) && is_array($data['hits']) ? $data['hits'] : array() as $client => $times) {
+        $recent = array();
+        foreach (is_array($times) ? $times : array() as $time) {
+            if (is_int($time) && $time > $now - KX_BLOG_WINDOW)
+                $recent[] = $time;
+        }
+        if ($recent)
+            $hits[(string)$client] = $recent;
+    }
+    return $hits;
 }
 
 // Opens the store locked (shared to read, exclusive to change) and reads it.
@@ -176,6 +236,8 @@ if ($action === 'post_comment') {
     $blogId = kx_blog_param($_POST, 'blog_id');
     if (!kx_blog_valid_id($blogId))
         kx_blog_answer(false, array(), 'invalid blog');
+    if (!kx_blog_known($blogId))
+        kx_blog_answer(false, array(), 'unknown blog');
     $author = kx_blog_clean(kx_blog_param($_POST, 'author'), false, KX_BLOG_MAX_AUTHOR, $okAuthor);
     $text = kx_blog_clean(kx_blog_param($_POST, 'comment'), true, KX_BLOG_MAX_COMMENT, $okText);
     $url = kx_blog_clean(kx_blog_param($_POST, 'url'), false, KX_BLOG_MAX_URL, $okUrl);
@@ -186,8 +248,17 @@ if ($action === 'post_comment') {
     $handle = kx_blog_open(true, $data);
     if ($handle === false)
         kx_blog_answer(false, array(), 'comments unavailable');
+    $client = kx_blog_client();
+    $data['hits'] = kx_blog_recent_hits($data);
+    if (isset($data['hits'][$client]) && count($data['hits'][$client]) >= KX_BLOG_BURST) {
+        kx_blog_close($handle, null);
+        kx_blog_answer(false, array(), 'too many comments, try again later');
+    }
     $list = isset($data['blogs'][$blogId]) && is_array($data['blogs'][$blogId]) ? $data['blogs'][$blogId] : array();
-    if (count($list) >= KX_BLOG_MAX_PER_BLOG) {
+    $total = 0;
+    foreach ($data['blogs'] as $comments)
+        $total += is_array($comments) ? count($comments) : 0;
+    if (count($list) >= KX_BLOG_MAX_PER_BLOG || $total >= KX_BLOG_MAX_TOTAL) {
         kx_blog_close($handle, null);
         kx_blog_answer(false, array(), 'blog full');
     }
@@ -196,6 +267,12 @@ if ($action === 'post_comment') {
     $list[] = array('id' => $id, 'author' => $author, 'url' => $url, 'text' => $text,
                     'created' => gmdate('Y-m-d\TH:i:s\Z'));
     $data['blogs'][$blogId] = $list;
+    $data['hits'][$client][] = time();
+    $json = json_encode($data, JSON_UNESCAPED_UNICODE | JSON_HEX_TAG);
+    if (!is_string($json) || strlen($json) > KX_BLOG_MAX_BYTES) {
+        kx_blog_close($handle, null);
+        kx_blog_answer(false, array(), 'blog full');
+    }
     if (!kx_blog_close($handle, $data))
         kx_blog_answer(false, array(), 'comments not saved');
     kx_blog_answer(true, array(), '');
