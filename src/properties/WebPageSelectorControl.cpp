@@ -172,11 +172,26 @@ QAction *WebPageSelectorControl::homePageAction() const
     return pagesTree ? pagesTree->getSetHomePageAction() : nullptr;
 }
 
+namespace {
+
+// The widget takes the keys of its window: the window need not be active, as when a click reaches
+// the tree before its window is activated again after a dialog, or on a platform that activates
+// none.
+bool hasWindowFocus(const QWidget *widget)
+{
+    if (widget->hasFocus())
+        return true;
+    const QWidget *window = widget->window();
+    return window && window->focusWidget() == widget;
+}
+
+} // namespace
+
 ResourcesPagesTreeView *WebPageSelectorControl::activeTree() const
 {
-    if (pagesTree && (pagesTree->hasFocus() || pagesTree->isEditing()))
+    if (pagesTree && (hasWindowFocus(pagesTree) || pagesTree->isEditing()))
         return pagesTree;
-    if (templatesTree && (templatesTree->hasFocus() || templatesTree->isEditing()))
+    if (templatesTree && (hasWindowFocus(templatesTree) || templatesTree->isEditing()))
         return templatesTree;
     return nullptr;
 }
@@ -247,7 +262,7 @@ void WebPageSelectorControl::duplicatePage()
 void WebPageSelectorControl::setHomePage()
 {
     WebProject *project = WebProject::currentProject();
-    if (!project || !pagesTree || !pagesTree->hasFocus())
+    if (!project || !pagesTree || !hasWindowFocus(pagesTree))
         return;
     auto *item = static_cast<VirtualTreeViewItem *>(pagesTree->currentItem());
     if (!item || item->isFolder())
