@@ -30,6 +30,8 @@ void WebPageSelectorControl::initialize(WebProject *project, GlobalPageControlle
     setMinimumSize(200, 500);
     if (!project)
         return;
+    // A page chosen just before the site closed is not opened in the next one.
+    connect(project, &WebProject::sig_project_closed, this, [this]() { pendingPageKey.clear(); });
     removeCommand = new QAction(this);
     connect(removeCommand, &QAction::triggered, this, &WebPageSelectorControl::removeElement);
     removeCommand->setEnabled(false);
@@ -219,7 +221,11 @@ void WebPageSelectorControl::onCurrentPageChanged(VirtualTreeViewItem *item)
     }
     if (!item->isFolder()) {
         pendingPageKey = item->key();
-        QTimer::singleShot(0, this, &WebPageSelectorControl::onTemporizedCurrentPageChanged);
+        // The trees follow the page that opens without opening it again: a load waiting meanwhile
+        // could run while the next site is read.
+        WebProject *project = WebProject::currentProject();
+        if (!project || project->currentPageName() != pendingPageKey)
+            QTimer::singleShot(0, this, &WebPageSelectorControl::onTemporizedCurrentPageChanged);
     }
 }
 
