@@ -6,7 +6,6 @@
 #include "canvas/WysiwygTessalineView.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
-#include "properties/GlobalPageController.h"
 #include "properties/PreviewPagesWidget.h"
 #include "properties/WebPageSelectorControl.h"
 #include "properties/WebSitePropertiesDlg.h"
@@ -15,7 +14,6 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
-#include "support/PagePanel.h"
 #include "support/TempHome.h"
 
 #include <QPushButton>
