@@ -4,6 +4,8 @@
 #include "canvas/LanguageDataBase.h"
 #include "records/XmlMappingStream.h"
 
+#include <memory>
+
 namespace {
 const QString kDumpTag = QStringLiteral("dump");
 }
@@ -49,6 +51,62 @@ void ComponentDataBase::mapMembers(XmlMappingStream &)
 LanguageDataBase *ComponentDataBase::getLanguageData(const QString &lang, bool create, const QString &className)
 {
     return lang_datas.find(lang, create, className);
+}
+
+bool ComponentDataBase::isBlankLanguageRecord(LanguageDataBase *record)
+{
+    if (!record)
+        return false;
+    std::unique_ptr<XmlMapping> made(XmlMapping::createInstance(record->className()));
+    auto *fresh = dynamic_cast<LanguageDataBase *>(made.get());
+    if (!fresh)
+        return false;
+    fresh->lang = record->lang;
+    const QString dump = record->toString(kDumpTag);
+    if (fresh->toString(kDumpTag) == dump)
+        return true;
+    std::unique_ptr<XmlMapping> copy(clone());
+    auto *withFresh = dynamic_cast<ComponentDataBase *>(copy.get());
+    if (!withFresh)
+        return false;
+    QList<LanguageDataBase *> &records = withFresh->lang_datas.items();
+    LanguageDataBase *replaced = withFresh->lang_datas.find(record->lang, false, QString());
+    const qsizetype at = records.indexOf(replaced);
+    if (at < 0)
+        return false;
+    records.replace(at, static_cast<LanguageDataBase *>(made.release()));
+    delete replaced;
+    std::unique_ptr<XmlMapping> read(XmlMapping::createInstance(className()));
+    auto *readBack = dynamic_cast<ComponentDataBase *>(read.get());
+    if (!readBack || !readBack->fromString(withFresh->toString(kDumpTag), kDumpTag))
+        return false;
+    LanguageDataBase *again = readBack->lang_datas.find(record->lang, false, QString());
+    return again && again->toString(kDumpTag) == dump;
+}
+
+void ComponentDataBase::startLanguagesWith(const QString &source, const QStringList &languages)
+{
+    LanguageDataBase *origin = lang_datas.find(source, false, QString());
+    if (!origin)
+        return;
+    QList<LanguageDataBase *> &records = lang_datas.items();
+    for (const QString &language : languages) {
+        LanguageDataBase *own = lang_datas.find(language, false, QString());
+        if (own == origin || (own && !isBlankLanguageRecord(own)))
+            continue;
+        std::unique_ptr<XmlMapping> made(origin->clone());
+        auto *copy = dynamic_cast<LanguageDataBase *>(made.get());
+        if (!copy)
+            continue;
+        made.release();
+        copy->lang = language;
+        if (own) {
+            records.replace(records.indexOf(own), copy);
+            delete own;
+        } else {
+            records.append(copy);
+        }
+    }
 }
 
 void ComponentDataBase::setSize(const QSize &size)

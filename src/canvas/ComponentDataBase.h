@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class ClipboardItem;
 class LanguageDataBase;
@@ -33,6 +34,12 @@ public:
     virtual void mapMembers(XmlMappingStream &stream);
 
     LanguageDataBase *getLanguageData(const QString &lang, bool create, const QString &className);
+    // True when the record holds no more than a new record of its kind for its language, also
+    // once the component has read it back from its file (reading may rewrite an empty record).
+    bool isBlankLanguageRecord(LanguageDataBase *record);
+    // Each of the languages without texts of its own (no record, or a blank one) gets a copy of
+    // the source language's record; a language with texts of its own keeps them.
+    void startLanguagesWith(const QString &source, const QStringList &languages);
     void setSize(const QSize &size);
 
     static bool lessByZ(const ComponentDataBase *a, const ComponentDataBase *b);

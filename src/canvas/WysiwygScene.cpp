@@ -375,6 +375,10 @@ void WysiwygScene::initNewComponentData(ComponentDataBase *)
 {
 }
 
+void WysiwygScene::initCreatedComponent(WysiwygComponent *)
+{
+}
+
 void WysiwygScene::dropMimeData(QGraphicsSceneDragDropEvent *)
 {
 }
@@ -420,6 +424,8 @@ QString WysiwygScene::addElement(const QString &className, const QString &dump, 
     addItem(item);
     module->setComponent(item);
     item->attachModule(module, editable, isNew);
+    if (isNew)
+        initCreatedComponent(item);
     item->updateZValue();
 
     const QString usedKey = key.isEmpty() ? makeUniqueKey(className.mid(kClassPrefixLength)) : key;

@@ -119,6 +119,8 @@ public:
     virtual WysiwygComponent *addNewElement(const QString &className, const QString &undoText);
     virtual void updateActionsState();
     virtual void initNewComponentData(ComponentDataBase *data);
+    // A component just created, its module holding the texts it starts with.
+    virtual void initCreatedComponent(WysiwygComponent *item);
     virtual void dropMimeData(QGraphicsSceneDragDropEvent *event);
 
     QUndoStack undoStack;

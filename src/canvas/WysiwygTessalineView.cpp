@@ -3,7 +3,6 @@
 #include "app/Application.h"
 #include "canvas/InspectorGeometry.h"
 #include "canvas/ComponentDataBase.h"
-#include "canvas/LanguageDataBase.h"
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygVrenkScene.h"
@@ -64,7 +63,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 WysiwygTessalineView::WysiwygTessalineView(QWidget *parent)
     : WysiwygView(parent)
@@ -335,38 +333,6 @@ void WysiwygTessalineView::drawForeground(QPainter *painter, const QRectF &rect)
 
 namespace {
 
-// True when the component's record holds no more than a new record of its kind for its language,
-// also once the component has read it back from its file (reading may rewrite an empty record).
-bool isBlankRecord(ComponentDataBase *data, LanguageDataBase *record)
-{
-    const QString tag = QStringLiteral("dump");
-    std::unique_ptr<XmlMapping> made(XmlMapping::createInstance(record->className()));
-    auto *fresh = dynamic_cast<LanguageDataBase *>(made.get());
-    if (!fresh)
-        return false;
-    fresh->lang = record->lang;
-    const QString dump = record->toString(tag);
-    if (fresh->toString(tag) == dump)
-        return true;
-    std::unique_ptr<XmlMapping> copy(data->clone());
-    auto *withFresh = dynamic_cast<ComponentDataBase *>(copy.get());
-    if (!withFresh)
-        return false;
-    QList<LanguageDataBase *> &records = withFresh->lang_datas.items();
-    LanguageDataBase *replaced = withFresh->lang_datas.find(record->lang, false, QString());
-    const qsizetype at = records.indexOf(replaced);
-    if (at < 0)
-        return false;
-    records.replace(at, static_cast<LanguageDataBase *>(made.release()));
-    delete replaced;
-    std::unique_ptr<XmlMapping> read(XmlMapping::createInstance(data->className()));
-    auto *readBack = dynamic_cast<ComponentDataBase *>(read.get());
-    if (!readBack || !readBack->fromString(withFresh->toString(tag), tag))
-        return false;
-    LanguageDataBase *again = readBack->lang_datas.find(record->lang, false, QString());
-    return again && again->toString(tag) == dump;
-}
-
 // The components of the page start every language with the texts they showed for all of them, so
 // giving a page texts per language never blanks it; a language with texts of its own keeps them.
 void seedComponentLanguages(WysiwygScene *scene, const QStringList &languages)
@@ -379,27 +345,8 @@ void seedComponentLanguages(WysiwygScene *scene, const QStringList &languages)
             continue;
         auto *component = static_cast<WysiwygComponent *>(item);
         ComponentDataBase *data = component->getComponentData();
-        LanguageDataBase *shared = data ? data->lang_datas.find(QString(), false, QString()) : nullptr;
-        if (!component->isEditable() || !shared)
-            continue;
-        QList<LanguageDataBase *> &records = data->lang_datas.items();
-        for (const QString &language : languages) {
-            LanguageDataBase *own = data->lang_datas.find(language, false, QString());
-            if (own == shared || (own && !isBlankRecord(data, own)))
-                continue;
-            std::unique_ptr<XmlMapping> made(shared->clone());
-            auto *copy = dynamic_cast<LanguageDataBase *>(made.get());
-            if (!copy)
-                continue;
-            made.release();
-            copy->lang = language;
-            if (own) {
-                records.replace(records.indexOf(own), copy);
-                delete own;
-            } else {
-                records.append(copy);
-            }
-        }
+        if (component->isEditable() && data)
+            data->startLanguagesWith(QString(), languages);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "canvas/WysiwygVrenkScene.h"
 
+#include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "components/common/VrenkDataGeneric.h"
@@ -7,6 +8,7 @@
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
 #include "inspector/ComponentsClipboard.h"
+#include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "resources/AsyncImageInsertion.h"
 #include "widgets/ModalRunner.h"
@@ -77,6 +79,24 @@ void WysiwygVrenkScene::initNewComponentData(ComponentDataBase *data)
     WysiwygTessalineView *siteView = getSiteView();
     if (generic && siteView)
         generic->setPageKey(siteView->currentPage());
+}
+
+void WysiwygVrenkScene::initCreatedComponent(WysiwygComponent *item)
+{
+    // On a page with texts in each language, a new component starts every language with the
+    // texts it got in the language shown, as the page itself did when it got its languages.
+    WysiwygTessalineView *siteView = getSiteView();
+    WebProject *project = WebProject::currentProject();
+    WebPageData *page = siteView ? siteView->currentPage() : nullptr;
+    ComponentDataBase *data = item ? item->getComponentData() : nullptr;
+    WysiwygModuleGeneric *module = item ? item->getModule() : nullptr;
+    if (!data || !module || !item->isEditable() || !page || !project)
+        return;
+    const QString shown = siteView->getCurrentLangCode();
+    if (shown.isEmpty() || !project->multilanguage().isMultilanguage() || !page->multilanguage().isSupported())
+        return;
+    data->startLanguagesWith(shown, project->multilanguage().languages());
+    module->updateFromData(QString());
 }
 
 void WysiwygVrenkScene::updateActionsState()

@@ -24,6 +24,7 @@ public:
 
     WysiwygTessalineView *getSiteView() const;
     void initNewComponentData(ComponentDataBase *data) override;
+    void initCreatedComponent(WysiwygComponent *item) override;
     void updateActionsState() override;
     bool canPaste() const;
     void pasteMimeData(const QMimeData *mime, const QPoint *pos);

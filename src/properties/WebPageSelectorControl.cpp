@@ -30,6 +30,8 @@ void WebPageSelectorControl::initialize(WebProject *project, GlobalPageControlle
     setMinimumSize(200, 500);
     if (!project)
         return;
+    // A page chosen just before the site closed is not opened in the next one.
+    connect(project, &WebProject::sig_project_closed, this, [this]() { pendingPageKey.clear(); });
     removeCommand = new QAction(this);
     connect(removeCommand, &QAction::triggered, this, &WebPageSelectorControl::removeElement);
     removeCommand->setEnabled(false);
@@ -172,11 +174,26 @@ QAction *WebPageSelectorControl::homePageAction() const
     return pagesTree ? pagesTree->getSetHomePageAction() : nullptr;
 }
 
+namespace {
+
+// The widget takes the keys of its window: the window need not be active, as when a click reaches
+// the tree before its window is activated again after a dialog, or on a platform that activates
+// none.
+bool hasWindowFocus(const QWidget *widget)
+{
+    if (widget->hasFocus())
+        return true;
+    const QWidget *window = widget->window();
+    return window && window->focusWidget() == widget;
+}
+
+} // namespace
+
 ResourcesPagesTreeView *WebPageSelectorControl::activeTree() const
 {
-    if (pagesTree && (pagesTree->hasFocus() || pagesTree->isEditing()))
+    if (pagesTree && (hasWindowFocus(pagesTree) || pagesTree->isEditing()))
         return pagesTree;
-    if (templatesTree && (templatesTree->hasFocus() || templatesTree->isEditing()))
+    if (templatesTree && (hasWindowFocus(templatesTree) || templatesTree->isEditing()))
         return templatesTree;
     return nullptr;
 }
@@ -204,7 +221,11 @@ void WebPageSelectorControl::onCurrentPageChanged(VirtualTreeViewItem *item)
     }
     if (!item->isFolder()) {
         pendingPageKey = item->key();
-        QTimer::singleShot(0, this, &WebPageSelectorControl::onTemporizedCurrentPageChanged);
+        // The trees follow the page that opens without opening it again: a load waiting meanwhile
+        // could run while the next site is read.
+        WebProject *project = WebProject::currentProject();
+        if (!project || project->currentPageName() != pendingPageKey)
+            QTimer::singleShot(0, this, &WebPageSelectorControl::onTemporizedCurrentPageChanged);
     }
 }
 
@@ -247,7 +268,7 @@ void WebPageSelectorControl::duplicatePage()
 void WebPageSelectorControl::setHomePage()
 {
     WebProject *project = WebProject::currentProject();
-    if (!project || !pagesTree || !pagesTree->hasFocus())
+    if (!project || !pagesTree || !hasWindowFocus(pagesTree))
         return;
     auto *item = static_cast<VirtualTreeViewItem *>(pagesTree->currentItem());
     if (!item || item->isFolder())

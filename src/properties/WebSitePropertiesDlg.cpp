@@ -291,7 +291,35 @@ void WebSitePropertiesDlg::checkboxLanguageChange(bool ticked)
     else if (language.isEmpty())
         language = multilanguage.firstLanguage();
     onLanguageChange(language);
+    // Turning the site multilingual keeps what it said of itself: each language without texts of
+    // its own starts with them.
+    if (ticked)
+        startLanguagesWithSharedTexts(false);
     refreshLanguageCombos();
+}
+
+void WebSitePropertiesDlg::startLanguagesWithSharedTexts(bool missingOnly)
+{
+    const LanguageDependantDataProject *shared = general.languageData(QString(), false);
+    if (!shared)
+        return;
+    const QString title = shared->title();
+    const QString keywords = shared->webKeywords();
+    const QString description = shared->description();
+    for (const QString &code : languageCodes()) {
+        LanguageDependantDataProject *record = general.languageData(code, false);
+        if (record == shared || (record && missingOnly))
+            continue;
+        if (record && (!record->title().isEmpty() || !record->webKeywords().isEmpty()
+                       || !record->description().isEmpty()))
+            continue;
+        record = general.languageData(code, true);
+        if (!record)
+            continue;
+        record->setTitle(title);
+        record->setWebKeywords(keywords);
+        record->setDescription(description);
+    }
 }
 
 void WebSitePropertiesDlg::onCurrentLanguageChanged(QTreeWidgetItem *, QTreeWidgetItem *)
@@ -429,6 +457,9 @@ void WebSitePropertiesDlg::accept()
 {
     general.setSitemapEnabled(ui->cbAutomaticSiteMap->isChecked());
     saveReferencingFields();
+    // Languages added after the site was made multilingual here start with its texts too.
+    if (!multilanguage.isMultilanguage() && ui->groubox_multilanguage_definition->isChecked())
+        startLanguagesWithSharedTexts(true);
     multilanguage.setMultilanguage(ui->groubox_multilanguage_definition->isChecked());
     multilanguage.setLanguages(languageCodes());
     general.setGlobalHeadCode(ui->edit_head_code->toPlainText());

@@ -56,6 +56,9 @@ protected slots:
 
 private:
     void saveReferencingFields();
+    // Gives each site language whose record holds no texts (or, with missingOnly, that has no
+    // record) the texts of the record without a language.
+    void startLanguagesWithSharedTexts(bool missingOnly);
     void setReferencingLanguage(const QString &code);
     QStringList languageCodes() const;
     void addLanguageItem(const QString &code);

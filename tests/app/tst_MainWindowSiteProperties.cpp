@@ -91,6 +91,25 @@ bool makeTextSite(const QString &folder, bool flash, bool mobile)
     return done && home;
 }
 
+// The loader fixture as a single-language HTML site whose home page has texts in each language
+// (en, de), for when the site becomes multilingual.
+bool makeSingleLanguageSite(const QString &folder)
+{
+    if (!makeTextSite(folder, false, false))
+        return false;
+    WebProject project;
+    WebProject::setCurrentProject(&project);
+    bool done = project.open(folder, false);
+    WebPageData *home = done ? project.getPage(kHome) : nullptr;
+    if (home) {
+        home->multilanguage().setSupported(true);
+        home->markModified();
+        done = home->save() && project.saveProject();
+    }
+    WebProject::setCurrentProject(nullptr);
+    return done && home;
+}
+
 // The open site published to the server as the main window runs a publication: the site's
 // signals held and no current project while it runs.
 bool publishOpenSite(const FtpTestServer &server, QString *error)
@@ -138,6 +157,8 @@ private slots:
     void renderingKeptWhenTitleTyped_data();
     void renderingKeptWhenTitleTyped();
     void siteMadeHtmlKeepsItsScripts();
+    void textsKeptWhenSiteMadeMultilingual_data();
+    void textsKeptWhenSiteMadeMultilingual();
 
 private:
     bool openSite(const std::function<bool(const QString &)> &make = makeFrenchEnglishSite);
@@ -432,6 +453,96 @@ void tst_MainWindowSiteProperties::siteMadeHtmlKeepsItsScripts()
         QVERIFY(home->save());
     }
     QVERIFY(readFileBytes(www + QStringLiteral("index.html")).contains("edit 2"));
+}
+
+void tst_MainWindowSiteProperties::textsKeptWhenSiteMadeMultilingual_data()
+{
+    QTest::addColumn<bool>("addLanguage");
+    QTest::newRow("its languages") << false;
+    QTest::newRow("a language added after ticking") << true;
+}
+
+// The title, keywords and description typed for a single-language site stay the site's in every
+// language once it is made multilingual: in the dialog and in each language's generated page.
+void tst_MainWindowSiteProperties::textsKeptWhenSiteMadeMultilingual()
+{
+    QFETCH(bool, addLanguage);
+    QVERIFY(openSite(makeSingleLanguageSite));
+    WebProject *project = WebProject::currentProject();
+    QVERIFY(!project->multilanguage().isMultilanguage());
+    const QString title = QStringLiteral("Harbour site");
+    const QString keywords = QStringLiteral("boats, quays");
+    const QString description = QStringLiteral("Boats at the quay");
+
+    QStringList shownTitles;
+    answer = [&](QDialog *dialog) {
+        if (auto *chooser = qobject_cast<LangageChooserDlg *>(dialog)) {
+            auto *list = chooser->findChild<QListWidget *>();
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->item(i)->data(Qt::UserRole).toString() == QLatin1String("fr"))
+                    list->setCurrentRow(i);
+            }
+            QMetaObject::invokeMethod(chooser, "accept");
+            return chooser->result();
+        }
+        auto *properties = qobject_cast<WebSitePropertiesDlg *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        Ui::WebSitePropertiesDlgClass &form = properties->form();
+        QTest::keyClicks(form.edit_default_page_title, title);
+        QTest::keyClicks(form.edit_default_page_keywords, keywords);
+        QTest::keyClicks(form.edit_default_page_description, description);
+        form.groubox_multilanguage_definition->setChecked(true);
+        // The edits now show one of the languages: the texts are there.
+        shownTitles << form.edit_default_page_title->text();
+        if (addLanguage)
+            properties->findChild<StylizedButton *>(QStringLiteral("bt_add_language"))->click();
+        form.buttonBox->button(QDialogButtonBox::Ok)->click();
+        return properties->result();
+    };
+    window->getForm()->actionSite_properties->trigger();
+    QCOMPARE(shownTitles, QStringList{title});
+    const QStringList languages = project->multilanguage().languages();
+    QCOMPARE(languages, addLanguage ? (QStringList{"en", "de", "fr"}) : (QStringList{"en", "de"}));
+    QVERIFY(project->multilanguage().isMultilanguage());
+    for (const QString &language : languages) {
+        QCOMPARE(project->generalSettings().title(language), title);
+        QCOMPARE(project->generalSettings().webKeywords(language), keywords);
+        QCOMPARE(project->generalSettings().description(language), description);
+    }
+
+    // Opened again, the dialog shows the title in every language.
+    QStringList titles;
+    answer = [&](QDialog *dialog) {
+        auto *properties = qobject_cast<WebSitePropertiesDlg *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        QComboBox *chooser = properties->form().cb_lang_chooser;
+        for (int row = 0; row < chooser->count(); ++row) {
+            chooser->setCurrentIndex(row);
+            titles << properties->form().edit_default_page_title->text();
+        }
+        return int(QDialog::Rejected);
+    };
+    window->getForm()->actionSite_properties->trigger();
+    QCOMPARE(titles, QStringList(languages.size(), title));
+
+    PublicationRequest request;
+    request.project = project;
+    request.Preview = true;
+    request.WorkPath = project->projectContext().previewPath();
+    WebSiteSynchronizationStatus status;
+    ProjectGeneration generation(nullptr, &request, &status);
+    generation.buildModifiedElements();
+    QVERIFY(generation.generateSite());
+    for (const QString &language : languages) {
+        const QString name = language == languages.first() ? QStringLiteral("index.html")
+                                                            : QStringLiteral("index_%1.html").arg(language);
+        const QByteArray page = readFileBytes(request.WorkPath + name);
+        QVERIFY2(!page.isEmpty(), qPrintable(name));
+        QVERIFY2(page.contains("<title>" + title.toUtf8() + "</title>"), qPrintable(name));
+        QVERIFY2(page.contains(description.toUtf8()), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(tst_MainWindowSiteProperties)

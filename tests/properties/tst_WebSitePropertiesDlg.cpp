@@ -457,6 +457,7 @@ void TestWebSitePropertiesDlg::tickingMultilingual()
 {
     ProjectGeneralSettings general = site->project->generalSettings();
     setTitle(general, QString(), QStringLiteral("neutral"));
+    setTitle(general, QStringLiteral("fr"), QStringLiteral("Bonjour"));
     QVERIFY(!general.findLanguageData(QStringLiteral("en")));
     auto dialog = open(general, languages(false, {"fr", "en", "de"}));
     auto &ui = dialog->form();
@@ -468,8 +469,11 @@ void TestWebSitePropertiesDlg::tickingMultilingual()
     QCOMPARE(comboRows(ui.cb_lang_chooser), (QStringList{"English=en", "French=fr", "German=de"}));
     QCOMPARE(comboCode(ui.cb_lang_chooser), QStringLiteral("en"));
     QCOMPARE(dialog->getReferencingLanguage(), QStringLiteral("en"));
-    QCOMPARE(title(dialog->generalSettings(), QStringLiteral("en")), QString());
-    QCOMPARE(ui.edit_default_page_title->text(), QString());
+    // Each language without texts of its own starts with the site's; French keeps its own.
+    QCOMPARE(title(dialog->generalSettings(), QStringLiteral("en")), QStringLiteral("typed before"));
+    QCOMPARE(title(dialog->generalSettings(), QStringLiteral("de")), QStringLiteral("typed before"));
+    QCOMPARE(title(dialog->generalSettings(), QStringLiteral("fr")), QStringLiteral("Bonjour"));
+    QCOMPARE(ui.edit_default_page_title->text(), QStringLiteral("typed before"));
     QCOMPARE(title(dialog->generalSettings(), QString()), QStringLiteral("typed before"));
     QCOMPARE(comboRows(ui.cb_default_language), comboRows(ui.cb_lang_chooser));
 

@@ -3,6 +3,7 @@
 // The page view of the fixture site (languages en and de) on a multilingual Home page edited in
 // English, with shops placed on it and their two sheets at hand.
 
+#include "canvas/LanguageDataBase.h"
 #include "canvas/SiteViewFixture.h"
 
 #include "canvas/WysiwygComponent.h"
@@ -62,10 +63,14 @@ struct ShopSheetsSite
         VrenkDataMarketPlace edited;
         edited.fromString(live(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
         edited.clearMarketItems();
-        for (const QString &code : {QStringLiteral("en"), QStringLiteral("de")}) {
-            if (VrenkLanguageDataMarketPlace *texts = edited.languageData(code, false))
-                texts->items.clear();
+        // The shop as one made on a page of one language: no record in the others.
+        QList<LanguageDataBase *> &records = edited.lang_datas.items();
+        for (qsizetype i = records.size() - 1; i >= 0; --i) {
+            if (records.at(i)->lang != QLatin1String("en"))
+                delete records.takeAt(i);
         }
+        if (VrenkLanguageDataMarketPlace *texts = edited.languageData(QStringLiteral("en"), false))
+            texts->items.clear();
         fill(edited);
         site.scene()->registerPropertyChange({item}, {edited.toString(QStringLiteral("dump"), true)});
         site.scene()->clearSelection();

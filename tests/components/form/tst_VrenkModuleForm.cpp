@@ -137,8 +137,10 @@ void TestVrenkModuleForm::insertedForm()
     QCOMPARE(form->form_email_title, QStringLiteral("Sample mail title"));
     QVERIFY(form->form_email.isEmpty());
     QVERIFY(form->has_reset_field);
-    // Other languages start without texts.
-    QCOMPARE(form->lang_datas.items().size(), 1);
+    // The page's other languages start with the same texts.
+    QCOMPARE(form->lang_datas.languages(), (QStringList{"en", "de"}));
+    QCOMPARE(form->getLanguageData(QStringLiteral("de"))->getLabels(), texts->getLabels());
+    QCOMPARE(form->getLanguageData(QStringLiteral("de"))->getVals(), texts->getVals());
 
     QCOMPARE(form->nb_form_fields, 6);
     QCOMPARE(form->form_items.size(), 6);
