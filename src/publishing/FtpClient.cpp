@@ -33,6 +33,8 @@ QSet<QString> tlsServers;
 const long keepConnectionSeconds = 24 * 3600;
 const qint64 progressIntervalMs = 100;
 const int idlePassesAtOnce = 3;
+// Far longer than any entry's line, name and facts included.
+const qsizetype maxListLineBytes = 64 * 1024;
 const long idlePassIntervalMs = 20;
 
 void initCurlOnce()
@@ -852,6 +854,12 @@ void FtpClient::emitListLines(bool all)
     while (!m_listBuffer.isEmpty()) {
         qsizetype eol = m_listBuffer.indexOf('\n');
         if (eol < 0) {
+            // No entry is that long: a line that never ends is cut as soon as it passes the bound.
+            if (m_listBuffer.size() > maxListLineBytes) {
+                cutListing(tr("the server sent a listing line longer than %1 KiB; the listing was cut.")
+                               .arg(maxListLineBytes >> 10));
+                return;
+            }
             if (!all)
                 return;
             eol = m_listBuffer.size();
@@ -877,7 +885,7 @@ void FtpClient::emitListLines(bool all)
 
 // The data connection is still streaming: only dropping the connection stops it. The next
 // command connects again.
-void FtpClient::cutListing()
+void FtpClient::cutListing(const QString &reason)
 {
     m_listTooLong = true;
     m_listBuffer.clear();
@@ -889,10 +897,12 @@ void FtpClient::cutListing()
         m_dropAfterFinish = true;
     }
     m_error = UnknownError;
-    m_errorString = tr("Listing directory failed:\n%1")
-                        .arg(tr("the server sent more than %1 entries or %2 MiB for one folder; the listing was cut.")
-                                 .arg(m_maxListEntries)
-                                 .arg(m_maxListBytes >> 20));
+    const QString why = !reason.isEmpty()
+                            ? reason
+                            : tr("the server sent more than %1 entries or %2 MiB for one folder; the listing was cut.")
+                                  .arg(m_maxListEntries)
+                                  .arg(m_maxListBytes >> 20);
+    m_errorString = tr("Listing directory failed:\n%1").arg(why);
     scheduleFinish(true);
 }
 

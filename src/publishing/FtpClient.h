@@ -115,7 +115,7 @@ private:
     void afterCurl();
     void emitProgress(bool force);
     void emitListLines(bool all);
-    void cutListing();
+    void cutListing(const QString &reason = QString());
     void removeTransfer();
     void teardown();
     void createHandles();

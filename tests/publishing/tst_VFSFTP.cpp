@@ -511,10 +511,14 @@ void tst_VFSFTP::endlessListingIsCut_data()
 {
     QTest::addColumn<QStringList>("serverOptions");
     QTest::addColumn<QString>("command");
-    QTest::newRow("MLSD, entries without end") << QStringList() << "MLSD";
-    QTest::newRow("LIST, entries without end") << QStringList{QStringLiteral("--no-mlsd")} << "LIST";
+    QTest::addColumn<QString>("reason");
+    const QString tooMany = QStringLiteral("more than 20000 entries or 4 MiB for one folder; the listing was cut.");
+    QTest::newRow("MLSD, entries without end") << QStringList() << "MLSD" << tooMany;
+    QTest::newRow("LIST, entries without end") << QStringList{QStringLiteral("--no-mlsd")} << "LIST" << tooMany;
+    QTest::newRow("lines that are no entries")
+        << QStringList{QStringLiteral("--endless-form"), QStringLiteral("garbage")} << "MLSD" << tooMany;
     QTest::newRow("one line without end") << QStringList{QStringLiteral("--endless-form"), QStringLiteral("line")}
-                                          << "MLSD";
+                                          << "MLSD" << "a listing line longer than 64 KiB; the listing was cut.";
 }
 
 // A server whose listing of one folder never ends: the listing is cut at its bound, long before
@@ -524,6 +528,7 @@ void tst_VFSFTP::endlessListingIsCut()
 {
     QFETCH(QStringList, serverOptions);
     QFETCH(QString, command);
+    QFETCH(QString, reason);
     FtpTestServer server;
     QVERIFY(server.start(QStringLiteral("endless"), serverOptions));
     QVERIFY(server.makeFile(QStringLiteral("www/endless/real.html")));
@@ -549,8 +554,7 @@ void tst_VFSFTP::endlessListingIsCut()
     QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     const QString error = vfs.getLastErrorText();
     QVERIFY2(error.startsWith(QStringLiteral("An error occur while listing: /www/endless/.\n")), qPrintable(error));
-    QVERIFY2(error.contains(QStringLiteral("more than 20000 entries or 4 MiB for one folder; the listing was cut")),
-             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("Listing directory failed:\nthe server sent ") + reason), qPrintable(error));
     QVERIFY(server.log().contains(command));
 
     const QStringList found = names(vfs.list(QStringLiteral("/www/")));

@@ -27,7 +27,7 @@ parser.add_argument("--drop-after", type=int, default=4096)
 parser.add_argument("--lifetime", type=float, default=120.0)
 parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
-parser.add_argument("--endless-form", default="entries", choices=["entries", "line"],
+parser.add_argument("--endless-form", default="entries", choices=["entries", "line", "garbage"],
                     help="endless mode: what the listing of a folder named 'endless' sends for ever")
 parser.add_argument("--no-mlsd", action="store_true", help="offer no MLST/MLSD, so that folders are listed with LIST")
 args = parser.parse_args()
@@ -60,8 +60,8 @@ class EndlessFS(AbstractedFS):
 
     @staticmethod
     def _stream(mlsd):
-        if args.endless_form == "line":
-            chunk = b"x" * 65536
+        if args.endless_form in ("line", "garbage"):
+            chunk = b"x" * 65536 if args.endless_form == "line" else b"no entry at all\r\n" * 4096
             while True:
                 yield chunk
         n = 0
