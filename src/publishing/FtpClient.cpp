@@ -33,6 +33,8 @@ QSet<QString> tlsServers;
 const long keepConnectionSeconds = 24 * 3600;
 const qint64 progressIntervalMs = 100;
 const int idlePassesAtOnce = 3;
+// Far longer than any entry's line, name and facts included.
+const qsizetype maxListLineBytes = 64 * 1024;
 const long idlePassIntervalMs = 20;
 
 void initCurlOnce()
@@ -143,7 +145,12 @@ struct FtpCurlGlue
         auto *self = static_cast<FtpClient *>(userp);
         const size_t n = size * count;
         if (self->currentCommand() == FtpClient::List) {
-            self->m_listBuffer.append(data, qsizetype(n));
+            // Past the bound the bytes are dropped; the listing is cut once libcurl has returned.
+            self->m_listBytes += qint64(n);
+            if (self->m_listBytes > self->m_maxListBytes)
+                self->m_listTooLong = true;
+            if (!self->m_listTooLong)
+                self->m_listBuffer.append(data, qsizetype(n));
         } else if (self->m_downloadDevice) {
             if (self->m_downloadDevice->write(data, qint64(n)) != qint64(n))
                 return 0;
@@ -277,6 +284,12 @@ FtpClient::~FtpClient()
     // The last command's quote list outlives its transfer: the handle used it until now.
     curl_slist_free_all(m_quote);
     delete[] m_errorBuffer;
+}
+
+void FtpClient::setListingLimits(qint64 entries, qint64 bytes)
+{
+    m_maxListEntries = entries;
+    m_maxListBytes = bytes;
 }
 
 void FtpClient::createHandles()
@@ -611,6 +624,9 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     prepareEasy();
     m_errorBuffer[0] = 0;
     m_listBuffer.clear();
+    m_listEntries = 0;
+    m_listBytes = 0;
+    m_listTooLong = false;
     m_downloadDevice = nullptr;
     m_uploadDevice = nullptr;
     m_uploadData.clear();
@@ -831,9 +847,19 @@ void FtpClient::emitListLines(bool all)
 {
     if (currentCommand() != List)
         return;
+    if (m_listTooLong) {
+        cutListing();
+        return;
+    }
     while (!m_listBuffer.isEmpty()) {
         qsizetype eol = m_listBuffer.indexOf('\n');
         if (eol < 0) {
+            // No entry is that long: a line that never ends is cut as soon as it passes the bound.
+            if (m_listBuffer.size() > maxListLineBytes) {
+                cutListing(tr("the server sent a listing line longer than %1 KiB; the listing was cut.")
+                               .arg(maxListLineBytes >> 10));
+                return;
+            }
             if (!all)
                 return;
             eol = m_listBuffer.size();
@@ -846,11 +872,38 @@ void FtpClient::emitListLines(bool all)
         const bool parsed = m_mlsd ? parseMlsdLine(QString::fromUtf8(line), &info, m_user)
                                    : parseListLine(QString::fromUtf8(line), &info, m_user);
         if (parsed) {
+            if (++m_listEntries > m_maxListEntries) {
+                cutListing();
+                return;
+            }
             emit listInfo(info);
             if (!m_running || m_finishScheduled)
                 return;
         }
     }
+}
+
+// The data connection is still streaming: only dropping the connection stops it. The next
+// command connects again.
+void FtpClient::cutListing(const QString &reason)
+{
+    m_listTooLong = true;
+    m_listBuffer.clear();
+    m_listBuffer.squeeze();
+    if (!m_running || m_finishScheduled)
+        return;
+    if (m_transferActive) {
+        teardown();
+        m_dropAfterFinish = true;
+    }
+    m_error = UnknownError;
+    const QString why = !reason.isEmpty()
+                            ? reason
+                            : tr("the server sent more than %1 entries or %2 MiB for one folder; the listing was cut.")
+                                  .arg(m_maxListEntries)
+                                  .arg(m_maxListBytes >> 20);
+    m_errorString = tr("Listing directory failed:\n%1").arg(why);
+    scheduleFinish(true);
 }
 
 QString FtpClient::withoutPassword(const QString &text) const

@@ -36,8 +36,16 @@ public:
     enum TransferMode { Active, Passive };
     enum TransferType { Binary, Ascii };
 
+    // A listing longer than this is cut: a server that never ends one would fill the memory.
+    // Generous for any real folder.
+    static const qint64 defaultListingEntries = 1000000;
+    static const qint64 defaultListingBytes = qint64(256) << 20;
+
     explicit FtpClient(QObject *parent = nullptr);
     ~FtpClient() override;
+
+    // The bounds of one listing, in entries and in bytes received; tests lower them.
+    void setListingLimits(qint64 entries, qint64 bytes);
 
     // The queueing calls may come from any thread; the commands run in the client's thread.
     int connectToHost(const QString &host, quint16 port = 21);
@@ -107,6 +115,7 @@ private:
     void afterCurl();
     void emitProgress(bool force);
     void emitListLines(bool all);
+    void cutListing(const QString &reason = QString());
     void removeTransfer();
     void teardown();
     void createHandles();
@@ -158,6 +167,11 @@ private:
     // per transfer
     QByteArray m_buffer;
     QByteArray m_listBuffer;
+    qint64 m_maxListEntries = defaultListingEntries;
+    qint64 m_maxListBytes = defaultListingBytes;
+    qint64 m_listEntries = 0;
+    qint64 m_listBytes = 0;
+    bool m_listTooLong = false;
     QIODevice *m_downloadDevice = nullptr;
     QIODevice *m_uploadDevice = nullptr;
     QByteArray m_uploadData;

@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 const char *const Publisher::synchronizationFileName = "dalvorinthe_synchronization.xml";
 
@@ -71,8 +72,9 @@ Publisher::Publisher(QObject *parent, PublicationRequest *publicationRequest)
     const WebSpace &space = request->webSpace;
     const int type = space.publishesToLocalFolder() ? 0 : space.getType();
     vfs = createVirtualFileSystem(type, this);
+    backEndType = vfs ? vfs->getType() : -1;
     connexionSettings = makeVFSConnexionSettings(space);
-    if (vfs && vfs->getType() == 0)
+    if (backEndType == 0)
         connexionSettings.setRootPath(space.getLocalPublicationPath());
 
     connect(generation, &ProjectGeneration::generalInformations, this, &Publisher::generalInformations);
@@ -89,7 +91,7 @@ Publisher::~Publisher()
 {
     if (busy)
         abort();
-    // A back-end handed to another thread is no child any more.
+    // A back-end handed to a thread that never ran is no child any more.
     if (vfs && vfs->parent() != this)
         delete vfs;
 }
@@ -102,6 +104,19 @@ void Publisher::moveBackEndToThread(QThread *thread)
     if (vfs->parent())
         vfs->setParent(nullptr);
     vfs->moveToThread(thread);
+}
+
+void Publisher::releaseBackEnd()
+{
+    VirtualFileSystem *backEnd = nullptr;
+    {
+        QMutexLocker lock(&backEndLock);
+        std::swap(backEnd, vfs);
+    }
+    if (!backEnd)
+        return;
+    // Its timers, sockets and queued calls belong to this thread: they go with it, here.
+    delete backEnd;
 }
 
 QString Publisher::getLastErrorText() const
@@ -188,6 +203,7 @@ bool Publisher::doTraitment_2()
         if (aborted)
             status = AbortByUser;
     }
+    releaseBackEnd();
     setBusy(false);
     emit publisherFinished(ok);
     return ok;
@@ -323,7 +339,7 @@ bool Publisher::buildTransferLists()
         return false;
     uploadElements = difference.toUpload;
 
-    const bool local = vfs && vfs->getType() == 0;
+    const bool local = backEndType == 0;
     const WebSpace &space = request->webSpace;
     request->remoteSitePath = withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
                               + request->webSite.getPath();
@@ -463,7 +479,7 @@ QString Publisher::synchroFilePath() const
     QString name = request->webSpace.getTargetKey(subFolder);
     if (!QFileInfo::exists(folder + name))
         name = request->webSpace.getTargetKeyWithFolder(subFolder);
-    if (vfs && vfs->getType() == 0)
+    if (backEndType == 0)
         name += QLatin1String("_local_");
     return folder + name;
 }
@@ -604,8 +620,11 @@ void Publisher::abort()
     const int current = state;
     if (current == GeneratingWebsite)
         generation->stopTask();
-    else if (current == UpdatingFiles && vfs)
-        vfs->abort();
+    else if (current == UpdatingFiles) {
+        QMutexLocker lock(&backEndLock);
+        if (vfs)
+            vfs->abort();
+    }
     status = AbortByUser;
     emit statusChanged(AbortByUser);
 }

@@ -51,9 +51,10 @@ public:
     QString getLastErrorText() const;
     qint64 getGeneratedBytes() const;
     ProjectGeneration *getGeneration() const { return generation; }
+    // Null once the run has ended: the back-end lives and dies with the run.
     VirtualFileSystem *getVfs() const { return vfs; }
-    // Hands the back-end to the thread that drives it, whose waits it then blocks; the
-    // publisher keeps owning it.
+    // Hands the back-end, before the run, to the thread that will drive it; the run destroys it
+    // there as it ends, so that none of its timers, sockets or posted calls outlives that thread.
     void moveBackEndToThread(QThread *thread);
     CustomConnexionSettings getConnexionSettings() const { return connexionSettings; }
 
@@ -115,9 +116,12 @@ protected:
     // the clean-up was interrupted, so that the record keeps the element for the next run.
     bool removeEmptiedFolders(const QString &elementId);
     bool localTargetIsValid() const;
+    // Stops and destroys the back-end in the thread that drove it.
+    void releaseBackEnd();
 
     CustomConnexionSettings connexionSettings{QString(), QString()};
     VirtualFileSystem *vfs = nullptr;
+    int backEndType = -1; // the back-end's type, kept after the run has destroyed it
     std::atomic<bool> busy{false};
     std::atomic<int> state{Idle};
     std::atomic<int> status{NoStatus};
@@ -142,6 +146,8 @@ protected:
     int progressValue = 0;
 
 private:
+    // Held by an abort that reaches the back-end, and while the run destroys it.
+    QMutex backEndLock;
     mutable QMutex errorLock;
     QString lastErrorText;
     bool cleaningAnnounced = false;

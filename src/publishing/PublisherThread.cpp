@@ -6,11 +6,6 @@ PublisherThread::PublisherThread(QObject *parent, PublicationRequest *publicatio
     : QThread(parent)
     , request(publicationRequest)
 {
-    // The back-end goes back to the publisher's thread as the run's thread ends, whatever ended it.
-    connect(this, &QThread::finished, this, [this] {
-        if (publisher)
-            publisher->moveBackEndToThread(thread());
-    }, Qt::DirectConnection);
 }
 
 PublisherThread::~PublisherThread()
@@ -55,7 +50,7 @@ bool PublisherThread::startPublisher()
 
     publisher->doTraitment_1();
     // The transfers run, and wait on the server, in the run's own thread: the window that
-    // started it stays free whatever the link's speed.
+    // started it stays free whatever the link's speed. The run destroys the back-end there.
     publisher->moveBackEndToThread(this);
     start(QThread::InheritPriority);
     return true;

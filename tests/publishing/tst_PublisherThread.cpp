@@ -1,7 +1,9 @@
 #include "PublisherFixture.h"
 
 #include "publishing/PublisherThread.h"
+#include "publishing/VirtualFileSystem.h"
 
+#include <QDeadlineTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -49,6 +51,67 @@ private:
     bool hold = false;
 };
 
+// A run of the site that stops where the test names, in the thread that gets there, until the
+// test has aborted it; a run that is never aborted goes on after a while, so that the test
+// fails instead of hanging.
+class AbortingThread : public PublisherThread
+{
+public:
+    AbortingThread(PublicationRequest *request, const SiteFiles &siteFiles, const QString &where)
+        : PublisherThread(nullptr, request)
+        , site(siteFiles)
+        , point(where)
+    {
+    }
+    ~AbortingThread() override
+    {
+        if (isRunning())
+            abort();
+        wait();
+    }
+
+    std::atomic<bool> reached{false};
+
+protected:
+    Publisher *createPublisher() override
+    {
+        auto *publisher = new ScriptedPublisher(request, site);
+        if (auto *commander = publisher->findChild<FtpCommander *>())
+            commander->setTimeoutInterval(5000);
+        const auto holdHere = [this, publisher] {
+            if (reached.exchange(true))
+                return;
+            QDeadlineTimer deadline(10000);
+            while (!publisher->wasAborted() && !deadline.hasExpired())
+                QThread::msleep(2);
+        };
+        const auto atState = [=](Publisher::State wanted) {
+            connect(publisher, &Publisher::stateChanged, publisher, [=](Publisher::State state) {
+                if (state == wanted)
+                    holdHere();
+            }, Qt::DirectConnection);
+        };
+        if (point == QLatin1String("generating"))
+            publisher->duringGeneration = [=](ScriptedPublisher &) { holdHere(); };
+        else if (point == QLatin1String("initializing"))
+            atState(Publisher::InitializingFiles);
+        else if (point == QLatin1String("updating"))
+            atState(Publisher::UpdatingFiles);
+        else if (point == QLatin1String("removed"))
+            connect(publisher, &Publisher::resourceRemoved, publisher, holdHere, Qt::DirectConnection);
+        else if (point == QLatin1String("uploaded"))
+            connect(publisher, &Publisher::transfertFinished, publisher, holdHere, Qt::DirectConnection);
+        else // in the middle of an upload, the transfer under way
+            connect(publisher->getVfs(), &VirtualFileSystem::progressUpload, publisher->getVfs(), holdHere,
+                    Qt::DirectConnection);
+        return publisher;
+    }
+
+private:
+    SiteFiles site;
+    QString point;
+};
+
 SiteFiles smallSite()
 {
     SiteFiles site;
@@ -67,6 +130,8 @@ private slots:
     void neutralBeforeStart();
     void runAcrossThreads();
     void destroyedMidRun();
+    void publishesAgainAfterAborts_data();
+    void publishesAgainAfterAborts();
 };
 
 void TestPublisherThread::neutralBeforeStart()
@@ -143,6 +208,70 @@ void TestPublisherThread::destroyedMidRun()
     delete thread; // aborts the run and returns once the thread has ended
     QVERIFY(left->load());
     QVERIFY(folderContent(fixture.localTarget()).isEmpty());
+}
+
+void TestPublisherThread::publishesAgainAfterAborts_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("pyftpdlib") << "plain";
+    QTest::newRow("vsftpd, TLS") << "vsftpd";
+}
+
+// Runs aborted at every state, each followed by a run to the end, in one process: every object
+// of a run stays in, stops in and goes with the thread that ran it, so nothing of an earlier
+// run fires in a later one (the sanitizer build sees any such use).
+void TestPublisherThread::publishesAgainAfterAborts()
+{
+    QFETCH(QString, mode);
+    const QString why = FtpTestServer::unavailable(mode);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer(mode));
+
+    // Two versions of the site, so that every run after the first one removes and uploads.
+    SiteFiles first;
+    first.insert(QStringLiteral("index.html"), {"<html>one</html>", QStringLiteral("1")});
+    first.insert(QStringLiteral("a/one.html"), {"<html>a</html>", QStringLiteral("1")});
+    first.insert(QStringLiteral("images/pic.jpg"), {QByteArray(256 * 1024, 'p'), QStringLiteral("1")});
+    SiteFiles second;
+    second.insert(QStringLiteral("index.html"), {"<html>two</html>", QStringLiteral("2")});
+    second.insert(QStringLiteral("b/two.html"), {"<html>b</html>", QStringLiteral("2")});
+    second.insert(QStringLiteral("images/pic.jpg"), {QByteArray(256 * 1024, 'q'), QStringLiteral("2")});
+
+    // "deleted": the window goes away during an upload, without aborting first.
+    const QStringList points{"generating", "initializing", "updating", "uploading",
+                             "uploaded", "removed", "deleted"};
+    for (int i = 0; i < points.size(); ++i) {
+        const QString &point = points.at(i);
+        const SiteFiles &site = i % 2 ? second : first;
+
+        auto aborted = std::make_unique<AbortingThread>(&fixture.request, site, point);
+        bool abortedFinished = false;
+        connect(aborted.get(), &PublisherThread::publisherFinished, this, [&] { abortedFinished = true; });
+        QVERIFY(aborted->startPublisher());
+        QTRY_VERIFY2_WITH_TIMEOUT(aborted->reached, qPrintable(point), 15000);
+        if (point == QLatin1String("deleted")) {
+            aborted.reset();
+        } else {
+            aborted->abort();
+            QTRY_VERIFY2_WITH_TIMEOUT(abortedFinished && aborted->isFinished(), qPrintable(point), 15000);
+            QCOMPARE(aborted->getStatus(), int(Publisher::AbortByUser));
+            QVERIFY(!aborted->getPublisher()->getVfs());
+            aborted.reset();
+        }
+
+        ScriptedThread complete(&fixture.request, site);
+        bool finished = false;
+        connect(&complete, &PublisherThread::publisherFinished, this, [&] { finished = true; });
+        QVERIFY(complete.startPublisher());
+        QTRY_VERIFY2_WITH_TIMEOUT(finished && complete.isFinished(), qPrintable(point), 30000);
+        QVERIFY2(complete.getStatus() == int(Publisher::Success),
+                 qPrintable(point + QLatin1String(": ") + complete.getLastErrorText()));
+        QCOMPARE(folderContent(fixture.siteRoot()), fixture.expectedTarget(site));
+        // Whatever the window's loop still had queued for the runs is delivered now, to nothing.
+        QCoreApplication::processEvents();
+    }
 }
 
 QTEST_MAIN(TestPublisherThread)

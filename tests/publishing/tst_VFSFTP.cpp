@@ -1,9 +1,11 @@
 #include "publishing/VFSFTP.h"
 
 #include "publishing/FtpCommander.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/FtpTestServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QtTest>
@@ -13,6 +15,14 @@
 #include <thread>
 
 namespace {
+
+// AddressSanitizer reserves terabytes of address space as it starts: under it, the memory
+// ceiling cannot be set and the sanitizer's own bounds stand in for it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 QStringList names(const VirtualFileList &entries)
 {
@@ -71,6 +81,8 @@ private slots:
     void waitEndsOnAbortOrTimeout();
     void operationsFollowEachOtherAfterWaits_data();
     void operationsFollowEachOtherAfterWaits();
+    void endlessListingIsCut_data();
+    void endlessListingIsCut();
 };
 
 void tst_VFSFTP::unreachableServerFailsFirstOperation()
@@ -493,6 +505,61 @@ void tst_VFSFTP::operationsFollowEachOtherAfterWaits()
     }
     QCOMPARE(server.log().count(QStringLiteral("CONNECT")), 1);
     QCOMPARE(server.log().count(QStringLiteral("USER user")), 1);
+}
+
+void tst_VFSFTP::endlessListingIsCut_data()
+{
+    QTest::addColumn<QStringList>("serverOptions");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("reason");
+    const QString tooMany = QStringLiteral("more than 20000 entries or 4 MiB for one folder; the listing was cut.");
+    QTest::newRow("MLSD, entries without end") << QStringList() << "MLSD" << tooMany;
+    QTest::newRow("LIST, entries without end") << QStringList{QStringLiteral("--no-mlsd")} << "LIST" << tooMany;
+    QTest::newRow("lines that are no entries")
+        << QStringList{QStringLiteral("--endless-form"), QStringLiteral("garbage")} << "MLSD" << tooMany;
+    QTest::newRow("one line without end") << QStringList{QStringLiteral("--endless-form"), QStringLiteral("line")}
+                                          << "MLSD" << "a listing line longer than 64 KiB; the listing was cut.";
+}
+
+// A server whose listing of one folder never ends: the listing is cut at its bound, long before
+// the inactivity time-out, the operation fails naming the folder, the client's memory stays
+// under a fixed ceiling, and the next operation connects again and works.
+void tst_VFSFTP::endlessListingIsCut()
+{
+    QFETCH(QStringList, serverOptions);
+    QFETCH(QString, command);
+    QFETCH(QString, reason);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("endless"), serverOptions));
+    QVERIFY(server.makeFile(QStringLiteral("www/endless/real.html")));
+    QVERIFY(server.makeFile(QStringLiteral("www/index.html")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    auto *commander = vfs.findChild<FtpCommander *>();
+    QVERIFY(commander);
+    commander->setTimeoutInterval(60000);
+    QCOMPARE(FtpClient::defaultListingEntries, qint64(1000000));
+    commander->getFtp()->setListingLimits(20000, qint64(4) << 20);
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        std::unique_ptr<AddressSpaceLimit> ceiling;
+        if (!kAddressSanitizer) {
+            ceiling = std::make_unique<AddressSpaceLimit>(qint64(256) << 20);
+            QVERIFY(ceiling->isSet());
+        }
+        QVERIFY(vfs.list(QStringLiteral("/www/endless/")).isEmpty());
+    }
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    const QString error = vfs.getLastErrorText();
+    QVERIFY2(error.startsWith(QStringLiteral("An error occur while listing: /www/endless/.\n")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("Listing directory failed:\nthe server sent ") + reason), qPrintable(error));
+    QVERIFY(server.log().contains(command));
+
+    const QStringList found = names(vfs.list(QStringLiteral("/www/")));
+    QVERIFY2(found.contains(QStringLiteral("/www/endless/")) && found.contains(QStringLiteral("/www/index.html")),
+             qPrintable(found.join(QLatin1Char(' ')) + vfs.getLastErrorText()));
 }
 
 QTEST_GUILESS_MAIN(tst_VFSFTP)

@@ -22,11 +22,14 @@ parser.add_argument("--user", default="user")
 parser.add_argument("--password", default="secret")
 parser.add_argument("--port", type=int, default=0)
 parser.add_argument("--mode", default="plain",
-                    choices=["plain", "tls", "home", "dos", "closelogin", "dropupload", "stall"])
+                    choices=["plain", "tls", "home", "dos", "closelogin", "dropupload", "stall", "endless"])
 parser.add_argument("--drop-after", type=int, default=4096)
 parser.add_argument("--lifetime", type=float, default=120.0)
 parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
+parser.add_argument("--endless-form", default="entries", choices=["entries", "line", "garbage"],
+                    help="endless mode: what the listing of a folder named 'endless' sends for ever")
+parser.add_argument("--no-mlsd", action="store_true", help="offer no MLST/MLSD, so that folders are listed with LIST")
 args = parser.parse_args()
 
 log_file = open(args.log, "a", encoding="utf-8", buffering=1)
@@ -46,6 +49,38 @@ class DosFS(AbstractedFS):
             stamp = time.strftime("%m-%d-%y  %I:%M%p", t)
             size = "<DIR>         " if os.path.isdir(path) else "%14d" % st.st_size
             yield ("%s %s %s\r\n" % (stamp, size, name)).encode("utf8")
+
+
+class EndlessFS(AbstractedFS):
+    """Lists the folder "endless" without ever ending it, as a broken or hostile server would."""
+
+    @staticmethod
+    def _endless(basedir):
+        return os.path.basename(os.path.normpath(basedir)) == "endless"
+
+    @staticmethod
+    def _stream(mlsd):
+        if args.endless_form in ("line", "garbage"):
+            chunk = b"x" * 65536 if args.endless_form == "line" else b"no entry at all\r\n" * 4096
+            while True:
+                yield chunk
+        n = 0
+        while True:
+            n += 1
+            if mlsd:
+                yield ("type=file;size=%d;modify=20240101000000; file%09d.html\r\n" % (n, n)).encode("ascii")
+            else:
+                yield ("-rw-r--r--   1 owner    group    %8d Jan 01  2024 file%09d.html\r\n" % (n, n)).encode("ascii")
+
+    def format_list(self, basedir, listing, ignore_err=True):
+        if self._endless(basedir):
+            return self._stream(False)
+        return AbstractedFS.format_list(self, basedir, listing, ignore_err)
+
+    def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
+        if self._endless(basedir):
+            return self._stream(True)
+        return AbstractedFS.format_mlsx(self, basedir, listing, perms, facts, ignore_err)
 
 
 class DroppingDTP(DTPHandler):
@@ -114,6 +149,10 @@ class Handler(base):
 
 if args.mode == "dos":
     Handler.abstracted_fs = DosFS
+if args.mode == "endless":
+    Handler.abstracted_fs = EndlessFS
+if args.no_mlsd:
+    Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k not in ("MLST", "MLSD")}
 if args.mode == "dropupload":
     Handler.dtp_handler = DroppingDTP
 if args.rate:
