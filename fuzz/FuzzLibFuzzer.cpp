@@ -2,6 +2,7 @@
 // -DQV_FUZZ_LIBFUZZER=ON). QV_FUZZ_WRITE_SEEDS=<folder> writes the writers' seeds there first,
 // to start a corpus from.
 #include "FuzzTarget.h"
+#include "FuzzWriteGuard.h"
 
 #include "widgets/ModalRunner.h"
 
@@ -43,5 +44,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
                 file.write(seed);
         }
     }
+    fuzz::armWriteGuard(g_scratch->path().toStdString(), true);
     return 0;
 }
