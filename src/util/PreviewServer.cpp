@@ -224,7 +224,11 @@ PreviewServer::PreviewServer(QObject *parent)
 {
 }
 
-PreviewServer::~PreviewServer() = default;
+PreviewServer::~PreviewServer()
+{
+    // Before the listener closes the descriptor it watches.
+    delete incoming;
+}
 
 bool PreviewServer::start()
 {
@@ -238,6 +242,10 @@ bool PreviewServer::start()
     // tries again at once, for ever.
     server->pauseAccepting();
     incoming = new QSocketNotifier(server->socketDescriptor(), QSocketNotifier::Read, this);
+    // A first call while descriptors are free: the sanitizer build checks an object's type on
+    // its first call and needs a descriptor to do so, which it would lack when this is called
+    // again with none left.
+    incoming->setEnabled(true);
     connect(incoming, &QSocketNotifier::activated, this, &PreviewServer::acceptConnections);
     acceptRetry = new QTimer(this);
     acceptRetry->setSingleShot(true);

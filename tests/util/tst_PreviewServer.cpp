@@ -281,16 +281,17 @@ void TestPreviewServer::idleClientsAreDropped()
         QFile::remove(site + QStringLiteral("/big.bin"));
     });
 
+    QElapsedTimer held;
+    held.start();
     StubbornClient client(server.port());
     QVERIFY(client.fd >= 0);
     QVERIFY(client.send(request.replace("%port", QByteArray::number(server.port()))));
     QTRY_COMPARE(connections(), 1);
-    QElapsedTimer held;
-    held.start();
     if (answerStarts)
         QTRY_VERIFY(client.peek().startsWith("HTTP/1.1 200 OK"));
     QTRY_COMPARE_WITH_TIMEOUT(connections(), 0, 10 * timeout);
-    QVERIFY2(held.elapsed() >= timeout / 2, "dropped before its time");
+    // Timers may fire a little early, never by much.
+    QVERIFY2(held.elapsed() >= timeout * 9 / 10, "dropped before its time");
     bool closed = false;
     QTRY_VERIFY((client.take(&closed), closed));
 }
