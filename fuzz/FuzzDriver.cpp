@@ -58,8 +58,10 @@
 #endif
 
 #ifdef QV_FUZZ_ASAN
-#include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
+// Not in every compiler's sanitizer headers, but in every sanitizer runtime.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
+                                                         void (*freeHook)(const volatile void *));
 #endif
 
 // The sanitizers stop at the first report, so the parent sees the child die with the input.
@@ -68,6 +70,11 @@
 extern "C" const char *__asan_default_options()
 {
     return "detect_leaks=1:max_allocation_size_mb=2048:allocator_may_return_null=0:handle_abort=1";
+}
+// Font configuration keeps a cache it never frees, made on a reader's first text layout.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
 }
 extern "C" const char *__ubsan_default_options()
 {
