@@ -10,6 +10,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 QTemporaryDir *g_scratch = nullptr;
@@ -29,7 +35,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         qputenv("QT_LOGGING_RULES", "*=false");
     static int qtArgc = 1;
     static char *qtArgv[] = {(*argv)[0], nullptr};
-    (void)argc;
     new QApplication(qtArgc, qtArgv);
     ModalRunner::setDialogHandler([](QDialog *) { return 0; });
     ModalRunner::setMenuHandler([](QMenu *, const QPoint &) -> QAction * { return nullptr; });
@@ -44,6 +49,19 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
                 file.write(seed);
         }
     }
-    fuzz::armWriteGuard(g_scratch->path().toStdString(), true);
+    // libFuzzer's own files (findings, the corpus folders given) are written where it was told,
+    // or in the working folder.
+    std::vector<std::string> own{std::filesystem::current_path().string()};
+    for (int i = 1; i < *argc; ++i) {
+        const std::string arg = (*argv)[i];
+        for (const char *option : {"-artifact_prefix=", "-exact_artifact_path="}) {
+            if (arg.rfind(option, 0) == 0)
+                own.push_back(std::filesystem::path(arg.substr(std::strlen(option))).parent_path().string());
+        }
+        if (!arg.empty() && arg[0] != '-')
+            own.push_back(arg);
+    }
+    own.erase(std::remove(own.begin(), own.end(), std::string()), own.end());
+    fuzz::armWriteGuard(g_scratch->path().toStdString(), true, own);
     return 0;
 }

@@ -27,6 +27,7 @@ std::atomic<bool> g_abort{false};
 std::atomic<int> g_outside{0};
 std::mutex g_lock;
 std::string g_folder;
+std::vector<std::string> g_also;
 std::string g_first;
 thread_local bool t_busy = false;
 
@@ -83,7 +84,16 @@ bool allowed(const std::string &path)
     if (path.rfind("/dev/", 0) == 0 || path.rfind("/proc/", 0) == 0)
         return true;
     std::lock_guard<std::mutex> locker(g_lock);
-    return path == g_folder || path.rfind(g_folder + '/', 0) == 0;
+    const auto below = [&path](const std::string &folder) {
+        return path == folder || path.rfind(folder + '/', 0) == 0;
+    };
+    if (below(g_folder))
+        return true;
+    for (const std::string &folder : g_also) {
+        if (below(folder))
+            return true;
+    }
+    return false;
 }
 
 // False when the call must be refused.
@@ -153,7 +163,7 @@ int qv_symlink(const char *target, const char *path) __asm__("symlink");
 int qv_symlinkat(const char *target, int dirfd, const char *path) __asm__("symlinkat");
 int qv_truncate(const char *path, off_t size) __asm__("truncate");
 
-#define QV_OPEN_BODY(name, dirfd)                                                                \
+#define QV_OPEN_BODY(dirfd)                                                                      \
     va_list args;                                                                               \
     va_start(args, flags);                                                                      \
     const mode_t mode = modeOf(flags, args);                                                    \
@@ -163,28 +173,28 @@ int qv_truncate(const char *path, off_t size) __asm__("truncate");
 
 int qv_open(const char *path, int flags, ...)
 {
-    QV_OPEN_BODY(open, AT_FDCWD)
+    QV_OPEN_BODY(AT_FDCWD)
     static auto real = next<int (*)(const char *, int, ...)>("open");
     return real(path, flags, mode);
 }
 
 int qv_open64(const char *path, int flags, ...)
 {
-    QV_OPEN_BODY(open64, AT_FDCWD)
+    QV_OPEN_BODY(AT_FDCWD)
     static auto real = next<int (*)(const char *, int, ...)>("open64");
     return real(path, flags, mode);
 }
 
 int qv_openat(int dirfd, const char *path, int flags, ...)
 {
-    QV_OPEN_BODY(openat, dirfd)
+    QV_OPEN_BODY(dirfd)
     static auto real = next<int (*)(int, const char *, int, ...)>("openat");
     return real(dirfd, path, flags, mode);
 }
 
 int qv_openat64(int dirfd, const char *path, int flags, ...)
 {
-    QV_OPEN_BODY(openat64, dirfd)
+    QV_OPEN_BODY(dirfd)
     static auto real = next<int (*)(int, const char *, int, ...)>("openat64");
     return real(dirfd, path, flags, mode);
 }
@@ -327,16 +337,23 @@ int qv_truncate(const char *path, off_t size)
 
 } // extern "C"
 
-void fuzz::armWriteGuard(const std::string &folder, bool abortAtOnce)
+void fuzz::armWriteGuard(const std::string &folder, bool abortAtOnce, const std::vector<std::string> &also)
 {
     g_abort.store(abortAtOnce);
-    std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
+    const auto canonical = [](const std::string &path) {
+        std::error_code error;
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+        std::string result = error ? path : resolved.string();
+        while (result.size() > 1 && result.back() == '/')
+            result.pop_back();
+        return result;
+    };
     {
         std::lock_guard<std::mutex> locker(g_lock);
-        g_folder = error ? folder : canonical.string();
-        while (g_folder.size() > 1 && g_folder.back() == '/')
-            g_folder.pop_back();
+        g_folder = canonical(folder);
+        g_also.clear();
+        for (const std::string &path : also)
+            g_also.push_back(canonical(path));
         g_first.clear();
     }
     g_outside.store(0);

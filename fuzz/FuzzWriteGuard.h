@@ -6,13 +6,14 @@
 // than damage to the machine.
 
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
-// The folder may not exist yet; paths below it are allowed, as are /dev and /proc. With
-// abortAtOnce, the first write outside aborts the process (for drivers that check nothing
-// after an input).
-void armWriteGuard(const std::string &folder, bool abortAtOnce = false);
+// The folder may not exist yet; paths below it are allowed, as are /dev, /proc and the
+// folders given as also (where a driver keeps its own files). With abortAtOnce, the first
+// write outside aborts the process (for drivers that check nothing after an input).
+void armWriteGuard(const std::string &folder, bool abortAtOnce = false, const std::vector<std::string> &also = {});
 void disarmWriteGuard();
 // How many writes outside were refused since the guard was armed, and the first one's path.
 int outsideWrites();
