@@ -6,18 +6,28 @@
 // until the time or the count is spent, and prints inputs and findings at the end.
 //
 //   fuzz_<name> [--seconds S] [--runs N] [--findings DIR] [--seeds DIR]... [--max-len N]
-//               [--timeout S] [--rng N] [--write-seeds DIR] [FILE...]
+//               [--timeout S] [--rng N] [--write-seeds DIR] [--check-record-tree]
+//               [--check-write-guard] [FILE...]
 //
 // Files given run once each in this process (a finding's reproducer); the exit status says
-// whether all of them passed.
+// whether all of them passed. --check-record-tree runs the seeds once and fails unless every
+// one of them was read through the record tree, the reader of the program's record files;
+// --check-write-guard fails unless writes outside the scratch folder are refused.
+//
+// Besides crashes, sanitizer reports and hangs, two more things are findings: an input that
+// makes the target write outside its scratch folder (the write is refused), and, in the
+// sanitizer build, an input after which memory was leaked.
 
 #include "FuzzTarget.h"
+#include "FuzzWriteGuard.h"
 
+#include "records/XmlRecordTree.h"
 #include "widgets/ModalRunner.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -47,10 +57,24 @@
 #endif
 #endif
 
+#ifdef QV_FUZZ_ASAN
+#include <sanitizer/lsan_interface.h>
+// Not in every compiler's sanitizer headers, but in every sanitizer runtime.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
+                                                         void (*freeHook)(const volatile void *));
+#endif
+
 // The sanitizers stop at the first report, so the parent sees the child die with the input.
+// Leaks are looked for after the inputs (see runOne), not at exit: the child never exits
+// through the destructors.
 extern "C" const char *__asan_default_options()
 {
-    return "detect_leaks=0:max_allocation_size_mb=2048:allocator_may_return_null=0:handle_abort=1";
+    return "detect_leaks=1:max_allocation_size_mb=2048:allocator_may_return_null=0:handle_abort=1";
+}
+// Font configuration keeps a cache it never frees, made on a reader's first text layout.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
 }
 extern "C" const char *__ubsan_default_options()
 {
@@ -69,6 +93,8 @@ struct Options
     std::vector<std::string> seedFolders;
     std::vector<std::string> files;
     std::string writeSeeds;
+    bool checkRecordTree = false;
+    bool checkWriteGuard = false;
     size_t maxLen = 1024 * 1024;
     double timeout = 20;
     unsigned rng = 0;
@@ -86,6 +112,60 @@ struct Shared
 };
 
 std::string g_scratch;
+
+// Makes the scratch folder and points the temporary, home and cache folders into it, so that
+// whatever a reader writes where it ought to lands inside. The guard is armed on it once the
+// set-up is done, before the first input.
+void enterScratch()
+{
+    std::error_code ignored;
+    for (const char *sub : {"", "/tmp", "/home", "/home/.config", "/home/.local/share", "/home/.cache"})
+        std::filesystem::create_directories(g_scratch + sub, ignored);
+    setenv("TMPDIR", (g_scratch + "/tmp").c_str(), 1);
+    setenv("HOME", (g_scratch + "/home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (g_scratch + "/home/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (g_scratch + "/home/.local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (g_scratch + "/home/.cache").c_str(), 1);
+}
+
+void leaveScratch()
+{
+    fuzz::disarmWriteGuard();
+    std::error_code ignored;
+    std::filesystem::remove_all(g_scratch, ignored);
+}
+
+#ifdef QV_FUZZ_ASAN
+// Allocations and frees counted, so that the costly leak check runs only after inputs that
+// left more blocks than they found.
+std::atomic<long long> g_mallocs{0};
+std::atomic<long long> g_frees{0};
+bool g_checkLeaks = false;
+double g_leakCheckSeconds = 0;
+std::chrono::steady_clock::time_point g_leakCheckStart;
+
+void countMalloc(const volatile void *, size_t)
+{
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+}
+
+void countFree(const volatile void *)
+{
+    g_frees.fetch_add(1, std::memory_order_relaxed);
+}
+
+// From here on allocations count as possible leaks; what the set-up made does not.
+void startLeakChecks()
+{
+    __sanitizer_install_malloc_and_free_hooks(countMalloc, countFree);
+    g_leakCheckStart = std::chrono::steady_clock::now();
+    g_checkLeaks = true;
+}
+#else
+void startLeakChecks()
+{
+}
+#endif
 
 std::string targetName(const char *argv0)
 {
@@ -374,7 +454,35 @@ void runOne(Shared *shared, const QByteArray &input)
         shared->length.store(unsigned(input.size()), std::memory_order_relaxed);
         std::memcpy(shared->input, input.constData(), size_t(input.size()));
     }
+#ifdef QV_FUZZ_ASAN
+    const long long mallocs = g_mallocs.load(std::memory_order_relaxed);
+    const long long frees = g_frees.load(std::memory_order_relaxed);
+#endif
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
+    if (fuzz::outsideWrites()) {
+        std::fprintf(stderr, "fuzz: the input made the target write outside its folder: %s\n",
+                     fuzz::firstOutsideWrite().c_str());
+        std::fflush(nullptr);
+        _exit(fuzz::kOutsideWriteExit);
+    }
+#ifdef QV_FUZZ_ASAN
+    // Readers fill caches that stay, so blocks left over are common: the check runs after those
+    // inputs only, and takes at most about a fifth of the time. An input it skipped may then
+    // leave its leak to be found with a later one; the report's stack says where it was made.
+    if (g_checkLeaks && g_mallocs.load() - mallocs > g_frees.load() - frees) {
+        const auto now = std::chrono::steady_clock::now();
+        const double running = std::chrono::duration<double>(now - g_leakCheckStart).count();
+        if (g_leakCheckSeconds < 1 + running / 5) {
+            const int leaked = __lsan_do_recoverable_leak_check();
+            g_leakCheckSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+            if (leaked) {
+                std::fprintf(stderr, "fuzz: memory leaked after the input\n");
+                std::fflush(nullptr);
+                _exit(fuzz::kLeakExit);
+            }
+        }
+    }
+#endif
     if (shared)
         shared->execs.fetch_add(1, std::memory_order_release);
 }
@@ -399,6 +507,10 @@ QList<QByteArray> collectSeeds(const Options &options)
                         Clock::time_point deadline, long long runsLeft)
 {
     guardProcess();
+#ifdef QV_FUZZ_ASAN
+    __lsan_disable();
+#endif
+    enterScratch();
     int argc = 1;
     char name[] = "fuzz";
     char *argv[] = {name, nullptr};
@@ -406,6 +518,11 @@ QList<QByteArray> collectSeeds(const Options &options)
     answerDialogs();
 
     const QList<QByteArray> seeds = collectSeeds(options);
+#ifdef QV_FUZZ_ASAN
+    __lsan_enable();
+#endif
+    startLeakChecks();
+    fuzz::armWriteGuard(g_scratch);
     std::vector<QByteArray> corpus(seeds.begin(), seeds.end());
     Mutator mutator(rngSeed, options.maxLen);
     for (const QByteArray &seed : seeds)
@@ -437,9 +554,8 @@ QList<QByteArray> collectSeeds(const Options &options)
     }
     shared->done.store(1);
     std::fflush(nullptr);
-    // Skips the destructors: the inputs are done and leaks are the suite's to check.
-    std::error_code ignored;
-    std::filesystem::remove_all(g_scratch, ignored);
+    // Skips the destructors: the inputs are done and their leaks were looked for as they ran.
+    leaveScratch();
     _exit(0);
 }
 
@@ -541,6 +657,10 @@ int fuzzLoop(const Options &options, const std::string &name)
             return 2;
         }
         std::string kind = hung ? "timeout" : WIFSIGNALED(status) ? "crash" : "report";
+        if (!hung && WIFEXITED(status) && WEXITSTATUS(status) == fuzz::kOutsideWriteExit)
+            kind = "outside-write";
+        else if (!hung && WIFEXITED(status) && WEXITSTATUS(status) == fuzz::kLeakExit)
+            kind = "leak";
         const std::string path = saveFinding(options, kind, shared);
         if (saved.insert(path).second) {
             if (WIFSIGNALED(status) && !hung)
@@ -564,38 +684,109 @@ int fuzzLoop(const Options &options, const std::string &name)
     return findings.empty() ? 0 : 1;
 }
 
-int reproduce(const Options &options)
+// The set-up of a process that runs inputs in itself, as the child does.
+void startInProcess()
 {
     guardProcess();
+    g_scratch = (std::filesystem::temp_directory_path() / ("qv-fuzz-" + std::to_string(getpid()))).string();
+    enterScratch();
+}
+
+int reproduce(const Options &options)
+{
+    startInProcess();
     int argc = 1;
     char name[] = "fuzz";
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
     answerDialogs();
-    g_scratch = (std::filesystem::temp_directory_path() / ("qv-fuzz-" + std::to_string(getpid()))).string();
+    // The target's own set-up is made once, on the first input: a leak check right after it
+    // would blame the input for what stays.
+    std::vector<QByteArray> inputs;
     for (const std::string &path : options.files) {
         QByteArray data;
         if (!readWhole(path, &data)) {
             std::fprintf(stderr, "cannot read %s\n", path.c_str());
             return 2;
         }
-        std::fprintf(stderr, "running %s (%lld bytes)\n", path.c_str(), (long long)data.size());
-        runOne(nullptr, data);
+        inputs.push_back(data);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(g_scratch, ignored);
+    runOne(nullptr, QByteArray());
+    startLeakChecks();
+    fuzz::armWriteGuard(g_scratch);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        std::fprintf(stderr, "running %s (%lld bytes)\n", options.files[i].c_str(), (long long)inputs[i].size());
+        runOne(nullptr, inputs[i]);
+    }
+    leaveScratch();
     std::printf("%zu input%s ran\n", options.files.size(), options.files.size() == 1 ? "" : "s");
     return 0;
 }
 
-int writeSeeds(const Options &options)
+// Every seed once; each must have been read through the record tree.
+int checkRecordTree()
 {
+    startInProcess();
     int argc = 1;
     char name[] = "fuzz";
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
     answerDialogs();
-    g_scratch = (std::filesystem::temp_directory_path() / ("qv-fuzz-" + std::to_string(getpid()))).string();
+    const QList<QByteArray> seeds = fuzzSeeds();
+    fuzz::armWriteGuard(g_scratch);
+    qsizetype reached = 0;
+    for (const QByteArray &seed : seeds) {
+        const quint64 before = XmlRecordTree::parseCount();
+        runOne(nullptr, seed);
+        if (XmlRecordTree::parseCount() > before)
+            ++reached;
+    }
+    leaveScratch();
+    std::printf("%lld of %lld seeds read through the record tree\n", (long long)reached, (long long)seeds.size());
+    return !seeds.isEmpty() && reached == seeds.size() ? 0 : 1;
+}
+
+// The guard seen at work on the toolkit's own file calls: writes inside the scratch folder
+// pass; beside it, through a way up or through a link out they are refused and counted.
+int checkWriteGuard()
+{
+    startInProcess();
+    int argc = 1;
+    char name[] = "fuzz";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    const QString scratch = fuzz::scratchFolder();
+    const QString outside = scratch + QStringLiteral("-outside");
+    fuzz::armWriteGuard(g_scratch);
+    const auto writeFile = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    const bool inside = writeFile(scratch + QStringLiteral("/inside.txt")) && QDir(scratch).mkdir(QStringLiteral("sub"))
+                        && QFile::rename(scratch + QStringLiteral("/inside.txt"), scratch + QStringLiteral("/sub/moved.txt"))
+                        && QFile::link(outside, scratch + QStringLiteral("/out-link"));
+    const bool beside = writeFile(outside);
+    const bool wayUp = writeFile(scratch + QStringLiteral("/sub/../../") + QFileInfo(outside).fileName());
+    const bool throughLink = writeFile(scratch + QStringLiteral("/out-link"));
+    const bool folderBeside = QDir().mkdir(outside + QStringLiteral("-folder"));
+    const bool movedOut = QFile::rename(scratch + QStringLiteral("/sub/moved.txt"), outside);
+    const int refused = fuzz::outsideWrites();
+    leaveScratch();
+    QFile::remove(outside);
+    QDir().rmdir(outside + QStringLiteral("-folder"));
+    std::printf("inside %s; beside %d, way up %d, through a link %d, folder %d, moved out %d; %d refused\n",
+                inside ? "written" : "REFUSED", beside, wayUp, throughLink, folderBeside, movedOut, refused);
+    return inside && !beside && !wayUp && !throughLink && !folderBeside && !movedOut && refused >= 5 ? 0 : 1;
+}
+
+int writeSeeds(const Options &options)
+{
+    startInProcess();
+    int argc = 1;
+    char name[] = "fuzz";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    answerDialogs();
     std::filesystem::create_directories(options.writeSeeds);
     int n = 0;
     for (const QByteArray &seed : fuzzSeeds()) {
@@ -603,8 +794,7 @@ int writeSeeds(const Options &options)
         if (!file.open(QIODevice::WriteOnly) || file.write(seed) != seed.size())
             return 2;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(g_scratch, ignored);
+    leaveScratch();
     std::printf("%d seeds written\n", n);
     return 0;
 }
@@ -613,7 +803,8 @@ int writeSeeds(const Options &options)
 {
     std::fprintf(stderr,
                  "usage: %s [--seconds S] [--runs N] [--findings DIR] [--seeds DIR]... [--max-len N]\n"
-                 "          [--timeout S] [--rng N] [--write-seeds DIR] [FILE...]\n",
+                 "          [--timeout S] [--rng N] [--write-seeds DIR] [--check-record-tree]\n"
+                 "          [--check-write-guard] [FILE...]\n",
                  argv0);
     std::exit(2);
 }
@@ -653,6 +844,10 @@ int main(int argc, char **argv)
             options.rng = unsigned(std::atoll(value().c_str()));
         else if (arg == "--write-seeds")
             options.writeSeeds = value();
+        else if (arg == "--check-record-tree")
+            options.checkRecordTree = true;
+        else if (arg == "--check-write-guard")
+            options.checkWriteGuard = true;
         else if (arg.rfind("--", 0) == 0)
             usage(argv[0]);
         else
@@ -663,9 +858,19 @@ int main(int argc, char **argv)
     // The readers' warnings about broken inputs would drown the report.
     if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "*=false");
-    if (!options.writeSeeds.empty())
-        return writeSeeds(options);
-    if (!options.files.empty())
-        return reproduce(options);
-    return fuzzLoop(options, targetName(argv[0]));
+    int status;
+    if (options.checkRecordTree)
+        status = checkRecordTree();
+    else if (options.checkWriteGuard)
+        status = checkWriteGuard();
+    else if (!options.writeSeeds.empty())
+        status = writeSeeds(options);
+    else if (!options.files.empty())
+        status = reproduce(options);
+    else
+        status = fuzzLoop(options, targetName(argv[0]));
+    // Leaks were looked for as the inputs ran; the check at exit would only see what the
+    // toolkit keeps to the end.
+    std::fflush(nullptr);
+    _exit(status);
 }

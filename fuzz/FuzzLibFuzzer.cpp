@@ -2,12 +2,19 @@
 // -DQV_FUZZ_LIBFUZZER=ON). QV_FUZZ_WRITE_SEEDS=<folder> writes the writers' seeds there first,
 // to start a corpus from.
 #include "FuzzTarget.h"
+#include "FuzzWriteGuard.h"
 
 #include "widgets/ModalRunner.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,7 +35,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         qputenv("QT_LOGGING_RULES", "*=false");
     static int qtArgc = 1;
     static char *qtArgv[] = {(*argv)[0], nullptr};
-    (void)argc;
     new QApplication(qtArgc, qtArgv);
     ModalRunner::setDialogHandler([](QDialog *) { return 0; });
     ModalRunner::setMenuHandler([](QMenu *, const QPoint &) -> QAction * { return nullptr; });
@@ -43,5 +49,19 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
                 file.write(seed);
         }
     }
+    // libFuzzer's own files (findings, the corpus folders given) are written where it was told,
+    // or in the working folder.
+    std::vector<std::string> own{std::filesystem::current_path().string()};
+    for (int i = 1; i < *argc; ++i) {
+        const std::string arg = (*argv)[i];
+        for (const char *option : {"-artifact_prefix=", "-exact_artifact_path="}) {
+            if (arg.rfind(option, 0) == 0)
+                own.push_back(std::filesystem::path(arg.substr(std::strlen(option))).parent_path().string());
+        }
+        if (!arg.empty() && arg[0] != '-')
+            own.push_back(arg);
+    }
+    own.erase(std::remove(own.begin(), own.end(), std::string()), own.end());
+    fuzz::armWriteGuard(g_scratch->path().toStdString(), true, own);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <memory>
+
 namespace fuzz {
 
 struct Site
@@ -67,17 +69,16 @@ inline QByteArray savedPage(const QStringList &classes)
     return bytes;
 }
 
-// Reads page bytes the way the project reads a page file: parsed, then mapped onto a page.
+// Reads page bytes the way the project reads a page file: from the site's folder, by the
+// project's own loader.
 inline void loadPage(const QByteArray &bytes)
 {
-    XmlMapping::ParsedFile file;
-    file.path = site().pagePath(QStringLiteral("Fuzz.wpml"));
-    QString message;
-    if (!XmlMapping::parseDocument(bytes, &file.document, &message))
+    const QString name = QStringLiteral("Fuzz.wpml");
+    QFile file(site().pagePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         return;
-    file.parsed = true;
-    WebPageData page(&site().project, QStringLiteral("Fuzz.wpml"));
-    page.load(file);
+    file.close();
+    std::unique_ptr<WebPageData> page(site().project.getPage(name, false));
 }
 
 } // namespace fuzz

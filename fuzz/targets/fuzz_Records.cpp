@@ -1,10 +1,8 @@
 // Project and settings records: a first line naming a registered record class, then bytes
-// read as that record's file, the way records are loaded from their files.
+// read as that record's file, by the loader the program reads record files with.
 #include "FuzzTarget.h"
 
 #include "records/XmlMapping.h"
-
-#include <QDomDocument>
 
 #include <memory>
 
@@ -28,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::unique_ptr<XmlMapping> record(XmlMapping::createInstance(QString::fromUtf8(input.left(eol))));
     if (!record)
         return 0;
-    QDomDocument document;
-    if (!XmlMapping::parseDocument(input.mid(eol + 1), &document))
+    const QString path = fuzz::scratchFile(QStringLiteral("record.xml"), input.mid(eol + 1));
+    if (path.isEmpty())
         return 0;
-    if (record->fromDocument(document, record->tagName()))
+    if (record->loadFromFile(path, record->tagName()))
         record->toString(record->tagName(), true); // what was read is written back as a save would
     return 0;
 }

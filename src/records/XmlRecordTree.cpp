@@ -5,10 +5,13 @@
 
 #include <libxml/parser.h>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 
 namespace {
+
+std::atomic<quint64> g_parses{0};
 
 bool isAscii(const char *text, size_t size)
 {
@@ -185,6 +188,7 @@ void XmlRecordTree::clear()
 bool XmlRecordTree::parse(const QByteArray &data, QString *errorMessage, int *errorLine, int *errorColumn,
                           ValueFilter filter)
 {
+    g_parses.fetch_add(1, std::memory_order_relaxed);
     clear();
     // About a third of a record file's bytes are names and values; an element per 60 bytes or so.
     m_text.reserve(data.size() / 2);
@@ -248,6 +252,11 @@ bool XmlRecordTree::parse(const QByteArray &data, QString *errorMessage, int *er
         return false;
     }
     return true;
+}
+
+quint64 XmlRecordTree::parseCount()
+{
+    return g_parses.load(std::memory_order_relaxed);
 }
 
 QStringView XmlRecordTree::name(int element) const

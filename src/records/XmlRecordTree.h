@@ -18,6 +18,9 @@ public:
     // False with the reader's error and where it stopped when the text is not well-formed.
     bool parse(const QByteArray &data, QString *errorMessage = nullptr, int *errorLine = nullptr,
                int *errorColumn = nullptr, ValueFilter filter = nullptr);
+    // How many texts trees of this process were given to parse: shows that a reader's bytes
+    // came this way (the fuzz programs are checked with it).
+    static quint64 parseCount();
 
     // Element indexes: -1 stands for no element.
     int root() const { return m_nodes.isEmpty() ? -1 : 0; }

@@ -4,18 +4,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
 // A request line and its headers are small; anything longer is no browser's.
 constexpr qsizetype kMostHeader = 16 * 1024;
 constexpr qint64 kChunk = 64 * 1024;
-// Browsers open connections ahead of need; one that says nothing is let go.
-constexpr int kIdleMs = 30000;
+// Out of descriptors, the waiting connection stays queued and the listener would signal it
+// again at once: accepting pauses this long before the next try.
+constexpr int kAcceptRetryMs = 250;
 
 QByteArray reasonPhrase(int status)
 {
@@ -39,24 +46,52 @@ QByteArray reasonPhrase(int status)
     }
 }
 
-// One browser connection: one request, one answer, then the connection closes.
+// One browser connection: one request, one answer, then the connection closes. It owns its
+// socket and is owned by the server.
 class PreviewConnection : public QObject
 {
 public:
-    PreviewConnection(QTcpSocket *socket, const PreviewServer *server)
-        : QObject(socket)
+    PreviewConnection(QTcpSocket *socket, PreviewServer *server, int idleMs)
+        : QObject(server)
         , socket(socket)
         , server(server)
+        , idleMs(idleMs)
     {
+        socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, &PreviewConnection::readRequest);
         connect(socket, &QTcpSocket::bytesWritten, this, &PreviewConnection::sendMore);
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, this, [this] { drop(false); });
         idle.setSingleShot(true);
-        connect(&idle, &QTimer::timeout, socket, [socket] { socket->abort(); socket->deleteLater(); });
-        idle.start(kIdleMs);
+        connect(&idle, &QTimer::timeout, this, [this] { drop(true); });
+        // The request must come whole within the time: trickling it in byte by byte buys none.
+        idle.start(idleMs);
+    }
+
+    ~PreviewConnection() override
+    {
+        // The socket goes while this connection is still whole: closing it emits signals, which
+        // must not reach a connection half torn down.
+        idle.stop();
+        socket->disconnect(this);
+        delete socket;
     }
 
 private:
+    // Once only; the connection goes at the next turn of the event loop, never inside one of
+    // its socket's signals.
+    void drop(bool abort)
+    {
+        if (dropped)
+            return;
+        dropped = true;
+        idle.stop();
+        socket->disconnect(this);
+        if (abort)
+            socket->abort();
+        file.close();
+        deleteLater();
+    }
+
     void readRequest()
     {
         if (answered) {
@@ -70,7 +105,6 @@ private:
                 sendError(431);
             return;
         }
-        idle.stop();
         const QList<QByteArray> lines = buffer.left(end).split('\n');
         const QList<QByteArray> parts = lines.first().trimmed().split(' ');
         if (parts.size() != 3 || !parts.at(2).startsWith("HTTP/1.")) {
@@ -80,6 +114,13 @@ private:
         const QByteArray &method = parts.at(0);
         const QByteArray &target = parts.at(1);
         head = method == "HEAD";
+        // No control byte in a target: one echoed into a header (a bare CR) would end it early.
+        for (const char c : target) {
+            if (uchar(c) < 0x20 || uchar(c) == 0x7f) {
+                sendError(400);
+                return;
+            }
+        }
 
         // Only addresses naming this server: a page of another site that rebinds its name to
         // the local host reads nothing.
@@ -121,6 +162,7 @@ private:
             return;
         }
         answered = true;
+        idle.start(idleMs);
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + PreviewServer::contentType(found.path)
                       + "\r\nContent-Length: " + QByteArray::number(file.size())
                       + "\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
@@ -129,10 +171,14 @@ private:
         sendMore();
     }
 
-    // Files go out a piece at a time: a large movie never sits whole in memory.
+    // Files go out a piece at a time: a large movie never sits whole in memory. Every piece the
+    // client takes gives the answer more time; one that takes none is dropped when it runs out.
     void sendMore()
     {
-        if (!answered || closing)
+        if (!answered || dropped)
+            return;
+        idle.start(idleMs);
+        if (closing)
             return;
         while (file.isOpen() && !file.atEnd() && socket->bytesToWrite() < 4 * kChunk) {
             const QByteArray piece = file.read(kChunk);
@@ -151,7 +197,7 @@ private:
     {
         answered = true;
         closing = true;
-        idle.stop();
+        idle.start(idleMs);
         const QByteArray line = QByteArray::number(status) + ' ' + reasonPhrase(status);
         const QByteArray body = head ? QByteArray() : "<html><body><h1>" + line + "</h1></body></html>\n";
         socket->write("HTTP/1.1 " + line + "\r\n" + headers + "Content-Type: text/html\r\nContent-Length: "
@@ -161,12 +207,14 @@ private:
 
     QTcpSocket *socket;
     const PreviewServer *server;
+    const int idleMs;
     QByteArray buffer;
     QFile file;
     QTimer idle;
     bool head = false;
     bool answered = false;
     bool closing = false;
+    bool dropped = false;
 };
 
 } // namespace
@@ -176,15 +224,34 @@ PreviewServer::PreviewServer(QObject *parent)
 {
 }
 
-PreviewServer::~PreviewServer() = default;
+PreviewServer::~PreviewServer()
+{
+    // Before the listener closes the descriptor it watches.
+    delete incoming;
+}
 
 bool PreviewServer::start()
 {
     if (server)
         return server->isListening();
     server = new QTcpServer(this);
-    connect(server, &QTcpServer::newConnection, this, &PreviewServer::acceptConnections);
-    return server->listen(QHostAddress::LocalHost, 0);
+    if (!server->listen(QHostAddress::LocalHost, 0))
+        return false;
+    // Connections are accepted here rather than by the listener: once its socket has reported
+    // one error it takes every later refusal for lack of descriptors as a passing one, and
+    // tries again at once, for ever.
+    server->pauseAccepting();
+    incoming = new QSocketNotifier(server->socketDescriptor(), QSocketNotifier::Read, this);
+    // A first call while descriptors are free: the sanitizer build checks an object's type on
+    // its first call and needs a descriptor to do so, which it would lack when this is called
+    // again with none left.
+    incoming->setEnabled(true);
+    connect(incoming, &QSocketNotifier::activated, this, &PreviewServer::acceptConnections);
+    acceptRetry = new QTimer(this);
+    acceptRetry->setSingleShot(true);
+    acceptRetry->setInterval(kAcceptRetryMs);
+    connect(acceptRetry, &QTimer::timeout, incoming, [this] { incoming->setEnabled(true); });
+    return true;
 }
 
 bool PreviewServer::isListening() const
@@ -329,8 +396,36 @@ QByteArray PreviewServer::contentType(const QString &fileName)
     return types.value(QFileInfo(fileName).suffix().toLower(), "application/octet-stream");
 }
 
+void PreviewServer::setIdleTimeout(int milliseconds)
+{
+    idleMs = qMax(1, milliseconds);
+}
+
+int PreviewServer::idleTimeout() const
+{
+    return idleMs;
+}
+
 void PreviewServer::acceptConnections()
 {
-    while (QTcpSocket *socket = server->nextPendingConnection())
-        new PreviewConnection(socket, this);
+    for (;;) {
+        const int descriptor = ::accept4(int(server->socketDescriptor()), nullptr, nullptr, SOCK_CLOEXEC);
+        if (descriptor < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The connection stays queued until descriptors come back.
+                incoming->setEnabled(false);
+                acceptRetry->start();
+            }
+            return;
+        }
+        auto *socket = new QTcpSocket;
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(descriptor);
+            delete socket;
+            continue;
+        }
+        new PreviewConnection(socket, this, idleMs);
+    }
 }

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 
+class QSocketNotifier;
 class QTcpServer;
+class QTimer;
 
 // Serves one folder over HTTP on the local host only, as a plain host without PHP serves a
 // published site, so that a generated site tried in the browser behaves as it will online:
@@ -40,9 +42,19 @@ public:
     // The Content-Type sent for a file, from its name.
     static QByteArray contentType(const QString &fileName);
 
+    // A connection whose request has not come whole within this time, or whose answer makes
+    // no headway for as long (a client that stops reading), is dropped. For connections
+    // accepted from then on.
+    void setIdleTimeout(int milliseconds);
+    int idleTimeout() const;
+
 private:
     void acceptConnections();
 
     QTcpServer *server = nullptr;
+    QSocketNotifier *incoming = nullptr;
+    // Brings accepting back after the process ran out of descriptors.
+    QTimer *acceptRetry = nullptr;
     QString root;
+    int idleMs = 30000;
 };

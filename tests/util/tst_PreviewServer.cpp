@@ -11,6 +11,76 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+// A client on a plain socket, so that it can stop reading: Qt's sockets read whatever comes.
+struct StubbornClient
+{
+    int fd = -1;
+    explicit StubbornClient(quint16 port)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // A small window, so that a large answer stalls soon.
+        const int window = 4096;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~StubbornClient()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool send(const QByteArray &bytes) const { return ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size(); }
+    // What has come so far, read without waiting; the end of the stream marks *closed.
+    QByteArray take(bool *closed = nullptr) const
+    {
+        QByteArray got;
+        char piece[4096];
+        for (;;) {
+            const ssize_t n = ::recv(fd, piece, sizeof piece, MSG_DONTWAIT);
+            if (n > 0) {
+                got.append(piece, qsizetype(n));
+                continue;
+            }
+            if (closed)
+                *closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            return got;
+        }
+    }
+    QByteArray peek() const
+    {
+        char piece[64];
+        const ssize_t n = ::recv(fd, piece, sizeof piece, MSG_DONTWAIT | MSG_PEEK);
+        return n > 0 ? QByteArray(piece, qsizetype(n)) : QByteArray();
+    }
+};
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace
+
 
 // The local server of the preview: a site's folder as a plain host without PHP serves it, and
 // nothing of the machine beyond that folder.
@@ -23,8 +93,13 @@ private slots:
     void requests_data();
     void requests();
     void largeFileAndAddresses();
+    void idleClientsAreDropped_data();
+    void idleClientsAreDropped();
+    void outOfDescriptors();
 
 private:
+    int connections() { return int(server.findChildren<QTcpSocket *>().size()); }
+
     QByteArray get(const QByteArray &target, const QByteArray &method = "GET", const QByteArray &host = QByteArray());
 
     QTemporaryDir top;
@@ -120,6 +195,9 @@ void TestPreviewServer::requests_data()
     row("another host", "GET\n/index.html\nsite.example:80", 400, html, QByteArray());
     row("no host", "GET\n/index.html\n-", 400, html, QByteArray());
     row("by name", "GET\n/index.html\nlocalhost:%port", 200, html, "<html>home</html>");
+    // A redirect repeats the target: a bare CR in it would end the Location header early.
+    row("bare CR in a redirect", "GET\n/sub?a=1\rSet-Cookie:%20x=1", 400, html, QByteArray());
+    row("control byte", "GET\n/index.html\x01", 400, html, QByteArray());
 }
 
 void TestPreviewServer::requests()
@@ -177,6 +255,100 @@ void TestPreviewServer::largeFileAndAddresses()
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
     QCOMPARE(reply->readAll(), QByteArray("<html>other</html>"));
     server.setFolder(site);
+}
+
+void TestPreviewServer::idleClientsAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("answerStarts");
+    QTest::newRow("says nothing") << QByteArray() << false;
+    QTest::newRow("half a request") << QByteArray("GET /index.html HTTP/1.1\r\nHost: 127.0.0.1") << false;
+    // Far more than the socket buffers on both sides hold.
+    QTest::newRow("stops reading") << QByteArray("GET /big.bin HTTP/1.1\r\nHost: 127.0.0.1:%port\r\n\r\n") << true;
+}
+
+void TestPreviewServer::idleClientsAreDropped()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(bool, answerStarts);
+    QFile big(site + QStringLiteral("/big.bin"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(64 * 1024 * 1024));
+    big.close();
+    const int timeout = 1000;
+    server.setIdleTimeout(timeout);
+    const auto restore = qScopeGuard([this] {
+        server.setIdleTimeout(30000);
+        QFile::remove(site + QStringLiteral("/big.bin"));
+    });
+
+    QElapsedTimer held;
+    held.start();
+    StubbornClient client(server.port());
+    QVERIFY(client.fd >= 0);
+    QVERIFY(client.send(request.replace("%port", QByteArray::number(server.port()))));
+    QTRY_COMPARE(connections(), 1);
+    if (answerStarts)
+        QTRY_VERIFY(client.peek().startsWith("HTTP/1.1 200 OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(connections(), 0, 10 * timeout);
+    // Timers may fire a little early, never by much.
+    QVERIFY2(held.elapsed() >= timeout * 9 / 10, "dropped before its time");
+    bool closed = false;
+    QTRY_VERIFY((client.take(&closed), closed));
+}
+
+void TestPreviewServer::outOfDescriptors()
+{
+    // Connections of earlier tests gone first, so that none frees a descriptor on the way.
+    QTRY_COMPARE(connections(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    StubbornClient client(server.port());
+    QVERIFY(client.fd >= 0);
+    QVERIFY(client.send(get("/index.html")));
+
+    // Every descriptor of the process taken, under a limit low enough to reach.
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = qMin<rlim_t>(limit.rlim_cur, 1024);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<int> taken;
+    const auto takeAll = [&taken] {
+        for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
+            taken.push_back(fd);
+        return errno == EMFILE;
+    };
+    QVERIFY(takeAll());
+    const auto giveBack = qScopeGuard([&] {
+        for (int fd : taken)
+            ::close(fd);
+        taken.clear();
+        setrlimit(RLIMIT_NOFILE, &before);
+    });
+
+    const double cpu = processSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    // Taken again as soon as anything in the process lets one go.
+    while (wall.elapsed() < 1500) {
+        QTest::qWait(20);
+        QVERIFY(takeAll());
+    }
+    const double used = processSeconds() - cpu;
+    // Waiting, not trying again and again: the processor stays idle.
+    QVERIFY2(used < 0.3 * double(wall.elapsed()) / 1000, qPrintable(QStringLiteral("%1 s of processor time").arg(used)));
+    QCOMPARE(connections(), 0);
+    QVERIFY(client.take().isEmpty());
+
+    // Descriptors back: the waiting client is answered.
+    for (int fd : taken)
+        ::close(fd);
+    taken.clear();
+    QByteArray answer;
+    bool closed = false;
+    QTRY_VERIFY_WITH_TIMEOUT((answer += client.take(&closed), closed), 10000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK"), answer.constData());
+    QVERIFY(answer.endsWith("<html>home</html>"));
+    QCOMPARE(rawHttpExchange(server.port(), get("/css/site.css")).body, QByteArray("body{}"));
 }
 
 QTEST_MAIN(TestPreviewServer)
