@@ -67,6 +67,52 @@ bool foldersOverlap(const QString &first, const QString &second)
     return a.startsWith(b) || b.startsWith(a);
 }
 
+// What the publisher knows of each target lives in "$synchro/", which backups leave out with the
+// other work folders. A backup carries a copy under this name, which the restore puts back, so
+// that a restored site publishes only what changed; older restores unpack it as a plain folder.
+const QString kCarriedRecordsFolder = QStringLiteral("publication_records/");
+
+bool copyRecordFiles(const QString &from, const QString &to)
+{
+    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    if (files.isEmpty())
+        return true;
+    if (!QDir().mkpath(to))
+        return false;
+    bool copied = true;
+    for (const QFileInfo &file : files) {
+        const QString target = to + file.fileName();
+        QFile::remove(target);
+        if (!QFile::copy(file.absoluteFilePath(), target))
+            copied = false;
+    }
+    return copied;
+}
+
+void carryPublicationRecords(const QString &siteFolder)
+{
+    const QString carried = siteFolder + kCarriedRecordsFolder;
+    // A folder left by a backup cut short holds older records: never packed in their place.
+    FileSystemUtil::removeDirectory(carried, true);
+    if (!copyRecordFiles(siteFolder + QStringLiteral("$synchro/"), carried))
+        qWarning("Can't backup the publication records: %s", qPrintable(carried));
+}
+
+void removeCarriedRecords(const QString &siteFolder)
+{
+    const QString carried = siteFolder + kCarriedRecordsFolder;
+    if (QFileInfo::exists(carried) && !FileSystemUtil::removeDirectory(carried, true))
+        qWarning("Can't remove the copy of the publication records: %s", qPrintable(carried));
+}
+
+// After a restore the records of the backup describe the targets as they were published from it.
+void takeOverCarriedRecords(const QString &siteFolder)
+{
+    const QString carried = siteFolder + kCarriedRecordsFolder;
+    if (QFileInfo(carried).isDir() && !copyRecordFiles(carried, siteFolder + QStringLiteral("$synchro/")))
+        qWarning("Can't restore the publication records: %s", qPrintable(carried));
+}
+
 // False only when the file is there and stays there.
 bool removeConnexionSettingsFile(const QString &path)
 {
@@ -207,6 +253,7 @@ void SiteBackupCommands::backupWebSite()
         }
     }
 
+    carryPublicationRecords(siteFolder);
     {
         UITessalineBackupManager manager(siteFolder, archive, 0, &window, nullptr, nullptr);
         manager.setSourceLocked(true);
@@ -215,6 +262,7 @@ void SiteBackupCommands::backupWebSite()
         manager.setExcludedPathText(QStringLiteral("$"));
         ModalRunner::exec(&manager);
     }
+    removeCarriedRecords(siteFolder);
     if (!removeConnexionSettingsFile(settingsFile))
         qWarning("Can't remove temp cnnexion settings file: %s", qPrintable(settingsFile));
 }
@@ -258,12 +306,17 @@ void SiteBackupCommands::restoreWebSite()
                                         QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         return;
     }
+    bool restored = false;
     {
         UITessalineBackupManager manager(archive, temporary, 1, &window, open, &window);
         manager.setSourceLocked(true);
         manager.setTargetLocked(true);
         ModalRunner::exec(&manager);
+        restored = manager.lastTaskSucceeded();
     }
+    if (restored)
+        takeOverCarriedRecords(siteFolder);
+    removeCarriedRecords(siteFolder);
     applyConnexionSettingsFile(siteFolder + kConnexionSettingsFile, settings, applicationSettings);
     window.updateSiteActions();
 }
@@ -411,6 +464,9 @@ void SiteBackupCommands::applyConnexionSettingsFile(const QString &path, UserSet
             userSettings->setCustomConnectionSettings(carried);
             if (saveUserSettings(userSettings, &window) && applicationSettings)
                 saveApplicationSettings(&window);
+            // The session still holds the web space of the former settings: publishing would go there.
+            if (userSettings == sessionUserSettings())
+                window.reloadWebSpace();
         }
     }
     if (!removeConnexionSettingsFile(path))

@@ -11,6 +11,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 #include <memory>
 
@@ -100,4 +101,33 @@ bool WebSpaceCommands::checkHostIsSet()
                                     QDialogButtonBox::NoButton);
     editCurrentUser();
     return false;
+}
+
+void WebSpaceCommands::reloadWebSpace()
+{
+    UserSession &session = UserSession::instance();
+    const QString name = session.getUserName();
+    const int site = session.getCurrentSiteIndex();
+    if (!openIdentity(name))
+        return;
+    if (site < 0 || !session.selectSite(site)) {
+        // The open site is not among the sites the new settings describe: the web space opens anew.
+        window.loadUserWebSpace();
+        return;
+    }
+    const WebSpace &space = session.getWebSpace();
+    if (QComboBox *siteSelector = window.getSiteSelector()) {
+        const QSignalBlocker quiet(siteSelector);
+        siteSelector->clear();
+        for (int i = 0; i < space.getSiteCount(); ++i) {
+            WebSiteEntry entry;
+            if (space.getSite(i, entry))
+                siteSelector->addItem(entry.getName());
+        }
+        siteSelector->setCurrentIndex(site);
+        siteSelector->setVisible(space.getSiteCount() > 1);
+    }
+    window.setVisitToolTip();
+    window.updateWindowTitle();
+    window.updateSiteActions();
 }

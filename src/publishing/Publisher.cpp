@@ -6,6 +6,7 @@
 #include "model/WebProject.h"
 #include "publishing/CreateVirtualFileSystem.h"
 #include "publishing/PublicationRequest.h"
+#include "publishing/VirtualFile.h"
 #include "publishing/VirtualFileSystem.h"
 #include "references/SynchroStamp.h"
 #include "resources/ProjectFileRegistry.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <QSet>
 #include <QThread>
@@ -304,6 +306,7 @@ bool Publisher::loadPublishedStatus()
     FileSystemUtil::mkpath(path);
     const QByteArray bytes = readWholeFile(path);
     lastPublishedStatus.loadStatus(bytes);
+    targetUnknown = lastPublishedStatus.elements().isEmpty();
     if (lastPublishedStatus.projectModificationId() == generatedStatus.projectModificationId()) {
         publishedStatus.loadStatus(bytes);
         publishedStatus.setProjectModificationId(lastPublishedStatus.projectModificationId());
@@ -374,6 +377,11 @@ bool Publisher::publish()
     bool ok = false;
     if (!connexion()) {
         status = (vfs ? vfs->getType() == 1 : request->webSpace.getType() == 1) ? MacConnectionError : Error;
+        return false;
+    }
+    if (targetUnknown && !request->Preview && !skipFilesAlreadyOnTarget()) {
+        if (recordPending)
+            saveSynchroStatus(false);
         return false;
     }
     while (!queue.isEmpty()) {
@@ -601,6 +609,93 @@ void Publisher::abort()
         vfs->abort();
     status = AbortByUser;
     emit statusChanged(AbortByUser);
+}
+
+// --- a target without record ----------------------------------------------------------------
+
+bool Publisher::skipFilesAlreadyOnTarget()
+{
+    // The folders are read from the site's folder down, each one only when its parent lists it,
+    // so that any failure to read is the server's and ends the run: a file that could not be
+    // compared is never taken for one that is there.
+    const QString root = request->remoteSitePath;
+    if (root.isEmpty())
+        return true;
+    const bool rootExists = vfs->resourceExists(root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root);
+    if (!vfs->getLastErrorText().isEmpty())
+        return false;
+    if (!rootExists)
+        return true;
+
+    struct Listing
+    {
+        QSet<QString> folders;
+        QHash<QString, qint64> files;
+    };
+    QHash<QString, Listing> listings;
+    // Null when the folder is not on the target; false when it could not be read.
+    const auto listFolder = [&](const QString &folder, const Listing **listing) {
+        auto found = listings.constFind(folder);
+        if (found == listings.cend()) {
+            Listing entries;
+            for (const VirtualFile &entry : vfs->list(folder)) {
+                QString name = entry.name();
+                if (name.endsWith(QLatin1Char('/')))
+                    name.chop(1);
+                name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+                if (entry.isDir())
+                    entries.folders.insert(name);
+                else
+                    entries.files.insert(name, entry.size());
+            }
+            if (!vfs->getLastErrorText().isEmpty())
+                return false;
+            found = listings.insert(folder, entries);
+        }
+        *listing = &found.value();
+        return true;
+    };
+
+    QList<PublishedElementInfo> remaining;
+    for (const PublishedElementInfo &element : std::as_const(queue)) {
+        if (aborted)
+            return false;
+        if (!element.isUpload() || !element.remotePath.startsWith(root)) {
+            remaining.append(element);
+            continue;
+        }
+        const QStringList steps = element.remotePath.mid(root.size()).split(QLatin1Char('/'));
+        const Listing *listing = nullptr;
+        QString folder = root;
+        bool present = listFolder(folder, &listing);
+        if (!present)
+            return false;
+        for (qsizetype i = 0; present && i + 1 < steps.size(); ++i) {
+            present = listing->folders.contains(steps.at(i));
+            folder += steps.at(i) + QLatin1Char('/');
+            if (present && !listFolder(folder, &listing))
+                return false;
+        }
+        const QByteArray local = element.content.isEmpty() ? readWholeFile(element.localPath) : element.content;
+        bool same = false;
+        if (present && listing->files.value(steps.last(), -1) == local.size()
+            && (!element.content.isEmpty() || QFileInfo(element.localPath).isFile())) {
+            const QByteArray bytes = vfs->getData(element.remotePath);
+            if (!vfs->getLastErrorText().isEmpty())
+                return false;
+            same = bytes == local;
+        }
+        if (!same) {
+            remaining.append(element);
+            continue;
+        }
+        publishedStatus.recordPublished(element.elementId, element.modificationId, true);
+        recordPending = true;
+        totalBytes -= local.size();
+        emit consoleInformations(tr("Already on the server: %1").arg(element.elementId));
+    }
+    queue = remaining;
+    return !aborted;
 }
 
 // --- relays ----------------------------------------------------------------------------------

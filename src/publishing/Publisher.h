@@ -115,6 +115,9 @@ protected:
     // the clean-up was interrupted, so that the record keeps the element for the next run.
     bool removeEmptiedFolders(const QString &elementId);
     bool localTargetIsValid() const;
+    // With no record of the target (a site restored from a backup, a record lost), the files
+    // already on the target byte for byte are recorded as published instead of sent again.
+    bool skipFilesAlreadyOnTarget();
 
     CustomConnexionSettings connexionSettings{QString(), QString()};
     VirtualFileSystem *vfs = nullptr;
@@ -128,6 +131,7 @@ protected:
     bool hasLocalChanges = false;
     bool hasUpdates = false;
     bool recordPending = false; // the record holds a sent file that is not written yet
+    bool targetUnknown = false; // the record of the target holds nothing
     WebSiteSynchronizationStatus generatedStatus;
     WebSiteSynchronizationStatus lastPublishedStatus;
     WebSiteSynchronizationStatus publishedStatus;
