@@ -11,6 +11,7 @@
 #include "canvas/WysiwygTessalineView.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
+#include "publishing/Publisher.h"
 #include "publishing/UserSession.h"
 #include "records/OwnerOnlyFile.h"
 #include "util/FileSystemUtil.h"
@@ -67,12 +68,19 @@ bool foldersOverlap(const QString &first, const QString &second)
     return a.startsWith(b) || b.startsWith(a);
 }
 
+void writeEmptyFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qWarning("Can't write %s", qPrintable(path));
+}
+
 // What the publisher knows of each target lives in "$synchro/", which backups leave out with the
 // other work folders. A backup carries a copy under this name, which the restore puts back, so
 // that a restored site publishes only what changed; older restores unpack it as a plain folder.
 const QString kCarriedRecordsFolder = QStringLiteral("publication_records/");
 
-bool copyRecordFiles(const QString &from, const QString &to)
+bool copyRecordFiles(const QString &from, const QString &to, const QString &mark = QString())
 {
     const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     if (files.isEmpty())
@@ -81,10 +89,14 @@ bool copyRecordFiles(const QString &from, const QString &to)
         return false;
     bool copied = true;
     for (const QFileInfo &file : files) {
+        if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark)))
+            continue;
         const QString target = to + file.fileName();
         QFile::remove(target);
         if (!QFile::copy(file.absoluteFilePath(), target))
             copied = false;
+        else if (!mark.isEmpty())
+            writeEmptyFile(target + mark);
     }
     return copied;
 }
@@ -105,11 +117,14 @@ void removeCarriedRecords(const QString &siteFolder)
         qWarning("Can't remove the copy of the publication records: %s", qPrintable(carried));
 }
 
-// After a restore the records of the backup describe the targets as they were published from it.
+// After a restore the records of the backup describe the targets as they were when it was made:
+// each is marked for the next publication to check against its target.
 void takeOverCarriedRecords(const QString &siteFolder)
 {
     const QString carried = siteFolder + kCarriedRecordsFolder;
-    if (QFileInfo(carried).isDir() && !copyRecordFiles(carried, siteFolder + QStringLiteral("$synchro/")))
+    if (QFileInfo(carried).isDir()
+        && !copyRecordFiles(carried, siteFolder + QStringLiteral("$synchro/"),
+                            QLatin1String(Publisher::restoredRecordMark)))
         qWarning("Can't restore the publication records: %s", qPrintable(carried));
 }
 

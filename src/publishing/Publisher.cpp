@@ -62,7 +62,89 @@ QByteArray readWholeFile(const QString &path)
     return file.readAll();
 }
 
+// What the target holds, read folder by folder from the site's folder down. A folder is read only
+// when its parent lists it, so that any failure to read is the server's.
+class TargetListing
+{
+public:
+    TargetListing(VirtualFileSystem *vfs, const QString &root)
+        : vfs(vfs)
+        , root(root)
+    {
+    }
+
+    // False when the target could not be read; otherwise the file's size, -1 when it is not there.
+    bool fileSize(const QString &remotePath, qint64 *size)
+    {
+        *size = -1;
+        if (root.isEmpty() || !remotePath.startsWith(root))
+            return true;
+        if (!rootChecked) {
+            rootChecked = true;
+            rootExists = vfs->resourceExists(root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root);
+            if (!vfs->getLastErrorText().isEmpty()) {
+                rootChecked = false;
+                return false;
+            }
+        }
+        if (!rootExists)
+            return true;
+        const QStringList steps = remotePath.mid(root.size()).split(QLatin1Char('/'));
+        QString folder = root;
+        const Entries *entries = nullptr;
+        if (!read(folder, &entries))
+            return false;
+        for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
+            if (!entries->folders.contains(steps.at(i)))
+                return true;
+            folder += steps.at(i) + QLatin1Char('/');
+            if (!read(folder, &entries))
+                return false;
+        }
+        *size = entries->files.value(steps.last(), -1);
+        return true;
+    }
+
+private:
+    struct Entries
+    {
+        QSet<QString> folders;
+        QHash<QString, qint64> files;
+    };
+
+    bool read(const QString &folder, const Entries **entries)
+    {
+        auto found = listings.constFind(folder);
+        if (found == listings.cend()) {
+            Entries read;
+            for (const VirtualFile &entry : vfs->list(folder)) {
+                QString name = entry.name();
+                if (name.endsWith(QLatin1Char('/')))
+                    name.chop(1);
+                name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+                if (entry.isDir())
+                    read.folders.insert(name);
+                else
+                    read.files.insert(name, entry.size());
+            }
+            if (!vfs->getLastErrorText().isEmpty())
+                return false;
+            found = listings.insert(folder, read);
+        }
+        *entries = &found.value();
+        return true;
+    }
+
+    VirtualFileSystem *vfs;
+    QString root;
+    bool rootChecked = false;
+    bool rootExists = false;
+    QHash<QString, Entries> listings;
+};
+
 } // namespace
+
+const char *const Publisher::restoredRecordMark = ".restored";
 
 Publisher::Publisher(QObject *parent, PublicationRequest *publicationRequest)
     : QObject(parent)
@@ -306,7 +388,6 @@ bool Publisher::loadPublishedStatus()
     FileSystemUtil::mkpath(path);
     const QByteArray bytes = readWholeFile(path);
     lastPublishedStatus.loadStatus(bytes);
-    targetUnknown = lastPublishedStatus.elements().isEmpty();
     if (lastPublishedStatus.projectModificationId() == generatedStatus.projectModificationId()) {
         publishedStatus.loadStatus(bytes);
         publishedStatus.setProjectModificationId(lastPublishedStatus.projectModificationId());
@@ -316,6 +397,31 @@ bool Publisher::loadPublishedStatus()
         publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
     }
     publishedStatus.setAllSeen(true);
+    targetUnknown = lastPublishedStatus.elements().isEmpty();
+    if (!request->Preview && !targetUnknown && QFileInfo::exists(path + QLatin1String(restoredRecordMark)))
+        return checkRestoredRecordOrSendAll(path);
+    return buildTransferLists();
+}
+
+bool Publisher::checkRestoredRecordOrSendAll(const QString &path)
+{
+    // The remote folder is known once the lists are built; the record is checked before the
+    // comparison that it serves.
+    const bool local = vfs && vfs->getType() == 0;
+    const WebSpace &space = request->webSpace;
+    request->remoteSitePath = withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
+                              + request->webSite.getPath();
+    if (checkRestoredRecord()) {
+        QFile::remove(path + QLatin1String(restoredRecordMark));
+    } else {
+        // A record that could not be checked is not trusted: the target counts as unknown.
+        lastPublishedStatus.loadStatus(QByteArray());
+        publishedStatus.loadStatus(QByteArray());
+        publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
+        targetUnknown = true;
+    }
+    if (vfs)
+        vfs->clearError();
     return buildTransferLists();
 }
 
@@ -615,71 +721,22 @@ void Publisher::abort()
 
 bool Publisher::skipFilesAlreadyOnTarget()
 {
-    // The folders are read from the site's folder down, each one only when its parent lists it,
-    // so that any failure to read is the server's and ends the run: a file that could not be
-    // compared is never taken for one that is there.
-    const QString root = request->remoteSitePath;
-    if (root.isEmpty())
-        return true;
-    const bool rootExists = vfs->resourceExists(root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root);
-    if (!vfs->getLastErrorText().isEmpty())
-        return false;
-    if (!rootExists)
-        return true;
-
-    struct Listing
-    {
-        QSet<QString> folders;
-        QHash<QString, qint64> files;
-    };
-    QHash<QString, Listing> listings;
-    // Null when the folder is not on the target; false when it could not be read.
-    const auto listFolder = [&](const QString &folder, const Listing **listing) {
-        auto found = listings.constFind(folder);
-        if (found == listings.cend()) {
-            Listing entries;
-            for (const VirtualFile &entry : vfs->list(folder)) {
-                QString name = entry.name();
-                if (name.endsWith(QLatin1Char('/')))
-                    name.chop(1);
-                name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-                if (entry.isDir())
-                    entries.folders.insert(name);
-                else
-                    entries.files.insert(name, entry.size());
-            }
-            if (!vfs->getLastErrorText().isEmpty())
-                return false;
-            found = listings.insert(folder, entries);
-        }
-        *listing = &found.value();
-        return true;
-    };
-
+    TargetListing target(vfs, request->remoteSitePath);
     QList<PublishedElementInfo> remaining;
     for (const PublishedElementInfo &element : std::as_const(queue)) {
         if (aborted)
             return false;
-        if (!element.isUpload() || !element.remotePath.startsWith(root)) {
+        qint64 size = -1;
+        if (!element.isUpload()) {
             remaining.append(element);
             continue;
         }
-        const QStringList steps = element.remotePath.mid(root.size()).split(QLatin1Char('/'));
-        const Listing *listing = nullptr;
-        QString folder = root;
-        bool present = listFolder(folder, &listing);
-        if (!present)
+        // A file that could not be compared is never taken for one that is there.
+        if (!target.fileSize(element.remotePath, &size))
             return false;
-        for (qsizetype i = 0; present && i + 1 < steps.size(); ++i) {
-            present = listing->folders.contains(steps.at(i));
-            folder += steps.at(i) + QLatin1Char('/');
-            if (present && !listFolder(folder, &listing))
-                return false;
-        }
         const QByteArray local = element.content.isEmpty() ? readWholeFile(element.localPath) : element.content;
         bool same = false;
-        if (present && listing->files.value(steps.last(), -1) == local.size()
-            && (!element.content.isEmpty() || QFileInfo(element.localPath).isFile())) {
+        if (size == local.size() && (!element.content.isEmpty() || QFileInfo(element.localPath).isFile())) {
             const QByteArray bytes = vfs->getData(element.remotePath);
             if (!vfs->getLastErrorText().isEmpty())
                 return false;
@@ -696,6 +753,28 @@ bool Publisher::skipFilesAlreadyOnTarget()
     }
     queue = remaining;
     return !aborted;
+}
+
+bool Publisher::checkRestoredRecord()
+{
+    if (!connexion())
+        return false;
+    TargetListing target(vfs, request->remoteSitePath);
+    const QStringList names = lastPublishedStatus.elements().keys();
+    for (const QString &name : names) {
+        if (aborted)
+            return false;
+        qint64 size = -1;
+        if (!target.fileSize(request->remoteSitePath + remoteFileName(name), &size))
+            return false;
+        if (size < 0) {
+            // Gone from the target since the backup: sent again.
+            lastPublishedStatus.removeElement(name);
+            if (publishedStatus.elements().contains(name))
+                publishedStatus.removeElement(name);
+        }
+    }
+    return true;
 }
 
 // --- relays ----------------------------------------------------------------------------------

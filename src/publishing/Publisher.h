@@ -40,6 +40,8 @@ public:
     Q_ENUM(Status)
 
     static const char *const synchronizationFileName;
+    // Beside a record of "$synchro/" that a restore brought back, until a publication checked it.
+    static const char *const restoredRecordMark;
 
     Publisher(QObject *parent, PublicationRequest *request);
     ~Publisher() override;
@@ -118,6 +120,10 @@ protected:
     // With no record of the target (a site restored from a backup, a record lost), the files
     // already on the target byte for byte are recorded as published instead of sent again.
     bool skipFilesAlreadyOnTarget();
+    // A record restored with the site tells what the target held when the site was backed up:
+    // the files it names that the target no longer holds leave it, and are sent again.
+    bool checkRestoredRecord();
+    bool checkRestoredRecordOrSendAll(const QString &path);
 
     CustomConnexionSettings connexionSettings{QString(), QString()};
     VirtualFileSystem *vfs = nullptr;

@@ -9,6 +9,7 @@
 #include "model/WebProject.h"
 #include "references/VirtualFolderNode.h"
 #include "model/WebPageData.h"
+#include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/UserSession.h"
@@ -31,6 +32,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -288,6 +290,7 @@ private slots:
     void backupWriteFailure_data();
     void backupWriteFailure();
     void restoreReplacesTheSite();
+    void restoredSitePublishesWhatDiffers_data();
     void restoredSitePublishesWhatDiffers();
     void restoreLeavesTheSite_data();
     void restoreLeavesTheSite();
@@ -592,12 +595,20 @@ void tst_MainWindowBackup::publish()
     QTRY_COMPARE_WITH_TIMEOUT(answers.publications, before + 1, 90000);
 }
 
+void tst_MainWindowBackup::restoredSitePublishesWhatDiffers_data()
+{
+    QTest::addColumn<QString>("goneFromServer");
+    QTest::newRow("server as published") << QString();
+    QTest::newRow("a page gone from the server since") << QStringLiteral("vrenk_2.html");
+}
+
 // A site published, backed up with its connexion settings, restored on a new machine (a home
 // without its site, its work folders or any hosting) and published: the settings taken over
-// publish at once, and nothing whose bytes the server holds is sent again; then one page edited
-// sends that page's files alone.
+// publish at once, and nothing the server holds is sent again; then one page edited sends that
+// page's files alone.
 void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
 {
+    QFETCH(QString, goneFromServer);
     FtpTestServer server;
     QVERIFY(server.start());
     SitePublicationSettings connection;
@@ -626,6 +637,12 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     answers.checkConnexionBox = 1;
     window->getForm()->aBackupWebSite->trigger();
     QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup succesfully done."));
+    // The publication record goes along, outside the work folders that backups leave out.
+    const QStringList names = entryNames(archive);
+    QVERIFY2(std::any_of(names.cbegin(), names.cend(),
+                         [](const QString &name) { return name.startsWith("site_1/publication_records/"); }),
+             qPrintable(names.join(' ')));
+    QVERIFY(!QFileInfo::exists(site() + "publication_records"));
 
     // The new machine: the user's folder gone, his hosting not entered yet.
     window.reset();
@@ -644,7 +661,17 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     QVERIFY(answers.messages.contains(
         text("MainWindow", "The backup connexion settings are different than the current one, do you want to update it?")));
     QCOMPARE(UserSession::instance().getWebSpace().getHostCode(), QStringLiteral("custom"));
+    QVERIFY(!QFileInfo::exists(site() + "publication_records"));
+    const auto marks = [this] {
+        return QDir(site() + "$synchro/").entryList({QStringLiteral("*") + Publisher::restoredRecordMark}, QDir::Files);
+    };
+    QCOMPARE(marks().size(), 1);
 
+    QMap<QString, QByteArray> expected = online;
+    if (!goneFromServer.isEmpty()) {
+        QVERIFY(expected.contains(goneFromServer));
+        QVERIFY(QFile::remove(www + goneFromServer));
+    }
     answers.messages.clear();
     int logged = server.logSize();
     publish();
@@ -660,9 +687,17 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
         }
         return names;
     };
-    QCOMPARE(sent(logged, "STOR "), QStringList());
+    QCOMPARE(sent(logged, "STOR "), goneFromServer.isEmpty() ? QStringList() : QStringList{goneFromServer});
     QCOMPARE(sent(logged, "DELE "), QStringList());
-    const QStringList changed = changedPaths(online, treeContent(www));
+    QCOMPARE(marks(), QStringList());
+    QMap<QString, QByteArray> now = treeContent(www);
+    if (!goneFromServer.isEmpty()) {
+        // Generated anew, the page carries a new generation stamp.
+        QVERIFY(now.contains(goneFromServer));
+        now.remove(goneFromServer);
+        expected.remove(goneFromServer);
+    }
+    const QStringList changed = changedPaths(expected, now);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
 
     // One page edited: its files alone.
