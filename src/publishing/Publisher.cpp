@@ -399,14 +399,13 @@ bool Publisher::loadPublishedStatus()
     publishedStatus.setAllSeen(true);
     targetUnknown = lastPublishedStatus.elements().isEmpty();
     if (!request->Preview && !targetUnknown && QFileInfo::exists(path + QLatin1String(restoredRecordMark)))
-        return checkRestoredRecordOrSendAll(path);
+        return useRestoredRecord(path);
     return buildTransferLists();
 }
 
-bool Publisher::checkRestoredRecordOrSendAll(const QString &path)
+bool Publisher::useRestoredRecord(const QString &path)
 {
-    // The remote folder is known once the lists are built; the record is checked before the
-    // comparison that it serves.
+    // The check needs the site's folder on the target, which the transfer lists set only later.
     const bool local = vfs && vfs->getType() == 0;
     const WebSpace &space = request->webSpace;
     request->remoteSitePath = withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())

@@ -117,13 +117,14 @@ protected:
     // the clean-up was interrupted, so that the record keeps the element for the next run.
     bool removeEmptiedFolders(const QString &elementId);
     bool localTargetIsValid() const;
-    // With no record of the target (a site restored from a backup, a record lost), the files
-    // already on the target byte for byte are recorded as published instead of sent again.
+    // With no record of the target (a site restored from an older backup, a record lost), the
+    // files already on the target byte for byte are recorded as published instead of sent again.
     bool skipFilesAlreadyOnTarget();
     // A record restored with the site tells what the target held when the site was backed up:
     // the files it names that the target no longer holds leave it, and are sent again.
     bool checkRestoredRecord();
-    bool checkRestoredRecordOrSendAll(const QString &path);
+    // Checks the record and drops its mark; a record that could not be checked is set aside.
+    bool useRestoredRecord(const QString &path);
 
     CustomConnexionSettings connexionSettings{QString(), QString()};
     VirtualFileSystem *vfs = nullptr;
