@@ -4,6 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
+#include "model/WebLibraries.h"
+#include "model/WebProject.h"
 #include "publishing/EditUserHosting.h"
 #include "publishing/UserSession.h"
 #include "webspaces/UsersChoiceDlg.h"
@@ -126,6 +128,11 @@ void WebSpaceCommands::reloadWebSpace()
         }
         siteSelector->setCurrentIndex(site);
         siteSelector->setVisible(space.getSiteCount() > 1);
+    }
+    // Which files the site needs depends on the host's database settings.
+    if (WebProject *open = WebProject::currentProject()) {
+        if (WebLibraries *libraries = open->webLibraries(); libraries && libraries->update())
+            open->saveProject();
     }
     window.setVisitToolTip();
     window.updateWindowTitle();
