@@ -29,6 +29,7 @@ private slots:
     void onlyWhatChanged();
     void withoutRecordOnlyWhatDiffers_data();
     void withoutRecordOnlyWhatDiffers();
+    void restoredRecordChecked();
     void fileWithoutStampStays();
     void orderAndTotalBytes();
     void emptiedFolders_data();
@@ -306,6 +307,41 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
     QVERIFY(third.ok);
     QCOMPARE(third.uploads, QStringList({"index.html"}));
     QVERIFY(third.removals.isEmpty());
+}
+
+// A record that a restore brought back is checked against the target by the next publication: a
+// file gone from the target since is sent again. A record that cannot be checked stays for the
+// next run, with its mark.
+void TestPublisher::restoredRecordChecked()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    const SiteFiles site = firstSite();
+    const RunRecord first = fixture.run(site);
+    QVERIFY2(first.ok, qPrintable(first.errorText));
+    QVERIFY(QFile::remove(fixture.siteRoot() + QStringLiteral("images/x.jpg")));
+
+    // The record alone speaks for the target.
+    RunRecord run = fixture.run(site);
+    QCOMPARE(run.status, int(Publisher::SuccessNothingToUpdate));
+
+    const QString mark = fixture.synchroFile + QLatin1String(Publisher::restoredRecordMark);
+    QVERIFY(writeFile(mark, QByteArray()));
+    const QByteArray record = readFile(fixture.synchroFile);
+    fixture.server.stop();
+    run = fixture.run(site);
+    QVERIFY(!run.ok);
+    QVERIFY(run.uploads.isEmpty());
+    QCOMPARE(readFile(fixture.synchroFile), record);
+    QVERIFY(QFile::exists(mark));
+
+    QVERIFY(fixture.startServer());
+    run = fixture.run(site);
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QCOMPARE(run.uploads, QStringList({"images/x.jpg"}));
+    QVERIFY(run.removals.isEmpty());
+    QVERIFY(!QFile::exists(mark));
+    QCOMPARE(published(fixture), expected(fixture, site));
 }
 
 // A file the generation produces while its check carries no identifier belongs to the site all the
