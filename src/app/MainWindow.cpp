@@ -453,6 +453,11 @@ bool MainWindow::openIdentity(const QString &name, const WebSpace &space)
     return webSpaceCommands->openIdentity(name, space);
 }
 
+void MainWindow::reloadWebSpace()
+{
+    webSpaceCommands->reloadWebSpace();
+}
+
 bool MainWindow::openIdentity(const QString &name)
 {
     return webSpaceCommands->openIdentity(name);

@@ -62,6 +62,8 @@ public:
     // user settings of that name describe.
     bool openIdentity(const QString &name, const WebSpace &space);
     bool openIdentity(const QString &name);
+    // The session's web space built again from the user's settings, the open site kept.
+    void reloadWebSpace();
     void updateWindowTitle();
     // Enables the commands that need an open site as the site now stands.
     void updateSiteActions();

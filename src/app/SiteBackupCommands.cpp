@@ -12,6 +12,7 @@
 #include "canvas/WysiwygTessalineView.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
+#include "publishing/Publisher.h"
 #include "publishing/UserSession.h"
 #include "records/OwnerOnlyFile.h"
 #include "util/FileSystemUtil.h"
@@ -66,6 +67,66 @@ bool foldersOverlap(const QString &first, const QString &second)
     const QString a = canonicalFolder(first);
     const QString b = canonicalFolder(second);
     return a.startsWith(b) || b.startsWith(a);
+}
+
+void writeEmptyFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qWarning("Can't write %s", qPrintable(path));
+}
+
+// What the publisher knows of each target lives in "$synchro/", which backups leave out with the
+// other work folders. A backup carries a copy under this name, which the restore puts back, so
+// that a restored site publishes only what changed; older restores unpack it as a plain folder.
+const QString kCarriedRecordsFolder = QStringLiteral("publication_records/");
+
+bool copyRecordFiles(const QString &from, const QString &to, const QString &mark = QString())
+{
+    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    if (files.isEmpty())
+        return true;
+    if (!QDir().mkpath(to))
+        return false;
+    bool copied = true;
+    for (const QFileInfo &file : files) {
+        if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark)))
+            continue;
+        const QString target = to + file.fileName();
+        QFile::remove(target);
+        if (!QFile::copy(file.absoluteFilePath(), target))
+            copied = false;
+        else if (!mark.isEmpty())
+            writeEmptyFile(target + mark);
+    }
+    return copied;
+}
+
+void carryPublicationRecords(const QString &siteFolder)
+{
+    const QString carried = siteFolder + kCarriedRecordsFolder;
+    // A folder left by a backup cut short holds older records: never packed in their place.
+    FileSystemUtil::removeDirectory(carried, true);
+    if (!copyRecordFiles(siteFolder + QStringLiteral("$synchro/"), carried))
+        qWarning("Can't backup the publication records: %s", qPrintable(carried));
+}
+
+void removeCarriedRecords(const QString &siteFolder)
+{
+    const QString carried = siteFolder + kCarriedRecordsFolder;
+    if (QFileInfo::exists(carried) && !FileSystemUtil::removeDirectory(carried, true))
+        qWarning("Can't remove the copy of the publication records: %s", qPrintable(carried));
+}
+
+// After a restore the records of the backup describe the targets as they were when it was made:
+// each is marked for the next publication to check against its target.
+void takeOverCarriedRecords(const QString &siteFolder)
+{
+    const QString carried = siteFolder + kCarriedRecordsFolder;
+    if (QFileInfo(carried).isDir()
+        && !copyRecordFiles(carried, siteFolder + QStringLiteral("$synchro/"),
+                            QLatin1String(Publisher::restoredRecordMark)))
+        qWarning("Can't restore the publication records: %s", qPrintable(carried));
 }
 
 // False only when the file is there and stays there.
@@ -229,6 +290,7 @@ void SiteBackupCommands::backupWebSite()
         }
     }
 
+    carryPublicationRecords(siteFolder);
     {
         UITessalineBackupManager manager(siteFolder, archive, 0, &window, nullptr, nullptr);
         manager.setSourceLocked(true);
@@ -239,6 +301,7 @@ void SiteBackupCommands::backupWebSite()
             manager.setSettingsLeftOut(settingsLeftOut);
         ModalRunner::exec(&manager);
     }
+    removeCarriedRecords(siteFolder);
     if (!removeConnexionSettingsFile(settingsFile))
         qWarning("Can't remove temp cnnexion settings file: %s", qPrintable(settingsFile));
 }
@@ -282,12 +345,17 @@ void SiteBackupCommands::restoreWebSite()
                                         QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         return;
     }
+    bool restored = false;
     {
         UITessalineBackupManager manager(archive, temporary, 1, &window, open, &window);
         manager.setSourceLocked(true);
         manager.setTargetLocked(true);
         ModalRunner::exec(&manager);
+        restored = manager.lastTaskSucceeded();
     }
+    if (restored)
+        takeOverCarriedRecords(siteFolder);
+    removeCarriedRecords(siteFolder);
     applyConnexionSettingsFile(siteFolder + kConnexionSettingsFile, settings, applicationSettings);
     window.updateSiteActions();
 }
@@ -433,6 +501,9 @@ void SiteBackupCommands::applyConnexionSettingsFile(const QString &path, UserSet
             userSettings->setCustomConnectionSettings(carried);
             if (saveUserSettings(userSettings, &window) && applicationSettings)
                 saveApplicationSettings(&window);
+            // The session still holds the web space of the former settings: publishing would go there.
+            if (userSettings == sessionUserSettings())
+                window.reloadWebSpace();
         }
     }
     if (!removeConnexionSettingsFile(path))

@@ -172,7 +172,10 @@ void UITessalineBackupManager::replaceSiteWithRestoredCopy()
     }
     if (siteWindow) {
         log(tr("Loading Site..."), true);
-        log(siteWindow->openWebSite(siteFolder, true, false) ? tr("OK") : tr("Failed"), false);
+        // Opened as it was saved, not regenerated: a regeneration would give every page a new
+        // identifier and the next publication would send the whole site again. A site of an
+        // older version is still brought up to date as it opens.
+        log(siteWindow->openWebSite(siteFolder, false, false) ? tr("OK") : tr("Failed"), false);
     }
     showTaskResult();
 }

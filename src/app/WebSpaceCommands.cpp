@@ -4,6 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
+#include "model/WebLibraries.h"
+#include "model/WebProject.h"
 #include "publishing/EditUserHosting.h"
 #include "publishing/UserSession.h"
 #include "webspaces/UsersChoiceDlg.h"
@@ -11,6 +13,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 #include <memory>
 
@@ -100,4 +103,38 @@ bool WebSpaceCommands::checkHostIsSet()
                                     QDialogButtonBox::NoButton);
     editCurrentUser();
     return false;
+}
+
+void WebSpaceCommands::reloadWebSpace()
+{
+    UserSession &session = UserSession::instance();
+    const QString name = session.getUserName();
+    const int site = session.getCurrentSiteIndex();
+    if (!openIdentity(name))
+        return;
+    if (site < 0 || !session.selectSite(site)) {
+        // The open site is not among the sites the new settings describe: the web space opens anew.
+        window.loadUserWebSpace();
+        return;
+    }
+    const WebSpace &space = session.getWebSpace();
+    if (QComboBox *siteSelector = window.getSiteSelector()) {
+        const QSignalBlocker quiet(siteSelector);
+        siteSelector->clear();
+        for (int i = 0; i < space.getSiteCount(); ++i) {
+            WebSiteEntry entry;
+            if (space.getSite(i, entry))
+                siteSelector->addItem(entry.getName());
+        }
+        siteSelector->setCurrentIndex(site);
+        siteSelector->setVisible(space.getSiteCount() > 1);
+    }
+    // Which files the site needs depends on the host's database settings.
+    if (WebProject *open = WebProject::currentProject()) {
+        if (WebLibraries *libraries = open->webLibraries(); libraries && libraries->update())
+            open->saveProject();
+    }
+    window.setVisitToolTip();
+    window.updateWindowTitle();
+    window.updateSiteActions();
 }

@@ -24,4 +24,7 @@ public:
     bool saveCurrentUserSettings();
     bool editCurrentUser();
     bool checkHostIsSet();
+    // After the user's connection settings changed under the open site: the session's web space
+    // is built again from them, with the same site selected, and what shows it follows.
+    void reloadWebSpace();
 };

@@ -6,6 +6,7 @@
 #include "model/WebProject.h"
 #include "publishing/CreateVirtualFileSystem.h"
 #include "publishing/PublicationRequest.h"
+#include "publishing/VirtualFile.h"
 #include "publishing/VirtualFileSystem.h"
 #include "references/SynchroStamp.h"
 #include "resources/ProjectFileRegistry.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <QSet>
 #include <QThread>
@@ -61,7 +63,89 @@ QByteArray readWholeFile(const QString &path)
     return file.readAll();
 }
 
+// What the target holds, read folder by folder from the site's folder down. A folder is read only
+// when its parent lists it, so that any failure to read is the server's.
+class TargetListing
+{
+public:
+    TargetListing(VirtualFileSystem *vfs, const QString &root)
+        : vfs(vfs)
+        , root(root)
+    {
+    }
+
+    // False when the target could not be read; otherwise the file's size, -1 when it is not there.
+    bool fileSize(const QString &remotePath, qint64 *size)
+    {
+        *size = -1;
+        if (root.isEmpty() || !remotePath.startsWith(root))
+            return true;
+        if (!rootChecked) {
+            rootChecked = true;
+            rootExists = vfs->resourceExists(root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root);
+            if (!vfs->getLastErrorText().isEmpty()) {
+                rootChecked = false;
+                return false;
+            }
+        }
+        if (!rootExists)
+            return true;
+        const QStringList steps = remotePath.mid(root.size()).split(QLatin1Char('/'));
+        QString folder = root;
+        const Entries *entries = nullptr;
+        if (!read(folder, &entries))
+            return false;
+        for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
+            if (!entries->folders.contains(steps.at(i)))
+                return true;
+            folder += steps.at(i) + QLatin1Char('/');
+            if (!read(folder, &entries))
+                return false;
+        }
+        *size = entries->files.value(steps.last(), -1);
+        return true;
+    }
+
+private:
+    struct Entries
+    {
+        QSet<QString> folders;
+        QHash<QString, qint64> files;
+    };
+
+    bool read(const QString &folder, const Entries **entries)
+    {
+        auto found = listings.constFind(folder);
+        if (found == listings.cend()) {
+            Entries read;
+            for (const VirtualFile &entry : vfs->list(folder)) {
+                QString name = entry.name();
+                if (name.endsWith(QLatin1Char('/')))
+                    name.chop(1);
+                name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+                if (entry.isDir())
+                    read.folders.insert(name);
+                else
+                    read.files.insert(name, entry.size());
+            }
+            if (!vfs->getLastErrorText().isEmpty())
+                return false;
+            found = listings.insert(folder, read);
+        }
+        *entries = &found.value();
+        return true;
+    }
+
+    VirtualFileSystem *vfs;
+    QString root;
+    bool rootChecked = false;
+    bool rootExists = false;
+    QHash<QString, Entries> listings;
+};
+
 } // namespace
+
+const char *const Publisher::restoredRecordMark = ".restored";
 
 Publisher::Publisher(QObject *parent, PublicationRequest *publicationRequest)
     : QObject(parent)
@@ -329,6 +413,30 @@ bool Publisher::loadPublishedStatus()
         publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
     }
     publishedStatus.setAllSeen(true);
+    targetUnknown = lastPublishedStatus.elements().isEmpty();
+    if (!request->Preview && !targetUnknown && QFileInfo::exists(path + QLatin1String(restoredRecordMark)))
+        return useRestoredRecord(path);
+    return buildTransferLists();
+}
+
+bool Publisher::useRestoredRecord(const QString &path)
+{
+    // The check needs the site's folder on the target, which the transfer lists set only later.
+    const bool local = vfs && vfs->getType() == 0;
+    const WebSpace &space = request->webSpace;
+    request->remoteSitePath = withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
+                              + request->webSite.getPath();
+    if (checkRestoredRecord()) {
+        QFile::remove(path + QLatin1String(restoredRecordMark));
+    } else {
+        // A record that could not be checked is not trusted: the target counts as unknown.
+        lastPublishedStatus.loadStatus(QByteArray());
+        publishedStatus.loadStatus(QByteArray());
+        publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
+        targetUnknown = true;
+    }
+    if (vfs)
+        vfs->clearError();
     return buildTransferLists();
 }
 
@@ -397,6 +505,11 @@ bool Publisher::publish()
     bool ok = false;
     if (!connexion()) {
         status = (vfs ? vfs->getType() == 1 : request->webSpace.getType() == 1) ? MacConnectionError : Error;
+        return false;
+    }
+    if (targetUnknown && !request->Preview && !skipFilesAlreadyOnTarget()) {
+        if (recordPending)
+            saveSynchroStatus(false);
         return false;
     }
     while (!queue.isEmpty()) {
@@ -627,6 +740,66 @@ void Publisher::abort()
     }
     status = AbortByUser;
     emit statusChanged(AbortByUser);
+}
+
+// --- a target without record ----------------------------------------------------------------
+
+bool Publisher::skipFilesAlreadyOnTarget()
+{
+    TargetListing target(vfs, request->remoteSitePath);
+    QList<PublishedElementInfo> remaining;
+    for (const PublishedElementInfo &element : std::as_const(queue)) {
+        if (aborted)
+            return false;
+        qint64 size = -1;
+        if (!element.isUpload()) {
+            remaining.append(element);
+            continue;
+        }
+        // A file that could not be compared is never taken for one that is there.
+        if (!target.fileSize(element.remotePath, &size))
+            return false;
+        const QByteArray local = element.content.isEmpty() ? readWholeFile(element.localPath) : element.content;
+        bool same = false;
+        if (size == local.size() && (!element.content.isEmpty() || QFileInfo(element.localPath).isFile())) {
+            const QByteArray bytes = vfs->getData(element.remotePath);
+            if (!vfs->getLastErrorText().isEmpty())
+                return false;
+            same = bytes == local;
+        }
+        if (!same) {
+            remaining.append(element);
+            continue;
+        }
+        publishedStatus.recordPublished(element.elementId, element.modificationId, true);
+        recordPending = true;
+        totalBytes -= local.size();
+        emit consoleInformations(tr("Already on the server: %1").arg(element.elementId));
+    }
+    queue = remaining;
+    return !aborted;
+}
+
+bool Publisher::checkRestoredRecord()
+{
+    if (!connexion())
+        return false;
+    TargetListing target(vfs, request->remoteSitePath);
+    const QStringList names = lastPublishedStatus.elements().keys();
+    for (const QString &name : names) {
+        if (aborted)
+            return false;
+        qint64 size = -1;
+        if (!target.fileSize(request->remoteSitePath + remoteFileName(name), &size))
+            return false;
+        if (size < 0) {
+            // Gone from the target since the backup: sent again.
+            lastPublishedStatus.removeElement(name);
+            if (publishedStatus.elements().contains(name))
+                publishedStatus.removeElement(name);
+        }
+    }
+    return true;
 }
 
 // --- relays ----------------------------------------------------------------------------------

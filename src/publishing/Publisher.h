@@ -40,6 +40,8 @@ public:
     Q_ENUM(Status)
 
     static const char *const synchronizationFileName;
+    // Beside a record of "$synchro/" that a restore brought back, until a publication checked it.
+    static const char *const restoredRecordMark;
 
     Publisher(QObject *parent, PublicationRequest *request);
     ~Publisher() override;
@@ -118,6 +120,14 @@ protected:
     bool localTargetIsValid() const;
     // Stops and destroys the back-end in the thread that drove it.
     void releaseBackEnd();
+    // With no record of the target (a site restored from an older backup, a record lost), the
+    // files already on the target byte for byte are recorded as published instead of sent again.
+    bool skipFilesAlreadyOnTarget();
+    // A record restored with the site tells what the target held when the site was backed up:
+    // the files it names that the target no longer holds leave it, and are sent again.
+    bool checkRestoredRecord();
+    // Checks the record and drops its mark; a record that could not be checked is set aside.
+    bool useRestoredRecord(const QString &path);
 
     CustomConnexionSettings connexionSettings{QString(), QString()};
     VirtualFileSystem *vfs = nullptr;
@@ -132,6 +142,7 @@ protected:
     bool hasLocalChanges = false;
     bool hasUpdates = false;
     bool recordPending = false; // the record holds a sent file that is not written yet
+    bool targetUnknown = false; // the record of the target holds nothing
     WebSiteSynchronizationStatus generatedStatus;
     WebSiteSynchronizationStatus lastPublishedStatus;
     WebSiteSynchronizationStatus publishedStatus;

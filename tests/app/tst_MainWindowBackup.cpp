@@ -8,8 +8,14 @@
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
 #include "references/VirtualFolderNode.h"
+#include "model/WebPageData.h"
+#include "publishing/Publisher.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/UIPublisher.h"
 #include "publishing/UserSession.h"
 #include "widgets/StylizedMessageBox.h"
+
+#include "support/FtpTestServer.h"
 
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
@@ -18,6 +24,7 @@
 #include "ui_MainWindowClass.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
@@ -27,6 +34,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -111,6 +119,9 @@ struct Answers
     QString proposed;
     bool cancelCopy = false;       // the copy dialog is cancelled once its first file is copied
     int copiedBeforeCancel = 0;
+    int publications = 0;          // publisher dialogs, each run for real to its end
+    int publicationStatus = -1;
+    QString publicationLog;
 
     int operator()(QDialog *dialog)
     {
@@ -151,6 +162,19 @@ struct Answers
             backupLog = manager->findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
             manager->hide();
             return manager->lastTaskSucceeded() ? QDialog::Accepted : QDialog::Rejected;
+        }
+        if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
+            publisher->show();
+            auto *buttons = publisher->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"));
+            (void)QTest::qWaitFor([buttons] { return buttons->button(QDialogButtonBox::Close)->isEnabled(); }, 60000);
+            PublisherThread *thread = publisher->getPublisherThread();
+            if (thread)
+                thread->wait(20000);
+            publicationStatus = thread ? thread->getStatus() : -1;
+            publicationLog = publisher->findChild<QTextEdit *>(QStringLiteral("teConsole"))->toPlainText();
+            publisher->hide();
+            ++publications;
+            return 0;
         }
         if (auto *copy = qobject_cast<QtCopyDialog *>(dialog)) {
             if (cancelCopy) {
@@ -272,6 +296,8 @@ private slots:
     void backupHoldingSettingsIsOwnerOnly_data();
     void backupHoldingSettingsIsOwnerOnly();
     void restoreReplacesTheSite();
+    void restoredSitePublishesWhatDiffers_data();
+    void restoredSitePublishesWhatDiffers();
     void restoreLeavesTheSite_data();
     void restoreLeavesTheSite();
     void importReplacesTheSite_data();
@@ -281,7 +307,10 @@ private slots:
     void importCancelledLeavesTheSite();
 
 private:
-    void openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra = {});
+    void openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra = {},
+                  const SitePublicationSettings *connection = nullptr);
+    // Publishes through the window's command, the publisher dialog run to its end.
+    void publish();
     QString site() const { return siteFolder(kUser, 1); }
     QString makeRestoreArchive(const QMap<QString, QByteArray> &extra);
 
@@ -317,9 +346,14 @@ void tst_MainWindowBackup::cleanup()
     FileSystemUtil::removeDirectory(ApplicationSettings::instance()->getUserFolder(kUser), true);
 }
 
-void tst_MainWindowBackup::openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra)
+void tst_MainWindowBackup::openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra,
+                                    const SitePublicationSettings *connection)
 {
-    makeWebSpace(kUser, 1, hostCode);
+    UserSettings *settings = makeWebSpace(kUser, 1, hostCode);
+    if (connection) {
+        settings->getCustomConnectionSettings() = *connection;
+        QVERIFY(settings->save());
+    }
     copyFixtureSite(site());
     QVERIFY(writeTree(site(), extra));
     window = std::make_unique<MainWindow>();
@@ -558,6 +592,136 @@ void tst_MainWindowBackup::restoreReplacesTheSite()
     QVERIFY(reread.loadFromFile(UserSettings::getSettingsFilePath(kUser), reread.tagName()));
     QCOMPARE(reread.getCustomConnectionSettings().host_code, QStringLiteral("carried"));
     QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
+}
+
+void tst_MainWindowBackup::publish()
+{
+    const int before = answers.publications;
+    window->getForm()->actionPublish_Website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.publications, before + 1, 90000);
+}
+
+void tst_MainWindowBackup::restoredSitePublishesWhatDiffers_data()
+{
+    QTest::addColumn<QString>("goneFromServer");
+    QTest::newRow("server as published") << QString();
+    QTest::newRow("a page gone from the server since") << QStringLiteral("vrenk_2.html");
+}
+
+// A site published, backed up with its connexion settings, restored on a new machine (a home
+// without its site, its work folders or any hosting) and published: the settings taken over
+// publish at once, and nothing the server holds is sent again; then one page edited sends that
+// page's files alone.
+void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
+{
+    QFETCH(QString, goneFromServer);
+    FtpTestServer server;
+    QVERIFY(server.start());
+    SitePublicationSettings connection;
+    connection.host_code = QStringLiteral("custom");
+    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
+    connection.ftp_settings.port = server.port;
+    connection.ftp_settings.login = server.user;
+    connection.ftp_settings.password.setValue(server.password);
+    connection.ftp_settings.path = QStringLiteral("/www/");
+    connection.internet_adress = QStringLiteral("http://127.0.0.1/");
+    connection.sql_settings.enabled = false;
+    openSite(QString(), {}, &connection);
+    const QString hostNotSet = text("MainWindow", "Can't do this operation,Host is not set");
+
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+    const QString www = server.rootPath() + QStringLiteral("/www/");
+    const QMap<QString, QByteArray> online = treeContent(www);
+    QVERIFY(online.contains(QStringLiteral("index.html")));
+
+    const QString archive = home->home() + QStringLiteral("/out/published.zip");
+    QDir().mkpath(home->home() + QStringLiteral("/out"));
+    QFile::remove(archive);
+    answers.chosenPath = archive;
+    answers.boxAnswers = {"yes"};
+    answers.checkConnexionBox = 1;
+    window->getForm()->aBackupWebSite->trigger();
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup succesfully done."));
+    // The publication record goes along, outside the work folders that backups leave out.
+    const QStringList names = entryNames(archive);
+    QVERIFY2(std::any_of(names.cbegin(), names.cend(),
+                         [](const QString &name) { return name.startsWith("site_1/publication_records/"); }),
+             qPrintable(names.join(' ')));
+    QVERIFY(!QFileInfo::exists(site() + "publication_records"));
+
+    // The new machine: the user's folder gone, his hosting not entered yet.
+    window.reset();
+    WebProject::setCurrentProject(nullptr);
+    FileSystemUtil::removeDirectory(ApplicationSettings::instance()->getUserFolder(kUser), true);
+    ApplicationSettings::instance()->getUserSettings(kUser, true)->getCustomConnectionSettings() =
+        SitePublicationSettings();
+    UserSession::instance().clear();
+    openSite(QString());
+    QVERIFY(UserSession::instance().getWebSpace().getHostCode().isEmpty());
+
+    answers.chosenPath = archive;
+    answers.boxAnswers = {"yes", "yes"};
+    window->getForm()->aRestoreWebSite->trigger();
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore succesfully done."));
+    QVERIFY(answers.messages.contains(
+        text("MainWindow", "The backup connexion settings are different than the current one, do you want to update it?")));
+    QCOMPARE(UserSession::instance().getWebSpace().getHostCode(), QStringLiteral("custom"));
+    QVERIFY(!QFileInfo::exists(site() + "publication_records"));
+    const auto marks = [this] {
+        return QDir(site() + "$synchro/").entryList({QStringLiteral("*") + Publisher::restoredRecordMark}, QDir::Files);
+    };
+    QCOMPARE(marks().size(), 1);
+
+    QMap<QString, QByteArray> expected = online;
+    if (!goneFromServer.isEmpty()) {
+        QVERIFY(expected.contains(goneFromServer));
+        QVERIFY(QFile::remove(www + goneFromServer));
+    }
+    answers.messages.clear();
+    int logged = server.logSize();
+    publish();
+    QVERIFY2(!answers.messages.contains(hostNotSet), qPrintable(answers.messages.join('|')));
+    QVERIFY2(answers.publicationStatus == int(Publisher::Success)
+                 || answers.publicationStatus == int(Publisher::SuccessNothingToUpdate),
+             qPrintable(answers.publicationLog));
+    const auto sent = [&server](int from, const char *command) {
+        QStringList names;
+        for (const QString &line : server.log(from)) {
+            if (line.startsWith(QLatin1String(command)))
+                names << line.mid(int(qstrlen(command)));
+        }
+        return names;
+    };
+    QCOMPARE(sent(logged, "STOR "), goneFromServer.isEmpty() ? QStringList() : QStringList{goneFromServer});
+    QCOMPARE(sent(logged, "DELE "), QStringList());
+    QCOMPARE(marks(), QStringList());
+    QMap<QString, QByteArray> now = treeContent(www);
+    if (!goneFromServer.isEmpty()) {
+        // Generated anew, the page carries a new generation stamp.
+        QVERIFY(now.contains(goneFromServer));
+        now.remove(goneFromServer);
+        expected.remove(goneFromServer);
+    }
+    const QStringList changed = changedPaths(expected, now);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
+
+    // One page edited: its files alone.
+    WebProject *project = WebProject::currentProject();
+    WebPageData *page = project->getPage(project->projectContext().homePage());
+    QVERIFY(page);
+    page->background().head_code = QStringLiteral("<meta name=\"edited\" content=\"1\">");
+    page->markModified();
+    QVERIFY(page->save());
+    logged = server.logSize();
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+    // The home page in both of the site's languages, with the data files of its Flash version.
+    QStringList stored = sent(logged, "STOR ");
+    stored.sort();
+    QCOMPARE(stored, QStringList({"index.html", "index_datas.xml", "index_de.html", "index_de_datas.xml"}));
+    QCOMPARE(sent(logged, "DELE "), QStringList());
+    QVERIFY(readFileBytes(www + QStringLiteral("index.html")).contains("<meta name=\"edited\""));
 }
 
 void tst_MainWindowBackup::restoreLeavesTheSite_data()

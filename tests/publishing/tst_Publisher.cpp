@@ -27,6 +27,9 @@ private slots:
     void connexionInclude();
     void onlyWhatChanged_data();
     void onlyWhatChanged();
+    void withoutRecordOnlyWhatDiffers_data();
+    void withoutRecordOnlyWhatDiffers();
+    void restoredRecordChecked();
     void fileWithoutStampStays();
     void orderAndTotalBytes();
     void emptiedFolders_data();
@@ -239,6 +242,105 @@ void TestPublisher::onlyWhatChanged()
     RunRecord fifth = fixture.run(site);
     QVERIFY(fifth.ok);
     QCOMPARE(fifth.uploads.size(), site.size());
+    QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+void TestPublisher::withoutRecordOnlyWhatDiffers_data()
+{
+    QTest::addColumn<int>("target");
+    addTarget("local folder", PublisherFixture::Local);
+    addTarget("ftp", PublisherFixture::Ftp);
+}
+
+// The site published, then its record and work folder lost (a site restored from a backup on
+// another machine): the next run sends only the files whose bytes are not on the target.
+void TestPublisher::withoutRecordOnlyWhatDiffers()
+{
+    QFETCH(int, target);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    if (target == PublisherFixture::Ftp)
+        QVERIFY(fixture.startServer());
+    else
+        QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    const RunRecord first = fixture.run(site);
+    QVERIFY2(first.ok, qPrintable(first.errorText));
+    QVERIFY(QFile::remove(fixture.synchroFile));
+    QVERIFY(QDir(fixture.workPath()).removeRecursively());
+
+    // New identifiers for the same bytes; bytes changed at the same size and at another size;
+    // a new page; a page the site no longer has, left on the target.
+    site[QStringLiteral("index.html")].second = QStringLiteral("i2");
+    site[QStringLiteral("contact.html")] = {"<html>CONTACT</html>", QStringLiteral("c2")};
+    site[QStringLiteral("images/x.jpg")] = {QByteArray(301, 'x'), QStringLiteral("x2")};
+    site.insert(QStringLiteral("images/new.jpg"), {QByteArray(40, 'n'), QStringLiteral("n1")});
+    site.remove(QStringLiteral("old/page.html"));
+    const int logged = fixture.server.logSize();
+    const RunRecord second = fixture.run(site);
+    QVERIFY2(second.ok, qPrintable(second.errorText));
+    QStringList uploads = second.uploads;
+    uploads.sort();
+    QCOMPARE(uploads, QStringList({"contact.html", "images/new.jpg", "images/x.jpg"}));
+    QVERIFY(second.removals.isEmpty());
+    QMap<QString, QByteArray> onTarget = expected(fixture, site);
+    onTarget.insert(QStringLiteral("old/page.html"), "<html>old</html>");
+    QCOMPARE(published(fixture), onTarget);
+    if (target == PublisherFixture::Ftp) {
+        QStringList stored;
+        for (const QString &line : fixture.server.log(logged)) {
+            if (line.contains(QLatin1String("STOR ")))
+                stored << line.mid(line.indexOf(QLatin1String("STOR ")) + 5);
+        }
+        stored.sort();
+        // The server is told names within the folder it was moved to.
+        QCOMPARE(stored, QStringList({"contact.html", "new.jpg", "x.jpg"}));
+    }
+    // Every file the target holds is now on record, under its identifier.
+    WebSiteSynchronizationStatus record;
+    record.loadStatus(readFile(fixture.synchroFile));
+    QCOMPARE(record.elements().keys(), site.keys());
+    QCOMPARE(record.elements().value(QStringLiteral("index.html")).id(), QStringLiteral("i2"));
+
+    // From the record on, identifiers tell again: one page edited, that page alone.
+    site[QStringLiteral("index.html")] = {"<html>home, edited</html>", QStringLiteral("i3")};
+    const RunRecord third = fixture.run(site);
+    QVERIFY(third.ok);
+    QCOMPARE(third.uploads, QStringList({"index.html"}));
+    QVERIFY(third.removals.isEmpty());
+}
+
+// A record that a restore brought back is checked against the target by the next publication: a
+// file gone from the target since is sent again. A record that cannot be checked stays for the
+// next run, with its mark.
+void TestPublisher::restoredRecordChecked()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    const SiteFiles site = firstSite();
+    const RunRecord first = fixture.run(site);
+    QVERIFY2(first.ok, qPrintable(first.errorText));
+    QVERIFY(QFile::remove(fixture.siteRoot() + QStringLiteral("images/x.jpg")));
+
+    // The record alone speaks for the target.
+    RunRecord run = fixture.run(site);
+    QCOMPARE(run.status, int(Publisher::SuccessNothingToUpdate));
+
+    const QString mark = fixture.synchroFile + QLatin1String(Publisher::restoredRecordMark);
+    QVERIFY(writeFile(mark, QByteArray()));
+    const QByteArray record = readFile(fixture.synchroFile);
+    fixture.server.stop();
+    run = fixture.run(site);
+    QVERIFY(!run.ok);
+    QVERIFY(run.uploads.isEmpty());
+    QCOMPARE(readFile(fixture.synchroFile), record);
+    QVERIFY(QFile::exists(mark));
+
+    QVERIFY(fixture.startServer());
+    run = fixture.run(site);
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QCOMPARE(run.uploads, QStringList({"images/x.jpg"}));
+    QVERIFY(run.removals.isEmpty());
+    QVERIFY(!QFile::exists(mark));
     QCOMPARE(published(fixture), expected(fixture, site));
 }
 
