@@ -276,11 +276,15 @@ void VrenkDataMarketPlace::writeHtmlVersion(GenerationContext *context, int zInd
         QColor colour = design.col_link_goto_card.color();
         colour.setAlpha(255);
         const QString label = textToHtml(VrenkLanguageDataMarketPlace::cardLabel(context->getContentLanguage()));
+        // The strip's own font is the link's, so that its line sits where the link's text puts it
+        // in standards mode as in quirks mode.
         context->writeHtmlVersion(
             QLatin1String("<div style=\"position:absolute;z-index:1000;left:") + number.arg(offset + left)
             + QLatin1String("px;top:") + number.arg(offset) + QLatin1String("px;width:") + number.arg(width)
             + QLatin1String("px;height:") + number.arg(height) + QLatin1String("px;line-height:") + number.arg(height)
-            + QLatin1String("px;text-align:right;\"><a id=\"") + linkId
+            + QLatin1String("px;font-size:") + number.arg(design.size_link_goto_card) + QLatin1String("px;font-family:")
+            + strippedFamily(TextStyle::normalizeFamily(design.desc_font_family))
+            + QLatin1String(";text-align:right;\"><a id=\"") + linkId
             + QLatin1String("\"  href='javascript:KX_showMarketCart()' style='text-decoration:none;color:")
             + cssColor(colour) + QLatin1String(";font-size:") + number.arg(design.size_link_goto_card)
             + QLatin1String("px;font-weight:bold;font-family:")

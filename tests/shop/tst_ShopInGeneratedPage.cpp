@@ -327,7 +327,7 @@ void TestShopInGeneratedPage::goldenFiles()
     const QString text = QString::fromUtf8(page);
     QVERIFY(text.contains(QLatin1String(
         "<div style=\"position:absolute;z-index:1000;left:1px;top:0px;width:380px;height:25px;line-height:25px;"
-        "text-align:right;\"><a id=\"market-cart-link-kx-id-s1\"  href='javascript:KX_showMarketCart()'")));
+        "font-size:11px;font-family:Arial;text-align:right;\"><a id=\"market-cart-link-kx-id-s1\"  href='javascript:KX_showMarketCart()'")));
     QVERIFY(text.contains(QLatin1String("<div id=\"market-main-kx-id-s1\" style=\"position:absolute;z-index:1000;"
                                         "left:1px;top:25px;width:381px;height:275px;overflow:auto;\"></div>")));
     // The declarations are lines of their own, without semicolons.

@@ -443,8 +443,10 @@ QString ButtonProperties::contentDivHtml(GenerationContext *context, bool over, 
             shown = bounds;
         else
             fitSizeKeepingRatio(shown, bounds);
+        // A block picture fills its cell exactly, with no gap below it for the text's baseline, in
+        // whatever mode the browser renders the page.
         html += QLatin1String("<td width=1><img src=\"") + imageAddress(context, picto)
-                + QLatin1String("\" alt=\"\" style=\"border:0px;width:") + QString::number(shown.width())
+                + QLatin1String("\" alt=\"\" style=\"display:block;border:0px;width:") + QString::number(shown.width())
                 + QLatin1String("px;height:") + QString::number(shown.height()) + QLatin1String("px;\"></td>");
     }
     html += QLatin1String("<td  style=\"") + marginCss + textStyleCss(over, active) + QLatin1String("\">");

@@ -309,10 +309,12 @@ void VrenkDataForm::writeHtmlVersion(GenerationContext *context, int zIndex)
             cell = w;
             break;
         case FieldEditText:
+            // Fields are sized border included, as browsers size them in quirks mode, so that the
+            // form looks the same in standards mode.
             context->writeHtmlVersion(labelBlock + QLatin1String("<div style=\"position:absolute;overflow:hidden;left:")
                                       + px(x + lc) + top + QLatin1String("height:") + px(h)
                                       + QLatin1String("\" ><input name=\"") + name + QLatin1String("\" maxlength=\"")
-                                      + QString::number(item.max_char) + QLatin1String("\" style=\"width:")
+                                      + QString::number(item.max_char) + QLatin1String("\" style=\"box-sizing:border-box;width:")
                                       + px(lc - 10) + QLatin1String("\" type=text value=\"") + initial
                                       + QLatin1String("\"></div>"));
             cell = lc - 3;
@@ -329,7 +331,7 @@ void VrenkDataForm::writeHtmlVersion(GenerationContext *context, int zIndex)
                 QLatin1String("<div style=\"position:absolute;overflow:hidden;left:") + px(x) + top
                 + QLatin1String("width:") + px(w) + QLatin1String("height:") + px(h + 1)
                 + QLatin1String("text-align:center;padding:2px;\" ><textarea rows=1 cols=1 name=\"") + name
-                + QLatin1String("\" onFocus=\"this.focused=true;\" onBlur=\"this.focused=false;\" style='width:")
+                + QLatin1String("\" onFocus=\"this.focused=true;\" onBlur=\"this.focused=false;\" style='box-sizing:border-box;width:")
                 + px(w - 12) + QLatin1String("height:") + px(h - 12) + QLatin1String("'>") + initial
                 + QLatin1String("</textarea></div>"));
             cell = w;

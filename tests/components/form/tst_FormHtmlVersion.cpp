@@ -72,7 +72,7 @@ void TestFormHtmlVersion::goldenPage()
         QVERIFY2(block.contains(QLatin1String("left:6px;") + QLatin1String(top) + QLatin1String("width:189px;height:26px;")),
                  top);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(block.contains(QStringLiteral("<input name=\"field%1\" maxlength=\"512\" style=\"width:179px;\" "
+        QVERIFY(block.contains(QStringLiteral("<input name=\"field%1\" maxlength=\"512\" style=\"box-sizing:border-box;width:179px;\" "
                                               "type=text value=\"\"></div>")
                                    .arg(i)));
     QVERIFY(block.contains(QLatin1String("<select name=\"field3\" ><option value='' >...</option><option value=\"Sample "
@@ -80,7 +80,7 @@ void TestFormHtmlVersion::goldenPage()
     QVERIFY(block.contains(QLatin1String("left:6px;top:122px;width:377px;height:26px;line-height:26px;"
                                          "text-align:center;\" >Sample field 5</div>")));
     QVERIFY(block.contains(QLatin1String("<textarea rows=1 cols=1 name=\"field5\" onFocus=\"this.focused=true;\" onBlur="
-                                         "\"this.focused=false;\" style='width:365px;height:88px;'></textarea>")));
+                                         "\"this.focused=false;\" style='box-sizing:border-box;width:365px;height:88px;'></textarea>")));
     QVERIFY(block.contains(QLatin1String("cursor:pointer;left:89px;top:260px;width:100px;height:25px;\" >")));
     QVERIFY(block.contains(QLatin1String("cursor:pointer;left:199px;top:260px;width:100px;height:25px;\" >")));
     const qsizetype reset = block.indexOf(QLatin1String("KX_canvas(\"button1-U\""));
@@ -201,7 +201,7 @@ void TestFormHtmlVersion::block_data()
            })
         << QStringList{"left:5px;top:5px;width:379px;height:61px;text-align:center;padding:2px;\" ><textarea rows=1 "
                        "cols=1 name=\"field0\"",
-                       "style='width:367px;height:48px;'>Hi</textarea>", "cells:[{y:5,w:379,h:61}]}"}
+                       "style='box-sizing:border-box;width:367px;height:48px;'>Hi</textarea>", "cells:[{y:5,w:379,h:61}]}"}
         << QStringList{"Hidden"};
     QTest::newRow("mandatory names")
         << FormSetup([=](FormSite &s) {
@@ -230,7 +230,7 @@ void TestFormHtmlVersion::block_data()
                s.data.background.border_size = 1;
            })
         << QStringList{"left:5px;top:5px;width:55px;", "left:60px;top:5px;height:25px;\" ><input",
-                       "style=\"width:45px;\"", "cells:[{y:5,w:52,h:26}]}", "left:-45px;top:39px;width:100px;",
+                       "style=\"box-sizing:border-box;width:45px;\"", "cells:[{y:5,w:52,h:26}]}", "left:-45px;top:39px;width:100px;",
                        "left:65px;top:39px;width:100px;"}
         << QStringList{};
     QTest::newRow("send button alone, centred")
