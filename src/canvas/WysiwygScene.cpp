@@ -412,7 +412,10 @@ QPoint WysiwygScene::freePlaceIn(const QRectF &area, const QSizeF &size, const Q
         if (item == self || item->type() != WysiwygComponent::Type)
             continue;
         const auto *component = static_cast<const WysiwygComponent *>(item);
-        taken.append(component->mapRectToScene(component->contentRect()));
+        const QRectF outline = component->mapRectToScene(component->contentRect());
+        // Only what lies in the area can be in the way.
+        if (outline.intersects(area))
+            taken.append(outline);
     }
     // The places worth trying: the area's edges, each component's own edges (to line up with it)
     // and just past its right and bottom.
