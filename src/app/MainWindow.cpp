@@ -79,6 +79,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     view = form->graphicsView;
     view->setupView(this);
+    // Where the user left the inspector the last time.
+    view->setInspectorPlace(ApplicationSettings::instance()->inspector_position);
     rebuildEditMenus();
     if (WysiwygVrenkScene *scene = view->getSiteScene())
         scene->pagePropertiesAction = form->actionPage_properties;
@@ -226,8 +228,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     AsyncImageFactory::release();
     ApplicationSettings *settings = ApplicationSettings::instance();
-    if (view && view->getInspector())
-        settings->inspector_position = view->getInspector()->getLastPosition();
+    if (view)
+        settings->inspector_position = view->inspectorPlace();
     settings->setWindowGeometry(saveGeometry());
     settings->setWindowState(saveState(0));
     settings->save();

@@ -46,6 +46,17 @@ QString withTrailingSlash(const QString &path)
     return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
+// Where a backup chooser opens: the folder remembered for the site, else the usual one, else the
+// user's documents; a missing folder would open the chooser in the program's own folder.
+QString backupChooserFolder(const QString &remembered, const QString &usual)
+{
+    for (const QString &candidate : {remembered, usual}) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir())
+            return withTrailingSlash(candidate);
+    }
+    return chooserStartFolder(DocumentsFolder);
+}
+
 QString currentSiteKey()
 {
     return QStringLiteral("site") + QString::number(UserSession::instance().getCurrentSiteIndex());
@@ -225,12 +236,7 @@ void SiteBackupCommands::backupWebSite()
     const QString archiveName =
         backupArchiveName(settings->getName(), UserSession::instance().getCurrentSiteIndex(), now);
 
-    QString folder = settings->getSiteBackupFolder(siteKey);
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
-        folder.clear();
-    if (folder.isEmpty())
-        folder = documents;
-    folder = withTrailingSlash(folder);
+    const QString folder = backupChooserFolder(settings->getSiteBackupFolder(siteKey), documents);
 
     const QString archive = ModalRunner::getSaveFileName(&window, tr("Choose a filename for your backup"),
                                                          folder + archiveName, tr("Zip Files (*.zip)"));
@@ -319,10 +325,7 @@ void SiteBackupCommands::restoreWebSite()
     UserSettings *settings = sessionUserSettings();
     if (!settings)
         return;
-    QString folder = settings->getSiteBackupFolder(siteKey);
-    if (folder.isEmpty())
-        folder = settings->getBackupFolder();
-    folder = withTrailingSlash(folder);
+    const QString folder = backupChooserFolder(settings->getSiteBackupFolder(siteKey), settings->getBackupFolder());
 
     const QString archive = ModalRunner::getOpenFileName(&window, tr("Select the backup to restore"),
                                                          folder + proposal, tr("Zip Files (*.zip)"));
@@ -372,9 +375,7 @@ void SiteBackupCommands::importWebSite()
     UserSettings *settings = sessionUserSettings();
     if (!settings)
         return;
-    QString folder = settings->getSiteBackupFolder(siteKey);
-    if (folder.isEmpty())
-        folder = settings->getBackupFolder();
+    const QString folder = backupChooserFolder(settings->getSiteBackupFolder(siteKey), settings->getBackupFolder());
 
     QString chosen = ModalRunner::getExistingDirectory(&window, tr("select a folder to get your site backup"), folder);
     if (chosen.isEmpty())

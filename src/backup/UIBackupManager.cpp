@@ -40,6 +40,22 @@ QString asFolderPrefix(const QString &path)
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
+// A chooser opens on the field's path, the last one chosen or the one the dialog was given, while
+// its folder exists; else in the user's documents.
+QString chooserStartFor(const QString &fieldPath, bool file)
+{
+    const QString path = fieldPath.trimmed();
+    const QFileInfo info(path);
+    // A relative path would be read from the program's folder.
+    if (!path.isEmpty() && info.isAbsolute()) {
+        if (!file && info.isDir())
+            return chooserStartFolder(DocumentsFolder, path);
+        if (file && !info.isDir() && info.absoluteDir().exists())
+            return info.absoluteFilePath();
+    }
+    return chooserStartFolder(DocumentsFolder);
+}
+
 } // namespace
 
 UIBackupManager::UIBackupManager(const QString &source, const QString &target, int task, QWidget *parent)
@@ -247,7 +263,7 @@ void UIBackupManager::internal_progressChanged(int value, int maximum)
 void UIBackupManager::on_tbZipFolder_clicked()
 {
     const QString path = ModalRunner::getExistingDirectory(window(), tr("Choose a folder to bakup"),
-                                                           chooserStartFolder(DocumentsFolder));
+                                                           chooserStartFor(ui->leZipFolder->text(), false));
     if (!path.isEmpty())
         ui->leZipFolder->setText(path);
 }
@@ -255,8 +271,7 @@ void UIBackupManager::on_tbZipFolder_clicked()
 void UIBackupManager::on_tbZipFile_clicked()
 {
     const QString path = ModalRunner::getSaveFileName(window(), tr("Choose a file for your backup"),
-                                                      chooserStartFolder(DocumentsFolder),
-                                                      QString());
+                                                      chooserStartFor(ui->leZipFile->text(), true), QString());
     if (!path.isEmpty())
         ui->leZipFile->setText(path);
 }
@@ -264,8 +279,7 @@ void UIBackupManager::on_tbZipFile_clicked()
 void UIBackupManager::on_tbUnZipFile_clicked()
 {
     const QString path = ModalRunner::getOpenFileName(window(), tr("Choose the file to restore"),
-                                                      chooserStartFolder(DocumentsFolder),
-                                                      QString());
+                                                      chooserStartFor(ui->leUnZipFile->text(), true), QString());
     if (!path.isEmpty())
         ui->leUnZipFile->setText(path);
 }
@@ -273,7 +287,7 @@ void UIBackupManager::on_tbUnZipFile_clicked()
 void UIBackupManager::on_tbUnZipFolder_clicked()
 {
     const QString path = ModalRunner::getExistingDirectory(window(), tr("Choose a folder to restore your bakup to"),
-                                                           chooserStartFolder(DocumentsFolder));
+                                                           chooserStartFor(ui->leUnZipFolder->text(), false));
     if (!path.isEmpty())
         ui->leUnZipFolder->setText(path);
 }

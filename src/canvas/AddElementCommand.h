@@ -17,6 +17,8 @@ public:
 
     // The key of the component made by the last redo.
     const QString &getKey() const { return key; }
+    // What the next redo builds the component from.
+    void setDump(const QString &newDump) { dump = newDump; }
 
 private:
     QString text;

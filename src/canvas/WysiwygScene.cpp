@@ -61,6 +61,8 @@ bool focusWidgetTakes(QKeySequence::StandardKey key)
 
 const QString kUnselectKeys = QStringLiteral("SHIFT+CTRL+A");
 constexpr int kZStep = 4;
+// Room kept between a new component, its neighbours and the edges of the view.
+constexpr int kPlacementGap = 10;
 
 QString beforeAt(const QString &text)
 {
@@ -355,9 +357,29 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
         ModalRunner::exec(&box);
         return nullptr;
     }
+    // Free room in view comes first; the cascade only when the view is full.
+    const QRectF area = visiblePageArea();
+    bool free = false;
+    const QPoint freePlace = freePlaceIn(area, QSizeF(data->geometry.size), nullptr, &free);
+    if (free)
+        pos = freePlace;
     data->geometry.z = z;
     const QString text = undoText.isEmpty() ? QStringLiteral("add New element") : undoText;
     WysiwygComponent *item = insertComponent(data, text, &pos, true);
+    if (item && item->geometry.size != data->geometry.size) {
+        // Some kinds take their own size when they are made: place them by that size.
+        const QPoint better = freePlaceIn(area, QSizeF(item->geometry.size), item, &free);
+        auto *command = dynamic_cast<AddElementCommand *>(
+            const_cast<QUndoCommand *>(undoStack.command(undoStack.count() - 1)));
+        if (free && better != item->geometry.pos && command && command->getKey() == item->getKey()) {
+            ComponentGeometry geometry = item->geometry;
+            geometry.pos = better;
+            item->applyGeometry(geometry);
+            // A redo builds the component again from the dump: it must land at the same place.
+            data->geometry.pos = better;
+            command->setDump(data->toString(kDumpTag, true));
+        }
+    }
     if (item) {
         item->setSelected(true);
         if (currentView)
@@ -365,6 +387,63 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
     }
     delete data;
     return item;
+}
+
+QRectF WysiwygScene::visiblePageArea() const
+{
+    WysiwygView *currentView = getView();
+    if (!currentView || !currentView->viewport())
+        return QRectF();
+    const QRectF visible = currentView->mapToScene(currentView->viewport()->rect()).boundingRect();
+    return visible.intersected(pageRect());
+}
+
+QPoint WysiwygScene::freePlaceIn(const QRectF &area, const QSizeF &size, const QGraphicsItem *self,
+                                 bool *found) const
+{
+    *found = false;
+    const QRectF inner = area.adjusted(kPlacementGap, kPlacementGap, -kPlacementGap, -kPlacementGap);
+    if (!inner.isValid() || size.isEmpty())
+        return QPoint();
+    // Hidden components count too: they show in another language of the page.
+    QList<QRectF> taken;
+    const QList<QGraphicsItem *> all = items();
+    for (const QGraphicsItem *item : all) {
+        if (item == self || item->type() != WysiwygComponent::Type)
+            continue;
+        const auto *component = static_cast<const WysiwygComponent *>(item);
+        const QRectF outline = component->mapRectToScene(component->contentRect());
+        // Only what lies in the area can be in the way.
+        if (outline.intersects(area))
+            taken.append(outline);
+    }
+    // The places worth trying: the area's edges, each component's own edges (to line up with it)
+    // and just past its right and bottom.
+    QList<int> xs{int(std::ceil(inner.left()))};
+    QList<int> ys{int(std::ceil(inner.top()))};
+    for (const QRectF &r : std::as_const(taken)) {
+        xs << int(std::ceil(r.left())) << int(std::ceil(r.right())) + kPlacementGap;
+        ys << int(std::ceil(r.top())) << int(std::ceil(r.bottom())) + kPlacementGap;
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (int y : std::as_const(ys)) {
+        for (int x : std::as_const(xs)) {
+            const QRectF candidate(QPointF(x, y), size);
+            if (!inner.contains(candidate))
+                continue;
+            const QRectF kept = candidate.adjusted(-kPlacementGap, -kPlacementGap, kPlacementGap, kPlacementGap);
+            const bool covers = std::any_of(taken.cbegin(), taken.cend(),
+                                            [&kept](const QRectF &r) { return r.intersects(kept); });
+            if (!covers) {
+                *found = true;
+                return QPoint(x, y);
+            }
+        }
+    }
+    return QPoint();
 }
 
 void WysiwygScene::updateActionsState()

@@ -213,6 +213,11 @@ private:
     WysiwygComponent *dropTarget(QGraphicsSceneDragDropEvent *event) const;
     void setRotationMode(bool on);
     QList<WysiwygComponent *> editableComponents() const;
+    // The part of the page the user sees; null without a view.
+    QRectF visiblePageArea() const;
+    // The first place, reading the area from its top left, where a component of that size covers
+    // no other component (of the page or of its template); null when the area has no room.
+    QPoint freePlaceIn(const QRectF &area, const QSizeF &size, const QGraphicsItem *self, bool *found) const;
 
     void deleteRemovedItems();
     void deleteComponentItems();

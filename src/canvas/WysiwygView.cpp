@@ -38,6 +38,36 @@ void WysiwygView::setInspectorParent(QWidget *parent)
     inspectorParent = parent;
 }
 
+QPoint WysiwygView::inspectorPlace() const
+{
+    if (inspector && inspector->hasPlace())
+        return inspector->getLastPosition();
+    return wantedInspectorPlace;
+}
+
+void WysiwygView::setInspectorPlace(const QPoint &topLeft)
+{
+    wantedInspectorPlace = topLeft;
+    if (inspector && inspector->hasPlace() && !topLeft.isNull())
+        inspector->placeAt(topLeft);
+}
+
+void WysiwygView::placeInspector()
+{
+    if (!inspector || inspector->hasPlace())
+        return;
+    if (!wantedInspectorPlace.isNull()) {
+        inspector->placeAt(wantedInspectorPlace);
+        return;
+    }
+    // Beside the page rather than over the window's panels.
+    const QWidget *area = viewport() ? viewport() : this;
+    const int margin = 20;
+    const QPoint corner = area->mapToGlobal(QPoint(area->width() - inspector->width() - margin, margin));
+    const QPoint areaLeft = area->mapToGlobal(QPoint(0, 0));
+    inspector->placeAt(QPoint(std::max(corner.x(), areaLeft.x()), corner.y()));
+}
+
 void WysiwygView::setUndoHistoryEmptyLabel(const QString &label)
 {
     undoHistoryEmptyLabel = label;
@@ -64,6 +94,8 @@ void WysiwygView::initializeView()
 
 void WysiwygView::initializeWysiwygView()
 {
+    if (inspector && inspector->hasPlace())
+        wantedInspectorPlace = inspector->getLastPosition();
     delete inspector.data();
     WysiwygScene *current = getScene();
     inspector = new WysiwygInspector(inspectorParent ? inspectorParent : this, current);
@@ -189,6 +221,7 @@ void WysiwygView::showInspector()
 {
     if (!inspector)
         return;
+    placeInspector();
     inspector->setShownByUser(true);
     selectionChange();
 }
@@ -201,8 +234,10 @@ void WysiwygView::selectionChange()
         return;
     if (nothingSelected)
         inspector->fadeOut(false);
-    else if (!current->selectionUpdatesBlocked)
+    else if (!current->selectionUpdatesBlocked) {
+        placeInspector();
         inspector->fadeIn();
+    }
 }
 
 void WysiwygView::action_unselectAllComponents()

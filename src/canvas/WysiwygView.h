@@ -25,6 +25,9 @@ public:
     WysiwygInspector *getInspector() const;
     // Takes effect at the next initializeWysiwygView.
     void setInspectorParent(QWidget *parent);
+    // Where the inspector opens (kept across new inspectors); null until it was placed.
+    QPoint inspectorPlace() const;
+    void setInspectorPlace(const QPoint &topLeft);
     // Takes effect when the undo history is first shown.
     void setUndoHistoryEmptyLabel(const QString &label);
     bool isModified() const;
@@ -67,4 +70,8 @@ protected:
 
 private:
     void applyZoom();
+    // Before the inspector first shows: where it was left, else at the canvas's top right.
+    void placeInspector();
+
+    QPoint wantedInspectorPlace;
 };

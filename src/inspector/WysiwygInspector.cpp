@@ -11,10 +11,13 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSet>
 #include <QStackedLayout>
 #include <QTimeLine>
@@ -353,6 +356,45 @@ void WysiwygInspector::keyPressEvent(QKeyEvent *event)
     WysiwygView *view = scene ? scene->getView() : nullptr;
     if (view && view->handleKeyPress(event))
         event->accept();
+}
+
+void WysiwygInspector::placeAt(const QPoint &topLeft)
+{
+    move(keptOnScreen(topLeft));
+    // A hidden window reports its move only when shown.
+    lastPosition = pos();
+    placed = true;
+}
+
+QPoint WysiwygInspector::keptOnScreen(const QPoint &topLeft) const
+{
+    // Its width and the top of the window, which the user takes it by.
+    const QRect grip(topLeft, QSize(width(), 50));
+    const QScreen *where = QGuiApplication::screenAt(topLeft);
+    if (where && where->availableGeometry().contains(grip))
+        return topLeft;
+    if (!where) {
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        where = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    }
+    if (!where)
+        return topLeft;
+    const QRect available = where->availableGeometry();
+    QPoint kept = topLeft;
+    kept.setX(std::max(available.left(), std::min(kept.x(), available.right() + 1 - width())));
+    kept.setY(std::max(available.top(), std::min(kept.y(), available.bottom() + 1 - std::max(grip.height(), height()))));
+    return kept;
+}
+
+void WysiwygInspector::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The sheets may have made the window wider since it was placed.
+    if (placed) {
+        const QPoint kept = keptOnScreen(pos());
+        if (kept != pos())
+            move(kept);
+    }
 }
 
 void WysiwygInspector::moveEvent(QMoveEvent *event)

@@ -48,6 +48,11 @@ public:
     void setShownByUser(bool shown);
     bool isHiddenByUser() const { return hiddenByUser; }
     QPoint getLastPosition() const { return lastPosition; }
+    // Moves the window there, kept where the user can reach it: a place whose top is not on a
+    // screen is brought onto the screen (the parent's when the place is on none).
+    void placeAt(const QPoint &topLeft);
+    // Whether the window was given a place (until then the window system puts it anywhere).
+    bool hasPlace() const { return placed; }
     const QList<WysiwygModuleGeneric *> &getSelectedModules() const { return selectedModules; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,14 +67,18 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void bindSheet(WysiwygInspectorSheet *sheet);
+    // Where the window goes instead of there when its width or its top would leave the screens.
+    QPoint keptOnScreen(const QPoint &topLeft) const;
     void forgetModule(QObject *module);
 
     bool hiddenByUser = false;
+    bool placed = false;
     QPoint lastPosition;
     QList<WysiwygModuleGeneric *> selectedModules;
     QList<WysiwygInspectorSheet *> sheets;

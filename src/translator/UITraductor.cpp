@@ -5,6 +5,7 @@
 #include "translator/MessageModelProxy.h"
 #include "translator/PhraseModel.h"
 #include "translator/Translator.h"
+#include "util/SystemInfo.h"
 #include "util/Translations.h"
 #include "util/CountryMessages.h"
 #include "widgets/DetailledView.h"
@@ -502,7 +503,13 @@ void UITraductor::collectExchangeMap(int domainIndex, ExchangeMap &map, QStringL
 
 QString UITraductor::exchangeFileName(bool web, const QString &extension) const
 {
-    return m_settings.csvImportExportFolder + (web ? QStringLiteral("web_") : QString())
+    // Exchange files live with the user's documents until the user picks another folder.
+    QString folder = m_settings.csvImportExportFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = chooserStartFolder(DocumentsFolder);
+    else if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + (web ? QStringLiteral("web_") : QString())
         + QStringLiteral("localization_") + m_sourceLocale + QLatin1Char('_') + m_targetLocale + extension;
 }
 

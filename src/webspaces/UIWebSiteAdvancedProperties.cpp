@@ -2,6 +2,7 @@
 
 #include "ui_UIWebSiteAdvancedProperties.h"
 
+#include "util/SystemInfo.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
 #include "widgets/WidgetHelpers.h"
@@ -39,12 +40,11 @@ QString UIWebSiteAdvancedProperties::localPath() const
 
 void UIWebSiteAdvancedProperties::on_tbBrowse_clicked()
 {
-    QFileDialog chooser(window(), tr("Choose a path to put your web site"), ui->leLocalPath->text());
+    QFileDialog chooser(window(), tr("Choose a path to put your web site"),
+                        chooserStartFolder(DocumentsFolder, ui->leLocalPath->text().trimmed()));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (ModalRunner::exec(&chooser) != QDialog::Accepted)
-        return;
-    const QString folder = chooser.selectedFiles().value(0);
+    const QString folder = ModalRunner::runFileDialog(chooser).value(0);
     if (!folder.isEmpty())
         ui->leLocalPath->setText(folder);
 }

@@ -1,8 +1,14 @@
 #include "widgets/ModalRunner.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPoint>
+#include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +22,25 @@ ModalRunner::MenuHandler &menuHandler()
 {
     static ModalRunner::MenuHandler handler;
     return handler;
+}
+
+// What the user made of the last file chooser, for the next one of the session.
+struct ChooserMemory
+{
+    QSize size;
+    QByteArray columns;
+};
+
+ChooserMemory &chooserMemory()
+{
+    static ChooserMemory memory;
+    return memory;
+}
+
+QHeaderView *chooserColumns(QFileDialog &dialog)
+{
+    auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    return details ? details->header() : nullptr;
 }
 
 } // namespace
@@ -51,9 +76,38 @@ QColor ModalRunner::getColor(const QColor &initial, QWidget *parent, const QStri
     return dialog.currentColor();
 }
 
+QSize ModalRunner::fileDialogSize(const QWidget *parent)
+{
+    const QWidget *window = parent ? parent->window() : nullptr;
+    const QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    QSize wanted = chooserMemory().size;
+    if (wanted.isEmpty()) {
+        wanted = QSize(900, 600);
+        if (window)
+            wanted = wanted.expandedTo(window->size() * 2 / 3);
+    }
+    if (screen)
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    return wanted;
+}
+
 QStringList ModalRunner::runFileDialog(QFileDialog &dialog)
 {
-    if (exec(&dialog) != QDialog::Accepted)
+    // Qt's own chooser opens too small for its columns; a native one ignores both.
+    dialog.resize(fileDialogSize(dialog.parentWidget()));
+    ChooserMemory &memory = chooserMemory();
+    if (QHeaderView *columns = chooserColumns(dialog)) {
+        if (!memory.columns.isEmpty())
+            columns->restoreState(memory.columns);
+        else
+            columns->resizeSection(0, dialog.width() / 2);
+    }
+    const int result = exec(&dialog);
+    if (dialog.size() != fileDialogSize(dialog.parentWidget()))
+        memory.size = dialog.size();
+    if (QHeaderView *columns = chooserColumns(dialog))
+        memory.columns = columns->saveState();
+    if (result != QDialog::Accepted)
         return QStringList();
     return dialog.selectedFiles();
 }

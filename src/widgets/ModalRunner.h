@@ -48,10 +48,14 @@ public:
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+    // Runs a file chooser built by the caller, at the size the user last gave one (at first a
+    // size its columns fit in); the chosen paths, empty when cancelled.
+    static QStringList runFileDialog(QFileDialog &dialog);
+    // The size a file chooser opens at over that window: at least 900 x 600 or two thirds of the
+    // window, within the screen; after a chooser was resized, its size.
+    static QSize fileDialogSize(const QWidget *parent);
+
     // An empty handler restores the real run; each returns the handler it replaces.
     static DialogHandler setDialogHandler(DialogHandler handler);
     static MenuHandler setMenuHandler(MenuHandler handler);
-
-private:
-    static QStringList runFileDialog(QFileDialog &dialog);
 };

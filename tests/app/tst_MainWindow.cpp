@@ -5,6 +5,7 @@
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
+#include "inspector/WysiwygInspector.h"
 #include "generation/SitemapIndex.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
@@ -146,6 +147,7 @@ private slots:
     void trustFile_data();
     void trustFile();
     void geometryAndClosing();
+    void inspectorWhereItWasLeft();
 
 private:
     // A window whose start-up has run with the current answers; the site opened when a web space is open.
@@ -768,6 +770,63 @@ void tst_MainWindow::geometryAndClosing()
     QTRY_COMPARE(later->geometry().size(), placed.size());
     QVERIFY(!later->isMaximized());
     later->close();
+}
+
+void tst_MainWindow::inspectorWhereItWasLeft()
+{
+    const QString user = QStringLiteral("inspector");
+    makeWebSpace(user, 1);
+    copyFixtureSite(siteFolder(user, 1));
+    ApplicationSettings::instance()->inspector_position = QPoint();
+    // Inserting a component selects it, which brings the inspector.
+    auto showInspector = [](MainWindow *window) -> WysiwygInspector * {
+        window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"))->trigger();
+        WysiwygInspector *inspector = window->getView()->getInspector();
+        return QTest::qWaitFor([inspector] { return inspector->isVisible(); }, 5000) ? inspector : nullptr;
+    };
+    const QPoint left(300, 120);
+    {
+        auto window = startWindow(user);
+        QVERIFY(waitForPage(window.get()));
+        WysiwygInspector *inspector = showInspector(window.get());
+        QVERIFY(inspector);
+        // The first time: over the canvas, at its top right, not over the window's panels.
+        QWidget *canvas = window->getView()->viewport();
+        const QRect canvasArea(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+        QVERIFY(canvasArea.contains(inspector->geometry().topLeft()));
+        QVERIFY(inspector->geometry().right() <= canvasArea.right());
+        QVERIFY(inspector->x() > canvasArea.center().x());
+        inspector->move(left);
+        QTRY_COMPARE(inspector->getLastPosition(), left);
+        // A new language makes a new inspector, in the same place.
+        window->retranslateApplication(QStringLiteral("fr"));
+        window->retranslateApplication(QStringLiteral("en"));
+        inspector = showInspector(window.get());
+        QVERIFY(inspector);
+        QCOMPARE(inspector->pos(), left);
+        answers.boxAnswer = QDialogButtonBox::No;
+        QVERIFY(window->close());
+    }
+    // A new start reads the place from the settings file.
+    ApplicationSettings::instance()->inspector_position = QPoint();
+    QVERIFY(ApplicationSettings::instance()->load());
+    QCOMPARE(ApplicationSettings::instance()->inspector_position, left);
+    ApplicationSettings::instance()->setRecentUser(QString());
+    auto again = startWindow(user);
+    QVERIFY(waitForPage(again.get()));
+    WysiwygInspector *inspector = showInspector(again.get());
+    QVERIFY(inspector);
+    QCOMPARE(inspector->pos(), left);
+
+    // A place left on a screen that is gone brings the window back onto the screen.
+    again->getView()->initializeView();
+    again->getView()->setInspectorPlace(QPoint(5000, 4000));
+    inspector = showInspector(again.get());
+    QVERIFY(inspector);
+    // Its whole width and its title at least: the sheet shown may make it taller afterwards.
+    QVERIFY(inspector->screen()->availableGeometry().contains(QRect(inspector->pos(), QSize(inspector->width(), 50))));
+    answers.boxAnswer = QDialogButtonBox::No;
+    again->close();
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -253,10 +253,14 @@ void TestWysiwygScene::newElementBelowScrolledTop()
     view.verticalScrollBar()->setValue(500);
     QCOMPARE(view.verticalScrollBar()->value(), 500);
 
+    // In the free part of the page in view: its top left, then beside the first one (120 x 80).
     WysiwygComponent *item = scene->addNewElement(QStringLiteral("VrenkDataProbe"), QString());
-    QCOMPARE(item->geometry.pos, QPoint(60, 560));
+    QCOMPARE(item->geometry.pos, QPoint(20, 510));
     // Made visible with its margins.
-    QVERIFY(view.verticalScrollBar()->value() <= 560 - 50);
+    QVERIFY(view.verticalScrollBar()->value() <= 510 - 50);
+    view.verticalScrollBar()->setValue(500);
+    WysiwygComponent *next = scene->addNewElement(QStringLiteral("VrenkDataProbe"), QString());
+    QCOMPARE(next->geometry.pos, QPoint(150, 510));
 }
 
 void TestWysiwygScene::unknownClass()
