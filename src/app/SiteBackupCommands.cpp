@@ -31,6 +31,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -428,6 +429,11 @@ void SiteBackupCommands::importWebSite()
     WebProject::removeProjectFolders(freshFolder);
     QStringList files;
     FileSystemUtil::listFiles(chosen, files, true, nullptr, QString());
+    // The records in "$synchro/" tell what this site published; another copy's records of its
+    // own targets do not come with its pages.
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const QString &path) { return path.startsWith(QLatin1String("$synchro/")); }),
+                files.end());
     bool completed = true;
     {
         QtFileCopier copier(&window);
@@ -459,8 +465,7 @@ void SiteBackupCommands::importWebSite()
     }
 
     // The server still holds what the replaced site published: its records go on with the new
-    // site, so that the next publication removes the files the new site no longer has. The new
-    // site's regeneration on opening would drop them.
+    // site, so that the next publication removes the files the new site no longer has.
     const QString recordsFolder = open->projectContext().synchroPath();
     const QMap<QString, QByteArray> records = readPublicationRecords(recordsFolder);
 

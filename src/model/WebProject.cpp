@@ -757,7 +757,9 @@ void WebProject::refreshWebSite()
         m_fontsGlyphs->clear();
     FileSystemUtil::removeDirectory(m_projectContext.previewPath(), true);
     FileSystemUtil::removeDirectory(m_projectContext.distantPath(), true);
-    FileSystemUtil::removeDirectory(m_projectContext.synchroPath(), true);
+    // The publication records stay: they are all that is known of what each target holds. The new
+    // project id makes the next publication send everything again, and it still removes the
+    // published files the site no longer has.
     renewModificationId();
     const QStringList names = getPagesList(PageListPages | PageListTemplates);
     SiteVisitor visitor(6);

@@ -2,7 +2,10 @@
 
 #include "app/MainWindow.h"
 #include "backup/QtCopyDialog.h"
+#include "canvas/WysiwygComponent.h"
+#include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygTessalineView.h"
+#include "canvas/WysiwygVrenkScene.h"
 #include "components/form/VrenkDataForm.h"
 #include "components/image/VrenkDataImage.h"
 #include "model/WebProject.h"
@@ -66,8 +69,8 @@ QStringList generatedSite(const QString &work)
 
 } // namespace
 
-// A published site replaced by Import Web Site and published again: what the program published
-// for the replaced site and the new one lacks leaves the server, the owner's own files stay.
+// A published site replaced by Import Web Site, or regenerated in full, and published again: what
+// the program published that the site now lacks leaves the server, the owner's own files stay.
 class tst_ImportedSitePublication : public QObject
 {
     Q_OBJECT
@@ -76,8 +79,13 @@ private slots:
     void initTestCase();
     void cleanup();
     void replacedSiteLeavesTheServer();
+    void refreshedSiteLeavesTheServer();
 
 private:
+    void answerDialogs(const QString &user);
+
+    QString chosen;
+    QStringList boxes;
     std::unique_ptr<TempHome> home;
     std::unique_ptr<ModalAnswers> handler;
     std::unique_ptr<MainWindow> window;
@@ -93,19 +101,20 @@ void tst_ImportedSitePublication::initTestCase()
 void tst_ImportedSitePublication::cleanup()
 {
     window.reset();
+    chosen.clear();
+    boxes.clear();
     handler.reset();
     WebProject::setCurrentProject(nullptr);
 }
 
-void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
+// The dialogs as a user answers them: the folder chosen, every box confirmed, copies let run.
+void tst_ImportedSitePublication::answerDialogs(const QString &user)
 {
-    QString chosen;
-    QStringList boxes;
     handler = std::make_unique<ModalAnswers>(
-        [&](QDialog *dialog) -> int {
+        [this, user](QDialog *dialog) -> int {
             int choices = 0;
             int result = QDialog::Rejected;
-            if (answerStartDialog(dialog, kUser, choices, result))
+            if (answerStartDialog(dialog, user, choices, result))
                 return result;
             if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
                 const QFileInfo folder(chosen);
@@ -130,6 +139,11 @@ void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
             return QDialog::Rejected;
         },
         [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+}
+
+void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
+{
+    answerDialogs(kUser);
     ApplicationSettings::instance()->setRecentUser(QString());
     UserSession::instance().clear();
     makeWebSpace(kUser, 1);
@@ -186,9 +200,12 @@ void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
     // An older site of the loader fixture: neither the form nor the shop.
     const QString imported = home->home() + QStringLiteral("/older/");
     makeHtmlSite(imported);
+    // That copy's record of a target it published to stays behind.
+    writeFileBytes(imported + QStringLiteral("$synchro/elsewhere"), "<synchro_status/>\n");
     chosen = QDir::cleanPath(imported);
     window->getForm()->aImportWebSite->trigger();
     QCOMPARE(boxes, QStringList{QCoreApplication::translate("MainWindow", "msgbox_confirm_import_project")});
+    QVERIFY(!QFileInfo::exists(site + QStringLiteral("$synchro/elsewhere")));
     QVERIFY(WebProject::currentProject()->isOpen());
     QVERIFY(!readFileBytes(site + QStringLiteral("web_pages/Home.wpml")).contains("VrenkDataForm"));
 
@@ -202,6 +219,116 @@ void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
     QVERIFY(!QFileInfo::exists(www + QStringLiteral("photo.png")));
     for (const QString &name : owners)
         QCOMPARE(readFileBytes(www + name), QByteArray("the owner's"));
+}
+
+// A published site that lost a page and a picture, regenerated in full by "Refresh all website"
+// and published: everything is sent again, and what the program published that the site no
+// longer has leaves the server, the owner's own file stays.
+void tst_ImportedSitePublication::refreshedSiteLeavesTheServer()
+{
+    const QString user = QStringLiteral("refresher");
+    answerDialogs(user);
+    ApplicationSettings::instance()->setRecentUser(QString());
+    UserSession::instance().clear();
+    makeWebSpace(user, 1);
+    const QString site = siteFolder(user, 1);
+    makeHtmlSite(site);
+    if (QTest::currentTestFailed())
+        return;
+
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000));
+    WebProject *project = WebProject::currentProject();
+    WysiwygTessalineView *view = window->getView();
+    const QString home = view->currentPage()->fileName();
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(project->projectContext().imagesPath() + QStringLiteral("photo.png")));
+    auto *image = dynamic_cast<VrenkDataImage *>(view->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image")));
+    QVERIFY(image);
+    ImageReference picture(QStringLiteral("photo.png"));
+    picture.setPublication(QStringLiteral("photo.png"));
+    picture.setModification(QStringLiteral("m-photo"));
+    image->roll_over.img = picture;
+    window->save();
+    const QStringList pagesBefore = project->getPagesList(WebProject::PageListPages);
+    const QString extra = project->newPage(false, true);
+    QVERIFY(!extra.isEmpty());
+    window->save();
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    const QString www = server.rootPath() + QStringLiteral("/www/");
+    const QString work = project->projectContext().distantPath();
+    QString error;
+    QVERIFY2(publishOpenSite(server, &error), qPrintable(error));
+    const QStringList published = generatedSite(work);
+    QCOMPARE(filesUnder(www), published);
+    QVERIFY(published.contains(QStringLiteral("photo.png")));
+    const QString owner = QStringLiteral("owner/notes.html");
+    writeFileBytes(www + owner, "the owner's");
+
+    // The page and the picture go, as the resources manager removes a page.
+    const QString next = project->deletePage(extra, false);
+    QCOMPARE(next, home);
+    project->openPage(next, true);
+    QCOMPARE(project->getPagesList(WebProject::PageListPages), pagesBefore);
+    QTRY_COMPARE(view->currentPage() ? view->currentPage()->fileName() : QString(), home);
+    WysiwygScene *scene = view->getSiteScene();
+    scene->clearSelection();
+    for (QGraphicsItem *item : scene->items()) {
+        auto *component = dynamic_cast<WysiwygComponent *>(item);
+        if (component && dynamic_cast<VrenkDataImage *>(component->getComponentData()))
+            component->setSelected(true);
+    }
+    QCOMPARE(scene->selectedItems().size(), 1);
+    scene->action_removeSelectedComponents();
+    window->save();
+
+    boxes.clear();
+    window->getForm()->actionRefresh_all_website->trigger();
+    QCOMPARE(boxes, QStringList{QStringLiteral("Are you sure you want to refresh your Web site ?")});
+    QVERIFY(!QFileInfo::exists(work));
+
+    const int logged = server.logSize();
+    QVERIFY2(publishOpenSite(server, &error), qPrintable(error));
+    const QStringList now = generatedSite(work);
+    QStringList gone;
+    for (const QString &name : published) {
+        if (!now.contains(name))
+            gone << name;
+    }
+    QVERIFY(gone.contains(QStringLiteral("photo.png")));
+    const QString extraBase = QFileInfo(extra).completeBaseName();
+    QVERIFY2(std::any_of(gone.cbegin(), gone.cend(),
+                         [&](const QString &name) { return name.contains(extraBase) && name.endsWith(".html"); }),
+             qPrintable(gone.join(' ')));
+    QStringList expected = now;
+    expected << owner;
+    expected.sort();
+    QCOMPARE(filesUnder(www), expected);
+    QCOMPARE(readFileBytes(www + owner), QByteArray("the owner's"));
+
+    // The server's log names a file without its folder, the client having gone into it.
+    const auto fileNames = [](const QStringList &paths) {
+        QStringList names;
+        for (const QString &path : paths)
+            names << QFileInfo(path).fileName();
+        names.sort();
+        return names;
+    };
+    const auto sent = [&](const char *command) {
+        QStringList names;
+        for (const QString &line : server.log(logged)) {
+            if (line.startsWith(QLatin1String(command)))
+                names << line.mid(int(qstrlen(command)));
+        }
+        names.sort();
+        return names;
+    };
+    QCOMPARE(sent("STOR "), fileNames(now));
+    QCOMPARE(sent("DELE "), fileNames(gone));
 }
 
 QTEST_MAIN(tst_ImportedSitePublication)

@@ -538,9 +538,12 @@ void tst_MainWindowSite::refreshConfirmed()
     QVERIFY(window);
     WebProject *project = WebProject::currentProject();
     const ProjectContext &context = project->projectContext();
-    const QStringList folders{context.previewPath(), context.distantPath(), context.synchroPath()};
+    const QStringList folders{context.previewPath(), context.distantPath()};
     for (const QString &folder : folders)
         writeFileBytes(folder + QStringLiteral("sub/index.html"), "gone");
+    // What was published to a target stays known, or its leftovers would stay online.
+    const QString record = context.synchroPath() + QStringLiteral("target");
+    writeFileBytes(record, "<synchro_status/>\n");
     const QString projectFile = context.rootPath() + QStringLiteral("web_project.xml");
     QVERIFY(project->saveProject());
     const QString idBefore = projectModificationId(projectFile);
@@ -565,6 +568,7 @@ void tst_MainWindowSite::refreshConfirmed()
 
     for (const QString &folder : folders)
         QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
+    QCOMPARE(readFileBytes(record), QByteArray("<synchro_status/>\n"));
     const QString idAfter = projectModificationId(projectFile);
     QVERIFY(!idAfter.isEmpty());
     QVERIFY(idAfter != idBefore);
