@@ -54,7 +54,7 @@ bool collectionReadable(const QString &file)
 // The help paths when their collection can be read; otherwise the user is told and false comes back.
 bool findCollection(HelpPaths &paths)
 {
-    if (collectionReadable(paths.collectionFile))
+    if (prepareUserCollection(paths) && collectionReadable(paths.collectionFile))
         return true;
     StylizedMessageBox::information(QApplication::activeWindow(), QCoreApplication::applicationName(),
                                     Translations::translateText("TessalineHelp", "The help system will not be available."),

@@ -226,6 +226,11 @@ void MainWindow::startApplication()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The translation editor asks about its changes first; cancelled there, nothing closes.
+    if (!toolCommands->closeTranslationEditor()) {
+        event->ignore();
+        return;
+    }
     AsyncImageFactory::release();
     ApplicationSettings *settings = ApplicationSettings::instance();
     if (view)

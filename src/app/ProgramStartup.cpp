@@ -42,6 +42,28 @@ QString applicationDataFolder(const QString &programFolder)
     return beside;
 }
 
+QString userLanguagesFolder()
+{
+    return userDataFolder() + QStringLiteral("languages/");
+}
+
+QStringList languagesFolders()
+{
+    return { userLanguagesFolder(), ApplicationSettings::getLanguagesFolder() };
+}
+
+QString userHelpFolder()
+{
+    return userCacheFolder() + QStringLiteral("doc/");
+}
+
+QString shippedHelpFolder()
+{
+    // Beside the products folder, as the build and the installation lay it out.
+    return QDir::cleanPath(QDir(ApplicationSettings::getProductsFolder()).absolutePath() + QStringLiteral("/../doc"))
+        + QLatin1Char('/');
+}
+
 void initApplicationPaths()
 {
     QDir::setCurrent(applicationDataFolder(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath()));
@@ -71,11 +93,22 @@ void registerNamedLinks(const QString &language)
 
 } // namespace
 
+void reloadInterfaceTranslations()
+{
+    const QStringList folders = languagesFolders();
+    Translations::reloadTranslations({});
+    for (const char *name : { "app_", "qt_", "qt_help_", "dalvorinthe_" })
+        Translations::loadTranslationsFrom(folders, QLatin1String(name));
+    const QStringList webLanguages = Translations::languagesInFolders(folders, QStringLiteral("web_"));
+    if (!webLanguages.isEmpty())
+        Translations::loadTranslationsFrom(folders, QStringLiteral("web_"), webLanguages);
+}
+
 void installInterfaceLanguage()
 {
     ApplicationSettings *settings = ApplicationSettings::instance();
-    const QString folder = ApplicationSettings::getLanguagesFolder();
-    QStringList offered = Translations::languagesInFolder(folder, QStringLiteral("app_"));
+    const QStringList folders = languagesFolders();
+    QStringList offered = Translations::languagesInFolders(folders, QStringLiteral("app_"));
     Translations::setLanguages(offered);
 
     QString language = settings->getApplicationLanguage();
@@ -109,11 +142,7 @@ void installInterfaceLanguage()
     registerNamedLinks(language);
 
     Translations::setDefaultLanguage(QStringLiteral("en"));
-    Translations::reloadTranslations({ folder + QStringLiteral("app_"), folder + QStringLiteral("qt_"),
-                                       folder + QStringLiteral("qt_help_"), folder + QStringLiteral("dalvorinthe_") });
-    const QStringList webLanguages = Translations::languagesInFolder(folder, QStringLiteral("web_"));
-    if (!webLanguages.isEmpty())
-        Translations::loadTranslations(folder + QStringLiteral("web_"), webLanguages);
+    reloadInterfaceTranslations();
     Translations::setCurrentLanguage(language);
 }
 

@@ -4,6 +4,7 @@
 #include "app/HelpAccess.h"
 #include "app/MagneticGridSettings.h"
 #include "app/MainWindow.h"
+#include "app/ProgramStartup.h"
 #include "app/ViewCommands.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "generation/FlashVectorisationSettings.h"
@@ -75,9 +76,10 @@ void ToolCommands::openTranslationEditor()
     editor->setSettingsFilePath(workFolder + QStringLiteral("traductor.xml"));
     editor->setSourcePath(languages + QStringLiteral("references/"));
     editor->setTargetPath(workFolder + QStringLiteral("target/"));
-    editor->setQmPath(languages);
+    // Releases go to the user's own folder, which the program reads before its shipped one.
+    editor->setQmPath(userLanguagesFolder());
+    // The advanced interface stays as the user left it; the developer view always opens.
     editor->setDeveloperInterface(true);
-    editor->setAdvancedInterface(false);
     if (editor->sourceLocale().isEmpty())
         editor->setSourceLocale(settings->getApplicationLanguage());
     editor->initGui();
@@ -105,30 +107,30 @@ void ToolCommands::managementCommentsOfBlogsComponents()
     ModalRunner::exec(manager.get());
 }
 
-void ToolCommands::closeTranslationEditor()
+bool ToolCommands::closeTranslationEditor()
 {
-    if (translationEditor) {
-        translationEditor->close();
-        delete translationEditor.data();
-        destroyHelpWindow();
-    }
+    if (!translationEditor)
+        return true;
+    // Cancelled at its save question, the editor stays open with its changes.
+    if (!translationEditor->close())
+        return false;
+    delete translationEditor.data();
+    destroyHelpWindow();
+    return true;
 }
 
 void ToolCommands::retranslateApplication(const QString &language)
 {
     qWarning("trans: %s", language.toLocal8Bit().constData());
     ApplicationSettings *settings = ApplicationSettings::instance();
-    const QString folder = ApplicationSettings::getLanguagesFolder();
-    Translations::setLanguages(Translations::languagesInFolder(folder, QStringLiteral("app_")));
+    Translations::setLanguages(
+        Translations::languagesInFolders(languagesFolders(), QStringLiteral("app_")));
     settings->setApplicationLanguage(language);
     if (WebProject *open = WebProject::currentProject()) {
         if (VersionedData *messages = open->findGeneratedFile(QStringLiteral("common_message_container")))
             messages->touch();
     }
-    Translations::reloadTranslations({folder + QStringLiteral("app_"), folder + QStringLiteral("dalvorinthe_"),
-                                      folder + QStringLiteral("qt_"), folder + QStringLiteral("qt_help_")});
-    Translations::loadTranslations(folder + QStringLiteral("web_"),
-                                   Translations::languagesInFolder(folder, QStringLiteral("web_")));
+    reloadInterfaceTranslations();
     Translations::setCurrentLanguage(language);
     settings->save();
     window.retranslateInterface(true);

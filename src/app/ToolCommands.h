@@ -29,7 +29,8 @@ public:
     // Opens the translation editor, or nothing while it is open.
     void openTranslationEditor();
     // Closes the translation editor and the help window it shares, before the program ends.
-    void closeTranslationEditor();
+    // False when the user keeps the editor open at its save question.
+    bool closeTranslationEditor();
     // Opens the manager of the current web space's files, afresh from the session each time.
     void manageWebSpace();
     void managementCommentsOfBlogsComponents();

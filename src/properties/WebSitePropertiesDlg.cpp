@@ -3,6 +3,7 @@
 #include "ui_WebSitePropertiesDlg.h"
 
 #include "app/ApplicationSettings.h"
+#include "app/ProgramStartup.h"
 #include "app/UserSettings.h"
 #include "model/WebProject.h"
 #include "references/ModificationStamp.h"
@@ -256,7 +257,7 @@ void WebSitePropertiesDlg::fillDefaultLanguageCombo()
     ui->cb_default_language->clear();
     const QStringList offered =
         multilingual ? languageCodes()
-                     : Translations::languagesInFolder(ApplicationSettings::getLanguagesFolder(), QStringLiteral("web_"));
+                     : Translations::languagesInFolders(languagesFolders(), QStringLiteral("web_"));
     installLanguageModel(ui->cb_default_language, offered);
     const int row = languageRow(ui->cb_default_language, previous);
     if (row >= 0)

@@ -7,6 +7,7 @@ namespace {
 // Rule bytes: conditions (operator, operand or low and high) joined by "and" and "or",
 // rules separated; the first rule that holds picks its form, otherwise the last form.
 constexpr unsigned char Eq = 0x01;
+constexpr unsigned char Lt = 0x02;
 constexpr unsigned char Leq = 0x03;
 constexpr unsigned char Between = 0x04;
 constexpr unsigned char Not = 0x08;
@@ -101,8 +102,10 @@ const NumerusRow kRows[] = {
       { "Nullar", "Singular", "Dual", "Sexal", "Plural" },
       { L::Welsh },
       {} },
-    { { Eq, 0, NewRule, Eq, 1, NewRule, Eq, 2, NewRule, Mod100 | Between, 3, 10, NewRule, Mod100 | Not | Eq, 0 },
-      { "Nullar", "Singular", "Dual", "Minority Plural", "Plural", "Plural Form for 100, 200, ..." },
+    // As the current Unicode plural data and Qt's own release tool have it: n mod 100 from 11
+    // takes form 4, so 100 to 102, 200 to 202 and so on take the last form.
+    { { Eq, 0, NewRule, Eq, 1, NewRule, Eq, 2, NewRule, Mod100 | Between, 3, 10, NewRule, Mod100 | Not | Lt, 11 },
+      { "Nullar", "Singular", "Dual", "Minority Plural", "Plural", "Plural Form for 100 to 102, 200 to 202, ..." },
       { L::Arabic },
       {} },
 };

@@ -210,6 +210,7 @@ void UITraductor::setSettingsFilePath(const QString &path)
     m_sourceTextView->setDetailled(m_settings.targetViewDetailled);
     m_guessesView->setDetailled(m_settings.guessesViewDetailled);
     setDeveloperInterface(m_settings.developerInterface);
+    setAdvancedInterface(m_settings.advancedInterface);
 }
 
 // ---- release and apply
@@ -252,6 +253,9 @@ bool UITraductor::releaseDomain(int index)
         }
     }
 
+    // The compiled folder is the user's own, which a fresh home does not have yet.
+    if (!QFileInfo(compiledPath).absoluteDir().exists())
+        QDir().mkpath(QFileInfo(compiledPath).absolutePath());
     if (!target.release(compiledPath, false, false, QmSaveCompact)) {
         inform(window(), tr("Can't release to: %1").arg(compiledPath), tr("The release file can't be created."));
         return false;
@@ -926,8 +930,17 @@ void UITraductor::updatePackages()
 
     ui.lwExport->clear();
     const QString archivePattern = m_targetPath + packagePattern;
-    for (int i = 0; i < ui.cbTSTarget->count(); ++i) {
-        const QString code = TranslatorSettings::usableLanguageCode(ui.cbTSTarget->itemData(i, Qt::UserRole).toString());
+    // Every language that has a target file gets its package, also one the language list does
+    // not offer now (a file of another domain, a language added by mistake): so each can be removed.
+    QStringList codes;
+    for (int i = 0; i < ui.cbTSTarget->count(); ++i)
+        codes << ui.cbTSTarget->itemData(i, Qt::UserRole).toString();
+    for (const QString &code : targetFileCodes()) {
+        if (!codes.contains(code))
+            codes << code;
+    }
+    for (const QString &listed : std::as_const(codes)) {
+        const QString code = TranslatorSettings::usableLanguageCode(listed);
         if (code.isEmpty())
             continue;
         const QString packagePath = QString(archivePattern).replace(QLatin1Char('*'), code);
@@ -980,6 +993,30 @@ void UITraductor::updatePackages()
         item->setData(Qt::UserRole, package.absoluteFilePath());
     }
     ui.pbDelete->setEnabled(ui.lwExport->count() > 0);
+}
+
+QStringList UITraductor::targetFileCodes() const
+{
+    QStringList codes;
+    for (int d = 0; d < ui.cbMasks->count(); ++d) {
+        const QString pattern = ui.cbMasks->itemData(d, Qt::UserRole).toString();
+        const int star = pattern.indexOf(QLatin1Char('*'));
+        // Only a pattern with one "*" names a code by its files.
+        if (star < 0 || pattern.indexOf(QLatin1Char('*'), star + 1) >= 0)
+            continue;
+        const QString head = pattern.left(star);
+        const QString tail = pattern.mid(star + 1);
+        const QStringList names =
+            QDir(m_targetPath).entryList({ pattern }, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+        for (const QString &name : names) {
+            if (name.size() <= head.size() + tail.size())
+                continue;
+            const QString code = name.mid(head.size(), name.size() - head.size() - tail.size());
+            if (!codes.contains(code))
+                codes << code;
+        }
+    }
+    return codes;
 }
 
 void UITraductor::on_pbDelete_clicked()
@@ -1295,10 +1332,21 @@ void UITraductor::retranslate()
 
 void UITraductor::closeEvent(QCloseEvent *event)
 {
-    if (isTranslationModified()
-        && ask(window(), tr("Translation have been modified, save it ?"), QString()) == QDialogButtonBox::Yes
-        && !saveTranslation())
-        inform(window(), tr("Can't save current translation"), tr("Translation will not be saved."));
+    if (isTranslationModified()) {
+        // Escape or closing the box answers Cancel: the editor stays open with its changes.
+        const int answer = StylizedMessageBox::question(
+            window(), QString(), tr("Translation have been modified, save it ?"), QString(), QString(),
+            QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
+        if (answer != QDialogButtonBox::Yes && answer != QDialogButtonBox::No) {
+            event->ignore();
+            return;
+        }
+        if (answer == QDialogButtonBox::Yes && !saveTranslation()) {
+            inform(window(), tr("Can't save current translation"), tr("Translation will not be saved."));
+            event->ignore();
+            return;
+        }
+    }
     QWidget::closeEvent(event);
 }
 

@@ -165,6 +165,9 @@ private:
     QString languageFile(const QString &folder, const QString &code) const;
     // Rebuilds one zip per target language in the target folder and lists the zips found there.
     void updatePackages();
+    // The codes of every file of the target folder that a domain's pattern names (the part its
+    // "*" stands for: app_pt_BR.ts gives pt_BR).
+    QStringList targetFileCodes() const;
     bool createNewTranslation(const QString &code);
     bool copySourceTranslation(const QString &code);
     void updateSourceStatus();

@@ -115,6 +115,16 @@ QString standardFolder(int kind)
     return withSlash(path);
 }
 
+QString userDataFolder()
+{
+    return withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString userCacheFolder()
+{
+    return withSlash(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+}
+
 QString chooserStartFolder(int kind, const QString &lastUsed)
 {
     if (!lastUsed.isEmpty() && QFileInfo(lastUsed).isDir())

@@ -10,6 +10,11 @@ enum StandardFolderKind { DocumentsFolder = 0, PicturesFolder = 1, ApplicationsF
 QString windowsVersionCode();
 // The user's documents, pictures or applications folder, ending in "/"; empty when unknown.
 QString standardFolder(int kind);
+// The user's own folders for what the program writes, ending in "/": its data (compiled
+// translations) and its cache (the help collection and search index). The program's data
+// folder may belong to the system, so it is only ever read.
+QString userDataFolder();
+QString userCacheFolder();
 // Where a file chooser opens: the last folder used when it still exists, else the user's
 // documents or pictures folder, else the home folder; never the program's own folder.
 QString chooserStartFolder(int kind, const QString &lastUsed = QString());

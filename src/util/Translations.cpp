@@ -2,6 +2,8 @@
 
 #include "util/QmValidator.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -73,6 +75,37 @@ QStringList languagesInFolder(const QString &folder, const QString &prefix)
         codes.append(code);
     }
     return codes;
+}
+
+QStringList languagesInFolders(const QStringList &folders, const QString &prefix)
+{
+    QStringList codes;
+    for (const QString &folder : folders) {
+        for (const QString &code : languagesInFolder(folder, prefix)) {
+            if (!codes.contains(code))
+                codes.append(code);
+        }
+    }
+    std::sort(codes.begin(), codes.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return codes;
+}
+
+bool loadTranslationsFrom(const QStringList &folders, const QString &namePrefix, const QStringList &codes)
+{
+    if (!QCoreApplication::instance())
+        return false;
+    const QStringList list = codes.isEmpty() ? registry().languages : codes;
+    for (const QString &code : list) {
+        for (const QString &folder : folders) {
+            if (QFileInfo(folder + namePrefix + code + QStringLiteral(".qm")).isFile()) {
+                loadTranslations(folder + namePrefix, { code });
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 bool loadTranslations(const QString &filePrefix, const QStringList &codes)

@@ -20,6 +20,12 @@ void setLanguages(const QStringList &codes);
 
 // Codes of the catalogues named prefix + code + ".qm" in the folder, sorted by file name.
 QStringList languagesInFolder(const QString &folder, const QString &prefix);
+// The codes found in any of the folders, each once, in the order of their file names.
+QStringList languagesInFolders(const QStringList &folders, const QString &prefix);
+// Loads, for each language (the known ones when none are given), namePrefix + code + ".qm"
+// from the first of the folders that holds it: the user's own releases before the shipped ones.
+bool loadTranslationsFrom(const QStringList &folders, const QString &namePrefix,
+                          const QStringList &codes = QStringList());
 // Loads filePrefix + code + ".qm" for each language (the known ones when none are given);
 // false only when there is no application object yet.
 bool loadTranslations(const QString &filePrefix, const QStringList &codes = QStringList());

@@ -5,6 +5,7 @@
 #include "help/HelpWindow.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/FolderSnapshot.h"
 #include "support/InstalledHelp.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -80,6 +81,7 @@ private slots:
     void unreadableCollection_data();
     void unreadableCollection();
     void noProductsFolder();
+    void readOnlyDataFolder();
 
 private:
     bool install(HelpCollection::Languages languages);
@@ -393,6 +395,41 @@ void TestHelpAccess::noProductsFolder()
     QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
     QVERIFY(QFile::remove(products));
     QVERIFY(QDir().mkpath(products));
+}
+
+// The help reads the data folder and writes its collection and search index in the user's cache.
+void TestHelpAccess::readOnlyDataFolder()
+{
+    const QString datas = work.filePath(QStringLiteral("datas"));
+    makeReadOnly(datas);
+    const auto restore = qScopeGuard([datas] { makeWritable(datas); });
+    const QMap<QString, QString> before = folderSnapshot(datas);
+    QVERIFY(before.contains(QStringLiteral("doc/manual.qhc")));
+
+    openHelpWindow();
+    HelpWindow *window = shared();
+    QVERIFY(window);
+    QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+    const QString copy = userHelpFolder() + QStringLiteral("manual.qhc");
+    QVERIFY(copy.startsWith(home->home() + QLatin1Char('/')));
+    QVERIFY(QFileInfo(copy).isFile());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(userHelpFolder() + QStringLiteral(".manual")).isDir(), 20000);
+    window->setSource(HelpCollection::page(QStringLiteral("fr"), QStringLiteral("other.html")));
+
+    TopicRun run;
+    const QUrl page = HelpCollection::page(QStringLiteral("fr"), QStringLiteral("publish.html"));
+    QVERIFY(runTopic(QStringLiteral("publish"), page, run));
+    QCOMPARE(run.page, page);
+    destroyHelpWindow();
+    QCOMPARE(folderSnapshot(datas), before);
+
+    // A newer shipped manual replaces the user's copy.
+    makeWritable(datas);
+    QVERIFY(install(HelpCollection::EnglishOnly));
+    ApplicationSettings::instance()->setApplicationLanguage(QStringLiteral("fr"));
+    openHelpWindow();
+    QVERIFY(shared());
+    QCOMPARE(shared()->currentFilter(), English);
 }
 
 QTEST_MAIN(TestHelpAccess)

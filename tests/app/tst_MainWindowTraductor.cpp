@@ -4,6 +4,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/MainWindow.h"
+#include "app/ProgramStartup.h"
 #include "model/WebProject.h"
 #include "publishing/UserSession.h"
 #include "translator/MessageModel.h"
@@ -12,6 +13,7 @@
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
@@ -101,6 +103,7 @@ private slots:
     void openingConfiguresTheEditor();
     void closingMainWindowClosesEditor();
     void releaseAndApplySwitchesTheInterface();
+    void closingCancelledAtTheSaveQuestion();
 
 private:
     std::unique_ptr<MainWindow> startWindow();
@@ -176,19 +179,22 @@ void tst_MainWindowTraductor::openingConfiguresTheEditor_data()
 {
     QTest::addColumn<QByteArray>("storedSource");
     QTest::addColumn<QString>("expectedSource");
-    QTest::newRow("none stored: interface language") << QByteArray() << "fr";
-    QTest::newRow("stored") << QByteArray("en") << "en";
+    QTest::addColumn<bool>("advanced");
+    QTest::newRow("none stored: interface language") << QByteArray() << "fr" << false;
+    QTest::newRow("stored") << QByteArray("en") << "en" << true;
 }
 
 void tst_MainWindowTraductor::openingConfiguresTheEditor()
 {
     QFETCH(QByteArray, storedSource);
     QFETCH(QString, expectedSource);
-    // Settings that the opening overrides: developer off and advanced on are not kept.
+    QFETCH(bool, advanced);
+    // The opening always shows the developer view; the advanced interface is as it was left.
     writeFileBytes(workFolder() + QStringLiteral("traductor.xml"),
                    "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Session>\n  <SourceLocale val=\"" + storedSource
                        + "\"/>\n  <Mask val=\"web_*.ts\"/>\n  <DeveloperInterface val=\"false\"/>\n"
-                         "  <AdvancedInterface val=\"true\"/>\n</Session>\n");
+                         "  <AdvancedInterface val=\""
+                       + QByteArray(advanced ? "true" : "false") + "\"/>\n</Session>\n");
     auto window = startWindow();
     QVERIFY(window);
     window->getForm()->aTraductor->trigger();
@@ -202,11 +208,14 @@ void tst_MainWindowTraductor::openingConfiguresTheEditor()
     QCOMPARE(editor->settingsFilePath(), workFolder() + QStringLiteral("traductor.xml"));
     QCOMPARE(editor->sourcePath(), QStringLiteral("datas/languages/references/"));
     QCOMPARE(editor->targetPath(), workFolder() + QStringLiteral("target/"));
-    QCOMPARE(editor->qmPath(), QStringLiteral("datas/languages/"));
+    // Releases land in the user's folder, never in the program's data folder.
+    QCOMPARE(editor->qmPath(), userLanguagesFolder());
+    QVERIFY(editor->qmPath().startsWith(home->home() + QLatin1Char('/')));
     // The domain came from the settings, so they were read after the domains were given.
     QCOMPARE(editor->currentFilesMask(), QStringLiteral("web_*.ts"));
     QVERIFY(editor->isDeveloperInterface());
-    QVERIFY(!editor->isAdvancedInterface());
+    QCOMPARE(editor->isAdvancedInterface(), advanced);
+    QCOMPARE(editor->ui.toolBar->isVisible(), advanced);
     QCOMPARE(editor->ui.swPages->currentWidget(), editor->ui.wSettings);
     QCOMPARE(editor->sourceLocale(), expectedSource);
     // initGui ran: the languages are listed and the target folder exists.
@@ -232,6 +241,12 @@ void tst_MainWindowTraductor::closingMainWindowClosesEditor()
 
 void tst_MainWindowTraductor::releaseAndApplySwitchesTheInterface()
 {
+    // The data folder as an installed program has it: nothing may be written there.
+    const QString shipped = QDir::current().absoluteFilePath(QStringLiteral("datas/languages"));
+    makeReadOnly(shipped);
+    const auto restore = qScopeGuard([shipped] { makeWritable(shipped); });
+    const QMap<QString, QString> before = folderSnapshot(shipped);
+    QVERIFY(before.contains(QStringLiteral("app_fr.qm")));
     auto window = startWindow();
     QVERIFY(window);
     window->retranslateApplication(QStringLiteral("fr"));
@@ -261,7 +276,8 @@ void tst_MainWindowTraductor::releaseAndApplySwitchesTheInterface()
     editor->m_releaseApplyButton->click();
     QVERIFY2(answers.boxes.isEmpty(), qPrintable(answers.boxes.join(QLatin1Char('\n'))));
     for (const char *name : { "app_de.qm", "dalvorinthe_de.qm", "qt_help_de.qm", "web_de.qm" })
-        QVERIFY2(QFile::exists(QStringLiteral("datas/languages/") + QLatin1String(name)), name);
+        QVERIFY2(QFile::exists(userLanguagesFolder() + QLatin1String(name)), name);
+    QCOMPARE(folderSnapshot(shipped), before);
     QCOMPARE(Translations::currentLanguage(), QStringLiteral("de"));
     QCOMPARE(form->actionQuit->text(), QStringLiteral("Beenden"));
     QVERIFY(form->actionQuit->text() != french);
@@ -298,6 +314,41 @@ void tst_MainWindowTraductor::releaseAndApplySwitchesTheInterface()
     }
     window->retranslateApplication(QStringLiteral("en"));
     window->close();
+    QCOMPARE(folderSnapshot(shipped), before);
+}
+
+// Cancel at the editor's save question keeps the editor, and the program, open.
+void tst_MainWindowTraductor::closingCancelledAtTheSaveQuestion()
+{
+    auto window = startWindow();
+    QVERIFY(window);
+    window->getForm()->aTraductor->trigger();
+    QPointer<UITraductor> editor = editors(window.get()).value(0);
+    QVERIFY(editor);
+    QVERIFY(editor->setTargetLocale(QStringLiteral("de")));
+    editor->setTranslationModified(true);
+
+    int questions = 0;
+    // The old scope goes first: its end puts back the handler it found.
+    handler.reset();
+    handler = std::make_unique<ModalAnswers>(
+        [&questions](QDialog *dialog) {
+            auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+            if (!box || !box->buttonBox()->button(QDialogButtonBox::Cancel))
+                return int(QDialog::Rejected);
+            ++questions;
+            return int(QDialogButtonBox::Cancel);
+        },
+        [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
+    QVERIFY(!window->close());
+    QCOMPARE(questions, 1);
+    QVERIFY(window->isVisible());
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(editor->isTranslationModified());
+
+    editor->setTranslationModified(false);
+    QVERIFY(window->close());
+    QTRY_VERIFY(!editor);
 }
 
 QTEST_MAIN(tst_MainWindowTraductor)

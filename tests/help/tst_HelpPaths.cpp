@@ -1,4 +1,5 @@
 #include "app/ApplicationSettings.h"
+#include "app/ProgramStartup.h"
 #include "help/HelpPaths.h"
 #include "help/HelpProjectInfo.h"
 
@@ -6,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 // Where the help is looked for, the addresses of topic pages and the help project's name.
@@ -84,9 +86,13 @@ void TestHelpPaths::pathsFollowWorkingAndProgramFolders()
     QVERIFY(QDir::setCurrent(previousFolder));
 
     QVERIFY(workFolder != QCoreApplication::applicationDirPath());
-    // The doc folder beside the products folder, whether that one exists or not.
-    QCOMPARE(paths.outputFolder, workFolder + QStringLiteral("/datas/doc/"));
-    QCOMPARE(paths.collectionFile, workFolder + QStringLiteral("/datas/doc/manual.qhc"));
+    // The shipped collection in the doc folder beside the products folder, whether that one
+    // exists or not; the window works on the user's copy in the user's cache.
+    QCOMPARE(paths.shippedCollectionFile, workFolder + QStringLiteral("/datas/doc/manual.qhc"));
+    QCOMPARE(paths.outputFolder, userHelpFolder());
+    QVERIFY(paths.outputFolder.startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1Char('/')));
+    QCOMPARE(paths.collectionFile, paths.outputFolder + QStringLiteral("manual.qhc"));
     QCOMPARE(paths.sourceFolder, QCoreApplication::applicationDirPath() + QStringLiteral("/dochelpx/"));
     QCOMPARE(paths.language, QStringLiteral("fr"));
 }

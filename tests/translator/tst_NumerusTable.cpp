@@ -69,9 +69,9 @@ void TestNumerusTable::rules_data()
                               << QByteArray("\x01\x00\xFF\x01\x01\xFF\x04\x02\x05\xFF\x01\x06", 12)
                               << QStringList{ "Nullar", "Singular", "Dual", "Sexal", "Plural" };
     QTest::newRow("15 Arabic") << QLocale::Arabic << QLocale::Egypt
-                               << QByteArray("\x01\x00\xFF\x01\x01\xFF\x01\x02\xFF\x24\x03\x0A\xFF\x29\x00", 15)
+                               << QByteArray("\x01\x00\xFF\x01\x01\xFF\x01\x02\xFF\x24\x03\x0A\xFF\x2A\x0B", 15)
                                << QStringList{ "Nullar", "Singular", "Dual", "Minority Plural", "Plural",
-                                               "Plural Form for 100, 200, ..." };
+                                               "Plural Form for 100 to 102, 200 to 202, ..." };
 }
 
 void TestNumerusTable::rules()

@@ -48,7 +48,7 @@ private slots:
     void savedDomain();
     void closeWritesAndReopenRestores();
     void storedMessageKeptWithoutMessageSelected();
-    void advancedInterfaceIsNotApplied();
+    void advancedInterfaceIsRemembered();
     void codeLeavingItsFolderCountsAsNone_data();
     void codeLeavingItsFolderCountsAsNone();
 
@@ -269,7 +269,7 @@ void tst_TranslatorSettings::storedMessageKeptWithoutMessageSelected()
     }
 }
 
-void tst_TranslatorSettings::advancedInterfaceIsNotApplied()
+void tst_TranslatorSettings::advancedInterfaceIsRemembered()
 {
     QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
     QVERIFY(writeFileBytes(settingsPath(), session("  <AdvancedInterface val=\"true\"/>\n"
@@ -278,14 +278,23 @@ void tst_TranslatorSettings::advancedInterfaceIsNotApplied()
     m_editor->setAdvancedInterface(false);
     m_editor->setFilesMask(openerDomains);
     m_editor->setSettingsFilePath(settingsPath());
-    QVERIFY(!m_editor->isAdvancedInterface());
-    QVERIFY(m_editor->ui.toolBar->isHidden());
+    QVERIFY(m_editor->isAdvancedInterface());
+    QVERIFY(!m_editor->ui.toolBar->isHidden());
+    QVERIFY(m_editor->ui.cbAdvancedInterface->isChecked());
     QVERIFY(!m_editor->isDeveloperInterface());
     QVERIFY(m_editor->m_sourceTextView->isHidden());
+    // Turned off by the user, it stays off at the next opening.
+    m_editor->ui.cbAdvancedInterface->click();
+    QVERIFY(!m_editor->isAdvancedInterface());
     delete m_editor;
-    // The close records the state it found.
     QVERIFY(fileBytes(settingsPath()).contains("  <DeveloperInterface val=\"false\"/>\n"
                                                "  <AdvancedInterface val=\"false\"/>\n"));
+    m_editor = new UITraductor(nullptr);
+    m_editor->setFilesMask(openerDomains);
+    m_editor->setSettingsFilePath(settingsPath());
+    QVERIFY(!m_editor->isAdvancedInterface());
+    QVERIFY(m_editor->ui.toolBar->isHidden());
+    delete m_editor;
 
     // Without a settings path nothing is read or written.
     QVERIFY(QFile::remove(settingsPath()));

@@ -579,6 +579,15 @@ void tst_UITraductor::saveQuestionBeforeSwitchAndOnClose()
              QStringLiteral("Tout sauver"));
 
     targetMessage("Menu", "Save all")->setTranslation(QStringLiteral("Alles"));
+    {
+        // Cancel keeps the editor open with its changes, and saves nothing.
+        Boxes boxes({ QDialogButtonBox::Cancel });
+        QVERIFY(!editor->close());
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(m_editor);
+        QVERIFY(editor->isTranslationModified());
+        QVERIFY(!fileBytes(targetFile("app_de.ts")).contains("Alles"));
+    }
     Boxes boxes({ QDialogButtonBox::No });
     editor->close();
     QCOMPARE(boxes.shown, QStringList { "Translation have been modified, save it ?|" });

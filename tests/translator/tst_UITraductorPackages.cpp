@@ -112,6 +112,7 @@ private slots:
     void deleteAnswers_data();
     void deleteAnswers();
     void deleteWithoutSelection();
+    void strayTargetFileIsListedAndRemovable();
     void failedRemovalAndLastItem();
 
 private:
@@ -147,7 +148,7 @@ void tst_UITraductorPackages::init()
     QVERIFY(writeTarget("app_fr.ts", tsBytes("fr", { { "Menu", "Open", "Ouvrir", "" } })));
     QVERIFY(writeTarget("web_fr.ts", tsBytes("fr", { { "Web", "Send", "Envoyer", "" } })));
     QVERIFY(writeTarget("app_de.ts", tsBytes("de", { { "Menu", "Open", "Öffnen", "" } })));
-    // A language that is offered no more: its old package is listed, never rebuilt.
+    // A language that is offered no more: its package is rebuilt from the file that is left.
     QVERIFY(writeTarget("web_pt_BR.ts", tsBytes("pt_BR", { { "Web", "Send", "Enviar", "" } })));
     QVERIFY(writeTarget("translation_pt_BR.zip", "old package"));
 }
@@ -198,7 +199,9 @@ void tst_UITraductorPackages::packagesOfEveryLanguage()
     // pt, es and it have no file: their empty packages are gone again.
     QCOMPARE(QDir(path("target")).entryList({ "translation_*" }, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList { "translation_de.zip", "translation_fr.zip", "translation_pt_BR.zip" }));
-    QCOMPARE(fileBytes(path("target/translation_pt_BR.zip")), QByteArray("old package"));
+    const QList<Entry> brazilian = zipEntries(path("target/translation_pt_BR.zip"));
+    QCOMPARE(brazilian.size(), 1);
+    QCOMPARE(brazilian.first().name, QStringLiteral("web_pt_BR.ts"));
 
     const QList<Entry> entries = zipEntries(path("target/translation_fr.zip"));
     QCOMPARE(entries.size(), 2);
@@ -397,10 +400,43 @@ void tst_UITraductorPackages::deleteWithoutSelection()
     QVERIFY(m_editor->ui.pbDelete->isEnabled());
 }
 
+// A language added by mistake in another domain: the language list does not offer it, yet its
+// file is packed, listed and removed like any other.
+void tst_UITraductorPackages::strayTargetFileIsListedAndRemovable()
+{
+    QVERIFY(writeTarget("web_sg.ts", tsBytes("sg", { { "Web", "Send", "", "unfinished" } })));
+    {
+        EditorBoxes quiet;
+        open();
+        QCOMPARE(m_editor->currentFilesMask(), QStringLiteral("app_*.ts"));
+        QCOMPARE(m_editor->ui.cbTSTarget->findData("sg"), -1);
+        showExportPage();
+    }
+    QListWidgetItem *stray = item(QStringLiteral("translation_sg.zip"));
+    QVERIFY(stray);
+    QCOMPARE(stray->text(), QStringLiteral("Sango (translation_sg.zip)"));
+    QCOMPARE(zipEntries(path("target/translation_sg.zip")).size(), 1);
+    QCOMPARE(m_editor->ui.lwExport->count(), 4);
+
+    stray->setSelected(true);
+    EditorBoxes boxes({ QDialogButtonBox::Yes });
+    m_editor->ui.pbDelete->click();
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY(!QFile::exists(path("target/web_sg.ts")));
+    QVERIFY(!QFile::exists(path("target/translation_sg.zip")));
+    QVERIFY(!item(QStringLiteral("translation_sg.zip")));
+    QCOMPARE(m_editor->ui.lwExport->count(), 3);
+    // The other languages' files stay.
+    QVERIFY(QFile::exists(path("target/web_fr.ts")) && QFile::exists(path("target/web_pt_BR.ts")));
+    showExportPage();
+    QVERIFY(!item(QStringLiteral("translation_sg.zip")));
+}
+
 void tst_UITraductorPackages::failedRemovalAndLastItem()
 {
     QVERIFY(QFile::remove(path("target/app_de.ts")));
     QVERIFY(QFile::remove(path("target/translation_pt_BR.zip")));
+    QVERIFY(QFile::remove(path("target/web_pt_BR.ts")));
     QVERIFY(QFile::remove(path("target/web_fr.ts")));
     QVERIFY(QDir().mkpath(path("target/web_fr.ts/kept")));
     {

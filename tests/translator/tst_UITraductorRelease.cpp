@@ -5,6 +5,7 @@
 
 #include "translator/EditorBoxes.h"
 #include "translator/MessageModel.h"
+#include "translator/PeerTools.h"
 #include "translator/TsFixture.h"
 #include "widgets/StylizedButton.h"
 
@@ -41,6 +42,7 @@ private slots:
     void withoutDomainsSavesAndEmits();
     void englishTarget();
     void applyButtonsEmitWithoutCompiling();
+    void arabicPluralFormsAgreeWithLrelease();
 
 private:
     UITraductor *open();
@@ -270,6 +272,44 @@ void tst_UITraductorRelease::applyButtonsEmitWithoutCompiling()
     QCOMPARE(compiled(), QStringList());
     // Nothing was saved either.
     QVERIFY(editor->isTranslationModified());
+}
+
+// The translator reads the plural rules from the file: the editor's must pick the form that
+// the toolkit's own release tool picks for every count.
+void tst_UITraductorRelease::arabicPluralFormsAgreeWithLrelease()
+{
+    const QString ts = path("ar.ts");
+    QVERIFY(writeFileBytes(ts, QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"ar\">\n"
+        "<context>\n    <name>Files</name>\n    <message numerus=\"yes\">\n        <source>%n file(s)</source>\n"
+        "        <translation>\n            <numerusform>صفر</numerusform>\n            <numerusform>واحد</numerusform>\n"
+        "            <numerusform>اثنان</numerusform>\n            <numerusform>قليل</numerusform>\n"
+        "            <numerusform>كثير</numerusform>\n            <numerusform>مئة</numerusform>\n"
+        "        </translation>\n    </message>\n</context>\n</TS>\n").toUtf8()));
+    const QString theirs = path("qm/theirs.qm");
+    const QString errors = runPeerTool(QStringLiteral("lrelease"), { QStringLiteral("-silent"), ts, QStringLiteral("-qm"), theirs });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QTranslator reference;
+    QVERIFY(reference.load(theirs));
+
+    MessageModel model;
+    QVERIFY(model.load(ts));
+    for (const QmSaveMode mode : { QmSaveCompact, QmSaveFull }) {
+        const QString ours = path(QStringLiteral("qm/ours_%1.qm").arg(int(mode)));
+        QVERIFY(model.release(ours, false, false, mode));
+        QTranslator translator;
+        QVERIFY(translator.load(ours));
+        QSet<QString> forms;
+        for (int n = 0; n <= 300; ++n) {
+            const QString form = translator.translate("Files", "%n file(s)", nullptr, n);
+            QVERIFY2(form == reference.translate("Files", "%n file(s)", nullptr, n), qPrintable(QString::number(n)));
+            forms.insert(form);
+        }
+        QCOMPARE(forms.size(), 6);
+    }
+    // The counts where the older rule went wrong.
+    for (int n : { 100, 101, 102, 201, 202, 300 })
+        QCOMPARE(reference.translate("Files", "%n file(s)", nullptr, n), QStringLiteral("مئة"));
 }
 
 QTEST_MAIN(tst_UITraductorRelease)

@@ -36,6 +36,7 @@ private slots:
     void damagedCatalogueIsSkipped();
     void resourcePrefix();
     void absolutePrefix();
+    void userFolderComesFirst();
     void shippedCatalogues();
 
 private:
@@ -317,6 +318,27 @@ void TestTranslations::absolutePrefix()
              QStringLiteral("Bonjour de app_fr"));
     QCOMPARE(Translations::translateInLanguage("Test", "en_only", QStringLiteral("fr")),
              QStringLiteral("only in app_en"));
+}
+
+// The user's releases are offered with the shipped catalogues and win over them, one by one.
+void TestTranslations::userFolderComesFirst()
+{
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    const QString own = user.path() + QLatin1Char('/');
+    QVERIFY(QFile::copy(QStringLiteral("languages/app_de.qm"), own + QStringLiteral("app_fr.qm")));
+    QVERIFY(QFile::copy(QStringLiteral("languages/app_de.qm"), own + QStringLiteral("app_it.qm")));
+    const QStringList folders { own, QStringLiteral("languages/") };
+    QCOMPARE(Translations::languagesInFolders(folders, QStringLiteral("app_")), QStringList({ "de", "en", "fr", "it" }));
+
+    Translations::setDefaultLanguage(QStringLiteral("en"));
+    Translations::reloadTranslations({});
+    QVERIFY(Translations::loadTranslationsFrom(folders, QStringLiteral("app_"), { "fr", "it", "de", "en", "es" }));
+    QCOMPARE(Translations::translateInLanguage("Test", "hello", QStringLiteral("fr")), QStringLiteral("Hallo aus app_de"));
+    QCOMPARE(Translations::translateInLanguage("Test", "hello", QStringLiteral("it")), QStringLiteral("Hallo aus app_de"));
+    QCOMPARE(Translations::translateInLanguage("Test", "hello", QStringLiteral("de")), QStringLiteral("Hallo aus app_de"));
+    QCOMPARE(Translations::translateInLanguage("Test", "hello", QStringLiteral("en")), QStringLiteral("Hello from app_en"));
+    Translations::reloadTranslations({});
 }
 
 // The program's own catalogues and Qt's, where the build puts them.
