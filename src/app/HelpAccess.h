@@ -7,8 +7,9 @@
 class QWidget;
 
 // The program's ways into its help: one non-modal help window shared by the whole program, and
-// for the dialogs' help buttons a window on one topic beside the dialog, which stays usable. Both find the compiled collection
-// through the help paths and show the manual of the interface language, English when it has none.
+// for the dialogs' help buttons a window on one topic beside the dialog, which stays usable. Both
+// find the compiled collection through the help paths and show the manual of the interface
+// language, English when it has none.
 
 // The shared help window's parent (the main window).
 void setHelpParentWidget(QWidget *widget);
