@@ -126,8 +126,11 @@ function KX_form_action(formId, script, hasEmail) {
   };
   request.onload = function () {
     var reply = request.responseText || '';
+    // The editor's preview runs no PHP and says so: the form is sent from the published site.
+    if (request.status === 501 && reply.indexOf('KX_PREVIEW_NEEDS_PUBLISHED_SITE=1') >= 0)
+      done(Translator.tr('Error:Needs the published site'));
     // A script that ran answers with its marker, also when it refuses; anything else is the server's.
-    if (reply.indexOf('BEGIN_DV_PHP=1') >= 0 || (request.status >= 200 && request.status < 300))
+    else if (reply.indexOf('BEGIN_DV_PHP=1') >= 0 || (request.status >= 200 && request.status < 300))
       done(kx_formReply(form, reply));
     else done(Translator.tr('Error:Server connexion'));
   };

@@ -273,5 +273,9 @@ your browser doesn&apos;t accept cookies.</translation>
         <source>Error:Too many messages</source>
         <translation>Too many messages from your address, try again later</translation>
     </message>
+    <message>
+        <source>Error:Needs the published site</source>
+        <translation>Sending works on the published site only, not in the preview</translation>
+    </message>
 </context>
 </TS>

@@ -549,5 +549,9 @@ Votre navigateur n&apos;accepte pas les cookies !</translation>
         <source>Error:Too many messages</source>
         <translation>Trop de messages depuis votre adresse, réessayez plus tard</translation>
     </message>
+    <message>
+        <source>Error:Needs the published site</source>
+        <translation>L&apos;envoi ne fonctionne que sur le site publié, pas dans l&apos;aperçu</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,6 @@
 #include "help/HelpProjectInfo.h"
 #include "help/HelpWindow.h"
 #include "util/Translations.h"
-#include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
@@ -12,8 +11,10 @@
 #include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QPointer>
+#include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -70,6 +71,32 @@ void chooseFilter(HelpWindow *window, const QString &language)
     window->setCurrentFilter(filter);
 }
 
+// Marks the help windows that show one dialog's topic.
+const char *const kTopicWindow = "qv_topicWindow";
+
+// Beside the dialog, on the side with room for it, on the dialog's screen.
+void placeBeside(QWidget *window, const QWidget *owner)
+{
+    if (!owner)
+        return;
+    const QRect dialog = owner->frameGeometry();
+    const QScreen *screen = owner->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    constexpr int gap = 8;
+    int x = dialog.right() + 1 + gap;
+    if (x + size.width() > room.right() + 1) {
+        x = dialog.left() - gap - size.width();
+        if (x < room.left())
+            x = room.right() + 1 - size.width();
+    }
+    x = std::max(room.left(), x);
+    const int y = std::clamp(dialog.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    window->move(x, y);
+}
+
 void prepareWindow(HelpWindow *window, const HelpPaths &paths)
 {
     window->setSourceFolder(paths.sourceFolder);
@@ -110,14 +137,36 @@ bool showHelpTopic(const QString &topic)
     HelpPaths paths;
     if (!findCollection(paths))
         return false;
-    // Its own window: the shared one, open or not, stays as it is.
-    auto *window = new HelpWindow(paths.collectionFile, QApplication::activeWindow());
-    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowStaysOnTopHint);
-    prepareWindow(window, paths);
+    // Its own window, one per dialog: the shared one, open or not, stays as it is. A plain window
+    // beside the dialog, neither modal nor above everything, so the dialog still takes input
+    // while its help is read; as the dialog's child it is not blocked by the dialog's modality,
+    // and it goes with the dialog.
+    QWidget *owner = QApplication::activeWindow();
+    HelpWindow *window = nullptr;
+    if (owner && owner->property(kTopicWindow).toBool()) {
+        // Asked while the dialog's help window is the active one: that window shows the topic.
+        window = qobject_cast<HelpWindow *>(owner);
+        owner = owner->parentWidget();
+    } else if (owner) {
+        for (HelpWindow *child : owner->findChildren<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->property(kTopicWindow).toBool())
+                window = child;
+        }
+    }
+    const bool created = !window;
+    if (created) {
+        window = new HelpWindow(paths.collectionFile, owner);
+        window->setProperty(kTopicWindow, true);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowFlags(Qt::Window);
+        window->setWindowModality(Qt::NonModal);
+        prepareWindow(window, paths);
+    }
     window->showHelp(QUrl(helpPageUrl(topic)));
-    ModalRunner::exec(window);
-    delete window;
+    window->show();
+    if (created)
+        placeBeside(window, owner);
+    window->raise();
     return true;
 }
 

@@ -7,8 +7,9 @@
 class QWidget;
 
 // The program's ways into its help: one non-modal help window shared by the whole program, and
-// modal windows on one topic for the dialogs' help buttons. Both find the compiled collection
-// through the help paths and show the manual of the interface language, English when it has none.
+// for the dialogs' help buttons a window on one topic beside the dialog, which stays usable. Both
+// find the compiled collection through the help paths and show the manual of the interface
+// language, English when it has none.
 
 // The shared help window's parent (the main window).
 void setHelpParentWidget(QWidget *widget);
@@ -16,7 +17,8 @@ void setHelpParentWidget(QWidget *widget);
 QString helpFilterName(const QString &language);
 // Shows the shared help window, created on first use; an existing one keeps its page and size.
 void openHelpWindow();
-// Shows the topic ("page" or "page#anchor") modally; true once a help window was shown and closed.
+// Shows the topic ("page" or "page#anchor") in a window beside the active dialog, one per dialog,
+// without blocking it; true once the help window is shown.
 bool showHelpTopic(const QString &topic);
 // Switches the shared help window, when there is one, to the language's help.
 void setHelpLanguage(const QString &language);

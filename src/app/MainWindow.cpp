@@ -559,6 +559,11 @@ void MainWindow::visitCurrentSite()
     publicationCommands->visitCurrentSite();
 }
 
+void MainWindow::editBrowserPreferences()
+{
+    toolCommands->editAppPreferences(true);
+}
+
 void MainWindow::retrievePublishedSite(bool ok, const QByteArray &data)
 {
     publicationCommands->retrievePublishedSite(ok, data);

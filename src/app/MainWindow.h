@@ -127,6 +127,8 @@ public slots:
     // the tab name is handed to the dialog.
     void editWebSiteProperties(const QString &tabName);
     void visitCurrentSite();
+    // The preferences, opened on the choice of the browser.
+    void editBrowserPreferences();
     // Where the check of the published home page reports.
     void retrievePublishedSite(bool ok, const QByteArray &data);
     void refreshWebSite();

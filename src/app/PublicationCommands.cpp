@@ -271,5 +271,5 @@ void PublicationCommands::reportBrowserNotStarted(const QString &address)
                                     tr("Try to change settings in the application preferences."),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     // The browser is chosen in the preferences.
-    form()->action_Preferences->trigger();
+    window.editBrowserPreferences();
 }

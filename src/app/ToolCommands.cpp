@@ -27,12 +27,14 @@ ToolCommands::ToolCommands(MainWindow &window)
 
 ToolCommands::~ToolCommands() = default;
 
-void ToolCommands::editAppPreferences()
+void ToolCommands::editAppPreferences(bool browserChoice)
 {
     ApplicationSettings *settings = ApplicationSettings::instance();
     const QString previousDataFolder = settings->getDataFolder();
     const FlashVectorisationSettings previousVectorisation = settings->flash_vectorisation_settings;
     AppPreferencesDialog dialog(&window);
+    if (browserChoice)
+        dialog.showBrowserChoice();
     if (ModalRunner::exec(&dialog) != QDialog::Accepted)
         return;
     applyPreferences(dialog.isLanguageChanged(), previousDataFolder, previousVectorisation);

@@ -18,8 +18,8 @@ public:
     explicit ToolCommands(MainWindow &window);
     ~ToolCommands() override;
 
-    // Runs the preferences and re-applies what they changed.
-    void editAppPreferences();
+    // Runs the preferences and re-applies what they changed; on the browser choice when asked.
+    void editAppPreferences(bool browserChoice = false);
     // What the window re-applies once the preferences were accepted, given the data folder and
     // the Flash text settings noted before the dialog ran.
     void applyPreferences(bool languageChanged, const QString &previousDataFolder,

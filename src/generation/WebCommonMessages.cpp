@@ -154,6 +154,7 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the field %1: too long"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the message: too long"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many messages"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Needs the published site"),
 };
 
 QStringList countryLabels(const QStringList &codes, const QString &language)
@@ -185,7 +186,8 @@ WebCommonMessages::WebCommonMessages()
 int WebCommonMessages::contentVersion() const
 {
     // 27: the bounds and rate limits of the form and blog scripts.
-    return 27;
+    // 28: what the form and blog say in the preview, which runs no PHP.
+    return 28;
 }
 
 bool WebCommonMessages::writeFile(WebProject *project, const QString &path)

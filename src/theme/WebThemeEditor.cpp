@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -175,13 +176,20 @@ WebThemeEditor::~WebThemeEditor() = default;
 void WebThemeEditor::setHarmony(const ThemeHarmony &harmony)
 {
     setRuleHarmony(harmony.rule_harmony);
-    mainColor = harmony.main_color;
     editedPalette = harmony.palette;
-    const double black = mainColor.blackF();
-    blackLevel = 1.0 - black;
-    ui.slider_black->setValue(blackSliderValue(black));
-    ui.widget_circle_harmony->setColor(mainColor);
-    ui.widget_circle_harmony->setHarmonyColors(ruleHarmony != 0 ? markerColors(editedPalette) : QList<QColor>());
+    // Free colours, or a site whose theme was never given a rule and so keeps no main colour:
+    // the reference colour is the main one, as the wheel shows it.
+    const bool ownMain = harmony.rule_harmony != 0 && harmony.main_color.isValid();
+    if (ownMain || editedPalette.colors().isEmpty()) {
+        mainColor = harmony.main_color;
+        const double black = mainColor.blackF();
+        blackLevel = 1.0 - black;
+        ui.slider_black->setValue(blackSliderValue(black));
+        ui.widget_circle_harmony->setColor(mainColor);
+    } else {
+        takeReferenceAsMainColor();
+    }
+    ui.widget_circle_harmony->setHarmonyColors(markerColors(editedPalette));
     // Moving the markers alone does not repaint the wheel.
     ui.widget_circle_harmony->update();
     updatePalettePickers();
@@ -216,9 +224,11 @@ void WebThemeEditor::applyHarmonyRule()
     QList<QColor> markers;
     if (ruleHarmony != 0) {
         editedPalette = harmonyPalette(ruleHarmony, mainColor, coefficient);
-        markers = markerColors(editedPalette);
         updatePalettePickers();
     }
+    // The wheel shows the theme's colours under every rule, free ones too.
+    markers = markerColors(editedPalette);
+    ui.widget_circle_harmony->setColor(mainColor);
     ui.widget_circle_harmony->setHarmonyColors(markers);
     ui.widget_circle_harmony->setDarkness(1.0 - blackLevel);
 }
@@ -235,8 +245,12 @@ void WebThemeEditor::updatePalettePickers()
 
 void WebThemeEditor::onRuleHarmonyChanged(int index)
 {
+    const int previous = ruleHarmony;
     ruleHarmony = ui.cb_rule_harmony->itemData(index).toInt();
-    ui.widget_circle_harmony->setEnabled(ruleHarmony != 0);
+    // Free colours have no main colour of their own: a rule starts from the reference colour
+    // shown, never from one the dialog kept aside (nor from none, which makes every colour black).
+    if ((previous == 0 || !mainColor.isValid()) && !editedPalette.colors().isEmpty())
+        takeReferenceAsMainColor();
     setRuleHarmony(ruleHarmony);
     applyHarmonyRule();
     updatePalettePickers();
@@ -245,6 +259,11 @@ void WebThemeEditor::onRuleHarmonyChanged(int index)
 void WebThemeEditor::onColorHarmonyChanged(const QColor &color)
 {
     mainColor = withBlack(color, 1.0 - blackLevel);
+    // Without a rule the wheel picks the reference colour alone.
+    if (ruleHarmony == 0) {
+        editedPalette.setColor(2, mainColor);
+        updatePalettePickers();
+    }
     applyHarmonyRule();
 }
 
@@ -272,14 +291,22 @@ void WebThemeEditor::onColorChanged()
 void WebThemeEditor::onMainColorChanged()
 {
     editedPalette.setColor(2, paletteColors[2]);
-    if (ruleHarmony != 0) {
-        mainColor = paletteColors[2];
-        const double black = mainColor.blackF();
-        blackLevel = 1.0 - black;
-        ui.slider_black->setValue(blackSliderValue(black));
-        ui.widget_circle_harmony->setColor(mainColor);
-    }
+    takeReferenceAsMainColor();
     applyHarmonyRule();
+}
+
+void WebThemeEditor::takeReferenceAsMainColor()
+{
+    const QColor reference = editedPalette.colorAt(2);
+    const double black = reference.blackF();
+    // The slider shows the black in whole percents: its slot would round the colour's own.
+    {
+        const QSignalBlocker blocker(ui.slider_black);
+        ui.slider_black->setValue(blackSliderValue(black));
+    }
+    mainColor = reference;
+    blackLevel = 1.0 - black;
+    ui.widget_circle_harmony->setColor(mainColor);
 }
 
 void WebThemeEditor::onChangePredefinedPalette(int index)

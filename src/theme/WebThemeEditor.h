@@ -50,6 +50,8 @@ public slots:
 
 private:
     QString bundlePath() const;
+    // The main colour, black level and wheel follow the reference colour of the palette.
+    void takeReferenceAsMainColor();
     // False when an unreadable bundle file could not be moved out of the way.
     bool setAsideUnreadableBundle(const QString &path);
 

@@ -100,6 +100,7 @@ bool DvBrowserLauncher::openUrl(const QString &address, const QString &program, 
         }
 
         if (!m_detached) {
+            // Only a failed start: a crash or a kill comes after the page was shown.
             connect(m_process, &QProcess::errorOccurred, this, [this, address](QProcess::ProcessError error) {
                 if (error == QProcess::FailedToStart)
                     emit launchFailed(address);
@@ -125,18 +126,15 @@ bool DvBrowserLauncher::openWithDesktop(const QString &address)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
-    // The desktop's opener is started detached by the desktop services, which then report
-    // success even when it finds no browser: it is watched here, so a failure is told.
-    // The opener may outlive the launcher (it waits for some browsers): it owns itself.
+    // The desktop's opener is watched, so that one that cannot be started is told. How it ends
+    // says nothing of the kind: it waits for some browsers and hands on their exit code, so a
+    // browser that ends badly after showing the page would be taken for one never started.
+    // The opener may outlive the launcher: it owns itself.
     auto *process = new QProcess;
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
     connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             process->deleteLater();
-    });
-    connect(process, &QProcess::finished, this, [this, address](int exitCode, QProcess::ExitStatus status) {
-        if (status != QProcess::NormalExit || exitCode != 0)
-            emit launchFailed(address);
     });
     connect(process, &QProcess::errorOccurred, this, [this, address](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)

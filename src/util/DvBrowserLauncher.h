@@ -44,7 +44,8 @@ public:
     static BrowserSettings browserSettings();
 
 signals:
-    // The browser, or the desktop's opener, could not show the address after openUrl accepted it.
+    // The browser, or the desktop's opener, could not be started after openUrl accepted the
+    // address; a browser that ends, however it ends, is not reported.
     void launchFailed(const QString &address);
 
 private:

@@ -39,6 +39,8 @@ QByteArray reasonPhrase(int status)
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 501:
+        return "Not Implemented";
     case 431:
         return "Request Header Fields Too Large";
     default:
@@ -139,12 +141,19 @@ private:
             sendError(400);
             return;
         }
+        const PreviewServer::Resolution found = server->resolve(target);
+        if (method == "POST" && found.status == 200 && found.path.endsWith(QLatin1String(".php"), Qt::CaseInsensitive)) {
+            // What the page posts to is a script the host runs: the page tells the visitor that
+            // this works on the published site only, where a bare refusal would read as a
+            // broken connection.
+            sendError(501, QByteArray(), PreviewServer::needsPublishedSiteMarker() + "\n", "text/plain");
+            return;
+        }
         if (method != "GET" && !head) {
             sendError(405, "Allow: GET, HEAD\r\n");
             return;
         }
 
-        const PreviewServer::Resolution found = server->resolve(target);
         if (found.status == 301) {
             QByteArray location = target;
             const qsizetype query = location.indexOf('?');
@@ -193,14 +202,15 @@ private:
         }
     }
 
-    void sendError(int status, const QByteArray &headers = QByteArray())
+    void sendError(int status, const QByteArray &headers = QByteArray(), const QByteArray &text = QByteArray(),
+                   const QByteArray &type = "text/html")
     {
         answered = true;
         closing = true;
         idle.start(idleMs);
         const QByteArray line = QByteArray::number(status) + ' ' + reasonPhrase(status);
-        const QByteArray body = head ? QByteArray() : "<html><body><h1>" + line + "</h1></body></html>\n";
-        socket->write("HTTP/1.1 " + line + "\r\n" + headers + "Content-Type: text/html\r\nContent-Length: "
+        const QByteArray body = head ? QByteArray() : text.isNull() ? "<html><body><h1>" + line + "</h1></body></html>\n" : text;
+        socket->write("HTTP/1.1 " + line + "\r\n" + headers + "Content-Type: " + type + "\r\nContent-Length: "
                       + QByteArray::number(head ? 0 : body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }

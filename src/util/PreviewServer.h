@@ -39,6 +39,10 @@ public:
     };
     Resolution resolve(const QByteArray &target) const;
 
+    // The line that answers a post to one of the site's PHP scripts (status 501): the site's
+    // scripts show it as needing the published site.
+    static QByteArray needsPublishedSiteMarker() { return QByteArrayLiteral("KX_PREVIEW_NEEDS_PUBLISHED_SITE=1"); }
+
     // The Content-Type sent for a file, from its name.
     static QByteArray contentType(const QString &fileName);
 

@@ -150,6 +150,11 @@ void AppPreferencesDialog::fillImageSizes(int maxSize)
         ui->cbImageSurface->setCurrentIndex(row);
 }
 
+void AppPreferencesDialog::showBrowserChoice()
+{
+    ui->aWeb->trigger();
+}
+
 void AppPreferencesDialog::changePage()
 {
     auto *chosen = qobject_cast<QAction *>(sender());

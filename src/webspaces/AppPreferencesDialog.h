@@ -23,6 +23,9 @@ public:
     explicit AppPreferencesDialog(QWidget *parent);
     ~AppPreferencesDialog() override;
 
+    // Shows the page where the browser is chosen.
+    void showBrowserChoice();
+
     // Whether OK installed the translators of another language.
     bool isLanguageChanged() const { return languageChanged; }
 

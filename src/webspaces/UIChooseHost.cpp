@@ -1,11 +1,10 @@
 #include "webspaces/UIChooseHost.h"
 
 #include "app/ApplicationSettings.h"
+#include "app/HelpAccess.h"
 #include "publishing/HostDefinition.h"
 #include "ui_UIChooseHost.h"
 #include "util/CountryMessages.h"
-#include "util/DvBrowserLauncher.h"
-#include "widgets/NamedLinkRegistry.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QGroupBox>
@@ -145,7 +144,8 @@ void UIChooseHost::onChangeProviders(int row)
 
 void UIChooseHost::on_dbbButtons_helpRequested()
 {
-    DvBrowserLauncher::launch(NamedLinkRegistry::url(QStringLiteral("faq")), true);
+    // The manual's page on choosing a host: it is there offline too, unlike a page on the web.
+    showHelpTopic(QStringLiteral("generalauto"));
 }
 
 void UIChooseHost::reject()

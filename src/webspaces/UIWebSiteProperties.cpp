@@ -806,7 +806,8 @@ void UIWebSiteProperties::showHelp()
         topic = m_settings.hasPredefinedHost() ? QStringLiteral("generalauto") : QStringLiteral("general_manuelle");
     else if (tab == ui->wMultisite)
         topic = QStringLiteral("multisite");
-    else if (tab == ui->wDB)
+    // The database page tells of the Mail sheet too: a Help that opens nothing would seem broken.
+    else if (tab == ui->wDB || tab == ui->wMail)
         topic = QStringLiteral("database");
     if (!topic.isEmpty())
         showHelpTopic(topic);

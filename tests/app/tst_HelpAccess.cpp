@@ -13,6 +13,11 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -44,7 +49,7 @@ QList<HelpWindow *> helpWindows()
     return found;
 }
 
-// What a modal topic window showed while it ran.
+// What a topic window showed.
 struct TopicRun
 {
     QPointer<HelpWindow> window;
@@ -52,6 +57,7 @@ struct TopicRun
     QUrl page;
     Qt::WindowFlags flags;
     QWidget *parent = nullptr;
+    bool modal = false;
     bool sharedExisted = false;
     int runs = 0;
 };
@@ -75,6 +81,7 @@ private slots:
     void sharedWindowIsMadeOnce();
     void topicWindowLeavesTheSharedOneAlone_data();
     void topicWindowLeavesTheSharedOneAlone();
+    void dialogTakesInputBesideItsHelp();
     void languageSwitch();
     void closeAndDestroy();
     void noCollection();
@@ -85,7 +92,7 @@ private slots:
 
 private:
     bool install(HelpCollection::Languages languages);
-    // Runs the topic through a handler that waits for its page, then closes the window.
+    // Opens the topic, waits for its page in the topic window, notes what it shows, then closes it.
     bool runTopic(const QString &topic, const QUrl &expected, TopicRun &run);
     void recordMessages(QStringList *messages);
 
@@ -136,23 +143,27 @@ bool TestHelpAccess::install(HelpCollection::Languages languages)
 
 bool TestHelpAccess::runTopic(const QString &topic, const QUrl &expected, TopicRun &run)
 {
-    modal.reset();
-    modal = std::make_unique<ModalAnswers>([&](QDialog *dialog) {
-        auto *window = qobject_cast<HelpWindow *>(dialog);
-        if (!window)
-            return int(QDialog::Rejected);
-        ++run.runs;
-        run.window = window;
-        (void)QTest::qWaitFor([&] { return viewerOf(window)->source() == expected; }, 10000);
-        run.page = viewerOf(window)->source();
-        run.filter = window->currentFilter();
-        run.flags = window->windowFlags();
-        run.parent = window->parentWidget();
-        run.sharedExisted = HelpWindow::isOpen();
-        window->reject();
-        return window->result();
-    });
-    return showHelpTopic(topic);
+    if (!showHelpTopic(topic))
+        return false;
+    HelpWindow *window = nullptr;
+    for (HelpWindow *found : helpWindows()) {
+        if (found != shared() && found->isVisible())
+            window = found;
+    }
+    if (!window)
+        return false;
+    ++run.runs;
+    run.window = window;
+    (void)QTest::qWaitFor([&] { return viewerOf(window)->source() == expected; }, 10000);
+    run.page = viewerOf(window)->source();
+    run.filter = window->currentFilter();
+    run.flags = window->windowFlags();
+    run.parent = window->parentWidget();
+    run.modal = window->isModal();
+    run.sharedExisted = HelpWindow::isOpen();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 void TestHelpAccess::filterName()
@@ -258,11 +269,10 @@ void TestHelpAccess::topicWindowLeavesTheSharedOneAlone()
     QCOMPARE(run.page, page);
     QVERIFY(run.window.isNull());
     QCOMPARE(run.sharedExisted, sharedOpen);
-    QCOMPARE(run.flags & Qt::WindowType_Mask, Qt::Tool);
-    for (Qt::WindowType hint : { Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
-                                 Qt::WindowStaysOnTopHint })
-        QVERIFY(run.flags.testFlag(hint));
-    QVERIFY(!run.flags.testFlag(Qt::WindowCloseButtonHint));
+    // A plain window of the dialog that asked, neither modal nor above every other window.
+    QCOMPARE(run.flags & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(!run.flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!run.modal);
     QCOMPARE(run.parent, &active);
 
     QCOMPARE(HelpWindow::isOpen(), sharedOpen);
@@ -272,6 +282,59 @@ void TestHelpAccess::topicWindowLeavesTheSharedOneAlone()
         QVERIFY(before->isVisible());
     }
     QCOMPARE(helpWindows().size(), sharedOpen ? 1 : 0);
+}
+
+void TestHelpAccess::dialogTakesInputBesideItsHelp()
+{
+    // A modal dialog as the program runs one, with a help button and a field.
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *field = new QLineEdit(&dialog);
+    auto *help = new QPushButton(QStringLiteral("Help"), &dialog);
+    layout->addWidget(field);
+    layout->addWidget(help);
+    connect(help, &QPushButton::clicked, &dialog, [] { showHelpTopic(QStringLiteral("publish")); });
+    dialog.move(40, 40);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::activeModalWidget(), &dialog);
+
+    QTest::mouseClick(help, Qt::LeftButton);
+    QList<HelpWindow *> topics = helpWindows();
+    QCOMPARE(topics.size(), 1);
+    QPointer<HelpWindow> window = topics.first();
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("publish.html")));
+    // Placed on the dialog's screen (beside it where the screen has room).
+    QVERIFY(dialog.screen()->availableGeometry().contains(window->frameGeometry().topLeft()));
+
+    // The dialog still takes clicks and keys; nothing modal came in front of it.
+    QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    QSignalSpy pressed(help, &QPushButton::clicked);
+    QTest::mouseClick(field, Qt::LeftButton);
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClicks(field, QStringLiteral("typed"));
+    QCOMPARE(field->text(), QStringLiteral("typed"));
+    // A second Help shows the topic in the same window.
+    QTest::mouseClick(help, Qt::LeftButton);
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(helpWindows(), QList<HelpWindow *>{window.data()});
+    // The help window takes clicks too: the dialog's modality leaves its own window alone.
+    QToolButton *homeButton = nullptr;
+    for (QToolButton *button : window->findChildren<QToolButton *>()) {
+        if (button->defaultAction() && button->defaultAction()->objectName() == QLatin1String("aHome"))
+            homeButton = button;
+    }
+    QVERIFY(homeButton);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(homeButton, Qt::LeftButton);
+    QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
+    // It belongs to the dialog and goes with it.
+    QCOMPARE(window->parentWidget(), &dialog);
 }
 
 void TestHelpAccess::languageSwitch()

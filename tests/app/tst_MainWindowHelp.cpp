@@ -77,8 +77,7 @@ bool makeWorkFolder(const QString &work)
     return installHelpCollection(HelpCollection(), work);
 }
 
-// Answers the start dialogs and hands the others to the test; a help window shows its page, then
-// is closed.
+// Answers the start dialogs and hands the others to the test; notes the pages of the help topics.
 struct Answers
 {
     QString user;
@@ -98,23 +97,30 @@ struct Answers
             return preferences ? preferences(shown) : int(QDialog::Rejected);
         if (auto *shown = qobject_cast<UIWebSiteProperties *>(dialog))
             return hosting ? hosting(shown) : int(QDialog::Rejected);
-        if (auto *help = qobject_cast<HelpWindow *>(dialog)) {
-            (void)QTest::qWaitFor([help] { return !viewerOf(help)->source().isEmpty(); }, 10000);
-            topicPages << viewerOf(help)->source();
-            topicFilters << help->currentFilter();
-            help->reject();
-            return help->result();
-        }
         others << QString::fromLatin1(dialog->metaObject()->className());
         return QDialog::Rejected;
     }
 };
 
-void clickHelp(QDialog *dialog)
+// Clicks the dialog's Help; the topic window it opens beside the dialog shows its page, which is
+// noted, then it is closed.
+void clickHelp(QDialog *dialog, Answers &answers)
 {
     QPushButton *button = dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Help);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
+    HelpWindow *help = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<HelpWindow *>(widget); window && window != shared() && window->isVisible())
+            help = window;
+    }
+    QVERIFY(help);
+    QVERIFY(!help->isModal());
+    QTRY_VERIFY_WITH_TIMEOUT(!viewerOf(help)->source().isEmpty(), 10000);
+    answers.topicPages << viewerOf(help)->source();
+    answers.topicFilters << help->currentFilter();
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A menu entry as the user reads it: no mnemonic, no trailing blank (an empty undo has one).
@@ -297,20 +303,20 @@ void tst_MainWindowHelp::helpButtonsOpenTheirTopic()
     auto window = startWindow(QStringLiteral("helped"));
     QVERIFY(window);
 
-    answers.preferences = [](AppPreferencesDialog *dialog) {
-        clickHelp(dialog);
+    answers.preferences = [this](AppPreferencesDialog *dialog) {
+        clickHelp(dialog, answers);
         return int(QDialog::Rejected);
     };
     window->getForm()->action_Preferences->trigger();
-    answers.hosting = [](UIWebSiteProperties *dialog) {
-        clickHelp(dialog);
+    answers.hosting = [this](UIWebSiteProperties *dialog) {
+        clickHelp(dialog, answers);
         return int(QDialog::Rejected);
     };
     window->getForm()->actionEdit_current_user->trigger();
     // The shop options dialog is opened by the shop's sheet; its help button is the same road.
     {
         UIMarketOptions shop(window.get());
-        clickHelp(&shop);
+        clickHelp(&shop, answers);
     }
 
     QCOMPARE(answers.topicPages,

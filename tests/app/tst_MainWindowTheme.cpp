@@ -273,10 +273,11 @@ void tst_MainWindowTheme::dialogGetsTheSiteTheme()
     window->getForm()->actionThemeEditor->trigger();
     QCOMPARE(opened, QStringList{QStringLiteral("WebThemeEditor")});
     QCOMPARE(shown.rule_harmony, rule);
-    // The dialog keeps the main colour through its black level, within a step of rounding.
-    QVERIFY2(qAbs(shown.main_color.red() - stored.main_color.red()) <= 1
-                 && qAbs(shown.main_color.green() - stored.main_color.green()) <= 1
-                 && qAbs(shown.main_color.blue() - stored.main_color.blue()) <= 1,
+    // The dialog keeps the main colour through its black level, within a step of rounding; free
+    // colours have the reference colour as their main one.
+    const QColor main = rule == 0 ? stored.palette.colorAt(2) : stored.main_color;
+    QVERIFY2(qAbs(shown.main_color.red() - main.red()) <= 1 && qAbs(shown.main_color.green() - main.green()) <= 1
+                 && qAbs(shown.main_color.blue() - main.blue()) <= 1,
              qPrintable(shown.main_color.name()));
     // Under a rule the dialog derives its palette from the main colour itself.
     if (rule == 0)

@@ -5,6 +5,7 @@
 #include "app/ProjectLoaderDialog.h"
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
+#include "components/form/VrenkDataForm.h"
 #include "components/image/VrenkDataImage.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
@@ -16,6 +17,7 @@
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
 #include "util/PreviewServer.h"
+#include "util/Translations.h"
 #include "webspaces/HttpAuthenticationDlg.h"
 #include "webspaces/UsersChoiceDlg.h"
 #include "webspaces/WebSiteChooserDlg.h"
@@ -41,8 +43,10 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -91,6 +95,8 @@ struct Answers
     QList<ShownBox> messages;
     // Every dialog after the start, by class, in order.
     QStringList seen;
+    // The page the preferences opened on.
+    QString preferencesPage;
 
     int operator()(QDialog *dialog)
     {
@@ -133,6 +139,11 @@ struct Answers
             credentials->findChild<QLineEdit *>(QStringLiteral("edit_password"))->setText(QStringLiteral("s3cret"));
             credentials->accept();
             return credentials->result();
+        }
+        if (dialog->inherits("AppPreferencesDialog")) {
+            if (auto *pages = dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")))
+                preferencesPage = pages->currentWidget()->objectName();
+            return QDialog::Rejected;
         }
         if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
             messages << ShownBox{ box->parentWidget(), box->windowTitle(), box->mainText(), QStringList(),
@@ -202,6 +213,7 @@ private slots:
     void warningNamesTheAddress_data();
     void warningNamesTheAddress();
     void browserThatCannotStart();
+    void browserThatEndsBadly();
     void noBrowserForTheTest_data();
     void noBrowserForTheTest();
     void visitWithoutHost();
@@ -209,6 +221,7 @@ private slots:
     void visitWithoutPublicAddress();
     void previewInBrowser();
     void previewShopCart();
+    void previewFormNeedsThePublishedSite();
     void previewShowsPictures();
 
 private:
@@ -597,11 +610,14 @@ void tst_MainWindowVisit::warningNamesTheAddress()
 
 void tst_MainWindowVisit::browserThatCannotStart()
 {
-    // No browser of the user's and none of the desktop's: nothing can open the address.
+    // The chosen browser is there but cannot be started, and the desktop has none.
     const EnvironmentOverride configDirs("XDG_CONFIG_DIRS", home->work() + QStringLiteral("/none"));
     const EnvironmentOverride dataDirs("XDG_DATA_DIRS", home->work() + QStringLiteral("/none"));
     auto window = openSite(closedLocalAddress() + QStringLiteral("/"));
-    ApplicationSettings::instance()->setInternetBrowser(home->work() + QStringLiteral("/bin/gone"));
+    const QString broken = home->work() + QStringLiteral("/bin/broken");
+    writeFileBytes(broken, "#!/nonexistent/sh\n");
+    QVERIFY(QFile::setPermissions(broken, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ApplicationSettings::instance()->setInternetBrowser(broken);
 
     const QString page = closedLocalAddress() + QStringLiteral("/index.html");
     window->openBrowserLater(page);
@@ -611,19 +627,45 @@ void tst_MainWindowVisit::browserThatCannotStart()
     QCOMPARE(box.parent, nullptr);
     QCOMPARE(box.title, QString());
     QCOMPARE(box.info, QStringLiteral("The page is %1").arg(page));
-    // Then the preferences, where another browser can be chosen.
+    // Then the preferences, on the page where another browser can be chosen.
     QCOMPARE(answers.seen.mid(answers.seen.indexOf(QStringLiteral("StylizedMessageBox"))),
              (QStringList{ QStringLiteral("StylizedMessageBox"), QStringLiteral("AppPreferencesDialog") }));
+    QCOMPARE(answers.preferencesPage, QStringLiteral("wWeb"));
+    window->close();
+}
+
+void tst_MainWindowVisit::browserThatEndsBadly()
+{
+    // The browser shows the page, then crashes: it did start, so nothing is said.
+    auto window = openSite(closedLocalAddress() + QStringLiteral("/"));
+    const QString crashing = home->work() + QStringLiteral("/bin/crashing");
+    writeFileBytes(crashing, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\necho $$ > \"$0.pid\"\nkill -SEGV $$\n");
+    QVERIFY(QFile::setPermissions(crashing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFile::remove(crashing + QStringLiteral(".pid"));
+    ApplicationSettings::instance()->setInternetBrowser(crashing);
+
+    const QString page = QStringLiteral("http://127.0.0.1:9/index.html");
+    window->openBrowserLater(page);
+    QTRY_COMPARE_WITH_TIMEOUT(readFileBytes(crashing + QStringLiteral(".args")).trimmed(), page.toUtf8(), kSlowRun);
+    // Once the browser has been reaped, its end has been handled.
+    QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(crashing + QStringLiteral(".pid")).trimmed().toLongLong() > 0, kSlowRun);
+    const pid_t pid = pid_t(readFileBytes(crashing + QStringLiteral(".pid")).trimmed().toLongLong());
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, kSlowRun);
+    QCoreApplication::processEvents();
+    QVERIFY(answers.messages.isEmpty());
+    QVERIFY(!answers.seen.contains(QStringLiteral("AppPreferencesDialog")));
     window->close();
 }
 
 void tst_MainWindowVisit::noBrowserForTheTest_data()
 {
     QTest::addColumn<QString>("opener");
-    // No browser and no desktop opener on the path; or an opener that finds no browser (it says
-    // so by its exit code, after the program has handed it the page).
+    // No browser and no desktop opener on the path: nothing can open the page.
     QTest::newRow("nothing on the path") << QString();
-    QTest::newRow("opener without a browser") << QStringLiteral("#!/bin/sh\necho \"$1\" > \"$0.args\"\nexit 3\n");
+    // An opener was handed the page; how it ends is no sign that no browser started (it hands
+    // on the exit code of a browser it waited for), so nothing is said.
+    QTest::newRow("opener that ends with a failure")
+        << QStringLiteral("#!/bin/sh\necho $$ > \"$0.pid\"\necho \"$1\" > \"$0.args\"\nexit 3\n");
 }
 
 void tst_MainWindowVisit::noBrowserForTheTest()
@@ -645,14 +687,24 @@ void tst_MainWindowVisit::noBrowserForTheTest()
 
     window->previewSite();
     QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
+    const QString page = served(window.get(), QStringLiteral("index.html"));
+    if (!opener.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(readFileBytes(bin + QStringLiteral("/xdg-open.args")).trimmed(), page.toUtf8(), kSlowRun);
+        // Once the opener has been reaped, its end has been handled.
+        const pid_t pid = pid_t(readFileBytes(bin + QStringLiteral("/xdg-open.pid")).trimmed().toLongLong());
+        QVERIFY(pid > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, kSlowRun);
+        QCoreApplication::processEvents();
+        QVERIFY(answers.messages.isEmpty());
+        window->close();
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(answers.messages.size(), 1, kSlowRun);
     const ShownBox &box = answers.messages.first();
     QCOMPARE(box.text, QStringLiteral("error_launch_navigator"));
     // The user can still open the page by hand while the program runs.
-    const QString page = served(window.get(), QStringLiteral("index.html"));
     QCOMPARE(box.info, QStringLiteral("The page is %1").arg(page));
-    if (!opener.isEmpty())
-        QCOMPARE(readFileBytes(bin + QStringLiteral("/xdg-open.args")).trimmed(), page.toUtf8());
+    QCOMPARE(answers.preferencesPage, QStringLiteral("wWeb"));
     window->close();
 }
 
@@ -802,6 +854,60 @@ window.addEventListener('load',function(){
     QVERIFY2(result.value(QStringLiteral("link")).toString().contains(QStringLiteral("(1)")),
              qPrintable(result.value(QStringLiteral("link")).toString()));
     QVERIFY(result.value(QStringLiteral("cookie")).toBool());
+    window->close();
+}
+
+// The preview runs no PHP: a visitor who sends a form there reads that it is sent from the
+// published site, not that the connection failed.
+void tst_MainWindowVisit::previewFormNeedsThePublishedSite()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    auto window = openHtmlSite();
+    QVERIFY(window->getView()->currentPage());
+    auto *form = dynamic_cast<VrenkDataForm *>(
+        window->getView()->addNewComponent(QStringLiteral("VrenkDataForm"), QStringLiteral("Add form")));
+    QVERIFY(form);
+    form->form_email = QStringLiteral("owner@example.org");
+    const QString id = form->getHtmlId();
+    // The visitor reads the site's messages in English.
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/web_"), {QStringLiteral("en")}));
+    const auto unload = qScopeGuard([] { Translations::reloadTranslations({}); });
+    const QString button = QStringLiteral("button2-") + form->unid;
+
+    window->getForm()->actionTest_website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
+    QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, kSlowRun);
+    const QString page = opened().first();
+    const QString preview = WebProject::currentProject()->projectContext().previewPath();
+
+    // Validate clicked where the visitor sees it, then the message the form shows.
+    writeFileBytes(preview + QStringLiteral("probe.html"), QStringLiteral(R"(<!DOCTYPE html><html><body>
+<iframe id="f" src="index.html" style="width:900px;height:700px;border:0"></iframe><pre id="out"></pre>
+<script>
+function when(test,then){var n=0;(function poll(){if(test()||++n>250)then();else setTimeout(poll,20)})()}
+window.addEventListener('load',function(){
+  var f=document.getElementById('f').contentWindow, d=f.document, id='%1';
+  var message=function(){var m=d.getElementById(id+'-form-message');return m?m.textContent:''};
+  var b=d.getElementById('%2').getBoundingClientRect();
+  var e=d.elementFromPoint(b.left+b.width/2,b.top+b.height/2),a=e?e.closest('a'):null;
+  if(a)a.click();
+  when(function(){return message()!==''},function(){
+    document.getElementById('out').textContent=JSON.stringify({clicked:!!a,message:message()});
+  });
+});</script></body></html>)").arg(id, button).toUtf8());
+    const HeadlessBrowser::Run run =
+        HeadlessBrowser::load(QUrl(page).resolved(QUrl(QStringLiteral("probe.html"))), 10000, kSlowRun, {}, true);
+    QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.scriptErrors().isEmpty(), qPrintable(run.scriptErrors().join(QLatin1Char('\n'))));
+    const QRegularExpressionMatch out = QRegularExpression(QStringLiteral("<pre id=\"out\">([^<]*)</pre>")).match(run.dom);
+    QVERIFY2(out.hasMatch() && !out.captured(1).isEmpty(), qPrintable(run.dom.left(3000)));
+    const QJsonObject result =
+        QJsonDocument::fromJson(out.captured(1).replace(QLatin1String("&amp;"), QLatin1String("&")).toUtf8()).object();
+    QVERIFY(result.value(QStringLiteral("clicked")).toBool());
+    const QString said = result.value(QStringLiteral("message")).toString();
+    QCOMPARE(said, QStringLiteral("Sending works on the published site only, not in the preview"));
+    QVERIFY(!said.contains(QLatin1String("cannot connect")));
     window->close();
 }
 

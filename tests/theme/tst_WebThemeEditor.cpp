@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -144,6 +145,7 @@ private slots:
     void blackLevel_data();
     void blackLevel();
     void blackDiscOverTheWheel();
+    void wheelAndSwatchesShowTheThemeColours();
     void loadingHarmonies();
     void firstFavouriteCreatesTheFile();
     void favouriteIconsAndChoice();
@@ -306,15 +308,15 @@ void TestWebThemeEditor::newDialog()
     QCOMPARE(ruleCombo(editor)->currentIndex(), 0);
     QCOMPARE(slider(editor, "slider_coef")->maximum(), 100);
     QCOMPARE(slider(editor, "slider_coef")->value(), 100);
-    QCOMPARE(slider(editor, "slider_black")->value(), 100);
-    QVERIFY(!child(&editor, QStringLiteral("widget_circle_harmony"))->isEnabled());
+    QVERIFY(child(&editor, QStringLiteral("widget_circle_harmony"))->isEnabled());
     for (const char *row : { "label_coef", "slider_coef", "label_black_coef", "slider_black" })
         QVERIFY2(!shown(editor, row), row);
 
     const ThemeHarmony harmony = editor.harmony();
     QCOMPARE(harmony.palette.colors(), theme.colors());
     QCOMPARE(harmony.palette.name(), QStringLiteral("site"));
-    QCOMPARE(harmony.main_color, QColor(255, 0, 0));
+    // Without a rule the main colour is the reference colour, as the wheel shows it.
+    QVERIFY2(near(harmony.main_color.toRgb(), theme.colorAt(2), 3), qPrintable(harmony.main_color.toRgb().name()));
     QCOMPARE(harmony.rule_harmony, 0);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(colourButton(editor, i)->value().color(), theme.colorAt(i));
@@ -389,7 +391,7 @@ void TestWebThemeEditor::editingAColourDropsTheRule()
     colourButton(editor, index)->setColor(picked);
     QCOMPARE(ruleCombo(editor)->currentIndex(), 0);
     QCOMPARE(editor.harmony().rule_harmony, 0);
-    QVERIFY(!child(&editor, QStringLiteral("widget_circle_harmony"))->isEnabled());
+    QVERIFY(child(&editor, QStringLiteral("widget_circle_harmony"))->isEnabled());
     QVERIFY(!shown(editor, "slider_black"));
     QVERIFY(!shown(editor, "slider_coef"));
     QCOMPARE(editor.harmony().palette.colors(), expected);
@@ -400,14 +402,13 @@ void TestWebThemeEditor::editingAColourDropsTheRule()
 void TestWebThemeEditor::referenceColour()
 {
     WebThemeEditor editor;
-    // Without a rule only entry 2 changes.
+    // Without a rule only entry 2 changes; the main colour follows it.
     const ThemeHarmony before = editor.harmony();
     QList<QColor> expected = before.palette.colors();
     expected[2] = QColor(0x20, 0x40, 0x60);
     colourButton(editor, 2)->setColor(expected[2]);
     QCOMPARE(editor.harmony().palette.colors(), expected);
-    QCOMPARE(editor.harmony().main_color, before.main_color);
-    QCOMPARE(slider(editor, "slider_black")->value(), 100);
+    QVERIFY(near(editor.harmony().main_color.toRgb(), expected[2], 3));
 
     // With a rule the reference colour becomes the main colour, black level included.
     ruleCombo(editor)->setCurrentIndex(3);
@@ -486,6 +487,66 @@ void TestWebThemeEditor::blackDiscOverTheWheel()
     QCOMPARE(picked.palette.colors(), harmonyPalette(2, picked.main_color, 1.0).colors());
 }
 
+// How many of eight points around the wheel, at four fifths of its radius, show a colour.
+static int colouredPoints(QWidget *wheel)
+{
+    const QImage image = wheel->grab().toImage();
+    const QRect contents = wheel->contentsRect();
+    const double radius = std::min(contents.width(), contents.height()) * 0.45 * 0.8;
+    int coloured = 0;
+    for (int k = 0; k < 8; ++k) {
+        const double angle = 2 * M_PI * (k + 0.5) / 8;
+        const QPoint point = contents.center() + QPoint(qRound(std::cos(angle) * radius), qRound(std::sin(angle) * radius));
+        if (image.pixelColor(point).hsvSaturation() > 80)
+            ++coloured;
+    }
+    return coloured;
+}
+
+void TestWebThemeEditor::wheelAndSwatchesShowTheThemeColours()
+{
+    // A site whose theme never had a rule: no main colour is stored.
+    ThemeHarmony site;
+    site.palette.setColors({ QColor(0xc0, 0x30, 0x20), QColor(0xe0, 0x80, 0x40), QColor(0x20, 0x60, 0xc0),
+                             QColor(0x40, 0xa0, 0x60), QColor(0xf0, 0xd0, 0x20) });
+    QVERIFY(!site.main_color.isValid());
+    const QColor reference = site.palette.colorAt(2);
+
+    WebThemeEditor editor;
+    editor.resize(497, 700);
+    child<QTabWidget>(&editor, QStringLiteral("twPages"))->setCurrentIndex(1);
+    editor.setHarmony(site);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto *wheel = child(&editor, QStringLiteral("widget_circle_harmony"));
+    // In colour from the start, not greyed out.
+    QVERIFY(wheel->isEnabled());
+    QCOMPARE(colouredPoints(wheel), 8);
+    QVERIFY(near(editor.harmony().main_color.toRgb(), reference, 3));
+
+    // Triad starts from the reference colour shown: swatches in colour, the reference kept.
+    ruleCombo(editor)->setCurrentIndex(3);
+    const ThemeHarmony triad = editor.harmony();
+    QCOMPARE(triad.rule_harmony, 3);
+    QVERIFY2(near(triad.main_color.toRgb(), reference, 3), qPrintable(triad.main_color.toRgb().name()));
+    QCOMPARE(triad.palette.colors(), harmonyPalette(3, triad.main_color, 1.0).colors());
+    for (int i = 0; i < 5; ++i) {
+        const QColor shownColour = colourButton(editor, i)->value().color().toRgb();
+        QCOMPARE(shownColour, triad.palette.colorAt(i).toRgb());
+        QVERIFY2(shownColour.value() > 60 && shownColour.hsvSaturation() > 60, qPrintable(shownColour.name()));
+    }
+    QVERIFY2(near(colourButton(editor, 2)->value().color().toRgb(), reference, 3),
+             qPrintable(colourButton(editor, 2)->value().color().toRgb().name()));
+    QCOMPARE(colouredPoints(wheel), 8);
+    if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES"))
+        editor.grab().save(QDir::temp().filePath(QStringLiteral("theme_editor_triad.png")));
+
+    // Back to no rule: the colours stay, the wheel too.
+    ruleCombo(editor)->setCurrentIndex(0);
+    QCOMPARE(editor.harmony().palette.colors(), triad.palette.colors());
+    QCOMPARE(colouredPoints(wheel), 8);
+}
+
 void TestWebThemeEditor::loadingHarmonies()
 {
     WebThemeEditor editor;
@@ -522,6 +583,7 @@ void TestWebThemeEditor::loadingHarmonies()
 void TestWebThemeEditor::firstFavouriteCreatesTheFile()
 {
     WebThemeEditor editor;
+    // Free colours: the reference colour is kept as the main one.
     editor.setHarmony(freeHarmony(1));
     QVERIFY(!QFile::exists(bundlePath()));
     favouriteButton(editor, 0)->click();

@@ -40,6 +40,8 @@ private slots:
     void arguments();
     void settingsAndFallBacks();
     void desktopServicesWhenNoBrowser();
+    void onlyAFailedStartIsReported_data();
+    void onlyAFailedStartIsReported();
     void secondStartEndsFirst();
     void processWithoutOwnerIsReleased();
 
@@ -226,29 +228,74 @@ void TestDvBrowserLauncher::desktopServicesWhenNoBrowser()
         QCOMPARE(sink.urls, (QList<QUrl>{ QUrl(QStringLiteral("http://site.example/page.html")),
                                           QUrl::fromLocalFile(QStringLiteral("/srv/site/index.html")) }));
     }
-    // With it, it is run and watched: one that finds no browser (exit code 3) is reported.
+    // With it, it is run: the address is handed to it.
     const QString openers = dir.path() + QStringLiteral("/openers");
     QDir().mkpath(openers);
-    for (const int code : {0, 3}) {
-        QFile opener(openers + QStringLiteral("/xdg-open"));
-        QVERIFY(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit " + QByteArray::number(code) + "\n");
-        opener.close();
-        opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
-        qputenv("PATH", openers.toUtf8());
+    QFile opener(openers + QStringLiteral("/xdg-open"));
+    QVERIFY(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", openers.toUtf8());
+    {
         DvBrowserLauncher launcher;
-        QSignalSpy failed(&launcher, &DvBrowserLauncher::launchFailed);
         QVERIFY(launcher.openUrl(QStringLiteral("/srv/site/index.html"), QString(), false));
         QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(opener.fileName()), QStringList{ "file:///srv/site/index.html" },
                                   15000);
-        if (code) {
-            QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 15000);
-            QCOMPARE(failed.first().first().toString(), QStringLiteral("/srv/site/index.html"));
-        }
-        QFile::remove(opener.fileName() + QStringLiteral(".args"));
     }
     qputenv("PATH", path);
     QCOMPARE(sink.urls.size(), 2);
+}
+
+void TestDvBrowserLauncher::onlyAFailedStartIsReported_data()
+{
+    QTest::addColumn<bool>("opener");   // the desktop's opener rather than the chosen browser
+    QTest::addColumn<QByteArray>("end"); // the script's last line; a broken interpreter when empty
+    QTest::addColumn<bool>("reported");
+    for (const bool opener : {false, true}) {
+        const char *const kind = opener ? "opener" : "browser";
+        QTest::addRow("%s ends", kind) << opener << QByteArray("exit 0") << false;
+        // Openers hand on the code of a browser they wait for, or say they found none.
+        QTest::addRow("%s ends with a failure code", kind) << opener << QByteArray("exit 3") << false;
+        QTest::addRow("%s crashes after showing the page", kind) << opener << QByteArray("kill -SEGV $$") << false;
+        QTest::addRow("%s cannot be started", kind) << opener << QByteArray() << true;
+    }
+}
+
+void TestDvBrowserLauncher::onlyAFailedStartIsReported()
+{
+    QFETCH(bool, opener);
+    QFETCH(QByteArray, end);
+    QFETCH(bool, reported);
+    const QString folder = dir.path() + (opener ? QStringLiteral("/ending-opener") : QStringLiteral("/ending"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString program = folder + (opener ? QStringLiteral("/xdg-open") : QStringLiteral("/browser"));
+    QFile::remove(program + QStringLiteral(".pid"));
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // An interpreter that does not exist: the program is there and executable, yet cannot start.
+    script.write(end.isEmpty() ? "#!/nonexistent/sh\n" : "#!/bin/sh\necho $$ > \"$0.pid\"\n" + end + "\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    if (opener)
+        qputenv("PATH", folder.toUtf8());
+
+    DvBrowserLauncher launcher;
+    QSignalSpy failed(&launcher, &DvBrowserLauncher::launchFailed);
+    QVERIFY(launcher.openUrl(QStringLiteral("http://a.example/"), opener ? QString() : program, false));
+    qputenv("PATH", path);
+    if (reported) {
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 15000);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("http://a.example/"));
+        return;
+    }
+    // Once the program has ended and been reaped, its end has been handled.
+    QTRY_VERIFY_WITH_TIMEOUT(recordedPid(program) > 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(recordedPid(program)), 0) != 0, 15000);
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(sink.urls.isEmpty());
 }
 
 void TestDvBrowserLauncher::secondStartEndsFirst()

@@ -172,7 +172,10 @@ void TestPreviewServer::requests_data()
     // PHP is handed out as stored, as a host without PHP does; nothing runs it.
     row("php as stored", "GET\n/order.php?kx_probe=5", 200, "text/plain", "<?php echo 'ok'; ?>");
     row("head", "HEAD\n/css/site.css", 200, "text/css", "");
-    row("post", "POST\n/order.php", 405, html, QByteArray());
+    // A post to a script is answered as needing the published site, which the page shows.
+    row("post to a script", "POST\n/order.php?action=post", 501, "text/plain", "KX_PREVIEW_NEEDS_PUBLISHED_SITE=1\n");
+    row("post to a page", "POST\n/index.html", 405, html, QByteArray());
+    row("post to a missing script", "POST\n/none.php", 405, html, QByteArray());
     row("missing", "GET\n/none.html", 404, html, QByteArray());
     row("no listing", "GET\n/img/", 403, html, QByteArray());
     // Ways out of the folder, plain or encoded.

@@ -1,8 +1,7 @@
 #include "webspaces/UIChooseHost.h"
 
 #include "app/ApplicationSettings.h"
-#include "util/DvBrowserLauncher.h"
-#include "widgets/NamedLinkRegistry.h"
+#include "app/HelpAccess.h"
 #include "support/HostListFixture.h"
 
 #include <QtTest>
@@ -90,7 +89,7 @@ private slots:
     void okFollowsTheChoice();
     void manualGivesCustom();
     void cancelClearsTheChoice();
-    void helpOpensTheFaq();
+    void helpOpensTheManual();
 
 private:
     std::unique_ptr<HostListFixture> hostList;
@@ -254,28 +253,26 @@ void TestUIChooseHost::cancelClearsTheChoice()
     QVERIFY(dialog.selectedHost().isEmpty());
 }
 
-void TestUIChooseHost::helpOpensTheFaq()
+void TestUIChooseHost::helpOpensTheManual()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString program = dir.filePath(QStringLiteral("browser.sh"));
-    QFile script(program);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/launched.txt\"\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    DvBrowserLauncher::setBrowserProgram(program);
-    NamedLinkRegistry::registerLink(QStringLiteral("faq"), QStringLiteral("https://help.example/faq"));
-
+    // The manual's page on choosing a host, not an address on the web; the dialog stays open.
+    QStringList topics;
+    const HelpTopicHandler previous = setHelpTopicHandler([&topics](const QString &topic) {
+        topics << topic;
+        return true;
+    });
     UIChooseHost dialog(nullptr, QString());
     dialog.show();
     QTest::mouseClick(button(dialog, QDialogButtonBox::Help), Qt::LeftButton);
+    setHelpTopicHandler(previous);
+    QCOMPARE(topics, QStringList{QStringLiteral("generalauto")});
     QVERIFY(dialog.isVisible());
-    QFile launched(dir.filePath(QStringLiteral("launched.txt")));
-    QTRY_VERIFY(launched.exists() && launched.size() > 0);
-    QVERIFY(launched.open(QIODevice::ReadOnly));
-    QCOMPARE(launched.readAll().trimmed(), QByteArray("https://help.example/faq"));
-    DvBrowserLauncher::setBrowserProgram(QString());
+    // Both manuals hold the topic.
+    for (const char *language : {"en", "fr"}) {
+        QFile page(QStringLiteral(QV_SOURCE_DIR "/data/dochelpx/%1/generalauto.html").arg(QLatin1String(language)));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        QVERIFY(page.readAll().contains("rubrique alias=&quot;generalauto&quot;"));
+    }
 }
 
 QTEST_MAIN(TestUIChooseHost)

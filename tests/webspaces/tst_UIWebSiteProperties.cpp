@@ -1160,7 +1160,7 @@ void TestUIWebSiteProperties::help_data()
     QTest::newRow("general, custom host") << "custom" << "wGeneral" << QStringList{"general_manuelle"};
     QTest::newRow("multisite") << "custom" << "wMultisite" << QStringList{"multisite"};
     QTest::newRow("database") << "pat" << "wDB" << QStringList{"database"};
-    QTest::newRow("mail") << "custom" << "wMail" << QStringList();
+    QTest::newRow("mail") << "custom" << "wMail" << QStringList{"database"};
     QTest::newRow("host link") << "pat" << "" << QStringList{"pat"};
 }
 

@@ -136,4 +136,5 @@ var CONST_KX_TR = [
 ["Error:Server refused the field %1: too long","Error:Server refused the field %1: too long"],
 ["Error:Server refused the message: too long","Error:Server refused the message: too long"],
 ["Error:Too many messages","Error:Too many messages"],
+["Error:Needs the published site","Error:Needs the published site"],
 ]

@@ -85,6 +85,9 @@ function kx_blogRequest(method, query, body, then) {
       var xml = request.responseXML;
       if (!xml && request.responseText) xml = new DOMParser().parseFromString(request.responseText, 'text/xml');
       reply = kx_blogParse(xml);
+    } else if (request.status === 501 && (request.responseText || '').indexOf('KX_PREVIEW_NEEDS_PUBLISHED_SITE=1') >= 0) {
+      // The editor's preview runs no PHP: messages are posted on the published site.
+      reply = {ok: false, error: kx_blogTr('Error:Needs the published site'), comments: []};
     }
     then(reply);
   };
