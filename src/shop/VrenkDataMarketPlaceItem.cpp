@@ -50,6 +50,29 @@ QRectF coverCrop(const QSize &picture, const QSize &zone)
     return QRectF(roundHalfUp((100 - k) / 2.0), roundHalfUp((100 - m) / 2.0), k, m);
 }
 
+// A price for one combination of option values, "a/b/c=price" as stored ("_" for the decimal point);
+// malformed entries are left out.
+struct CustomPrice
+{
+    int values[3];
+    double price;
+};
+
+QList<CustomPrice> customPrices(const QStringList &entries)
+{
+    QList<CustomPrice> prices;
+    for (const QString &entry : entries) {
+        const QStringList parts = QString(entry).replace(QLatin1Char('_'), QLatin1Char('.')).split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        const QStringList sequence = parts.at(0).split(QLatin1Char('/'));
+        if (sequence.size() != 3)
+            continue;
+        prices.append({{sequence.at(0).toInt(), sequence.at(1).toInt(), sequence.at(2).toInt()}, parts.at(1).toDouble()});
+    }
+    return prices;
+}
+
 } // namespace
 
 void VrenkDataMarketPlaceItem::map(XmlMappingStream &stream)
@@ -214,18 +237,12 @@ void VrenkDataMarketPlaceItem::writeJsObject(GenerationContext *context, QTextSt
     writeOptionJs(stream, nb_option_2_vals, texts.options_2_title, texts.options_2);
     stream << "],custom_prices:[";
     int written = 0;
-    for (const QString &entry : option_custom_prices) {
-        const QStringList parts = QString(entry).replace(QLatin1Char('_'), QLatin1Char('.')).split(QLatin1Char('='));
-        if (parts.size() != 2)
-            continue;
-        const QStringList sequence = parts.at(0).split(QLatin1Char('/'));
-        if (sequence.size() != 3)
-            continue;
-        const double price = parts.at(1).toDouble();
+    for (const CustomPrice &custom : customPrices(option_custom_prices)) {
         if (written > 0)
             stream << ',';
-        stream << '{' << QStringLiteral("tab:[%1,%2,%3]").arg(sequence.at(0).toInt()).arg(sequence.at(1).toInt()).arg(sequence.at(2).toInt())
-               << ",pr:" << marketAmountText(price) << '}';
+        stream << '{'
+               << QStringLiteral("tab:[%1,%2,%3]").arg(custom.values[0]).arg(custom.values[1]).arg(custom.values[2])
+               << ",pr:" << marketAmountText(custom.price) << '}';
         ++written;
     }
     stream << "],code_product:'" << scriptStringText(code_product) << "'}\n";
@@ -249,19 +266,12 @@ QString VrenkDataMarketPlaceItem::phpArray(const MarketItemLanguageData &texts) 
     };
     // Amounts as the shop's script reads them, so that both price a line alike.
     QStringList custom;
-    for (const QString &entry : option_custom_prices) {
-        const QStringList parts = QString(entry).replace(QLatin1Char('_'), QLatin1Char('.')).split(QLatin1Char('='));
-        if (parts.size() != 2)
-            continue;
-        const QStringList sequence = parts.at(0).split(QLatin1Char('/'));
-        if (sequence.size() != 3)
-            continue;
+    for (const CustomPrice &entry : customPrices(option_custom_prices))
         custom.append(QStringLiteral("array(%1, %2, %3, '%4')")
-                          .arg(sequence.at(0).toInt())
-                          .arg(sequence.at(1).toInt())
-                          .arg(sequence.at(2).toInt())
-                          .arg(marketAmountText(parts.at(1).toDouble())));
-    }
+                          .arg(entry.values[0])
+                          .arg(entry.values[1])
+                          .arg(entry.values[2])
+                          .arg(marketAmountText(entry.price)));
     return QLatin1String("array('title' => ") + quoted(texts.title) + QLatin1String(", 'code' => ")
            + quoted(code_product) + QLatin1String(", 'price' => '") + marketAmountText(price)
            + QLatin1String("', 'weight' => '") + marketAmountText(weight) + QLatin1String("', 'unavailable' => ")
