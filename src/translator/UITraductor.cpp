@@ -386,7 +386,7 @@ void UITraductor::importExchange(ExchangeFormat format, bool web)
     }
     if (imported) {
         emit applyTranslationRequested(applied);
-        informTitled(this, title, tr("Sucessfully import the translations."));
+        informTitled(this, title, tr("The translations were imported successfully."));
     } else {
         // Whatever failed has shown its own message already.
         informTitled(this, title, tr("Failed to import the translations."));
@@ -401,7 +401,7 @@ void UITraductor::exportExchange(ExchangeFormat format, bool web)
         return;
     const bool exportFinished =
         StylizedMessageBox::question(window(), QString(), tr("Export finished translations ?"),
-                                     tr("If you click on \"no\" only untranslated items will be export."), QString(),
+                                     tr("If you click \"No\", only untranslated items will be exported."), QString(),
                                      QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
         == QDialogButtonBox::Yes;
 
@@ -422,7 +422,7 @@ void UITraductor::exportExchange(ExchangeFormat format, bool web)
     if (!report.isEmpty())
         qWarning() << report.join(QLatin1Char('\n'));
     informTitled(this, csv ? tr("CSV Export...") : tr("Text Export..."),
-                 tr("Sucessfully export the translations.") + QStringLiteral("\n\n%1 exported words.").arg(words));
+                 tr("The translations were exported successfully.") + QStringLiteral("\n\n") + tr("Messages exported: %1.").arg(words));
 }
 
 void UITraductor::applyExchangeMap(int domainIndex, const ExchangeMap &map)
@@ -910,7 +910,7 @@ bool addFileToZip(const QFileInfo &file, QuaZip *zip)
 void UITraductor::updatePackages()
 {
     if (isTranslationModified()
-        && ask(window(), tr("Translation have been modified, save it ?"),
+        && ask(window(), tr("The translation has been modified. Save it?"),
                tr("If you click on \"no\" the zipped file will not content uptodate translations."))
             == QDialogButtonBox::Yes
         && !saveTranslation())
@@ -1125,7 +1125,7 @@ bool UITraductor::setTargetLocale(const QString &code)
     ui.tvSource->setCurrentIndex(QModelIndex());
 
     if (isTranslationModified()
-        && ask(window(), tr("Translation have been modified, save it ?"),
+        && ask(window(), tr("The translation has been modified. Save it?"),
                tr("If you click on \"no\" the modifications will be lost."))
             == QDialogButtonBox::Yes
         && !saveTranslation()) {
@@ -1289,7 +1289,7 @@ void UITraductor::retranslate()
 void UITraductor::closeEvent(QCloseEvent *event)
 {
     if (isTranslationModified()
-        && ask(window(), tr("Translation have been modified, save it ?"), QString()) == QDialogButtonBox::Yes
+        && ask(window(), tr("The translation has been modified. Save it?"), QString()) == QDialogButtonBox::Yes
         && !saveTranslation())
         inform(window(), tr("Can't save current translation"), tr("Translation will not be saved."));
     QWidget::closeEvent(event);

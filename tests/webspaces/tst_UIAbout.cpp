@@ -110,6 +110,16 @@ void TestUIAbout::form()
     QCOMPARE(form.lLicense->styleSheet(), QStringLiteral("*{font-size:16px;font-weight:bold}"));
     QVERIFY(form.lLicense->x() >= form.lLogo->geometry().right());
     QVERIFY(form.lLicense->y() < 60);
+    // Under it, what the program does and its copyright line, clear of each other and of the banner.
+    QCOMPARE(form.lDescription->text(),
+             QStringLiteral("Design web sites page by page on a free-form canvas and publish them by FTP."));
+    QVERIFY(form.lDescription->wordWrap());
+    QCOMPARE(form.lCopyright->text(), QStringLiteral("Copyright © Quorvastelle"));
+    for (const QLabel *label : { form.lDescription, form.lCopyright })
+        QVERIFY(label->x() >= form.lLogo->geometry().right() && label->geometry().right() < dialog.width());
+    QVERIFY(form.lLicense->geometry().bottom() < form.lDescription->y());
+    QVERIFY(form.lDescription->geometry().bottom() < form.lCopyright->y());
+    QVERIFY(form.lCopyright->geometry().bottom() < 150);
 }
 
 void TestUIAbout::version_data()
