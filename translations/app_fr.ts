@@ -3571,8 +3571,8 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Default selected country</source>
-        <translation>Pays sélectionné par défaut</translation>
+        <source>Default selected country: %1</source>
+        <translation>Pays sélectionné par défaut : %1</translation>
     </message>
     <message>
         <source>Default Taxe</source>

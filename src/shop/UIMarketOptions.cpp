@@ -547,7 +547,7 @@ void UIMarketOptions::refreshPCAll()
                               ? tr("None")
                               : QStringLiteral("<b>") + CountryMessages::countryNameFromTable(code, currentLanguage)
                                     + QStringLiteral("</b>");
-    ui->lDefaultCountry->setText(tr("Default selected country") + QStringLiteral(" : ") + shown);
+    ui->lDefaultCountry->setText(tr("Default selected country: %1").arg(shown));
     ui->pbResetDefaultCountry->setEnabled(!code.isEmpty());
 }
 

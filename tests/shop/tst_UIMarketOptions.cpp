@@ -494,7 +494,7 @@ void TestUIMarketOptions::countries()
     QListWidget *priority = list(&dialog, "lwPCPriority");
     QListWidget *preferred = list(&dialog, "lwPCPreferred");
     QCOMPARE(codes(priority), QStringList({"FR", "US", "CA"}));
-    QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(), QStringLiteral("Default selected country : None"));
+    QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(), QStringLiteral("Default selected country: None"));
     QVERIFY(!child<QWidget>(&dialog, "pbResetDefaultCountry")->isEnabled());
     // A code the table does not know is listed by itself and kept.
     QCOMPARE(texts(preferred), QStringList({"ZZ"}));
@@ -517,7 +517,7 @@ void TestUIMarketOptions::countries()
     selectCodes(all, {"DE"});
     click(&dialog, "pbDefaultCountry");
     QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(),
-             QStringLiteral("Default selected country : <b>%1</b>")
+             QStringLiteral("Default selected country: <b>%1</b>")
                  .arg(CountryMessages::countryNameFromTable(QStringLiteral("DE"), QStringLiteral("en"))));
     QVERIFY(child<QWidget>(&dialog, "pbResetDefaultCountry")->isEnabled());
 
@@ -1070,6 +1070,17 @@ void TestUIMarketOptions::frenchTexts()
              QStringList({QString::fromUtf8("Prénom"), "Nom", "Adresse", "E-mail"}));
     QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(),
              QString::fromUtf8("Pays sélectionné par défaut : Aucun"));
+    // Every currency by its French name, its code beside it.
+    auto *currencies = child<QComboBox>(&dialog, "cbUsedCurrency");
+    QCOMPARE(currencies->itemText(currencies->findData(QStringLiteral("CHF"))), QStringLiteral("Franc suisse (CHF)"));
+    QCOMPARE(currencies->itemText(currencies->findData(QStringLiteral("BRL"))),
+             QString::fromUtf8("Réal brésilien (BRL)"));
+    for (int i = 0; i < currencies->count(); ++i)
+        QVERIFY2(currencies->itemText(i).endsWith(QLatin1Char('(') + currencies->itemData(i).toString() + QLatin1Char(')')),
+                 qPrintable(currencies->itemText(i)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.grab().save(QStringLiteral("%1/market_options_fr_0.png").arg(qEnvironmentVariable("QV_GRAB_DIR", QDir::tempPath())));
     UITVAOptions tva(TVAEntry{});
     QCOMPARE(tva.windowTitle(), QStringLiteral("Modifier la TVA"));
 }

@@ -1,6 +1,7 @@
 #include "webspaces/UIAbout.h"
 
 #include "app/ProgramStartup.h"
+#include "util/Translations.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -60,6 +61,7 @@ private slots:
     void banner();
     void whiteAboveTheButtonStrip_data();
     void whiteAboveTheButtonStrip();
+    void frenchTexts();
     void everyWayOutRejects_data();
     void everyWayOutRejects();
 
@@ -194,6 +196,23 @@ void TestUIAbout::whiteAboveTheButtonStrip()
         QDir().mkpath(QStringLiteral(QV_BUILD_DIR "/screenshots"));
         QVERIFY(picture.save(QStringLiteral(QV_BUILD_DIR "/screenshots/about.png")));
     }
+}
+
+void TestUIAbout::frenchTexts()
+{
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_"),
+                                           {QStringLiteral("fr")}));
+    QVERIFY(Translations::setCurrentLanguage(QStringLiteral("fr")));
+    auto restore = qScopeGuard([] { Translations::setCurrentLanguage(QStringLiteral("en")); });
+    UIAbout dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("À propos"));
+    QCOMPARE(child<QLabel>(&dialog, "lDescription")->text(),
+             QStringLiteral("Concevez des sites web page par page sur une surface libre et publiez-les par FTP."));
+    QCOMPARE(child<QLabel>(&dialog, "lCopyright")->text(), QString::fromUtf8("Copyright © Quorvastelle"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QDir().mkpath(QStringLiteral(QV_BUILD_DIR "/screenshots"));
+    QVERIFY(dialog.grab().save(QStringLiteral(QV_BUILD_DIR "/screenshots/about_fr.png")));
 }
 
 void TestUIAbout::everyWayOutRejects_data()
