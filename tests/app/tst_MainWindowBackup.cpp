@@ -141,7 +141,7 @@ struct Answers
                         ran = true;
                         whileRunning(manager);
                     }
-                    return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("done."))
+                    return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("successfully."))
                            || state->text() == QCoreApplication::translate("UITessalineBackupManager",
                                                    "Backup done, but the connexion settings are not in it.")
                            || messages.size() > boxesBefore;

@@ -126,7 +126,7 @@ bool runsUntilEnd(QDialog *dialog)
 {
     auto *state = dialog->findChild<QLabel *>(QStringLiteral("lState"));
     return QTest::qWaitFor(
-        [state] { return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("done.")); },
+        [state] { return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("successfully.")); },
         30000);
 }
 

@@ -46,7 +46,7 @@ Run runDialog(UITessalineBackupManager &dialog, const std::function<void()> &whi
                 ran = true;
                 whileRunning();
             }
-            return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("done."));
+            return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("successfully."));
         },
         30000);
     run.state = state->text();
