@@ -28,6 +28,8 @@ packages=(
   chromium-headless-shell
   # the installed desktop entry checked as the desktop reads it
   desktop-file-utils
+  # the spelling check of the interface texts and the manual
+  hunspell hunspell-en-us hunspell-fr
   # the editor started on a virtual screen and photographed
   xvfb x11-apps
   # for the benchmark only: the mirroring FTP client the publication is timed against

@@ -1692,11 +1692,11 @@
     </message>
     <message>
         <source>tooltip_make_transparency</source>
-        <translation>Make the colour transparent</translation>
+        <translation>Make the color transparent</translation>
     </message>
     <message>
         <source>tooltip_grab_color</source>
-        <translation>Pick a colour on the screen</translation>
+        <translation>Pick a color on the screen</translation>
     </message>
 </context>
 <context>
@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>Site screenshot updated !</source>
-        <translation>Site screenshot updated !</translation>
+        <translation>Site screenshot updated!</translation>
     </message>
     <message>
         <source>Can&apos;t update site screenshot (error copy)</source>
@@ -1735,7 +1735,7 @@
     </message>
     <message>
         <source>Site map updated !</source>
-        <translation>Site map updated !</translation>
+        <translation>Site map updated!</translation>
     </message>
     <message>
         <source>Web site %1 files + %2 images (size=%3)</source>
@@ -1915,7 +1915,7 @@
     </message>
     <message>
         <source>An error occur while writing datas for %1</source>
-        <translation>An error occur while writing datas for %1</translation>
+        <translation>An error occurred while writing data for %1</translation>
     </message>
     <message>
         <source>Source %1 not exists</source>
@@ -1927,7 +1927,7 @@
     </message>
     <message>
         <source>An error occur while copying file: %1</source>
-        <translation>An error occur while copying file: %1</translation>
+        <translation>An error occurred while copying file: %1</translation>
     </message>
     <message>
         <source>Resource not exists: %1</source>
@@ -2145,8 +2145,8 @@
         <translation>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</translation>
     </message>
     <message>
-        <source>%1 site n°%3 ( %2 )</source>
-        <translation>%1 site n°%3 ( %2 )</translation>
+        <source>%1 – site %3 (%2)</source>
+        <translation>%1 – site %3 (%2)</translation>
     </message>
     <message>
         <source>Add %1</source>
@@ -2230,37 +2230,37 @@
     <message>
         <source>An error occur while listing: %1.
 %2</source>
-        <translation>An error occur while listing: %1.
+        <translation>An error occurred while listing: %1.
 %2</translation>
     </message>
     <message>
         <source>An error occur while checking resource exists: %1.
 %2</source>
-        <translation>An error occur while checking resource exists: %1.
+        <translation>An error occurred while checking resource exists: %1.
 %2</translation>
     </message>
     <message>
         <source>An error occur while putting file %1.
 %2</source>
-        <translation>An error occur while putting file %1.
+        <translation>An error occurred while putting file %1.
 %2</translation>
     </message>
     <message>
         <source>An error occur while putting data to %1.
 %2</source>
-        <translation>An error occur while putting data to %1.
+        <translation>An error occurred while putting data to %1.
 %2</translation>
     </message>
     <message>
         <source>An error occur while getting data file %1.
 </source>
-        <translation>An error occur while getting data file %1.
+        <translation>An error occurred while getting data file %1.
 </translation>
     </message>
     <message>
         <source>An error occur while removing resource %1.
 %2</source>
-        <translation>An error occur while removing resource %1.
+        <translation>An error occurred while removing resource %1.
 %2</translation>
     </message>
     <message>
@@ -2336,16 +2336,16 @@
         <translation>Switch language link</translation>
     </message>
     <message>
-        <source>Link to market card</source>
-        <translation>Link to market card</translation>
+        <source>Link to the shopping cart</source>
+        <translation>Link to the shopping cart</translation>
     </message>
     <message>
         <source>New window</source>
         <translation>New window</translation>
     </message>
     <message>
-        <source>current window</source>
-        <translation>current window</translation>
+        <source>Current window</source>
+        <translation>Current window</translation>
     </message>
     <message>
         <source>Top</source>
@@ -2421,7 +2421,7 @@
         <source>This element is used in your site
 Delele this used element ?</source>
         <translation>This element is used in your site
-Delele this used element ?</translation>
+Delete this used element?</translation>
     </message>
     <message>
         <source>confirm delete this element(s)?:</source>
@@ -2469,7 +2469,7 @@ Delele this used element ?</translation>
     </message>
     <message>
         <source>found %1 obsolete elements, confirm delete this ?</source>
-        <translation>found %1 obsolete elements, confirm delete this ?</translation>
+        <translation>found %1 obsolete elements, confirm delete this?</translation>
     </message>
     <message>
         <source>If you click on &quot;yes&quot;, the elements will be permanently deleted.</source>
@@ -2574,7 +2574,7 @@ Delele this used element ?</translation>
     </message>
     <message>
         <source>Html file:%1</source>
-        <translation>Html file:%1</translation>
+        <translation>HTML file:%1</translation>
     </message>
 </context>
 <context>
@@ -2662,7 +2662,7 @@ Delele this used element ?</translation>
     </message>
     <message>
         <source>menu_Put web site as principal site</source>
-        <translation>Put web site as principal site</translation>
+        <translation>Set as principal site</translation>
     </message>
     <message>
         <source>menu_Refresh all website</source>
@@ -2788,7 +2788,7 @@ Delele this used element ?</translation>
     </message>
     <message>
         <source>Couleur(s)</source>
-        <translation>Colour(s)</translation>
+        <translation>Color(s)</translation>
     </message>
     <message>
         <source>Image</source>
@@ -3041,6 +3041,94 @@ Please type your password</translation>
 <context>
     <name>UIMarketOptions</name>
     <message>
+        <source>Australian dollar</source>
+        <translation>Australian dollar</translation>
+    </message>
+    <message>
+        <source>Brazilian real</source>
+        <translation>Brazilian real</translation>
+    </message>
+    <message>
+        <source>Canadian dollar</source>
+        <translation>Canadian dollar</translation>
+    </message>
+    <message>
+        <source>Swiss franc</source>
+        <translation>Swiss franc</translation>
+    </message>
+    <message>
+        <source>Czech koruna</source>
+        <translation>Czech koruna</translation>
+    </message>
+    <message>
+        <source>Danish krone</source>
+        <translation>Danish krone</translation>
+    </message>
+    <message>
+        <source>Algerian dinar</source>
+        <translation>Algerian dinar</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Pound sterling</source>
+        <translation>Pound sterling</translation>
+    </message>
+    <message>
+        <source>Hong Kong dollar</source>
+        <translation>Hong Kong dollar</translation>
+    </message>
+    <message>
+        <source>Hungarian forint</source>
+        <translation>Hungarian forint</translation>
+    </message>
+    <message>
+        <source>Israeli new shekel</source>
+        <translation>Israeli new shekel</translation>
+    </message>
+    <message>
+        <source>Japanese yen</source>
+        <translation>Japanese yen</translation>
+    </message>
+    <message>
+        <source>Mexican peso</source>
+        <translation>Mexican peso</translation>
+    </message>
+    <message>
+        <source>Norwegian krone</source>
+        <translation>Norwegian krone</translation>
+    </message>
+    <message>
+        <source>New Zealand dollar</source>
+        <translation>New Zealand dollar</translation>
+    </message>
+    <message>
+        <source>Polish zloty</source>
+        <translation>Polish zloty</translation>
+    </message>
+    <message>
+        <source>Swedish krona</source>
+        <translation>Swedish krona</translation>
+    </message>
+    <message>
+        <source>Singapore dollar</source>
+        <translation>Singapore dollar</translation>
+    </message>
+    <message>
+        <source>Tunisian dinar</source>
+        <translation>Tunisian dinar</translation>
+    </message>
+    <message>
+        <source>US dollar</source>
+        <translation>US dollar</translation>
+    </message>
+    <message>
+        <source>CFP franc</source>
+        <translation>CFP franc</translation>
+    </message>
+    <message>
         <source>price</source>
         <translation>price</translation>
     </message>
@@ -3077,20 +3165,20 @@ Please type your password</translation>
         <translation>Extra</translation>
     </message>
     <message>
-        <source>Used currency:</source>
-        <translation>Used currency:</translation>
+        <source>Currency:</source>
+        <translation>Currency:</translation>
     </message>
     <message>
-        <source>Define payment list you accept on your site</source>
-        <translation>Define payment list you accept on your site</translation>
+        <source>Choose the payments you accept on your site</source>
+        <translation>Choose the payments you accept on your site</translation>
     </message>
     <message>
         <source>Edit sale condition link</source>
-        <translation>Edit sale condition link</translation>
+        <translation>Edit the terms of sale link</translation>
     </message>
     <message>
         <source>You can define a link to your sale condition</source>
-        <translation>You can define a link to your sale condition</translation>
+        <translation>You can link to your terms of sale</translation>
     </message>
     <message>
         <source>Notification email address</source>
@@ -3146,7 +3234,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>Edit Taxe</source>
-        <translation>Edit Taxe</translation>
+        <translation>Edit Tax</translation>
     </message>
     <message>
         <source>Manage tax</source>
@@ -3154,15 +3242,15 @@ Please type your password</translation>
     </message>
     <message>
         <source>No taxe</source>
-        <translation>No taxe</translation>
+        <translation>No tax</translation>
     </message>
     <message>
         <source>Included taxe</source>
-        <translation>Included taxe</translation>
+        <translation>Included tax</translation>
     </message>
     <message>
         <source>Extra taxe</source>
-        <translation>Extra taxe</translation>
+        <translation>Extra tax</translation>
     </message>
     <message>
         <source>Define fields included in your payment form</source>
@@ -3225,44 +3313,20 @@ Please type your password</translation>
         <translation>Move down selected element</translation>
     </message>
     <message>
-        <source>Australian Dollar</source>
-        <translation>Australian Dollar</translation>
-    </message>
-    <message>
-        <source>Canadian Dollar</source>
-        <translation>Canadian Dollar</translation>
-    </message>
-    <message>
-        <source>Pound Sterling</source>
-        <translation>Pound Sterling</translation>
-    </message>
-    <message>
-        <source>Japan Yen</source>
-        <translation>Japan Yen</translation>
-    </message>
-    <message>
-        <source>US Dollar</source>
-        <translation>US Dollar</translation>
-    </message>
-    <message>
-        <source>Franc Suisse</source>
-        <translation>Franc Suisse</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Check</translation>
     </message>
     <message>
-        <source>Transfert</source>
-        <translation>Transfert</translation>
+        <source>Bank transfer</source>
+        <translation>Bank transfer</translation>
     </message>
     <message>
-        <source>Creditcard via Paypal</source>
-        <translation>Creditcard via Paypal</translation>
+        <source>Credit card via PayPal</source>
+        <translation>Credit card via PayPal</translation>
     </message>
     <message>
-        <source>Creditcard</source>
-        <translation>Creditcard</translation>
+        <source>Credit card</source>
+        <translation>Credit card</translation>
     </message>
     <message>
         <source>Kilogram</source>
@@ -3274,19 +3338,19 @@ Please type your password</translation>
     </message>
     <message>
         <source>Paypal Payment is not available for currency %1</source>
-        <translation>Paypal Payment is not available for currency %1</translation>
+        <translation>PayPal Payment is not available for currency %1</translation>
     </message>
     <message>
         <source>None</source>
         <translation>None</translation>
     </message>
     <message>
-        <source>Default selected country</source>
-        <translation>Default selected country</translation>
+        <source>Default selected country: %1</source>
+        <translation>Default selected country: %1</translation>
     </message>
     <message>
         <source>Default Taxe</source>
-        <translation>Default Taxe</translation>
+        <translation>Default Tax</translation>
     </message>
     <message>
         <source>Need Confirmation...</source>
@@ -3294,11 +3358,11 @@ Please type your password</translation>
     </message>
     <message>
         <source>One or more selected countries have not the same properties, continue anyway ?</source>
-        <translation>One or more selected countries have not the same properties, continue anyway ?</translation>
+        <translation>One or more selected countries have not the same properties, continue anyway?</translation>
     </message>
     <message>
         <source>Clicking no will cancel the edit, else if you validate the next dialog the properties will be applyied to all selected countries.</source>
-        <translation>Clicking no will cancel the edit, else if you validate the next dialog the properties will be applyied to all selected countries.</translation>
+        <translation>Clicking no will cancel the edit, else if you validate the next dialog the properties will be applied to all selected countries.</translation>
     </message>
     <message>
         <source>No default options...</source>
@@ -3314,7 +3378,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>You succesfully save your default settings.</source>
-        <translation>You succesfully save your default settings.</translation>
+        <translation>You successfully save your default settings.</translation>
     </message>
     <message>
         <source>You will be able to import them from others web sites using the &apos;Load from default&apos; button.</source>
@@ -3393,7 +3457,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>Informations...</source>
-        <translation>Informations...</translation>
+        <translation>Information...</translation>
     </message>
     <message>
         <source>The codes can&apos;t have the same name.</source>
@@ -3531,7 +3595,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>Tooltip</source>
-        <translation>Tooltip</translation>
+        <translation>Tool tip</translation>
     </message>
     <message>
         <source>Border</source>
@@ -3551,7 +3615,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>Enable gif animation</source>
-        <translation>Enable gif animation</translation>
+        <translation>Enable GIF animation</translation>
     </message>
 </context>
 <context>
@@ -3859,15 +3923,15 @@ Please type your password</translation>
     <name>UIWebSiteRedirector</name>
     <message>
         <source>Web Site Redirector</source>
-        <translation>Web Site Redirector</translation>
+        <translation>Site Redirection</translation>
     </message>
     <message>
         <source>Web site redirector wizard.</source>
-        <translation>Web site redirector wizard.</translation>
+        <translation>Site redirection wizard.</translation>
     </message>
     <message>
         <source>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</source>
-        <translation>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</translation>
+        <translation>This wizard let you set a principal Web site on your web host in case you have more than one Web site.</translation>
     </message>
     <message>
         <source>Applying redirection...</source>
@@ -3883,11 +3947,11 @@ Please type your password</translation>
     </message>
     <message>
         <source>An error occur, see details for more informations.</source>
-        <translation>An error occur, see details for more informations.</translation>
+        <translation>An error occurred, see details for more information.</translation>
     </message>
     <message>
         <source>Redirection succesfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</source>
-        <translation>Redirection succesfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</translation>
+        <translation>Redirection successfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</translation>
     </message>
 </context>
 <context>
@@ -3928,7 +3992,7 @@ Please type your password</translation>
         <source>File exists and has not been generated by Tessaline,
 do you want to overwrite it ?</source>
         <translation>File exists and has not been generated by Tessaline,
-do you want to overwrite it ?</translation>
+do you want to overwrite it?</translation>
     </message>
     <message>
         <source>User cancel overwrite</source>
@@ -3940,11 +4004,11 @@ do you want to overwrite it ?</translation>
     </message>
     <message>
         <source>Redirection apply succesfully</source>
-        <translation>Redirection apply succesfully</translation>
+        <translation>Redirection apply successfully</translation>
     </message>
     <message>
         <source>Index url : %1</source>
-        <translation>Index url : %1</translation>
+        <translation>Index URL: %1</translation>
     </message>
     <message>
         <source>Task stopped</source>
@@ -4041,7 +4105,7 @@ do you want to overwrite it ?</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation>Text colour</translation>
+        <translation>Text color</translation>
     </message>
     <message>
         <source>Background</source>
@@ -4122,7 +4186,7 @@ do you want to overwrite it ?</translation>
     </message>
     <message>
         <source>Multisite Management</source>
-        <translation>Multisite management</translation>
+        <translation>Management of several sites</translation>
     </message>
     <message>
         <source>Database</source>
@@ -4238,11 +4302,11 @@ do you want to overwrite it ?</translation>
     </message>
     <message>
         <source>Define here adress of your site by typing subfolder name</source>
-        <translation>Define your site&apos;s address here by typing a subfolder name</translation>
+        <translation>Define your site&apos;s address here by typing a sub-folder name</translation>
     </message>
     <message>
         <source>Enable subfolders / multisite</source>
-        <translation>Enable subfolders / multisite</translation>
+        <translation>Enable sub-folders / several sites</translation>
     </message>
     <message>
         <source>Web site count :</source>
@@ -4250,7 +4314,7 @@ do you want to overwrite it ?</translation>
     </message>
     <message>
         <source>Sub folder name :</source>
-        <translation>Subfolder name:</translation>
+        <translation>Sub-folder name:</translation>
     </message>
     <message>
         <source>The sequence (x) will be replaced by a number matching your site
@@ -4618,7 +4682,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>There is no possible VFS for your configuration, cancelled.</source>
-        <translation>Your configuration allows no publication target; test cancelled.</translation>
+        <translation>Your configuration allows no publication target; test canceled.</translation>
     </message>
     <message>
         <source>Can&apos;t connect to host.</source>
@@ -4772,7 +4836,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Text vectorisation</source>
-        <translation>Text vectorisation</translation>
+        <translation>Text vectorization</translation>
     </message>
     <message>
         <source>Set recommended settings</source>
@@ -4794,6 +4858,10 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>About</translation>
     </message>
     <message>
+        <source>Design web sites page by page on a free-form canvas and publish them by FTP.</source>
+        <translation>Design web sites page by page on a free-form canvas and publish them by FTP.</translation>
+    </message>
+    <message>
         <source>Version : %1</source>
         <translation>Version: %1</translation>
     </message>
@@ -4809,11 +4877,11 @@ Click on &quot;Details&quot; for more information.</translation>
     <name>VrenkModuleColorZone</name>
     <message>
         <source>Color zone properties</source>
-        <translation>Colour zone properties</translation>
+        <translation>Color zone properties</translation>
     </message>
     <message>
         <source>Component Name</source>
-        <translation>Colour zone</translation>
+        <translation>Color zone</translation>
     </message>
 </context>
 <context>
@@ -4873,7 +4941,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>checkbox_centered</source>
-        <translation>Centre the page in the browser window</translation>
+        <translation>Center the page in the browser window</translation>
     </message>
     <message>
         <source>footer_page_title</source>
@@ -4916,7 +4984,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Multilanguage</source>
-        <translation>Multilanguage</translation>
+        <translation>Multilingual</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -5080,11 +5148,11 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>The file %1 already exists, do you want to overwrite it ?</source>
-        <translation>The file %1 already exists, do you want to overwrite it ?</translation>
+        <translation>The file %1 already exists, do you want to overwrite it?</translation>
     </message>
     <message>
         <source>The target %1 already exists, do you want to overwrite it ?</source>
-        <translation>The target %1 already exists, do you want to overwrite it ?</translation>
+        <translation>The target %1 already exists, do you want to overwrite it?</translation>
     </message>
 </context>
 <context>
@@ -5098,8 +5166,8 @@ Click on &quot;Details&quot; for more information.</translation>
         <translation>Backup wizard.</translation>
     </message>
     <message>
-        <source>This wizard allow you to save/restore your files in case of fails.</source>
-        <translation>This wizard allow you to save/restore your files in case of fails.</translation>
+        <source>This wizard saves your files to a backup and restores them when something goes wrong.</source>
+        <translation>This wizard saves your files to a backup and restores them when something goes wrong.</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -5107,11 +5175,11 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Source Folder :</source>
-        <translation>Source Folder :</translation>
+        <translation>Source folder:</translation>
     </message>
     <message>
         <source>Destination File :</source>
-        <translation>Destination File :</translation>
+        <translation>Destination file:</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -5119,15 +5187,15 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Source File :</source>
-        <translation>Source File :</translation>
+        <translation>Source file:</translation>
     </message>
     <message>
         <source>Destination Folder :</source>
-        <translation>Destination Folder :</translation>
+        <translation>Destination folder:</translation>
     </message>
     <message>
         <source>Choose a folder to bakup</source>
-        <translation>Choose a folder to bakup</translation>
+        <translation>Choose a folder to back up</translation>
     </message>
     <message>
         <source>Choose a file for your backup</source>
@@ -5139,7 +5207,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Choose a folder to restore your bakup to</source>
-        <translation>Choose a folder to restore your bakup to</translation>
+        <translation>Choose a folder to restore your backup to</translation>
     </message>
     <message>
         <source>Backup in progress...</source>
@@ -5151,7 +5219,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>this folder %1 is forbidden</source>
-        <translation>this folder %1 is forbidden</translation>
+        <translation>The folder %1 cannot be used.</translation>
     </message>
     <message>
         <source>Please choose a valid folder.</source>
@@ -5163,7 +5231,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Uncompressing %1...</source>
-        <translation>Uncompressing %1...</translation>
+        <translation>Extracting %1...</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -5183,15 +5251,15 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Abort by user</source>
-        <translation>Abort by user</translation>
+        <translation>Canceled by the user</translation>
     </message>
     <message>
         <source>The archive seem corrupt, maybe it bypass the 2Go file limit.</source>
-        <translation>The archive seem corrupt, maybe it bypass the 2Go file limit.</translation>
+        <translation>The archive seems corrupt; it may be over the 2 GB file limit.</translation>
     </message>
     <message>
         <source>Need Confirmation...</source>
-        <translation>Need Confirmation...</translation>
+        <translation>Confirmation needed</translation>
     </message>
 </context>
 <context>
@@ -5277,7 +5345,7 @@ Aborted by the user.</translation>
     </message>
     <message>
         <source>0 / 1 dirs</source>
-        <translation>0 / 1 dirs</translation>
+        <translation>0 / 1 folders</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5297,7 +5365,7 @@ Aborted by the user.</translation>
     </message>
     <message>
         <source>%1 / %2 dirs</source>
-        <translation>%1 / %2 dirs</translation>
+        <translation>%1 / %2 folders</translation>
     </message>
     <message>
         <source>%1 of %2 completed</source>
@@ -5545,7 +5613,7 @@ Aborted by the user.</translation>
     </message>
     <message>
         <source>Tooltip</source>
-        <translation>Tooltip</translation>
+        <translation>Tool tip</translation>
     </message>
     <message>
         <source>Button label</source>
@@ -5584,6 +5652,10 @@ Aborted by the user.</translation>
 </context>
 <context>
     <name>DynMenuTreeView</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
     <message>
         <source>new folder</source>
         <translation>new folder</translation>
@@ -5708,12 +5780,12 @@ Aborted by the user.</translation>
 <context>
     <name>HelpWindow</name>
     <message>
-        <source>Help Window</source>
-        <translation>Help Window</translation>
+        <source>Help</source>
+        <translation>Help</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -5789,7 +5861,7 @@ Aborted by the user.</translation>
     </message>
     <message>
         <source>Look for :</source>
-        <translation>Look for :</translation>
+        <translation>Look for:</translation>
     </message>
     <message>
         <source>Print Document</source>
@@ -5946,7 +6018,7 @@ Aborted by the user.</translation>
     <name>InspectorHtml_general</name>
     <message>
         <source>Add the url of a file in your HTML code</source>
-        <translation>Add the url of a file in your HTML code</translation>
+        <translation>Add the URL of a file in your HTML code</translation>
     </message>
 </context>
 <context>
@@ -6077,7 +6149,7 @@ Aborted by the user.</translation>
     </message>
     <message>
         <source>Buttons Color</source>
-        <translation>Button colours</translation>
+        <translation>Button colors</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -6144,7 +6216,7 @@ Aborted by the user.</translation>
     </message>
     <message>
         <source>Buttons Color</source>
-        <translation>Button colours</translation>
+        <translation>Button colors</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -6357,8 +6429,8 @@ Aborted by the user.</translation>
         <translation>Max chars</translation>
     </message>
     <message>
-        <source>is mandatory</source>
-        <translation>is mandatory</translation>
+        <source>Required</source>
+        <translation>Required</translation>
     </message>
     <message>
         <source>Email</source>
@@ -6392,8 +6464,8 @@ Aborted by the user.</translation>
         <translation>Text area</translation>
     </message>
     <message>
-        <source>Field n° %1</source>
-        <translation>Field n° %1</translation>
+        <source>Field %1</source>
+        <translation>Field %1</translation>
     </message>
 </context>
 <context>
@@ -6564,7 +6636,7 @@ Aborted by the user.</translation>
     <name>VrenkModuleGoogleMap</name>
     <message>
         <source>GoogleMap properties</source>
-        <translation>GoogleMap properties</translation>
+        <translation>Map properties</translation>
     </message>
     <message>
         <source>Component Name</source>
@@ -6581,13 +6653,17 @@ Aborted by the user.</translation>
 <context>
     <name>WebThemeEditor</name>
     <message>
+        <source>Rule:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
         <source>Theme Editor</source>
         <translation>Theme Editor</translation>
     </message>
     <message>
-        <source>You can edit the colors used for the user interface.
-Use the &apos;reset&apos; button to restore default colors.</source>
-        <translation>You can edit the colors used for the user interface.
+        <source>You can edit the colors used by your site.
+Use the &apos;reset&apos; button to restore the default colors.</source>
+        <translation>You can edit the colors used by your site.
 Use the reset button to restore the default colors.</translation>
     </message>
     <message>
@@ -6604,7 +6680,7 @@ Use the reset button to restore the default colors.</translation>
     </message>
     <message>
         <source>Tooltip</source>
-        <translation>Tooltip</translation>
+        <translation>Tool tip</translation>
     </message>
     <message>
         <source>Text</source>
@@ -6631,11 +6707,11 @@ Use the reset button to restore the default colors.</translation>
         <translation>Settings preview</translation>
     </message>
     <message>
-        <source>Global User Interface Settings</source>
-        <translation>Global User Interface Settings</translation>
+        <source>Site Colors</source>
+        <translation>Site Colors</translation>
     </message>
     <message>
-        <source>You can generate une color harmony by choosing a rule and a reference color.</source>
+        <source>You can generate a color harmony by choosing a rule and a reference color.</source>
         <translation>You can generate a color harmony by choosing a rule and a reference color.</translation>
     </message>
     <message>
@@ -6765,7 +6841,7 @@ Use the reset button to restore the default colors.</translation>
     </message>
     <message>
         <source>Customize tooltip</source>
-        <translation>Customize tooltip</translation>
+        <translation>Customize tool tip</translation>
     </message>
     <message>
         <source>Link</source>
@@ -6795,7 +6871,7 @@ Use the reset button to restore the default colors.</translation>
     <name>UITraductor</name>
     <message>
         <source>If you click on "no" the zipped file will not content uptodate translations.</source>
-        <translation>If you click on "no" the zipped file will not content uptodate translations.</translation>
+        <translation>If you click on "no" the zipped file will not contain up-to-date translations.</translation>
     </message>
     <message>
         <source>Can't save current translation.</source>
@@ -6803,11 +6879,11 @@ Use the reset button to restore the default colors.</translation>
     </message>
     <message>
         <source>The zipped file will not content uptodate translations.</source>
-        <translation>The zipped file will not content uptodate translations.</translation>
+        <translation>The zipped file will not contain up-to-date translations.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the files relating to the selected items ?</source>
-        <translation>Are you sure you want to delete all the files relating to the selected items ?</translation>
+        <translation>Are you sure you want to delete all the files relating to the selected items?</translation>
     </message>
     <message>
         <source>All files will be permanently deleted.</source>
@@ -6817,7 +6893,7 @@ Use the reset button to restore the default colors.</translation>
         <source>An error occur while deleting file:
 %1
 Error: %2</source>
-        <translation>An error occur while deleting file:
+        <translation>An error occurred while deleting file:
 %1
 Error: %2</translation>
     </message>
@@ -6871,8 +6947,8 @@ Error: %2</translation>
 %1</translation>
     </message>
     <message>
-        <source>Translation have been modified, save it ?</source>
-        <translation>Translation have been modified, save it ?</translation>
+        <source>The translation has been modified. Save it?</source>
+        <translation>The translation has been modified. Save it?</translation>
     </message>
     <message>
         <source>If you click on "no" the modifications will be lost.</source>
@@ -6899,7 +6975,7 @@ Error: %2</translation>
     <message>
         <source>An error occure while saving file :
 %1</source>
-        <translation>An error occure while saving file :
+        <translation>An error occurred while saving file:
 %1</translation>
     </message>
     <message>
@@ -6912,7 +6988,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Total words for '%1' :</source>
-        <translation>Total words for '%1' :</translation>
+        <translation>Total words for '%1':</translation>
     </message>
     <message>
         <source>None</source>
@@ -6924,15 +7000,15 @@ Error: %2</translation>
     </message>
     <message>
         <source>Source : %1</source>
-        <translation>Source : %1</translation>
+        <translation>Source: %1</translation>
     </message>
     <message>
         <source>Target : %1</source>
-        <translation>Target : %1</translation>
+        <translation>Target: %1</translation>
     </message>
     <message>
-        <source>Traductor</source>
-        <translation>Traductor</translation>
+        <source>Translator</source>
+        <translation>Translator</translation>
     </message>
     <message>
         <source>Filtering</source>
@@ -6948,19 +7024,19 @@ Error: %2</translation>
     </message>
     <message>
         <source>Context :</source>
-        <translation>Context :</translation>
+        <translation>Context:</translation>
     </message>
     <message>
         <source>Search :</source>
-        <translation>Search :</translation>
+        <translation>Search:</translation>
     </message>
     <message>
         <source>Current Context :</source>
-        <translation>Current Context :</translation>
+        <translation>Current Context:</translation>
     </message>
     <message>
         <source>Traduction :</source>
-        <translation>Traduction :</translation>
+        <translation>Translation:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -6971,16 +7047,16 @@ Error: %2</translation>
         <translation>Finished</translation>
     </message>
     <message>
-        <source>You can help us to localizate Quorvastelle software using this following interface</source>
-        <translation>You can help us to localizate Quorvastelle software using this following interface</translation>
+        <source>You can help us translate Quorvastelle with the interface below</source>
+        <translation>You can help us translate Quorvastelle with the interface below</translation>
     </message>
     <message>
         <source>Source :</source>
-        <translation>Source :</translation>
+        <translation>Source:</translation>
     </message>
     <message>
         <source>Target :</source>
-        <translation>Target :</translation>
+        <translation>Target:</translation>
     </message>
     <message>
         <source>Add a language...</source>
@@ -6995,8 +7071,8 @@ Error: %2</translation>
         <translation>Use Advanced Interface</translation>
     </message>
     <message>
-        <source>Here are some statistics informations</source>
-        <translation>Here are some statistics informations</translation>
+        <source>Here are some statistics</source>
+        <translation>Here are some statistics</translation>
     </message>
     <message>
         <source>You can export/import the application translations (Quorvastelle menus, element properties, ...) by clicking in the 'Export' or 'Import' button below.</source>
@@ -7020,11 +7096,11 @@ Error: %2</translation>
     </message>
     <message>
         <source>Location :</source>
-        <translation>Location :</translation>
+        <translation>Location:</translation>
     </message>
     <message>
         <source>You can export your translations here, simply select some items and drop them where you want by example, drop them in your email client.</source>
-        <translation>You can export your translations here, simply select some items and drop them where you want by example, drop them in your email client.</translation>
+        <translation>You can export your translations here, simply select some items and drop them where you want, for example into your email client.</translation>
     </message>
     <message>
         <source>You can delete translations by selecting one or more items in the list and clicking the "Delete" button.</source>
@@ -7044,7 +7120,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Toolbar</translation>
     </message>
 </context>
 <context>
@@ -7139,11 +7215,11 @@ Error: %2</translation>
     </message>
     <message>
         <source>Favicon</source>
-        <translation>Favicon</translation>
+        <translation>Site icon</translation>
     </message>
     <message>
-        <source>Enable screenshot (ascreen.jpg)</source>
-        <translation>Enable screenshot (ascreen.jpg)</translation>
+        <source>Enable screenshot</source>
+        <translation>Enable screenshot</translation>
     </message>
     <message>
         <source>Choose screenshot</source>
@@ -7155,7 +7231,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Use a tooltip on firefox to avoid antipopup action</source>
-        <translation>Use a tooltip on Firefox to avoid pop-up blocking</translation>
+        <translation>Use a tool tip on Firefox to avoid pop-up blocking</translation>
     </message>
     <message>
         <source>Web XML page compression</source>
@@ -7204,15 +7280,15 @@ Error: %2</translation>
     </message>
     <message>
         <source>Your bank account information (used for wire transfert payment)</source>
-        <translation>Your bank account information (used for wire transfert payment)</translation>
+        <translation>Your bank account information (used for wire transfer payment)</translation>
     </message>
     <message>
         <source>Paypal email account</source>
-        <translation>Paypal email account</translation>
+        <translation>PayPal email account</translation>
     </message>
     <message>
         <source>Use native paypal cart</source>
-        <translation>Use native paypal cart</translation>
+        <translation>Use native PayPal cart</translation>
     </message>
     <message>
         <source>You can define a custom bank script</source>
@@ -7220,7 +7296,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>You can add  php file to include in your bank scripts</source>
-        <translation>You can add  php file to include in your bank scripts</translation>
+        <translation>You can add  PHP file to include in your bank scripts</translation>
     </message>
     <message>
         <source>Edit the script</source>
@@ -7240,31 +7316,31 @@ Error: %2</translation>
     </message>
     <message>
         <source>The bank account informations is invalid for 'Transfert' payment.</source>
-        <translation>The bank account informations is invalid for 'Transfert' payment.</translation>
+        <translation>The bank account information is invalid for bank transfer payment.</translation>
     </message>
     <message>
         <source>Please fill the bank account informations.</source>
-        <translation>Please fill the bank account informations.</translation>
+        <translation>Please fill the bank account information.</translation>
     </message>
     <message>
         <source>The paypal email address can't be empty when using 'Paypal' payment.</source>
-        <translation>The paypal email address can't be empty when using 'Paypal' payment.</translation>
+        <translation>The PayPal email address can't be empty when using 'PayPal' payment.</translation>
     </message>
     <message>
         <source>Please fill the paypal email address.</source>
-        <translation>Please fill the paypal email address.</translation>
+        <translation>Please fill the PayPal email address.</translation>
     </message>
     <message>
         <source>Paypal Email...</source>
-        <translation>Paypal Email...</translation>
+        <translation>PayPal Email...</translation>
     </message>
     <message>
         <source>The paypal email address is not valid.</source>
-        <translation>The paypal email address is not valid.</translation>
+        <translation>The PayPal email address is not valid.</translation>
     </message>
     <message>
         <source>Please fill correctly the paypal email address.</source>
-        <translation>Please fill correctly the paypal email address.</translation>
+        <translation>Please fill correctly the PayPal email address.</translation>
     </message>
 </context>
 <context>
@@ -7294,7 +7370,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Do you confirm reset form code ?</source>
-        <translation>Do you confirm reset form code ?</translation>
+        <translation>Do you confirm reset form code?</translation>
     </message>
 </context>
 <context>
@@ -7339,8 +7415,8 @@ Error: %2</translation>
         <translation>Text Export...</translation>
     </message>
     <message>
-        <source>Sucessfully import the translations.</source>
-        <translation>Sucessfully import the translations.</translation>
+        <source>The translations were imported successfully.</source>
+        <translation>The translations were imported successfully.</translation>
     </message>
     <message>
         <source>Failed to import the translations.</source>
@@ -7348,15 +7424,19 @@ Error: %2</translation>
     </message>
     <message>
         <source>Export finished translations ?</source>
-        <translation>Export finished translations ?</translation>
+        <translation>Export finished translations?</translation>
     </message>
     <message>
-        <source>If you click on &quot;no&quot; only untranslated items will be export.</source>
-        <translation>If you click on &quot;no&quot; only untranslated items will be export.</translation>
+        <source>If you click &quot;No&quot;, only untranslated items will be exported.</source>
+        <translation>If you click &quot;No&quot;, only untranslated items will be exported.</translation>
     </message>
     <message>
-        <source>Sucessfully export the translations.</source>
-        <translation>Sucessfully export the translations.</translation>
+        <source>The translations were exported successfully.</source>
+        <translation>The translations were exported successfully.</translation>
+    </message>
+    <message>
+        <source>Messages exported: %1.</source>
+        <translation>Messages exported: %1.</translation>
     </message>
     <message>
         <source>Can't open file for writing, cancel.</source>
@@ -7382,8 +7462,8 @@ Error: %2</translation>
 <context>
     <name>VrenkModulePhotoAlbum</name>
     <message>
-        <source>PhotoAlbum properties</source>
-        <translation>PhotoAlbum properties</translation>
+        <source>Photo album properties</source>
+        <translation>Photo album properties</translation>
     </message>
     <message>
         <source>Component Name</source>
@@ -7456,15 +7536,15 @@ Error: %2</translation>
     </message>
     <message>
         <source>No Taxe</source>
-        <translation>No Taxe</translation>
+        <translation>No Tax</translation>
     </message>
     <message>
         <source>Personnaized Taxe</source>
-        <translation>Personnaized Taxe</translation>
+        <translation>Custom tax</translation>
     </message>
     <message>
         <source>Personnalized Taxe:</source>
-        <translation>Personnalized Taxe:</translation>
+        <translation>Custom tax:</translation>
     </message>
     <message>
         <source> %</source>
@@ -7514,7 +7594,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>group of %1 tessaline files</source>
-        <translation>group of %1 tessaline files</translation>
+        <translation>group of %1 Tessaline files</translation>
     </message>
     <message>
         <source>%1 folders</source>
@@ -7530,7 +7610,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Are you sure you want to remove these elements ?</source>
-        <translation>Are you sure you want to remove these elements ?</translation>
+        <translation>Are you sure you want to remove these elements?</translation>
     </message>
     <message>
         <source>Attention: all the elements contains in the selected folders will be deleted.</source>
@@ -7538,7 +7618,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Resource '%1' Removed !</source>
-        <translation>Resource '%1' Removed !</translation>
+        <translation>Resource '%1' Removed!</translation>
     </message>
     <message>
         <source>Using account '%1' (%2 days left)
@@ -7570,8 +7650,8 @@ Error: %2</translation>
         <translation>Do you want to continue the backup?</translation>
     </message>
     <message>
-        <source>Save the connexion settings.</source>
-        <translation>Save the connexion settings.</translation>
+        <source>Save the connection settings.</source>
+        <translation>Save the connection settings.</translation>
     </message>
     <message>
         <source>Select the backup to restore</source>
@@ -7579,7 +7659,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Can't delete tmp path</source>
-        <translation>Can't delete tmp path</translation>
+        <translation>Can't delete the temporary folder</translation>
     </message>
     <message>
         <source>select a folder to get your site backup</source>
@@ -7594,8 +7674,8 @@ Error: %2</translation>
         <translation>The project will not be imported because it's invalid.</translation>
     </message>
     <message>
-        <source>The backup connexion settings are different than the current one, do you want to update it?</source>
-        <translation>The backup connexion settings are different than the current one, do you want to update it?</translation>
+        <source>The connection settings in the backup differ from the current ones. Do you want to use them?</source>
+        <translation>The connection settings in the backup differ from the current ones. Do you want to use them?</translation>
     </message>
     <message>
         <source>The web site could not be imported.</source>
@@ -7610,7 +7690,7 @@ Error: %2</translation>
     <name>UITessalineBackupManager</name>
     <message>
         <source>Details.</source>
-        <translation>Details.</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -7618,23 +7698,23 @@ Error: %2</translation>
     </message>
     <message>
         <source>Abort by user</source>
-        <translation>Abort by user</translation>
+        <translation>Canceled by the user</translation>
     </message>
     <message>
         <source>The archive seem corrupt</source>
-        <translation>The archive seem corrupt</translation>
+        <translation>The archive seems corrupt</translation>
     </message>
     <message>
-        <source>Backup succesfully done.</source>
-        <translation>Backup succesfully done.</translation>
+        <source>Backup completed successfully.</source>
+        <translation>Backup completed successfully.</translation>
     </message>
     <message>
         <source>Backup failed.</source>
         <translation>Backup failed.</translation>
     </message>
     <message>
-        <source>Restore succesfully done.</source>
-        <translation>Restore succesfully done.</translation>
+        <source>Restore completed successfully.</source>
+        <translation>Restore completed successfully.</translation>
     </message>
     <message>
         <source>Restore failed.</source>
@@ -7642,7 +7722,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>The archive seem corrupted</source>
-        <translation>The archive seem corrupted</translation>
+        <translation>The archive seems corrupt</translation>
     </message>
     <message>
         <source>You can backup your website directly save your folder %1</source>
@@ -7662,11 +7742,11 @@ Error: %2</translation>
     </message>
     <message>
         <source>Removing old copy...</source>
-        <translation>Removing old copy...</translation>
+        <translation>Removing the old copy...</translation>
     </message>
     <message>
         <source>Can't delete old copy: %1</source>
-        <translation>Can't delete old copy: %1</translation>
+        <translation>Can&apos;t delete the old copy: %1</translation>
     </message>
     <message>
         <source>The restoration will abort.</source>
@@ -7682,15 +7762,15 @@ Error: %2</translation>
     </message>
     <message>
         <source>Copying new copy...</source>
-        <translation>Copying new copy...</translation>
+        <translation>Copying the new copy...</translation>
     </message>
     <message>
         <source>Can't move new copy: %1</source>
-        <translation>Can't move new copy: %1</translation>
+        <translation>Can&apos;t move the new copy: %1</translation>
     </message>
     <message>
         <source>Loading Site...</source>
-        <translation>Loading Site...</translation>
+        <translation>Loading the site...</translation>
     </message>
     <message>
         <source>The backup could not be written to %1</source>
@@ -7714,7 +7794,7 @@ Error: %2</translation>
     <message>
         <source>An error occure while saving file :
         %1</source>
-        <translation>An error occure while saving file :
+        <translation>An error occurred while saving file:
         %1</translation>
     </message>
 </context>
@@ -7781,8 +7861,8 @@ Error: %2</translation>
         <translation>Shadow under buttons</translation>
     </message>
     <message>
-        <source>Enable diaporama</source>
-        <translation>Enable diaporama</translation>
+        <source>Enable slideshow</source>
+        <translation>Enable slideshow</translation>
     </message>
     <message>
         <source>Delay between images</source>
@@ -7793,8 +7873,8 @@ Error: %2</translation>
         <translation>Launch at startup</translation>
     </message>
     <message>
-        <source>Random diaporama</source>
-        <translation>Random diaporama</translation>
+        <source>Random slideshow</source>
+        <translation>Random slideshow</translation>
     </message>
     <message>
         <source>Normal mode</source>
@@ -7810,7 +7890,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Navbar position</source>
-        <translation>Navbar position</translation>
+        <translation>Navigation bar position</translation>
     </message>
     <message>
         <source>Thumbnail spacing</source>
@@ -7838,11 +7918,11 @@ Error: %2</translation>
     </message>
     <message>
         <source>Display comment in tooltip if tooltip is not defined</source>
-        <translation>Display comment in tooltip if tooltip is not defined</translation>
+        <translation>Display comment in tool tip if tool tip is not defined</translation>
     </message>
     <message>
         <source>Display tooltip</source>
-        <translation>Display tooltip</translation>
+        <translation>Display tool tip</translation>
     </message>
     <message>
         <source>Display comment zone</source>
@@ -7866,7 +7946,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Fullpage mode</source>
-        <translation>Fullpage mode</translation>
+        <translation>Full page mode</translation>
     </message>
     <message>
         <source>Full page background</source>
@@ -7874,7 +7954,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Couleur(s)</source>
-        <translation>Colour(s)</translation>
+        <translation>Color(s)</translation>
     </message>
     <message>
         <source>Image</source>
@@ -7882,7 +7962,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Has fullpage mode</source>
-        <translation>Has fullpage mode</translation>
+        <translation>Has full page mode</translation>
     </message>
     <message>
         <source>You can generate third party gallery plugins</source>
@@ -7906,7 +7986,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Edit Xml variables</source>
-        <translation>Edit Xml variables</translation>
+        <translation>Edit XML variables</translation>
     </message>
 </context>
 <context>
@@ -7924,8 +8004,8 @@ Error: %2</translation>
         <translation>Colors / Design</translation>
     </message>
     <message>
-        <source>Diaporama</source>
-        <translation>Diaporama</translation>
+        <source>Slideshow</source>
+        <translation>Slideshow</translation>
     </message>
     <message>
         <source>Selector</source>
@@ -8001,7 +8081,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Optional xml variables</source>
-        <translation>Optional xml variables</translation>
+        <translation>Optional XML variables</translation>
     </message>
     <message>
         <source>Optional object variables</source>
@@ -8011,8 +8091,8 @@ Error: %2</translation>
 <context>
     <name>VrenkModuleMarketPlace</name>
     <message>
-        <source>MarketPlace properties</source>
-        <translation>MarketPlace properties</translation>
+        <source>Shop properties</source>
+        <translation>Shop properties</translation>
     </message>
     <message>
         <source>Component Name</source>
@@ -8205,8 +8285,8 @@ Error: %2</translation>
         <translation>Edit product</translation>
     </message>
     <message>
-        <source>Sub Title</source>
-        <translation>Sub Title</translation>
+        <source>Subtitle</source>
+        <translation>Subtitle</translation>
     </message>
     <message>
         <source>Price</source>
@@ -8221,8 +8301,8 @@ Error: %2</translation>
         <translation>Description</translation>
     </message>
     <message>
-        <source>Unavailable article</source>
-        <translation>Unavailable article</translation>
+        <source>Item unavailable</source>
+        <translation>Item unavailable</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -8233,8 +8313,8 @@ Error: %2</translation>
         <translation>Edit details article link</translation>
     </message>
     <message>
-        <source>Code product</source>
-        <translation>Code product</translation>
+        <source>Product code</source>
+        <translation>Product code</translation>
     </message>
     <message>
         <source>General</source>
@@ -8285,11 +8365,11 @@ Error: %2</translation>
     </message>
     <message>
         <source>Save datas...</source>
-        <translation>Save datas...</translation>
+        <translation>Save data...</translation>
     </message>
     <message>
         <source>Datas have changed, do you want to save them ?</source>
-        <translation>Datas have changed, do you want to save them ?</translation>
+        <translation>The data has changed. Do you want to save it?</translation>
     </message>
     <message>
         <source>If you click &apos;No&apos; the changes will be lost.</source>
@@ -8305,6 +8385,29 @@ Error: %2</translation>
     <message>
         <source>The changes last only until the program ends.</source>
         <translation>The changes last only until the program ends.</translation>
+    </message>
+</context>
+<context>
+    <name>WysiwygScene</name>
+    <message>
+        <source>Set to Back Zindex</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <source>Set to Front Zindex</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>backward Zindex</source>
+        <translation>Send backward</translation>
+    </message>
+    <message>
+        <source>forward Zindex</source>
+        <translation>Bring forward</translation>
     </message>
 </context>
 </TS>

@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>AE_country</source>
-        <translation>Emirats arabes unis</translation>
+        <translation>Émirats arabes unis</translation>
     </message>
     <message>
         <source>AF_country</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>BV_country</source>
-        <translation>Ile Bouvet</translation>
+        <translation>Île Bouvet</translation>
     </message>
     <message>
         <source>BW_country</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>CK_country</source>
-        <translation>Iles Cook</translation>
+        <translation>Îles Cook</translation>
     </message>
     <message>
         <source>CL_country</source>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>CX_country</source>
-        <translation>Ile Christmas</translation>
+        <translation>Île Christmas</translation>
     </message>
     <message>
         <source>CY_country</source>
@@ -1009,11 +1009,11 @@
     </message>
     <message>
         <source>FJ_country</source>
-        <translation>Iles Fiji</translation>
+        <translation>Îles Fiji</translation>
     </message>
     <message>
         <source>FK_country</source>
-        <translation>Iles Falkland</translation>
+        <translation>Îles Falkland</translation>
     </message>
     <message>
         <source>FM_country</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>FO_country</source>
-        <translation>Iles Féroé</translation>
+        <translation>Îles Féroé</translation>
     </message>
     <message>
         <source>FR_country</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>GS_country</source>
-        <translation>Iles Géorgie du Sud et Sandwich</translation>
+        <translation>Îles Géorgie du Sud et Sandwich</translation>
     </message>
     <message>
         <source>GT_country</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>HM_country</source>
-        <translation>Iles Heard and McDonald</translation>
+        <translation>Îles Heard and McDonald</translation>
     </message>
     <message>
         <source>HN_country</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>KY_country</source>
-        <translation>Iles Caïmans</translation>
+        <translation>Îles Caïmans</translation>
     </message>
     <message>
         <source>KZ_country</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>MH_country</source>
-        <translation>Iles Marshall</translation>
+        <translation>Îles Marshall</translation>
     </message>
     <message>
         <source>MK_country</source>
@@ -1357,7 +1357,7 @@
     </message>
     <message>
         <source>NF_country</source>
-        <translation>Ile Norfolk</translation>
+        <translation>Île Norfolk</translation>
     </message>
     <message>
         <source>NG_country</source>
@@ -1429,7 +1429,7 @@
     </message>
     <message>
         <source>PN_country</source>
-        <translation>Iles Pitcairn</translation>
+        <translation>Îles Pitcairn</translation>
     </message>
     <message>
         <source>PR_country</source>
@@ -1473,7 +1473,7 @@
     </message>
     <message>
         <source>SB_country</source>
-        <translation>Iles Salomon</translation>
+        <translation>Îles Salomon</translation>
     </message>
     <message>
         <source>SC_country</source>
@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>TC_country</source>
-        <translation>Iles Turques-et-Caïques</translation>
+        <translation>Îles Turques-et-Caïques</translation>
     </message>
     <message>
         <source>TD_country</source>
@@ -1637,11 +1637,11 @@
     </message>
     <message>
         <source>VG_country</source>
-        <translation>Iles Vierges britaniques</translation>
+        <translation>Îles Vierges britaniques</translation>
     </message>
     <message>
         <source>VI_country</source>
-        <translation>Iles Vierges américaines</translation>
+        <translation>Îles Vierges américaines</translation>
     </message>
     <message>
         <source>VN_country</source>
@@ -2247,8 +2247,8 @@
         <translation>Si vous cliquez sur « oui », le site actuel sera définitivement supprimé.</translation>
     </message>
     <message>
-        <source>%1 site n°%3 ( %2 )</source>
-        <translation>%1 site n°%3 ( %2 )</translation>
+        <source>%1 – site %3 (%2)</source>
+        <translation>%1 – site %3 (%2)</translation>
     </message>
     <message>
         <source>Add %1</source>
@@ -2438,15 +2438,15 @@
         <translation>Changer de langue</translation>
     </message>
     <message>
-        <source>Link to market card</source>
-        <translation>Panier</translation>
+        <source>Link to the shopping cart</source>
+        <translation>Lien vers le panier</translation>
     </message>
     <message>
         <source>New window</source>
         <translation>Nouvelle fenêtre</translation>
     </message>
     <message>
-        <source>current window</source>
+        <source>Current window</source>
         <translation>Fenêtre courante</translation>
     </message>
     <message>
@@ -2879,7 +2879,7 @@ Supprimer cet élément utilisé ?</translation>
         <translation>Modifier les informations de publication</translation>
     </message>
     <message>
-        <source>Users management</source>
+        <source>User management</source>
         <translation>Gestion des utilisateurs</translation>
     </message>
     <message>
@@ -2927,7 +2927,7 @@ Supprimer cet élément utilisé ?</translation>
         <translation>&amp;Préférences</translation>
     </message>
     <message>
-        <source>Traductor</source>
+        <source>Translator</source>
         <translation>Traducteur</translation>
     </message>
     <message>
@@ -3267,6 +3267,94 @@ Veuillez saisir votre mot de passe</translation>
 <context>
     <name>UIMarketOptions</name>
     <message>
+        <source>Australian dollar</source>
+        <translation>Dollar australien</translation>
+    </message>
+    <message>
+        <source>Brazilian real</source>
+        <translation>Réal brésilien</translation>
+    </message>
+    <message>
+        <source>Canadian dollar</source>
+        <translation>Dollar canadien</translation>
+    </message>
+    <message>
+        <source>Swiss franc</source>
+        <translation>Franc suisse</translation>
+    </message>
+    <message>
+        <source>Czech koruna</source>
+        <translation>Couronne tchèque</translation>
+    </message>
+    <message>
+        <source>Danish krone</source>
+        <translation>Couronne danoise</translation>
+    </message>
+    <message>
+        <source>Algerian dinar</source>
+        <translation>Dinar algérien</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Pound sterling</source>
+        <translation>Livre sterling</translation>
+    </message>
+    <message>
+        <source>Hong Kong dollar</source>
+        <translation>Dollar de Hong Kong</translation>
+    </message>
+    <message>
+        <source>Hungarian forint</source>
+        <translation>Forint hongrois</translation>
+    </message>
+    <message>
+        <source>Israeli new shekel</source>
+        <translation>Nouveau shekel israélien</translation>
+    </message>
+    <message>
+        <source>Japanese yen</source>
+        <translation>Yen japonais</translation>
+    </message>
+    <message>
+        <source>Mexican peso</source>
+        <translation>Peso mexicain</translation>
+    </message>
+    <message>
+        <source>Norwegian krone</source>
+        <translation>Couronne norvégienne</translation>
+    </message>
+    <message>
+        <source>New Zealand dollar</source>
+        <translation>Dollar néo-zélandais</translation>
+    </message>
+    <message>
+        <source>Polish zloty</source>
+        <translation>Zloty polonais</translation>
+    </message>
+    <message>
+        <source>Swedish krona</source>
+        <translation>Couronne suédoise</translation>
+    </message>
+    <message>
+        <source>Singapore dollar</source>
+        <translation>Dollar de Singapour</translation>
+    </message>
+    <message>
+        <source>Tunisian dinar</source>
+        <translation>Dinar tunisien</translation>
+    </message>
+    <message>
+        <source>US dollar</source>
+        <translation>Dollar américain</translation>
+    </message>
+    <message>
+        <source>CFP franc</source>
+        <translation>Franc CFP</translation>
+    </message>
+    <message>
         <source>price</source>
         <translation>prix</translation>
     </message>
@@ -3303,12 +3391,12 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Extras</translation>
     </message>
     <message>
-        <source>Used currency:</source>
-        <translation>Devise utilisée :</translation>
+        <source>Currency:</source>
+        <translation>Devise :</translation>
     </message>
     <message>
-        <source>Define payment list you accept on your site</source>
-        <translation>Définissez les moyens de paiement acceptés sur votre site</translation>
+        <source>Choose the payments you accept on your site</source>
+        <translation>Choisissez les moyens de paiement acceptés sur votre site</translation>
     </message>
     <message>
         <source>Edit sale condition link</source>
@@ -3451,43 +3539,19 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Descendre l&apos;élément sélectionné</translation>
     </message>
     <message>
-        <source>Australian Dollar</source>
-        <translation>Dollar australien</translation>
-    </message>
-    <message>
-        <source>Canadian Dollar</source>
-        <translation>Dollar canadien</translation>
-    </message>
-    <message>
-        <source>Pound Sterling</source>
-        <translation>Livre sterling</translation>
-    </message>
-    <message>
-        <source>Japan Yen</source>
-        <translation>Yen japonais</translation>
-    </message>
-    <message>
-        <source>US Dollar</source>
-        <translation>Dollar américain</translation>
-    </message>
-    <message>
-        <source>Franc Suisse</source>
-        <translation>Franc suisse</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Chèque</translation>
     </message>
     <message>
-        <source>Transfert</source>
+        <source>Bank transfer</source>
         <translation>Virement</translation>
     </message>
     <message>
-        <source>Creditcard via Paypal</source>
-        <translation>Carte bancaire via Paypal</translation>
+        <source>Credit card via PayPal</source>
+        <translation>Carte bancaire via PayPal</translation>
     </message>
     <message>
-        <source>Creditcard</source>
+        <source>Credit card</source>
         <translation>Carte bancaire</translation>
     </message>
     <message>
@@ -3500,15 +3564,15 @@ Veuillez saisir votre mot de passe</translation>
     </message>
     <message>
         <source>Paypal Payment is not available for currency %1</source>
-        <translation>Le paiement Paypal n&apos;est pas disponible pour la devise %1</translation>
+        <translation>Le paiement PayPal n&apos;est pas disponible pour la devise %1</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Default selected country</source>
-        <translation>Pays sélectionné par défaut</translation>
+        <source>Default selected country: %1</source>
+        <translation>Pays sélectionné par défaut : %1</translation>
     </message>
     <message>
         <source>Default Taxe</source>
@@ -4348,7 +4412,7 @@ voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Multisite Management</source>
-        <translation>Gestion multisite</translation>
+        <translation>Gestion de plusieurs sites</translation>
     </message>
     <message>
         <source>Database</source>
@@ -4468,7 +4532,7 @@ voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Enable subfolders / multisite</source>
-        <translation>Activer les sous-dossiers / le multisite</translation>
+        <translation>Activer les sous-dossiers / plusieurs sites</translation>
     </message>
     <message>
         <source>Web site count :</source>
@@ -5024,6 +5088,10 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>À propos</translation>
     </message>
     <message>
+        <source>Design web sites page by page on a free-form canvas and publish them by FTP.</source>
+        <translation>Concevez des sites web page par page sur une surface libre et publiez-les par FTP.</translation>
+    </message>
+    <message>
         <source>Version : %1</source>
         <translation>Version : %1</translation>
     </message>
@@ -5328,7 +5396,7 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
         <translation>Assistant de sauvegarde.</translation>
     </message>
     <message>
-        <source>This wizard allow you to save/restore your files in case of fails.</source>
+        <source>This wizard saves your files to a backup and restores them when something goes wrong.</source>
         <translation>Cet assistant vous permet de sauvegarder et de restaurer vos fichiers en cas de problème.</translation>
     </message>
     <message>
@@ -5815,6 +5883,10 @@ Interrompu par l&apos;utilisateur.</translation>
 <context>
     <name>DynMenuTreeView</name>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
         <source>new folder</source>
         <translation>nouveau dossier</translation>
     </message>
@@ -5938,8 +6010,8 @@ Interrompu par l&apos;utilisateur.</translation>
 <context>
     <name>HelpWindow</name>
     <message>
-        <source>Help Window</source>
-        <translation>Fenêtre d&apos;aide</translation>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -6587,8 +6659,8 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Caractères max.</translation>
     </message>
     <message>
-        <source>is mandatory</source>
-        <translation>obligatoire</translation>
+        <source>Required</source>
+        <translation>Obligatoire</translation>
     </message>
     <message>
         <source>Email</source>
@@ -6622,8 +6694,8 @@ Interrompu par l&apos;utilisateur.</translation>
         <translation>Zone de texte</translation>
     </message>
     <message>
-        <source>Field n° %1</source>
-        <translation>Champ n° %1</translation>
+        <source>Field %1</source>
+        <translation>Champ %1</translation>
     </message>
 </context>
 <context>
@@ -6794,7 +6866,7 @@ Interrompu par l&apos;utilisateur.</translation>
     <name>VrenkModuleGoogleMap</name>
     <message>
         <source>GoogleMap properties</source>
-        <translation>Propriétés GoogleMap</translation>
+        <translation>Propriétés de la carte</translation>
     </message>
     <message>
         <source>Component Name</source>
@@ -6811,13 +6883,17 @@ Interrompu par l&apos;utilisateur.</translation>
 <context>
     <name>WebThemeEditor</name>
     <message>
+        <source>Rule:</source>
+        <translation>Règle :</translation>
+    </message>
+    <message>
         <source>Theme Editor</source>
         <translation>Éditeur de thème</translation>
     </message>
     <message>
-        <source>You can edit the colors used for the user interface.
-Use the &apos;reset&apos; button to restore default colors.</source>
-        <translation>Vous pouvez modifier les couleurs de l’interface utilisateur.
+        <source>You can edit the colors used by your site.
+Use the &apos;reset&apos; button to restore the default colors.</source>
+        <translation>Vous pouvez modifier les couleurs utilisées par votre site.
 Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
     </message>
     <message>
@@ -6861,11 +6937,11 @@ Le bouton de réinitialisation rétablit les couleurs par défaut.</translation>
         <translation>Aperçu des réglages</translation>
     </message>
     <message>
-        <source>Global User Interface Settings</source>
-        <translation>Réglages globaux de l’interface</translation>
+        <source>Site Colors</source>
+        <translation>Couleurs du site</translation>
     </message>
     <message>
-        <source>You can generate une color harmony by choosing a rule and a reference color.</source>
+        <source>You can generate a color harmony by choosing a rule and a reference color.</source>
         <translation>Vous pouvez créer une harmonie de couleurs en choisissant une règle et une couleur de référence.</translation>
     </message>
     <message>
@@ -7101,7 +7177,7 @@ Erreur : %2</translation>
 %1</translation>
     </message>
     <message>
-        <source>Translation have been modified, save it ?</source>
+        <source>The translation has been modified. Save it?</source>
         <translation>La traduction a été modifiée, l'enregistrer ?</translation>
     </message>
     <message>
@@ -7161,7 +7237,7 @@ Erreur : %2</translation>
         <translation>Cible : %1</translation>
     </message>
     <message>
-        <source>Traductor</source>
+        <source>Translator</source>
         <translation>Traducteur</translation>
     </message>
     <message>
@@ -7201,7 +7277,7 @@ Erreur : %2</translation>
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>You can help us to localizate Quorvastelle software using this following interface</source>
+        <source>You can help us translate Quorvastelle with the interface below</source>
         <translation>Vous pouvez nous aider à traduire le logiciel Quorvastelle avec l'interface suivante</translation>
     </message>
     <message>
@@ -7225,7 +7301,7 @@ Erreur : %2</translation>
         <translation>Utiliser l'interface avancée</translation>
     </message>
     <message>
-        <source>Here are some statistics informations</source>
+        <source>Here are some statistics</source>
         <translation>Voici quelques statistiques</translation>
     </message>
     <message>
@@ -7369,11 +7445,11 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Favicon</source>
-        <translation>Favicon</translation>
+        <translation>Icône du site</translation>
     </message>
     <message>
-        <source>Enable screenshot (ascreen.jpg)</source>
-        <translation>Activer la capture d'écran (ascreen.jpg)</translation>
+        <source>Enable screenshot</source>
+        <translation>Activer la capture d&apos;écran</translation>
     </message>
     <message>
         <source>Choose screenshot</source>
@@ -7438,11 +7514,11 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Paypal email account</source>
-        <translation>Adresse e-mail du compte Paypal</translation>
+        <translation>Adresse e-mail du compte PayPal</translation>
     </message>
     <message>
         <source>Use native paypal cart</source>
-        <translation>Utiliser le panier Paypal natif</translation>
+        <translation>Utiliser le panier PayPal natif</translation>
     </message>
     <message>
         <source>You can define a custom bank script</source>
@@ -7450,7 +7526,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>You can add  php file to include in your bank scripts</source>
-        <translation>Vous pouvez ajouter des fichiers php à inclure dans vos scripts bancaires</translation>
+        <translation>Vous pouvez ajouter des fichiers PHP à inclure dans vos scripts bancaires</translation>
     </message>
     <message>
         <source>Edit the script</source>
@@ -7478,23 +7554,23 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>The paypal email address can't be empty when using 'Paypal' payment.</source>
-        <translation>L'adresse e-mail Paypal ne peut pas être vide pour le paiement par Paypal.</translation>
+        <translation>L'adresse e-mail PayPal ne peut pas être vide pour le paiement par PayPal.</translation>
     </message>
     <message>
         <source>Please fill the paypal email address.</source>
-        <translation>Veuillez saisir l'adresse e-mail Paypal.</translation>
+        <translation>Veuillez saisir l'adresse e-mail PayPal.</translation>
     </message>
     <message>
         <source>Paypal Email...</source>
-        <translation>E-mail Paypal...</translation>
+        <translation>E-mail PayPal...</translation>
     </message>
     <message>
         <source>The paypal email address is not valid.</source>
-        <translation>L'adresse e-mail Paypal n'est pas valide.</translation>
+        <translation>L'adresse e-mail PayPal n'est pas valide.</translation>
     </message>
     <message>
         <source>Please fill correctly the paypal email address.</source>
-        <translation>Veuillez saisir correctement l'adresse e-mail Paypal.</translation>
+        <translation>Veuillez saisir correctement l'adresse e-mail PayPal.</translation>
     </message>
 </context>
 <context>
@@ -7569,7 +7645,7 @@ Erreur : %2</translation>
         <translation>Export texte...</translation>
     </message>
     <message>
-        <source>Sucessfully import the translations.</source>
+        <source>The translations were imported successfully.</source>
         <translation>Les traductions ont été importées.</translation>
     </message>
     <message>
@@ -7581,12 +7657,16 @@ Erreur : %2</translation>
         <translation>Exporter les traductions terminées ?</translation>
     </message>
     <message>
-        <source>If you click on &quot;no&quot; only untranslated items will be export.</source>
+        <source>If you click &quot;No&quot;, only untranslated items will be exported.</source>
         <translation>Si vous cliquez sur « non », seuls les éléments non traduits seront exportés.</translation>
     </message>
     <message>
-        <source>Sucessfully export the translations.</source>
+        <source>The translations were exported successfully.</source>
         <translation>Les traductions ont été exportées.</translation>
+    </message>
+    <message>
+        <source>Messages exported: %1.</source>
+        <translation>Messages exportés : %1.</translation>
     </message>
     <message>
         <source>Can't open file for writing, cancel.</source>
@@ -7612,7 +7692,7 @@ Erreur : %2</translation>
 <context>
     <name>VrenkModulePhotoAlbum</name>
     <message>
-        <source>PhotoAlbum properties</source>
+        <source>Photo album properties</source>
         <translation>Propriétés de l'album photo</translation>
     </message>
     <message>
@@ -7744,7 +7824,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>group of %1 tessaline files</source>
-        <translation>groupe de %1 fichiers tessaline</translation>
+        <translation>groupe de %1 fichiers Tessaline</translation>
     </message>
     <message>
         <source>%1 folders</source>
@@ -7800,7 +7880,7 @@ Erreur : %2</translation>
         <translation>Voulez-vous continuer la sauvegarde ?</translation>
     </message>
     <message>
-        <source>Save the connexion settings.</source>
+        <source>Save the connection settings.</source>
         <translation>Enregistrer les paramètres de connexion.</translation>
     </message>
     <message>
@@ -7824,8 +7904,8 @@ Erreur : %2</translation>
         <translation>Le projet ne sera pas importé car il n'est pas valide.</translation>
     </message>
     <message>
-        <source>The backup connexion settings are different than the current one, do you want to update it?</source>
-        <translation>Les paramètres de connexion de la sauvegarde diffèrent des paramètres actuels, voulez-vous les mettre à jour ?</translation>
+        <source>The connection settings in the backup differ from the current ones. Do you want to use them?</source>
+        <translation>Les paramètres de connexion de la sauvegarde diffèrent des paramètres actuels. Voulez-vous les utiliser ?</translation>
     </message>
     <message>
         <source>The web site could not be imported.</source>
@@ -7855,7 +7935,7 @@ Erreur : %2</translation>
         <translation>L'archive semble corrompue</translation>
     </message>
     <message>
-        <source>Backup succesfully done.</source>
+        <source>Backup completed successfully.</source>
         <translation>Sauvegarde réussie.</translation>
     </message>
     <message>
@@ -7863,7 +7943,7 @@ Erreur : %2</translation>
         <translation>La sauvegarde a échoué.</translation>
     </message>
     <message>
-        <source>Restore succesfully done.</source>
+        <source>Restore completed successfully.</source>
         <translation>Restauration réussie.</translation>
     </message>
     <message>
@@ -8011,7 +8091,7 @@ Erreur : %2</translation>
         <translation>Ombre sous les boutons</translation>
     </message>
     <message>
-        <source>Enable diaporama</source>
+        <source>Enable slideshow</source>
         <translation>Activer le diaporama</translation>
     </message>
     <message>
@@ -8023,7 +8103,7 @@ Erreur : %2</translation>
         <translation>Lancer au démarrage</translation>
     </message>
     <message>
-        <source>Random diaporama</source>
+        <source>Random slideshow</source>
         <translation>Diaporama aléatoire</translation>
     </message>
     <message>
@@ -8154,7 +8234,7 @@ Erreur : %2</translation>
         <translation>Couleurs / Apparence</translation>
     </message>
     <message>
-        <source>Diaporama</source>
+        <source>Slideshow</source>
         <translation>Diaporama</translation>
     </message>
     <message>
@@ -8241,7 +8321,7 @@ Erreur : %2</translation>
 <context>
     <name>VrenkModuleMarketPlace</name>
     <message>
-        <source>MarketPlace properties</source>
+        <source>Shop properties</source>
         <translation>Propriétés de la boutique</translation>
     </message>
     <message>
@@ -8435,7 +8515,7 @@ Erreur : %2</translation>
         <translation>Modifier le produit</translation>
     </message>
     <message>
-        <source>Sub Title</source>
+        <source>Subtitle</source>
         <translation>Sous-titre</translation>
     </message>
     <message>
@@ -8451,7 +8531,7 @@ Erreur : %2</translation>
         <translation>Description</translation>
     </message>
     <message>
-        <source>Unavailable article</source>
+        <source>Item unavailable</source>
         <translation>Article indisponible</translation>
     </message>
     <message>
@@ -8463,7 +8543,7 @@ Erreur : %2</translation>
         <translation>Modifier le lien de détails de l&apos;article</translation>
     </message>
     <message>
-        <source>Code product</source>
+        <source>Product code</source>
         <translation>Code produit</translation>
     </message>
     <message>

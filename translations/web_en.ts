@@ -4,6 +4,50 @@
 <context>
     <name>WebCommonMessages</name>
     <message>
+        <source>Blog url</source>
+        <translation>Blog address</translation>
+    </message>
+    <message>
+        <source>Go to Paypal site</source>
+        <translation>Go to the PayPal site</translation>
+    </message>
+    <message>
+        <source>inform us of your order by wire transfert by clicking on the below button,you will see also our bank account id</source>
+        <translation>Tell us about your order paid by bank transfer by clicking the button below; you will also see our bank account details</translation>
+    </message>
+    <message>
+        <source>important:please indicate during wire transfert the order reference: %1</source>
+        <translation>Important: please give the order reference with the bank transfer: %1</translation>
+    </message>
+    <message>
+        <source>Open url in your browser</source>
+        <translation>Open the address in your browser</translation>
+    </message>
+    <message>
+        <source>Billing adress is the same</source>
+        <translation>Billing address is the same</translation>
+    </message>
+    <message>
+        <source>Billing adress is different</source>
+        <translation>Billing address is different</translation>
+    </message>
+    <message>
+        <source>You will be rediged to the paypal site to make the payment of your order %1 by clicking on the below button</source>
+        <translation>You will be redirected to the PayPal site to pay for your order %1 when you click the button below</translation>
+    </message>
+    <message>
+        <source>This kind of payment is unavailable
+(Php is not supported by this host)</source>
+        <translation>This kind of payment is unavailable
+(this host does not support PHP)</translation>
+    </message>
+    <message>
+        <source>Your browser can&apos;t support emarket features
+Please use another recent browser</source>
+        <translation>Your browser does not support the shop&apos;s features.
+Please use another, recent browser.</translation>
+    </message>
+    <message>
         <source>Go to my card</source>
         <translation>Go to my cart</translation>
     </message>
@@ -63,7 +107,7 @@ your browser doesn&apos;t accept cookies.</translation>
     </message>
     <message>
         <source>PRINT_FORM_MESSAGE_CHECK</source>
-        <translation>Please print this order form and send it to us with your cheque.</translation>
+        <translation>Please print this order form and send it to us with your check.</translation>
     </message>
     <message>
         <source>PRINT_FORM_MESSAGE_WIRE</source>
@@ -75,7 +119,7 @@ your browser doesn&apos;t accept cookies.</translation>
     </message>
     <message>
         <source>PRINT_FORM_TYPE_CHECK</source>
-        <translation>Cheque</translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>PRINT_FORM_TYPE_CUSTOM</source>
@@ -163,7 +207,7 @@ your browser doesn&apos;t accept cookies.</translation>
     </message>
     <message>
         <source>label_market_check</source>
-        <translation>Cheque</translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>label_market_wire</source>

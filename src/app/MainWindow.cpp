@@ -280,7 +280,7 @@ void MainWindow::updateWindowTitle()
     const UserSession &session = UserSession::instance();
     if (session.getCurrentSiteIndex() >= 0) {
         title = QStringLiteral("[*] ")
-                + tr("%1 site n\u00B0%3 ( %2 )")
+                + tr("%1 \u2013 site %3 (%2)")
                       .arg(application, session.getUserName(), QString::number(session.getCurrentSiteIndex() + 1));
     }
     setWindowTitle(title);

@@ -262,7 +262,7 @@ void SiteBackupCommands::backupWebSite()
         StylizedMessageBox box(&window, QPixmap(QStringLiteral(":/images/infos.png")),
                                tr("Do you want to continue the backup?"), QString(), QString());
         box.setWindowTitle(QString());
-        auto *keepSettings = new QCheckBox(tr("Save the connexion settings."), &box);
+        auto *keepSettings = new QCheckBox(tr("Save the connection settings."), &box);
         keepSettings->setStyleSheet(QStringLiteral("*{font-size:11px;font-weight:normal}"));
         keepSettings->setChecked(open->generalSettings().saveCustomSettingsOnBackup());
         if (auto *grid = qobject_cast<QGridLayout *>(static_cast<QWidget &>(box).layout()))
@@ -501,7 +501,7 @@ void SiteBackupCommands::applyConnexionSettingsFile(const QString &path, UserSet
         && !carried.equals(&userSettings->getCustomConnectionSettings())) {
         const int answer = StylizedMessageBox::question(
             &window, QString(),
-            tr("The backup connexion settings are different than the current one, do you want to update it?"),
+            tr("The connection settings in the backup differ from the current ones. Do you want to use them?"),
             QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton);
         if (answer == QDialogButtonBox::Yes) {
             userSettings->setCustomConnectionSettings(carried);

@@ -99,9 +99,9 @@ void UITessalineBackupManager::showTaskResult()
         log(tr("The connexion settings could not be saved: %1").arg(settingsLeftOut), true);
         ui->lState->setText(tr("Backup done, but the connexion settings are not in it."));
     } else if (mBackupManager->task() == BackupManager::Backup) {
-        ui->lState->setText(mLastTaskSucceeded ? tr("Backup succesfully done.") : tr("Backup failed."));
+        ui->lState->setText(mLastTaskSucceeded ? tr("Backup completed successfully.") : tr("Backup failed."));
     } else {
-        ui->lState->setText(mLastTaskSucceeded ? tr("Restore succesfully done.") : tr("Restore failed."));
+        ui->lState->setText(mLastTaskSucceeded ? tr("Restore completed successfully.") : tr("Restore failed."));
     }
 
     ui->pbProgress->hide();

@@ -27,9 +27,23 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QUrl>
 
 namespace {
+
+// The system the page was generated on, as the generator line names it.
+QString generatorSystemTag()
+{
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel == QLatin1String("linux"))
+        return QStringLiteral("(Linux)");
+    if (kernel == QLatin1String("winnt"))
+        return QStringLiteral("(WIN)");
+    if (kernel == QLatin1String("darwin"))
+        return QStringLiteral("(macOS)");
+    return QLatin1Char('(') + kernel + QLatin1Char(')');
+}
 
 // Frames the access password before hashing; the site's password script uses the same character.
 constexpr char kPasswordSalt = '#';
@@ -344,7 +358,7 @@ void WebPageData::writeHead(GenerationContext *context)
 
     writeHeadLine(context, QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\">"));
     writeHeadLine(context, QLatin1String("<meta name=\"generator\" content=\"Quorvastelle ") + installedVersion()
-                               + QLatin1String(" (WIN) \">"));
+                               + QLatin1Char(' ') + generatorSystemTag() + QLatin1String(" \">"));
     writeHeadLine(context, QLatin1String("<title>") + html(title) + QLatin1String("</title>"));
     writeHeadLine(context, QLatin1String("<meta name=\"keywords\" content=\"") + html(keywords) + QLatin1String("\">"));
     writeHeadLine(context,

@@ -64,7 +64,7 @@ AsyncImageInsertion::AsyncImageInsertion(QObject *parent, const QMimeData *mime,
 {
     const QStringList files = imageFilesFromMimeData(mime);
     if (!files.isEmpty()) {
-        const QString virtualFolder = virtualFolderPattern.arg(folderChecksumText(files));
+        const QString virtualFolder = virtualFolderPattern.arg(folderLabelText(files));
         for (const QString &file : files) {
             InfoInsertion info;
             info.sourcePath = file;
@@ -108,11 +108,14 @@ QStringList AsyncImageInsertion::imageFilesFromMimeData(const QMimeData *mime)
     return files;
 }
 
-QString AsyncImageInsertion::folderChecksumText(const QStringList &paths)
+QString AsyncImageInsertion::folderLabelText(const QStringList &paths)
 {
     if (paths.isEmpty())
         return QString();
     const QString folder = QFileInfo(paths.first()).absolutePath();
+    const QString name = QFileInfo(folder).fileName();
+    if (!name.isEmpty())
+        return name;
     // As many bytes as the path has characters, even where UTF-8 needs more.
     const QByteArray bytes = folder.toUtf8().left(folder.size());
     return QString::number(qChecksum(QByteArrayView(bytes)), 16);

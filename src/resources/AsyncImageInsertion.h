@@ -38,8 +38,9 @@ public:
 
     static bool canInsertMimeData(const QMimeData *mime);
     static QStringList imageFilesFromMimeData(const QMimeData *mime);
-    // Names the import folder after the disk folder of the first path: a 16-bit CRC in lower-case hex.
-    static QString folderChecksumText(const QStringList &paths);
+    // Names the import folder after the disk folder of the first path: its name, or for a folder
+    // without one (the file system's root) a 16-bit CRC of its path in lower-case hex.
+    static QString folderLabelText(const QStringList &paths);
 
 public slots:
     void stopTask();

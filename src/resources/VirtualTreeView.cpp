@@ -1217,7 +1217,7 @@ bool VirtualTreeView::addImages(const QStringList &paths)
         return false;
     // A folder of the user's own may hold "%1" in its name: only the import pattern takes the checksum.
     if (pattern)
-        folderKey = folderKey.arg(AsyncImageInsertion::folderChecksumText(images));
+        folderKey = folderKey.arg(AsyncImageInsertion::folderLabelText(images));
     QVector<InfoInsertion> records;
     for (const QString &image : std::as_const(images)) {
         InfoInsertion info;

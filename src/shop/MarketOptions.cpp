@@ -279,7 +279,7 @@ QString MarketOptions::currentCurrencySymbol()
 
 QString MarketOptions::weightUnitName(const int &weightType)
 {
-    return weightType == 1 ? QStringLiteral("Lb") : QStringLiteral("Kg");
+    return weightType == 1 ? QStringLiteral("lb") : QStringLiteral("kg");
 }
 
 QString MarketOptions::weightUnit() const

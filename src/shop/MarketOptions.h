@@ -55,7 +55,7 @@ public:
     QString currentCurrencySymbol();
     void setCurrencyCode(const QString &code) { currency_code = code; }
 
-    // "Lb" for 1, "Kg" for any other weight type.
+    // "lb" for 1, "kg" for any other weight type.
     static QString weightUnitName(const int &weightType);
     QString weightUnit() const;
     // At least one payment type accepted, each with the datum it needs.

@@ -43,9 +43,9 @@ struct PaymentType {
 };
 const PaymentType kPaymentTypes[] = {
     {QT_TRANSLATE_NOOP("UIMarketOptions", "Check"), "check"},
-    {QT_TRANSLATE_NOOP("UIMarketOptions", "Transfert"), "wire"},
-    {QT_TRANSLATE_NOOP("UIMarketOptions", "Creditcard via Paypal"), "paypal"},
-    {QT_TRANSLATE_NOOP("UIMarketOptions", "Creditcard"), "custom"},
+    {QT_TRANSLATE_NOOP("UIMarketOptions", "Bank transfer"), "wire"},
+    {QT_TRANSLATE_NOOP("UIMarketOptions", "Credit card via PayPal"), "paypal"},
+    {QT_TRANSLATE_NOOP("UIMarketOptions", "Credit card"), "custom"},
 };
 
 // The order-form keys double as the source texts of their display names.
@@ -278,17 +278,30 @@ bool UIMarketOptions::checkSettingsFile(QWidget *parent)
 
 void UIMarketOptions::fillCurrencies()
 {
-    currencyNames.insert(QStringLiteral("AUD"), tr("Australian Dollar"));
-    currencyNames.insert(QStringLiteral("CAD"), tr("Canadian Dollar"));
-    currencyNames.insert(QStringLiteral("EUR"), QStringLiteral("Euro"));
-    currencyNames.insert(QStringLiteral("GBP"), tr("Pound Sterling"));
-    currencyNames.insert(QStringLiteral("JPY"), tr("Japan Yen"));
-    currencyNames.insert(QStringLiteral("USD"), tr("US Dollar"));
-    currencyNames.insert(QStringLiteral("CHF"), tr("Franc Suisse"));
-    currencyNames.insert(QStringLiteral("BRL"), QStringLiteral("Reais $"));
-    currencyNames.insert(QStringLiteral("XPF"), QStringLiteral("Franc Pacifique"));
-    currencyNames.insert(QStringLiteral("DZD"), QStringLiteral("Dinar algerien"));
-    currencyNames.insert(QStringLiteral("TND"), QStringLiteral("Dinar tunisien"));
+    currencyNames.insert(QStringLiteral("AUD"), tr("Australian dollar"));
+    currencyNames.insert(QStringLiteral("BRL"), tr("Brazilian real"));
+    currencyNames.insert(QStringLiteral("CAD"), tr("Canadian dollar"));
+    currencyNames.insert(QStringLiteral("CHF"), tr("Swiss franc"));
+    currencyNames.insert(QStringLiteral("CZK"), tr("Czech koruna"));
+    currencyNames.insert(QStringLiteral("DKK"), tr("Danish krone"));
+    currencyNames.insert(QStringLiteral("DZD"), tr("Algerian dinar"));
+    currencyNames.insert(QStringLiteral("EUR"), tr("Euro"));
+    currencyNames.insert(QStringLiteral("GBP"), tr("Pound sterling"));
+    currencyNames.insert(QStringLiteral("HKD"), tr("Hong Kong dollar"));
+    currencyNames.insert(QStringLiteral("HUF"), tr("Hungarian forint"));
+    currencyNames.insert(QStringLiteral("ILS"), tr("Israeli new shekel"));
+    currencyNames.insert(QStringLiteral("JPY"), tr("Japanese yen"));
+    currencyNames.insert(QStringLiteral("MXN"), tr("Mexican peso"));
+    currencyNames.insert(QStringLiteral("NOK"), tr("Norwegian krone"));
+    currencyNames.insert(QStringLiteral("NZD"), tr("New Zealand dollar"));
+    currencyNames.insert(QStringLiteral("PLN"), tr("Polish zloty"));
+    currencyNames.insert(QStringLiteral("SEK"), tr("Swedish krona"));
+    currencyNames.insert(QStringLiteral("SGD"), tr("Singapore dollar"));
+    currencyNames.insert(QStringLiteral("TND"), tr("Tunisian dinar"));
+    currencyNames.insert(QStringLiteral("USD"), tr("US dollar"));
+    currencyNames.insert(QStringLiteral("XPF"), tr("CFP franc"));
+    for (auto it = currencyNames.begin(); it != currencyNames.end(); ++it)
+        it.value() += QStringLiteral(" (") + it.key() + QLatin1Char(')');
     for (const QString &code : MarketOptions::currencyCodes()) {
         if (!currencyNames.contains(code))
             currencyNames.insert(code, code);
@@ -534,7 +547,7 @@ void UIMarketOptions::refreshPCAll()
                               ? tr("None")
                               : QStringLiteral("<b>") + CountryMessages::countryNameFromTable(code, currentLanguage)
                                     + QStringLiteral("</b>");
-    ui->lDefaultCountry->setText(tr("Default selected country") + QStringLiteral(" : ") + shown);
+    ui->lDefaultCountry->setText(tr("Default selected country: %1").arg(shown));
     ui->pbResetDefaultCountry->setEnabled(!code.isEmpty());
 }
 

@@ -30,7 +30,7 @@ void showCheckMessage(QWidget *fallbackParent, const char *title, const char *he
 const QString &UIMarketPaymentOptions::sellerAddressSample()
 {
     static const QString sample =
-        QStringLiteral("FIRST_NAME NAME\nXX STREET\nAppartment XX\nZIPCODE TOWN\nCOUNTRY");
+        QStringLiteral("FIRST_NAME NAME\nXX STREET\nApartment XX\nZIPCODE TOWN\nCOUNTRY");
     return sample;
 }
 

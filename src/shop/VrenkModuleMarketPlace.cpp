@@ -98,7 +98,7 @@ QStringList VrenkModuleMarketPlace::getInspectorNames()
 
 QString VrenkModuleMarketPlace::getInspectorTitle() const
 {
-    return tr("MarketPlace properties");
+    return tr("Shop properties");
 }
 
 int VrenkModuleMarketPlace::getBorderSize(ComponentDataBase *componentData)

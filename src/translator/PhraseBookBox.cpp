@@ -71,7 +71,7 @@ void PhraseBookBox::save()
             book.phrases.append(phrase);
     }
     if (!book.save(fileName)) {
-        ModalRunner::message(QMessageBox::Warning, this, QStringLiteral("Traductor"),
+        ModalRunner::message(QMessageBox::Warning, this, QStringLiteral("Translator"),
                              tr("Cannot save phrase book '%1'.").arg(fileName), QMessageBox::Ok);
     }
 }

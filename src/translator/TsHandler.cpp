@@ -172,7 +172,7 @@ void reportTranslationParseError(qint64 line, qint64 column, const QString &mess
                                  .arg(line)
                                  .arg(column)
                                  .arg(message);
-        ModalRunner::message(QMessageBox::Information, nullptr, QStringLiteral("Traductor"), text, QMessageBox::Ok);
+        ModalRunner::message(QMessageBox::Information, nullptr, QStringLiteral("Translator"), text, QMessageBox::Ok);
     } else {
         const QString text = QStringLiteral("Parse error at line %1, column %2 (%3).").arg(line).arg(column).arg(message);
         std::fprintf(stderr, "XML error: %s\n", text.toLocal8Bit().constData());

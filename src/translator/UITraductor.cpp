@@ -391,7 +391,7 @@ void UITraductor::importExchange(ExchangeFormat format, bool web)
     }
     if (imported) {
         emit applyTranslationRequested(applied);
-        informTitled(this, title, tr("Sucessfully import the translations."));
+        informTitled(this, title, tr("The translations were imported successfully."));
     } else {
         // Whatever failed has shown its own message already.
         informTitled(this, title, tr("Failed to import the translations."));
@@ -406,7 +406,7 @@ void UITraductor::exportExchange(ExchangeFormat format, bool web)
         return;
     const bool exportFinished =
         StylizedMessageBox::question(window(), QString(), tr("Export finished translations ?"),
-                                     tr("If you click on \"no\" only untranslated items will be export."), QString(),
+                                     tr("If you click \"No\", only untranslated items will be exported."), QString(),
                                      QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
         == QDialogButtonBox::Yes;
 
@@ -427,7 +427,7 @@ void UITraductor::exportExchange(ExchangeFormat format, bool web)
     if (!report.isEmpty())
         qWarning() << report.join(QLatin1Char('\n'));
     informTitled(this, csv ? tr("CSV Export...") : tr("Text Export..."),
-                 tr("Sucessfully export the translations.") + QStringLiteral("\n\n%1 exported words.").arg(words));
+                 tr("The translations were exported successfully.") + QStringLiteral("\n\n") + tr("Messages exported: %1.").arg(words));
 }
 
 void UITraductor::applyExchangeMap(int domainIndex, const ExchangeMap &map)
@@ -921,7 +921,7 @@ bool addFileToZip(const QFileInfo &file, QuaZip *zip)
 void UITraductor::updatePackages()
 {
     if (isTranslationModified()
-        && ask(window(), tr("Translation have been modified, save it ?"),
+        && ask(window(), tr("The translation has been modified. Save it?"),
                tr("If you click on \"no\" the zipped file will not content uptodate translations."))
             == QDialogButtonBox::Yes
         && !saveTranslation())
@@ -1169,7 +1169,7 @@ bool UITraductor::setTargetLocale(const QString &code)
     ui.tvSource->setCurrentIndex(QModelIndex());
 
     if (isTranslationModified()
-        && ask(window(), tr("Translation have been modified, save it ?"),
+        && ask(window(), tr("The translation has been modified. Save it?"),
                tr("If you click on \"no\" the modifications will be lost."))
             == QDialogButtonBox::Yes
         && !saveTranslation()) {
@@ -1335,7 +1335,7 @@ void UITraductor::closeEvent(QCloseEvent *event)
     if (isTranslationModified()) {
         // Escape or closing the box answers Cancel: the editor stays open with its changes.
         const int answer = StylizedMessageBox::question(
-            window(), QString(), tr("Translation have been modified, save it ?"), QString(), QString(),
+            window(), QString(), tr("The translation has been modified. Save it?"), QString(), QString(),
             QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
         if (answer != QDialogButtonBox::Yes && answer != QDialogButtonBox::No) {
             event->ignore();

@@ -276,7 +276,7 @@ void tst_MainWindow::windowTitle()
     window.openIdentity(QStringLiteral("demo"));
     QVERIFY(UserSession::instance().selectSite(2));
     window.updateWindowTitle();
-    QCOMPARE(window.windowTitle(), QStringLiteral("[*] Quorvastelle site n\u00B03 ( demo )"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("[*] Quorvastelle \u2013 site 3 (demo)"));
     UserSession::instance().clear();
     window.updateWindowTitle();
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvastelle"));

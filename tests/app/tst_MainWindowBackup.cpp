@@ -152,7 +152,7 @@ struct Answers
                         ran = true;
                         whileRunning(manager);
                     }
-                    return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("done."))
+                    return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("successfully."))
                            || state->text() == QCoreApplication::translate("UITessalineBackupManager",
                                                    "Backup done, but the connexion settings are not in it.")
                            || messages.size() > boxesBefore;
@@ -402,7 +402,7 @@ void tst_MainWindowBackup::backupPacksTheSite()
 
     QCOMPARE(answers.chooserStart, QDir::cleanPath(home->documents()));
     QCOMPARE(answers.messages, QStringList());
-    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup succesfully done."));
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
     const QStringList names = entryNames(archive);
     QVERIFY(names.contains("site_1/$x.txt"));
     QVERIFY(names.contains("site_1/connexion_settings.xml"));
@@ -578,14 +578,14 @@ void tst_MainWindowBackup::restoreReplacesTheSite()
 
     window->getForm()->aRestoreWebSite->trigger();
 
-    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore succesfully done."));
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore completed successfully."));
     QCOMPARE(readFileBytes(site() + "restored.txt"), QByteArray("new"));
     QVERIFY(!QFile::exists(site() + "old.txt"));
     QVERIFY(!QFileInfo::exists(UITessalineBackupManager::asideFolder(site())));
     QVERIFY(WebProject::currentProject()->isOpen());
     QCOMPARE(WebProject::currentProject()->projectContext().rootPath(), site());
     QVERIFY(answers.messages.contains(
-        text("MainWindow", "The backup connexion settings are different than the current one, do you want to update it?")));
+        text("MainWindow", "The connection settings in the backup differ from the current ones. Do you want to use them?")));
     QCOMPARE(ApplicationSettings::instance()->getUserSettings(kUser, false)->getCustomConnectionSettings().host_code,
              QStringLiteral("carried"));
     UserSettings reread;
@@ -928,7 +928,7 @@ void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly_data()
     QTest::addColumn<QString>("settingsFile");
     QTest::addColumn<bool>("packsSettings");
     QTest::addColumn<QString>("state");
-    const QString done = text("UITessalineBackupManager", "Backup succesfully done.");
+    const QString done = text("UITessalineBackupManager", "Backup completed successfully.");
     QTest::newRow("settings saved") << "custom" << QString() << true << done;
     QTest::newRow("settings file read-only")
         << "custom" << "read-only" << false

@@ -126,7 +126,7 @@ bool runsUntilEnd(QDialog *dialog)
 {
     auto *state = dialog->findChild<QLabel *>(QStringLiteral("lState"));
     return QTest::qWaitFor(
-        [state] { return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("done.")); },
+        [state] { return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("successfully.")); },
         30000);
 }
 
@@ -352,7 +352,7 @@ void tst_SiteReplacementKill::killedRunLeavesTheSite()
     QCOMPARE(besideTheSite(), QStringList{QStringLiteral("site_1")});
 
     const QString again = makeArchive(home->home() + QStringLiteral("/again/MySite.zip"), {{"again.txt", "again"}});
-    QCOMPARE(restore(again), text("UITessalineBackupManager", "Restore succesfully done."));
+    QCOMPARE(restore(again), text("UITessalineBackupManager", "Restore completed successfully."));
     QCOMPARE(readFileBytes(site() + QStringLiteral("again.txt")), QByteArray("again"));
     QCOMPARE(besideTheSite(), QStringList{QStringLiteral("site_1")});
 }
@@ -384,7 +384,7 @@ void tst_SiteReplacementKill::siteLeftAsideIsPutBack()
     // An old copy still set aside beside the site in place no longer blocks a restore.
     QVERIFY(QDir().mkpath(SiteFolderSwap::asideFolder(site()) + QStringLiteral("/web_pages")));
     const QString archive = makeArchive(home->home() + QStringLiteral("/MySite.zip"), {{"new.txt", "new"}});
-    QCOMPARE(restore(archive), text("UITessalineBackupManager", "Restore succesfully done."));
+    QCOMPARE(restore(archive), text("UITessalineBackupManager", "Restore completed successfully."));
     QCOMPARE(readFileBytes(site() + QStringLiteral("new.txt")), QByteArray("new"));
     QCOMPARE(besideTheSite(), QStringList{QStringLiteral("site_1")});
 }

@@ -46,7 +46,7 @@ Run runDialog(UITessalineBackupManager &dialog, const std::function<void()> &whi
                 ran = true;
                 whileRunning();
             }
-            return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("done."));
+            return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("successfully."));
         },
         30000);
     run.state = state->text();
@@ -107,7 +107,7 @@ void tst_UITessalineBackupManager::startsAtOnceWithPathsHidden()
     QVERIFY(put(dir.path() + "/site/a.txt", "a"));
     UITessalineBackupManager dialog(dir.path() + "/site", dir.path() + "/out.zip", 0, nullptr, nullptr, nullptr);
     const Run run = runDialog(dialog);
-    QCOMPARE(run.state, text("Backup succesfully done."));
+    QCOMPARE(run.state, text("Backup completed successfully."));
     QVERIFY(run.log.endsWith(text("Finished")));
     QVERIFY(QFile::exists(dir.path() + "/out.zip"));
     for (const char *hidden : {"gbZip", "gbUnZip", "pbZip", "pbUnZip"})
@@ -121,7 +121,7 @@ void tst_UITessalineBackupManager::existingTargetIsAcceptedWithoutABox()
     QTemporaryDir dir;
     QVERIFY(put(dir.path() + "/src/MySite/a.txt", "a"));
     UITessalineBackupManager backup(dir.path() + "/src/MySite", dir.path() + "/a.zip", 0, nullptr, nullptr, nullptr);
-    QCOMPARE(runDialog(backup).state, text("Backup succesfully done."));
+    QCOMPARE(runDialog(backup).state, text("Backup completed successfully."));
     QVERIFY(put(dir.path() + "/tmp/old.txt", "old"));
 
     UITessalineBackupManager restore(dir.path() + "/a.zip", dir.path() + "/tmp", 1, nullptr, nullptr, nullptr);
@@ -181,7 +181,7 @@ void tst_UITessalineBackupManager::failedSwapKeepsTheSite()
                                           QString()));
     QVERIFY(put(dir.path() + "/src/MySite/new.txt", "new"));
     UITessalineBackupManager backup(dir.path() + "/src/MySite", dir.path() + "/a.zip", 0, nullptr, nullptr, nullptr);
-    QCOMPARE(runDialog(backup).state, text("Backup succesfully done."));
+    QCOMPARE(runDialog(backup).state, text("Backup completed successfully."));
 
     WebProject project(nullptr);
     QVERIFY(project.open(site + "/", false));

@@ -251,7 +251,7 @@ void TestHelpWindow::form()
 
     HelpWindow window(collection->collectionFile(), nullptr);
     QCOMPARE(window.objectName(), QStringLiteral("HelpWindow"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Help Window"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Help"));
     QCOMPARE(window.size(), QSize(654, 480));
     QObject *found = window.findChild<QObject *>(object);
     QVERIFY(found);
@@ -1041,7 +1041,7 @@ void TestHelpWindow::frenchTexts()
         action(&window, "aPrint")->trigger();
     }
     Translations::setCurrentLanguage(QString());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Fen\u00eatre d'aide"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Aide"));
     auto *tabs = child<QTabWidget>(&window, "twDocks");
     QCOMPARE(tabs->tabText(0), QStringLiteral("Sommaire"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Index"));
@@ -1067,7 +1067,7 @@ void TestHelpWindow::languageChangeRetranslates()
     QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Sommaire"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Recherche"));
     QCOMPARE(look->text(), QStringLiteral("Rechercher :"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Fen\u00eatre d'aide"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Aide"));
     QCOMPARE(action(&window, "aToggleView")->text(), QStringLiteral("Changer de vue"));
     QCOMPARE(child<QPushButton>(&window, "pbNextTopic")->text(), QStringLiteral("Rubrique suivante"));
     // The view is kept: only texts change.

@@ -284,7 +284,7 @@ void TestVrenkLinkDialog::offeredKinds_data()
     QTest::newRow("language switch, one language") << 0x6F << false << (QStringList{none} + common);
     QTest::newRow("shop cart") << 0xA5 << true
                                << QStringList{none, QStringLiteral("Internal page link"),
-                                              QStringLiteral("Internal file link"), QStringLiteral("Link to market card")};
+                                              QStringLiteral("Internal file link"), QStringLiteral("Link to the shopping cart")};
 }
 
 void TestVrenkLinkDialog::offeredKinds()

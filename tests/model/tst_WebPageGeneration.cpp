@@ -185,7 +185,7 @@ void tst_WebPageGeneration::headBlock_data()
     QTest::addColumn<QString>("pageKeywords");
     QTest::addColumn<QString>("expected");
     const QString meta = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\">\n"
-                                        "<meta name=\"generator\" content=\"Quorvastelle 3.2.41 (WIN) \">\n");
+                                        "<meta name=\"generator\" content=\"Quorvastelle 3.2.41 (Linux) \">\n");
     const QString custom = QStringLiteral("<!--BEGIN CUSTOM HEAD CODE-->\n<script>go()</script>\n\n<!--END CUSTOM HEAD CODE-->\n");
     QTest::newRow("custom code") << "<script>go()</script>" << "T" << "" << "" << custom + meta + "<title>T</title>\n<meta name=\"keywords\" content=\"\">\n<meta name=\"description\" content=\"\">\n";
     QTest::newRow("qrichtext skipped") << "<!-- qrichtext -->x" << "T" << "" << "" << meta + "<title>T</title>\n<meta name=\"keywords\" content=\"\">\n<meta name=\"description\" content=\"\">\n";

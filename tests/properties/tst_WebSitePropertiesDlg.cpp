@@ -286,7 +286,7 @@ void TestWebSitePropertiesDlg::formTexts_data()
         {"gbHTMLCode", "HTML Code", B},
         {"label_head_code", "Head code description", N},
         {"groupBox_2", "Favicon", QString()},
-        {"gb_enable_screenshot", "Enable screenshot (ascreen.jpg)", QString()},
+        {"gb_enable_screenshot", "Enable screenshot", QString()},
         {"bt_choose_screenshot", "Choose screenshot", QString()},
         {"label_preview_screenshot", "", QString()},
         {"cb_manage_screenshot_auto", "Manage automatically", N},

@@ -125,7 +125,7 @@ private:
     QString disk_(const QString &name) const { return disk->path() + QLatin1Char('/') + name; }
     QString importFolder(const QString &path) const
     {
-        return QStringLiteral("Image import (%1)").arg(AsyncImageInsertion::folderChecksumText({path}));
+        return QStringLiteral("Image import (%1)").arg(AsyncImageInsertion::folderLabelText({path}));
     }
 };
 

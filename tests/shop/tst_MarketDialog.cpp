@@ -650,7 +650,7 @@ withDialog(h,function(){show(h,tampered);order(h,'paypal',function(){
     const QJsonObject wire = result.value(QStringLiteral("wire")).toObject();
     const QString wireId = idPattern.match(wire.value(QStringLiteral("text")).toString()).captured(1);
     QVERIFY2(wire.value(QStringLiteral("text")).toString().contains(
-                 QStringLiteral("indicate during wire transfert the order reference: ") + wireId),
+                 QStringLiteral("give the order reference with the bank transfer: ") + wireId),
              qPrintable(json));
     QVERIFY(!mailOf(wireId).isEmpty());
     const QString wirePage = wire.value(QStringLiteral("page")).toString();
@@ -720,7 +720,7 @@ withDialog(h,function(){
     QVERIFY(!result.isEmpty());
     for (const char *type : {"check", "wire", "custom"}) {
         const QJsonArray shown = result.value(QLatin1String(type)).toArray();
-        QCOMPARE(shown.at(0).toString(), QStringLiteral("This kind of payment is unavailable\n(Php is not supported by this host)"));
+        QCOMPARE(shown.at(0).toString(), QStringLiteral("This kind of payment is unavailable\n(this host does not support PHP)"));
         QVERIFY(!shown.at(1).toBool());
     }
     // Nobody took the order's notification: the cart stays as it was.

@@ -205,7 +205,7 @@ void TestMarketItemEditDlg::fieldsShown()
     Ui_MarketItemEditDlgClass *ui = dialog->form();
 
     QCOMPARE(ui->edit_price->text(), QStringLiteral("12.35 $"));
-    QCOMPARE(ui->leWeight->text(), QStringLiteral("2.50 Kg"));
+    QCOMPARE(ui->leWeight->text(), QStringLiteral("2.50 kg"));
     QCOMPARE(ui->leCustomPrice->suffix(), QStringLiteral(" $"));
     QVERIFY(ui->cbUnavailableItem->isChecked());
     QCOMPARE(ui->edit_title->text(), QStringLiteral(" Chair "));
@@ -217,8 +217,8 @@ void TestMarketItemEditDlg::fieldsShown()
 
     // The units are those of the moment the dialog opened.
     MarketOptions::instance()->weight_type = 1;
-    QCOMPARE(ui->leWeight->suffix(), QStringLiteral(" Kg"));
-    QCOMPARE(MarketItemEditDlg(nullptr, QStringLiteral("en")).form()->leWeight->suffix(), QStringLiteral(" Lb"));
+    QCOMPARE(ui->leWeight->suffix(), QStringLiteral(" kg"));
+    QCOMPARE(MarketItemEditDlg(nullptr, QStringLiteral("en")).form()->leWeight->suffix(), QStringLiteral(" lb"));
 
     ui->edit_title_2->setText(QStringLiteral("Beech"));
     QVERIFY(dialog->isModified());

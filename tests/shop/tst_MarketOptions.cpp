@@ -193,10 +193,10 @@ void TestMarketOptions::weightUnits_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
-    QTest::newRow("kilogram") << 0 << "Kg";
-    QTest::newRow("pound") << 1 << "Lb";
-    QTest::newRow("unknown") << 2 << "Kg";
-    QTest::newRow("negative") << -1 << "Kg";
+    QTest::newRow("kilogram") << 0 << "kg";
+    QTest::newRow("pound") << 1 << "lb";
+    QTest::newRow("unknown") << 2 << "kg";
+    QTest::newRow("negative") << -1 << "kg";
 }
 
 void TestMarketOptions::weightUnits()

@@ -64,7 +64,7 @@ void TestMarketPaymentForms::initTestCase()
         return int(QDialog::Rejected);
     });
     dialogs_[QStringLiteral("UIMarketPaymentOptions")] =
-        std::make_unique<UIMarketPaymentOptions>(QStringLiteral("Creditcard"), 3, &values, &options, nullptr);
+        std::make_unique<UIMarketPaymentOptions>(QStringLiteral("Credit card"), 3, &values, &options, nullptr);
     dialogs_[QStringLiteral("UIMarketPaymentFormEditor")] =
         std::make_unique<UIMarketPaymentFormEditor>(QString(), &values, &options, nullptr);
     dialogs_[QStringLiteral("UIMarketBankScriptEditor")] =
@@ -278,7 +278,7 @@ void TestMarketPaymentForms::frenchTexts()
     QCOMPARE(payment.findChild<QPushButton *>(QStringLiteral("pbEditBankScript"))->text(),
              QStringLiteral("Modifier le script"));
     QCOMPARE(payment.findChild<QLabel *>(QStringLiteral("label_3"))->text(),
-             QString::fromUtf8("Vous pouvez ajouter des fichiers php à inclure dans vos scripts bancaires"));
+             QString::fromUtf8("Vous pouvez ajouter des fichiers PHP à inclure dans vos scripts bancaires"));
     UIMarketPaymentFormEditor form(QString(), &values, &options, nullptr);
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("pbEditPaymentFormScript"))->text(),
              QStringLiteral("Modifier le formulaire de paiement"));
@@ -288,8 +288,8 @@ void TestMarketPaymentForms::frenchTexts()
 
     opened.clear();
     QVERIFY(!UIMarketPaymentOptions::checkPaymentSettings({{2, QStringLiteral("shop@")}}, {2}));
-    QCOMPARE(opened, QStringList{QString::fromUtf8("E-mail Paypal...|L'adresse e-mail Paypal n'est pas valide.|"
-                                                   "Veuillez saisir correctement l'adresse e-mail Paypal.")});
+    QCOMPARE(opened, QStringList{QString::fromUtf8("E-mail PayPal...|L'adresse e-mail PayPal n'est pas valide.|"
+                                                   "Veuillez saisir correctement l'adresse e-mail PayPal.")});
     opened.clear();
     form.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(opened, QStringList{QString::fromUtf8("|Le script ne peut pas être vide.|")});

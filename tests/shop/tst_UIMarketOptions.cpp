@@ -304,8 +304,8 @@ void TestUIMarketOptions::opening()
     QStringList sorted = shown;
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(shown, sorted);
-    QCOMPARE(currencies->itemText(currencies->findData(QStringLiteral("SEK"))), QStringLiteral("SEK"));
-    QCOMPARE(currencies->itemText(currencies->findData(QStringLiteral("BRL"))), QStringLiteral("Reais $"));
+    QCOMPARE(currencies->itemText(currencies->findData(QStringLiteral("SEK"))), QStringLiteral("Swedish krona (SEK)"));
+    QCOMPARE(currencies->itemText(currencies->findData(QStringLiteral("BRL"))), QStringLiteral("Brazilian real (BRL)"));
     QVERIFY(currencies->findData(QStringLiteral("XPF")) >= 0);
 
     for (const char *name : {"sbAcceptedPaymentEdit", "sbAcceptedPaymentUp", "sbAcceptedPaymentDown", "pbEditTVA",
@@ -358,16 +358,16 @@ void TestUIMarketOptions::paymentList_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QStringList>("checked");
 
-    QTest::newRow("none") << QStringList() << QStringList({"Check", "Transfert", "Creditcard via Paypal", "Creditcard"})
+    QTest::newRow("none") << QStringList() << QStringList({"Check", "Bank transfer", "Credit card via PayPal", "Credit card"})
                           << QStringList();
     QTest::newRow("paypal, check") << QStringList({"paypal", "check"})
-                                   << QStringList({"Creditcard via Paypal", "Check", "Transfert", "Creditcard"})
+                                   << QStringList({"Credit card via PayPal", "Check", "Bank transfer", "Credit card"})
                                    << QStringList({"paypal", "check"});
     QTest::newRow("custom") << QStringList({"custom"})
-                            << QStringList({"Creditcard", "Check", "Transfert", "Creditcard via Paypal"})
+                            << QStringList({"Credit card", "Check", "Bank transfer", "Credit card via PayPal"})
                             << QStringList({"custom"});
     QTest::newRow("unknown and twice") << QStringList({"wire", "cash", "wire"})
-                                       << QStringList({"Transfert", "Check", "Creditcard via Paypal", "Creditcard"})
+                                       << QStringList({"Bank transfer", "Check", "Credit card via PayPal", "Credit card"})
                                        << QStringList({"wire"});
 }
 
@@ -436,9 +436,9 @@ void TestUIMarketOptions::editingPaymentType()
     UIMarketOptions dialog;
     QListWidget *payments = list(&dialog, "lwAcceptedPayment");
     QListWidgetItem *card = payments->item(3);
-    QCOMPARE(card->text(), QStringLiteral("Creditcard"));
+    QCOMPARE(card->text(), QStringLiteral("Credit card"));
     emit payments->itemActivated(card);
-    QCOMPARE(opened, QStringList({"Creditcard"}));
+    QCOMPARE(opened, QStringList({"Credit card"}));
     QCOMPARE(paymentTypeShown, 3);
     QCOMPARE(card->checkState(), Qt::Unchecked);
 
@@ -494,7 +494,7 @@ void TestUIMarketOptions::countries()
     QListWidget *priority = list(&dialog, "lwPCPriority");
     QListWidget *preferred = list(&dialog, "lwPCPreferred");
     QCOMPARE(codes(priority), QStringList({"FR", "US", "CA"}));
-    QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(), QStringLiteral("Default selected country : None"));
+    QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(), QStringLiteral("Default selected country: None"));
     QVERIFY(!child<QWidget>(&dialog, "pbResetDefaultCountry")->isEnabled());
     // A code the table does not know is listed by itself and kept.
     QCOMPARE(texts(preferred), QStringList({"ZZ"}));
@@ -517,7 +517,7 @@ void TestUIMarketOptions::countries()
     selectCodes(all, {"DE"});
     click(&dialog, "pbDefaultCountry");
     QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(),
-             QStringLiteral("Default selected country : <b>%1</b>")
+             QStringLiteral("Default selected country: <b>%1</b>")
                  .arg(CountryMessages::countryNameFromTable(QStringLiteral("DE"), QStringLiteral("en"))));
     QVERIFY(child<QWidget>(&dialog, "pbResetDefaultCountry")->isEnabled());
 
@@ -634,9 +634,9 @@ void TestUIMarketOptions::shippingRows_data()
                                      << QStringList({belgium + " (>0 \u20ac = 5 \u20ac ; >100 \u20ac = 0 \u20ac)",
                                                      france + " (>0 \u20ac = 5 \u20ac ; >100 \u20ac = 0 \u20ac)"});
     QTest::newRow("by weight in Kg") << 2 << QStringList({"FR=0=5:10=9"}) << "EUR" << 0
-                                     << QStringList({belgium, france + " (>0 Kg = 5 \u20ac ; >10 Kg = 9 \u20ac)"});
+                                     << QStringList({belgium, france + " (>0 kg = 5 \u20ac ; >10 kg = 9 \u20ac)"});
     QTest::newRow("by weight in Lb") << 2 << QStringList({"FR=0=5:10=9"}) << "EUR" << 1
-                                     << QStringList({belgium, france + " (>0 Lb = 5 \u20ac ; >10 Lb = 9 \u20ac)"});
+                                     << QStringList({belgium, france + " (>0 lb = 5 \u20ac ; >10 lb = 9 \u20ac)"});
     QTest::newRow("three steps") << 1 << QStringList({"FR=0=5:10=9:20=1"}) << "EUR" << 0
                                  << QStringList({belgium, france + " (*)"});
     QTest::newRow("later entry wins") << 1 << QStringList({"FR=0=5", "FR=1=2"}) << "EUR" << 0
@@ -677,11 +677,11 @@ void TestUIMarketOptions::shippingNumbers()
     // Switching the unit renames it without converting a number.
     QListWidget *rows = list(&dialog, "lwShippingCountries");
     const QString before = rows->item(2)->text();
-    QVERIFY(before.contains(QLatin1String(">0 Kg = 1 ")));
+    QVERIFY(before.contains(QLatin1String(">0 kg = 1 ")));
     child<QComboBox>(&dialog, "cbWeightType")->setCurrentIndex(1);
-    QCOMPARE(rows->item(2)->text(), QString(before).replace(QStringLiteral("Kg"), QStringLiteral("Lb")));
+    QCOMPARE(rows->item(2)->text(), QString(before).replace(QStringLiteral("kg"), QStringLiteral("lb")));
     QCOMPARE(child<ProgressiveValuesEditor>(&dialog, "pveShippingWeight")->displayTexts().moreUnit,
-             QStringLiteral("Lb"));
+             QStringLiteral("lb"));
 
     QCOMPARE(child<ProgressiveValuesEditor>(&dialog, "pveShippingPrice")->values(),
              Steps({{5, 0}, {1000000, 12345.67}}));
@@ -1070,6 +1070,17 @@ void TestUIMarketOptions::frenchTexts()
              QStringList({QString::fromUtf8("Prénom"), "Nom", "Adresse", "E-mail"}));
     QCOMPARE(child<QLabel>(&dialog, "lDefaultCountry")->text(),
              QString::fromUtf8("Pays sélectionné par défaut : Aucun"));
+    // Every currency by its French name, its code beside it.
+    auto *currencies = child<QComboBox>(&dialog, "cbUsedCurrency");
+    QCOMPARE(currencies->itemText(currencies->findData(QStringLiteral("CHF"))), QStringLiteral("Franc suisse (CHF)"));
+    QCOMPARE(currencies->itemText(currencies->findData(QStringLiteral("BRL"))),
+             QString::fromUtf8("Réal brésilien (BRL)"));
+    for (int i = 0; i < currencies->count(); ++i)
+        QVERIFY2(currencies->itemText(i).endsWith(QLatin1Char('(') + currencies->itemData(i).toString() + QLatin1Char(')')),
+                 qPrintable(currencies->itemText(i)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.grab().save(QStringLiteral("%1/market_options_fr_0.png").arg(qEnvironmentVariable("QV_GRAB_DIR", QDir::tempPath())));
     UITVAOptions tva(TVAEntry{});
     QCOMPARE(tva.windowTitle(), QStringLiteral("Modifier la TVA"));
 }

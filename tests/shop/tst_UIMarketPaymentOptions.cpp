@@ -136,7 +136,7 @@ void TestUIMarketPaymentOptions::pageFollowsType()
     QCOMPARE(child<QStackedWidget>(&dialog, "swPages")->currentWidget()->objectName(), page);
     // Samples show the expected shape without becoming the value.
     QCOMPARE(child<QLabel>(&dialog, "label_check_sample")->text(),
-             QStringLiteral("FIRST_NAME NAME\nXX STREET\nAppartment XX\nZIPCODE TOWN\nCOUNTRY"));
+             QStringLiteral("FIRST_NAME NAME\nXX STREET\nApartment XX\nZIPCODE TOWN\nCOUNTRY"));
     QCOMPARE(child<QLabel>(&dialog, "label_wire_sample")->text(),
              QStringLiteral("BIC: ZZZZZZZZ\nIBAN: ZZXX XXXX XXXX XXXX XXXX XXXX XXX"));
     auto *address = child<QPlainTextEdit>(&dialog, "pteSellerAddress");
@@ -159,7 +159,7 @@ void TestUIMarketPaymentOptions::okStoresEveryPage()
                         {4, QStringLiteral("<?php\n  pay();\n?>")},
                         {5, linkList(links)}};
     MarketOptions options;
-    UIMarketPaymentOptions dialog(QStringLiteral("Creditcard via Paypal"), 2, &values, &options, nullptr);
+    UIMarketPaymentOptions dialog(QStringLiteral("Credit card via PayPal"), 2, &values, &options, nullptr);
     QVERIFY(child<QCheckBox>(&dialog, "cb_use_native_paypal_cart")->isChecked());
     QCOMPARE(child<QLineEdit>(&dialog, "leEmailPaypalAccount")->text(), QStringLiteral(" shop@example.com "));
     clickButton(&dialog, QDialogButtonBox::Ok);

@@ -272,7 +272,7 @@ void TestVrenkModuleMarketPlace::newShop()
         QVERIFY2(!other || other->items.isEmpty(), qPrintable(code));
     }
 
-    QCOMPARE(module(item)->getInspectorTitle(), QStringLiteral("MarketPlace properties"));
+    QCOMPARE(module(item)->getInspectorTitle(), QStringLiteral("Shop properties"));
     QCOMPARE(module(item)->getInspectorNames(),
              QStringList({QStringLiteral("InspectorMarketPlace_general"), QStringLiteral("InspectorMarketPlace_design"),
                           QStringLiteral("InspectorBackground"), QStringLiteral("InspectorGeometry")}));
@@ -661,7 +661,7 @@ void TestVrenkModuleMarketPlace::recordsAndRelease()
     QCOMPARE(language.className(), QStringLiteral("VrenkLanguageDataMarketPlace"));
     QVERIFY(shop.hasBackground());
     VrenkModuleMarketPlace title;
-    QCOMPARE(title.getInspectorTitle(), QStringLiteral("MarketPlace properties"));
+    QCOMPARE(title.getInspectorTitle(), QStringLiteral("Shop properties"));
 
     // A module destroyed while its pictures are still queued delivers nothing afterwards.
     QImage picture(60, 40, QImage::Format_RGB32);

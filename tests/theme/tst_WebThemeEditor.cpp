@@ -257,10 +257,10 @@ void TestWebThemeEditor::formStartsUnfilled()
     QCOMPARE(form.size(), QSize(497, 700));
     QCOMPARE(form.windowTitle(), QStringLiteral("Theme Editor"));
     QCOMPARE(ui.twPages->currentWidget(), ui.wGlobalUISettings);
-    QCOMPARE(ui.twPages->tabText(0), QStringLiteral("Global User Interface Settings"));
+    QCOMPARE(ui.twPages->tabText(0), QStringLiteral("Site Colors"));
     QCOMPARE(ui.twPages->tabText(1), QStringLiteral("Harmony"));
-    QCOMPARE(ui.label_5->text(), QStringLiteral("You can edit the colors used for the user interface.\n"
-                                                "Use the 'reset' button to restore default colors."));
+    QCOMPARE(ui.label_5->text(), QStringLiteral("You can edit the colors used by your site.\n"
+                                                "Use the 'reset' button to restore the default colors."));
     QCOMPARE(ui.groupBox_5->title(), QStringLiteral("Tooltip"));
     QCOMPARE(ui.groupBox_favorite->title(), QStringLiteral("Harmony favorites"));
     QCOMPARE(ui.gb_harmony_creation->title(), QString());

@@ -143,7 +143,7 @@ void tst_PhraseBook::syntaxErrorShowsOneBoxAndKeepsTheBook()
     book.phrases.append(Phrase(QStringLiteral("held"), QString(), QString(), -1));
     QVERIFY(!book.load(path));
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral(R"(^Traductor\|Parse error at line 4, column \d+ \(.+\)\.$)"))
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^Translator\|Parse error at line 4, column \d+ \(.+\)\.$)"))
                  .match(boxes.first())
                  .hasMatch(),
              qPrintable(boxes.first()));

@@ -275,7 +275,7 @@ void tst_PhraseBookBox::failedSaveWarns()
     });
     PhraseBookBox box(path, bookOf({ "a" }));
     box.saveBut->click();
-    QCOMPARE(boxes, QStringList{ QStringLiteral("Traductor|Cannot save phrase book '%1'.|1").arg(path) });
+    QCOMPARE(boxes, QStringList{ QStringLiteral("Translator|Cannot save phrase book '%1'.|1").arg(path) });
     QCOMPARE(listed(box), QStringList{ "a" });
 }
 

@@ -212,7 +212,7 @@ void TestTsHandler::brokenFileShowsBox()
     catalog.setLanguage(QStringLiteral("xx"));
     QVERIFY(!catalog.load(path));
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral(R"(^Traductor\|Parse error at line 6, column \d+ \(.+\)\.$)"))
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^Translator\|Parse error at line 6, column \d+ \(.+\)\.$)"))
                  .match(boxes.first())
                  .hasMatch(),
              qPrintable(boxes.first()));

@@ -297,7 +297,7 @@ void TestTsWriter::shippedCatalogues()
     if (name.startsWith(QLatin1String("app_"))) {
         bool found = false;
         for (const TranslationMessage &m : catalog.messages())
-            found = found || catalog.toUnicode(m.sourceText(), m.utf8()) == QStringLiteral("%1 site n°%3 ( %2 )");
+            found = found || catalog.toUnicode(m.sourceText(), m.utf8()) == QStringLiteral("%1 – site %3 (%2)");
         QVERIFY(found);
     }
 

@@ -232,7 +232,7 @@ void tst_UITraductor::window()
 {
     UITraductor *editor = open(true, false);
     QCOMPARE(editor->objectName(), QStringLiteral("UITraductor"));
-    QCOMPARE(editor->windowTitle(), QStringLiteral("Traductor"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Translator"));
     QCOMPARE(editor->size(), QSize(530, 785));
     QVERIFY(editor->windowFlags().testFlag(Qt::Tool));
     QVERIFY(editor->testAttribute(Qt::WA_DeleteOnClose));
@@ -529,7 +529,7 @@ void tst_UITraductor::failedLoadLeavesNothingToSave()
     Boxes boxes({ QDialogButtonBox::No });
     QVERIFY(!editor->setTargetLocale("pt"));
     QCOMPARE(boxes.shown,
-             (QStringList { "Translation have been modified, save it ?|If you click on \"no\" the modifications will be lost.",
+             (QStringList { "The translation has been modified. Save it?|If you click on \"no\" the modifications will be lost.",
                             "Can't load target file:\n" + targetFile("app_pt.ts") + "|" }));
     QCOMPARE(editor->targetLocale(), QStringLiteral("fr"));
     QCOMPARE(editor->m_targetModel->rowCount(), 0);
@@ -550,7 +550,7 @@ void tst_UITraductor::failedSaveBeforeSwitch()
 
     Boxes boxes({ QDialogButtonBox::Yes, QDialogButtonBox::No });
     QVERIFY(!editor->setTargetLocale("de"));
-    const QString question = "Translation have been modified, save it ?|If you click on \"no\" the modifications will be lost.";
+    const QString question = "The translation has been modified. Save it?|If you click on \"no\" the modifications will be lost.";
     QCOMPARE(boxes.shown,
              (QStringList { question,
                             "An error occure while saving file :\n" + targetFile("app_fr.ts") + "|The translation will not be saved.",
@@ -571,7 +571,7 @@ void tst_UITraductor::saveQuestionBeforeSwitchAndOnClose()
         Boxes boxes({ QDialogButtonBox::Yes });
         QVERIFY(editor->setTargetLocale("de"));
         QCOMPARE(boxes.shown.size(), 1);
-        QVERIFY(boxes.shown.first().startsWith("Translation have been modified, save it ?|"));
+        QVERIFY(boxes.shown.first().startsWith("The translation has been modified. Save it?|"));
     }
     MessageModel saved;
     QVERIFY(saved.load(targetFile("app_fr.ts")));
@@ -590,7 +590,7 @@ void tst_UITraductor::saveQuestionBeforeSwitchAndOnClose()
     }
     Boxes boxes({ QDialogButtonBox::No });
     editor->close();
-    QCOMPARE(boxes.shown, QStringList { "Translation have been modified, save it ?|" });
+    QCOMPARE(boxes.shown, QStringList { "The translation has been modified. Save it?|" });
     QTRY_VERIFY(m_editor.isNull());
     MessageModel unsaved;
     QVERIFY(unsaved.load(targetFile("app_de.ts")));

@@ -142,8 +142,8 @@ void tst_UITraductorExchange::exportQuestion()
     QCOMPARE(fileBytes(path("files/all.csv")), bytes);
     QCOMPARE(dialogs.questionDefaults, QList<QDialogButtonBox::StandardButton> { QDialogButtonBox::No });
     QCOMPARE(dialogs.boxes, (QStringList { "|Export finished translations ?",
-                                           QStringLiteral("CSV Export...|Sucessfully export the translations.\n\n"
-                                                          "%1 exported words.").arg(words) }));
+                                           QStringLiteral("CSV Export...|The translations were exported successfully.\n\n"
+                                                          "Messages exported: %1.").arg(words) }));
     QCOMPARE(editor->ui.cbMasks->currentIndex(), 3);
 }
 
@@ -167,7 +167,7 @@ void tst_UITraductorExchange::webExport()
     QCOMPARE(fileBytes(path("files/web.csv")), QByteArray("\"Open file\",\"\"\n\"Send\",\"Senden\"\n"));
     QCOMPARE(editor->ui.cbMasks->currentIndex(), 3);
     QCOMPARE(dialogs.boxes.last(),
-             QStringLiteral("CSV Export...|Sucessfully export the translations.\n\n3 exported words."));
+             QStringLiteral("CSV Export...|The translations were exported successfully.\n\nMessages exported: 3."));
 }
 
 void tst_UITraductorExchange::defaultNamesAndFolder()
@@ -211,7 +211,7 @@ void tst_UITraductorExchange::appImport()
     WarningLog warnings;
     ExchangeDialogs dialogs({ path("files/in.csv") });
     editor->ui.pbAppImport->click();
-    QCOMPARE(dialogs.boxes, QStringList { "CSV Import...|Sucessfully import the translations." });
+    QCOMPARE(dialogs.boxes, QStringList { "CSV Import...|The translations were imported successfully." });
     QCOMPARE(applied.count(), 1);
     QCOMPARE(applied.at(0).at(0).toString(), QStringLiteral("de"));
     QCOMPARE(warnings.lines(), (QStringList { "Create item \"New one\" \"\"", "Create item \"Open file\" \"\"" }));
@@ -253,7 +253,7 @@ void tst_UITraductorExchange::webImport()
     QSignalSpy applied(editor, &UITraductor::applyTranslationRequested);
     ExchangeDialogs dialogs({ path("files/web.csv") });
     editor->ui.pbWebImport->click();
-    QCOMPARE(dialogs.boxes, QStringList { "CSV Import...|Sucessfully import the translations." });
+    QCOMPARE(dialogs.boxes, QStringList { "CSV Import...|The translations were imported successfully." });
     QCOMPARE(applied.count(), 1);
     QCOMPARE(applied.at(0).at(0).toString(), Translations::currentLanguage());
     QCOMPARE(editor->ui.cbMasks->currentIndex(), 3);
@@ -327,7 +327,7 @@ void tst_UITraductorExchange::roundTrip()
         QVERIFY(exported.startsWith("&Edit=Bearbeiten\n42=42\nHello=\n"));
     editor->ui.pbAppImport->click();
     QCOMPARE(dialogs.boxes.last(), (csv ? QStringLiteral("CSV") : QStringLiteral("Text"))
-                                       + " Import...|Sucessfully import the translations.");
+                                       + " Import...|The translations were imported successfully.");
 
     struct Expected { QString file, context, source, translation; bool finished; };
     const QList<Expected> expected = { { "app_de.ts", "Menu", "Open file", "Datei öffnen", true },

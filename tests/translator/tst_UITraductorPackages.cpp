@@ -247,7 +247,7 @@ void tst_UITraductorPackages::saveBeforePacking_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("shown");
     const QString question = QStringLiteral(
-        "Translation have been modified, save it ?|If you click on \"no\" the zipped file will not content uptodate "
+        "The translation has been modified. Save it?|If you click on \"no\" the zipped file will not content uptodate "
         "translations.");
     QTest::newRow("no") << int(QDialogButtonBox::No) << QStringList { question };
     QTest::newRow("yes, save fails")

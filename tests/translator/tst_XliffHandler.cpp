@@ -240,7 +240,7 @@ void TestXliffHandler::foreignNamespaceShowsBox()
     catalog.setLanguage(QStringLiteral("xx"));
     QVERIFY(!catalog.load(path));
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral(R"(^Traductor\|Parse error at line \d+, column \d+ \(.+\)\.$)"))
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^Translator\|Parse error at line \d+, column \d+ \(.+\)\.$)"))
                  .match(boxes.first())
                  .hasMatch(),
              qPrintable(boxes.first()));

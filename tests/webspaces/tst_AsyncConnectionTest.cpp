@@ -338,7 +338,7 @@ void TestAsyncConnectionTest::texts_data()
 
     QTest::newRow("en") << "en"
                         << QStringList({"button:Stop Test",
-                                        "error:Your configuration allows no publication target; test cancelled.",
+                                        "error:Your configuration allows no publication target; test canceled.",
                                         "checked:0", "button:Test Connection", "clear", "error:Stopped by the user"});
     QTest::newRow("fr") << "fr"
                         << QStringList({"button:Arrêter le test",

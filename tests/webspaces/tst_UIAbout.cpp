@@ -1,6 +1,7 @@
 #include "webspaces/UIAbout.h"
 
 #include "app/ProgramStartup.h"
+#include "util/Translations.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -60,6 +61,7 @@ private slots:
     void banner();
     void whiteAboveTheButtonStrip_data();
     void whiteAboveTheButtonStrip();
+    void frenchTexts();
     void everyWayOutRejects_data();
     void everyWayOutRejects();
 
@@ -110,6 +112,16 @@ void TestUIAbout::form()
     QCOMPARE(form.lLicense->styleSheet(), QStringLiteral("*{font-size:16px;font-weight:bold}"));
     QVERIFY(form.lLicense->x() >= form.lLogo->geometry().right());
     QVERIFY(form.lLicense->y() < 60);
+    // Under it, what the program does and its copyright line, clear of each other and of the banner.
+    QCOMPARE(form.lDescription->text(),
+             QStringLiteral("Design web sites page by page on a free-form canvas and publish them by FTP."));
+    QVERIFY(form.lDescription->wordWrap());
+    QCOMPARE(form.lCopyright->text(), QStringLiteral("Copyright © Quorvastelle"));
+    for (const QLabel *label : { form.lDescription, form.lCopyright })
+        QVERIFY(label->x() >= form.lLogo->geometry().right() && label->geometry().right() < dialog.width());
+    QVERIFY(form.lLicense->geometry().bottom() < form.lDescription->y());
+    QVERIFY(form.lDescription->geometry().bottom() < form.lCopyright->y());
+    QVERIFY(form.lCopyright->geometry().bottom() < 150);
 }
 
 void TestUIAbout::version_data()
@@ -184,6 +196,23 @@ void TestUIAbout::whiteAboveTheButtonStrip()
         QDir().mkpath(QStringLiteral(QV_BUILD_DIR "/screenshots"));
         QVERIFY(picture.save(QStringLiteral(QV_BUILD_DIR "/screenshots/about.png")));
     }
+}
+
+void TestUIAbout::frenchTexts()
+{
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_"),
+                                           {QStringLiteral("fr")}));
+    QVERIFY(Translations::setCurrentLanguage(QStringLiteral("fr")));
+    auto restore = qScopeGuard([] { Translations::setCurrentLanguage(QStringLiteral("en")); });
+    UIAbout dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("À propos"));
+    QCOMPARE(child<QLabel>(&dialog, "lDescription")->text(),
+             QStringLiteral("Concevez des sites web page par page sur une surface libre et publiez-les par FTP."));
+    QCOMPARE(child<QLabel>(&dialog, "lCopyright")->text(), QString::fromUtf8("Copyright © Quorvastelle"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QDir().mkpath(QStringLiteral(QV_BUILD_DIR "/screenshots"));
+    QVERIFY(dialog.grab().save(QStringLiteral(QV_BUILD_DIR "/screenshots/about_fr.png")));
 }
 
 void TestUIAbout::everyWayOutRejects_data()

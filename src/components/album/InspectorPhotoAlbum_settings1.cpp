@@ -61,7 +61,7 @@ InspectorPhotoAlbum_settings1::InspectorPhotoAlbum_settings1(QWidget *parent)
     for (int pixels = 0; pixels <= 25; ++pixels)
         ui.main_image_border_size->addItem(tr("%1 px").arg(pixels), pixels);
 
-    const QStringList pages{tr("Colors / Design"), tr("Diaporama"), tr("Selector"),
+    const QStringList pages{tr("Colors / Design"), tr("Slideshow"), tr("Selector"),
                             tr("Comments"),        tr("Advanced"),  tr("Plugins")};
     for (int i = 0; i < pages.size(); ++i)
         ui.cb_prop_selector->addItem(pages.at(i), i);

@@ -252,7 +252,7 @@ QStringList VrenkModulePhotoAlbum::getInspectorNames()
 
 QString VrenkModulePhotoAlbum::getInspectorTitle() const
 {
-    return tr("PhotoAlbum properties");
+    return tr("Photo album properties");
 }
 
 int VrenkModulePhotoAlbum::getBorderSize(ComponentDataBase *componentData)

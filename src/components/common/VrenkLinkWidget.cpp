@@ -148,7 +148,7 @@ void VrenkLinkWidget::buildLinkTypeList()
     if ((allowedLinkTypes & 0x40) && languages.isMultilanguage())
         ui->cb_type_link->addItem(tr("Switch language link"), 3);
     if (allowedLinkTypes & 0x80)
-        ui->cb_type_link->addItem(tr("Link to market card"), 6);
+        ui->cb_type_link->addItem(tr("Link to the shopping cart"), 6);
 
     for (int t = 0; t < kRememberedTypes; ++t) {
         linkByType[t] = HyperLink();
@@ -410,7 +410,7 @@ void VrenkLinkWidget::fillTargetList()
 {
     ui->cb_link_target->clear();
     ui->cb_link_target->addItem(tr("New window"), 1);
-    ui->cb_link_target->addItem(tr("current window"), 0);
+    ui->cb_link_target->addItem(tr("Current window"), 0);
     WebProject *project = WebProject::currentProject();
     if (!project)
         return;

@@ -84,7 +84,7 @@ void DynMenuTreeView::rebuildItems()
     treeRoot = nullptr;
     treeRoot = new DynMenuTreeViewItem(invisibleRootItem());
     treeRoot->setIcon(0, QIcon());
-    treeRoot->setText(0, QStringLiteral("ROOT"));
+    treeRoot->setText(0, tr("Menu"));
     int i = 0;
     for (const WebCompItemMenuData &node : std::as_const(itemTree->childs())) {
         if (node.isValid()) {

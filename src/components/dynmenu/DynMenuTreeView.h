@@ -33,7 +33,7 @@ private:
     MenuItemLinkData link;
 };
 
-// Tree editor of a dynamic menu's items, under one "ROOT" item; edits the shape and the links
+// Tree editor of a dynamic menu's items, under one "Menu" item; edits the shape and the links
 // as XML text and keeps the labels of every language with their items.
 class DynMenuTreeView : public QTreeWidget
 {

@@ -136,7 +136,7 @@ void InspectorForm_general::refreshFieldList()
     showBlocked(cb_index_current_field, [&]() {
         cb_index_current_field->clear();
         for (int i = 0; i < n; ++i)
-            cb_index_current_field->addItem(tr("Field n° %1").arg(i + 1), i);
+            cb_index_current_field->addItem(tr("Field %1").arg(i + 1), i);
         cb_index_current_field->setCurrentIndex(hasField ? currentIndex : -1);
     });
     cb_index_current_field->setEnabled(hasField);

@@ -141,12 +141,12 @@ const FormRow kForm[] = {
     {"label_8", "QLabel", "groupBox_5", QRect(40, 50, 166, 21), "Border", 'N'},
     {"selector_navbar_col_border", "ColorControlPicker", "groupBox_5", QRect(10, 50, 21, 21), "", '-'},
     {"selector_navbar_button_shadow", "QCheckBox", "groupBox_5", QRect(10, 100, 201, 21), "Shadow under buttons", 'N'},
-    {"cb_diaporama_enabled", "QGroupBox", "page_2", QRect(0, 5, 196, 161), "Enable diaporama", '-'},
+    {"cb_diaporama_enabled", "QGroupBox", "page_2", QRect(0, 5, 196, 161), "Enable slideshow", '-'},
     {"label_14", "QLabel", "cb_diaporama_enabled", QRect(10, 90, 201, 18), "Delay between images", 'N'},
     {"cb_random_diaporama", "PickerBoolCheckWidget", "cb_diaporama_enabled", QRect(0, 45, 211, 16), "", 'N'},
     {"cb_default_diaporama_time", "PickerComboListIntWidget", "cb_diaporama_enabled", QRect(10, 110, 71, 21), nullptr, 'N'},
     {"cb_diaporama_at_startup", "PickerBoolCheckWidget", "cb_diaporama_enabled", QRect(0, 25, 236, 18), "Launch at startup", 'N'},
-    {"label_20", "QLabel", "cb_diaporama_enabled", QRect(20, 45, 181, 26), "Random diaporama", 'N'},
+    {"label_20", "QLabel", "cb_diaporama_enabled", QRect(20, 45, 181, 26), "Random slideshow", 'N'},
     {"gb_selector_normal_mode", "QGroupBox", "page_3", QRect(0, 0, 201, 231), "Normal mode", '-'},
     {"cb_nav_horizontal_flow", "PickerComboListIntWidget", "gb_selector_normal_mode", QRect(10, 35, 111, 21), nullptr, 'N'},
     {"label_selector_thumb_direction", "QLabel", "gb_selector_normal_mode", QRect(10, 20, 181, 16), "Thumbnails direction", 'N'},
@@ -461,7 +461,7 @@ void TestInspectorPhotoAlbum_settings1::valueLists_data()
     }
     QTest::newRow("border size") << "main_image_border_size" << texts << data;
     QTest::newRow("pages") << "cb_prop_selector"
-                           << QStringList{"Colors / Design", "Diaporama", "Selector", "Comments", "Advanced",
+                           << QStringList{"Colors / Design", "Slideshow", "Selector", "Comments", "Advanced",
                                           "Plugins"}
                            << QVariantList{0, 1, 2, 3, 4, 5};
     for (const char *name : {"cb_nav_horizontal_flow", "cb_nav_horizontal_flow_2"})

@@ -66,7 +66,7 @@ void TestPhotoAlbumInsertion::insertion_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("title");
-    QTest::newRow("English") << "en" << "Photo album" << "PhotoAlbum properties";
+    QTest::newRow("English") << "en" << "Photo album" << "Photo album properties";
     QTest::newRow("French") << "fr" << "Album photo" << "Propri\u00e9t\u00e9s de l'album photo";
 }
 

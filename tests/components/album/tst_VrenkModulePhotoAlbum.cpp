@@ -157,7 +157,7 @@ void TestVrenkModulePhotoAlbum::newAlbum()
     QVERIFY(previewOnly.loadTemplate(QStringLiteral("config_preview_only.xml")));
     QCOMPARE(album->config.toString(QStringLiteral("c"), true), top.toString(QStringLiteral("c"), true));
     QCOMPARE(album->config_fullpage.toString(QStringLiteral("c"), true), previewOnly.toString(QStringLiteral("c"), true));
-    QCOMPARE(module(item)->getInspectorTitle(), QStringLiteral("PhotoAlbum properties"));
+    QCOMPARE(module(item)->getInspectorTitle(), QStringLiteral("Photo album properties"));
     QCOMPARE(module(item)->getInspectorNames(),
              QStringList({QStringLiteral("InspectorPhotoAlbum_general"), QStringLiteral("InspectorPhotoAlbum_settings1"),
                           QStringLiteral("InspectorBackground"), QStringLiteral("InspectorGeometry")}));

@@ -566,7 +566,7 @@ void TestInspectorButton::linkSheet()
     button->setSelected(true);
     QCOMPARE(links->linkWidget()->getAllowedLinkTypes(), 239);
     QVERIFY(!notice->isHidden());
-    QVERIFY(types->findText(QStringLiteral("Link to market card")) >= 0);
+    QVERIFY(types->findText(QStringLiteral("Link to the shopping cart")) >= 0);
     const QString shown = data(button)->graphic_props.link.toString(QStringLiteral("l"));
     HyperLink inWidget = links->linkWidget()->value();
     QCOMPARE(inWidget.toString(QStringLiteral("l")), shown);

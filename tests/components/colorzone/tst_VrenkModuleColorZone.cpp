@@ -232,7 +232,7 @@ void TestVrenkModuleColorZone::linkSheetMaskAfterImage()
     InspectorHyperlink *sheet = linkSheet();
     VrenkLinkWidget *editor = sheet->linkWidget();
     auto *kinds = editor->findChild<QComboBox *>(QStringLiteral("cb_type_link"));
-    const auto offersCart = [kinds]() { return kinds->findText(QStringLiteral("Link to market card")) >= 0; };
+    const auto offersCart = [kinds]() { return kinds->findText(QStringLiteral("Link to the shopping cart")) >= 0; };
 
     select(picture);
     QCOMPARE(editor->getAllowedLinkTypes(), 0xEF);

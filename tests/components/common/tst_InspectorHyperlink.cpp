@@ -24,7 +24,7 @@
 namespace {
 
 const QString kSite = QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site");
-const QString kCart = QStringLiteral("Link to market card");
+const QString kCart = QStringLiteral("Link to the shopping cart");
 
 QStringList itemTexts(const QComboBox *combo)
 {

@@ -207,7 +207,7 @@ void TestVrenkLinkWidget::offeredKinds_data()
     QTest::newRow("with the cart") << 0xEF << true
                                    << (QStringList{QStringLiteral("No link")} + common
                                        + QStringList{QStringLiteral("Switch language link"),
-                                                     QStringLiteral("Link to market card")});
+                                                     QStringLiteral("Link to the shopping cart")});
     QTest::newRow("required") << 0x1F << false << common;
 }
 
@@ -263,7 +263,7 @@ void TestVrenkLinkWidget::choosingAKind_data()
     QTest::newRow("none") << 0x6F << "No link" << true << 0 << "" << "" << "page_no_link";
     QTest::newRow("page") << 0x6F << "Internal page link" << false << 1 << "" << "" << "page_internal_link";
     QTest::newRow("file") << 0x6F << "Internal file link" << false << 4 << "" << "" << "page_filelink";
-    QTest::newRow("cart") << 0xEF << "Link to market card" << true << 6 << "" << "" << "page_link_to_card";
+    QTest::newRow("cart") << 0xEF << "Link to the shopping cart" << true << 6 << "" << "" << "page_link_to_card";
 }
 
 void TestVrenkLinkWidget::choosingAKind()
@@ -332,10 +332,10 @@ void TestVrenkLinkWidget::targets_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("shown");
     QTest::newRow("new window") << 1 << "" << "New window";
-    QTest::newRow("current window") << 0 << "" << "current window";
+    QTest::newRow("Current window") << 0 << "" << "Current window";
     QTest::newRow("frame") << 1 << "frm-main_view" << "#frm-main_view";
     QTest::newRow("frame gone, new window") << 1 << "frm-gone" << "New window";
-    QTest::newRow("frame gone, current window") << 0 << "frm-main_view" << "current window";
+    QTest::newRow("frame gone, current window") << 0 << "frm-main_view" << "Current window";
 }
 
 void TestVrenkLinkWidget::targets()
@@ -349,7 +349,7 @@ void TestVrenkLinkWidget::targets()
     target->setCurrentIndex(target->count() - 1);
     widget->setValue(makeLink(1, QStringLiteral("Home.wpml"), opening, frame));
     QCOMPARE(itemTexts(target),
-             (QStringList{QStringLiteral("New window"), QStringLiteral("current window"), QStringLiteral("#frm-main_view")}));
+             (QStringList{QStringLiteral("New window"), QStringLiteral("Current window"), QStringLiteral("#frm-main_view")}));
     QCOMPARE(target->currentText(), shown);
     QVERIFY(!target->isHidden());
 }
@@ -362,7 +362,7 @@ void TestVrenkLinkWidget::targetChoices()
     choose("cb_link_target", QStringLiteral("#frm-main_view"));
     QCOMPARE(published.links.last().opening(), 1);
     QCOMPARE(published.links.last().frameTarget(), QStringLiteral("frm-main_view"));
-    choose("cb_link_target", QStringLiteral("current window"));
+    choose("cb_link_target", QStringLiteral("Current window"));
     QCOMPARE(published.links.last().opening(), 0);
     QCOMPARE(published.links.last().frameTarget(), QString());
     choose("cb_link_target", QStringLiteral("New window"));
@@ -404,7 +404,7 @@ void TestVrenkLinkWidget::switchingBackRestoresTheWebLink()
     auto *edit = child<QLineEdit>("edit_internet_url");
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("http://site.example.org"));
-    choose("cb_link_target", QStringLiteral("current window"));
+    choose("cb_link_target", QStringLiteral("Current window"));
     QCOMPARE(published.links.last().url(), QStringLiteral("http://site.example.org"));
 
     choose("cb_type_link", QStringLiteral("email link"));
@@ -412,7 +412,7 @@ void TestVrenkLinkWidget::switchingBackRestoresTheWebLink()
     choose("cb_type_link", QStringLiteral("WWW link"));
     QCOMPARE(widget->value().url(), QStringLiteral("http://site.example.org"));
     QCOMPARE(widget->value().opening(), 0);
-    QCOMPARE(child<QComboBox>("cb_link_target")->currentText(), QStringLiteral("current window"));
+    QCOMPARE(child<QComboBox>("cb_link_target")->currentText(), QStringLiteral("Current window"));
     QCOMPARE(edit->text(), QStringLiteral("http://site.example.org"));
 
     // Showing another address publishes it; showing the same one does not.

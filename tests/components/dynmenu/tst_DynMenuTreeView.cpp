@@ -69,7 +69,7 @@ void tst_DynMenuTreeView::missingLabelsShowEmptyAndAreFilled()
         en->appendLabel(MenuItemLabelData(QStringLiteral("two")));
     });
     item->setSelected(true);
-    QCOMPARE(f.tree()->rootItem()->text(0), QStringLiteral("ROOT"));
+    QCOMPARE(f.tree()->rootItem()->text(0), QStringLiteral("Menu"));
     QCOMPARE(MenuSheetFixture::shape(f.tree()->rootItem()), QStringLiteral("one,two,"));
 
     f.tree()->emitValue();
@@ -113,7 +113,7 @@ void tst_DynMenuTreeView::valuesThatChangeNothing()
     f.tree()->setXmlValue(QString());
     QCOMPARE(MenuSheetFixture::shape(f.tree()->rootItem()), before);
     f.tree()->setXmlValue(QStringLiteral("<other><childs/></other>"));
-    QCOMPARE(f.tree()->rootItem()->text(0), QStringLiteral("ROOT"));
+    QCOMPARE(f.tree()->rootItem()->text(0), QStringLiteral("Menu"));
     QCOMPARE(f.tree()->rootItem()->childCount(), 0);
     QCOMPARE(f.tree()->topLevelItemCount(), 1);
     QCOMPARE(spy.count(), 0);

@@ -254,7 +254,7 @@ void TestInspectorForm::formTexts_data()
     QTest::newRow("general tip") << 0 << "" << "Form" << "Formulaire";
     QTest::newRow("list values") << 0 << "label_list_values" << "List values (separated by commas)"
                                  << "Valeurs de la liste (séparées par des virgules)";
-    QTest::newRow("mandatory") << 0 << "cb_is_mandatory" << "is mandatory" << "obligatoire";
+    QTest::newRow("mandatory") << 0 << "cb_is_mandatory" << "Required" << "Obligatoire";
     QTest::newRow("mail box") << 0 << "groupBox_3" << "Email" << "E-mail";
     QTest::newRow("text tip") << 1 << "" << "Fields design" << "Apparence des champs";
     QTest::newRow("edit style") << 1 << "groupBox_5" << "Text edit style" << "Style du texte saisi";
@@ -266,7 +266,7 @@ void TestInspectorForm::formTexts_data()
                            << "Afficher le bouton d'effacement";
     // Texts the general sheet adds itself.
     QTest::newRow("kind") << 3 << "Type text area" << "Text area" << "Zone de texte";
-    QTest::newRow("field") << 3 << "Field n° %1" << "Field n° %1" << "Champ n° %1";
+    QTest::newRow("field") << 3 << "Field %1" << "Field %1" << "Champ %1";
     QTest::newRow("shape") << 4 << "label_type_shape_rounded_rect" << "Rounded rectangle" << "Rectangle arrondi";
 }
 
@@ -343,7 +343,7 @@ void TestInspectorForm::countGrowsAndKeepsFields()
     QCOMPARE(site.data(item)->form_items[6], ItemFormularyData());
     QStringList listed;
     for (int i = 1; i <= 7; ++i)
-        listed << QStringLiteral("Field n° %1").arg(i);
+        listed << QStringLiteral("Field %1").arg(i);
     QCOMPARE(comboTexts(g->cb_index_current_field), listed);
 
     // Field 6 becomes a list, field 7 a text area with a default.

@@ -575,7 +575,7 @@ void TestVrenkModuleHtml::namesInTheShippedCatalogues_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("en") << "en" << QStringList{"HTML", "HTML properties", "Title", "activate code",
-                                               "Add the url of a file in your HTML code"};
+                                               "Add the URL of a file in your HTML code"};
     QTest::newRow("fr") << "fr" << QStringList{"HTML", "Propri\u00e9t\u00e9s HTML", "Titre", "activer le code",
                                                "Ajouter l'adresse d'un fichier dans votre code HTML"};
 }

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGraphicsSceneDragDropEvent>
 #include <QImage>
@@ -497,7 +498,10 @@ void TestVrenkModuleImage::dropThreeFiles()
         folders.insert(node->parent());
     }
     QCOMPARE(folders.size(), 1);
-    QVERIFY((*folders.begin())->name().startsWith(QLatin1String("Image import (")));
+    // Named after the folder the files came from, as the user knows it.
+    const QString sourceFolder = QFileInfo(QFileInfo(mime.urls().first().toLocalFile()).absolutePath()).fileName();
+    QVERIFY(!sourceFolder.isEmpty());
+    QCOMPARE((*folders.begin())->name(), QStringLiteral("Image import (%1)").arg(sourceFolder));
     QCOMPARE(site.data(item)->toString(QStringLiteral("dump")), before);
     QCOMPARE(site.scene()->undoStack.count(), steps);
 }

@@ -238,8 +238,8 @@ void TestVrenkModuleGoogleMap::namesInTheShippedCatalogues_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("en") << "en" << QStringList{"Map", "GoogleMap properties", "Map"};
-    QTest::newRow("fr") << "fr" << QStringList{"Carte", "Propri\u00e9t\u00e9s GoogleMap", "Carte"};
+    QTest::newRow("en") << "en" << QStringList{"Map", "Map properties", "Map"};
+    QTest::newRow("fr") << "fr" << QStringList{"Carte", "Propri\u00e9t\u00e9s de la carte", "Carte"};
 }
 
 void TestVrenkModuleGoogleMap::namesInTheShippedCatalogues()
