@@ -642,7 +642,7 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     answers.boxAnswers = {"yes"};
     answers.checkConnexionBox = 1;
     window->getForm()->aBackupWebSite->trigger();
-    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup succesfully done."));
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
     // The publication record goes along, outside the work folders that backups leave out.
     const QStringList names = entryNames(archive);
     QVERIFY2(std::any_of(names.cbegin(), names.cend(),
@@ -663,9 +663,9 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     answers.chosenPath = archive;
     answers.boxAnswers = {"yes", "yes"};
     window->getForm()->aRestoreWebSite->trigger();
-    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore succesfully done."));
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore completed successfully."));
     QVERIFY(answers.messages.contains(
-        text("MainWindow", "The backup connexion settings are different than the current one, do you want to update it?")));
+        text("MainWindow", "The connection settings in the backup differ from the current ones. Do you want to use them?")));
     QCOMPARE(UserSession::instance().getWebSpace().getHostCode(), QStringLiteral("custom"));
     QVERIFY(!QFileInfo::exists(site() + "publication_records"));
     const auto marks = [this] {
