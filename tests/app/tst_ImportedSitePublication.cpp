@@ -83,6 +83,7 @@ private slots:
 
 private:
     void answerDialogs(const QString &user);
+    QString openFreshSite(const QString &user);
 
     QString chosen;
     QStringList boxes;
@@ -141,20 +142,29 @@ void tst_ImportedSitePublication::answerDialogs(const QString &user)
         [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
 }
 
-void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
+// A web space of the user's holding one HTML site, opened in a new main window: the site's folder,
+// or nothing when it did not open.
+QString tst_ImportedSitePublication::openFreshSite(const QString &user)
 {
-    answerDialogs(kUser);
+    answerDialogs(user);
     ApplicationSettings::instance()->setRecentUser(QString());
     UserSession::instance().clear();
-    makeWebSpace(kUser, 1);
-    const QString site = siteFolder(kUser, 1);
+    makeWebSpace(user, 1);
+    const QString site = siteFolder(user, 1);
     makeHtmlSite(site);
     if (QTest::currentTestFailed())
-        return;
-
+        return QString();
     window = std::make_unique<MainWindow>();
     window->show();
-    QVERIFY(QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000));
+    if (!QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000))
+        return QString();
+    return site;
+}
+
+void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
+{
+    const QString site = openFreshSite(kUser);
+    QVERIFY(!site.isEmpty());
     WysiwygTessalineView *view = window->getView();
     auto *form = dynamic_cast<VrenkDataForm *>(view->addNewComponent(QStringLiteral("VrenkDataForm"), QStringLiteral("Add form")));
     QVERIFY(form);
@@ -227,18 +237,8 @@ void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
 void tst_ImportedSitePublication::refreshedSiteLeavesTheServer()
 {
     const QString user = QStringLiteral("refresher");
-    answerDialogs(user);
-    ApplicationSettings::instance()->setRecentUser(QString());
-    UserSession::instance().clear();
-    makeWebSpace(user, 1);
-    const QString site = siteFolder(user, 1);
-    makeHtmlSite(site);
-    if (QTest::currentTestFailed())
-        return;
-
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QVERIFY(QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000));
+    const QString site = openFreshSite(user);
+    QVERIFY(!site.isEmpty());
     WebProject *project = WebProject::currentProject();
     WysiwygTessalineView *view = window->getView();
     const QString home = view->currentPage()->fileName();
