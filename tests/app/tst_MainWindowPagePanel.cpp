@@ -13,6 +13,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/MainWindowFixture.h"
+#include "support/MainWindowAnswers.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -76,20 +77,7 @@ void tst_MainWindowPagePanel::init()
 {
     answer = nullptr;
     user.clear();
-    handler = std::make_unique<ModalAnswers>(
-        [this](QDialog *dialog) {
-            int choices = 0;
-            int result = QDialog::Rejected;
-            if (answerStartDialog(dialog, user, choices, result))
-                return result;
-            if (qobject_cast<StylizedMessageBox *>(dialog))
-                return int(QDialogButtonBox::Ok);
-            return answer ? answer(dialog) : int(QDialog::Rejected);
-        },
-        [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
-    ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setRecentUser(QString());
-    settings->setWindowGeometry(QByteArray());
+    handler = mainWindowAnswers(user, answer);
 }
 
 void tst_MainWindowPagePanel::cleanup()

@@ -26,6 +26,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/MainWindowFixture.h"
+#include "support/MainWindowAnswers.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -198,21 +199,7 @@ void tst_MainWindowPageProperties::init()
     opened.clear();
     answer = nullptr;
     user.clear();
-    handler = std::make_unique<ModalAnswers>(
-        [this](QDialog *dialog) {
-            int choices = 0;
-            int result = QDialog::Rejected;
-            if (answerStartDialog(dialog, user, choices, result))
-                return result;
-            opened << QString::fromLatin1(dialog->metaObject()->className());
-            if (qobject_cast<StylizedMessageBox *>(dialog))
-                return int(QDialogButtonBox::Ok);
-            return answer ? answer(dialog) : int(QDialog::Rejected);
-        },
-        [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
-    ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setRecentUser(QString());
-    settings->setWindowGeometry(QByteArray());
+    handler = mainWindowAnswers(user, answer, &opened);
 }
 
 void tst_MainWindowPageProperties::cleanup()

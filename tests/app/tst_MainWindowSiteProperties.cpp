@@ -27,6 +27,7 @@
 #include "support/HeadlessBrowser.h"
 #include "support/FtpPublication.h"
 #include "support/MainWindowFixture.h"
+#include "support/MainWindowAnswers.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -185,21 +186,7 @@ void tst_MainWindowSiteProperties::init()
     opened.clear();
     answer = nullptr;
     user.clear();
-    handler = std::make_unique<ModalAnswers>(
-        [this](QDialog *dialog) {
-            int choices = 0;
-            int result = QDialog::Rejected;
-            if (answerStartDialog(dialog, user, choices, result))
-                return result;
-            opened << QString::fromLatin1(dialog->metaObject()->className());
-            if (qobject_cast<StylizedMessageBox *>(dialog))
-                return int(QDialogButtonBox::Ok);
-            return answer ? answer(dialog) : int(QDialog::Rejected);
-        },
-        [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
-    ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setRecentUser(QString());
-    settings->setWindowGeometry(QByteArray());
+    handler = mainWindowAnswers(user, answer, &opened);
 }
 
 void tst_MainWindowSiteProperties::cleanup()

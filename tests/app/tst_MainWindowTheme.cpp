@@ -19,6 +19,7 @@
 
 #include "support/FtpPublication.h"
 #include "support/MainWindowFixture.h"
+#include "support/MainWindowAnswers.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
@@ -157,6 +158,11 @@ private:
     std::unique_ptr<ModalAnswers> handler;
     std::unique_ptr<MainWindow> window;
     std::function<int(WebThemeEditor *)> answer;
+    // Only the theme editor is answered, by `answer`.
+    const std::function<int(QDialog *)> editorAnswer = [this](QDialog *dialog) {
+        auto *editor = qobject_cast<WebThemeEditor *>(dialog);
+        return editor && answer ? answer(editor) : int(QDialog::Rejected);
+    };
     QStringList opened;
     QString site;
     QString user;
@@ -175,20 +181,7 @@ void tst_MainWindowTheme::init()
     opened.clear();
     answer = nullptr;
     user.clear();
-    handler = std::make_unique<ModalAnswers>(
-        [this](QDialog *dialog) {
-            int choices = 0;
-            int result = QDialog::Rejected;
-            if (answerStartDialog(dialog, user, choices, result))
-                return result;
-            opened << QString::fromLatin1(dialog->metaObject()->className());
-            auto *editor = qobject_cast<WebThemeEditor *>(dialog);
-            return editor && answer ? answer(editor) : int(QDialog::Rejected);
-        },
-        [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
-    ApplicationSettings *settings = ApplicationSettings::instance();
-    settings->setRecentUser(QString());
-    settings->setWindowGeometry(QByteArray());
+    handler = mainWindowAnswers(user, editorAnswer, &opened, false);
     setThemePalette(ColourPalette());
 }
 
