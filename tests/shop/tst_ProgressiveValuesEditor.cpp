@@ -12,6 +12,9 @@
 
 using Step = QPair<double, double>;
 
+// Declared before any use: a release build instantiates its type id early.
+Q_DECLARE_METATYPE(ProgressiveValuesDisplayTexts)
+
 namespace {
 
 // Answers the step dialog with the given values (or Cancel) and notes what every modal box showed.
@@ -439,7 +442,6 @@ void TestProgressiveValuesEditor::grab()
     QVERIFY(dialog.grab().save(out + QStringLiteral("/progressive-value-dialog.png")));
 }
 
-Q_DECLARE_METATYPE(ProgressiveValuesDisplayTexts)
 
 QTEST_MAIN(TestProgressiveValuesEditor)
 #include "tst_ProgressiveValuesEditor.moc"
