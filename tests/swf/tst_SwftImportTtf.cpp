@@ -1,7 +1,12 @@
 #include "MessageCapture.h"
+#include "generation/FontLibraryBuilder.h"
 #include "TransformFixture.h"
 
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QtEndian>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QTemporaryDir>
@@ -53,6 +58,60 @@ int attr(xmlNodePtr node, const char *name)
     const int result = value ? atoi(reinterpret_cast<const char *>(value)) : 0;
     xmlFree(value);
     return result;
+}
+
+// Every ordered pair of the given characters (in code order) that shaping makes wider or
+// narrower than its two glyphs, as "first-second:adjustment", up to the count a font tag holds.
+QStringList shapedKerning(const QFont &font, const QString &sorted, int offset = 0, int most = 65535)
+{
+    const QFontMetricsF metrics(font);
+    QStringList pairs;
+    for (const QChar a : sorted)
+        for (const QChar b : sorted) {
+            const double k = metrics.horizontalAdvance(QString(a) + b) - metrics.horizontalAdvance(a)
+                             - metrics.horizontalAdvance(b);
+            if (k == 0)
+                continue;
+            if (pairs.size() == most)
+                return pairs;
+            pairs << QStringLiteral("%1-%2:%3").arg(a.unicode() + offset).arg(b.unicode() + offset)
+                         .arg(quint16(qint16(std::trunc(k))));
+        }
+    return pairs;
+}
+
+// Any text as an XPath string inside the stylesheet's double-quoted attribute.
+QByteArray xpathString(const QString &text)
+{
+    QStringList parts;
+    for (const QString &part : text.split(QLatin1Char('\'')))
+        parts << QLatin1Char('\'') + part + QLatin1Char('\'');
+    QString expression = parts.size() == 1 ? parts.first() : QStringLiteral("concat(%1)").arg(parts.join(QStringLiteral(", &quot;'&quot;, ")));
+    if (parts.size() == 1)
+        expression = parts.first();
+    return expression.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1String("&amp;quot;"), QLatin1String("&quot;"))
+        .replace(QLatin1Char('<'), QLatin1String("&lt;")).replace(QLatin1Char('"'), QLatin1String("&quot;")).toUtf8();
+}
+
+QStringList importedKerning(const Transformed &t)
+{
+    const QStringList a = t.list(QStringLiteral("/r/DefineFont2/wideKerning/WideKerning/@a")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList b = t.list(QStringLiteral("/r/DefineFont2/wideKerning/WideKerning/@b")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList k = t.list(QStringLiteral("/r/DefineFont2/wideKerning/WideKerning/@adjustment")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList pairs;
+    for (int i = 0; i < a.size() && i < b.size() && i < k.size(); ++i)
+        pairs << QStringLiteral("%1-%2:%3").arg(a[i], b[i], k[i]);
+    return pairs;
+}
+
+// The letters and signs of Basic Latin, Latin-1 and Latin Extended-A.
+QString latinGlyphs()
+{
+    QString text;
+    for (char16_t c = 0x21; c < 0x180; ++c)
+        if (QChar(c).isPrint() && !QChar(c).isSpace())
+            text += QChar(c);
+    return text;
 }
 
 bool named(xmlNodePtr node, const char *name)
@@ -253,30 +312,127 @@ private slots:
         QVERIFY(!actual.contains(QLatin1String("111-111")));
     }
 
+    void kerningIsWhatShapingMeasures_data()
+    {
+        QTest::addColumn<QByteArray>("style");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("regular") << QByteArray("") << false << false;
+        QTest::newRow("bold") << QByteArray("@b") << true << false;
+        QTest::newRow("italic") << QByteArray("@i") << false << true;
+        QTest::newRow("bold italic") << QByteArray("@bi") << true << true;
+    }
+
+    void kerningIsWhatShapingMeasures()
+    {
+        // The font's tables name the pairs; every other pair shaped measures its two glyphs. The
+        // Latin letters and signs hold kerned pairs (AV, To, LT) and the joined ff.
+        QFETCH(QByteArray, style);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        const QString sorted = latinGlyphs();
+        Import t("'" + style + "', " + xpathString(sorted) + ", 'DejaVu%20Sans'");
+        QVERIFY(t.ok());
+        const QStringList expected = shapedKerning(dejaVu(QStringLiteral("DejaVu Sans"), bold, italic), sorted);
+        const QStringList actual = importedKerning(t);
+        QVERIFY(expected.size() > 500);
+        for (const char *pair : {"65-86:", "84-111:", "76-84:"})
+            QVERIFY2(expected.filter(QLatin1String(pair)).size() == 1, pair);
+        QCOMPARE(actual.size(), expected.size());
+        for (int i = 0; i < actual.size(); ++i)
+            QCOMPARE(actual[i], expected[i]);
+    }
+
     void kerningPairsStopAtWhatTheTagCounts()
     {
-        // Letters of a joining script measure apart from their single widths in many pairs; the
-        // import keeps every glyph it is given, repeats included, so repeating them goes past what
-        // the tag can count. DejaVu Sans draws them itself, whatever other fonts the machine has.
-        const QFontMetricsF metrics(dejaVu());
-        QString letters;
-        for (char16_t c = 0x620; c <= 0x6FF; ++c)
-            if (QChar(c).isLetter() && metrics.inFont(QChar(c)))
-                letters += QChar(c);
-        qint64 pairs = 0;
+        // The import keeps every glyph it is given, repeats included, so repeating kerned letters
+        // goes past what the tag can count.
+        const QString letters = QStringLiteral("AFLPTVWYacegorsuvwy.,");
+        const QFont font = dejaVu();
+        const QFontMetricsF metrics(font);
+        QHash<QString, double> kerned;
         for (const QChar a : letters)
             for (const QChar b : letters)
-                if (metrics.horizontalAdvance(QString(a) + b) != metrics.horizontalAdvance(a) + metrics.horizontalAdvance(b))
-                    ++pairs;
-        QVERIFY2(pairs > 1000, qPrintable(QString::number(pairs)));
+                if (const double k = metrics.horizontalAdvance(QString(a) + b) - metrics.horizontalAdvance(a)
+                                     - metrics.horizontalAdvance(b))
+                    kerned.insert(QString(a) + b, k);
+        QVERIFY2(kerned.size() > 50, qPrintable(QString::number(kerned.size())));
         QString glyphs = letters;
-        while (qint64(glyphs.size() / letters.size()) * (glyphs.size() / letters.size()) * pairs <= 65535)
+        while (qint64(glyphs.size() / letters.size()) * (glyphs.size() / letters.size()) * kerned.size() <= 65535)
             glyphs += letters;
+        std::sort(glyphs.begin(), glyphs.end());
+        QStringList expected;
+        for (const QChar a : glyphs)
+            for (const QChar b : glyphs)
+                if (expected.size() < 65535 && kerned.contains(QString(a) + b))
+                    expected << QStringLiteral("%1-%2:%3").arg(a.unicode()).arg(b.unicode())
+                                    .arg(quint16(qint16(std::trunc(kerned.value(QString(a) + b)))));
         MessageCapture capture;
-        Import t("'', '" + glyphs.toUtf8() + "', 'DejaVu%20Sans'");
+        Import t("'', " + xpathString(glyphs) + ", 'DejaVu%20Sans'");
         QVERIFY(t.ok());
         QCOMPARE(t.font(QStringLiteral("count(wideKerning/WideKerning)")), QStringLiteral("65535"));
-        QVERIFY(capture.errText().contains("WARNING: import-ttf: more than 65535 kerning pairs, the others left out"));
+        QVERIFY(importedKerning(t) == expected);
+        QCOMPARE(capture.errText().count("WARNING: import-ttf: more than 65535 kerning pairs, the others left out"), 1);
+    }
+
+    void libraryBytesUnchanged()
+    {
+        // Compiled by the import that shaped every ordered pair.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vrenk_fonts.swf"));
+        const QString family = QStringLiteral("DejaVu Sans");
+        const FontLibraryBuilder builder({FontUsage(family, latinGlyphs(), false, false),
+                                          FontUsage(family, latinGlyphs(), true, true)},
+                                         path);
+        MessageCapture capture;
+        QVERIFY2(SwfCompiler().compile(builder.description(), path) == 0, capture.errText().constData());
+        QFile written(path), fixture(QStringLiteral(QV_TEST_DATA "/font_library_latin.swf"));
+        QVERIFY(written.open(QIODevice::ReadOnly) && fixture.open(QIODevice::ReadOnly));
+        const QByteArray actual = written.readAll(), expected = fixture.readAll();
+        int same = 0;
+        while (same < actual.size() && same < expected.size() && actual[same] == expected[same])
+            ++same;
+        QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1 bytes, %2 expected, first difference at %3")
+                                                    .arg(actual.size()).arg(expected.size()).arg(same)));
+    }
+
+    void fontWithoutPairTablesMeasuresEveryPair()
+    {
+        // The shipped font with its kerning tables renamed out of sight and a family of its own:
+        // a font that lists no pairs may still draw pairs otherwise, so every pair is shaped.
+        QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray data = file.readAll();
+        const int tables = qFromBigEndian<quint16>(data.constData() + 4);
+        for (int i = 0; i < tables; ++i) {
+            char *entry = data.data() + 12 + 16 * i;
+            // Renamed in place, the directory stays in tag order.
+            if (!memcmp(entry, "kern", 4))
+                memcpy(entry, "kerl", 4);
+            else if (!memcmp(entry, "GPOS", 4))
+                memcpy(entry, "GPOR", 4);
+            else if (!memcmp(entry, "name", 4)) {
+                const int at = int(qFromBigEndian<quint32>(entry + 8)), length = int(qFromBigEndian<quint32>(entry + 12));
+                QByteArray names = data.mid(at, length);
+                names.replace(QByteArray("DejaVu Sans"), QByteArray("DejaVu Sanz"));
+                names.replace(QByteArray("\0D\0e\0j\0a\0V\0u\0 \0S\0a\0n\0s", 22), QByteArray("\0D\0e\0j\0a\0V\0u\0 \0S\0a\0n\0z", 22));
+                data.replace(at, length, names);
+            }
+        }
+        const int id = QFontDatabase::addApplicationFontFromData(data);
+        QVERIFY(id >= 0);
+        const QFont font = dejaVu(QStringLiteral("DejaVu Sanz"));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sanz"));
+        QVERIFY(QRawFont::fromFont(font).fontTable("GPOS").isEmpty());
+        // Arabic letters take their joining forms in pairs.
+        const QString sorted = QString::fromUtf8("AVaefio\xd8\xa8\xd8\xaa");
+        const QStringList expected = shapedKerning(font, sorted);
+        Import t("'', " + xpathString(sorted) + ", 'DejaVu%20Sanz'");
+        QVERIFY(t.ok());
+        QVERIFY(expected.filter(QLatin1String("65-86:")).isEmpty());
+        QVERIFY2(expected.filter(QLatin1String("1576-1578:")).size() == 1, qPrintable(expected.join(QLatin1Char(' '))));
+        QCOMPARE(importedKerning(t), expected);
+        QFontDatabase::removeApplicationFont(id);
     }
 
     void wrongArgumentCounts()
