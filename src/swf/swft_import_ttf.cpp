@@ -126,7 +126,7 @@ private:
     int32_t offset;
 };
 
-// Measures every ordered pair: for a font without tables of its own to say which pairs it kerns.
+// Measures every ordered pair: for a font kerned by tables not read here.
 void kernEveryPair(KerningList &list, const QFontMetricsF &metrics, const std::vector<QChar> &chars,
                    const std::vector<double> &widths)
 {
@@ -137,8 +137,23 @@ void kernEveryPair(KerningList &list, const QFontMetricsF &metrics, const std::v
                 return;
 }
 
+// Whether a font that lists no pairs is kerned all the same, by tables of a kind not read
+// here: some pair that kerned Latin fonts adjust then measures apart from its two glyphs.
+bool kernsUnlisted(const QFontMetricsF &metrics, const QRawFont &raw)
+{
+    for (const char *pair : {"AV", "VA", "AT", "TA", "AW", "WA", "AY", "YA", "LT", "LV", "LY", "To", "Ta", "Te", "Yo",
+                             "Va", "Wa", "P.", "F,", "r.", "y.", "av"}) {
+        const QChar first = QLatin1Char(pair[0]), second = QLatin1Char(pair[1]);
+        if (raw.supportsCharacter(first) && raw.supportsCharacter(second)
+            && pairKerning(metrics, first, second, metrics.horizontalAdvance(first), metrics.horizontalAdvance(second))
+                   != 0)
+            return true;
+    }
+    return false;
+}
+
 // Measures only the pairs the font's own tables kern or join; shaping any other pair of its
-// glyphs gives their two widths. False when the font has no such tables.
+// glyphs gives their two widths. False when the font kerns pairs its tables do not list.
 bool kernListedPairs(KerningList &list, const QFont &qfont, const QFontMetricsF &metrics,
                      const std::vector<QChar> &chars, const std::vector<double> &widths)
 {
@@ -161,8 +176,9 @@ bool kernListedPairs(KerningList &list, const QFont &qfont, const QFontMetricsF 
     glyphs.reserve(positions.size());
     for (const auto &entry : positions)
         glyphs.push_back(entry.first);
-    const FontKerningTable table(raw.fontTable("kern"), raw.fontTable("GPOS"), raw.fontTable("GSUB"), std::move(glyphs));
-    if (!table.hasTables())
+    const FontKerningTable table(raw.fontTable("kern"), raw.fontTable("GPOS"), raw.fontTable("GSUB"),
+                                 std::move(glyphs));
+    if (!table.hasTables() && kernsUnlisted(metrics, raw))
         return false;
 
     std::map<uint32_t, std::vector<int>> seconds;

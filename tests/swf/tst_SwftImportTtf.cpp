@@ -80,29 +80,89 @@ QStringList shapedKerning(const QFont &font, const QString &sorted, int offset =
     return pairs;
 }
 
-// Any text as an XPath string inside the stylesheet's double-quoted attribute.
+// Any text as an XPath string inside the stylesheet's double-quoted attribute: XPath strings
+// have no escapes, so apostrophes are joined in from double-quoted strings.
 QByteArray xpathString(const QString &text)
 {
     QStringList parts;
-    for (const QString &part : text.split(QLatin1Char('\'')))
-        parts << QLatin1Char('\'') + part + QLatin1Char('\'');
-    QString expression = parts.size() == 1 ? parts.first() : QStringLiteral("concat(%1)").arg(parts.join(QStringLiteral(", &quot;'&quot;, ")));
+    for (QString part : text.split(QLatin1Char('\''))) {
+        part.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1Char('<'), QLatin1String("&lt;"));
+        parts << QLatin1Char('\'') + part.replace(QLatin1Char('"'), QLatin1String("&quot;")) + QLatin1Char('\'');
+    }
     if (parts.size() == 1)
-        expression = parts.first();
-    return expression.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1String("&amp;quot;"), QLatin1String("&quot;"))
-        .replace(QLatin1Char('<'), QLatin1String("&lt;")).replace(QLatin1Char('"'), QLatin1String("&quot;")).toUtf8();
+        return parts.first().toUtf8();
+    return QStringLiteral("concat(%1)").arg(parts.join(QStringLiteral(", &quot;'&quot;, "))).toUtf8();
+}
+
+QStringList attributes(const Transformed &t, const char *name)
+{
+    return t.list(QStringLiteral("/r/DefineFont2/wideKerning/WideKerning/@") + QLatin1String(name))
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 QStringList importedKerning(const Transformed &t)
 {
-    const QStringList a = t.list(QStringLiteral("/r/DefineFont2/wideKerning/WideKerning/@a")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QStringList b = t.list(QStringLiteral("/r/DefineFont2/wideKerning/WideKerning/@b")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QStringList k = t.list(QStringLiteral("/r/DefineFont2/wideKerning/WideKerning/@adjustment")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList a = attributes(t, "a"), b = attributes(t, "b"), k = attributes(t, "adjustment");
     QStringList pairs;
     for (int i = 0; i < a.size() && i < b.size() && i < k.size(); ++i)
         pairs << QStringLiteral("%1-%2:%3").arg(a[i], b[i], k[i]);
     return pairs;
 }
+
+// The shipped font under a family of its own, for as long as it lives, with some tables renamed
+// out of sight and some replaced.
+class FontVariant
+{
+public:
+    static constexpr const char *family = "DejaVu Sanz";
+
+    FontVariant(const QList<QByteArray> &hidden, const QHash<QByteArray, QByteArray> &replaced)
+    {
+        QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray data = file.readAll();
+        const int tables = qFromBigEndian<quint16>(data.constData() + 4);
+        for (int i = 0; i < tables; ++i) {
+            const int entry = 12 + 16 * i;
+            const QByteArray tag = data.mid(entry, 4);
+            if (hidden.contains(tag)) {
+                // The last letter one lower keeps the directory in tag order.
+                data[entry + 3] = char(data[entry + 3] - 1);
+            } else if (replaced.contains(tag)) {
+                while (data.size() % 4)
+                    data.append('\0');
+                qToBigEndian<quint32>(quint32(data.size()), data.data() + entry + 8);
+                qToBigEndian<quint32>(quint32(replaced[tag].size()), data.data() + entry + 12);
+                data.append(replaced[tag]);
+            } else if (tag == "name") {
+                const int at = int(qFromBigEndian<quint32>(data.constData() + entry + 8));
+                const int length = int(qFromBigEndian<quint32>(data.constData() + entry + 12));
+                QByteArray names = data.mid(at, length);
+                names.replace(QByteArray("DejaVu Sans"), QByteArray(family));
+                const auto wide = [](const QByteArray &text) {
+                    QByteArray out;
+                    for (const char c : text)
+                        out.append('\0').append(c);
+                    return out;
+                };
+                names.replace(wide("DejaVu Sans"), wide(family));
+                data.replace(at, length, names);
+            }
+        }
+        id = QFontDatabase::addApplicationFontFromData(data);
+    }
+    ~FontVariant()
+    {
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
+    }
+
+    bool ok() const { return id >= 0 && QFontInfo(dejaVu(QLatin1String(family))).family() == QLatin1String(family); }
+
+private:
+    int id = -1;
+};
 
 // The letters and signs of Basic Latin, Latin-1 and Latin Extended-A.
 QString latinGlyphs()
@@ -396,43 +456,53 @@ private slots:
                                                     .arg(actual.size()).arg(expected.size()).arg(same)));
     }
 
-    void fontWithoutPairTablesMeasuresEveryPair()
+    void fontWithoutPairTables()
     {
-        // The shipped font with its kerning tables renamed out of sight and a family of its own:
-        // a font that lists no pairs may still draw pairs otherwise, so every pair is shaped.
-        QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray data = file.readAll();
-        const int tables = qFromBigEndian<quint16>(data.constData() + 4);
-        for (int i = 0; i < tables; ++i) {
-            char *entry = data.data() + 12 + 16 * i;
-            // Renamed in place, the directory stays in tag order.
-            if (!memcmp(entry, "kern", 4))
-                memcpy(entry, "kerl", 4);
-            else if (!memcmp(entry, "GPOS", 4))
-                memcpy(entry, "GPOR", 4);
-            else if (!memcmp(entry, "name", 4)) {
-                const int at = int(qFromBigEndian<quint32>(entry + 8)), length = int(qFromBigEndian<quint32>(entry + 12));
-                QByteArray names = data.mid(at, length);
-                names.replace(QByteArray("DejaVu Sans"), QByteArray("DejaVu Sanz"));
-                names.replace(QByteArray("\0D\0e\0j\0a\0V\0u\0 \0S\0a\0n\0s", 22), QByteArray("\0D\0e\0j\0a\0V\0u\0 \0S\0a\0n\0z", 22));
-                data.replace(at, length, names);
-            }
-        }
-        const int id = QFontDatabase::addApplicationFontFromData(data);
-        QVERIFY(id >= 0);
-        const QFont font = dejaVu(QStringLiteral("DejaVu Sanz"));
-        QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sanz"));
-        QVERIFY(QRawFont::fromFont(font).fontTable("GPOS").isEmpty());
-        // Arabic letters take their joining forms in pairs.
+        // Without pair tables nothing is kerned: the pairs that shaping draws otherwise are the
+        // joined ones the font lists (ff). Pairs of joining letters, which shaping draws in other
+        // forms than the single glyphs, are no kerning and are not written.
+        FontVariant variant({"kern", "GPOS"}, {});
+        QVERIFY(variant.ok());
+        const QFont font = dejaVu(QString::fromLatin1(FontVariant::family));
+        const QString latin = QStringLiteral("AVaefio");
+        const QStringList expected = shapedKerning(font, latin);
+        QCOMPARE(expected.size(), 1);
+        QVERIFY(expected[0].startsWith(QLatin1String("102-102:")));
+        Import t("'', " + xpathString(latin) + ", 'DejaVu%20Sanz'");
+        QCOMPARE(importedKerning(t), expected);
+
+        const QString arabic = QString::fromUtf8("\xd8\xa8\xd8\xaa");
+        QVERIFY(!shapedKerning(font, arabic).isEmpty());
+        Import joined("'', " + xpathString(arabic) + ", 'DejaVu%20Sanz'");
+        QVERIFY(joined.ok());
+        QCOMPARE(importedKerning(joined), QStringList());
+    }
+
+    void kerningTablesNotReadMeasureEveryPair()
+    {
+        // A class kern table shaping applies but the import does not read: A before V is kerned
+        // all the same, so every pair is shaped as it always was.
+        const QRawFont raw = QRawFont::fromFont(dejaVu());
+        const QList<quint32> av = raw.glyphIndexesForString(QStringLiteral("AV"));
+        const int glyphs = qFromBigEndian<quint16>(raw.fontTable("maxp").constData() + 4);
+        QByteArray kern;
+        const auto field = [&kern](int value) { kern.append(char((value >> 8) & 0xFF)).append(char(value & 0xFF)); };
+        const int leftClasses = 14, rightClasses = leftClasses + 4 + 2 * glyphs, array = rightClasses + 6;
+        for (const int value : {0, 1, 0, array + 8, 2 << 8 | 1, 4, leftClasses, rightClasses, array, 0, glyphs})
+            field(value);
+        for (int g = 0; g < glyphs; ++g)
+            field(array + (quint32(g) == av[0] ? 0 : 4));
+        for (const int value : {int(av[1]), 1, 2, 0, -300, 0, 0})
+            field(value);
+        FontVariant variant({"GPOS"}, {{"kern", kern}});
+        QVERIFY(variant.ok());
+        const QFont font = dejaVu(QString::fromLatin1(FontVariant::family));
         const QString sorted = QString::fromUtf8("AVaefio\xd8\xa8\xd8\xaa");
         const QStringList expected = shapedKerning(font, sorted);
+        QVERIFY2(expected.contains(QStringLiteral("65-86:65386")), qPrintable(expected.join(QLatin1Char(' '))));
+        QVERIFY(expected.filter(QLatin1String("1576-1578:")).size() == 1);
         Import t("'', " + xpathString(sorted) + ", 'DejaVu%20Sanz'");
-        QVERIFY(t.ok());
-        QVERIFY(expected.filter(QLatin1String("65-86:")).isEmpty());
-        QVERIFY2(expected.filter(QLatin1String("1576-1578:")).size() == 1, qPrintable(expected.join(QLatin1Char(' '))));
         QCOMPARE(importedKerning(t), expected);
-        QFontDatabase::removeApplicationFont(id);
     }
 
     void wrongArgumentCounts()
