@@ -1,5 +1,5 @@
-// Compile time of a font library of one font with 100, 500 and 2,000 glyphs: the
-// kerning pass measures every ordered pair, so the time grows with the square.
+// Compile time of a font library of one font with 100, 500 and 2,000 glyphs: the kerning
+// pass measures only the pairs the font's tables list, so the time grows with the glyphs.
 #include "generation/FontLibraryBuilder.h"
 #include "swf/SwfCompiler.h"
 

@@ -1,5 +1,6 @@
 #include "swf/swft.h"
 
+#include "swf/FontKerningTable.h"
 #include "swf/ShapeBuilder.h"
 #include "swf/codec/BitsNeeded.h"
 #include "swf/codec/SwfMessages.h"
@@ -12,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QUrl>
 
 #include <libxml/xmlstring.h>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace swf {
 
@@ -88,12 +91,115 @@ void drawOutline(ShapeBuilder &builder, const QPainterPath &path)
 }
 
 // The pair's width applies the font's kerning, the single widths do not.
-bool pairKerning(const QFontMetricsF &metrics, QChar first, QChar second, double *result)
+double pairKerning(const QFontMetricsF &metrics, QChar first, QChar second, double firstWidth, double secondWidth)
 {
-    if (!result)
+    return metrics.horizontalAdvance(QString(first) + second) - firstWidth - secondWidth;
+}
+
+// The kerning records, in the order of the first glyph, then the second. The font tag counts
+// its pairs in 16 bits: a longer list could not be written at all.
+class KerningList
+{
+public:
+    KerningList(DefineFont2 &font, int32_t offset) : font(font), offset(offset) {}
+
+    // False once the list is full.
+    bool add(QChar first, QChar second, double value)
+    {
+        if (value == 0)
+            return true;
+        if (font.wideKerning().count() == mostPairs) {
+            printErr("WARNING: import-ttf: more than %i kerning pairs, the others left out\n", mostPairs);
+            return false;
+        }
+        auto *kerning = new WideKerning;
+        kerning->setA(uint16_t(int(first.unicode()) + offset));
+        kerning->setB(uint16_t(int(second.unicode()) + offset));
+        kerning->setAdjustment(uint16_t(truncated(value)));
+        font.wideKerning().append(kerning);
+        return true;
+    }
+
+private:
+    static constexpr int mostPairs = 65535;
+    DefineFont2 &font;
+    int32_t offset;
+};
+
+// Measures every ordered pair: for a font kerned by tables not read here.
+void kernEveryPair(KerningList &list, const QFontMetricsF &metrics, const std::vector<QChar> &chars,
+                   const std::vector<double> &widths)
+{
+    const size_t n = chars.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j)
+            if (!list.add(chars[i], chars[j], pairKerning(metrics, chars[i], chars[j], widths[i], widths[j])))
+                return;
+}
+
+// Whether a font that lists no pairs is kerned all the same, by tables of a kind not read
+// here: some pair that kerned Latin fonts adjust then measures apart from its two glyphs.
+bool kernsUnlisted(const QFontMetricsF &metrics, const QRawFont &raw)
+{
+    for (const char *pair : {"AV", "VA", "AT", "TA", "AW", "WA", "AY", "YA", "LT", "LV", "LY", "To", "Ta", "Te", "Yo",
+                             "Va", "Wa", "P.", "F,", "r.", "y.", "av"}) {
+        const QChar first = QLatin1Char(pair[0]), second = QLatin1Char(pair[1]);
+        if (raw.supportsCharacter(first) && raw.supportsCharacter(second)
+            && pairKerning(metrics, first, second, metrics.horizontalAdvance(first), metrics.horizontalAdvance(second))
+                   != 0)
+            return true;
+    }
+    return false;
+}
+
+// Measures only the pairs the font's own tables kern or join; shaping any other pair of its
+// glyphs gives their two widths. False when the font kerns pairs its tables do not list.
+bool kernListedPairs(KerningList &list, const QFont &qfont, const QFontMetricsF &metrics,
+                     const std::vector<QChar> &chars, const std::vector<double> &widths)
+{
+    const QRawFont raw = QRawFont::fromFont(qfont);
+    if (!raw.isValid())
         return false;
-    *result = metrics.horizontalAdvance(QString(first) + second) - metrics.horizontalAdvance(first)
-              - metrics.horizontalAdvance(second);
+    const size_t n = chars.size();
+    // Glyph 0 is a character the font lacks: another font draws it, this font's tables say nothing of it.
+    std::vector<uint32_t> glyphOf(n, 0);
+    std::map<uint32_t, std::vector<int>> positions;
+    for (size_t i = 0; i < n; ++i) {
+        quint32 glyph = 0;
+        int count = 1;
+        if (!chars[i].isSurrogate() && raw.glyphIndexesForChars(&chars[i], 1, &glyph, &count) && count == 1)
+            glyphOf[i] = glyph;
+        if (glyphOf[i])
+            positions[glyphOf[i]].push_back(int(i));
+    }
+    std::vector<uint32_t> glyphs;
+    glyphs.reserve(positions.size());
+    for (const auto &entry : positions)
+        glyphs.push_back(entry.first);
+    const FontKerningTable table(raw.fontTable("kern"), raw.fontTable("GPOS"), raw.fontTable("GSUB"),
+                                 std::move(glyphs));
+    if (!table.hasTables() && kernsUnlisted(metrics, raw))
+        return false;
+
+    std::map<uint32_t, std::vector<int>> seconds;
+    for (size_t i = 0; i < n; ++i) {
+        if (!glyphOf[i])
+            continue;
+        auto found = seconds.find(glyphOf[i]);
+        if (found == seconds.end()) {
+            std::vector<int> after;
+            for (const uint32_t second : table.secondGlyphs(glyphOf[i])) {
+                const std::vector<int> &at = positions.at(second);
+                after.insert(after.end(), at.begin(), at.end());
+            }
+            std::sort(after.begin(), after.end());
+            found = seconds.emplace(glyphOf[i], std::move(after)).first;
+        }
+        for (const int j : found->second)
+            if (!list.add(chars[i], chars[size_t(j)],
+                          pairKerning(metrics, chars[i], chars[size_t(j)], widths[i], widths[size_t(j)])))
+                return true;
+    }
     return true;
 }
 
@@ -132,11 +238,13 @@ void importFontGlyphs(DefineFont2 &font, const char *style, const char *name, co
         font.setName(name);
 
     std::vector<QChar> chars(static_cast<size_t>(n));
+    std::vector<double> widths(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const QChar c(char16_t(codes[size_t(i)] & 0xFFFF));
         chars[size_t(i)] = c;
+        widths[size_t(i)] = metrics.horizontalAdvance(c);
         auto *advance = new Short;
-        advance->setValue(uint16_t(truncated(metrics.horizontalAdvance(c))));
+        advance->setValue(uint16_t(truncated(widths[size_t(i)])));
         font.advance().append(advance);
         font.glyphs().setMap(i, int(c.unicode()) + offset);
 
@@ -158,26 +266,9 @@ void importFontGlyphs(DefineFont2 &font, const char *style, const char *name, co
     }
 
     if (qfont.kerning()) {
-        // The font tag counts its pairs in 16 bits: a longer list could not be written at all.
-        constexpr int mostPairs = 65535;
-        bool full = false;
-        for (int i = 0; i < n && !full; ++i) {
-            for (int j = 0; j < n; ++j) {
-                double value = 0;
-                if (!pairKerning(metrics, chars[size_t(i)], chars[size_t(j)], &value) || value == 0)
-                    continue;
-                if (font.wideKerning().count() == mostPairs) {
-                    printErr("WARNING: import-ttf: more than %i kerning pairs, the others left out\n", mostPairs);
-                    full = true;
-                    break;
-                }
-                auto *kerning = new WideKerning;
-                kerning->setA(uint16_t(int(chars[size_t(i)].unicode()) + offset));
-                kerning->setB(uint16_t(int(chars[size_t(j)].unicode()) + offset));
-                kerning->setAdjustment(uint16_t(truncated(value)));
-                font.wideKerning().append(kerning);
-            }
-        }
+        KerningList list(font, offset);
+        if (!kernListedPairs(list, qfont, metrics, chars, widths))
+            kernEveryPair(list, metrics, chars, widths);
     }
 
     if (state) {

@@ -1,7 +1,12 @@
 #include "MessageCapture.h"
+#include "generation/FontLibraryBuilder.h"
 #include "TransformFixture.h"
 
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QtEndian>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QTemporaryDir>
@@ -53,6 +58,120 @@ int attr(xmlNodePtr node, const char *name)
     const int result = value ? atoi(reinterpret_cast<const char *>(value)) : 0;
     xmlFree(value);
     return result;
+}
+
+// Every ordered pair of the given characters (in code order) that shaping makes wider or
+// narrower than its two glyphs, as "first-second:adjustment", up to the count a font tag holds.
+QStringList shapedKerning(const QFont &font, const QString &sorted, int offset = 0, int most = 65535)
+{
+    const QFontMetricsF metrics(font);
+    QStringList pairs;
+    for (const QChar a : sorted)
+        for (const QChar b : sorted) {
+            const double k = metrics.horizontalAdvance(QString(a) + b) - metrics.horizontalAdvance(a)
+                             - metrics.horizontalAdvance(b);
+            if (k == 0)
+                continue;
+            if (pairs.size() == most)
+                return pairs;
+            pairs << QStringLiteral("%1-%2:%3").arg(a.unicode() + offset).arg(b.unicode() + offset)
+                         .arg(quint16(qint16(std::trunc(k))));
+        }
+    return pairs;
+}
+
+// Any text as an XPath string inside the stylesheet's double-quoted attribute: XPath strings
+// have no escapes, so apostrophes are joined in from double-quoted strings.
+QByteArray xpathString(const QString &text)
+{
+    QStringList parts;
+    for (QString part : text.split(QLatin1Char('\''))) {
+        part.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1Char('<'), QLatin1String("&lt;"));
+        parts << QLatin1Char('\'') + part.replace(QLatin1Char('"'), QLatin1String("&quot;")) + QLatin1Char('\'');
+    }
+    if (parts.size() == 1)
+        return parts.first().toUtf8();
+    return QStringLiteral("concat(%1)").arg(parts.join(QStringLiteral(", &quot;'&quot;, "))).toUtf8();
+}
+
+QStringList attributes(const Transformed &t, const char *name)
+{
+    return t.list(QStringLiteral("/r/DefineFont2/wideKerning/WideKerning/@") + QLatin1String(name))
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QStringList importedKerning(const Transformed &t)
+{
+    const QStringList a = attributes(t, "a"), b = attributes(t, "b"), k = attributes(t, "adjustment");
+    QStringList pairs;
+    for (int i = 0; i < a.size() && i < b.size() && i < k.size(); ++i)
+        pairs << QStringLiteral("%1-%2:%3").arg(a[i], b[i], k[i]);
+    return pairs;
+}
+
+// The shipped font under a family of its own, for as long as it lives, with some tables renamed
+// out of sight and some replaced.
+class FontVariant
+{
+public:
+    static constexpr const char *family = "DejaVu Sanz";
+
+    FontVariant(const QList<QByteArray> &hidden, const QHash<QByteArray, QByteArray> &replaced)
+    {
+        QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray data = file.readAll();
+        const int tables = qFromBigEndian<quint16>(data.constData() + 4);
+        for (int i = 0; i < tables; ++i) {
+            const int entry = 12 + 16 * i;
+            const QByteArray tag = data.mid(entry, 4);
+            if (hidden.contains(tag)) {
+                // The last letter one lower keeps the directory in tag order.
+                data[entry + 3] = char(data[entry + 3] - 1);
+            } else if (replaced.contains(tag)) {
+                while (data.size() % 4)
+                    data.append('\0');
+                qToBigEndian<quint32>(quint32(data.size()), data.data() + entry + 8);
+                qToBigEndian<quint32>(quint32(replaced[tag].size()), data.data() + entry + 12);
+                data.append(replaced[tag]);
+            } else if (tag == "name") {
+                const int at = int(qFromBigEndian<quint32>(data.constData() + entry + 8));
+                const int length = int(qFromBigEndian<quint32>(data.constData() + entry + 12));
+                QByteArray names = data.mid(at, length);
+                names.replace(QByteArray("DejaVu Sans"), QByteArray(family));
+                const auto wide = [](const QByteArray &text) {
+                    QByteArray out;
+                    for (const char c : text)
+                        out.append('\0').append(c);
+                    return out;
+                };
+                names.replace(wide("DejaVu Sans"), wide(family));
+                data.replace(at, length, names);
+            }
+        }
+        id = QFontDatabase::addApplicationFontFromData(data);
+    }
+    ~FontVariant()
+    {
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
+    }
+
+    bool ok() const { return id >= 0 && QFontInfo(dejaVu(QLatin1String(family))).family() == QLatin1String(family); }
+
+private:
+    int id = -1;
+};
+
+// The letters and signs of Basic Latin, Latin-1 and Latin Extended-A.
+QString latinGlyphs()
+{
+    QString text;
+    for (char16_t c = 0x21; c < 0x180; ++c)
+        if (QChar(c).isPrint() && !QChar(c).isSpace())
+            text += QChar(c);
+    return text;
 }
 
 bool named(xmlNodePtr node, const char *name)
@@ -253,30 +372,137 @@ private slots:
         QVERIFY(!actual.contains(QLatin1String("111-111")));
     }
 
+    void kerningIsWhatShapingMeasures_data()
+    {
+        QTest::addColumn<QByteArray>("style");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("regular") << QByteArray("") << false << false;
+        QTest::newRow("bold") << QByteArray("@b") << true << false;
+        QTest::newRow("italic") << QByteArray("@i") << false << true;
+        QTest::newRow("bold italic") << QByteArray("@bi") << true << true;
+    }
+
+    void kerningIsWhatShapingMeasures()
+    {
+        // The font's tables name the pairs; every other pair shaped measures its two glyphs. The
+        // Latin letters and signs hold kerned pairs (AV, To, LT) and the joined ff.
+        QFETCH(QByteArray, style);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        const QString sorted = latinGlyphs();
+        Import t("'" + style + "', " + xpathString(sorted) + ", 'DejaVu%20Sans'");
+        QVERIFY(t.ok());
+        const QStringList expected = shapedKerning(dejaVu(QStringLiteral("DejaVu Sans"), bold, italic), sorted);
+        const QStringList actual = importedKerning(t);
+        QVERIFY(expected.size() > 500);
+        for (const char *pair : {"65-86:", "84-111:", "76-84:"})
+            QVERIFY2(expected.filter(QLatin1String(pair)).size() == 1, pair);
+        QCOMPARE(actual.size(), expected.size());
+        for (int i = 0; i < actual.size(); ++i)
+            QCOMPARE(actual[i], expected[i]);
+    }
+
     void kerningPairsStopAtWhatTheTagCounts()
     {
-        // Letters of a joining script measure apart from their single widths in many pairs; the
-        // import keeps every glyph it is given, repeats included, so repeating them goes past what
-        // the tag can count. DejaVu Sans draws them itself, whatever other fonts the machine has.
-        const QFontMetricsF metrics(dejaVu());
-        QString letters;
-        for (char16_t c = 0x620; c <= 0x6FF; ++c)
-            if (QChar(c).isLetter() && metrics.inFont(QChar(c)))
-                letters += QChar(c);
-        qint64 pairs = 0;
+        // The import keeps every glyph it is given, repeats included, so repeating kerned letters
+        // goes past what the tag can count.
+        const QString letters = QStringLiteral("AFLPTVWYacegorsuvwy.,");
+        const QFont font = dejaVu();
+        const QFontMetricsF metrics(font);
+        QHash<QString, double> kerned;
         for (const QChar a : letters)
             for (const QChar b : letters)
-                if (metrics.horizontalAdvance(QString(a) + b) != metrics.horizontalAdvance(a) + metrics.horizontalAdvance(b))
-                    ++pairs;
-        QVERIFY2(pairs > 1000, qPrintable(QString::number(pairs)));
+                if (const double k = metrics.horizontalAdvance(QString(a) + b) - metrics.horizontalAdvance(a)
+                                     - metrics.horizontalAdvance(b))
+                    kerned.insert(QString(a) + b, k);
+        QVERIFY2(kerned.size() > 50, qPrintable(QString::number(kerned.size())));
         QString glyphs = letters;
-        while (qint64(glyphs.size() / letters.size()) * (glyphs.size() / letters.size()) * pairs <= 65535)
+        while (qint64(glyphs.size() / letters.size()) * (glyphs.size() / letters.size()) * kerned.size() <= 65535)
             glyphs += letters;
+        std::sort(glyphs.begin(), glyphs.end());
+        QStringList expected;
+        for (const QChar a : glyphs)
+            for (const QChar b : glyphs)
+                if (expected.size() < 65535 && kerned.contains(QString(a) + b))
+                    expected << QStringLiteral("%1-%2:%3").arg(a.unicode()).arg(b.unicode())
+                                    .arg(quint16(qint16(std::trunc(kerned.value(QString(a) + b)))));
         MessageCapture capture;
-        Import t("'', '" + glyphs.toUtf8() + "', 'DejaVu%20Sans'");
+        Import t("'', " + xpathString(glyphs) + ", 'DejaVu%20Sans'");
         QVERIFY(t.ok());
         QCOMPARE(t.font(QStringLiteral("count(wideKerning/WideKerning)")), QStringLiteral("65535"));
-        QVERIFY(capture.errText().contains("WARNING: import-ttf: more than 65535 kerning pairs, the others left out"));
+        QVERIFY(importedKerning(t) == expected);
+        QCOMPARE(capture.errText().count("WARNING: import-ttf: more than 65535 kerning pairs, the others left out"), 1);
+    }
+
+    void libraryBytesUnchanged()
+    {
+        // Compiled by the import that shaped every ordered pair.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vrenk_fonts.swf"));
+        const QString family = QStringLiteral("DejaVu Sans");
+        const FontLibraryBuilder builder({FontUsage(family, latinGlyphs(), false, false),
+                                          FontUsage(family, latinGlyphs(), true, true)},
+                                         path);
+        MessageCapture capture;
+        QVERIFY2(SwfCompiler().compile(builder.description(), path) == 0, capture.errText().constData());
+        QFile written(path), fixture(QStringLiteral(QV_TEST_DATA "/font_library_latin.swf"));
+        QVERIFY(written.open(QIODevice::ReadOnly) && fixture.open(QIODevice::ReadOnly));
+        const QByteArray actual = written.readAll(), expected = fixture.readAll();
+        int same = 0;
+        while (same < actual.size() && same < expected.size() && actual[same] == expected[same])
+            ++same;
+        QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1 bytes, %2 expected, first difference at %3")
+                                                    .arg(actual.size()).arg(expected.size()).arg(same)));
+    }
+
+    void fontWithoutPairTables()
+    {
+        // Without pair tables nothing is kerned: the pairs that shaping draws otherwise are the
+        // joined ones the font lists (ff). Pairs of joining letters, which shaping draws in other
+        // forms than the single glyphs, are no kerning and are not written.
+        FontVariant variant({"kern", "GPOS"}, {});
+        QVERIFY(variant.ok());
+        const QFont font = dejaVu(QString::fromLatin1(FontVariant::family));
+        const QString latin = QStringLiteral("AVaefio");
+        const QStringList expected = shapedKerning(font, latin);
+        QCOMPARE(expected.size(), 1);
+        QVERIFY(expected[0].startsWith(QLatin1String("102-102:")));
+        Import t("'', " + xpathString(latin) + ", 'DejaVu%20Sanz'");
+        QCOMPARE(importedKerning(t), expected);
+
+        const QString arabic = QString::fromUtf8("\xd8\xa8\xd8\xaa");
+        QVERIFY(!shapedKerning(font, arabic).isEmpty());
+        Import joined("'', " + xpathString(arabic) + ", 'DejaVu%20Sanz'");
+        QVERIFY(joined.ok());
+        QCOMPARE(importedKerning(joined), QStringList());
+    }
+
+    void kerningTablesNotReadMeasureEveryPair()
+    {
+        // A class kern table shaping applies but the import does not read: A before V is kerned
+        // all the same, so every pair is shaped as it always was.
+        const QRawFont raw = QRawFont::fromFont(dejaVu());
+        const QList<quint32> av = raw.glyphIndexesForString(QStringLiteral("AV"));
+        const int glyphs = qFromBigEndian<quint16>(raw.fontTable("maxp").constData() + 4);
+        QByteArray kern;
+        const auto field = [&kern](int value) { kern.append(char((value >> 8) & 0xFF)).append(char(value & 0xFF)); };
+        const int leftClasses = 14, rightClasses = leftClasses + 4 + 2 * glyphs, array = rightClasses + 6;
+        for (const int value : {0, 1, 0, array + 8, 2 << 8 | 1, 4, leftClasses, rightClasses, array, 0, glyphs})
+            field(value);
+        for (int g = 0; g < glyphs; ++g)
+            field(array + (quint32(g) == av[0] ? 0 : 4));
+        for (const int value : {int(av[1]), 1, 2, 0, -300, 0, 0})
+            field(value);
+        FontVariant variant({"GPOS"}, {{"kern", kern}});
+        QVERIFY(variant.ok());
+        const QFont font = dejaVu(QString::fromLatin1(FontVariant::family));
+        const QString sorted = QString::fromUtf8("AVaefio\xd8\xa8\xd8\xaa");
+        const QStringList expected = shapedKerning(font, sorted);
+        QVERIFY2(expected.contains(QStringLiteral("65-86:65386")), qPrintable(expected.join(QLatin1Char(' '))));
+        QVERIFY(expected.filter(QLatin1String("1576-1578:")).size() == 1);
+        Import t("'', " + xpathString(sorted) + ", 'DejaVu%20Sanz'");
+        QCOMPARE(importedKerning(t), expected);
     }
 
     void wrongArgumentCounts()
