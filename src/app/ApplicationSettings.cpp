@@ -3,6 +3,7 @@
 #include "app/UserSettings.h"
 #include "backup/BackupManager.h"
 #include "canvas/WysiwygComponent.h"
+#include "records/SaveIfChanged.h"
 #include "records/XmlMappingStream.h"
 #include "references/PublishedSite.h"
 #include "util/SystemInfo.h"
@@ -91,7 +92,7 @@ bool ApplicationSettings::load()
 
 bool ApplicationSettings::save()
 {
-    return saveToFile(getSettingsFilePath(), tagName());
+    return saveToFileIfChanged(*this, getSettingsFilePath(), tagName());
 }
 
 bool ApplicationSettings::ensureSettingsFile()

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
+#include "records/SaveIfChanged.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ bool saveApplicationSettings(QWidget *parent)
     ApplicationSettings *settings = ApplicationSettings::instance();
     // What ApplicationSettings::save writes, with the reason of a failure kept.
     QString error;
-    if (settings->saveToFile(settings->getSettingsFilePath(), settings->tagName(), &error))
+    if (saveToFileIfChanged(*settings, settings->getSettingsFilePath(), settings->tagName(), &error))
         return true;
     tellSettingsNotSaved(parent, settings->getSettingsFilePath(), error);
     return false;

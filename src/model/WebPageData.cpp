@@ -10,6 +10,7 @@
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
 #include "references/VirtualFolderNode.h"
+#include "records/SaveIfChanged.h"
 #include "records/XmlMappingStream.h"
 #include "records/XmlRecordTree.h"
 #include "util/ImagePainting.h"
@@ -213,7 +214,7 @@ void WebPageData::attachLoaded()
 bool WebPageData::save(QString *error)
 {
     updateIndexes();
-    return saveToFile(filePath(), tagName(), error);
+    return saveToFileIfChanged(*this, filePath(), tagName(), error);
 }
 
 void WebPageData::updateIndexes()

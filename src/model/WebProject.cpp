@@ -9,6 +9,7 @@
 #include "references/SynchroStamp.h"
 #include "references/VersionedData.h"
 #include "references/VirtualFolderNode.h"
+#include "records/SaveIfChanged.h"
 #include "records/XmlMappingStream.h"
 #include "util/FileSystemUtil.h"
 #include "values/HyperLink.h"
@@ -25,6 +26,7 @@
 #include "shop/MarketPrintForm.h"
 #include "theme/WebSiteGlobalSettings.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -945,8 +947,13 @@ void WebProject::updateScreenshot()
     if (image.isNull())
         return;
     const QImage scaled = image.scaled(120, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!scaled.isNull())
-        scaled.save(root + QLatin1String("screenshot/ascreen.jpg"), "JPEG", 100);
+    if (scaled.isNull())
+        return;
+    // Made again at every save: the same picture leaves its file alone.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (buffer.open(QIODevice::WriteOnly) && scaled.save(&buffer, "JPEG", 100))
+        FileSystemUtil::writeFileIfChanged(root + QLatin1String("screenshot/ascreen.jpg"), bytes);
 }
 
 bool WebProject::saveProject(QString *error)
@@ -959,7 +966,8 @@ bool WebProject::saveProject(QString *error)
             *error = QStringLiteral("no project file");
         return false;
     }
-    const bool written = saveToFile(m_projectContext.rootPath() + m_projectFileName, tagName(), error);
+    const QString file = m_projectContext.rootPath() + m_projectFileName;
+    const bool written = saveToFileIfChanged(*this, file, tagName(), error);
     if (written && m_webLibraries)
         m_webLibraries->markSaved();
     saveVirtualDirectories();

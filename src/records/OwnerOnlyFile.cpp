@@ -6,6 +6,19 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace {
+
+// No access for the group or others, and the owner's rights include those required.
+bool isOwnerOnly(QFileDevice::Permissions permissions, QFileDevice::Permissions required)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                            | QFileDevice::ExeOther;
+    return !(permissions & others) && (permissions & required) == required;
+}
+
+} // namespace
+
 bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString &tag, QString *error,
                          bool restrictFolder)
 {
@@ -18,6 +31,13 @@ bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString 
     };
     const QFileInfo info(path);
     const QString fileName = info.fileName();
+    // The same bytes as the record's ordinary file: header line, then the record in UTF-8.
+    const QByteArray bytes = record.toString(tag.isEmpty() ? record.tagName() : tag, true).toUtf8();
+    // Nothing to write, nor to tighten: the file is left alone, its date included.
+    if (info.isFile() && isOwnerOnly(info.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && (!restrictFolder || isOwnerOnly(QFileInfo(info.absolutePath()).permissions(), QFileDevice::Permissions()))
+        && FileSystemUtil::holdsBytes(path, bytes))
+        return true;
     // A file without the owner's write permission is read-only, whoever runs us.
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
         return fail(QStringLiteral("no write access on %1").arg(fileName));
@@ -36,8 +56,6 @@ bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString 
         file.cancelWriting();
         return fail(reason + QStringLiteral(" (") + fileName + QStringLiteral(")"));
     }
-    // The same bytes as the record's ordinary file: header line, then the record in UTF-8.
-    const QByteArray bytes = record.toString(tag.isEmpty() ? record.tagName() : tag, true).toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit())
         return fail(QStringLiteral("can't write %1: %2").arg(fileName, file.errorString()));
     return true;

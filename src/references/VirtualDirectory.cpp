@@ -1,5 +1,6 @@
 #include "references/VirtualDirectory.h"
 
+#include "records/SaveIfChanged.h"
 #include "records/XmlMappingStream.h"
 
 #include <algorithm>
@@ -23,5 +24,5 @@ void VirtualDirectory::load(const QString &path)
 
 bool VirtualDirectory::save()
 {
-    return saveToFile(m_path, kRootTag);
+    return saveToFileIfChanged(*this, m_path, kRootTag);
 }

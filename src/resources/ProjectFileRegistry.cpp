@@ -1,6 +1,7 @@
 #include "resources/ProjectFileRegistry.h"
 
 #include "references/SynchroStamp.h"
+#include "records/SaveIfChanged.h"
 #include "records/XmlMappingStream.h"
 #include "model/WebProject.h"
 
@@ -66,7 +67,7 @@ bool ProjectFileRegistry::save()
         items.append(entry);
     if (m_path.isEmpty())
         return false;
-    return saveToFile(m_path, kRegistryTag);
+    return saveToFileIfChanged(*this, m_path, kRegistryTag);
 }
 
 bool ProjectFileRegistry::find(const QString &key, ProjectFileEntry &entry) const

@@ -127,6 +127,46 @@ bool FileSystemUtil::equalFiles(const QString &first, const QString &second)
     return readWhole(first, &a) && readWhole(second, &b) && a == b;
 }
 
+bool FileSystemUtil::holdsBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    // The size first: a file that changed length is not read at all.
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == bytes;
+}
+
+bool FileSystemUtil::writeFileIfChanged(const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (info.isFile() && holdsBytes(path, bytes))
+        return true;
+    const QString fileName = info.fileName();
+    // A file without the owner's write permission is read-only, whoever runs us.
+    if (info.exists() && isReadOnly(info)) {
+        if (error)
+            *error = QStringLiteral("no write access on %1").arg(fileName);
+        return false;
+    }
+    mkpath(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) {
+            *error = info.exists() ? file.errorString() + QStringLiteral(" (") + fileName + QStringLiteral(")")
+                                   : QStringLiteral("can't create %1!!").arg(fileName);
+        }
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("can't write %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 bool FileSystemUtil::checksum(const QString &path, quint16 *out)
 {
     QFile file(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,11 @@ public:
     static QString formatSize(qint64 size);
     static bool mkpath(const QString &path);
     static bool equalFiles(const QString &first, const QString &second);
+    // True when the file holds exactly these bytes.
+    static bool holdsBytes(const QString &path, const QByteArray &bytes);
+    // Replaces the file with these bytes, the former one staying whole until all are written;
+    // a file that holds them already is left alone, its date included.
+    static bool writeFileIfChanged(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     static bool checksum(const QString &path, quint16 *out);
     static bool copyFile(const QString &source, const QString &destination);
     static QString uniqueFileName(const QString &folder, const QString &baseName, const QString &extension,

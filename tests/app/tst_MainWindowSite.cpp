@@ -18,6 +18,7 @@
 #include "publishing/UIWebSiteRedirector.h"
 #include "publishing/UserSession.h"
 #include "publishing/WebSiteRedirectorThread.h"
+#include "references/VirtualFolderNode.h"
 #include "theme/WebSiteGlobalSettings.h"
 #include "util/FileSystemUtil.h"
 #include "webspaces/UsersChoiceDlg.h"
@@ -26,6 +27,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/ClosedPort.h"
+#include "support/FolderSnapshot.h"
 #include "support/HttpTestServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
@@ -234,6 +236,8 @@ private slots:
     void withoutSiteNothingRuns();
     void thumbnailsWaitWhileTheSiteReloads();
     void unreadableProjectFileIsLeftAlone();
+    void closingWritesOnlyWhatChanged_data();
+    void closingWritesOnlyWhatChanged();
 
 private:
     std::unique_ptr<MainWindow> startWindow(const QString &user = QString());
@@ -793,6 +797,99 @@ void tst_MainWindowSite::unreadableProjectFileIsLeftAlone()
     window.reset();
     QVERIFY(project.open(QIODevice::ReadOnly));
     QCOMPARE(project.readAll(), half);
+}
+
+void tst_MainWindowSite::closingWritesOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("written");
+    const QString settled = QStringLiteral("settled");
+    const QString pagesList = QStringLiteral("web_pages/$virtual_dir_vdir_pages.xml");
+    const QString templatesList = QStringLiteral("web_pages/$virtual_dir_vdir_templates.xml");
+    // The page panel shows pages without their extension and names them so in the lists, which
+    // those of a site converted on opening learn then, after its save.
+    QTest::newRow("converted on opening") << QStringLiteral("converted") << QString()
+                                          << QStringList{pagesList, templatesList};
+    QTest::newRow("opened again") << settled << QString() << QStringList();
+    QTest::newRow("just created") << QStringLiteral("new") << QString() << QStringList();
+    QTest::newRow("one folder") << settled << QStringLiteral("folder")
+                                << QStringList{QStringLiteral("resources/images/$virtual_dir_vdir_my_images.xml")};
+    QTest::newRow("one setting") << settled << QStringLiteral("setting")
+                                 << QStringList{QStringLiteral("web_project.xml")};
+}
+
+void tst_MainWindowSite::closingWritesOnlyWhatChanged()
+{
+    QFETCH(QString, site);
+    QFETCH(QString, change);
+    QFETCH(QStringList, written);
+    const QString user = QStringLiteral("closing%1").arg(++spaces);
+    makeWebSpace(user, 1);
+    const QString folder = siteFolder(user, 1);
+    QDir().mkpath(folder);
+    if (site != QLatin1String("new"))
+        copyFixtureSite(folder);
+    QVERIFY(backdate(folder));
+    const auto copied = folderSnapshot(folder);
+
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    // The site of an older version is brought up to date and saved as it opens.
+    if (site != QLatin1String("new")) {
+        const QStringList converted = changedEntries(copied, folderSnapshot(folder));
+        QVERIFY2(converted.contains(QStringLiteral("web_project.xml")), qPrintable(converted.join(QLatin1Char(' '))));
+    }
+    if (site == QLatin1String("settled")) {
+        QVERIFY(window->close());
+        window.reset();
+    }
+    QVERIFY(backdate(folder));
+    const auto dates = folderSnapshot(folder);
+    const auto contents = folderContents(folder);
+    if (!window) {
+        // Opening the site again writes nothing either.
+        window = startWindow(user);
+        QVERIFY(waitForPage(window.get()));
+        QCOMPARE(changedEntries(dates, folderSnapshot(folder)).join(QLatin1Char(' ')), QString());
+    }
+
+    WebProject *project = WebProject::currentProject();
+    QVERIFY(project);
+    if (change == QLatin1String("folder")) {
+        QVERIFY(project->imagesDirectory()->addPath(QStringLiteral("album"), QString(), true, 0));
+    } else if (change == QLatin1String("setting")) {
+        // Kept by the close that asks about the page, which saves the site whatever the answer.
+        project->generalSettings().setSitemapEnabled(!project->generalSettings().isSitemapEnabled());
+        window->getView()->setModified(true);
+        answers.boxAnswer = QDialogButtonBox::No;
+    }
+    // The program's own settings and those of the web space are saved at every close too; the
+    // window closed before left them as they are now.
+    const bool settingsKept = site == QLatin1String("settled") && change.isEmpty();
+    const QStringList settingsFiles{ApplicationSettings::instance()->getSettingsFilePath(),
+                                    UserSettings::getSettingsFilePath(user)};
+    QMap<QString, QDateTime> settingsDates;
+    for (const QString &file : settingsFiles) {
+        if (settingsKept) {
+            QVERIFY2(backdate(file), qPrintable(file));
+            settingsDates.insert(file, QFileInfo(file).lastModified());
+        }
+    }
+    QVERIFY(window->close());
+    window.reset();
+    for (auto it = settingsDates.cbegin(); it != settingsDates.cend(); ++it)
+        QVERIFY2(QFileInfo(it.key()).lastModified() == it.value(), qPrintable(it.key()));
+
+    // Joined, so that a failure names the files.
+    QCOMPARE(changedEntries(contents, folderContents(folder)).join(QLatin1Char(' ')), written.join(QLatin1Char(' ')));
+    QStringList dated = changedEntries(dates, folderSnapshot(folder));
+    for (const QString &file : std::as_const(written)) {
+        QVERIFY2(dated.removeAll(file) == 1, qPrintable(file));
+        // Its folder took the new file in.
+        dated.removeAll(QFileInfo(file).path());
+    }
+    QCOMPARE(dated.join(QLatin1Char(' ')), QString());
 }
 
 QTEST_MAIN(tst_MainWindowSite)

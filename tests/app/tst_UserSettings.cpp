@@ -284,8 +284,11 @@ void TestUserSettings::otherDataFolderHasOwnUsers()
 void TestUserSettings::passwordFileIsOwnerOnly_data()
 {
     QTest::addColumn<bool>("existing");
-    QTest::newRow("new web space") << false;
-    QTest::newRow("file and folder of an earlier save") << true;
+    QTest::addColumn<bool>("unchanged");
+    QTest::newRow("new web space") << false << false;
+    QTest::newRow("file and folder of an earlier save") << true << false;
+    // Saving what the file holds already rewrites nothing, but still closes what is open.
+    QTest::newRow("unchanged file of an earlier save") << true << true;
 }
 
 // user.xml holds the FTP and database passwords: whatever the umask or the modes found, it is the
@@ -293,17 +296,24 @@ void TestUserSettings::passwordFileIsOwnerOnly_data()
 void TestUserSettings::passwordFileIsOwnerOnly()
 {
     QFETCH(bool, existing);
+    QFETCH(bool, unchanged);
     const QString name = QStringLiteral("private ") + QTest::currentDataTag();
     const QString folder = ApplicationSettings::instance()->getUserFolder(name);
     const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
+    settings->getCustomConnectionSettings().ftp_settings.password.setValue(QStringLiteral("s3cret"));
+    QByteArray before;
     if (existing) {
         QVERIFY(QDir().mkpath(folder));
-        writeFileBytes(userFile(name), "<user_settings/>");
+        if (unchanged) {
+            QVERIFY(settings->save());
+            before = readFileBytes(userFile(name));
+        } else {
+            writeFileBytes(userFile(name), "<user_settings/>");
+        }
         QVERIFY(QFile::setPermissions(userFile(name), open));
         QVERIFY(QFile::setPermissions(folder, open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
     }
-    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
-    settings->getCustomConnectionSettings().ftp_settings.password.setValue(QStringLiteral("s3cret"));
     const mode_t previous = ::umask(022);
     const bool saved = settings->save();
     ::umask(previous);
@@ -318,6 +328,8 @@ void TestUserSettings::passwordFileIsOwnerOnly()
     const QByteArray bytes = readFileBytes(userFile(name));
     QVERIFY(bytes.contains("<ftp_settings>"));
     QVERIFY(!bytes.contains("s3cret"));
+    if (unchanged)
+        QCOMPARE(bytes, before);
     ApplicationSettings::instance()->forgetUserSettings(name);
     QCOMPARE(ApplicationSettings::instance()->getUserSettings(name, false)
                  ->getCustomConnectionSettings().ftp_settings.password.value(),

@@ -4,6 +4,9 @@
 #include "model/WebProject.h"
 #include "references/ImageUsageEntry.h"
 #include "references/VirtualFolderNode.h"
+#include "resources/ProjectFileRegistry.h"
+
+#include "support/FolderSnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +45,57 @@ void openNewSite(WebProject &project, const QString &folder, const QStringList &
     }
 }
 
+void writeImage(const QString &path, Qt::GlobalColor colour)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(300, 150, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+// A saved site with something in each of its stored lists: pages and a template, an image, a file
+// in the registry, a screenshot made from the home page's snapshot.
+void makeFullSite(const QString &folder)
+{
+    WebProject project;
+    openNewSite(project, folder, {QStringLiteral("home.wpml"), QStringLiteral("other.wpml")});
+    auto *model = new WebPageData(&project, QStringLiteral("model.wtml"));
+    project.pageCache()->insert(model->fileName(), model);
+    QVERIFY(model->save());
+    project.projectContext().setHomePage(QStringLiteral("home.wpml"));
+    project.generalSettings().setScreenshotEnabled(true);
+    project.generalSettings().setScreenshotAuto(true);
+    writeImage(project.getPage(QStringLiteral("home.wpml"))->getSnapshotPath(), Qt::blue);
+    writeImage(project.projectContext().imagesPath() + QStringLiteral("photo.png"), Qt::red);
+    writeText(project.projectContext().filesPath() + QStringLiteral("notes.txt"), "notes");
+    project.loadVirtualDirectories(false);
+    ProjectFileEntry entry;
+    entry.setKey(QStringLiteral("notes.txt"));
+    project.fileRegistry()->insert(entry);
+    project.webLibraries()->update();
+    // Saved as the editor saves a page, with the records of the site that follow from the pages.
+    for (const QString &name : project.getPagesList(WebProject::PageListPages | WebProject::PageListTemplates)) {
+        project.getPage(name)->markModified();
+        QVERIFY(project.getPage(name)->save());
+    }
+    project.updateSiteData();
+    QVERIFY(project.saveProject());
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/screenshot/ascreen.jpg")));
+    QVERIFY(QFileInfo::exists(project.projectContext().filesPath() + QStringLiteral("$files_info.xml")));
+}
+
+// Opens the site as the editor does, with its home page in the editor.
+void reopenSite(WebProject &project, const QString &folder)
+{
+    QVERIFY(project.open(folder, true));
+    for (const QString &name : project.getPagesList(WebProject::PageListPages | WebProject::PageListTemplates))
+        QVERIFY(project.getPage(name));
+    project.loadVirtualDirectories(false);
+    QVERIFY(!project.updateToCurrentVersion());
+    project.emitProjectLoaded();
+    QVERIFY(project.openPage(QStringLiteral("home.wpml"), true));
+}
+
 } // namespace
 
 class TestWebProjectLifecycle : public QObject
@@ -70,6 +124,10 @@ private slots:
     void engineUpgradeSavesEveryPageOnce();
     void firstSaveOfANewSiteKeepsItsPages();
     void siteReopensThroughTheLoadingOrder();
+    void closingAnUnchangedSiteWritesNothing_data();
+    void closingAnUnchangedSiteWritesNothing();
+    void closingWritesWhatChanged_data();
+    void closingWritesWhatChanged();
 
 private:
     QString m_previousFolder;
@@ -503,6 +561,99 @@ void TestWebProjectLifecycle::siteReopensThroughTheLoadingOrder()
     QCOMPARE(project.generalSettings().globalHeadCode(), QStringLiteral("<meta name=\"x\">"));
     QVERIFY(project.saveProject());
     QCOMPARE(project.modificationId(), id);
+}
+
+void TestWebProjectLifecycle::closingAnUnchangedSiteWritesNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("answerSave");
+    QTest::newRow("0 drops") << 0 << false;
+    QTest::newRow("1 saves") << 1 << false;
+    QTest::newRow("2, answer no") << 2 << false;
+    QTest::newRow("2, answer save") << 2 << true;
+}
+
+void TestWebProjectLifecycle::closingAnUnchangedSiteWritesNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, answerSave);
+    const QString folder = m_work->path() + QStringLiteral("/site/");
+    makeFullSite(folder);
+
+    WebProject project;
+    reopenSite(project, folder);
+    connect(&project, &WebProject::sig_ConfirmationClosingCurrentPage, &project,
+            [answerSave](bool &, bool &save) { save = answerSave; }, Qt::DirectConnection);
+    QSignalSpy saved(&project, &WebProject::sig_project_saved);
+    QVERIFY(backdate(folder));
+    const auto dates = folderSnapshot(folder);
+    const auto contents = folderContents(folder);
+    QVERIFY(contents.size() >= 10);
+
+    QVERIFY(project.closeProject(mode));
+    QCOMPARE(saved.count(), mode == 0 ? 0 : 1);
+    // Joined, so that a failure names the files.
+    QCOMPARE(changedEntries(contents, folderContents(folder)).join(QLatin1Char(' ')), QString());
+    QCOMPARE(changedEntries(dates, folderSnapshot(folder)).join(QLatin1Char(' ')), QString());
+    // And once more, on a site closed without being loaded again.
+    QVERIFY(project.open(folder, false));
+    QVERIFY(project.closeProject(1));
+    QCOMPARE(changedEntries(dates, folderSnapshot(folder)).join(QLatin1Char(' ')), QString());
+}
+
+void TestWebProjectLifecycle::closingWritesWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("setting") << QStringLiteral("setting") << QStringList{QStringLiteral("web_project.xml")};
+    QTest::newRow("folder") << QStringLiteral("folder")
+                            << QStringList{QStringLiteral("resources/images/$virtual_dir_vdir_my_images.xml")};
+    QTest::newRow("registry") << QStringLiteral("registry")
+                              << QStringList{QStringLiteral("resources/tessaline_files/$files_info.xml")};
+    QTest::newRow("snapshot") << QStringLiteral("snapshot") << QStringList{QStringLiteral("screenshot/ascreen.jpg")};
+}
+
+void TestWebProjectLifecycle::closingWritesWhatChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, written);
+    const QString folder = m_work->path() + QStringLiteral("/site/");
+    makeFullSite(folder);
+
+    WebProject project;
+    reopenSite(project, folder);
+    QVERIFY(backdate(folder));
+    const auto dates = folderSnapshot(folder);
+    const auto contents = folderContents(folder);
+    if (change == QLatin1String("setting")) {
+        project.generalSettings().setSitemapEnabled(false);
+    } else if (change == QLatin1String("folder")) {
+        QVERIFY(project.imagesDirectory()->addPath(QStringLiteral("album"), QString(), true, 0));
+    } else if (change == QLatin1String("registry")) {
+        ProjectFileEntry entry;
+        entry.setKey(QStringLiteral("more.txt"));
+        project.fileRegistry()->insert(entry);
+    } else {
+        const QString snapshot = project.getPage(QStringLiteral("home.wpml"))->getSnapshotPath();
+        writeImage(snapshot, Qt::green);
+        written << QDir(folder).relativeFilePath(snapshot);
+    }
+
+    QVERIFY(project.closeProject(1));
+    written.sort();
+    QCOMPARE(changedEntries(contents, folderContents(folder)).join(QLatin1Char(' ')), written.join(QLatin1Char(' ')));
+    // The dates tell the same; besides the files, only the folders that hold them changed.
+    QStringList dated = changedEntries(dates, folderSnapshot(folder));
+    for (const QString &file : std::as_const(written)) {
+        QVERIFY2(dated.removeAll(file) == 1, qPrintable(file));
+        dated.removeAll(QFileInfo(file).path());
+    }
+    QCOMPARE(dated.join(QLatin1Char(' ')), QString());
+    // What was written is read back.
+    WebProject again;
+    QVERIFY(again.open(folder, false));
+    if (change == QLatin1String("setting"))
+        QVERIFY(!again.generalSettings().isSitemapEnabled());
 }
 
 QTEST_MAIN(TestWebProjectLifecycle)

@@ -31,6 +31,8 @@ private slots:
     void formatSize();
     void mkpath();
     void equalFilesAndChecksum();
+    void writeFileIfChanged_data();
+    void writeFileIfChanged();
     void copyFile();
     void uniqueFileName();
     void removeDirectory();
@@ -105,6 +107,54 @@ void TestFileSystemUtil::equalFilesAndChecksum()
     QCOMPARE(sum, quint16(7));
     QVERIFY(FileSystemUtil::checksum(path(QStringLiteral("eq/c")), &sum));
     QCOMPARE(sum, qChecksum(QByteArrayView("123456789")));
+}
+
+void TestFileSystemUtil::writeFileIfChanged_data()
+{
+    QTest::addColumn<QByteArray>("before"); // null: no file
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no file") << QByteArray() << false << true << true << QString();
+    QTest::newRow("same bytes") << QByteArray("<a/>\n") << false << true << false << QString();
+    QTest::newRow("same size, other bytes") << QByteArray("<b/>\n") << false << true << true << QString();
+    QTest::newRow("other size") << QByteArray("<a/>") << false << true << true << QString();
+    QTest::newRow("empty file") << QByteArray("") << false << true << true << QString();
+    QTest::newRow("read-only, same bytes") << QByteArray("<a/>\n") << true << true << false << QString();
+    QTest::newRow("read-only, other bytes") << QByteArray("<b/>\n") << true << false << false
+                                            << QStringLiteral("no write access on f.xml");
+}
+
+void TestFileSystemUtil::writeFileIfChanged()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, result);
+    QFETCH(bool, written);
+    QFETCH(QString, error);
+    const QString file = path(QStringLiteral("changed/%1/sub/f.xml").arg(QTest::currentDataTag()));
+    const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+    if (!before.isNull()) {
+        touch(file, before);
+        QFile stamped(file);
+        QVERIFY(stamped.open(QIODevice::ReadWrite) && stamped.setFileTime(past, QFileDevice::FileModificationTime));
+        stamped.close();
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    }
+    const QDateTime dateBefore = QFileInfo(file).lastModified();
+
+    QString message;
+    QCOMPARE(FileSystemUtil::writeFileIfChanged(file, "<a/>\n", &message), result);
+    QCOMPARE(message, error);
+    QCOMPARE(contents(file), written || before == "<a/>\n" ? QByteArray("<a/>\n") : before);
+    if (!before.isNull())
+        QCOMPARE(QFileInfo(file).lastModified() != dateBefore, written);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("f.xml")});
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void TestFileSystemUtil::copyFile()
