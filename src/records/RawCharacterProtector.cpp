@@ -102,7 +102,24 @@ bool RawCharacterProtector::run()
                 i = end;
                 break;
             }
-            i = step(start + qCountTrailingZeroBits(wanted));
+            const qsizetype at = start + qCountTrailingZeroBits(wanted);
+            // The common stops change the state only: handled here, the rest by step().
+            const char c = data[at];
+            if (m_quote && c == m_quote) {
+                m_quote = 0;
+                i = at + 1;
+            } else if (!m_quote && m_inTag && (c == '"' || c == '\'')) {
+                m_quote = c;
+                i = at + 1;
+            } else if (!m_quote && m_inTag && c == '>') {
+                m_inTag = false;
+                i = at + 1;
+            } else if (!m_quote && !m_inTag && c == '<' && at + 1 < size && data[at + 1] != '!' && data[at + 1] != '?') {
+                m_inTag = true;
+                i = at + 1;
+            } else {
+                i = step(at);
+            }
         }
     }
     if (m_changed)

@@ -530,7 +530,8 @@ void XmlRecordTree::link(Node &node, int index, Open *parent)
     parent->lastChild = index;
     const QStringView name = text(node.name, node.nameSize);
     for (int sibling = m_nodes.at(parent->element).firstChild; sibling != index; sibling = m_nodes.at(sibling).nextSibling) {
-        if (text(m_nodes.at(sibling).name, m_nodes.at(sibling).nameSize) == name) {
+        const Node &other = m_nodes.at(sibling);
+        if (other.nameSize == node.nameSize && text(other.name, other.nameSize) == name) {
             node.firstNamesake = sibling;
             break;
         }
@@ -549,8 +550,8 @@ bool XmlRecordTree::parse(const QByteArray &data, QString *errorMessage, int *er
 {
     g_parses.fetch_add(1, std::memory_order_relaxed);
     clear();
-    // About a third of a record file's bytes are names and values; an element per 60 bytes or so.
-    m_text.reserve(data.size() / 2);
+    // Names and values take at most one character per byte of the text; an element per 60 bytes or so.
+    m_text.reserve(data.size());
     m_nodes.reserve(data.size() / 48 + 1);
     m_attributes.reserve(data.size() / 40 + 1);
     if (PlainReader(this, filter).read(data))
