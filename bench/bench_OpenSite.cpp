@@ -1,6 +1,7 @@
-// Opening a 200-page site in two languages whose pages hold texts and pictures, from
-// the call that opens it in the main window to its home page shown in the site page
-// view, next to a bare read of the same site's files in the same run.
+// Opening sites of 200 and 800 pages in two languages whose pages hold texts and pictures
+// (or of the page counts given as arguments), from the call that opens one in the main
+// window to its home page shown in the site page view, next to a bare read of the same
+// site's files in the same run.
 #include "BenchSite.h"
 
 #include "app/MainWindow.h"
@@ -28,10 +29,8 @@
 
 namespace {
 
-constexpr int kPageCount = 200;
-
-// The fixture site's settings (two languages) with the benchmark's pages in place of its own.
-bool writeSite(const QString &folder)
+// The fixture site's settings (two languages) with that many of the benchmark's pages in place of its own.
+bool writeSite(const QString &folder, int pageCount)
 {
     copyFixtureSite(folder);
     QDir pagesFolder(folder + QStringLiteral("web_pages"));
@@ -44,7 +43,7 @@ bool writeSite(const QString &folder)
     const QStringList languages = project.multilanguage().languages();
     PageMultilanguageSettings multilingual;
     multilingual.setSupported(true);
-    for (int i = 0; i < kPageCount; ++i) {
+    for (int i = 0; i < pageCount; ++i) {
         const QString name = i == 0 ? QStringLiteral("Home.wpml") : QStringLiteral("Page%1.wpml").arg(i, 3, 10, QLatin1Char('0'));
         WebPageData page(&project, name);
         page.setMultilanguage(multilingual);
@@ -101,6 +100,19 @@ int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The page counts of the sites to open, one site each: 200 and 800 unless given.
+    QVector<int> pageCounts;
+    for (int i = 1; i < argc; ++i) {
+        const int count = QByteArray(argv[i]).toInt();
+        if (count < 1) {
+            std::printf("usage: %s [page count]...\n", argv[0]);
+            return 2;
+        }
+        pageCounts.append(count);
+    }
+    if (pageCounts.isEmpty())
+        pageCounts = {200, 800};
+
     TempHome home;
     QApplication app(argc, argv);
     prepareMainWindowProgram();
@@ -111,15 +123,16 @@ int main(int argc, char *argv[])
         answerStartDialog(dialog, user, choices, result);
         return result;
     });
-    makeWebSpace(user, 2);
+    makeWebSpace(user, 1 + int(pageCounts.size()));
     copyFixtureSite(siteFolder(user, 1));
-    const QString big = siteFolder(user, 2);
-    if (!writeSite(big)) {
-        std::printf("the benchmark site could not be written\n");
-        return 1;
+    for (int i = 0; i < pageCounts.size(); ++i) {
+        if (!writeSite(siteFolder(user, 2 + i), pageCounts.at(i))) {
+            std::printf("the benchmark site of %d pages could not be written\n", pageCounts.at(i));
+            return 1;
+        }
     }
 
-    // The window starts on the small fixture site, then opens the big one as a change of site does.
+    // The window starts on the small fixture site, then opens each big one as a change of site does.
     MainWindow window;
     window.show();
     if (!QTest::qWaitFor([&] { return window.getView()->currentPage() != nullptr; }, 20000)) {
@@ -134,41 +147,52 @@ int main(int argc, char *argv[])
         };
     };
     const QString firstPage = window.getView()->currentPage()->fileName();
-    const QMap<QString, QByteArray> pagesBefore = pageFiles(big);
-
-    // Five rounds: back to the small site, then the big one timed; medians of the five.
-    constexpr int kRounds = 5;
-    qint64 bytes = 0;
-    int files = 0;
-    QVector<double> bare;
-    QVector<double> opens;
-    QVector<double> cpu;
     bool ok = true;
-    for (int round = 0; round < kRounds && ok; ++round) {
-        bare.append(bareRead(big, &bytes, &files));
-        if (round > 0)
-            ok = window.openWebSite(small, false, false) && QTest::qWaitFor(shows(small, firstPage), 20000);
-        const double cpuBefore = bench::cpuMilliseconds();
-        QElapsedTimer timer;
-        timer.start();
-        ok = ok && window.openWebSite(big, false, false) && QTest::qWaitFor(shows(big, QStringLiteral("Home.wpml")), 20000);
-        opens.append(double(timer.nsecsElapsed()) / 1e6);
-        cpu.append(bench::cpuMilliseconds() - cpuBefore);
-    }
-    const QMap<QString, QByteArray> pagesAfter = pageFiles(big);
-    int rewritten = 0;
-    for (auto it = pagesBefore.cbegin(); it != pagesBefore.cend(); ++it)
-        rewritten += pagesAfter.value(it.key()) != it.value() ? 1 : 0;
+    bool opened = false;
+    for (int site = 0; site < pageCounts.size() && ok; ++site) {
+        const QString big = siteFolder(user, 2 + site);
+        const QMap<QString, QByteArray> pagesBefore = pageFiles(big);
 
-    const double bareMedian = median(bare);
-    const double openMedian = median(opens);
-    std::printf("site: %d pages in 2 languages, %d texts and %d pictures each; %d files, %lld bytes\n", kPageCount,
-                bench::kTextsPerPage, bench::kImagesPerPage, files, static_cast<long long>(bytes));
-    std::printf("bare read of the site's files:     %8.1f ms  (median of %d)\n", bareMedian, kRounds);
-    std::printf("opening to the home page shown:    %8.1f ms  (median of %d; %.1fx the bare read; target under 500 ms)\n",
-                openMedian, kRounds, bareMedian > 0 ? openMedian / bareMedian : 0.0);
-    std::printf("CPU time of the opening:           %8.1f ms  (median, all threads)\n", median(cpu));
-    std::printf("page files rewritten by opening:   %8d\n", rewritten);
+        // Five rounds: back to the small site, then the big one timed; medians of the five.
+        constexpr int kRounds = 5;
+        qint64 bytes = 0;
+        int files = 0;
+        QVector<double> bare;
+        QVector<double> opens;
+        QVector<double> cpu;
+        for (int round = 0; round < kRounds && ok; ++round) {
+            bare.append(bareRead(big, &bytes, &files));
+            if (opened)
+                ok = window.openWebSite(small, false, false) && QTest::qWaitFor(shows(small, firstPage), 20000);
+            const double cpuBefore = bench::cpuMilliseconds();
+            QElapsedTimer timer;
+            timer.start();
+            ok = ok && window.openWebSite(big, false, false) && QTest::qWaitFor(shows(big, QStringLiteral("Home.wpml")), 20000);
+            opens.append(double(timer.nsecsElapsed()) / 1e6);
+            cpu.append(bench::cpuMilliseconds() - cpuBefore);
+            opened = true;
+        }
+        const QMap<QString, QByteArray> pagesAfter = pageFiles(big);
+        int rewritten = 0;
+        for (auto it = pagesBefore.cbegin(); it != pagesBefore.cend(); ++it)
+            rewritten += pagesAfter.value(it.key()) != it.value() ? 1 : 0;
+
+        const double bareMedian = median(bare);
+        const double openMedian = median(opens);
+        if (site > 0)
+            std::printf("\n");
+        std::printf("site: %d pages in 2 languages, %d texts and %d pictures each; %d files, %lld bytes\n",
+                    pageCounts.at(site), bench::kTextsPerPage, bench::kImagesPerPage, files, static_cast<long long>(bytes));
+        std::printf("bare read of the site's files:     %8.1f ms  (median of %d)\n", bareMedian, kRounds);
+        std::printf("opening to the home page shown:    %8.1f ms  (median of %d; %.1fx the bare read)\n", openMedian,
+                    kRounds, bareMedian > 0 ? openMedian / bareMedian : 0.0);
+        std::printf("opening per page:                  %8.3f ms\n", openMedian / pageCounts.at(site));
+        std::printf("CPU time of the opening:           %8.1f ms  (median, all threads)\n", median(cpu));
+        std::printf("page files rewritten by opening:   %8d\n", rewritten);
+        std::fflush(stdout);
+    }
+    if (!ok)
+        std::printf("a site did not open\n");
     window.close();
     UserSession::instance().clear();
     WebProject::setCurrentProject(nullptr);

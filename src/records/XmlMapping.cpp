@@ -2,13 +2,13 @@
 
 #include "util/FileSystemUtil.h"
 #include "util/Utils.h"
+#include "records/RawCharacterProtector.h"
 #include "records/XmlMappingStream.h"
 #include "records/XmlRecordTree.h"
 
 #include <QDebug>
 #include <QFile>
 
-#include <cstring>
 
 namespace {
 
@@ -26,16 +26,10 @@ QString valueLine(const QString &name, const QString &value)
     return line;
 }
 
-// Characters that XML 1.0 refuses even as character references. They travel
-// through the parser as a marker followed by a private-use code and are put back
-// after parsing; a literal marker is doubled.
-constexpr char16_t kMarker = 0xF8E0;
-constexpr char16_t kCodeBase = 0xE000;
-
-bool isForbidden(unsigned char c)
-{
-    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
-}
+// Characters that XML 1.0 refuses even as character references travel through the
+// parser as a marker followed by a private-use code, and are put back after parsing.
+constexpr char16_t kMarker = RawCharacterProtector::marker;
+constexpr char16_t kCodeBase = RawCharacterProtector::codeBase;
 
 void restoreForbidden(QString &text)
 {
@@ -81,101 +75,6 @@ void restoreForbiddenInTree(QDomNode node)
             restoreForbiddenInTree(node.firstChild());
     }
 }
-
-// Rewrites raw TAB, LF and CR inside attribute values as character references
-// (which the parser keeps) and forbidden control bytes as markers. Works on the
-// bytes of any ASCII-compatible encoding; copies only when something must change.
-class RawCharacterProtector
-{
-public:
-    explicit RawCharacterProtector(const QByteArray &in) : m_in(in) {}
-
-    // Returns false when the text needs no change.
-    bool run()
-    {
-        const char *data = m_in.constData();
-        const qsizetype size = m_in.size();
-        bool inTag = false;
-        char quote = 0;
-        for (qsizetype i = 0; i < size; ++i) {
-            const unsigned char c = static_cast<unsigned char>(data[i]);
-            if (isForbidden(c)) {
-                m_hasForbidden = true;
-                replace(i, 1, "&#xF8E0;&#x" + QByteArray::number(kCodeBase + c, 16) + ';');
-            } else if (c == 0xEF && i + 2 < size && static_cast<unsigned char>(data[i + 1]) == 0xA3
-                       && static_cast<unsigned char>(data[i + 2]) == 0xA0) {
-                // A literal marker (UTF-8) is doubled so that it survives the restoring pass.
-                replace(i, 3, "&#xF8E0;&#xF8E0;");
-                i += 2;
-            } else if (quote) {
-                if (c == static_cast<unsigned char>(quote))
-                    quote = 0;
-                else if (c == '\t')
-                    replace(i, 1, "&#9;");
-                else if (c == '\n')
-                    replace(i, 1, "&#10;");
-                else if (c == '\r')
-                    replace(i, 1, "&#13;");
-            } else if (inTag) {
-                if (c == '"' || c == '\'')
-                    quote = static_cast<char>(c);
-                else if (c == '>')
-                    inTag = false;
-            } else if (c == '<') {
-                const char *end = nullptr;
-                if (startsAt(i, "<!--"))
-                    end = "-->";
-                else if (startsAt(i, "<![CDATA["))
-                    end = "]]>";
-                else if (i + 1 < size && data[i + 1] == '?')
-                    end = "?>";
-                if (!end) {
-                    inTag = true;
-                    continue;
-                }
-                // Comments, CDATA and processing instructions hold no attributes and
-                // expand no references: forbidden characters there are dropped.
-                const qsizetype stop = m_in.indexOf(end, i + 2);
-                const qsizetype last = stop < 0 ? size : stop + qsizetype(qstrlen(end));
-                for (qsizetype k = i; k < last; ++k) {
-                    if (isForbidden(static_cast<unsigned char>(data[k])))
-                        replace(k, 1, QByteArray());
-                }
-                i = last - 1;
-            }
-        }
-        if (m_changed)
-            m_out.append(m_in.constData() + m_copied, m_in.size() - m_copied);
-        return m_changed;
-    }
-
-    const QByteArray &result() const { return m_out; }
-    bool hasForbidden() const { return m_hasForbidden; }
-
-private:
-    bool startsAt(qsizetype at, const char *text) const
-    {
-        const qsizetype length = qsizetype(qstrlen(text));
-        return at + length <= m_in.size() && std::memcmp(m_in.constData() + at, text, size_t(length)) == 0;
-    }
-
-    void replace(qsizetype at, qsizetype length, const QByteArray &with)
-    {
-        if (!m_changed) {
-            m_changed = true;
-            m_out.reserve(m_in.size() + m_in.size() / 8 + 64);
-        }
-        m_out.append(m_in.constData() + m_copied, at - m_copied);
-        m_out.append(with);
-        m_copied = at + length;
-    }
-
-    const QByteArray &m_in;
-    QByteArray m_out;
-    qsizetype m_copied = 0;
-    bool m_changed = false;
-    bool m_hasForbidden = false;
-};
 
 } // namespace
 

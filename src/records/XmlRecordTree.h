@@ -65,6 +65,7 @@ private:
         int element;
         int lastChild;
     };
+    class PlainReader;
     class QuickReader;
 
     void clear();

@@ -51,10 +51,15 @@ QString safeRelativePath(const QString &path)
     // A drive letter of a path written on Windows.
     if (path.size() >= 2 && path.at(1) == QLatin1Char(':'))
         return QString();
-    const QStringList segments = path.split(QLatin1Char('/'));
-    if (segments.contains(QStringLiteral("..")))
-        return QString();
-    return path;
+    for (qsizetype start = 0;;) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'), start);
+        const qsizetype end = slash < 0 ? path.size() : slash;
+        if (QStringView(path).mid(start, end - start) == u"..")
+            return QString();
+        if (slash < 0)
+            return path;
+        start = slash + 1;
+    }
 }
 
 SynchroStamp::SynchroStamp(int type)

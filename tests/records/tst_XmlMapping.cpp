@@ -745,6 +745,36 @@ void TestXmlMapping::readsAsTheDomParser_data()
     QTest::newRow("internal entity")
         << QByteArray("<!DOCTYPE everything [<!ENTITY me \"mine\">]><everything><text val=\"&me;\"/></everything>");
     QTest::newRow("other root") << QByteArray("<settings><value val=\"x\"/></settings>");
+    // Forms at the edge of the plain form that records are written in.
+    QTest::newRow("declarations of every part")
+        << QByteArray("<?xml version='1.0' encoding=\"utf-8\" standalone='yes'  ?>\r\n<everything\t/>\n");
+    QTest::newRow("blanks around equal signs and in end tags")
+        << QByteArray("<everything ><text\nval = 'v' /><inner\r\n><name val=\"n\"></name ></inner\t></everything >");
+    QTest::newRow("references at their limits")
+        << QByteArray("<everything><text val=\"&#65;&#x41;&#x10FFFF;&#xD7FF;&#xE000;&#xFFFD;\"/></everything>");
+    QTest::newRow("reference beyond the characters") << QByteArray("<everything><text val=\"&#x110000;\"/></everything>");
+    QTest::newRow("reference to a non-character") << QByteArray("<everything><text val=\"&#xFFFE;\"/></everything>");
+    QTest::newRow("reference to a surrogate") << QByteArray("<everything><text val=\"&#xD800;\"/></everything>");
+    QTest::newRow("reference with an upper-case x") << QByteArray("<everything><text val=\"&#X41;\"/></everything>");
+    QTest::newRow("reference without digits") << QByteArray("<everything><text val=\"&#x;&#;\"/></everything>");
+    QTest::newRow("long reference") << QByteArray("<everything><text val=\"&#x000000000041;\"/></everything>");
+    QTest::newRow("every UTF-8 length")
+        << QByteArray("<everything><text val=\"\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xf0\x90\x80\x80"
+                      "\xf4\x8f\xbf\xbf\"/></everything>");
+    QTest::newRow("overlong UTF-8") << QByteArray("<everything><text val=\"\xc0\xaf\xe0\x80\xaf\"/></everything>");
+    QTest::newRow("UTF-8 surrogate") << QByteArray("<everything><text val=\"\xed\xa0\x80\"/></everything>");
+    QTest::newRow("UTF-8 non-character") << QByteArray("<everything><text val=\"\xef\xbf\xbf\"/></everything>");
+    QTest::newRow("UTF-8 cut in a value") << QByteArray("<everything><text val=\"\xe4\xb8\"/></everything>");
+    QTest::newRow("UTF-8 beyond the characters") << QByteArray("<everything><text val=\"\xf4\x90\x80\x80\"/></everything>");
+    QTest::newRow("attributes without a blank between")
+        << QByteArray("<everything><size width=\"1\"height=\"2\"/></everything>");
+    QTest::newRow("namespace attribute") << QByteArray("<everything xmlns=\"urn:x\"><text val=\"x\"/></everything>");
+    QTest::newRow("text in an element") << QByteArray("<everything><text val=\"x\">&amp; y</text> z</everything>");
+    QTest::newRow("names with digits, dots and hyphens")
+        << QByteArray("<everything><a-1.b c.d-2=\"1\"/><text val=\"t\"/></everything>");
+    QTest::newRow("end tag longer than its start") << QByteArray("<everything><text val=\"x\"></textx></everything>");
+    QTest::newRow("declaration not first") << QByteArray(" <?xml version=\"1.0\"?><everything/>");
+    QTest::newRow("declaration without blank") << QByteArray("<?xmlversion=\"1.0\"?><everything/>");
     // Refused texts.
     for (const qsizetype cut : { qsizetype(0), qsizetype(1), qsizetype(40), written.size() / 2, written.size() - 2 })
         QTest::newRow(("cut at " + QByteArray::number(cut)).constData()) << written.left(cut);
