@@ -234,7 +234,7 @@ bool GenerationContext::close()
 
     if (ProjectGeneration *generation = getProjectGeneration()) {
         for (QFile *file : std::as_const(failed))
-            emit generation->consoleInformations(
+            generation->tellConsole(
                 QCoreApplication::translate("ProjectGeneration", "error building %1").arg(siteName(file->fileName())));
     }
     // The page's files stand together: a page whose data file or HTML version

@@ -633,6 +633,12 @@ void ProjectGeneration::reportFileFailed(const QString &name)
     notifyFileFailed(name);
 }
 
+void ProjectGeneration::tellConsole(const QString &text)
+{
+    if (!deferred([this, text] { tellConsole(text); }))
+        emit consoleInformations(text);
+}
+
 void ProjectGeneration::reportFileUpdated(const QString &name)
 {
     if (deferred([this, name] { reportFileUpdated(name); }))

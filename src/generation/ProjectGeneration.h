@@ -84,6 +84,8 @@ public:
     // Says on the console that a file could not be built, then forgets it as above.
     void reportFileFailed(const QString &name) override;
     void reportFileUpdated(const QString &name) override;
+    // A line for the console, in page order when the page is written beside others.
+    void tellConsole(const QString &text);
     // Says once per run on the console that a component of a page is damaged and left out.
     void reportDamagedComponent(const QString &page, const QString &component, const QString &why);
     bool registerImage(GenerationPass *context, ImageReference *reference,

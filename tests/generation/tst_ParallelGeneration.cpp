@@ -82,12 +82,15 @@ struct Run
 };
 
 // One run of the site into a work folder of its own, with a status of its own.
-Run generate(GenerationFixture &site, int threads, const QString &folder)
+// Each blocked name is taken by a folder, so that its file cannot be written.
+Run generate(GenerationFixture &site, int threads, const QString &folder, const QStringList &blocked = {})
 {
     qputenv("QV_GENERATION_THREADS", QByteArray::number(threads));
     PublicationRequest request = site.request;
     request.WorkPath = site.folder.path() + QLatin1Char('/') + folder + QLatin1Char('/');
     QDir().mkpath(request.WorkPath);
+    for (const QString &name : blocked)
+        QDir().mkpath(request.WorkPath + name);
     WebSiteSynchronizationStatus status;
     ProjectGeneration generation(nullptr, &request, &status);
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
@@ -135,6 +138,7 @@ void tst_ParallelGeneration::sameOutput_data()
     using Setup = std::function<void(GenerationFixture &)>;
     QTest::addColumn<int>("renderings");
     QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("blocked");
     const auto copied = [](const char *from, const QString &home) {
         return Setup([from, home](GenerationFixture &site) {
             QVERIFY(FileSystemUtil::copyDirectory(QString::fromUtf8(from), site.folder.path(), QString()));
@@ -146,17 +150,23 @@ void tst_ParallelGeneration::sameOutput_data()
     };
     for (int renderings : {1, 3}) {
         const QByteArray suffix = renderings == 1 ? " html" : " flash and mobile";
-        QTest::newRow(("model site" + suffix).constData()) << renderings << copied(QV_SOURCE_DIR "/tests/model/data/site", QStringLiteral("Home.wpml"));
-        QTest::newRow(("search site" + suffix).constData()) << renderings << copied(QV_TEST_DATA "/search_site", QStringLiteral("home.wpml"));
-        QTest::newRow(("template and footer" + suffix).constData()) << renderings << Setup([](GenerationFixture &site) { templatedPages(site, 12); });
+        QTest::newRow(("model site" + suffix).constData())
+            << renderings << copied(QV_SOURCE_DIR "/tests/model/data/site", QStringLiteral("Home.wpml")) << QStringList();
+        QTest::newRow(("search site" + suffix).constData())
+            << renderings << copied(QV_TEST_DATA "/search_site", QStringLiteral("home.wpml")) << QStringList();
+        // A page whose file cannot be written is told in its place.
+        QTest::newRow(("template and footer" + suffix).constData())
+            << renderings << Setup([](GenerationFixture &site) { templatedPages(site, 12); })
+            << QStringList{QStringLiteral("vrenk_P04.html"), QStringLiteral("vrenk_P05.html")};
     }
     QTest::newRow("bench run site") << 1 << Setup([](GenerationFixture &site) {
         const QStringList languages = {QStringLiteral("en"), QStringLiteral("de")};
         site.project.multilanguage().setMultilanguage(true);
         site.project.multilanguage().setLanguages(languages);
         benchPages(site, 24, languages);
-    });
-    QTest::newRow("bench page site") << 3 << Setup([](GenerationFixture &site) { benchPages(site, 24, {QString()}); });
+    }) << QStringList{QStringLiteral("img_photo03.png")};
+    QTest::newRow("bench page site") << 3 << Setup([](GenerationFixture &site) { benchPages(site, 24, {QString()}); })
+                                     << QStringList();
 }
 
 void tst_ParallelGeneration::sameOutput()
@@ -164,15 +174,18 @@ void tst_ParallelGeneration::sameOutput()
     using Setup = std::function<void(GenerationFixture &)>;
     QFETCH(int, renderings);
     QFETCH(Setup, setup);
+    QFETCH(QStringList, blocked);
     GenerationFixture site(renderings);
     setup(site);
     // A first run settles what a run gives the project once (names, language records).
     generate(site, 1, QStringLiteral("first"));
-    const Run one = generate(site, 1, QStringLiteral("one"));
+    const Run one = generate(site, 1, QStringLiteral("one"), blocked);
     QVERIFY(one.finished);
     QVERIFY(one.files.size() > 3);
+    for (const QString &name : blocked)
+        QVERIFY2(one.console.contains(QStringLiteral("error building ") + name), qPrintable(one.console.join('\n')));
     for (int threads : {2, 8}) {
-        const Run many = generate(site, threads, QStringLiteral("threads%1").arg(threads));
+        const Run many = generate(site, threads, QStringLiteral("threads%1").arg(threads), blocked);
         QVERIFY(many.finished);
         QCOMPARE(many.files.keys(), one.files.keys());
         for (auto file = one.files.cbegin(); file != one.files.cend(); ++file) {
