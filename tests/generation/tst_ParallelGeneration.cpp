@@ -7,8 +7,11 @@
 #include "values/PageMultilanguageSettings.h"
 
 #include "support/FolderSnapshot.h"
+#include "support/TempHome.h"
 
+#include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -85,6 +88,7 @@ struct Run
 // Each blocked name is taken by a folder, so that its file cannot be written.
 Run generate(GenerationFixture &site, int threads, const QString &folder, const QStringList &blocked = {})
 {
+    const QByteArray outer = qgetenv("QV_GENERATION_THREADS");
     qputenv("QV_GENERATION_THREADS", QByteArray::number(threads));
     PublicationRequest request = site.request;
     request.WorkPath = site.folder.path() + QLatin1Char('/') + folder + QLatin1Char('/');
@@ -107,7 +111,10 @@ Run generate(GenerationFixture &site, int threads, const QString &folder, const 
     const QMap<QString, QByteArray> files = folderContents(request.WorkPath);
     for (auto file = files.cbegin(); file != files.cend(); ++file)
         run.files.insert(file.key(), withFixedTime(file.value()));
-    qunsetenv("QV_GENERATION_THREADS");
+    if (outer.isEmpty())
+        qunsetenv("QV_GENERATION_THREADS");
+    else
+        qputenv("QV_GENERATION_THREADS", outer);
     return run;
 }
 
@@ -119,6 +126,8 @@ class tst_ParallelGeneration : public QObject
 
 private slots:
     void initTestCase();
+    void threadCount_data();
+    void threadCount();
     void sameOutput_data();
     void sameOutput();
     void stopEndsPromptly_data();
@@ -131,6 +140,40 @@ void tst_ParallelGeneration::initTestCase()
 {
     // The installed version comes from the fixture's version file.
     QVERIFY(QDir::setCurrent(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/generation")));
+}
+
+void tst_ParallelGeneration::threadCount_data()
+{
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("expected");
+    const int cores = QThread::idealThreadCount();
+    QTest::newRow("one per core") << QByteArray() << 0 << cores;
+    QTest::newRow("setting") << QByteArray() << 3 << 3;
+    QTest::newRow("environment over setting") << QByteArray("1") << 3 << 1;
+    QTest::newRow("environment alone") << QByteArray("8") << 0 << 8;
+    QTest::newRow("environment not a count") << QByteArray("many") << 0 << cores;
+}
+
+void tst_ParallelGeneration::threadCount()
+{
+    QFETCH(QByteArray, environment);
+    QFETCH(int, setting);
+    QFETCH(int, expected);
+    const TempHome home;
+    // The count the suite runs with is put back afterwards.
+    const QByteArray outer = qgetenv("QV_GENERATION_THREADS");
+    qunsetenv("QV_GENERATION_THREADS");
+    if (setting > 0)
+        QSettings().setValue(QStringLiteral("generator/threads"), setting);
+    if (!environment.isEmpty())
+        qputenv("QV_GENERATION_THREADS", environment);
+    const int threads = ProjectGeneration::generationThreadCount();
+    qunsetenv("QV_GENERATION_THREADS");
+    if (!outer.isEmpty())
+        qputenv("QV_GENERATION_THREADS", outer);
+    QSettings().remove(QStringLiteral("generator/threads"));
+    QCOMPARE(threads, expected);
 }
 
 void tst_ParallelGeneration::sameOutput_data()
