@@ -33,10 +33,10 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTransform>
-#include <QWaitCondition>
-
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -321,9 +321,10 @@ bool ProjectGeneration::generatePagesInParallel(GenerationState *state, const QS
     const QVector<QVector<int>> groups = pageGroups(pages, loaded);
 
     std::vector<PageWork> work(size_t(pages.size()));
+    // Told with the standard library's lock, which the thread checker sees through.
     std::vector<char> finished(size_t(pages.size()), 0);
-    QMutex finishedLock;
-    QWaitCondition finishedChanged;
+    std::mutex finishedLock;
+    std::condition_variable finishedChanged;
     QThreadPool pool;
     pool.setMaxThreadCount(qMin(threads, int(groups.size())));
     for (const QVector<int> &group : groups) {
@@ -337,9 +338,9 @@ bool ProjectGeneration::generatePagesInParallel(GenerationState *state, const QS
                     t_deferred = nullptr;
                     page.ran = true;
                 }
-                const QMutexLocker locker(&finishedLock);
+                const std::lock_guard<std::mutex> locker(finishedLock);
                 finished[size_t(i)] = 1;
-                finishedChanged.wakeAll();
+                finishedChanged.notify_all();
             }
         });
     }
@@ -349,9 +350,8 @@ bool ProjectGeneration::generatePagesInParallel(GenerationState *state, const QS
     bool complete = true;
     for (int i = 0; i < pages.size(); ++i) {
         {
-            QMutexLocker locker(&finishedLock);
-            while (!finished[size_t(i)])
-                finishedChanged.wait(&finishedLock);
+            std::unique_lock<std::mutex> locker(finishedLock);
+            finishedChanged.wait(locker, [&] { return finished[size_t(i)] != 0; });
         }
         PageWork &page = work[size_t(i)];
         if (!page.ran) {
@@ -621,8 +621,11 @@ void ProjectGeneration::notifyFileFailed(const QString &name)
     m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
     m_imagesUpToDate.remove(name);
-    if (m_status)
+    if (m_status) {
+        // Told after the page, while later pages ask the status.
+        const QMutexLocker locker(&m_statusLock);
         m_status->removeElement(name);
+    }
 }
 
 void ProjectGeneration::reportFileFailed(const QString &name)
@@ -767,8 +770,8 @@ int ProjectGeneration::produceImagesInParallel(int threads, int defaultQuality)
     }
     std::vector<ImageWork> work(size_t(m_imageJobs.size()));
     std::vector<char> finished(work.size(), 0);
-    QMutex finishedLock;
-    QWaitCondition finishedChanged;
+    std::mutex finishedLock;
+    std::condition_variable finishedChanged;
     const QVector<ImageJob> jobs = m_imageJobs;
     QThreadPool pool;
     pool.setMaxThreadCount(qMin(threads, int(groups.size())));
@@ -782,9 +785,9 @@ int ProjectGeneration::produceImagesInParallel(int threads, int defaultQuality)
                     t_deferred = nullptr;
                     image.ran = true;
                 }
-                const QMutexLocker locker(&finishedLock);
+                const std::lock_guard<std::mutex> locker(finishedLock);
                 finished[size_t(i)] = 1;
-                finishedChanged.wakeAll();
+                finishedChanged.notify_all();
             }
         });
     }
@@ -792,9 +795,8 @@ int ProjectGeneration::produceImagesInParallel(int threads, int defaultQuality)
     int produced = 0;
     for (size_t i = 0; i < work.size(); ++i) {
         {
-            QMutexLocker locker(&finishedLock);
-            while (!finished[i])
-                finishedChanged.wait(&finishedLock);
+            std::unique_lock<std::mutex> locker(finishedLock);
+            finishedChanged.wait(locker, [&] { return finished[i] != 0; });
         }
         // Told up to the stop, as when made one after the other; an image the workers finished
         // after it is whole and stays registered like the images not made.
