@@ -112,6 +112,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int runs = 5;
+    std::printf("generation threads: %d\n", ProjectGeneration::generationThreadCount());
     QList<Measure> measures;
     for (int run = 0; run < runs; ++run) {
         measures.append(measureOnce());

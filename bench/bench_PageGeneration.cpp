@@ -30,7 +30,7 @@ Measure measureOnce(int pageCount, bool realComponents)
     Measure measure;
     GenerationFixture site(3);
     const QStringList images = bench::writeImages(site.project.projectContext().imagesPath(), 24);
-    QList<WebPageData *> pages;
+    QStringList pages;
     for (int i = 0; i < pageCount; ++i) {
         WebPageData *page = site.newPage(QStringLiteral("Page%1.wpml").arg(i), QStringLiteral("P%1").arg(i));
         if (realComponents) {
@@ -40,14 +40,13 @@ Measure measureOnce(int pageCount, bool realComponents)
                 GenerationFixture::addBlock(page, QStringLiteral("c%1_%2").arg(i).arg(j), QRect(10 * j, 30 * j, 200, 40), j)
                     ->caption = QStringLiteral("Block %1 of page %2").arg(j).arg(i);
         }
-        pages.append(page);
+        pages.append(page->fileName());
     }
 
     QElapsedTimer timer;
     const double cpuStart = bench::cpuMilliseconds();
     timer.start();
-    for (WebPageData *page : std::as_const(pages))
-        site.generate(page);
+    site.run->generatePages(site.state.get(), pages, false);
     measure.generation = double(timer.nsecsElapsed()) / 1e6;
     measure.generationCpu = bench::cpuMilliseconds() - cpuStart;
 
@@ -103,6 +102,7 @@ int main(int argc, char *argv[])
     const int pageCount = 200;
     // "blocks" or "texts" as argument measures that site alone, for a profiler.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    std::printf("generation threads: %d\n", ProjectGeneration::generationThreadCount());
     const double blocks = only == QLatin1String("texts") ? 1.0 : report("pages of 20 plain blocks (target 3.00x):", pageCount, false);
     const double real = only == QLatin1String("blocks") ? 1.0 : report("pages of 12 texts and 8 pictures:", pageCount, true);
     return blocks > 0 && real > 0 ? 0 : 1;

@@ -72,8 +72,9 @@ void appendPieces(QString &text, std::initializer_list<QStringView> pieces)
 
 } // namespace
 
-GenerationState::GenerationState(ProjectGeneration *generation)
-    : m_generation(generation)
+GenerationState::GenerationState(ProjectGeneration *generation, GenerationState *shared)
+    : m_shared(shared)
+    , m_generation(generation)
 {
 }
 
@@ -84,8 +85,13 @@ GenerationState::~GenerationState()
 
 void GenerationState::registerObject(NamedObject *object)
 {
+    if (m_shared) {
+        m_shared->registerObject(object);
+        return;
+    }
     if (!object)
         return;
+    const QMutexLocker locker(&m_lock);
     NamedObject *previous = m_objects.take(object->name());
     if (previous != object)
         delete previous;
@@ -94,22 +100,45 @@ void GenerationState::registerObject(NamedObject *object)
 
 NamedObject *GenerationState::findObject(const QString &name) const
 {
+    if (m_shared)
+        return m_shared->findObject(name);
+    const QMutexLocker locker(&m_lock);
     return m_objects.value(name);
 }
 
 QStringList GenerationState::objectNames() const
 {
+    if (m_shared)
+        return m_shared->objectNames();
+    const QMutexLocker locker(&m_lock);
     return m_objects.keys();
 }
 
 QVariant GenerationState::runValue(const QString &key, const std::function<QVariant()> &lookUp)
 {
-    const auto found = m_runValues.constFind(key);
-    if (found != m_runValues.constEnd())
-        return found.value();
+    if (m_shared)
+        return m_shared->runValue(key, lookUp);
+    {
+        const QMutexLocker locker(&m_lock);
+        const auto found = m_runValues.constFind(key);
+        if (found != m_runValues.constEnd())
+            return found.value();
+    }
+    // Looked up unlocked, as it may read a file; two threads asking at once get equal answers.
     const QVariant value = lookUp();
-    m_runValues.insert(key, value);
-    return value;
+    const QMutexLocker locker(&m_lock);
+    return *m_runValues.insert(key, m_runValues.value(key, value));
+}
+
+void GenerationState::mergePage(const GenerationState &page)
+{
+    searchIndexUsed = searchIndexUsed || page.searchIndexUsed;
+    blogIds.unite(page.blogIds);
+    for (auto shop = page.marketProducts.cbegin(); shop != page.marketProducts.cend(); ++shop) {
+        QMap<QString, QString> &languages = marketProducts[shop.key()];
+        for (auto language = shop->cbegin(); language != shop->cend(); ++language)
+            languages.insert(language.key(), language.value());
+    }
 }
 
 GenerationContext::GenerationContext(GenerationState *state, const QString &pageName)
@@ -205,7 +234,7 @@ bool GenerationContext::close()
 
     if (ProjectGeneration *generation = getProjectGeneration()) {
         for (QFile *file : std::as_const(failed))
-            emit generation->consoleInformations(
+            generation->tellConsole(
                 QCoreApplication::translate("ProjectGeneration", "error building %1").arg(siteName(file->fileName())));
     }
     // The page's files stand together: a page whose data file or HTML version

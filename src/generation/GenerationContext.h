@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -48,7 +49,9 @@ private:
 class GenerationState
 {
 public:
-    explicit GenerationState(ProjectGeneration *generation);
+    // With a shared state, the state of one page written beside others: the run's objects and
+    // answers are the shared state's, what the page records is merged into it afterwards.
+    explicit GenerationState(ProjectGeneration *generation, GenerationState *shared = nullptr);
     ~GenerationState();
 
     GenerationState(const GenerationState &) = delete;
@@ -73,7 +76,13 @@ public:
     // picture), looked up the first time it is asked for under that key.
     QVariant runValue(const QString &key, const std::function<QVariant()> &lookUp);
 
+    // Takes what a page's own state recorded, as if the page had recorded it here.
+    void mergePage(const GenerationState &page);
+
 private:
+    GenerationState *m_shared = nullptr;
+    // Pages on several threads ask for the same objects and answers.
+    mutable QMutex m_lock;
     QHash<QString, NamedObject *> m_objects;
     QHash<QString, QVariant> m_runValues;
     ProjectGeneration *m_generation = nullptr;

@@ -36,3 +36,9 @@ QString GeneratorSettings::onlineVideoServer(int service)
         return QString();
     }
 }
+
+int GeneratorSettings::generationThreads()
+{
+    const QSettings settings;
+    return qMax(0, settings.value(QStringLiteral("generator/threads"), 0).toInt());
+}

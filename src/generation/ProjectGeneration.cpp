@@ -4,6 +4,7 @@
 #include "generation/FontLibraryBuilder.h"
 #include "generation/FontUsageList.h"
 #include "generation/GenerationContext.h"
+#include "generation/GeneratorSettings.h"
 #include "generation/SearchIndex.h"
 #include "generation/SitemapIndex.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -26,9 +27,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMutexLocker>
 #include <QPolygonF>
 #include <QSet>
+#include <QThread>
+#include <QThreadPool>
 #include <QTransform>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -61,6 +70,66 @@ bool holdsOnlyKeptFiles(const QString &folder, const QSet<QString> &keep)
             return false;
     }
     return folders.size() == filled.size();
+}
+
+// What a page or an image written on a worker thread tells the run, kept to be told on the
+// run's thread in page order: the files, the counts and the console then read as they
+// read when the pages are written one after the other.
+struct DeferredCalls
+{
+    std::vector<std::function<void()>> calls;
+};
+
+thread_local DeferredCalls *t_deferred = nullptr;
+
+// True when the call was kept for later.
+bool deferred(std::function<void()> &&call)
+{
+    if (!t_deferred)
+        return false;
+    t_deferred->calls.push_back(std::move(call));
+    return true;
+}
+
+void replay(DeferredCalls &kept)
+{
+    for (const auto &call : kept.calls)
+        call();
+    kept.calls.clear();
+}
+
+// The pages that write each other's components (a template, a footer page) form one group,
+// written in page order on one thread: they share component objects and the files of them.
+QVector<QVector<int>> pageGroups(const QStringList &names, const QVector<WebPageData *> &pages)
+{
+    QVector<int> parent(names.size());
+    for (int i = 0; i < parent.size(); ++i)
+        parent[i] = i;
+    const std::function<int(int)> root = [&](int i) { return parent[i] == i ? i : (parent[i] = root(parent[i])); };
+    QHash<QString, int> indexes;
+    for (int i = 0; i < names.size(); ++i)
+        indexes.insert(names.at(i), i);
+    for (int i = 0; i < pages.size(); ++i) {
+        if (!pages.at(i))
+            continue;
+        const PageBackground &background = static_cast<const WebPageData *>(pages.at(i))->background();
+        for (const QString &other : {background.templateName(), background.pageFooter()}) {
+            const auto found = indexes.constFind(other);
+            if (found != indexes.constEnd())
+                parent[root(i)] = root(*found);
+        }
+    }
+    QVector<QVector<int>> groups;
+    QHash<int, int> groupOfRoot;
+    for (int i = 0; i < names.size(); ++i) {
+        const int r = root(i);
+        if (!groupOfRoot.contains(r)) {
+            groupOfRoot.insert(r, int(groups.size()));
+            groups.append(QVector<int>());
+        }
+        groups[groupOfRoot.value(r)].append(i);
+    }
+    return groups;
 }
 
 } // namespace
@@ -162,14 +231,8 @@ bool ProjectGeneration::generateSite()
     }
 
     const bool multilingual = project->multilanguage().isMultilanguage();
-    emit progressBarMaximumChanged(int(pages.size()));
-    int done = 1;
-    for (const QString &page : pages) {
-        if (m_stopRequested.load())
-            return false;
-        if (generatePage(&state, page, multilingual))
-            emit progressBarValueChanged(done++);
-    }
+    if (!generatePages(&state, pages, multilingual))
+        return false;
 
     writeBlogIds(state.blogIds);
     writeMarketProducts(state.marketProducts);
@@ -203,10 +266,112 @@ bool ProjectGeneration::generateSite()
     return true;
 }
 
-bool ProjectGeneration::generatePage(GenerationState *state, const QString &pageName, bool multilingual)
+int ProjectGeneration::generationThreadCount()
+{
+    bool forced = false;
+    const int fromEnvironment = qEnvironmentVariableIntValue("QV_GENERATION_THREADS", &forced);
+    if (forced && fromEnvironment > 0)
+        return fromEnvironment;
+    const int fromSettings = GeneratorSettings::generationThreads();
+    if (fromSettings > 0)
+        return fromSettings;
+    return qMax(1, QThread::idealThreadCount());
+}
+
+bool ProjectGeneration::generatePages(GenerationState *state, const QStringList &pages, bool multilingual)
 {
     WebProject *project = getProject();
-    WebPageData *page = project->getPage(pageName, true);
+    if (!project || !state)
+        return false;
+    emit progressBarMaximumChanged(int(pages.size()));
+    const int threads = generationThreadCount();
+    if (threads > 1 && pages.size() > 1)
+        return generatePagesInParallel(state, pages, multilingual, threads);
+    int done = 1;
+    for (const QString &page : pages) {
+        if (m_stopRequested.load())
+            return false;
+        if (generatePage(state, page, project->getPage(page, true), multilingual))
+            emit progressBarValueChanged(done++);
+    }
+    return true;
+}
+
+namespace {
+
+// One page as a worker wrote it.
+struct PageWork
+{
+    DeferredCalls told;
+    std::unique_ptr<GenerationState> state;
+    bool ran = false;
+    bool written = false;
+};
+
+} // namespace
+
+bool ProjectGeneration::generatePagesInParallel(GenerationState *state, const QStringList &pages, bool multilingual,
+                                                int threads)
+{
+    WebProject *project = getProject();
+    // Loaded here, on one thread, so that the page cache does not change under the workers.
+    QVector<WebPageData *> loaded(pages.size());
+    for (int i = 0; i < pages.size(); ++i)
+        loaded[i] = project->getPage(pages.at(i), true);
+    const QVector<QVector<int>> groups = pageGroups(pages, loaded);
+
+    std::vector<PageWork> work(size_t(pages.size()));
+    // Told with the standard library's lock, which the thread checker sees through.
+    std::vector<char> finished(size_t(pages.size()), 0);
+    std::mutex finishedLock;
+    std::condition_variable finishedChanged;
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMin(threads, int(groups.size())));
+    for (const QVector<int> &group : groups) {
+        pool.start([&, group] {
+            for (const int i : group) {
+                PageWork &page = work[size_t(i)];
+                if (!m_stopRequested.load()) {
+                    page.state = std::make_unique<GenerationState>(this, state);
+                    t_deferred = &page.told;
+                    page.written = generatePage(page.state.get(), pages.at(i), loaded.at(i), multilingual);
+                    t_deferred = nullptr;
+                    page.ran = true;
+                }
+                const std::lock_guard<std::mutex> locker(finishedLock);
+                finished[size_t(i)] = 1;
+                finishedChanged.notify_all();
+            }
+        });
+    }
+
+    // Told in page order as the pages come in, so that progress goes on while they are written.
+    int done = 1;
+    bool complete = true;
+    for (int i = 0; i < pages.size(); ++i) {
+        {
+            std::unique_lock<std::mutex> locker(finishedLock);
+            finishedChanged.wait(locker, [&] { return finished[size_t(i)] != 0; });
+        }
+        PageWork &page = work[size_t(i)];
+        if (!page.ran) {
+            complete = false;
+            continue;
+        }
+        replay(page.told);
+        state->mergePage(*page.state);
+        page.state.reset();
+        if (page.written && complete)
+            emit progressBarValueChanged(done++);
+    }
+    pool.waitForDone();
+    return complete;
+}
+
+bool ProjectGeneration::generatePage(GenerationState *state, const QString &pageName, WebPageData *page,
+                                     bool multilingual)
+{
+    WebProject *project = getProject();
     if (!page)
         return false;
 
@@ -218,6 +383,9 @@ bool ProjectGeneration::generatePage(GenerationState *state, const QString &page
     const QStringList passes = multilingual ? project->multilanguage().languages() : QStringList{QString()};
     const bool pageMultilingual = page->isMultilanguage();
     for (const QString &language : passes) {
+        // Between two passes, each pass's files whole.
+        if (m_stopRequested.load() && t_deferred)
+            break;
         GenerationContext context(state, pageName);
         if (pageMultilingual) {
             context.setLanguages(language, language);
@@ -389,6 +557,8 @@ QString ProjectGeneration::getOutputPath(const QString &name) const
 
 bool ProjectGeneration::registerGeneratedFile(const QString &name)
 {
+    if (deferred([this, name] { registerGeneratedFile(name); }))
+        return true;
     if (!m_generatedNames.contains(name)) {
         m_generatedNames.insert(name);
         m_generatedFiles.append(name);
@@ -398,6 +568,8 @@ bool ProjectGeneration::registerGeneratedFile(const QString &name)
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
 {
+    if (deferred([this, name] { removeGeneratedFile(name); }))
+        return;
     m_imagesUpToDate.remove(name);
     m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
@@ -407,18 +579,25 @@ bool ProjectGeneration::isFileUpToDate(ModificationStamp *stamp)
 {
     if (!m_status || !stamp)
         return false;
-    registerGeneratedFile(stamp->elementName());
-    m_imagesUpToDate.remove(stamp->elementName());
-    return m_status->checkElement(stamp->elementName(), stamp->modificationId(), true);
+    const QString name = stamp->elementName();
+    registerGeneratedFile(name);
+    if (!deferred([this, name] { m_imagesUpToDate.remove(name); }))
+        m_imagesUpToDate.remove(name);
+    const QMutexLocker locker(&m_statusLock);
+    return m_status->checkElement(name, stamp->modificationId(), true);
 }
 
 void ProjectGeneration::noteWrittenSize(const QString &name, qint64 size)
 {
+    if (deferred([this, name, size] { noteWrittenSize(name, size); }))
+        return;
     m_writtenSizes.insert(name, size);
 }
 
 void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
 {
+    if (deferred([this, name, upToDate] { notifyFileGenerated(name, upToDate); }))
+        return;
     if (!upToDate) {
         // Told after its writing by any writer but the page's, which tells before: a size noted
         // earlier may be another writer's.
@@ -434,29 +613,46 @@ void ProjectGeneration::notifyFileGenerated(const QString &name, bool upToDate)
 
 void ProjectGeneration::notifyFileFailed(const QString &name)
 {
+    if (deferred([this, name] { notifyFileFailed(name); }))
+        return;
     // The summary counts what was made.
     m_rebuiltCount -= int(m_rebuiltNames.take(name));
     m_writtenSizes.remove(name);
     m_generatedNames.remove(name);
     m_generatedFiles.removeAll(name);
     m_imagesUpToDate.remove(name);
-    if (m_status)
+    if (m_status) {
+        // Told after the page, while later pages ask the status.
+        const QMutexLocker locker(&m_statusLock);
         m_status->removeElement(name);
+    }
 }
 
 void ProjectGeneration::reportFileFailed(const QString &name)
 {
+    if (deferred([this, name] { reportFileFailed(name); }))
+        return;
     emit consoleInformations(tr("error building %1").arg(name));
     notifyFileFailed(name);
 }
 
+void ProjectGeneration::tellConsole(const QString &text)
+{
+    if (!deferred([this, text] { tellConsole(text); }))
+        emit consoleInformations(text);
+}
+
 void ProjectGeneration::reportFileUpdated(const QString &name)
 {
+    if (deferred([this, name] { reportFileUpdated(name); }))
+        return;
     emit consoleInformations(name + QLatin1String(" updated !"));
 }
 
 void ProjectGeneration::reportDamagedComponent(const QString &page, const QString &component, const QString &why)
 {
+    if (deferred([this, page, component, why] { reportDamagedComponent(page, component, why); }))
+        return;
     // Each language pass meets the component again.
     const QString key = page + QLatin1Char('/') + component;
     if (m_reportedDamage.contains(key))
@@ -468,12 +664,23 @@ void ProjectGeneration::reportDamagedComponent(const QString &page, const QStrin
 
 bool ProjectGeneration::isElementUpToDate(GenerationPass *context, SynchroStamp *stamp, const QString &elementName)
 {
+    const bool perLanguage = stamp && stamp->isMultilang() && context;
+    return elementUpToDate(stamp, perLanguage, perLanguage ? context->getDataLanguage() : QString(), elementName);
+}
+
+bool ProjectGeneration::elementUpToDate(SynchroStamp *stamp, bool perLanguage, const QString &language,
+                                        const QString &elementName)
+{
     if (!m_status)
         return false;
-    if (stamp)
-        m_imagesUpToDate.remove(elementName.isEmpty() ? stamp->publication() : elementName);
-    if (stamp && stamp->isMultilang() && context)
-        return m_status->checkReference(stamp, getProject(), m_siteKey, context->getDataLanguage(), elementName);
+    if (stamp) {
+        const QString name = elementName.isEmpty() ? stamp->publication() : elementName;
+        if (!deferred([this, name] { m_imagesUpToDate.remove(name); }))
+            m_imagesUpToDate.remove(name);
+    }
+    const QMutexLocker locker(&m_statusLock);
+    if (perLanguage)
+        return m_status->checkReference(stamp, getProject(), m_siteKey, language, elementName);
     return m_status->checkReference(stamp, getProject(), QString(), QString(), elementName);
 }
 
@@ -482,6 +689,19 @@ bool ProjectGeneration::registerImage(GenerationPass *context, ImageReference *r
 {
     if (!reference || reference->getRef().isEmpty())
         return false;
+    const bool perLanguage = reference->isMultilang() && context;
+    const QString language = perLanguage ? context->getDataLanguage() : QString();
+    // The reference as it is now: the writer may change it once it returns.
+    if (deferred([this, perLanguage, language, copy = *reference, options]() mutable {
+            registerImageIn(perLanguage, language, &copy, options);
+        }))
+        return true;
+    return registerImageIn(perLanguage, language, reference, options);
+}
+
+bool ProjectGeneration::registerImageIn(bool perLanguage, const QString &language, ImageReference *reference,
+                                        const ImageGenerationOptions &options)
+{
     const QString &name = reference->publication();
     // Only an identifier of its own: that of a per-language picture holds the language.
     const bool sameEverywhere = reference->type() != 2 && !reference->modification().isEmpty();
@@ -491,7 +711,7 @@ bool ProjectGeneration::registerImage(GenerationPass *context, ImageReference *r
             return true;
     }
     registerGeneratedFile(name);
-    if (!isElementUpToDate(context, reference, QString()))
+    if (!elementUpToDate(reference, perLanguage, language, QString()))
         m_imageJobs.append(ImageJob{*reference, options});
     else if (sameEverywhere)
         m_imagesUpToDate.insert(name, reference->modification());
@@ -503,6 +723,10 @@ int ProjectGeneration::produceImages()
     if (m_stopRequested.load())
         return 0;
     emit progressBarMaximumChanged(int(m_imageJobs.size()));
+    const int defaultQuality = ApplicationSettings::instance()->getImageSettings().getDefaultQuality();
+    const int threads = generationThreadCount();
+    if (threads > 1 && m_imageJobs.size() > 1)
+        return produceImagesInParallel(threads, defaultQuality);
     int worked = 0;
     int produced = 0;
     for (const ImageJob &job : std::as_const(m_imageJobs)) {
@@ -510,10 +734,82 @@ int ProjectGeneration::produceImages()
             return produced;
         ++worked;
         // A failed image is already named on the console; it is not counted as made.
-        if (produceImage(job))
+        if (produceImage(job, defaultQuality))
             ++produced;
         emit progressBarValueChanged(worked);
     }
+    return produced;
+}
+
+namespace {
+
+struct ImageWork
+{
+    DeferredCalls told;
+    bool ran = false;
+    bool produced = false;
+};
+
+} // namespace
+
+int ProjectGeneration::produceImagesInParallel(int threads, int defaultQuality)
+{
+    // The jobs of one file, when a picture without identifier was queued twice, are made in
+    // their order on one thread: the last one's file stays, as when made one after the other.
+    QVector<QVector<int>> groups;
+    {
+        QHash<QString, int> groupOfName;
+        for (int i = 0; i < m_imageJobs.size(); ++i) {
+            const QString name = m_imageJobs.at(i).reference.publication();
+            if (!groupOfName.contains(name)) {
+                groupOfName.insert(name, int(groups.size()));
+                groups.append(QVector<int>());
+            }
+            groups[groupOfName.value(name)].append(i);
+        }
+    }
+    std::vector<ImageWork> work(size_t(m_imageJobs.size()));
+    std::vector<char> finished(work.size(), 0);
+    std::mutex finishedLock;
+    std::condition_variable finishedChanged;
+    const QVector<ImageJob> jobs = m_imageJobs;
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMin(threads, int(groups.size())));
+    for (const QVector<int> &group : std::as_const(groups)) {
+        pool.start([&, group] {
+            for (const int i : group) {
+                ImageWork &image = work[size_t(i)];
+                if (!m_stopRequested.load()) {
+                    t_deferred = &image.told;
+                    image.produced = produceImage(jobs.at(i), defaultQuality);
+                    t_deferred = nullptr;
+                    image.ran = true;
+                }
+                const std::lock_guard<std::mutex> locker(finishedLock);
+                finished[size_t(i)] = 1;
+                finishedChanged.notify_all();
+            }
+        });
+    }
+    int worked = 0;
+    int produced = 0;
+    for (size_t i = 0; i < work.size(); ++i) {
+        {
+            std::unique_lock<std::mutex> locker(finishedLock);
+            finishedChanged.wait(locker, [&] { return finished[i] != 0; });
+        }
+        // Told up to the stop, as when made one after the other; an image the workers finished
+        // after it is whole and stays registered like the images not made.
+        ImageWork &image = work[i];
+        if (!image.ran || m_stopRequested.load())
+            break;
+        replay(image.told);
+        ++worked;
+        if (image.produced)
+            ++produced;
+        emit progressBarValueChanged(worked);
+    }
+    pool.waitForDone();
     return produced;
 }
 
@@ -552,7 +848,7 @@ QSize ProjectGeneration::publishedImageSize(const QSize &source, const ImageTran
     return transformedImageSize(turned, publicationParams(transformation));
 }
 
-bool ProjectGeneration::produceImage(const ImageJob &job)
+bool ProjectGeneration::produceImage(const ImageJob &job, int defaultQuality)
 {
     const QString name = job.reference.publication();
     WebProject *project = getProject();
@@ -571,7 +867,7 @@ bool ProjectGeneration::produceImage(const ImageJob &job)
     const ImageTransformation &transformation = job.reference.transformation();
     int quality = transformation.quality();
     if (quality == -1)
-        quality = ApplicationSettings::instance()->getImageSettings().getDefaultQuality();
+        quality = defaultQuality;
     const QString format = writerImageFormat(QFileInfo(name).suffix());
     if (format == QLatin1String("png"))
         quality = 0;

@@ -4,6 +4,7 @@
 #include "references/ImageReference.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QMap>
@@ -19,6 +20,7 @@ class GenerationContext;
 class GenerationState;
 class ModificationStamp;
 class SynchroStamp;
+class WebPageData;
 class WebProject;
 class WebSiteEntry;
 class WebSiteSynchronizationStatus;
@@ -46,6 +48,12 @@ public:
     bool buildModifiedElements();
     // The rest of the run; false only when stopped before all pages were written.
     bool generateSite();
+    // The page loop of generateSite over the named pages, on generationThreadCount() threads;
+    // false when stopped before all pages were written.
+    bool generatePages(GenerationState *state, const QStringList &pages, bool multilingual);
+    // Threads the pages and images are made on: QV_GENERATION_THREADS when set, else the
+    // "generator/threads" setting when set, else one per core.
+    static int generationThreadCount();
     // The ids of the blogs that the pages of the run showed, for the blog script.
     void writeBlogIds(const QSet<QString> &ids);
     // The products of the shops that the pages of the run showed, for the order form.
@@ -76,6 +84,8 @@ public:
     // Says on the console that a file could not be built, then forgets it as above.
     void reportFileFailed(const QString &name) override;
     void reportFileUpdated(const QString &name) override;
+    // A line for the console, in page order when the page is written beside others.
+    void tellConsole(const QString &text);
     // Says once per run on the console that a component of a page is damaged and left out.
     void reportDamagedComponent(const QString &page, const QString &component, const QString &why);
     bool registerImage(GenerationPass *context, ImageReference *reference,
@@ -113,8 +123,14 @@ public slots:
     void stopTask();
 
 private:
-    bool generatePage(GenerationState *state, const QString &pageName, bool multilingual);
-    bool produceImage(const ImageJob &job);
+    bool generatePage(GenerationState *state, const QString &pageName, WebPageData *page, bool multilingual);
+    bool generatePagesInParallel(GenerationState *state, const QStringList &pages, bool multilingual, int threads);
+    bool produceImage(const ImageJob &job, int defaultQuality);
+    int produceImagesInParallel(int threads, int defaultQuality);
+    // The status's answer for the stamp, in the data language when perLanguage.
+    bool elementUpToDate(SynchroStamp *stamp, bool perLanguage, const QString &language, const QString &elementName);
+    bool registerImageIn(bool perLanguage, const QString &language, ImageReference *reference,
+                         const ImageGenerationOptions &options);
     // Registers the files of the project's files folder that the visitor collected.
     void registerSiteFiles(const QStringList &names);
     void writePrivateScript(const QString &name, const QString &text);
@@ -139,4 +155,6 @@ private:
     QHash<QString, qint64> m_writtenSizes;
     std::atomic<bool> m_stopRequested{false};
     WebSiteSynchronizationStatus *m_status = nullptr;
+    // Pages written on several threads ask the status at the same time.
+    QMutex m_statusLock;
 };
