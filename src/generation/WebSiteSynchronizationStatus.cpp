@@ -195,6 +195,11 @@ bool WebSiteSynchronizationStatus::loadStatusDocument(const QDomDocument &docume
 
 bool WebSiteSynchronizationStatus::saveStatus(const QString &path, bool syncToDisk)
 {
+    return writeStatusFile(path, statusBytes(), syncToDisk);
+}
+
+QByteArray WebSiteSynchronizationStatus::statusBytes()
+{
     m_elementList.clear();
     for (const SynchroElement &element : std::as_const(m_elements)) {
         if (element.isSeen())
@@ -202,6 +207,11 @@ bool WebSiteSynchronizationStatus::saveStatus(const QString &path, bool syncToDi
     }
     const QByteArray bytes = toString(tagName(), true).toUtf8();
     m_elementList.clear();
+    return bytes;
+}
+
+bool WebSiteSynchronizationStatus::writeStatusFile(const QString &path, const QByteArray &bytes, bool syncToDisk)
+{
     const QFileInfo existing(path);
     if (!syncToDisk && existing.isFile()) {
         // A sibling renamed over the file: readers see the old record or the new one, and the

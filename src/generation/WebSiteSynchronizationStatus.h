@@ -96,6 +96,10 @@ public:
     // Writes the seen elements, replacing the file in one step; false when it could not be
     // replaced. Without syncToDisk an existing file is replaced without waiting for the disk.
     bool saveStatus(const QString &path, bool syncToDisk = true);
+    // The bytes saveStatus writes.
+    QByteArray statusBytes();
+    // Writes the bytes as saveStatus writes its own.
+    static bool writeStatusFile(const QString &path, const QByteArray &bytes, bool syncToDisk = true);
 
     const QMap<QString, SynchroElement> &elements() const { return m_elements; }
     const QMap<QString, int> &folderCounts() const { return m_folderCounts; }
