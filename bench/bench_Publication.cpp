@@ -64,6 +64,7 @@ struct Run
     qint64 bytes = 0;
     double ms = 0;
     double uploadMs = 0; // from the first FTP operation to the end
+    double generationMs = 0; // from the start to the comparison with the record
 };
 
 Run publish(PublicationRequest &request)
@@ -71,13 +72,15 @@ Run publish(PublicationRequest &request)
     Publisher publisher(nullptr, &request);
     QElapsedTimer timer;
     QElapsedTimer upload;
+    Run run;
     QObject::connect(&publisher, &Publisher::stateChanged, [&](Publisher::State state) {
         if (state == Publisher::UpdatingFiles)
             upload.start();
+        else if (state == Publisher::InitializingFiles)
+            run.generationMs = double(timer.nsecsElapsed()) / 1e6;
     });
     timer.start();
     publisher.doTraitment_1();
-    Run run;
     run.ok = publisher.doTraitment_2();
     run.ms = double(timer.nsecsElapsed()) / 1e6;
     run.uploadMs = upload.isValid() ? double(upload.nsecsElapsed()) / 1e6 : 0;
@@ -265,8 +268,9 @@ bool report(const QString &title, const Republication &r, bool sizeMustBeKept, b
 {
     const bool ok = r.run.ok && r.target && !r.changed.isEmpty() && r.run.bytes == r.changedBytes
                     && r.commands.size() <= commandLimit && (!sizeMustBeKept || r.sizeKept);
-    std::printf("%s: %.1f ms; files whose bytes changed: %lld (%lld bytes, same size as before: %s): %s\n",
-                qPrintable(title), r.run.ms, static_cast<long long>(r.changed.size()),
+    std::printf("%s: %.1f ms (generation %.1f ms, FTP part %.1f ms); files whose bytes changed: %lld (%lld bytes, "
+                "same size as before: %s): %s\n",
+                qPrintable(title), r.run.ms, r.run.generationMs, r.run.uploadMs, static_cast<long long>(r.changed.size()),
                 static_cast<long long>(r.changedBytes), r.sizeKept ? "yes" : "no", qPrintable(r.changed.join(' ')));
     std::printf("  %lld bytes sent (bytes sent / bytes changed: %.3f), %lld FTP commands (limit %d), "
                 "%d stores/removals; target equals the generated site: %s; %s\n",

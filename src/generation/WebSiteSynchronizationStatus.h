@@ -108,6 +108,11 @@ signals:
     void message(const QString &text);
 
 private:
+    // Keeps the elements the list holds when read, and empties the list.
+    bool takeElements(bool read);
+    // Reads the text into the list when it is exactly in the form saveStatus writes.
+    bool readWrittenForm(const QByteArray &bytes);
+
     QMap<QString, SynchroElement> m_elements;
     QMap<QString, int> m_folderCounts;
     QString m_projectModificationId;

@@ -77,8 +77,10 @@ bool PublicationJournal::isJournal(const QString &path)
     return path.endsWith(QLatin1String(suffix));
 }
 
-QByteArray PublicationJournal::readRecord(const QString &recordPath)
+QByteArray PublicationJournal::readRecord(const QString &recordPath, bool *replayed)
 {
+    if (replayed)
+        *replayed = false;
     const QByteArray record = readWholeFile(recordPath);
     const QByteArray text = readWholeFile(journalPath(recordPath));
     qsizetype end = text.indexOf('\n');
@@ -93,16 +95,18 @@ QByteArray PublicationJournal::readRecord(const QString &recordPath)
     }
     if (entries.isEmpty())
         return record;
-    WebSiteSynchronizationStatus replayed;
-    replayed.loadStatus(record);
-    replayed.setAllSeen(true);
+    WebSiteSynchronizationStatus status;
+    status.loadStatus(record);
+    status.setAllSeen(true);
     for (const Entry &entry : std::as_const(entries)) {
         if (entry.kind == '+')
-            replayed.recordPublished(entry.name, entry.id, true);
+            status.recordPublished(entry.name, entry.id, true);
         else
-            replayed.removeElement(entry.name);
+            status.removeElement(entry.name);
     }
-    return replayed.statusBytes();
+    if (replayed)
+        *replayed = true;
+    return status.statusBytes();
 }
 
 PublicationJournal::PublicationJournal(WebSiteSynchronizationStatus *status)
@@ -114,7 +118,14 @@ void PublicationJournal::restart(const QString &recordPath)
 {
     journal.close();
     path = recordPath;
+    followed.clear();
     started = false;
+}
+
+void PublicationJournal::follow(const QByteArray &recordBytes)
+{
+    if (!started)
+        followed = recordBytes;
 }
 
 bool PublicationJournal::appendSent(const QString &name, const QString &id)
@@ -150,9 +161,15 @@ bool PublicationJournal::startAfterRecord()
     started = false;
     if (path.isEmpty())
         return false;
-    const QByteArray record = status->statusBytes();
-    if (!WebSiteSynchronizationStatus::writeStatusFile(path, record, false))
-        return false;
+    QByteArray record;
+    if (!followed.isEmpty()) {
+        record = followed;
+        followed.clear();
+    } else {
+        record = status->statusBytes();
+        if (!WebSiteSynchronizationStatus::writeStatusFile(path, record, false))
+            return false;
+    }
     entries = 0;
     // Until its first line is whole, the journal follows no record and is never read.
     journal.setFileName(journalPath(path));
@@ -170,6 +187,7 @@ bool PublicationJournal::startAfterRecord()
 bool PublicationJournal::writeRecord(bool syncToDisk)
 {
     journal.close();
+    followed.clear();
     started = false;
     if (path.isEmpty() || !WebSiteSynchronizationStatus::writeStatusFile(path, status->statusBytes(), syncToDisk))
         return false;

@@ -21,13 +21,17 @@ public:
     static QString journalPath(const QString &recordPath);
     static bool isJournal(const QString &path);
     // The record's bytes with its journal replayed onto them, up to the first torn or damaged entry.
-    static QByteArray readRecord(const QString &recordPath);
+    // replayed tells whether the journal added anything to the record's own bytes.
+    static QByteArray readRecord(const QString &recordPath, bool *replayed = nullptr);
 
     explicit PublicationJournal(WebSiteSynchronizationStatus *status);
 
     // A new path, or a status changed outside the journal: the next entry writes the record whole first.
     void restart(const QString &recordPath);
     const QString &recordPath() const { return path; }
+    // The status is what the record holds, byte for byte: the first entry starts the journal
+    // after it without writing it again. Any change outside the journal calls restart.
+    void follow(const QByteArray &recordBytes);
     // Appends what the status now records for the element: sent with that identifier (an empty one
     // for a file on its way), or removed. Each entry reaches the system before the call returns, as
     // the record written between two files does: a killed program loses none.
@@ -46,6 +50,7 @@ private:
     WebSiteSynchronizationStatus *status;
     QString path;
     QFile journal;
+    QByteArray followed;
     bool started = false;
     int entries = 0;
 };

@@ -371,7 +371,8 @@ bool Publisher::prepareFiles()
             if (folder + QLatin1Char('/') != request->WorkPath)
                 QDir().rmdir(folder);
         }
-        generatedStatus.saveStatus(request->WorkPath + QLatin1String(synchronizationFileName));
+        // Lost with the machine's power, it only makes the next run generate everything again.
+        generatedStatus.saveStatus(request->WorkPath + QLatin1String(synchronizationFileName), false);
     }
 
     hasUpdates = loadPublishedStatus();
@@ -402,13 +403,16 @@ bool Publisher::loadPublishedStatus()
 {
     const QString path = synchroFilePath();
     FileSystemUtil::mkpath(path);
-    const QByteArray bytes = PublicationJournal::readRecord(path);
-    // Loaded, reset or checked, the status is known whole to the record's next writing only.
+    bool replayed = false;
+    const QByteArray bytes = PublicationJournal::readRecord(path, &replayed);
+    // Reset, checked or made of a journal, the status is known whole to the record's next writing only.
     journal.restart(path);
     lastPublishedStatus.loadStatus(bytes);
     if (lastPublishedStatus.projectModificationId() == generatedStatus.projectModificationId()) {
         publishedStatus.loadStatus(bytes);
         publishedStatus.setProjectModificationId(lastPublishedStatus.projectModificationId());
+        if (!replayed && !bytes.isEmpty())
+            journal.follow(bytes);
     } else {
         // A site regenerated in full: the target's record starts again from nothing.
         publishedStatus.loadStatus(QByteArray());
@@ -437,6 +441,7 @@ bool Publisher::useRestoredRecord(const QString &path)
         publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
         targetUnknown = true;
     }
+    journal.restart(path);
     if (vfs)
         vfs->clearError();
     return buildTransferLists();
