@@ -1,7 +1,10 @@
-// A 400-page site generated and published to the FTP test server, next to a mirroring FTP client
-// (lftp) sending the same generated folder to the same server; then one page edited twice, once
-// changing its size and once keeping it, and the site published again after each edit: the
-// bytes and FTP commands of those runs, next to the files whose bytes changed.
+// Sites of 400 and 2,000 files generated and published to the FTP test server, each next to a
+// mirroring FTP client (lftp) sending the same generated folder to the same server, median of
+// several runs, with the cost per file at each size; then, on a site of 1,000 files, one page
+// edited and the site published again, several times: the time, bytes and FTP commands of those
+// runs, next to the files whose bytes changed.
+//
+// bench_Publication [--runs N] [--republish FILES] [FILES...]   (defaults: 5 runs, 1000, 400 2000)
 #include "../tests/model/GenerationFixture.h"
 #include "../tests/support/FtpTestServer.h"
 
@@ -15,12 +18,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-const int pageCount = 400;
-const double targetRatio = 2.0;
+const double targetRatio = 1.0;
+const double republishTargetMs = 33.0;
 const int commandLimit = 20;
 
 QMap<QString, QByteArray> filesUnder(const QString &folder)
@@ -36,12 +41,30 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
     return files;
 }
 
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+QString joined(const QVector<double> &values, int decimals = 0)
+{
+    QStringList texts;
+    for (double value : values)
+        texts << QString::number(value, 'f', decimals);
+    return texts.join(QLatin1Char(' '));
+}
+
 struct Run
 {
     bool ok = false;
     qint64 bytes = 0;
     double ms = 0;
     double uploadMs = 0; // from the first FTP operation to the end
+    double generationMs = 0; // from the start to the comparison with the record
 };
 
 Run publish(PublicationRequest &request)
@@ -49,13 +72,15 @@ Run publish(PublicationRequest &request)
     Publisher publisher(nullptr, &request);
     QElapsedTimer timer;
     QElapsedTimer upload;
+    Run run;
     QObject::connect(&publisher, &Publisher::stateChanged, [&](Publisher::State state) {
         if (state == Publisher::UpdatingFiles)
             upload.start();
+        else if (state == Publisher::InitializingFiles)
+            run.generationMs = double(timer.nsecsElapsed()) / 1e6;
     });
     timer.start();
     publisher.doTraitment_1();
-    Run run;
     run.ok = publisher.doTraitment_2();
     run.ms = double(timer.nsecsElapsed()) / 1e6;
     run.uploadMs = upload.isValid() ? double(upload.nsecsElapsed()) / 1e6 : 0;
@@ -77,6 +102,127 @@ double mirrorWithLftp(const QString &lftp, const FtpTestServer &server, const QS
     process.start(lftp, {QStringLiteral("-c"), script});
     *ok = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// A site of pages of ten blocks each, published to the server's "/www/".
+struct BenchSite
+{
+    std::unique_ptr<GenerationFixture> site;
+    QList<WebPageData *> pages;
+
+    BenchSite(int pageCount, const FtpTestServer &server)
+        : site(std::make_unique<GenerationFixture>(1))
+    {
+        site->project.generalSettings().setSitemapEnabled(false);
+        site->request.WorkPath = site->project.projectContext().distantPath();
+        // The order form's record has a stamp, as in every site the program makes or opens: without
+        // one, each run would write the form again and leave it out of the site's files.
+        if (VersionedData *form = site->project.findGeneratedFile(QStringLiteral("market_print_form_php")))
+            form->modificationStamp().setModificationId(QStringLiteral("P1"));
+        for (int i = 0; i < pageCount; ++i) {
+            const QString name =
+                i == 0 ? QStringLiteral("Home.wpml") : QStringLiteral("Page%1.wpml").arg(i, 4, 10, QLatin1Char('0'));
+            WebPageData *page = site->newPage(name, QStringLiteral("P%1").arg(i));
+            for (int j = 0; j < 10; ++j)
+                GenerationFixture::addBlock(page, QStringLiteral("c%1_%2").arg(i).arg(j), QRect(10 * j, 30 * j, 200, 40), j)
+                    ->caption = QStringLiteral("Block %1 of page %2").arg(j).arg(i);
+            QFile file(site->project.projectContext().pagesPath() + name);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("<page/>");
+            pages.append(page);
+        }
+        SitePublicationSettings settings;
+        settings.host_code = QStringLiteral("custom");
+        settings.ftp_settings.host = QStringLiteral("127.0.0.1");
+        settings.ftp_settings.port = server.port;
+        settings.ftp_settings.login = server.user;
+        settings.ftp_settings.password.setValue(server.password);
+        settings.ftp_settings.path = QStringLiteral("/www/");
+        valid = site->request.webSpace.build(QStringLiteral("bench"), settings)
+                && site->request.webSpace.getSite(0, site->request.webSite);
+    }
+
+    // As if never published: no work folder, no record, nothing on the server.
+    void clear(const FtpTestServer &server) const
+    {
+        QDir(site->request.WorkPath).removeRecursively();
+        QDir(site->project.projectContext().synchroPath()).removeRecursively();
+        QDir(server.rootPath() + QStringLiteral("/www")).removeRecursively();
+        QDir(server.rootPath() + QStringLiteral("/lftp")).removeRecursively();
+    }
+
+    bool valid = false;
+};
+
+// Files a site of that many pages holds besides its pages, as generated here.
+int filesBesidePages(const FtpTestServer &server)
+{
+    BenchSite probe(2, server);
+    probe.clear(server);
+    if (!probe.valid || !publish(probe.site->request).ok)
+        return -1;
+    const int files = int(filesUnder(probe.site->request.WorkPath).size());
+    probe.clear(server);
+    return files - 2;
+}
+
+struct FirstPublication
+{
+    int files = 0;
+    double ms = 0;
+    double uploadMs = 0;
+    double lftpMs = 0;
+    bool ok = false;
+};
+
+FirstPublication firstPublication(int files, int beside, int runs, const QString &lftp, FtpTestServer &server)
+{
+    FirstPublication result;
+    BenchSite bench(qMax(1, files - beside), server);
+    if (!bench.valid)
+        return result;
+    QVector<double> ours;
+    QVector<double> ftpParts;
+    QVector<double> theirs;
+    bool ok = true;
+    for (int i = 0; i < runs; ++i) {
+        bench.clear(server);
+        const int logged = server.logSize();
+        const Run first = publish(bench.site->request);
+        const int commands = server.logSize() - logged;
+        const QMap<QString, QByteArray> generated = filesUnder(bench.site->request.WorkPath);
+        const bool target = filesUnder(server.rootPath() + QStringLiteral("/www/")) == generated;
+        bool mirrored = false;
+        const double lftpMs = mirrorWithLftp(lftp, server, bench.site->request.WorkPath, &mirrored);
+        const bool lftpTarget = filesUnder(server.rootPath() + QStringLiteral("/lftp/")) == generated;
+        ok = ok && first.ok && target && mirrored && lftpTarget;
+        result.files = int(generated.size());
+        ours << first.ms;
+        ftpParts << first.uploadMs;
+        theirs << lftpMs;
+        std::printf("  run %d: %lld files, publication %.0f ms (FTP part %.0f ms, %d FTP commands), lftp %.0f ms%s\n",
+                    i + 1, static_cast<long long>(generated.size()), first.ms, first.uploadMs, commands, lftpMs,
+                    first.ok && target && mirrored && lftpTarget ? "" : " FAILED");
+        std::fflush(stdout);
+    }
+    result.ms = median(ours);
+    result.uploadMs = median(ftpParts);
+    result.lftpMs = median(theirs);
+    result.ok = ok;
+    const double perFile = 1.0 / qMax(1, result.files);
+    const double ratio = result.lftpMs > 0 ? result.ms / result.lftpMs : 0;
+    std::printf("site of %d files: first publication %.0f ms (%.3f ms a file), of which the FTP part %.0f ms "
+                "(%.3f ms a file); runs: %s\n",
+                result.files, result.ms, result.ms * perFile, result.uploadMs, result.uploadMs * perFile,
+                qPrintable(joined(ours)));
+    std::printf("site of %d files: lftp mirror -R of the same folder %.0f ms (%.3f ms a file); runs: %s\n",
+                result.files, result.lftpMs, result.lftpMs * perFile, qPrintable(joined(theirs)));
+    std::printf("site of %d files: first publication / lftp: %.2f (FTP part / lftp: %.2f), target <= %.1f: %s\n",
+                result.files, ratio, result.lftpMs > 0 ? result.uploadMs / result.lftpMs : 0.0, targetRatio,
+                ok && ratio <= targetRatio ? "ok" : "NOT MET");
+    std::fflush(stdout);
+    result.ok = ok && ratio <= targetRatio;
+    return result;
 }
 
 struct Republication
@@ -118,22 +264,25 @@ Republication republish(GenerationFixture &site, FtpTestServer &server, WebPageD
     return result;
 }
 
-bool report(const char *title, const Republication &r, bool sizeMustBeKept)
+bool report(const QString &title, const Republication &r, bool sizeMustBeKept, bool withCommands)
 {
-    std::printf("\n%s\n", title);
-    std::printf("  files whose bytes changed: %lld (%lld bytes), same size as before: %s: %s\n",
-                static_cast<long long>(r.changed.size()), static_cast<long long>(r.changedBytes),
-                r.sizeKept ? "yes" : "no", qPrintable(r.changed.join(' ')));
-    std::printf("  publication: %.0f ms, %lld bytes sent, %lld FTP commands (limit %d), %d stores/removals\n", r.run.ms,
-                static_cast<long long>(r.run.bytes), static_cast<long long>(r.commands.size()), commandLimit,
-                r.transfers);
-    for (const QString &line : r.commands)
-        std::printf("    %s\n", qPrintable(line));
     const bool ok = r.run.ok && r.target && !r.changed.isEmpty() && r.run.bytes == r.changedBytes
                     && r.commands.size() <= commandLimit && (!sizeMustBeKept || r.sizeKept);
-    std::printf("  bytes sent / bytes changed: %.3f; target equals the generated site: %s; %s\n",
-                r.changedBytes > 0 ? double(r.run.bytes) / double(r.changedBytes) : 0.0, r.target ? "yes" : "no",
+    std::printf("%s: %.1f ms (generation %.1f ms, FTP part %.1f ms); files whose bytes changed: %lld (%lld bytes, "
+                "same size as before: %s): %s\n",
+                qPrintable(title), r.run.ms, r.run.generationMs, r.run.uploadMs, static_cast<long long>(r.changed.size()),
+                static_cast<long long>(r.changedBytes), r.sizeKept ? "yes" : "no", qPrintable(r.changed.join(' ')));
+    std::printf("  %lld bytes sent (bytes sent / bytes changed: %.3f), %lld FTP commands (limit %d), "
+                "%d stores/removals; target equals the generated site: %s; %s\n",
+                static_cast<long long>(r.run.bytes),
+                r.changedBytes > 0 ? double(r.run.bytes) / double(r.changedBytes) : 0.0,
+                static_cast<long long>(r.commands.size()), commandLimit, r.transfers, r.target ? "yes" : "no",
                 ok ? "ok" : "NOT MET");
+    if (withCommands || !ok) {
+        for (const QString &line : r.commands)
+            std::printf("    %s\n", qPrintable(line));
+    }
+    std::fflush(stdout);
     return ok;
 }
 
@@ -142,73 +291,74 @@ bool report(const char *title, const Republication &r, bool sizeMustBeKept)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    int runs = 5;
+    int republishFiles = 1000;
+    QList<int> sizes;
+    const QStringList arguments = app.arguments().mid(1);
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--runs") && i + 1 < arguments.size())
+            runs = qMax(1, arguments.at(++i).toInt());
+        else if (arguments.at(i) == QLatin1String("--republish") && i + 1 < arguments.size())
+            republishFiles = arguments.at(++i).toInt();
+        else if (arguments.at(i).toInt() > 0)
+            sizes << arguments.at(i).toInt();
+    }
+    if (sizes.isEmpty())
+        sizes = {400, 2000};
+
     const QString lftp = QStandardPaths::findExecutable(QStringLiteral("lftp"));
     if (lftp.isEmpty()) {
         std::fprintf(stderr, "lftp is needed as the yardstick (scripts/install-deps.sh installs it)\n");
         return 1;
     }
-    GenerationFixture site(1);
-    site.project.generalSettings().setSitemapEnabled(false);
-    site.request.WorkPath = site.project.projectContext().distantPath();
-    // The order form's record has a stamp, as in every site the program makes or opens: without
-    // one, each run would write the form again and leave it out of the site's files.
-    if (VersionedData *form = site.project.findGeneratedFile(QStringLiteral("market_print_form_php")))
-        form->modificationStamp().setModificationId(QStringLiteral("P1"));
-    QList<WebPageData *> pages;
-    for (int i = 0; i < pageCount; ++i) {
-        const QString name = i == 0 ? QStringLiteral("Home.wpml") : QStringLiteral("Page%1.wpml").arg(i, 3, 10, QLatin1Char('0'));
-        WebPageData *page = site.newPage(name, QStringLiteral("P%1").arg(i));
-        for (int j = 0; j < 10; ++j)
-            GenerationFixture::addBlock(page, QStringLiteral("c%1_%2").arg(i).arg(j), QRect(10 * j, 30 * j, 200, 40), j)
-                ->caption = QStringLiteral("Block %1 of page %2").arg(j).arg(i);
-        QFile file(site.project.projectContext().pagesPath() + name);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("<page/>");
-        pages.append(page);
-    }
-
     FtpTestServer server;
-    if (!server.start(QStringLiteral("plain"), {QStringLiteral("--lifetime"), QStringLiteral("1800")})) {
+    if (!server.start(QStringLiteral("plain"), {QStringLiteral("--lifetime"), QStringLiteral("7200")})) {
         std::fprintf(stderr, "the FTP test server did not start\n");
         return 1;
     }
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-    settings.ftp_settings.port = server.port;
-    settings.ftp_settings.login = server.user;
-    settings.ftp_settings.password.setValue(server.password);
-    settings.ftp_settings.path = QStringLiteral("/www/");
-    if (!site.request.webSpace.build(QStringLiteral("bench"), settings)
-        || !site.request.webSpace.getSite(0, site.request.webSite))
+    const int beside = filesBesidePages(server);
+    if (beside < 0) {
+        std::fprintf(stderr, "the probe site could not be published\n");
         return 1;
+    }
+    std::printf("median of %d runs; a site holds one file a page plus %d\n", runs, beside);
 
-    const int firstLogged = server.logSize();
-    const Run first = publish(site.request);
-    const int firstCommands = server.logSize() - firstLogged;
-    const QMap<QString, QByteArray> generated = filesUnder(site.request.WorkPath);
-    const bool firstTarget = filesUnder(server.rootPath() + QStringLiteral("/www/")) == generated;
+    bool ok = true;
+    QList<FirstPublication> firsts;
+    for (int files : std::as_const(sizes)) {
+        firsts << firstPublication(files, beside, runs, lftp, server);
+        ok = ok && firsts.last().ok;
+    }
+    std::printf("cost per file:");
+    for (const FirstPublication &first : std::as_const(firsts))
+        std::printf("  %d files: %.3f ms (lftp %.3f ms)", first.files, first.ms / qMax(1, first.files),
+                    first.lftpMs / qMax(1, first.files));
+    std::printf("\n");
 
-    bool mirrored = false;
-    const double lftpMs = mirrorWithLftp(lftp, server, site.request.WorkPath, &mirrored);
-    const bool lftpTarget = filesUnder(server.rootPath() + QStringLiteral("/lftp/")) == generated;
-
-    const double ratio = lftpMs > 0 ? first.ms / lftpMs : 0;
-    const bool speedOk = first.ok && firstTarget && mirrored && lftpTarget && ratio <= targetRatio;
-    std::printf("site: %d pages, %lld files, %lld bytes\n", pageCount, static_cast<long long>(generated.size()),
-                static_cast<long long>(first.bytes));
-    std::printf("first publication: %.0f ms (%.2f ms a file), of which the FTP part %.0f ms; %d FTP commands\n",
-                first.ms, first.ms / qMax<qsizetype>(1, generated.size()), first.uploadMs, firstCommands);
-    std::printf("lftp mirror -R of the same folder: %.0f ms (%.2f ms a file)%s\n", lftpMs,
-                lftpMs / qMax<qsizetype>(1, generated.size()), mirrored && lftpTarget ? "" : " FAILED");
-    std::printf("first publication / lftp: %.2f (FTP part / lftp: %.2f), target <= %.1f: %s\n", ratio,
-                lftpMs > 0 ? first.uploadMs / lftpMs : 0.0, targetRatio, speedOk ? "ok" : "NOT MET");
-
-    WebPageData *edited = pages.at(pageCount / 2);
-    const Republication grown = republish(site, server, edited, QStringLiteral("edited text of another length"));
-    const bool grownOk = report("second publication after one page edit:", grown, false);
-    // The same number of characters again, so that the page keeps its size.
-    const Republication same = republish(site, server, edited, QStringLiteral("edited TEXT of another length"));
-    const bool sameOk = report("third publication after an edit that keeps the page's size:", same, true);
-    return speedOk && grownOk && sameOk ? 0 : 1;
+    if (republishFiles > 0) {
+        BenchSite bench(qMax(1, republishFiles - beside), server);
+        bench.clear(server);
+        if (!bench.valid || !publish(bench.site->request).ok)
+            return 1;
+        const int files = int(filesUnder(bench.site->request.WorkPath).size());
+        WebPageData *edited = bench.pages.at(bench.pages.size() / 2);
+        QVector<double> times;
+        bool republished = true;
+        for (int i = 0; i < runs; ++i) {
+            // The first edit changes the page's size; the ones after keep it.
+            const QString caption = i % 2 ? QStringLiteral("edited TEXT of another length")
+                                          : QStringLiteral("edited text of another length");
+            const Republication r = republish(*bench.site, server, edited, caption);
+            republished = report(QStringLiteral("site of %1 files, publication after one page edit, run %2").arg(files).arg(i + 1),
+                                 r, i > 0, i < 2)
+                          && republished;
+            times << r.run.ms;
+        }
+        const double republishMs = median(times);
+        std::printf("site of %d files: publication after one page edit %.1f ms (median; runs: %s), target <= %.0f ms: %s\n",
+                    files, republishMs, qPrintable(joined(times, 1)), republishTargetMs,
+                    republished && republishMs <= republishTargetMs ? "ok" : "NOT MET");
+        ok = ok && republished && republishMs <= republishTargetMs;
+    }
+    return ok ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "canvas/WysiwygTessalineView.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
+#include "publishing/PublicationJournal.h"
 #include "publishing/Publisher.h"
 #include "publishing/UserSession.h"
 #include "records/OwnerOnlyFile.h"
@@ -101,15 +102,23 @@ bool copyRecordFiles(const QString &from, const QString &to, const QString &mark
     if (!QDir().mkpath(to))
         return false;
     bool copied = true;
-    for (const QFileInfo &file : files) {
-        if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark)))
-            continue;
-        const QString target = to + file.fileName();
-        QFile::remove(target);
-        if (!QFile::copy(file.absoluteFilePath(), target))
-            copied = false;
-        else if (!mark.isEmpty())
-            writeEmptyFile(target + mark);
+    // A record goes with its journal, or with none: a journal left beside the record replaced
+    // would tell what the copied record never saw. Records first, so that a copy cut short leaves
+    // no journal beside an older record.
+    for (const bool journals : {false, true}) {
+        for (const QFileInfo &file : files) {
+            if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark))
+                || PublicationJournal::isJournal(file.fileName()) != journals)
+                continue;
+            const QString target = to + file.fileName();
+            QFile::remove(target);
+            if (!journals)
+                QFile::remove(PublicationJournal::journalPath(target));
+            if (!QFile::copy(file.absoluteFilePath(), target))
+                copied = false;
+            else if (!mark.isEmpty() && !journals)
+                writeEmptyFile(target + mark);
+        }
     }
     return copied;
 }

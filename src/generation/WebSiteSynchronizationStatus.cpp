@@ -9,16 +9,92 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // "a/b/" for "a/b/c.html"; empty for a file at the site root.
 QString folderKey(const QString &name)
 {
-    const QString path = QFileInfo(name).path();
-    if (path == QLatin1String(".") || path == QLatin1String("/"))
+    // QFileInfo::path, without a file system entry made for each of thousands of names.
+    if (name.isEmpty())
+        return QStringLiteral("/");
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0)
         return QString();
-    return path + QLatin1Char('/');
+    const QStringView path = QStringView(name).left(slash);
+    if (path == u"." || path == u"/")
+        return QString();
+    return name.left(slash + 1);
+}
+
+// The text as the mapping writes a status, piece by piece.
+const QByteArray writtenHeader = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<synchro_status>\n"
+                                                   "  <id_modification_project val=\"");
+const QByteArray writtenProjectEnd = QByteArrayLiteral("\"/>\n  <synchro_elements>\n");
+const QByteArray writtenNameStart = QByteArrayLiteral("    <OBJECT>\n      <name val=\"");
+const QByteArray writtenIdStart = QByteArrayLiteral("\"/>\n      <id val=\"");
+const QByteArray writtenElementEnd = QByteArrayLiteral("\"/>\n    </OBJECT>\n");
+const QByteArray writtenEnd = QByteArrayLiteral("  </synchro_elements>\n</synchro_status>\n");
+
+// Reads an attribute value as written by the mapping, from `at` up to the closing quote, which
+// `at` is left after. False for anything the writer never puts there (a raw quote, '<', control
+// characters, an entity other than its five, bytes that are not UTF-8).
+bool readWrittenValue(const QByteArray &bytes, qsizetype &at, QString *value)
+{
+    const qsizetype end = bytes.indexOf('"', at);
+    if (end < 0)
+        return false;
+    const char *data = bytes.constData();
+    bool plain = true;
+    for (qsizetype i = at; i < end; ++i) {
+        const uchar c = uchar(data[i]);
+        if (c < 0x20 || c == '<')
+            return false;
+        if (c == '&' || c >= 0x80)
+            plain = false;
+    }
+    if (plain) {
+        *value = QString::fromLatin1(data + at, end - at);
+        at = end + 1;
+        return true;
+    }
+    QByteArray text;
+    text.reserve(end - at);
+    for (qsizetype i = at; i < end;) {
+        if (data[i] != '&') {
+            text += data[i++];
+            continue;
+        }
+        static const struct { const char *entity; char c; } entities[] = {
+            {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        bool known = false;
+        for (const auto &entry : entities) {
+            const qsizetype length = qsizetype(qstrlen(entry.entity));
+            if (end - i >= length && qstrncmp(data + i, entry.entity, size_t(length)) == 0) {
+                text += entry.c;
+                i += length;
+                known = true;
+                break;
+            }
+        }
+        if (!known)
+            return false;
+    }
+    *value = QString::fromUtf8(text);
+    // Only text that reads back to the same bytes, and holds no character XML refuses.
+    if (value->toUtf8() != text || value->contains(QChar(0xFFFE)) || value->contains(QChar(0xFFFF)))
+        return false;
+    at = end + 1;
+    return true;
+}
+
+bool skipWritten(const QByteArray &bytes, qsizetype &at, const QByteArray &piece)
+{
+    if (bytes.size() - at < piece.size() || memcmp(bytes.constData() + at, piece.constData(), size_t(piece.size())) != 0)
+        return false;
+    at += piece.size();
+    return true;
 }
 
 } // namespace
@@ -165,8 +241,41 @@ SynchroDifference WebSiteSynchronizationStatus::compareWith(const WebSiteSynchro
     return difference;
 }
 
+bool WebSiteSynchronizationStatus::readWrittenForm(const QByteArray &bytes)
+{
+    qsizetype at = 0;
+    QString projectId;
+    if (!skipWritten(bytes, at, writtenHeader) || !readWrittenValue(bytes, at, &projectId)
+        || !skipWritten(bytes, at, writtenProjectEnd.mid(1)))
+        return false;
+    m_elementList.clear();
+    const QByteArray idStart = writtenIdStart.mid(1);
+    const QByteArray elementEnd = writtenElementEnd.mid(1);
+    while (skipWritten(bytes, at, writtenNameStart)) {
+        QString name;
+        QString id;
+        if (!readWrittenValue(bytes, at, &name) || !skipWritten(bytes, at, idStart) || !readWrittenValue(bytes, at, &id)
+            || !skipWritten(bytes, at, elementEnd)) {
+            m_elementList.clear();
+            return false;
+        }
+        m_elementList.append(SynchroElement(name, id));
+    }
+    if (!skipWritten(bytes, at, writtenEnd) || at != bytes.size()) {
+        m_elementList.clear();
+        return false;
+    }
+    m_projectModificationId = projectId;
+    return true;
+}
+
 bool WebSiteSynchronizationStatus::loadStatus(const QByteArray &bytes)
 {
+    // The form saveStatus writes is read directly, anything else by the record reader: a
+    // publication reads records of thousands of files.
+    m_elementList.clear();
+    if (readWrittenForm(bytes))
+        return takeElements(true);
     QDomDocument document;
     if (!bytes.isEmpty() && !parseDocument(bytes, &document))
         document = QDomDocument();
@@ -178,7 +287,14 @@ bool WebSiteSynchronizationStatus::loadStatusDocument(const QDomDocument &docume
     m_elements.clear();
     m_folderCounts.clear();
     m_elementList.clear();
-    if (fromDocument(document, tagName())) {
+    return takeElements(fromDocument(document, tagName()));
+}
+
+bool WebSiteSynchronizationStatus::takeElements(bool read)
+{
+    m_elements.clear();
+    m_folderCounts.clear();
+    if (read) {
         for (const SynchroElement &element : std::as_const(m_elementList)) {
             // Names lead to remote removals and local deletions: only plain file
             // paths that stay inside the site are taken.
@@ -195,13 +311,33 @@ bool WebSiteSynchronizationStatus::loadStatusDocument(const QDomDocument &docume
 
 bool WebSiteSynchronizationStatus::saveStatus(const QString &path, bool syncToDisk)
 {
-    m_elementList.clear();
+    return writeStatusFile(path, statusBytes(), syncToDisk);
+}
+
+QByteArray WebSiteSynchronizationStatus::statusBytes()
+{
+    // The text the mapping writes, put together directly: a publication writes records of
+    // thousands of files.
+    QByteArray bytes;
+    bytes.reserve(160 + 96 * m_elements.size());
+    bytes += writtenHeader;
+    bytes += escape(m_projectModificationId).toUtf8();
+    bytes += writtenProjectEnd;
     for (const SynchroElement &element : std::as_const(m_elements)) {
-        if (element.isSeen())
-            m_elementList.append(element);
+        if (!element.isSeen())
+            continue;
+        bytes += writtenNameStart;
+        bytes += escape(element.name()).toUtf8();
+        bytes += writtenIdStart;
+        bytes += escape(element.id()).toUtf8();
+        bytes += writtenElementEnd;
     }
-    const QByteArray bytes = toString(tagName(), true).toUtf8();
-    m_elementList.clear();
+    bytes += writtenEnd;
+    return bytes;
+}
+
+bool WebSiteSynchronizationStatus::writeStatusFile(const QString &path, const QByteArray &bytes, bool syncToDisk)
+{
     const QFileInfo existing(path);
     if (!syncToDisk && existing.isFile()) {
         // A sibling renamed over the file: readers see the old record or the new one, and the

@@ -96,6 +96,10 @@ public:
     // Writes the seen elements, replacing the file in one step; false when it could not be
     // replaced. Without syncToDisk an existing file is replaced without waiting for the disk.
     bool saveStatus(const QString &path, bool syncToDisk = true);
+    // The bytes saveStatus writes.
+    QByteArray statusBytes();
+    // Writes the bytes as saveStatus writes its own.
+    static bool writeStatusFile(const QString &path, const QByteArray &bytes, bool syncToDisk = true);
 
     const QMap<QString, SynchroElement> &elements() const { return m_elements; }
     const QMap<QString, int> &folderCounts() const { return m_folderCounts; }
@@ -104,6 +108,11 @@ signals:
     void message(const QString &text);
 
 private:
+    // Keeps the elements the list holds when read, and empties the list.
+    bool takeElements(bool read);
+    // Reads the text into the list when it is exactly in the form saveStatus writes.
+    bool readWrittenForm(const QByteArray &bytes);
+
     QMap<QString, SynchroElement> m_elements;
     QMap<QString, int> m_folderCounts;
     QString m_projectModificationId;

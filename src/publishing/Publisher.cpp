@@ -371,7 +371,8 @@ bool Publisher::prepareFiles()
             if (folder + QLatin1Char('/') != request->WorkPath)
                 QDir().rmdir(folder);
         }
-        generatedStatus.saveStatus(request->WorkPath + QLatin1String(synchronizationFileName));
+        // Lost with the machine's power, it only makes the next run generate everything again.
+        generatedStatus.saveStatus(request->WorkPath + QLatin1String(synchronizationFileName), false);
     }
 
     hasUpdates = loadPublishedStatus();
@@ -402,11 +403,16 @@ bool Publisher::loadPublishedStatus()
 {
     const QString path = synchroFilePath();
     FileSystemUtil::mkpath(path);
-    const QByteArray bytes = readWholeFile(path);
+    bool replayed = false;
+    const QByteArray bytes = PublicationJournal::readRecord(path, &replayed);
+    // Reset, checked or made of a journal, the status is known whole to the record's next writing only.
+    journal.restart(path);
     lastPublishedStatus.loadStatus(bytes);
     if (lastPublishedStatus.projectModificationId() == generatedStatus.projectModificationId()) {
         publishedStatus.loadStatus(bytes);
         publishedStatus.setProjectModificationId(lastPublishedStatus.projectModificationId());
+        if (!replayed && !bytes.isEmpty())
+            journal.follow(bytes);
     } else {
         // A site regenerated in full: the target's record starts again from nothing.
         publishedStatus.loadStatus(QByteArray());
@@ -435,6 +441,7 @@ bool Publisher::useRestoredRecord(const QString &path)
         publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
         targetUnknown = true;
     }
+    journal.restart(path);
     if (vfs)
         vfs->clearError();
     return buildTransferLists();
@@ -508,7 +515,7 @@ bool Publisher::publish()
         return false;
     }
     if (targetUnknown && !request->Preview && !skipFilesAlreadyOnTarget()) {
-        if (recordPending)
+        if (journal.hasEntries())
             saveSynchroStatus(false);
         return false;
     }
@@ -524,7 +531,7 @@ bool Publisher::publish()
         }
         queue.removeFirst();
         if (!ok || aborted) {
-            if (recordPending)
+            if (journal.hasEntries())
                 saveSynchroStatus(false);
             return false;
         }
@@ -599,8 +606,10 @@ QString Publisher::synchroFilePath() const
 
 bool Publisher::saveSynchroStatus(bool syncToDisk)
 {
-    recordPending = false;
-    return publishedStatus.saveStatus(synchroFilePath(), syncToDisk);
+    const QString path = synchroFilePath();
+    if (path != journal.recordPath())
+        journal.restart(path);
+    return journal.writeRecord(syncToDisk);
 }
 
 bool Publisher::publishFile(PublishedElementInfo &element)
@@ -614,9 +623,7 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     // Recorded before it is sent: a transfer cut short leaves a record that the next run
     // resends, or removes when the site no longer has the file.
     publishedStatus.recordPublished(element.elementId, QString(), true);
-    // The records kept around each file wait for no disk, which would cost more than the
-    // transfer; the run's last record does.
-    if (!saveSynchroStatus(false)) {
+    if (!journal.appendSent(element.elementId, QString())) {
         setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
         status = Error;
         return false;
@@ -629,9 +636,11 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     element.succeeded = ok;
     if (ok) {
         publishedStatus.recordPublished(element.elementId, element.modificationId, true);
-        // Written with the next file's record, before that file goes, or when the run ends.
-        recordPending = true;
-        return true;
+        if (journal.appendSent(element.elementId, element.modificationId))
+            return true;
+        setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
+        status = Error;
+        return false;
     }
     setLastErrorText(tr("Error copying file %1").arg(element.elementId));
     status = Error;
@@ -640,8 +649,6 @@ bool Publisher::publishFile(PublishedElementInfo &element)
 
 bool Publisher::removeFile(PublishedElementInfo &element)
 {
-    if (recordPending)
-        saveSynchroStatus(false);
     bool ok = false;
     if (!vfs)
         return true;
@@ -667,8 +674,9 @@ bool Publisher::removeFile(PublishedElementInfo &element)
         SynchroElement kept = recorded;
         kept.setSeen(true);
         publishedStatus.setElement(element.elementId, kept);
+    } else if (wasRecorded) {
+        journal.appendRemoved(element.elementId);
     }
-    saveSynchroStatus(false);
     return true;
 }
 
@@ -772,7 +780,7 @@ bool Publisher::skipFilesAlreadyOnTarget()
             continue;
         }
         publishedStatus.recordPublished(element.elementId, element.modificationId, true);
-        recordPending = true;
+        journal.appendSent(element.elementId, element.modificationId);
         totalBytes -= local.size();
         emit consoleInformations(tr("Already on the server: %1").arg(element.elementId));
     }

@@ -2,6 +2,7 @@
 
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "publishing/CustomConnexionSettings.h"
+#include "publishing/PublicationJournal.h"
 #include "publishing/PublishedElementInfo.h"
 
 #include <QList>
@@ -141,11 +142,12 @@ protected:
     QList<PublishedElementInfo> queue;
     bool hasLocalChanges = false;
     bool hasUpdates = false;
-    bool recordPending = false; // the record holds a sent file that is not written yet
     bool targetUnknown = false; // the record of the target holds nothing
     WebSiteSynchronizationStatus generatedStatus;
     WebSiteSynchronizationStatus lastPublishedStatus;
     WebSiteSynchronizationStatus publishedStatus;
+    // Where each element sent or removed goes first, the record being written whole only now and then.
+    PublicationJournal journal{&publishedStatus};
     ProjectGeneration *generation = nullptr;
     QStringList generatedFiles;
     // Files of the project's files folder that pages link to and that are nowhere to be found.

@@ -9,6 +9,8 @@
 #include "model/WebProject.h"
 #include "references/VirtualFolderNode.h"
 #include "model/WebPageData.h"
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "publishing/PublicationJournal.h"
 #include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
@@ -298,6 +300,8 @@ private slots:
     void restoreReplacesTheSite();
     void restoredSitePublishesWhatDiffers_data();
     void restoredSitePublishesWhatDiffers();
+    void restoredRecordKeepsItsJournal_data();
+    void restoredRecordKeepsItsJournal();
     void restoreLeavesTheSite_data();
     void restoreLeavesTheSite();
     void importReplacesTheSite_data();
@@ -722,6 +726,58 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     QCOMPARE(stored, QStringList({"index.html", "index_datas.xml", "index_de.html", "index_de_datas.xml"}));
     QCOMPARE(sent(logged, "DELE "), QStringList());
     QVERIFY(readFileBytes(www + QStringLiteral("index.html")).contains("<meta name=\"edited\""));
+}
+
+void tst_MainWindowBackup::restoredRecordKeepsItsJournal_data()
+{
+    QTest::addColumn<bool>("pendingAtBackup");
+    QTest::newRow("journal pending at the backup") << true;
+    QTest::newRow("journal written since, onto the same record") << false;
+}
+
+// The record of a target and the journal of a run killed before it wrote the record whole: the
+// restored site holds the record as the backup saw it, its journal included and no other.
+void tst_MainWindowBackup::restoredRecordKeepsItsJournal()
+{
+    QFETCH(bool, pendingAtBackup);
+    openSite(QString());
+    QVERIFY(QDir().mkpath(site() + "$synchro"));
+    const QString record = site() + "$synchro/ftp_target";
+    WebSiteSynchronizationStatus status;
+    status.setProjectModificationId(QStringLiteral("p1"));
+    status.recordPublished(QStringLiteral("index.html"), QStringLiteral("i1"), true);
+    QVERIFY(status.saveStatus(record));
+    PublicationJournal journal(&status);
+    journal.restart(record);
+    if (pendingAtBackup) {
+        status.recordPublished(QStringLiteral("a.html"), QStringLiteral("a1"), true);
+        QVERIFY(journal.appendSent(QStringLiteral("a.html"), QStringLiteral("a1")));
+    }
+    const QByteArray atBackup = PublicationJournal::readRecord(record);
+    const QString archive = home->home() + QStringLiteral("/out/journal.zip");
+    QDir().mkpath(home->home() + QStringLiteral("/out"));
+    QFile::remove(archive);
+    answers.chosenPath = archive;
+    window->getForm()->aBackupWebSite->trigger();
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
+
+    if (pendingAtBackup) {
+        // Published on since: the record written whole, without journal.
+        status.recordPublished(QStringLiteral("b.html"), QStringLiteral("b1"), true);
+        QVERIFY(journal.writeRecord(true));
+    } else {
+        // A journal that follows the very record the backup holds, with what it never saw.
+        QVERIFY(journal.appendSent(QStringLiteral("x.html"), QStringLiteral("x1")));
+    }
+    QVERIFY(PublicationJournal::readRecord(record) != atBackup);
+
+    answers.chosenPath = archive;
+    answers.boxAnswers = {"yes"};
+    window->getForm()->aRestoreWebSite->trigger();
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore completed successfully."));
+    QCOMPARE(PublicationJournal::readRecord(record), atBackup);
+    QCOMPARE(QFileInfo::exists(PublicationJournal::journalPath(record)), pendingAtBackup);
+    QVERIFY(!QFileInfo::exists(PublicationJournal::journalPath(record) + Publisher::restoredRecordMark));
 }
 
 void tst_MainWindowBackup::restoreLeavesTheSite_data()

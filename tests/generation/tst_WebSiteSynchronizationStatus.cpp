@@ -41,6 +41,8 @@ private slots:
     void savedFile();
     void loading();
     void loadedNamesStayInside();
+    void readAsTheRecordReaderReads_data();
+    void readAsTheRecordReaderReads();
     void replacedWithoutWaitingForTheDisk();
     void saveFailure_data();
     void saveFailure();
@@ -217,6 +219,46 @@ void TestWebSiteSynchronizationStatus::loadedNamesStayInside()
         "p", {{"../x", "1"}, {"/x", "1"}, {"a\\b", "1"}, {"a/../../x", "1"}, {"", "1"}, {"ok/x.html", "1"}})));
     QCOMPARE(status.elements().keys(), QStringList{QStringLiteral("ok/x.html")});
     QCOMPARE(status.folderCounts().keys(), QStringList{QStringLiteral("ok/")});
+}
+
+void TestWebSiteSynchronizationStatus::readAsTheRecordReaderReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("as written") << statusFile("p&amp;1", {{"a.html", "1"}, {"b/&quot;q&quot;.html", "&lt;i&gt;&amp;&apos;x&apos;"}});
+    QTest::newRow("not ASCII") << statusFile("p", {{"d\xc3\xa9j\xc3\xa0/\xe2\x82\xac.html", "\xf0\x9f\x98\x80"}});
+    QTest::newRow("character references") << statusFile("p&#38;1", {{"a&#x26;b.html", "&#9;1"}});
+    QTest::newRow("raw tab and line break") << statusFile("p\t1", {{"a.html", "1\n2"}});
+    QTest::newRow("line ends of another system")
+        << statusFile("p", {{"a.html", "1"}}).replace("\n", "\r\n");
+    QTest::newRow("raw greater-than") << statusFile("p>", {{"a>b.html", "1"}});
+    QByteArray reordered = statusFile("p", {{"a.html", "1"}});
+    reordered.replace("      <name val=\"a.html\"/>\n      <id val=\"1\"/>", "      <id val=\"1\"/>\n      <name val=\"a.html\"/>");
+    QTest::newRow("fields in another order") << reordered;
+    QTest::newRow("a field missing")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<synchro_status>\n  <synchro_elements>\n"
+                      "    <OBJECT>\n      <name val=\"a.html\"/>\n    </OBJECT>\n  </synchro_elements>\n</synchro_status>\n");
+    QTest::newRow("trailing text") << statusFile("p", {{"a.html", "1"}}) + "<!-- end -->\n";
+    QTest::newRow("cut short") << statusFile("p", {{"a.html", "1"}, {"b.html", "2"}}).left(200);
+}
+
+// However the bytes are written, the status reads them as the record reader reads them.
+void TestWebSiteSynchronizationStatus::readAsTheRecordReaderReads()
+{
+    QFETCH(QByteArray, bytes);
+    WebSiteSynchronizationStatus read;
+    read.setProjectModificationId(QStringLiteral("before"));
+    QVERIFY(read.loadStatus(bytes));
+    QDomDocument document;
+    if (!XmlMapping::parseDocument(bytes, &document))
+        document = QDomDocument();
+    WebSiteSynchronizationStatus reference;
+    reference.setProjectModificationId(QStringLiteral("before"));
+    QVERIFY(reference.loadStatusDocument(document));
+    QCOMPARE(read.projectModificationId(), reference.projectModificationId());
+    QCOMPARE(read.elements().keys(), reference.elements().keys());
+    for (const SynchroElement &element : reference.elements())
+        QCOMPARE(read.elements().value(element.name()).id(), element.id());
+    QCOMPARE(read.folderCounts(), reference.folderCounts());
 }
 
 // The record kept while files are sent: the same bytes, in one step, with the file's permissions.

@@ -141,10 +141,13 @@ class PublisherFixture
 public:
     enum Target { Local, Ftp };
 
-    explicit PublisherFixture(Target kind = Local)
+    // A base folder given keeps the project and the local target there, for another process to
+    // take up; by default they live in a folder of their own.
+    explicit PublisherFixture(Target kind = Local, const QString &base = QString())
         : target(kind)
+        , basePath(base.isEmpty() ? dir.path() : base)
     {
-        project.projectContext().setRootPath(dir.path() + QStringLiteral("/project/"));
+        project.projectContext().setRootPath(basePath + QStringLiteral("/project/"));
         project.modificationId() = QStringLiteral("project-1");
         QDir().mkpath(project.projectContext().filesPath());
         QDir().mkpath(localTarget());
@@ -187,7 +190,7 @@ public:
         return request.webSpace.getSite(0, request.webSite);
     }
 
-    QString localTarget() const { return dir.path() + QStringLiteral("/target/"); }
+    QString localTarget() const { return basePath + QStringLiteral("/target/"); }
     // Where the site lands, whatever the back-end.
     QString siteRoot() const
     {
@@ -240,6 +243,7 @@ public:
 
     Target target;
     QTemporaryDir dir;
+    QString basePath;
     WebProject project;
     PublicationRequest request;
     FtpTestServer server;

@@ -1,0 +1,159 @@
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "publishing/PublicationJournal.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The record of a target read back as it was when the program stopped, whatever stopped it.
+class TestPublicationJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replay_data();
+    void replay();
+    void recordWrittenWholeNowAndThen();
+};
+
+namespace {
+
+using Names = QMap<QString, QString>;
+
+Names namesOf(const QByteArray &record)
+{
+    WebSiteSynchronizationStatus status;
+    status.loadStatus(record);
+    Names names;
+    for (const SynchroElement &element : status.elements())
+        names.insert(element.name(), element.id());
+    return names;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+void TestPublicationJournal::replay_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<Names>("expected");
+    // The record as the first entry wrote it: c on its way.
+    const Names atFirstEntry{{"a.html", "a1"}, {"b/b.html", "b1"}, {"c.html", ""}};
+    const Names whole{{"b/b.html", "b1"}, {"c.html", "c1"}, {"d e/f&g<\"'>.html", "id 2 é"}};
+    QTest::newRow("whole journal") << "" << whole;
+    Names beforeLast = whole;
+    beforeLast.remove("d e/f&g<\"'>.html");
+    QTest::newRow("last entry torn") << "torn" << beforeLast;
+    QTest::newRow("last entry without its line end") << "no line end" << beforeLast;
+    // The removal of a.html damaged: it and what follows are not taken.
+    QTest::newRow("entry damaged") << "damaged" << Names{{"a.html", "a1"}, {"b/b.html", "b1"}, {"c.html", "c1"}};
+    QTest::newRow("header torn") << "header torn" << atFirstEntry;
+    // Written whole after the journal began and killed before the journal was emptied.
+    QTest::newRow("record newer than the journal") << "newer record" << Names{{"z.html", "z1"}};
+    QTest::newRow("record older than the journal") << "older record" << Names{{"a.html", "a1"}, {"b/b.html", "b1"}};
+}
+
+void TestPublicationJournal::replay()
+{
+    QFETCH(QString, damage);
+    QFETCH(Names, expected);
+    QTemporaryDir dir;
+    const QString record = dir.path() + QStringLiteral("/ftp_target");
+    WebSiteSynchronizationStatus status;
+    status.recordPublished(QStringLiteral("a.html"), QStringLiteral("a1"), true);
+    status.recordPublished(QStringLiteral("b/b.html"), QStringLiteral("b1"), true);
+    QVERIFY(status.saveStatus(record));
+    const QByteArray older = readAll(record);
+
+    // As the publisher goes: the status changed first, then the entry appended.
+    PublicationJournal journal(&status);
+    journal.restart(record);
+    status.recordPublished(QStringLiteral("c.html"), QString(), true);
+    QVERIFY(journal.appendSent(QStringLiteral("c.html"), QString()));
+    status.recordPublished(QStringLiteral("c.html"), QStringLiteral("c1"), true);
+    QVERIFY(journal.appendSent(QStringLiteral("c.html"), QStringLiteral("c1")));
+    status.removeElement(QStringLiteral("a.html"));
+    QVERIFY(journal.appendRemoved(QStringLiteral("a.html")));
+    const QString odd = QStringLiteral("d e/f&g<\"'>.html");
+    status.recordPublished(odd, QStringLiteral("id 2 é"), true);
+    QVERIFY(journal.appendSent(odd, QStringLiteral("id 2 é")));
+    QVERIFY(journal.hasEntries());
+
+    // The program dies here: nothing more is written.
+    const QString journalFile = PublicationJournal::journalPath(record);
+    QByteArray lines = readAll(journalFile);
+    QCOMPARE(lines.count('\n'), 5);
+    if (damage == QLatin1String("torn")) {
+        lines.chop(12);
+    } else if (damage == QLatin1String("no line end")) {
+        lines.chop(1);
+    } else if (damage == QLatin1String("damaged")) {
+        const qsizetype third = lines.indexOf("\n- ") + 3;
+        lines[third] = lines.at(third) == 'b' ? 'x' : 'b';
+    } else if (damage == QLatin1String("header torn")) {
+        lines = lines.left(10);
+    } else if (damage == QLatin1String("newer record")) {
+        WebSiteSynchronizationStatus later;
+        later.recordPublished(QStringLiteral("z.html"), QStringLiteral("z1"), true);
+        QVERIFY(later.saveStatus(record));
+    } else if (damage == QLatin1String("older record")) {
+        QVERIFY(writeAll(record, older));
+    }
+    QVERIFY(writeAll(journalFile, lines));
+    QCOMPARE(namesOf(PublicationJournal::readRecord(record)), expected);
+}
+
+// The record is written whole at the first entry, every few hundred entries and at the end,
+// where the journal goes; in between, a kill loses nothing.
+void TestPublicationJournal::recordWrittenWholeNowAndThen()
+{
+    QTemporaryDir dir;
+    const QString record = dir.path() + QStringLiteral("/ftp_target");
+    const QString journalFile = PublicationJournal::journalPath(record);
+    QVERIFY(writeAll(record, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<synchro_status>\n</synchro_status>\n"));
+    WebSiteSynchronizationStatus status;
+    status.setProjectModificationId(QStringLiteral("p1"));
+    // A status set outside the journal: the first entry writes it whole.
+    status.recordPublished(QStringLiteral("kept.html"), QStringLiteral("k1"), true);
+    PublicationJournal journal(&status);
+    journal.restart(record);
+
+    const int every = PublicationJournal::entriesPerRecord;
+    Names all{{"kept.html", "k1"}};
+    for (int i = 0; i < every + 10; ++i) {
+        const QString name = QStringLiteral("f%1.html").arg(i, 4, 10, QLatin1Char('0'));
+        status.recordPublished(name, QStringLiteral("id%1").arg(i), true);
+        QVERIFY(journal.appendSent(name, QStringLiteral("id%1").arg(i)));
+        all.insert(name, QStringLiteral("id%1").arg(i));
+        if (i == 0) {
+            QCOMPARE(namesOf(readAll(record)), (Names{{"kept.html", "k1"}, {"f0000.html", "id0"}}));
+        }
+    }
+    // Written whole at the entry that made the count, the ten after it in the journal alone.
+    const Names onRecord = namesOf(readAll(record));
+    QCOMPARE(onRecord.size(), 1 + every);
+    QVERIFY(onRecord.contains(QStringLiteral("f%1.html").arg(every - 1, 4, 10, QLatin1Char('0'))));
+    QCOMPARE(readAll(journalFile).count('\n'), 1 + 10);
+    QCOMPARE(namesOf(PublicationJournal::readRecord(record)), all);
+
+    QVERIFY(journal.writeRecord(true));
+    QVERIFY(!journal.hasEntries());
+    QVERIFY(!QFileInfo::exists(journalFile));
+    QCOMPARE(namesOf(readAll(record)), all);
+    WebSiteSynchronizationStatus reread;
+    reread.loadStatus(readAll(record));
+    QCOMPARE(reread.projectModificationId(), QStringLiteral("p1"));
+}
+
+QTEST_MAIN(TestPublicationJournal)
+#include "tst_PublicationJournal.moc"

@@ -1,0 +1,178 @@
+// A publication whose program is killed (SIGKILL) at some point of its queue, followed by a
+// complete one: nothing that reached the target before the kill is sent again, and the target
+// ends up exactly as the site is generated.
+//
+// The test runs itself as the killed program: with QV_PUBLISH_KILL set it publishes the second
+// version of the site into the folders named there and kills itself at the point named.
+
+#include "PublisherFixture.h"
+
+#include "publishing/PublicationJournal.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+const char *const kKillVariable = "QV_PUBLISH_KILL";
+
+// Enough files for the record to be written whole during the run, in folders.
+SiteFiles manyFiles(int version)
+{
+    SiteFiles site;
+    for (int i = 0; i < 600; ++i) {
+        const QString name = QStringLiteral("d%1/p%2.html").arg(i % 10).arg(i, 3, 10, QLatin1Char('0'));
+        // The second version drops folder d9, changes half the other pages and adds some.
+        if (version == 2 && i % 10 == 9)
+            continue;
+        const bool changed = version == 2 && i % 2 == 0;
+        site.insert(name, {QByteArray("<html>") + name.toUtf8() + (changed ? " v2" : "") + "</html>",
+                           QStringLiteral("%1-%2").arg(i).arg(changed ? 2 : 1)});
+    }
+    site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("i1")});
+    if (version == 2) {
+        for (int i = 0; i < 30; ++i)
+            site.insert(QStringLiteral("new/n%1.html").arg(i), {"<html>new</html>", QStringLiteral("n%1").arg(i)});
+        // Big enough for the kill to land while it is under way.
+        site.insert(QStringLiteral("media/big.jpg"), {QByteArray(8 * 1024 * 1024, 'j'), QStringLiteral("j1")});
+    }
+    return site;
+}
+
+void appendLine(const QString &path, const QString &line)
+{
+    QFile file(path);
+    if (file.open(QIODevice::Append))
+        file.write(line.toUtf8() + '\n');
+}
+
+[[noreturn]] void killHere()
+{
+    appendLine(qEnvironmentVariable("QV_PUBLISH_MARK"), QStringLiteral("killed"));
+    ::raise(SIGKILL);
+    std::abort();
+}
+
+// The killed program: the second version published until the point named.
+int runChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList request = qEnvironmentVariable(kKillVariable).split(QLatin1Char(':'));
+    const auto target = PublisherFixture::Target(request.value(0).toInt());
+    const QString point = request.value(1);
+    const int count = request.value(2).toInt();
+    const QString sentFile = qEnvironmentVariable("QV_PUBLISH_SENT");
+    PublisherFixture fixture(target, qEnvironmentVariable("QV_PUBLISH_BASE"));
+    fixture.server.port = quint16(qEnvironmentVariableIntValue("QV_PUBLISH_PORT"));
+    if (!fixture.configure())
+        return 2;
+    int uploads = 0;
+    int removals = 0;
+    fixture.run(manyFiles(2), [&](ScriptedPublisher &publisher) {
+        QObject::connect(&publisher, &Publisher::transfertFinished, [&](const PublishedElementInfo &element) {
+            if (element.succeeded)
+                appendLine(sentFile, element.elementId);
+            if (point == QLatin1String("upload") && ++uploads == count)
+                killHere();
+        });
+        QObject::connect(&publisher, &Publisher::resourceRemoved, [&](const PublishedElementInfo &) {
+            if (point == QLatin1String("removal") && ++removals == count)
+                killHere();
+        });
+        // The file's bytes are going, or gone, and the run has not counted it sent.
+        QObject::connect(&publisher, &Publisher::bytesUploaded, [&](const QString &name, qint64 done, qint64) {
+            if (point == QLatin1String("sending") && done > 0 && name.endsWith(QLatin1String("big.jpg")))
+                killHere();
+        });
+    });
+    // Not killed: the point was never reached.
+    return 3;
+}
+
+} // namespace
+
+class TestPublisherKill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedRunResumes_data();
+    void killedRunResumes();
+};
+
+void TestPublisherKill::killedRunResumes_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<int>("count");
+    QTest::newRow("local, after 1 upload") << int(PublisherFixture::Local) << "upload" << 1;
+    // Past the point where the record is written whole again.
+    QTest::newRow("local, after 250 uploads") << int(PublisherFixture::Local) << "upload" << 250;
+    QTest::newRow("local, after 3 removals") << int(PublisherFixture::Local) << "removal" << 3;
+    QTest::newRow("local, while a file is sent") << int(PublisherFixture::Local) << "sending" << 0;
+    QTest::newRow("ftp, after 250 uploads") << int(PublisherFixture::Ftp) << "upload" << 250;
+    QTest::newRow("ftp, while a file is sent") << int(PublisherFixture::Ftp) << "sending" << 0;
+}
+
+void TestPublisherKill::killedRunResumes()
+{
+    QFETCH(int, target);
+    QFETCH(QString, point);
+    QFETCH(int, count);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    if (target == PublisherFixture::Ftp)
+        QVERIFY(fixture.startServer());
+    else
+        QVERIFY(fixture.configure());
+    QVERIFY(fixture.run(manyFiles(1)).ok);
+    QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+
+    const QString mark = fixture.dir.path() + QStringLiteral("/killed");
+    const QString sentFile = fixture.dir.path() + QStringLiteral("/sent");
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kKillVariable), QStringLiteral("%1:%2:%3").arg(target).arg(point).arg(count));
+    environment.insert(QStringLiteral("QV_PUBLISH_BASE"), fixture.basePath);
+    environment.insert(QStringLiteral("QV_PUBLISH_PORT"), QString::number(fixture.server.port));
+    environment.insert(QStringLiteral("QV_PUBLISH_MARK"), mark);
+    environment.insert(QStringLiteral("QV_PUBLISH_SENT"), sentFile);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted(10000));
+    if (!child.waitForFinished(120000))
+        child.kill();
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(readFile(mark), QByteArray("killed\n"));
+    const QStringList sent = QString::fromUtf8(readFile(sentFile)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (point == QLatin1String("upload"))
+        QCOMPARE(int(sent.size()), count);
+
+    const SiteFiles site = manyFiles(2);
+    const RunRecord full = fixture.run(site);
+    QVERIFY2(full.ok, qPrintable(full.errorText));
+    // What the killed run counted sent is on record.
+    for (const QString &name : sent)
+        QVERIFY2(!full.uploads.contains(name), qPrintable(name));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    // A complete run leaves the record whole, with no journal beside it.
+    QVERIFY(!QFileInfo::exists(PublicationJournal::journalPath(fixture.synchroFile)));
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kKillVariable))
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    TestPublisherKill test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_PublisherKill.moc"
