@@ -29,6 +29,35 @@ int valueSize(int format)
     return 2 * bits;
 }
 
+// Calls each subtable of the lookups of one type in a GPOS or GSUB table, the ones behind an
+// extension lookup included (at the offset of what the extension holds).
+template <typename Call>
+void forEachSubtable(const QByteArray &table, uint32_t wanted, uint32_t extension, Call call)
+{
+    if (table.size() < 10 || u16(table, 0) != 1)
+        return;
+    const qint64 list = u16(table, 8);
+    if (!list)
+        return;
+    const uint32_t lookups = u16(table, list);
+    for (uint32_t l = 0; l < lookups; ++l) {
+        const qint64 lookup = list + u16(table, list + 2 + 2 * qint64(l));
+        const uint32_t type = u16(table, lookup);
+        if (type != wanted && type != extension)
+            continue;
+        const uint32_t count = u16(table, lookup + 4);
+        for (uint32_t s = 0; s < count; ++s) {
+            qint64 subtable = lookup + u16(table, lookup + 6 + 2 * qint64(s));
+            if (type == extension) {
+                if (u16(table, subtable) != 1 || u16(table, subtable + 2) != wanted)
+                    continue;
+                subtable += u32(table, subtable + 4);
+            }
+            call(subtable);
+        }
+    }
+}
+
 } // namespace
 
 FontKerningTable::FontKerningTable(const QByteArray &kern, const QByteArray &gpos, const QByteArray &gsub,
@@ -88,29 +117,10 @@ void FontKerningTable::readKern(const QByteArray &table)
 
 void FontKerningTable::readGpos()
 {
-    if (gpos.size() < 10 || u16(gpos, 0) != 1)
-        return;
-    const qint64 list = u16(gpos, 8);
-    if (!list)
-        return;
-    const uint32_t lookups = u16(gpos, list);
-    for (uint32_t l = 0; l < lookups; ++l) {
-        const qint64 lookup = list + u16(gpos, list + 2 + 2 * qint64(l));
-        const uint32_t type = u16(gpos, lookup);
-        if (type != 2 && type != 9)
-            continue;
-        const uint32_t count = u16(gpos, lookup + 4);
-        for (uint32_t s = 0; s < count; ++s) {
-            qint64 subtable = lookup + u16(gpos, lookup + 6 + 2 * qint64(s));
-            if (type == 9) {
-                if (u16(gpos, subtable) != 1 || u16(gpos, subtable + 2) != 2)
-                    continue;
-                subtable += u32(gpos, subtable + 4);
-            }
-            if (subtable < gpos.size())
-                readPairSubtable(int(subtable));
-        }
-    }
+    forEachSubtable(gpos, 2, 9, [this](qint64 subtable) {
+        if (subtable < gpos.size())
+            readPairSubtable(int(subtable));
+    });
 }
 
 void FontKerningTable::readPairSubtable(int offset)
@@ -140,44 +150,25 @@ void FontKerningTable::readPairSubtable(int offset)
 // Two glyphs that shaping joins into one are measured as a pair too.
 void FontKerningTable::readLigatures(const QByteArray &gsub)
 {
-    if (gsub.size() < 10 || u16(gsub, 0) != 1)
-        return;
-    const qint64 list = u16(gsub, 8);
-    if (!list)
-        return;
-    const uint32_t lookups = u16(gsub, list);
-    for (uint32_t l = 0; l < lookups; ++l) {
-        const qint64 lookup = list + u16(gsub, list + 2 + 2 * qint64(l));
-        const uint32_t type = u16(gsub, lookup);
-        if (type != 4 && type != 7)
-            continue;
-        const uint32_t count = u16(gsub, lookup + 4);
-        for (uint32_t s = 0; s < count; ++s) {
-            qint64 subtable = lookup + u16(gsub, lookup + 6 + 2 * qint64(s));
-            if (type == 7) {
-                if (u16(gsub, subtable) != 1 || u16(gsub, subtable + 2) != 4)
-                    continue;
-                subtable += u32(gsub, subtable + 4);
-            }
-            if (u16(gsub, subtable) != 1)
+    forEachSubtable(gsub, 4, 7, [&](qint64 subtable) {
+        if (u16(gsub, subtable) != 1)
+            return;
+        const qint64 coverage = subtable + u16(gsub, subtable + 2);
+        const uint32_t sets = u16(gsub, subtable + 4);
+        for (const uint32_t first : glyphs) {
+            const int covered = coverageIndex(gsub, coverage, first);
+            if (covered < 0 || uint32_t(covered) >= sets)
                 continue;
-            const qint64 coverage = subtable + u16(gsub, subtable + 2);
-            const uint32_t sets = u16(gsub, subtable + 4);
-            for (const uint32_t first : glyphs) {
-                const int covered = coverageIndex(gsub, coverage, first);
-                if (covered < 0 || uint32_t(covered) >= sets)
-                    continue;
-                const qint64 set = subtable + u16(gsub, subtable + 6 + 2 * qint64(covered));
-                const uint32_t ligatures = u16(gsub, set);
-                for (uint32_t k = 0; k < ligatures; ++k) {
-                    const qint64 ligature = set + u16(gsub, set + 2 + 2 * qint64(k));
-                    const uint32_t second = u16(gsub, ligature + 4);
-                    if (u16(gsub, ligature + 2) == 2 && wanted(second))
-                        listedPairs[first].push_back(second);
-                }
+            const qint64 set = subtable + u16(gsub, subtable + 6 + 2 * qint64(covered));
+            const uint32_t ligatures = u16(gsub, set);
+            for (uint32_t k = 0; k < ligatures; ++k) {
+                const qint64 ligature = set + u16(gsub, set + 2 + 2 * qint64(k));
+                const uint32_t second = u16(gsub, ligature + 4);
+                if (u16(gsub, ligature + 2) == 2 && wanted(second))
+                    listedPairs[first].push_back(second);
             }
         }
-    }
+    });
 }
 
 int FontKerningTable::coverageIndex(const QByteArray &table, qint64 offset, uint32_t glyph)
