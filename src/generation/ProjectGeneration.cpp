@@ -299,6 +299,43 @@ bool ProjectGeneration::generatePages(GenerationState *state, const QStringList 
 
 namespace {
 
+// Groups of numbered items run on a pool, each group in its order on one thread; the run's
+// thread takes the items back in number order as they finish.
+class InOrderWork
+{
+public:
+    InOrderWork(int items, int threads, const QVector<QVector<int>> &groups, std::function<void(int)> run)
+        : m_finished(size_t(items), 0)
+    {
+        m_pool.setMaxThreadCount(qMin(threads, int(groups.size())));
+        for (const QVector<int> &group : groups) {
+            m_pool.start([this, group, run] {
+                for (const int i : group) {
+                    run(i);
+                    // Told with the standard library's lock, which the thread checker sees through.
+                    const std::lock_guard<std::mutex> locker(m_lock);
+                    m_finished[size_t(i)] = 1;
+                    m_changed.notify_all();
+                }
+            });
+        }
+    }
+    ~InOrderWork() { m_pool.waitForDone(); }
+
+    void waitFor(int i)
+    {
+        std::unique_lock<std::mutex> locker(m_lock);
+        m_changed.wait(locker, [&] { return m_finished[size_t(i)] != 0; });
+    }
+
+private:
+    std::vector<char> m_finished;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    // Last, so that it is gone, its workers done, before what they use.
+    QThreadPool m_pool;
+};
+
 // One page as a worker wrote it.
 struct PageWork
 {
@@ -321,38 +358,22 @@ bool ProjectGeneration::generatePagesInParallel(GenerationState *state, const QS
     const QVector<QVector<int>> groups = pageGroups(pages, loaded);
 
     std::vector<PageWork> work(size_t(pages.size()));
-    // Told with the standard library's lock, which the thread checker sees through.
-    std::vector<char> finished(size_t(pages.size()), 0);
-    std::mutex finishedLock;
-    std::condition_variable finishedChanged;
-    QThreadPool pool;
-    pool.setMaxThreadCount(qMin(threads, int(groups.size())));
-    for (const QVector<int> &group : groups) {
-        pool.start([&, group] {
-            for (const int i : group) {
-                PageWork &page = work[size_t(i)];
-                if (!m_stopRequested.load()) {
-                    page.state = std::make_unique<GenerationState>(this, state);
-                    t_deferred = &page.told;
-                    page.written = generatePage(page.state.get(), pages.at(i), loaded.at(i), multilingual);
-                    t_deferred = nullptr;
-                    page.ran = true;
-                }
-                const std::lock_guard<std::mutex> locker(finishedLock);
-                finished[size_t(i)] = 1;
-                finishedChanged.notify_all();
-            }
-        });
-    }
+    InOrderWork workers(int(pages.size()), threads, groups, [&](int i) {
+        PageWork &page = work[size_t(i)];
+        if (m_stopRequested.load())
+            return;
+        page.state = std::make_unique<GenerationState>(this, state);
+        t_deferred = &page.told;
+        page.written = generatePage(page.state.get(), pages.at(i), loaded.at(i), multilingual);
+        t_deferred = nullptr;
+        page.ran = true;
+    });
 
     // Told in page order as the pages come in, so that progress goes on while they are written.
     int done = 1;
     bool complete = true;
     for (int i = 0; i < pages.size(); ++i) {
-        {
-            std::unique_lock<std::mutex> locker(finishedLock);
-            finishedChanged.wait(locker, [&] { return finished[size_t(i)] != 0; });
-        }
+        workers.waitFor(i);
         PageWork &page = work[size_t(i)];
         if (!page.ran) {
             complete = false;
@@ -364,7 +385,6 @@ bool ProjectGeneration::generatePagesInParallel(GenerationState *state, const QS
         if (page.written && complete)
             emit progressBarValueChanged(done++);
     }
-    pool.waitForDone();
     return complete;
 }
 
@@ -769,35 +789,20 @@ int ProjectGeneration::produceImagesInParallel(int threads, int defaultQuality)
         }
     }
     std::vector<ImageWork> work(size_t(m_imageJobs.size()));
-    std::vector<char> finished(work.size(), 0);
-    std::mutex finishedLock;
-    std::condition_variable finishedChanged;
     const QVector<ImageJob> jobs = m_imageJobs;
-    QThreadPool pool;
-    pool.setMaxThreadCount(qMin(threads, int(groups.size())));
-    for (const QVector<int> &group : std::as_const(groups)) {
-        pool.start([&, group] {
-            for (const int i : group) {
-                ImageWork &image = work[size_t(i)];
-                if (!m_stopRequested.load()) {
-                    t_deferred = &image.told;
-                    image.produced = produceImage(jobs.at(i), defaultQuality);
-                    t_deferred = nullptr;
-                    image.ran = true;
-                }
-                const std::lock_guard<std::mutex> locker(finishedLock);
-                finished[size_t(i)] = 1;
-                finishedChanged.notify_all();
-            }
-        });
-    }
+    InOrderWork workers(int(jobs.size()), threads, groups, [&](int i) {
+        ImageWork &image = work[size_t(i)];
+        if (m_stopRequested.load())
+            return;
+        t_deferred = &image.told;
+        image.produced = produceImage(jobs.at(i), defaultQuality);
+        t_deferred = nullptr;
+        image.ran = true;
+    });
     int worked = 0;
     int produced = 0;
     for (size_t i = 0; i < work.size(); ++i) {
-        {
-            std::unique_lock<std::mutex> locker(finishedLock);
-            finishedChanged.wait(locker, [&] { return finished[i] != 0; });
-        }
+        workers.waitFor(int(i));
         // Told up to the stop, as when made one after the other; an image the workers finished
         // after it is whole and stays registered like the images not made.
         ImageWork &image = work[i];
@@ -809,7 +814,6 @@ int ProjectGeneration::produceImagesInParallel(int threads, int defaultQuality)
             ++produced;
         emit progressBarValueChanged(worked);
     }
-    pool.waitForDone();
     return produced;
 }
 

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -26,6 +27,21 @@ public:
     {
         if (context->isOutputEnabled())
             context->getProjectGeneration()->stopTask();
+        BlockData::writeHtmlVersion(context, zIndex);
+    }
+};
+
+// Counts the pages that write a block once the run has been told to stop: only the pages the
+// other threads had under way may, whatever the machine's speed.
+std::atomic<int> g_writtenAfterStop{0};
+
+class StopWatchBlock : public BlockData
+{
+public:
+    void writeHtmlVersion(GenerationContext *context, int zIndex) override
+    {
+        if (context->isOutputEnabled() && context->getProjectGeneration()->isStopRequested())
+            ++g_writtenAfterStop;
         BlockData::writeHtmlVersion(context, zIndex);
     }
 };
@@ -254,9 +270,15 @@ void tst_ParallelGeneration::stopEndsPromptly()
     const int pageCount = 60;
     GenerationFixture site(1);
     templatedPages(site, pageCount);
+    for (int i = 0; i < pageCount; ++i) {
+        const QString name = i == 0 ? QStringLiteral("Home.wpml") : QStringLiteral("P%1.wpml").arg(i, 2, 10, QLatin1Char('0'));
+        if (name != QLatin1String("P02.wpml"))
+            site.project.getPage(name)->components().prepend(new StopWatchBlock);
+    }
     const Run whole = generate(site, 1, QStringLiteral("whole"));
     QVERIFY(whole.finished);
     site.project.getPage(QStringLiteral("P02.wpml"))->components().append(new StoppingBlock);
+    g_writtenAfterStop = 0;
 
     const Run stopped = generate(site, threads, QStringLiteral("stopped"));
     QVERIFY(!stopped.finished);
@@ -266,7 +288,8 @@ void tst_ParallelGeneration::stopEndsPromptly()
             pages.append(name);
     }
     // The pages under way when the stop came are finished; none is started after it.
-    QVERIFY2(pages.size() <= 6 + 2 * threads, qPrintable(pages.join(QLatin1Char(' '))));
+    QVERIFY2(g_writtenAfterStop.load() <= threads - 1, qPrintable(pages.join(QLatin1Char(' '))));
+    QVERIFY(pages.size() < pageCount);
     QVERIFY2(pages.contains(QStringLiteral("vrenk_P02.html")), qPrintable(pages.join(QLatin1Char(' '))));
     // Every file written is whole, and the status holds no page that is not on the disk.
     for (const QString &name : std::as_const(pages)) {
