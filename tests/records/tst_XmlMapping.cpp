@@ -5,6 +5,7 @@
 #include "records/XmlMappingVector.h"
 #include "records/XmlRecordTree.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -788,6 +789,23 @@ void TestXmlMapping::readsAsTheDomParser_data()
     QTest::newRow("nothing but a declaration") << QByteArray("<?xml version=\"1.0\"?>");
     QTest::newRow("empty prefix") << QByteArray("<everything><:text val=\"x\"/></everything>");
     QTest::newRow("comment with two hyphens") << QByteArray("<everything><!-- a -- b --></everything>");
+    // The written record with a few bytes changed, inserted or removed, as a damaged file would
+    // be: whatever reader takes it, it reads what the DOM parser reads.
+    static const char tricky[] = "<>&;#x\"'= /\t\n\r\x01\xc3\xa9\xef\xbf\xbe0aA?!-[]";
+    QRandomGenerator random(20261219);
+    for (int row = 0; row < 120; ++row) {
+        QByteArray bytes = written;
+        for (int change = random.bounded(1, 4); change > 0; --change) {
+            const int at = random.bounded(int(bytes.size()));
+            const char c = tricky[random.bounded(int(sizeof(tricky)) - 1)];
+            switch (random.bounded(3)) {
+            case 0: bytes[at] = c; break;
+            case 1: bytes.insert(at, c); break;
+            default: bytes.remove(at, random.bounded(1, 8)); break;
+            }
+        }
+        QTest::addRow("damaged record %d", row) << bytes;
+    }
 }
 
 void TestXmlMapping::readsAsTheDomParser()
