@@ -1,6 +1,7 @@
 #include "publishing/PublicationJournal.h"
 
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "util/FileSystemUtil.h"
 
 #include <QCryptographicHash>
 #include <QVector>
@@ -59,12 +60,6 @@ bool parseEntry(const QByteArray &line, Entry *entry)
     return true;
 }
 
-QByteArray readWholeFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 QString PublicationJournal::journalPath(const QString &recordPath)
@@ -81,8 +76,8 @@ QByteArray PublicationJournal::readRecord(const QString &recordPath, bool *repla
 {
     if (replayed)
         *replayed = false;
-    const QByteArray record = readWholeFile(recordPath);
-    const QByteArray text = readWholeFile(journalPath(recordPath));
+    const QByteArray record = FileSystemUtil::readFile(recordPath);
+    const QByteArray text = FileSystemUtil::readFile(journalPath(recordPath));
     qsizetype end = text.indexOf('\n');
     if (end < 0 || text.left(end) != journalHeader + recordSum(record))
         return record;

@@ -55,13 +55,6 @@ QString withTrailingSlash(const QString &path)
     return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-QByteArray readWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
 
 // What the target holds, read folder by folder from the site's folder down. A folder is read only
 // when its parent lists it, so that any failure to read is the server's.
@@ -250,7 +243,7 @@ bool Publisher::loadGeneratedStatus()
 {
     setState(GeneratingWebsite);
     missingFiles.clear();
-    generatedStatus.loadStatus(readWholeFile(request->WorkPath + QLatin1String(synchronizationFileName)));
+    generatedStatus.loadStatus(FileSystemUtil::readFile(request->WorkPath + QLatin1String(synchronizationFileName)));
     generatedStatus.setProjectModificationId(request->project ? request->project->modificationId() : QString());
     FileSystemUtil::mkpath(request->WorkPath);
     prepareGeneration();
@@ -612,6 +605,16 @@ bool Publisher::saveSynchroStatus(bool syncToDisk)
     return journal.writeRecord(syncToDisk);
 }
 
+bool Publisher::recordSent(const QString &name, const QString &modificationId)
+{
+    publishedStatus.recordPublished(name, modificationId, true);
+    if (journal.appendSent(name, modificationId))
+        return true;
+    setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
+    status = Error;
+    return false;
+}
+
 bool Publisher::publishFile(PublishedElementInfo &element)
 {
     if (!vfs)
@@ -622,26 +625,16 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     }
     // Recorded before it is sent: a transfer cut short leaves a record that the next run
     // resends, or removes when the site no longer has the file.
-    publishedStatus.recordPublished(element.elementId, QString(), true);
-    if (!journal.appendSent(element.elementId, QString())) {
-        setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
-        status = Error;
+    if (!recordSent(element.elementId, QString()))
         return false;
-    }
     bool ok;
     if (!element.content.isEmpty())
         ok = vfs->putData(element.content, element.remotePath, true);
     else
         ok = vfs->putFile(element.localPath, element.remotePath, true);
     element.succeeded = ok;
-    if (ok) {
-        publishedStatus.recordPublished(element.elementId, element.modificationId, true);
-        if (journal.appendSent(element.elementId, element.modificationId))
-            return true;
-        setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
-        status = Error;
-        return false;
-    }
+    if (ok)
+        return recordSent(element.elementId, element.modificationId);
     setLastErrorText(tr("Error copying file %1").arg(element.elementId));
     status = Error;
     return false;
@@ -767,7 +760,7 @@ bool Publisher::skipFilesAlreadyOnTarget()
         // A file that could not be compared is never taken for one that is there.
         if (!target.fileSize(element.remotePath, &size))
             return false;
-        const QByteArray local = element.content.isEmpty() ? readWholeFile(element.localPath) : element.content;
+        const QByteArray local = element.content.isEmpty() ? FileSystemUtil::readFile(element.localPath) : element.content;
         bool same = false;
         if (size == local.size() && (!element.content.isEmpty() || QFileInfo(element.localPath).isFile())) {
             const QByteArray bytes = vfs->getData(element.remotePath);

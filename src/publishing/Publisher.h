@@ -88,6 +88,9 @@ public slots:
     bool doTraitment_2();
     bool publish();
     bool publishFile(PublishedElementInfo &element);
+    // Records the element sent with that identifier (empty for one on its way), in the status and
+    // its journal; false, with the run's error set, when the journal can't be written.
+    bool recordSent(const QString &name, const QString &modificationId);
     bool removeFile(PublishedElementInfo &element);
     virtual void abort();
     virtual bool connexion();

@@ -127,6 +127,12 @@ bool FileSystemUtil::equalFiles(const QString &first, const QString &second)
     return readWhole(first, &a) && readWhole(second, &b) && a == b;
 }
 
+QByteArray FileSystemUtil::readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool FileSystemUtil::holdsBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -14,6 +14,8 @@ public:
     static QString formatSize(qint64 size);
     static bool mkpath(const QString &path);
     static bool equalFiles(const QString &first, const QString &second);
+    // The file's bytes; empty when it can't be read.
+    static QByteArray readFile(const QString &path);
     // True when the file holds exactly these bytes.
     static bool holdsBytes(const QString &path, const QByteArray &bytes);
     // Replaces the file with these bytes, the former one staying whole until all are written;
