@@ -300,12 +300,13 @@ bool ProjectGeneration::generatePages(GenerationState *state, const QStringList 
 namespace {
 
 // Groups of numbered items run on a pool, each group in its order on one thread; the run's
-// thread takes the items back in number order as they finish.
+// thread takes the items back in number order as they finish. It is woken for a batch of
+// items, not for each one: a page that is up to date takes less than a thread's wake-up.
 class InOrderWork
 {
 public:
     InOrderWork(int items, int threads, const QVector<QVector<int>> &groups, std::function<void(int)> run)
-        : m_finished(size_t(items), 0)
+        : m_finished(size_t(items), 0), m_items(items)
     {
         m_pool.setMaxThreadCount(qMin(threads, int(groups.size())));
         for (const QVector<int> &group : groups) {
@@ -315,7 +316,9 @@ public:
                     // Told with the standard library's lock, which the thread checker sees through.
                     const std::lock_guard<std::mutex> locker(m_lock);
                     m_finished[size_t(i)] = 1;
-                    m_changed.notify_all();
+                    ++m_done;
+                    if (m_waiting >= 0 && ready())
+                        m_changed.notify_one();
                 }
             });
         }
@@ -325,11 +328,25 @@ public:
     void waitFor(int i)
     {
         std::unique_lock<std::mutex> locker(m_lock);
-        m_changed.wait(locker, [&] { return m_finished[size_t(i)] != 0; });
+        if (m_finished[size_t(i)] != 0)
+            return;
+        m_waiting = i;
+        m_wakeAt = qMin(m_items, m_done + kBatch);
+        m_changed.wait(locker, [&] { return ready(); });
+        m_waiting = -1;
     }
 
 private:
+    static constexpr int kBatch = 32;
+
+    // Under the lock: the awaited item is done, and so is the batch or everything.
+    bool ready() const { return m_finished[size_t(m_waiting)] != 0 && (m_done >= m_wakeAt || m_done == m_items); }
+
     std::vector<char> m_finished;
+    const int m_items;
+    int m_done = 0;
+    int m_waiting = -1;
+    int m_wakeAt = 0;
     std::mutex m_lock;
     std::condition_variable m_changed;
     // Last, so that it is gone, its workers done, before what they use.
