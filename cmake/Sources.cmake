@@ -25,18 +25,15 @@ target_include_directories(quorvastelle_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # compile is the Qt templates and inline code it instantiates, which a batch emits once.
 # On two cores that takes a third off the library's build.
 set_target_properties(quorvastelle_lib PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-# Files whose file-local names another file also uses compile alone.
+# Files whose file-local names another file also uses compile alone. A new clash shows as a
+# redefinition in a Unity/ file: list one of the two files here.
 set(QV_UNITY_ALONE
-    src/app/ApplicationSettings.cpp src/app/SiteBackupCommands.cpp src/publishing/Publisher.cpp
     src/publishing/WebSpace.cpp src/publishing/DynamicPageConfig.cpp
-    src/canvas/WysiwygComponent.cpp src/canvas/ComponentDataBase.cpp src/canvas/WysiwygScene.cpp
-    src/inspector/PickerImageWidget.cpp src/inspector/PickerGradientWidget.cpp
-    src/inspector/WysiwygPropertiesManager.cpp src/inspector/ComponentsClipboard.cpp
     src/resources/ResourcesPagesTreeView.cpp src/resources/ResourcesFilesTreeView.cpp
     src/shop/UIMarketOptions.cpp src/generation/SearchWordCollector.cpp
     src/components/album/PhotoAlbumDefinitionFile.cpp src/components/album/InspectorPhotoAlbum_settings1.cpp
-    src/translator/PhraseModel.cpp src/translator/XliffHandler.cpp src/swf/swft_import_ttf.cpp
-    src/translator/XliffWriter.cpp)
+    src/translator/PhraseModel.cpp src/translator/XliffHandler.cpp src/translator/XliffWriter.cpp
+    src/swf/swft_import_ttf.cpp src/help/HelpSourceCompiler.cpp)
 list(TRANSFORM QV_UNITY_ALONE PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${QV_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # Scanners are generated from their rule files (src/**/*.re) at build time, into the build tree.

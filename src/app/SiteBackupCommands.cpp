@@ -43,18 +43,13 @@ std::function<QDateTime()> &backupClock()
     return clock;
 }
 
-QString withTrailingSlash(const QString &path)
-{
-    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
 // Where a backup chooser opens: the folder remembered for the site, else the usual one, else the
 // user's documents; a missing folder would open the chooser in the program's own folder.
 QString backupChooserFolder(const QString &remembered, const QString &usual)
 {
     for (const QString &candidate : {remembered, usual}) {
         if (!candidate.isEmpty() && QFileInfo(candidate).isDir())
-            return withTrailingSlash(candidate);
+            return FileSystemUtil::withTrailingSlash(candidate);
     }
     return chooserStartFolder(DocumentsFolder);
 }
@@ -71,7 +66,7 @@ const QString kConnexionSettingsTag = QStringLiteral("ConnexionSettings");
 QString canonicalFolder(const QString &path)
 {
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    return withTrailingSlash(canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical);
+    return FileSystemUtil::withTrailingSlash(canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical);
 }
 
 // True when one folder is the other or lies inside it: copying one onto the other would destroy the site.
@@ -237,7 +232,7 @@ void SiteBackupCommands::backupWebSite()
     open->saveProject();
 
     const QString siteFolder = open->projectContext().rootPath();
-    const QString documents = withTrailingSlash(standardFolder(0));
+    const QString documents = FileSystemUtil::withTrailingSlash(standardFolder(0));
     UserSettings *settings = sessionUserSettings();
     if (!settings)
         return;
@@ -252,7 +247,7 @@ void SiteBackupCommands::backupWebSite()
                                                          folder + archiveName, tr("Zip Files (*.zip)"));
     if (archive.isEmpty())
         return;
-    settings->setSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
+    settings->setSiteBackupFolder(siteKey, FileSystemUtil::withTrailingSlash(QFileInfo(archive).absolutePath()));
     settings->save();
 
     QStringList forbidden;
@@ -341,7 +336,7 @@ void SiteBackupCommands::restoreWebSite()
                                                          folder + proposal, tr("Zip Files (*.zip)"));
     if (archive.isEmpty())
         return;
-    settings->setSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
+    settings->setSiteBackupFolder(siteKey, FileSystemUtil::withTrailingSlash(QFileInfo(archive).absolutePath()));
     settings->save();
 
     if (StylizedMessageBox::question(&window, getApplicationName(), tr("msgbox_confirm_import_project"),
@@ -390,7 +385,7 @@ void SiteBackupCommands::importWebSite()
     QString chosen = ModalRunner::getExistingDirectory(&window, tr("select a folder to get your site backup"), folder);
     if (chosen.isEmpty())
         return;
-    chosen = withTrailingSlash(chosen);
+    chosen = FileSystemUtil::withTrailingSlash(chosen);
 
     // Clearing the site and copying the folder onto it would destroy both when they overlap.
     if (siteFolder.isEmpty() || foldersOverlap(chosen, siteFolder)) {

@@ -6,10 +6,6 @@
 
 #include <memory>
 
-namespace {
-const QString kDumpTag = QStringLiteral("dump");
-}
-
 ComponentDataBase::ComponentDataBase() = default;
 
 ComponentDataBase::~ComponentDataBase() = default;
@@ -26,8 +22,8 @@ void ComponentDataBase::copyDataFrom(const ComponentDataBase *other)
     if (!other || other == this)
         return;
     // Reading and writing share one non-const map().
-    const QString dump = const_cast<ComponentDataBase *>(other)->toString(kDumpTag, true);
-    fromString(dump, kDumpTag);
+    const QString dump = const_cast<ComponentDataBase *>(other)->toString(XmlMapping::dumpTag(), true);
+    fromString(dump, XmlMapping::dumpTag());
 }
 
 WysiwygModuleGeneric *ComponentDataBase::createModule()
@@ -62,8 +58,8 @@ bool ComponentDataBase::isBlankLanguageRecord(LanguageDataBase *record)
     if (!fresh)
         return false;
     fresh->lang = record->lang;
-    const QString dump = record->toString(kDumpTag);
-    if (fresh->toString(kDumpTag) == dump)
+    const QString dump = record->toString(XmlMapping::dumpTag());
+    if (fresh->toString(XmlMapping::dumpTag()) == dump)
         return true;
     std::unique_ptr<XmlMapping> copy(clone());
     auto *withFresh = dynamic_cast<ComponentDataBase *>(copy.get());
@@ -78,10 +74,10 @@ bool ComponentDataBase::isBlankLanguageRecord(LanguageDataBase *record)
     delete replaced;
     std::unique_ptr<XmlMapping> read(XmlMapping::createInstance(className()));
     auto *readBack = dynamic_cast<ComponentDataBase *>(read.get());
-    if (!readBack || !readBack->fromString(withFresh->toString(kDumpTag), kDumpTag))
+    if (!readBack || !readBack->fromString(withFresh->toString(XmlMapping::dumpTag()), XmlMapping::dumpTag()))
         return false;
     LanguageDataBase *again = readBack->lang_datas.find(record->lang, false, QString());
-    return again && again->toString(kDumpTag) == dump;
+    return again && again->toString(XmlMapping::dumpTag()) == dump;
 }
 
 void ComponentDataBase::startLanguagesWith(const QString &source, const QStringList &languages)

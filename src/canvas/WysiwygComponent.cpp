@@ -22,7 +22,6 @@ bool canvasDebugZIndex = false;
 
 namespace {
 
-const QString kDumpTag = QStringLiteral("dump");
 
 // Per handle index: offset outwards (x 8 pixels), correction inwards (x 4 pixels) and extra z.
 const QPointF kHandleOutward[8] = {{-1, -1}, {-0.5, -1}, {0, -1}, {0, -0.5}, {0, 0}, {-0.5, 0}, {-1, 0}, {-1, -0.5}};
@@ -124,8 +123,8 @@ void WysiwygComponent::reloadData(const QString &dump)
         return;
     prepareGeometryUpdate();
     const QSize sizeBefore = data->geometry.size;
-    const QString previous = data->toString(kDumpTag, true);
-    data->fromString(dump, kDumpTag);
+    const QString previous = data->toString(XmlMapping::dumpTag(), true);
+    data->fromString(dump, XmlMapping::dumpTag());
     geometry = data->geometry;
     setPos(geometry.pos);
     updateTransform();

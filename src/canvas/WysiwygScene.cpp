@@ -43,7 +43,6 @@
 
 namespace {
 
-const QString kDumpTag = QStringLiteral("dump");
 const QString kTemplateText = QStringLiteral("template");
 // Data class names share the prefix "VrenkData"; keys start after it.
 constexpr int kClassPrefixLength = 9;
@@ -377,7 +376,7 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
             item->applyGeometry(geometry);
             // A redo builds the component again from the dump: it must land at the same place.
             data->geometry.pos = better;
-            command->setDump(data->toString(kDumpTag, true));
+            command->setDump(data->toString(XmlMapping::dumpTag(), true));
         }
     }
     if (item) {
@@ -471,7 +470,7 @@ WysiwygComponent *WysiwygScene::insertComponent(ComponentDataBase *data, const Q
         return nullptr;
     if (pos)
         data->geometry.pos = *pos;
-    const QString dump = data->toString(kDumpTag, true);
+    const QString dump = data->toString(XmlMapping::dumpTag(), true);
     auto *command = new AddElementCommand(this, undoText, data->className(), dump, editable, isNew);
     undoStack.push(command);
     WysiwygComponent *item = componentByKey(command->getKey());
@@ -495,7 +494,7 @@ QString WysiwygScene::addElement(const QString &className, const QString &dump, 
         delete data;
         return QString();
     }
-    data->fromString(dump, kDumpTag);
+    data->fromString(dump, XmlMapping::dumpTag());
     initNewComponentData(data);
     module->setData(data);
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString kDumpTag = QStringLiteral("dump");
 
 // Offset of repeated pastes into the page the components were copied from.
 int pasteOffsetX = 0;
@@ -53,7 +52,7 @@ bool ComponentsClipboard::copyToClipboard(const QList<WysiwygComponent *> &compo
             record.list_components.append(copy);
     }
     auto *mime = new QMimeData;
-    mime->setData(mimeFormat(), record.toString(kDumpTag, true).toUtf8());
+    mime->setData(mimeFormat(), record.toString(XmlMapping::dumpTag(), true).toUtf8());
     QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
     return true;
 }
@@ -66,7 +65,7 @@ QList<ComponentDataBase *> ComponentsClipboard::pasteFromMimeData(const QMimeDat
     if (!mime)
         return result;
     ComponentsClipboard record;
-    record.fromString(QString::fromUtf8(mime->data(mimeFormat())), kDumpTag);
+    record.fromString(QString::fromUtf8(mime->data(mimeFormat())), XmlMapping::dumpTag());
     const ClipboardItem target(key, pathResources, keyPage);
 
     bool repeat = false;

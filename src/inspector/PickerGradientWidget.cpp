@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kDumpTag = QStringLiteral("dump");
 
 } // namespace
 
@@ -293,7 +292,7 @@ void PickerGradientWidget::setXmlValue(const QString &xml)
 {
     if (xml.isEmpty())
         return;
-    gradientValue->fromString(xml, kDumpTag);
+    gradientValue->fromString(xml, XmlMapping::dumpTag());
     color1->setColor(gradientValue->col1, false);
     if (color2)
         color2->setColor(gradientValue->col2, false);
@@ -341,7 +340,7 @@ void PickerGradientWidget::onGradientChanged()
 void PickerGradientWidget::announce()
 {
     emit changed();
-    emit valueXmlChanged(gradientValue->toString(kDumpTag, true));
+    emit valueXmlChanged(gradientValue->toString(XmlMapping::dumpTag(), true));
 }
 
 void PickerGradientWidget::paintEvent(QPaintEvent *event)

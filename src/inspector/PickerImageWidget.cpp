@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kDumpTag = QStringLiteral("dump");
 const char *const kLoadNumber = "loadNumber";
 
 // The rectangle of a picture fitted into an area keeping its ratio, centred.
@@ -183,7 +182,7 @@ void PickerImageWidget::setXmlValue(const QString &xml)
     }
     undefined = false;
     ImageReference loaded;
-    loaded.fromString(xml, kDumpTag);
+    loaded.fromString(xml, XmlMapping::dumpTag());
     setImageReference(loaded, true);
 }
 
@@ -207,7 +206,7 @@ void PickerImageWidget::slot_imageLoaded()
 {
     if (programmatic || !reference)
         return;
-    emit valueXmlChanged(reference->toString(kDumpTag, true));
+    emit valueXmlChanged(reference->toString(XmlMapping::dumpTag(), true));
     emit valueChanged();
     emit new_image_has_been_loaded();
 }

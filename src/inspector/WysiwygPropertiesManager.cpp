@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kDumpTag = QStringLiteral("dump");
 
 // Both missing count as equal; one missing does not.
 template<class T, class Compare>
@@ -146,7 +145,7 @@ void WysiwygPropertiesManager::bindXmlValue(QWidget *widget, XmlMapping *field)
         return;
     const bool mixed = record(widget, field, &isEqualXml, SIGNAL(valueXmlChanged(QString)),
                               SLOT(onXmlMappingValueChanged(QString)));
-    const QString xml = mixed ? QString() : field->toString(kDumpTag, true);
+    const QString xml = mixed ? QString() : field->toString(XmlMapping::dumpTag(), true);
     showBlocked(widget, [&]() {
         QMetaObject::invokeMethod(widget, "setXmlValue", Qt::DirectConnection, Q_ARG(QString, xml));
     });
@@ -325,7 +324,7 @@ void WysiwygPropertiesManager::onXmlMappingValueChanged(const QString &xml)
         return;
     // A text that does not parse, or has another root, leaves the record as it was.
     for (void *field : fieldsOfSender())
-        static_cast<XmlMapping *>(field)->fromString(xml, kDumpTag);
+        static_cast<XmlMapping *>(field)->fromString(xml, XmlMapping::dumpTag());
     notifyPropertyChanged();
 }
 
@@ -452,7 +451,7 @@ void WysiwygPropertiesManager::notifyPropertyChanged()
         if (before == after) {
             module->onPropertyChanged(origin, data, snapshot);
             propertyItems.append(module->getComponent());
-            dumps.append(snapshot->toString(kDumpTag, true));
+            dumps.append(snapshot->toString(XmlMapping::dumpTag(), true));
             continue;
         }
         if (before.rot != after.rot) {
@@ -528,7 +527,7 @@ bool WysiwygPropertiesManager::isEqualXml(const XmlMapping *a, const XmlMapping 
 {
     // Writing goes through the records' non-const mapping.
     return compareValues(a, b, [](const XmlMapping &x, const XmlMapping &y) {
-        return const_cast<XmlMapping &>(x).toString(kDumpTag, true)
-               == const_cast<XmlMapping &>(y).toString(kDumpTag, true);
+        return const_cast<XmlMapping &>(x).toString(XmlMapping::dumpTag(), true)
+               == const_cast<XmlMapping &>(y).toString(XmlMapping::dumpTag(), true);
     });
 }

@@ -1,5 +1,7 @@
 #include "publishing/FtpCommander.h"
 
+#include "util/FileSystemUtil.h"
+
 #include <QFile>
 #include <QMutexLocker>
 #include <QThread>
@@ -11,11 +13,6 @@ const int defaultTimeoutMs = 25000;
 QStringList components(const QString &path)
 {
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-QString withTrailingSlash(const QString &path)
-{
-    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
 } // namespace
@@ -153,7 +150,7 @@ QString FtpCommander::normalizedRootPath(const QString &path)
     QString root = path;
     if (root.startsWith(QLatin1Char('/')))
         root.remove(0, 1);
-    return withTrailingSlash(root);
+    return FileSystemUtil::withTrailingSlash(root);
 }
 
 QString FtpCommander::normalizedHost(const QString &name)
@@ -366,7 +363,7 @@ void FtpCommander::rawCommandReply(int, const QString &detail)
         path = folder;
         if (path.startsWith(QLatin1Char('/')))
             path.remove(0, 1);
-        path = withTrailingSlash(path);
+        path = FileSystemUtil::withTrailingSlash(path);
     }
     {
         QMutexLocker lock(&textMutex);
@@ -447,7 +444,7 @@ void FtpCommander::commandFinished(int id, bool error)
             } else {
                 currentDirectory += step;
             }
-            currentDirectory = withTrailingSlash(currentDirectory);
+            currentDirectory = FileSystemUtil::withTrailingSlash(currentDirectory);
             processCurrentItem();
             return;
         }
@@ -590,7 +587,7 @@ void FtpCommander::listInfo(const UrlInfo &info)
         QString own = name;
         if (own.startsWith(QLatin1Char('/')))
             own.remove(0, 1);
-        entry.setGroup(withTrailingSlash(currentDirectory + own));
+        entry.setGroup(FileSystemUtil::withTrailingSlash(currentDirectory + own));
     } else if (entry.isFile()) {
         entry.setGroup(currentDirectory);
     }
@@ -607,7 +604,7 @@ void FtpCommander::addDotEntries()
     dot.setName(QStringLiteral("."));
     dot.setDir(true);
     dot.setFile(false);
-    dot.setGroup(withTrailingSlash(currentDirectory));
+    dot.setGroup(FileSystemUtil::withTrailingSlash(currentDirectory));
     currentItem->entries.append(dot);
     if (currentDirectory.isEmpty())
         return;
@@ -617,7 +614,7 @@ void FtpCommander::addDotEntries()
     dotDot.setName(QStringLiteral(".."));
     dotDot.setDir(true);
     dotDot.setFile(false);
-    dotDot.setGroup(withTrailingSlash(parts.join(QLatin1Char('/'))));
+    dotDot.setGroup(FileSystemUtil::withTrailingSlash(parts.join(QLatin1Char('/'))));
     currentItem->entries.append(dotDot);
 }
 

@@ -50,11 +50,6 @@ QString unregisteredFileId(const QFileInfo &file)
     return QStringLiteral("file-%1-%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
 }
 
-QString withTrailingSlash(const QString &path)
-{
-    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
 
 // What the target holds, read folder by folder from the site's folder down. A folder is read only
 // when its parent lists it, so that any failure to read is the server's.
@@ -423,7 +418,7 @@ bool Publisher::useRestoredRecord(const QString &path)
     // The check needs the site's folder on the target, which the transfer lists set only later.
     const bool local = vfs && vfs->getType() == 0;
     const WebSpace &space = request->webSpace;
-    request->remoteSitePath = withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
+    request->remoteSitePath = FileSystemUtil::withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
                               + request->webSite.getPath();
     if (checkRestoredRecord()) {
         QFile::remove(path + QLatin1String(restoredRecordMark));
@@ -449,7 +444,7 @@ bool Publisher::buildTransferLists()
 
     const bool local = backEndType == 0;
     const WebSpace &space = request->webSpace;
-    request->remoteSitePath = withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
+    request->remoteSitePath = FileSystemUtil::withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
                               + request->webSite.getPath();
 
     totalBytes = 0;

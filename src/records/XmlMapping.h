@@ -59,6 +59,8 @@ public:
     bool fromDocument(const QDomDocument &doc, const QString &tag = QString());
     bool fromString(const QString &text, const QString &tag = QString(), QString *error = nullptr);
     QString toString(const QString &tag, bool withHeader = false);
+    // The root tag of a record copied in memory: undo steps, the clipboard, the inspector's edits.
+    static QString dumpTag() { return QStringLiteral("dump"); }
     bool equals(const XmlMapping *other) const;
     bool loadFromFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);
     static ParsedFile parseFile(const QString &path);

@@ -133,6 +133,11 @@ QByteArray FileSystemUtil::readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString FileSystemUtil::withTrailingSlash(const QString &path)
+{
+    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
 bool FileSystemUtil::holdsBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

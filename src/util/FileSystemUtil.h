@@ -12,6 +12,8 @@ public:
     FileSystemUtil() = delete;
 
     static QString formatSize(qint64 size);
+    // The path ending in one slash; an empty path stays empty.
+    static QString withTrailingSlash(const QString &path);
     static bool mkpath(const QString &path);
     static bool equalFiles(const QString &first, const QString &second);
     // The file's bytes; empty when it can't be read.

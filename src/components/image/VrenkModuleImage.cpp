@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString kDumpTag = QStringLiteral("dump");
 // Margin of the drop shadow on every side; its blur radius is half of it.
 const int kShadowSize = 6;
 // For each resize handle, the corner of the component (0 top left, clockwise) that stays in place.
@@ -163,7 +162,7 @@ void VrenkModuleImage::updateFromData(const QString &previousDump)
         return;
 
     VrenkDataImage previous;
-    previous.fromString(previousDump, kDumpTag);
+    previous.fromString(previousDump, XmlMapping::dumpTag());
     if (previous.roll_over.img.getRef() != d->roll_over.img.getRef()) {
         reloadImage(d);
         return;
@@ -343,10 +342,10 @@ void VrenkModuleImage::dropEvent(QGraphicsSceneDragDropEvent *event)
         return;
     const InfoInsertion &info = inserted.first();
     VrenkDataImage replacement;
-    replacement.fromString(d->toString(kDumpTag, true), kDumpTag);
+    replacement.fromString(d->toString(XmlMapping::dumpTag(), true), XmlMapping::dumpTag());
     replacement.geometry.size_kp_ratio = QSize(info.width, info.height);
     replacement.roll_over.setImage(info.key);
-    scene->registerPropertyChange({item}, {replacement.toString(kDumpTag, true)});
+    scene->registerPropertyChange({item}, {replacement.toString(XmlMapping::dumpTag(), true)});
 }
 
 void VrenkModuleImage::keepRatioContentRect(int handle, QRect *out)
