@@ -66,7 +66,8 @@ const QString kConnexionSettingsTag = QStringLiteral("ConnexionSettings");
 QString canonicalFolder(const QString &path)
 {
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    return FileSystemUtil::withTrailingSlash(canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical);
+    return FileSystemUtil::withTrailingSlash(canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath())
+                                                                 : canonical);
 }
 
 // True when one folder is the other or lies inside it: copying one onto the other would destroy the site.

@@ -418,8 +418,9 @@ bool Publisher::useRestoredRecord(const QString &path)
     // The check needs the site's folder on the target, which the transfer lists set only later.
     const bool local = vfs && vfs->getType() == 0;
     const WebSpace &space = request->webSpace;
-    request->remoteSitePath = FileSystemUtil::withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
-                              + request->webSite.getPath();
+    request->remoteSitePath =
+        FileSystemUtil::withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
+        + request->webSite.getPath();
     if (checkRestoredRecord()) {
         QFile::remove(path + QLatin1String(restoredRecordMark));
     } else {
@@ -444,8 +445,9 @@ bool Publisher::buildTransferLists()
 
     const bool local = backEndType == 0;
     const WebSpace &space = request->webSpace;
-    request->remoteSitePath = FileSystemUtil::withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
-                              + request->webSite.getPath();
+    request->remoteSitePath =
+        FileSystemUtil::withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
+        + request->webSite.getPath();
 
     totalBytes = 0;
     removalElements.clear();
