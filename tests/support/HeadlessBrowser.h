@@ -27,6 +27,18 @@ public:
     // Starts python3's http.server on a free port and waits until it serves.
     bool start(int timeoutMs = 15000)
     {
+        // The free port is found, then let go before the server binds it: a test running beside
+        // this one can take it in between, so a server that exits at once starts on another.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (startOnce(timeoutMs))
+                return true;
+            stop();
+        }
+        return false;
+    }
+
+    bool startOnce(int timeoutMs)
+    {
         QTcpServer probe;
         if (!probe.listen(QHostAddress::LocalHost, 0))
             return false;
