@@ -50,6 +50,13 @@ QString unregisteredFileId(const QFileInfo &file)
     return QStringLiteral("file-%1-%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
 }
 
+// The site's folder on the target: the web space's publication folder, then the site's path.
+QString siteFolderOnTarget(const PublicationRequest &request, bool local)
+{
+    const WebSpace &space = request.webSpace;
+    return FileSystemUtil::withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
+           + request.webSite.getPath();
+}
 
 // What the target holds, read folder by folder from the site's folder down. A folder is read only
 // when its parent lists it, so that any failure to read is the server's.
@@ -417,10 +424,7 @@ bool Publisher::useRestoredRecord(const QString &path)
 {
     // The check needs the site's folder on the target, which the transfer lists set only later.
     const bool local = vfs && vfs->getType() == 0;
-    const WebSpace &space = request->webSpace;
-    request->remoteSitePath =
-        FileSystemUtil::withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
-        + request->webSite.getPath();
+    request->remoteSitePath = siteFolderOnTarget(*request, local);
     if (checkRestoredRecord()) {
         QFile::remove(path + QLatin1String(restoredRecordMark));
     } else {
@@ -444,10 +448,7 @@ bool Publisher::buildTransferLists()
     uploadElements = difference.toUpload;
 
     const bool local = backEndType == 0;
-    const WebSpace &space = request->webSpace;
-    request->remoteSitePath =
-        FileSystemUtil::withTrailingSlash(local ? space.getLocalPublicationPath() : space.getRemoteFolder())
-        + request->webSite.getPath();
+    request->remoteSitePath = siteFolderOnTarget(*request, local);
 
     totalBytes = 0;
     removalElements.clear();
