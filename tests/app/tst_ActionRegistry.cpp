@@ -42,5 +42,5 @@ void TestActionRegistry::nullAndUnknown()
     QCOMPARE(registry.getActionsOfGroup(QStringLiteral("missing")).size(), 0);
 }
 
-QTEST_MAIN(TestActionRegistry)
+QV_TEST_MAIN(TestActionRegistry)
 #include "tst_ActionRegistry.moc"

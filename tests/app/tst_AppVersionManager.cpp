@@ -316,5 +316,5 @@ void TestAppVersionManager::downloadAcceptedAsksToClose()
     QCOMPARE(closeRequests.size(), 1);
 }
 
-QTEST_MAIN(TestAppVersionManager)
+QV_TEST_MAIN(TestAppVersionManager)
 #include "tst_AppVersionManager.moc"

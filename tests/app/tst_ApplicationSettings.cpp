@@ -409,5 +409,5 @@ void TestApplicationSettings::restoreSizeLimit()
     QCOMPARE(read.getRestoreSizeLimit(), quint64(0));
 }
 
-QTEST_MAIN(TestApplicationSettings)
+QV_TEST_MAIN(TestApplicationSettings)
 #include "tst_ApplicationSettings.moc"

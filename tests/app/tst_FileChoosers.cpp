@@ -220,5 +220,5 @@ void tst_FileChoosers::resizedChooserIsRemembered()
     QCOMPARE(size, resized);
 }
 
-QTEST_MAIN(tst_FileChoosers)
+QV_TEST_MAIN(tst_FileChoosers)
 #include "tst_FileChoosers.moc"

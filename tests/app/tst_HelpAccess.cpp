@@ -495,5 +495,5 @@ void TestHelpAccess::readOnlyDataFolder()
     QCOMPARE(shared()->currentFilter(), English);
 }
 
-QTEST_MAIN(TestHelpAccess)
+QV_TEST_MAIN(TestHelpAccess)
 #include "tst_HelpAccess.moc"

@@ -331,5 +331,5 @@ void tst_ImportedSitePublication::refreshedSiteLeavesTheServer()
     QCOMPARE(sent("DELE "), fileNames(gone));
 }
 
-QTEST_MAIN(tst_ImportedSitePublication)
+QV_TEST_MAIN(tst_ImportedSitePublication)
 #include "tst_ImportedSitePublication.moc"

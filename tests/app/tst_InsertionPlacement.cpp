@@ -180,5 +180,5 @@ void TestInsertionPlacement::fullViewCascades()
     }
 }
 
-QTEST_MAIN(TestInsertionPlacement)
+QV_TEST_MAIN(TestInsertionPlacement)
 #include "tst_InsertionPlacement.moc"

@@ -236,5 +236,5 @@ void TestInstall::installedProgramStarts()
     QVERIFY(colourCount(chooser, page) > 8);
 }
 
-QTEST_MAIN(TestInstall)
+QV_TEST_MAIN(TestInstall)
 #include "tst_Install.moc"

@@ -295,5 +295,5 @@ void tst_LibrarySites::chooserPictureIsTheEditorsSnapshot()
     editor.tearDown();
 }
 
-QTEST_MAIN(tst_LibrarySites)
+QV_TEST_MAIN(tst_LibrarySites)
 #include "tst_LibrarySites.moc"

@@ -829,5 +829,5 @@ void tst_MainWindow::inspectorWhereItWasLeft()
     again->close();
 }
 
-QTEST_MAIN(tst_MainWindow)
+QV_TEST_MAIN(tst_MainWindow)
 #include "tst_MainWindow.moc"

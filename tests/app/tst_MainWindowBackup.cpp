@@ -1036,5 +1036,5 @@ void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly()
     QVERIFY(!QFile::exists(settingsPath));
 }
 
-QTEST_MAIN(tst_MainWindowBackup)
+QV_TEST_MAIN(tst_MainWindowBackup)
 #include "tst_MainWindowBackup.moc"

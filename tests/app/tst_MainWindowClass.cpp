@@ -422,5 +422,5 @@ void tst_MainWindowClass::shortcuts()
     QCOMPARE(spy.count(), 1);
 }
 
-QTEST_MAIN(tst_MainWindowClass)
+QV_TEST_MAIN(tst_MainWindowClass)
 #include "tst_MainWindowClass.moc"

@@ -554,5 +554,5 @@ void tst_MainWindowCommands::insertedComponentsCascadeInView()
             QVERIFY2(placed.at(i) != placed.at(j), qPrintable(QStringLiteral("%1 and %2 on one spot").arg(i).arg(j)));
 }
 
-QTEST_MAIN(tst_MainWindowCommands)
+QV_TEST_MAIN(tst_MainWindowCommands)
 #include "tst_MainWindowCommands.moc"

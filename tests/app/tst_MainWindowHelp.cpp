@@ -500,5 +500,5 @@ void tst_MainWindowHelp::helpScreenshot()
     QVERIFY(darkPixels(QRect(frame.left() + third + 20, frame.top() + 60, third, frame.height() - 120)) > 200);
 }
 
-QTEST_MAIN(tst_MainWindowHelp)
+QV_TEST_MAIN(tst_MainWindowHelp)
 #include "tst_MainWindowHelp.moc"

@@ -144,5 +144,5 @@ void tst_MainWindowPagePanel::oneClickOpensThePage()
     QCOMPARE(tree->selectedKeys(), QStringList{to});
 }
 
-QTEST_MAIN(tst_MainWindowPagePanel)
+QV_TEST_MAIN(tst_MainWindowPagePanel)
 #include "tst_MainWindowPagePanel.moc"

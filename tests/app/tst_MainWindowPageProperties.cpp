@@ -582,5 +582,5 @@ void tst_MainWindowPageProperties::withoutPageNothingOpens()
     QVERIFY(!view->isModified());
 }
 
-QTEST_MAIN(tst_MainWindowPageProperties)
+QV_TEST_MAIN(tst_MainWindowPageProperties)
 #include "tst_MainWindowPageProperties.moc"

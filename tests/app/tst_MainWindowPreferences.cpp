@@ -205,5 +205,5 @@ void tst_MainWindowPreferences::aboutHidesTheInspector()
     window->close();
 }
 
-QTEST_MAIN(tst_MainWindowPreferences)
+QV_TEST_MAIN(tst_MainWindowPreferences)
 #include "tst_MainWindowPreferences.moc"

@@ -189,5 +189,5 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     QVERIFY(unlikeBackground > 20 * 300);
 }
 
-QTEST_MAIN(tst_MainWindowScreenshot)
+QV_TEST_MAIN(tst_MainWindowScreenshot)
 #include "tst_MainWindowScreenshot.moc"

@@ -892,5 +892,5 @@ void tst_MainWindowSite::closingWritesOnlyWhatChanged()
     QCOMPARE(dated.join(QLatin1Char(' ')), QString());
 }
 
-QTEST_MAIN(tst_MainWindowSite)
+QV_TEST_MAIN(tst_MainWindowSite)
 #include "tst_MainWindowSite.moc"

@@ -532,5 +532,5 @@ void tst_MainWindowSiteProperties::textsKeptWhenSiteMadeMultilingual()
     }
 }
 
-QTEST_MAIN(tst_MainWindowSiteProperties)
+QV_TEST_MAIN(tst_MainWindowSiteProperties)
 #include "tst_MainWindowSiteProperties.moc"

@@ -487,5 +487,5 @@ void tst_MainWindowTheme::newThemeReachesThePublishedPage()
     QCOMPARE(readFileBytes(site + QStringLiteral("web_pages/") + kTemplate), templateBefore);
 }
 
-QTEST_MAIN(tst_MainWindowTheme)
+QV_TEST_MAIN(tst_MainWindowTheme)
 #include "tst_MainWindowTheme.moc"

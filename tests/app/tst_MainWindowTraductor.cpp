@@ -351,5 +351,5 @@ void tst_MainWindowTraductor::closingCancelledAtTheSaveQuestion()
     QTRY_VERIFY(!editor);
 }
 
-QTEST_MAIN(tst_MainWindowTraductor)
+QV_TEST_MAIN(tst_MainWindowTraductor)
 #include "tst_MainWindowTraductor.moc"

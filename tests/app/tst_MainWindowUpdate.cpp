@@ -226,5 +226,5 @@ void tst_MainWindowUpdate::downloadOpensThePageAndCloses()
     QTRY_VERIFY(!window.isVisible());
 }
 
-QTEST_MAIN(tst_MainWindowUpdate)
+QV_TEST_MAIN(tst_MainWindowUpdate)
 #include "tst_MainWindowUpdate.moc"

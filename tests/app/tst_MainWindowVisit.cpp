@@ -949,5 +949,5 @@ void tst_MainWindowVisit::previewShowsPictures()
     window->close();
 }
 
-QTEST_MAIN(tst_MainWindowVisit)
+QV_TEST_MAIN(tst_MainWindowVisit)
 #include "tst_MainWindowVisit.moc"

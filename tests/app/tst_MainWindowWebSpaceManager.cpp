@@ -163,5 +163,5 @@ void tst_MainWindowWebSpaceManager::opensTheSessionsWebSpace()
     window->close();
 }
 
-QTEST_MAIN(tst_MainWindowWebSpaceManager)
+QV_TEST_MAIN(tst_MainWindowWebSpaceManager)
 #include "tst_MainWindowWebSpaceManager.moc"

@@ -347,5 +347,5 @@ void tst_MainWindowWebSpaces::refusedRenameKeepsSiteOpen()
     window->close();
 }
 
-QTEST_MAIN(tst_MainWindowWebSpaces)
+QV_TEST_MAIN(tst_MainWindowWebSpaces)
 #include "tst_MainWindowWebSpaces.moc"

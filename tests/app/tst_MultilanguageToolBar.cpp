@@ -323,5 +323,5 @@ void tst_MultilanguageToolBar::missingSwitchPicture()
     QVERIFY(languageButton(bar, "fr")->isChecked());
 }
 
-QTEST_MAIN(tst_MultilanguageToolBar)
+QV_TEST_MAIN(tst_MultilanguageToolBar)
 #include "tst_MultilanguageToolBar.moc"

@@ -182,5 +182,5 @@ document.getElementById('out').textContent=JSON.stringify({en:page(frame(0)),fr:
     window->close();
 }
 
-QTEST_MAIN(TestNewComponentLanguages)
+QV_TEST_MAIN(TestNewComponentLanguages)
 #include "tst_NewComponentLanguages.moc"

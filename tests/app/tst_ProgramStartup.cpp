@@ -214,5 +214,5 @@ void TestProgramStartup::dataFolder()
              prefix.path() + QLatin1Char('/') + expected);
 }
 
-QTEST_MAIN(TestProgramStartup)
+QV_TEST_MAIN(TestProgramStartup)
 #include "tst_ProgramStartup.moc"

@@ -187,5 +187,5 @@ void tst_ProjectLoaderDialog::inPlaceLoadingClosesAfterASecond()
     QVERIFY(clock.elapsed() >= 900);
 }
 
-QTEST_MAIN(tst_ProjectLoaderDialog)
+QV_TEST_MAIN(tst_ProjectLoaderDialog)
 #include "tst_ProjectLoaderDialog.moc"

@@ -115,5 +115,5 @@ void TestProjectLoaderThread::openingWithoutTheDataFolderRewritesNothing()
     QVERIFY(!installedVersionNumber().isEmpty());
 }
 
-QTEST_MAIN(TestProjectLoaderThread)
+QV_TEST_MAIN(TestProjectLoaderThread)
 #include "tst_ProjectLoaderThread.moc"

@@ -165,5 +165,5 @@ void TestSingleInstanceChannel::programHandsOverToRunningInstance()
     endProgram(program);
 }
 
-QTEST_MAIN(TestSingleInstanceChannel)
+QV_TEST_MAIN(TestSingleInstanceChannel)
 #include "tst_SingleInstanceChannel.moc"

@@ -199,5 +199,5 @@ void tst_UITessalineBackupManager::failedSwapKeepsTheSite()
              QStringList({"a.zip", "site_1", "src", "tmp"}));
 }
 
-QTEST_MAIN(tst_UITessalineBackupManager)
+QV_TEST_MAIN(tst_UITessalineBackupManager)
 #include "tst_UITessalineBackupManager.moc"

@@ -203,5 +203,5 @@ void TestUIUpdate::copyNamedAfterLanguage()
     QCOMPARE(readFileBytes(copyPath(copy)), page);
 }
 
-QTEST_MAIN(TestUIUpdate)
+QV_TEST_MAIN(TestUIUpdate)
 #include "tst_UIUpdate.moc"

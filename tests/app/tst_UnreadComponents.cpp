@@ -167,5 +167,5 @@ void tst_UnreadComponents::siteWithoutThemShowsNoMessage()
     window->close();
 }
 
-QTEST_MAIN(tst_UnreadComponents)
+QV_TEST_MAIN(tst_UnreadComponents)
 #include "tst_UnreadComponents.moc"

@@ -348,5 +348,5 @@ void TestUserSettings::unwritableFileIsReported()
     QVERIFY(QFileInfo(userFile(name)).isDir());
 }
 
-QTEST_MAIN(TestUserSettings)
+QV_TEST_MAIN(TestUserSettings)
 #include "tst_UserSettings.moc"

@@ -110,5 +110,5 @@ void TestVersionEntry::shippedFileStatesTheProgramVersion()
     QCOMPARE(list.version_list.first().number, programVersionNumber());
 }
 
-QTEST_GUILESS_MAIN(TestVersionEntry)
+QV_TEST_GUILESS_MAIN(TestVersionEntry)
 #include "tst_VersionEntry.moc"

@@ -514,5 +514,5 @@ void TestBackupManager::secretFilesStayOwnerOnly()
     QCOMPARE(QFile::permissions(path("out/MySite/x.html")) & others, open);
 }
 
-QTEST_GUILESS_MAIN(TestBackupManager)
+QV_TEST_GUILESS_MAIN(TestBackupManager)
 #include "tst_BackupManager.moc"

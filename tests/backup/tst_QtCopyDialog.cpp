@@ -450,5 +450,5 @@ void TestQtCopyDialog::grab()
     QTRY_COMPARE(done.size(), 1);
 }
 
-QTEST_MAIN(TestQtCopyDialog)
+QV_TEST_MAIN(TestQtCopyDialog)
 #include "tst_QtCopyDialog.moc"

@@ -642,5 +642,5 @@ void TestQtCopyThread::hugeFileMovedAtOnce()
     QVERIFY(!QFileInfo::exists(big));
 }
 
-QTEST_GUILESS_MAIN(TestQtCopyThread)
+QV_TEST_GUILESS_MAIN(TestQtCopyThread)
 #include "tst_QtCopyThread.moc"

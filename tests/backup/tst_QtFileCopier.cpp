@@ -208,5 +208,5 @@ void TestQtFileCopier::stateAndFinishedPerRequest()
     QTRY_COMPARE(events, (QStringList{QStringLiteral("finished 1 1 state 1"), QStringLiteral("done state 0")}));
 }
 
-QTEST_GUILESS_MAIN(TestQtFileCopier)
+QV_TEST_GUILESS_MAIN(TestQtFileCopier)
 #include "tst_QtFileCopier.moc"

@@ -375,5 +375,5 @@ void TestUIBackupManager::escapeDuringQuestionEndsRun()
              QStringList({"MySite", "site.zip"}));
 }
 
-QTEST_MAIN(TestUIBackupManager)
+QV_TEST_MAIN(TestUIBackupManager)
 #include "tst_UIBackupManager.moc"

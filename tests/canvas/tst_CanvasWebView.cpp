@@ -32,5 +32,5 @@ void TestCanvasWebView::showsWithoutFetching()
     QVERIFY(!server.hasPendingConnections()); // nothing was fetched
 }
 
-QTEST_MAIN(TestCanvasWebView)
+QV_TEST_MAIN(TestCanvasWebView)
 #include "tst_CanvasWebView.moc"

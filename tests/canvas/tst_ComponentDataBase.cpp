@@ -140,6 +140,6 @@ void TestComponentDataBase::lessByZ()
     QVERIFY(!ComponentDataBase::lessByZ(&low, nullptr));
 }
 
-QTEST_MAIN(TestComponentDataBase)
+QV_TEST_MAIN(TestComponentDataBase)
 #include "tst_ComponentDataBase.moc"
 #include "moc_ProbeComponent.cpp"

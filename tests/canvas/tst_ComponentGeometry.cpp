@@ -145,5 +145,5 @@ void TestComponentGeometry::rotatingBackRestoresPosition()
     QCOMPARE(g.pos, QPoint(-21, -21));
 }
 
-QTEST_MAIN(TestComponentGeometry)
+QV_TEST_MAIN(TestComponentGeometry)
 #include "tst_ComponentGeometry.moc"

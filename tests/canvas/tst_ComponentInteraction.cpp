@@ -392,6 +392,6 @@ void TestComponentInteraction::drops()
     QCOMPARE(dropScene.drops, 3);
 }
 
-QTEST_MAIN(TestComponentInteraction)
+QV_TEST_MAIN(TestComponentInteraction)
 #include "tst_ComponentInteraction.moc"
 #include "moc_ProbeComponent.cpp"

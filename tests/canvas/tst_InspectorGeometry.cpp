@@ -129,5 +129,5 @@ void tst_InspectorGeometry::noSizeToApply()
     QCOMPARE(site.scene()->undoStack.count(), 0);
 }
 
-QTEST_MAIN(tst_InspectorGeometry)
+QV_TEST_MAIN(tst_InspectorGeometry)
 #include "tst_InspectorGeometry.moc"

@@ -177,6 +177,6 @@ void TestLanguageDataList::itemsIsTheListItself()
     QCOMPARE(CountedLanguageData::freed, freedBefore + 3);
 }
 
-QTEST_MAIN(TestLanguageDataList)
+QV_TEST_MAIN(TestLanguageDataList)
 #include "tst_LanguageDataList.moc"
 #include "moc_ProbeComponent.cpp"

@@ -250,6 +250,6 @@ void TestSceneClipboard::foreignClipboardContent()
     QCOMPARE(scene->undoStack.count(), 0);
 }
 
-QTEST_MAIN(TestSceneClipboard)
+QV_TEST_MAIN(TestSceneClipboard)
 #include "tst_SceneClipboard.moc"
 #include "moc_ProbeComponent.cpp"

@@ -625,6 +625,6 @@ void TestSceneCommands::boundingRectOfData()
     QVERIFY(WysiwygScene::boundingRectOfData({}).isNull());
 }
 
-QTEST_MAIN(TestSceneCommands)
+QV_TEST_MAIN(TestSceneCommands)
 #include "tst_SceneCommands.moc"
 #include "moc_ProbeComponent.cpp"

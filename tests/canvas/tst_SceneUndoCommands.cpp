@@ -312,6 +312,6 @@ void TestSceneUndoCommands::missingComponentsAreSkipped()
     QCOMPARE(b->geometry.pos, QPoint(10, 10));
 }
 
-QTEST_MAIN(TestSceneUndoCommands)
+QV_TEST_MAIN(TestSceneUndoCommands)
 #include "tst_SceneUndoCommands.moc"
 #include "moc_ProbeComponent.cpp"

@@ -423,6 +423,6 @@ void TestSelectionHandles::painting()
     one->pressed = false;
 }
 
-QTEST_MAIN(TestSelectionHandles)
+QV_TEST_MAIN(TestSelectionHandles)
 #include "tst_SelectionHandles.moc"
 #include "moc_ProbeComponent.cpp"

@@ -442,6 +442,6 @@ void TestWysiwygComponent::handles()
     QCOMPARE(handleItems().size(), 8);
 }
 
-QTEST_MAIN(TestWysiwygComponent)
+QV_TEST_MAIN(TestWysiwygComponent)
 #include "tst_WysiwygComponent.moc"
 #include "moc_ProbeComponent.cpp"

@@ -177,6 +177,6 @@ void TestWysiwygModuleGeneric::removeAndRepaint()
     QCOMPARE(scene.components.keys(), QStringList({QStringLiteral("Probe0")}));
 }
 
-QTEST_MAIN(TestWysiwygModuleGeneric)
+QV_TEST_MAIN(TestWysiwygModuleGeneric)
 #include "tst_WysiwygModuleGeneric.moc"
 #include "moc_ProbeComponent.cpp"

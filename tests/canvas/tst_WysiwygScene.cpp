@@ -384,6 +384,6 @@ void TestWysiwygScene::clearSceneFreesItems()
     QCOMPARE(scene->undoStack.count(), 3);
 }
 
-QTEST_MAIN(TestWysiwygScene)
+QV_TEST_MAIN(TestWysiwygScene)
 #include "tst_WysiwygScene.moc"
 #include "moc_ProbeComponent.cpp"

@@ -610,5 +610,5 @@ void tst_WysiwygTessalineView::nothingReachesAClosedProjectsPage()
     site.view->viewport()->repaint();
 }
 
-QTEST_MAIN(tst_WysiwygTessalineView)
+QV_TEST_MAIN(tst_WysiwygTessalineView)
 #include "tst_WysiwygTessalineView.moc"

@@ -306,6 +306,6 @@ void TestWysiwygView::selectAllBelongsToView()
     QCOMPARE(scene->actions.size(), 9);
 }
 
-QTEST_MAIN(TestWysiwygView)
+QV_TEST_MAIN(TestWysiwygView)
 #include "tst_WysiwygView.moc"
 #include "moc_ProbeComponent.cpp"

@@ -358,5 +358,5 @@ void tst_WysiwygVrenkScene::htmlOverlayDisablesZOrder()
     QVERIFY(!scene->actions.value(QStringLiteral("copy"))->isEnabled());
 }
 
-QTEST_MAIN(tst_WysiwygVrenkScene)
+QV_TEST_MAIN(tst_WysiwygVrenkScene)
 #include "tst_WysiwygVrenkScene.moc"

@@ -100,5 +100,5 @@ void TestCanvasNoticeItem::painting()
     }
 }
 
-QTEST_MAIN(TestCanvasNoticeItem)
+QV_TEST_MAIN(TestCanvasNoticeItem)
 #include "tst_CanvasNoticeItem.moc"

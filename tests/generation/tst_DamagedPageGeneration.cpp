@@ -224,5 +224,5 @@ void tst_DamagedPageGeneration::generateInChild()
     QVERIFY(!damagedHtml.contains("kx-id-shop1"));
 }
 
-QTEST_MAIN(tst_DamagedPageGeneration)
+QV_TEST_MAIN(tst_DamagedPageGeneration)
 #include "tst_DamagedPageGeneration.moc"

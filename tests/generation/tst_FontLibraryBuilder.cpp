@@ -118,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFontLibraryBuilder)
+QV_TEST_GUILESS_MAIN(TestFontLibraryBuilder)
 #include "tst_FontLibraryBuilder.moc"

@@ -585,5 +585,5 @@ void TestGenerationContext::stateObjects()
     QCOMPARE(Counted::live, 0);
 }
 
-QTEST_GUILESS_MAIN(TestGenerationContext)
+QV_TEST_GUILESS_MAIN(TestGenerationContext)
 #include "tst_GenerationContext.moc"

@@ -184,5 +184,5 @@ void TestGlyphCollector::siteMerge()
     QCOMPARE(project.fontsGlyphs()->toList().first().glyphs(), QStringLiteral("ace"));
 }
 
-QTEST_MAIN(TestGlyphCollector)
+QV_TEST_MAIN(TestGlyphCollector)
 #include "tst_GlyphCollector.moc"

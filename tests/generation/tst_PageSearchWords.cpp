@@ -154,5 +154,5 @@ void TestPageSearchWords::pageLanguageRecords()
     QCOMPARE(reread.searchIndex().words(QString()), page.searchIndex().words(QString()));
 }
 
-QTEST_MAIN(TestPageSearchWords)
+QV_TEST_MAIN(TestPageSearchWords)
 #include "tst_PageSearchWords.moc"

@@ -303,5 +303,5 @@ void tst_ParallelGeneration::stopEndsPromptly()
     }
 }
 
-QTEST_MAIN(tst_ParallelGeneration)
+QV_TEST_MAIN(tst_ParallelGeneration)
 #include "tst_ParallelGeneration.moc"

@@ -937,7 +937,7 @@ void TestProjectGeneration::freshSiteRunsCleanAndOnce()
     QCOMPARE(rewrittenFiles(work), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestProjectGeneration)
+QV_TEST_GUILESS_MAIN(TestProjectGeneration)
 static QByteArray readAll(const QString &path)
 {
     QFile file(path);

@@ -369,5 +369,5 @@ void TestSearchIndex::secondRunAndFailedWrite()
     QCOMPARE(third.getGeneratedFiles(), (QStringList{xml, en, de}));
 }
 
-QTEST_MAIN(TestSearchIndex)
+QV_TEST_MAIN(TestSearchIndex)
 #include "tst_SearchIndex.moc"

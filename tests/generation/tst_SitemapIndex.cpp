@@ -382,5 +382,5 @@ void TestSitemapIndex::baseChanges()
     QVERIFY(site.run().isEmpty());
 }
 
-QTEST_MAIN(TestSitemapIndex)
+QV_TEST_MAIN(TestSitemapIndex)
 #include "tst_SitemapIndex.moc"

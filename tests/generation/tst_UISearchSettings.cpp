@@ -216,5 +216,5 @@ void TestUISearchSettings::withoutProject()
     QCOMPARE(runDialog([](QDialog *) {}, QDialogButtonBox::Ok), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TestUISearchSettings)
+QV_TEST_MAIN(TestUISearchSettings)
 #include "tst_UISearchSettings.moc"

@@ -401,5 +401,5 @@ void TestWebCommonMessages::shippedCatalogues()
     }
 }
 
-QTEST_MAIN(TestWebCommonMessages)
+QV_TEST_MAIN(TestWebCommonMessages)
 #include "tst_WebCommonMessages.moc"

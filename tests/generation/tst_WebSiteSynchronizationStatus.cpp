@@ -349,5 +349,5 @@ void TestWebSiteSynchronizationStatus::uploadOrder()
     QTEST(synchroElementLessThan(b, a), "greater");
 }
 
-QTEST_GUILESS_MAIN(TestWebSiteSynchronizationStatus)
+QV_TEST_GUILESS_MAIN(TestWebSiteSynchronizationStatus)
 #include "tst_WebSiteSynchronizationStatus.moc"

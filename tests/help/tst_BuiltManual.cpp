@@ -219,5 +219,5 @@ void TestBuiltManual::windowOffersCompile()
         window.grab().save(folder + QStringLiteral("/manual_editing_fr.png"));
 }
 
-QTEST_MAIN(TestBuiltManual)
+QV_TEST_MAIN(TestBuiltManual)
 #include "tst_BuiltManual.moc"

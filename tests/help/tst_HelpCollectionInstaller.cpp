@@ -177,7 +177,7 @@ void TestHelpCollectionInstaller::installWarnings()
         QDir().mkpath(tree.generatedFolder());
         writeFileBytes(tree.generatedFolder() + QStringLiteral("en.qch"), "help");
     }
-    if (change != QLatin1String("no collection"))
+    if (change != QLatin1String("no collection") && change != QLatin1String("no folder"))
         writeFileBytes(tree.generatedFolder() + QStringLiteral("manual.qhc"), "collection");
     if (change == QLatin1String("target file")) {
         writeFileBytes(tree.path(QStringLiteral("file")), "a file");
@@ -194,5 +194,5 @@ void TestHelpCollectionInstaller::installWarnings()
     QVERIFY(!installer.install(target));
 }
 
-QTEST_MAIN(TestHelpCollectionInstaller)
+QV_TEST_MAIN(TestHelpCollectionInstaller)
 #include "tst_HelpCollectionInstaller.moc"

@@ -107,5 +107,5 @@ void TestHelpPaths::emptyLanguageLeavesPathsSet()
     QVERIFY(paths.language.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestHelpPaths)
+QV_TEST_GUILESS_MAIN(TestHelpPaths)
 #include "tst_HelpPaths.moc"

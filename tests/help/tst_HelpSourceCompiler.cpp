@@ -715,5 +715,5 @@ void TestHelpSourceCompiler::namesNeverLeaveTheWorkFolder()
     QCOMPARE(fileBytes(root.filePath(QStringLiteral("en/topic.html"))), QByteArray("<p>the source</p>"));
 }
 
-QTEST_MAIN(TestHelpSourceCompiler)
+QV_TEST_MAIN(TestHelpSourceCompiler)
 #include "tst_HelpSourceCompiler.moc"

@@ -252,5 +252,5 @@ void TestHelpViewer::zoomCounted()
     QCOMPARE(viewer->font(), normal);
 }
 
-QTEST_MAIN(TestHelpViewer)
+QV_TEST_MAIN(TestHelpViewer)
 #include "tst_HelpViewer.moc"

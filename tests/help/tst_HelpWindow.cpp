@@ -1113,5 +1113,5 @@ void TestHelpWindow::grabs()
     }
 }
 
-QTEST_MAIN(TestHelpWindow)
+QV_TEST_MAIN(TestHelpWindow)
 #include "tst_HelpWindow.moc"

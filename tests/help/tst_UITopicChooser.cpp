@@ -213,5 +213,5 @@ void TestUITopicChooser::frenchTexts()
     QCOMPARE(chooser.findChild<QPushButton *>(QStringLiteral("pbDisplay"))->text(), QStringLiteral("Afficher"));
 }
 
-QTEST_MAIN(TestUITopicChooser)
+QV_TEST_MAIN(TestUITopicChooser)
 #include "tst_UITopicChooser.moc"

@@ -151,6 +151,6 @@ void TestComponentActionButton::removedComponentHidesItsButtons()
     QCOMPARE(canvas.scene->components.size(), 1);
 }
 
-QTEST_MAIN(TestComponentActionButton)
+QV_TEST_MAIN(TestComponentActionButton)
 #include "tst_ComponentActionButton.moc"
 #include "moc_ProbeComponent.cpp"

@@ -225,5 +225,5 @@ void TestPickerGradientWidget::unparsableTextKeepsValue()
     QCOMPARE(*picker->value(), before);
 }
 
-QTEST_MAIN(TestPickerGradientWidget)
+QV_TEST_MAIN(TestPickerGradientWidget)
 #include "tst_PickerGradientWidget.moc"

@@ -395,5 +395,5 @@ void TestPickerImageWidget::previewSizeHint()
     QCOMPARE(preview.sizeHint(), plain.sizeHint());
 }
 
-QTEST_MAIN(TestPickerImageWidget)
+QV_TEST_MAIN(TestPickerImageWidget)
 #include "tst_PickerImageWidget.moc"

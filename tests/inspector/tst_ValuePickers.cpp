@@ -494,5 +494,5 @@ void TestValuePickers::comboBoxInteger()
     QCOMPARE(empty.value(), 0);
 }
 
-QTEST_MAIN(TestValuePickers)
+QV_TEST_MAIN(TestValuePickers)
 #include "tst_ValuePickers.moc"

@@ -300,5 +300,5 @@ void TestVrenkLinkDialog::offeredKinds()
     QCOMPARE(child<VrenkLinkWidget>(&dialog, "link_widget")->getAllowedLinkTypes(), mask);
 }
 
-QTEST_MAIN(TestVrenkLinkDialog)
+QV_TEST_MAIN(TestVrenkLinkDialog)
 #include "tst_VrenkLinkDialog.moc"

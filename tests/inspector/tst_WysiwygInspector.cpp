@@ -354,6 +354,6 @@ void TestWysiwygInspector::pickersOpenOverTheView()
     QCOMPARE(colour->popupParent(), canvas.view);
 }
 
-QTEST_MAIN(TestWysiwygInspector)
+QV_TEST_MAIN(TestWysiwygInspector)
 #include "tst_WysiwygInspector.moc"
 #include "moc_ProbeComponent.cpp"

@@ -179,6 +179,6 @@ void TestWysiwygInspectorGeometry::frenchWidthLabel()
     QCOMPARE(french.geo_posx->font().pixelSize(), 11);
 }
 
-QTEST_MAIN(TestWysiwygInspectorGeometry)
+QV_TEST_MAIN(TestWysiwygInspectorGeometry)
 #include "tst_WysiwygInspectorGeometry.moc"
 #include "moc_ProbeComponent.cpp"

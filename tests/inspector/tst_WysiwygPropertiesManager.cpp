@@ -724,6 +724,6 @@ void TestWysiwygPropertiesManager::destroyedModuleIsForgotten()
     bound.canvas.tearDown();
 }
 
-QTEST_MAIN(TestWysiwygPropertiesManager)
+QV_TEST_MAIN(TestWysiwygPropertiesManager)
 #include "tst_WysiwygPropertiesManager.moc"
 #include "moc_ProbeComponent.cpp"

@@ -47,5 +47,5 @@ void TestWysiwygUndoHistoryDialog::closingDestroys()
     QTRY_VERIFY(!dialog);
 }
 
-QTEST_MAIN(TestWysiwygUndoHistoryDialog)
+QV_TEST_MAIN(TestWysiwygUndoHistoryDialog)
 #include "tst_WysiwygUndoHistoryDialog.moc"

@@ -371,5 +371,5 @@ void TestLegacyButtons::labelText()
     QCOMPARE(record.differsFrom(&record), -1);
 }
 
-QTEST_MAIN(TestLegacyButtons)
+QV_TEST_MAIN(TestLegacyButtons)
 #include "tst_LegacyButtons.moc"

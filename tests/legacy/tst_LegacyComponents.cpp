@@ -523,5 +523,5 @@ void TestLegacyComponents::anchorHtml()
     QCOMPARE(context.getPageBuffer(), expected);
 }
 
-QTEST_MAIN(TestLegacyComponents)
+QV_TEST_MAIN(TestLegacyComponents)
 #include "tst_LegacyComponents.moc"

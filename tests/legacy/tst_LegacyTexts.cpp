@@ -406,5 +406,5 @@ void TestLegacyTexts::strayLanguageEntryIsNamed()
     QCOMPARE(page.unreadComponentTypes(), QStringList{stray});
 }
 
-QTEST_MAIN(TestLegacyTexts)
+QV_TEST_MAIN(TestLegacyTexts)
 #include "tst_LegacyTexts.moc"

@@ -227,5 +227,5 @@ when(function(){return d.readyState=='complete'&&w.kx_global_photo_album
     QVERIFY2(gallery.value(QStringLiteral("comment")).toString().contains(QStringLiteral("taken at noon")), qPrintable(text));
 }
 
-QTEST_MAIN(TestOlderAlbumSite)
+QV_TEST_MAIN(TestOlderAlbumSite)
 #include "tst_OlderAlbumSite.moc"

@@ -683,5 +683,5 @@ void TestOlderAlbums::galleryProperties()
     QCOMPARE(item.comment + item.description, QStringLiteral("c"));
 }
 
-QTEST_MAIN(TestOlderAlbums)
+QV_TEST_MAIN(TestOlderAlbums)
 #include "tst_OlderAlbums.moc"

@@ -758,5 +758,5 @@ void TestOlderFormsMenusPlayers::savedPages()
     QV_COMPARE_TEXT(savedComponents(site.pagePath(QStringLiteral("Again.wpml"))), actual);
 }
 
-QTEST_MAIN(TestOlderFormsMenusPlayers)
+QV_TEST_MAIN(TestOlderFormsMenusPlayers)
 #include "tst_OlderFormsMenusPlayers.moc"

@@ -357,5 +357,5 @@ when(function(){var e=d.getElementById('%1');var i=e&&e.querySelector('img');
     QCOMPARE(shown.value(QStringLiteral("rgb")).toArray(), QJsonArray({0, 0, 255}));
 }
 
-QTEST_MAIN(TestOlderSite)
+QV_TEST_MAIN(TestOlderSite)
 #include "tst_OlderSite.moc"

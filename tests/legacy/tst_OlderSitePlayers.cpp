@@ -296,5 +296,5 @@ when(function(){return d.readyState=='complete'},function(){
     QVERIFY2(result.value(QStringLiteral("audioDuration")).toDouble() > 0.05, qPrintable(json));
 }
 
-QTEST_MAIN(TestOlderSitePlayers)
+QV_TEST_MAIN(TestOlderSitePlayers)
 #include "tst_OlderSitePlayers.moc"

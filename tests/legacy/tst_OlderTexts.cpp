@@ -269,5 +269,5 @@ when(function(){return d.readyState=='complete'&&pixel(el('drawn'),-8,20)&&pixel
     QCOMPARE(href, project.getPage(QStringLiteral("1.wpml"))->getHtmlVersionFileName(QString()));
 }
 
-QTEST_MAIN(TestOlderTexts)
+QV_TEST_MAIN(TestOlderTexts)
 #include "tst_OlderTexts.moc"

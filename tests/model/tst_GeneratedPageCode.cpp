@@ -340,5 +340,5 @@ void TestGeneratedPageCode::screenshots()
     QVERIFY(image.pixelColor(600 + 44, 600 + 31) != green);
 }
 
-QTEST_MAIN(TestGeneratedPageCode)
+QV_TEST_MAIN(TestGeneratedPageCode)
 #include "tst_GeneratedPageCode.moc"

@@ -149,5 +149,5 @@ add('kx_search_index_de.js',function(){add('kx_search.js',function(){
     QVERIFY(result.value(QStringLiteral("shown")).toBool());
 }
 
-QTEST_MAIN(TestHomePageLanguages)
+QV_TEST_MAIN(TestHomePageLanguages)
 #include "tst_HomePageLanguages.moc"

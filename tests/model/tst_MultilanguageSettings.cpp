@@ -91,5 +91,5 @@ void TestMultilanguageSettings::firstLanguage()
     QCOMPARE(settings.languages(), QStringList({QStringLiteral("fr"), QStringLiteral("en")}));
 }
 
-QTEST_GUILESS_MAIN(TestMultilanguageSettings)
+QV_TEST_GUILESS_MAIN(TestMultilanguageSettings)
 #include "tst_MultilanguageSettings.moc"

@@ -193,5 +193,5 @@ void TestProjectGeneralSettings::copies()
     QCOMPARE(settings.toString(kTag), before);
 }
 
-QTEST_GUILESS_MAIN(TestProjectGeneralSettings)
+QV_TEST_GUILESS_MAIN(TestProjectGeneralSettings)
 #include "tst_ProjectGeneralSettings.moc"

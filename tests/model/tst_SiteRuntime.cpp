@@ -626,5 +626,5 @@ when(function(){return typeof fr.KX_searchLookup=='function'&&typeof fr.CONST_KX
     QCOMPARE(result.value(QStringLiteral("none")).toArray(), QJsonArray());
 }
 
-QTEST_MAIN(TestSiteRuntime)
+QV_TEST_MAIN(TestSiteRuntime)
 #include "tst_SiteRuntime.moc"

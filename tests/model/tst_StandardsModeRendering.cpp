@@ -608,5 +608,5 @@ void TestStandardsModeRendering::samePicture()
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
-QTEST_MAIN(TestStandardsModeRendering)
+QV_TEST_MAIN(TestStandardsModeRendering)
 #include "tst_StandardsModeRendering.moc"

@@ -532,5 +532,5 @@ void TestWebLibraries::unsafeNameFallsBackToDefault()
     QVERIFY(!console.contains(QVariantList{QStringLiteral("error building ") + published}));
 }
 
-QTEST_GUILESS_MAIN(TestWebLibraries)
+QV_TEST_GUILESS_MAIN(TestWebLibraries)
 #include "tst_WebLibraries.moc"

@@ -824,5 +824,5 @@ void TestWebPageData::readsAsTheDomParser()
     }
 }
 
-QTEST_MAIN(TestWebPageData)
+QV_TEST_MAIN(TestWebPageData)
 #include "tst_WebPageData.moc"

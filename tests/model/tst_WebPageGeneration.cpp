@@ -578,5 +578,5 @@ void tst_WebPageGeneration::browserPlacesBlocks()
     QVERIFY2(dom.contains(QStringLiteral("top kx-id-a")), qPrintable(dom));
 }
 
-QTEST_MAIN(tst_WebPageGeneration)
+QV_TEST_MAIN(tst_WebPageGeneration)
 #include "tst_WebPageGeneration.moc"

@@ -139,5 +139,5 @@ void TestWebPageHistory::sequences()
     QTEST(history.hasNext(), "canNext");
 }
 
-QTEST_GUILESS_MAIN(TestWebPageHistory)
+QV_TEST_GUILESS_MAIN(TestWebPageHistory)
 #include "tst_WebPageHistory.moc"

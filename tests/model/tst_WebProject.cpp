@@ -526,5 +526,5 @@ void TestWebProject::currentProjectAndRelease()
     QCOMPARE(loaded.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestWebProject)
+QV_TEST_GUILESS_MAIN(TestWebProject)
 #include "tst_WebProject.moc"

@@ -292,5 +292,5 @@ void TestWebProjectImport::identityNeedsEqualBytes()
     QCOMPARE(root.countEntries(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestWebProjectImport)
+QV_TEST_GUILESS_MAIN(TestWebProjectImport)
 #include "tst_WebProjectImport.moc"

@@ -656,5 +656,5 @@ void TestWebProjectLifecycle::closingWritesWhatChanged()
         QVERIFY(!again.generalSettings().isSitemapEnabled());
 }
 
-QTEST_MAIN(TestWebProjectLifecycle)
+QV_TEST_MAIN(TestWebProjectLifecycle)
 #include "tst_WebProjectLifecycle.moc"

@@ -268,5 +268,5 @@ void TestWebProjectPages::refusedErasureChangesNothing()
     QVERIFY(QFileInfo::exists(pagesPath() + QStringLiteral("1.wpml")));
 }
 
-QTEST_MAIN(TestWebProjectPages)
+QV_TEST_MAIN(TestWebProjectPages)
 #include "tst_WebProjectPages.moc"

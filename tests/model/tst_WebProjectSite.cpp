@@ -414,5 +414,5 @@ void TestWebProjectSite::sitePassesKeepFilesOfUnreadComponents()
     QVERIFY(readAll(path) != written);
 }
 
-QTEST_GUILESS_MAIN(TestWebProjectSite)
+QV_TEST_GUILESS_MAIN(TestWebProjectSite)
 #include "tst_WebProjectSite.moc"

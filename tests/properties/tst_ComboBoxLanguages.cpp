@@ -122,5 +122,5 @@ void TestComboBoxLanguages::singleLanguageSiteOnlyRecords()
     QCOMPARE(combo.currentLanguage(), QStringLiteral("en"));
 }
 
-QTEST_MAIN(TestComboBoxLanguages)
+QV_TEST_MAIN(TestComboBoxLanguages)
 #include "tst_ComboBoxLanguages.moc"

@@ -201,5 +201,5 @@ void TestGenericWebPagePickerControl::cancelAndEscapeReject()
     }
 }
 
-QTEST_MAIN(TestGenericWebPagePickerControl)
+QV_TEST_MAIN(TestGenericWebPagePickerControl)
 #include "tst_GenericWebPagePickerControl.moc"

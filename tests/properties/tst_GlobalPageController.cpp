@@ -169,5 +169,5 @@ void TestGlobalPageController::deletedPageLeavesTheTree()
     QVERIFY(!p->strip()->findItem(QStringLiteral("1.wpml")));
 }
 
-QTEST_MAIN(TestGlobalPageController)
+QV_TEST_MAIN(TestGlobalPageController)
 #include "tst_GlobalPageController.moc"

@@ -243,5 +243,5 @@ void TestMultiLanguagesTransfertDlg::wording()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestMultiLanguagesTransfertDlg)
+QV_TEST_MAIN(TestMultiLanguagesTransfertDlg)
 #include "tst_MultiLanguagesTransfertDlg.moc"

@@ -318,5 +318,5 @@ void TestReferenceViewerControl::elementAmongItsOwnUsers()
     QCOMPARE(viewer.form().page_preview->count(), 2);
 }
 
-QTEST_MAIN(TestReferenceViewerControl)
+QV_TEST_MAIN(TestReferenceViewerControl)
 #include "tst_ReferenceViewerControl.moc"

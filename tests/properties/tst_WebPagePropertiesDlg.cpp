@@ -600,5 +600,5 @@ void TestWebPagePropertiesDlg::frenchWording()
     QCoreApplication::removeTranslator(&french);
 }
 
-QTEST_MAIN(TestWebPagePropertiesDlg)
+QV_TEST_MAIN(TestWebPagePropertiesDlg)
 #include "tst_WebPagePropertiesDlg.moc"

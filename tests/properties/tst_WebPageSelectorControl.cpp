@@ -290,5 +290,5 @@ void TestWebPageSelectorControl::grabbedPanel()
     QVERIFY(image.save(path));
 }
 
-QTEST_MAIN(TestWebPageSelectorControl)
+QV_TEST_MAIN(TestWebPageSelectorControl)
 #include "tst_WebPageSelectorControl.moc"

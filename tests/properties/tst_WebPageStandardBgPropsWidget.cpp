@@ -389,5 +389,5 @@ void TestWebPageStandardBgPropsWidget::templateFolderEmptiesTheName()
     QVERIFY(background.templateName().isEmpty());
 }
 
-QTEST_MAIN(TestWebPageStandardBgPropsWidget)
+QV_TEST_MAIN(TestWebPageStandardBgPropsWidget)
 #include "tst_WebPageStandardBgPropsWidget.moc"

@@ -910,5 +910,5 @@ void TestWebSitePropertiesDlg::wording()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestWebSitePropertiesDlg)
+QV_TEST_MAIN(TestWebSitePropertiesDlg)
 #include "tst_WebSitePropertiesDlg.moc"

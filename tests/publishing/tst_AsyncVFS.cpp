@@ -349,5 +349,5 @@ void tst_AsyncVFS::servesFtpServer()
     QCOMPARE(readFile(server.rootPath() + QStringLiteral("/up/big.bin")), big);
 }
 
-QTEST_GUILESS_MAIN(tst_AsyncVFS)
+QV_TEST_GUILESS_MAIN(tst_AsyncVFS)
 #include "tst_AsyncVFS.moc"

@@ -220,5 +220,5 @@ void TestBlogReply::identifier()
     QCOMPARE(UIBlogCommentsManager::readReservedIdentifier(path), identifier);
 }
 
-QTEST_MAIN(TestBlogReply)
+QV_TEST_MAIN(TestBlogReply)
 #include "tst_BlogReply.moc"

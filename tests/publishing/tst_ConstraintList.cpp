@@ -212,5 +212,5 @@ void TestConstraintList::writing()
     QCOMPARE(reread.constraints.getString(QStringLiteral("note")), QStringLiteral("a&b <\"c\"> 'd'"));
 }
 
-QTEST_GUILESS_MAIN(TestConstraintList)
+QV_TEST_GUILESS_MAIN(TestConstraintList)
 #include "tst_ConstraintList.moc"

@@ -170,5 +170,5 @@ void TestConstraintProperty::merge()
     QCOMPARE(b.getValue(), valueB);
 }
 
-QTEST_GUILESS_MAIN(TestConstraintProperty)
+QV_TEST_GUILESS_MAIN(TestConstraintProperty)
 #include "tst_ConstraintProperty.moc"

@@ -60,5 +60,5 @@ void tst_CreateVirtualFileSystem::noBackEnd()
     QVERIFY(parent.children().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_CreateVirtualFileSystem)
+QV_TEST_GUILESS_MAIN(tst_CreateVirtualFileSystem)
 #include "tst_CreateVirtualFileSystem.moc"

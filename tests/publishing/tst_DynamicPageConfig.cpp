@@ -160,5 +160,5 @@ void TestDynamicPageConfig::readAndWrite()
     QCOMPARE(read.getSqlPassword(), config.sql_password);
 }
 
-QTEST_GUILESS_MAIN(TestDynamicPageConfig)
+QV_TEST_GUILESS_MAIN(TestDynamicPageConfig)
 #include "tst_DynamicPageConfig.moc"

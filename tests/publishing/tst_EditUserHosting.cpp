@@ -352,5 +352,5 @@ void TestEditUserHosting::typedFtpHostPublishes()
              readFileBytes(site.request.WorkPath + QStringLiteral("index.html")));
 }
 
-QTEST_MAIN(TestEditUserHosting)
+QV_TEST_MAIN(TestEditUserHosting)
 #include "tst_EditUserHosting.moc"

@@ -365,5 +365,5 @@ void tst_FtpClient::abortFailsCurrentAndDropsPending()
     QCOMPARE(ftp.state(), FtpClient::Unconnected);
 }
 
-QTEST_GUILESS_MAIN(tst_FtpClient)
+QV_TEST_GUILESS_MAIN(tst_FtpClient)
 #include "tst_FtpClient.moc"

@@ -497,5 +497,5 @@ void tst_FtpCommander::callsFromAnotherThread()
     QCOMPARE(commander.getLastErrorText(), QStringLiteral("Operation aborted by user"));
 }
 
-QTEST_GUILESS_MAIN(tst_FtpCommander)
+QV_TEST_GUILESS_MAIN(tst_FtpCommander)
 #include "tst_FtpCommander.moc"

@@ -44,5 +44,5 @@ void TestFtpConfig::readAndWrite()
     QVERIFY(!reread.isPassive());
 }
 
-QTEST_GUILESS_MAIN(TestFtpConfig)
+QV_TEST_GUILESS_MAIN(TestFtpConfig)
 #include "tst_FtpConfig.moc"

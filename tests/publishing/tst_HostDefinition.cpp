@@ -179,5 +179,5 @@ void TestHostDefinition::deletedFileChangesNothing()
     QCOMPARE(loadHostDefinitions().hosts().size(), 13);
 }
 
-QTEST_GUILESS_MAIN(TestHostDefinition)
+QV_TEST_GUILESS_MAIN(TestHostDefinition)
 #include "tst_HostDefinition.moc"

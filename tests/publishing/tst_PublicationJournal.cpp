@@ -155,5 +155,5 @@ void TestPublicationJournal::recordWrittenWholeNowAndThen()
     QCOMPARE(reread.projectModificationId(), QStringLiteral("p1"));
 }
 
-QTEST_MAIN(TestPublicationJournal)
+QV_TEST_MAIN(TestPublicationJournal)
 #include "tst_PublicationJournal.moc"

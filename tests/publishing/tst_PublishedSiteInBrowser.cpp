@@ -489,5 +489,5 @@ void TestPublishedSiteInBrowser::search()
     }
 }
 
-QTEST_MAIN(TestPublishedSiteInBrowser)
+QV_TEST_MAIN(TestPublishedSiteInBrowser)
 #include "tst_PublishedSiteInBrowser.moc"

@@ -632,5 +632,5 @@ void TestPublisher::passwordNowhere()
     QVERIFY(readFile(fixture.siteRoot() + QStringLiteral("tessaline_private/connexion.inc.php")).contains("Sq1-Secret-77"));
 }
 
-QTEST_MAIN(TestPublisher)
+QV_TEST_MAIN(TestPublisher)
 #include "tst_Publisher.moc"

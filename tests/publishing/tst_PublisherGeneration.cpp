@@ -359,5 +359,5 @@ void TestPublisherGeneration::flashVersionPublishesItsFontLibrary()
     QCOMPARE(QFileInfo(library).lastModified(), written);
 }
 
-QTEST_MAIN(TestPublisherGeneration)
+QV_TEST_MAIN(TestPublisherGeneration)
 #include "tst_PublisherGeneration.moc"

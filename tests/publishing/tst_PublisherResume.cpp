@@ -202,5 +202,5 @@ void TestPublisherResume::regeneratedSiteCutShort()
     QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }
 
-QTEST_MAIN(TestPublisherResume)
+QV_TEST_MAIN(TestPublisherResume)
 #include "tst_PublisherResume.moc"

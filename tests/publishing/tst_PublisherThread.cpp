@@ -274,5 +274,5 @@ void TestPublisherThread::publishesAgainAfterAborts()
     }
 }
 
-QTEST_MAIN(TestPublisherThread)
+QV_TEST_MAIN(TestPublisherThread)
 #include "tst_PublisherThread.moc"

@@ -38,5 +38,5 @@ void TestRemoteDiskHostOverFtp::schemeComesFirst()
     QCOMPARE(space.getRootInternetAddress(), QStringLiteral("http://web.example/bob/"));
 }
 
-QTEST_GUILESS_MAIN(TestRemoteDiskHostOverFtp)
+QV_TEST_GUILESS_MAIN(TestRemoteDiskHostOverFtp)
 #include "tst_RemoteDiskHostOverFtp.moc"

@@ -88,5 +88,5 @@ void TestShippedHosts::categoriesAndRules()
     QVERIFY(disabled && help && suffixes && identifier && noArroba && sqlFields);
 }
 
-QTEST_GUILESS_MAIN(TestShippedHosts)
+QV_TEST_GUILESS_MAIN(TestShippedHosts)
 #include "tst_ShippedHosts.moc"

@@ -365,5 +365,5 @@ void TestSitePublicationSettings::protocol()
     QTEST(settings.getPublicationProtocol(), "publicationProtocol");
 }
 
-QTEST_GUILESS_MAIN(TestSitePublicationSettings)
+QV_TEST_GUILESS_MAIN(TestSitePublicationSettings)
 #include "tst_SitePublicationSettings.moc"

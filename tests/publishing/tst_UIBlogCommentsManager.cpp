@@ -420,5 +420,5 @@ void TestUIBlogCommentsManager::noUserSettingsSendsNothing()
     QCOMPARE(server.requests.size(), 0);
 }
 
-QTEST_MAIN(TestUIBlogCommentsManager)
+QV_TEST_MAIN(TestUIBlogCommentsManager)
 #include "tst_UIBlogCommentsManager.moc"

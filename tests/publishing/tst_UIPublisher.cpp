@@ -524,5 +524,5 @@ void TestUIPublisher::firstPublicationOfANewSite()
     QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("index.html")));
 }
 
-QTEST_MAIN(TestUIPublisher)
+QV_TEST_MAIN(TestUIPublisher)
 #include "tst_UIPublisher.moc"

@@ -281,5 +281,5 @@ void TestUIWebSiteRedirector::logParagraphs()
     QCOMPARE(document->lastBlock().text(), QStringLiteral("c"));
 }
 
-QTEST_MAIN(TestUIWebSiteRedirector)
+QV_TEST_MAIN(TestUIWebSiteRedirector)
 #include "tst_UIWebSiteRedirector.moc"

@@ -127,5 +127,5 @@ void TestUserSession::remoteDiskLoginFillsAddresses()
     QCOMPARE(session.getHomePageUrl(project, false), QStringLiteral("http://web.example//index.html"));
 }
 
-QTEST_MAIN(TestUserSession)
+QV_TEST_MAIN(TestUserSession)
 #include "tst_UserSession.moc"

@@ -562,5 +562,5 @@ void tst_VFSFTP::endlessListingIsCut()
              qPrintable(found.join(QLatin1Char(' ')) + vfs.getLastErrorText()));
 }
 
-QTEST_GUILESS_MAIN(tst_VFSFTP)
+QV_TEST_GUILESS_MAIN(tst_VFSFTP)
 #include "tst_VFSFTP.moc"

@@ -370,5 +370,5 @@ void TestVFSLocal::writeCutShort()
         QVERIFY(!QFileInfo::exists(target));
 }
 
-QTEST_GUILESS_MAIN(TestVFSLocal)
+QV_TEST_GUILESS_MAIN(TestVFSLocal)
 #include "tst_VFSLocal.moc"

@@ -237,5 +237,5 @@ void TestVirtualFileSystem::waitDeliversEvents()
     QVERIFY(reported >= qMax(ms, 10));
 }
 
-QTEST_GUILESS_MAIN(TestVirtualFileSystem)
+QV_TEST_GUILESS_MAIN(TestVirtualFileSystem)
 #include "tst_VirtualFileSystem.moc"

@@ -336,5 +336,5 @@ void TestWebSpace::localPaths()
     QCOMPARE(space.getLocalPublicationPath(), QStringLiteral("/srv/www/($custom_path)/"));
 }
 
-QTEST_GUILESS_MAIN(TestWebSpace)
+QV_TEST_GUILESS_MAIN(TestWebSpace)
 #include "tst_WebSpace.moc"

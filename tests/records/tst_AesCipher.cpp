@@ -525,5 +525,5 @@ void TestAesCipher::textForm()
     QCOMPARE(AesCipher::textToBytes(QStringLiteral("zz"), 36), QByteArray(1, char(1295 & 0xff)));
 }
 
-QTEST_GUILESS_MAIN(TestAesCipher)
+QV_TEST_GUILESS_MAIN(TestAesCipher)
 #include "tst_AesCipher.moc"

@@ -245,5 +245,5 @@ void TestEncodingUtil::md5TextEncodings()
     QCOMPARE(EncodingUtil::md5HexLatin1(QStringLiteral("abc")), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
 }
 
-QTEST_GUILESS_MAIN(TestEncodingUtil)
+QV_TEST_GUILESS_MAIN(TestEncodingUtil)
 #include "tst_EncodingUtil.moc"

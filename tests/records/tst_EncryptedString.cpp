@@ -230,5 +230,5 @@ void TestEncryptedString::copies()
     QCOMPARE(original.className(), QStringLiteral("XmlMapping"));
 }
 
-QTEST_GUILESS_MAIN(TestEncryptedString)
+QV_TEST_GUILESS_MAIN(TestEncryptedString)
 #include "tst_EncryptedString.moc"

@@ -223,5 +223,5 @@ void TestRawCharacterProtector::randomTextMatchesByteByByte()
     }
 }
 
-QTEST_GUILESS_MAIN(TestRawCharacterProtector)
+QV_TEST_GUILESS_MAIN(TestRawCharacterProtector)
 #include "tst_RawCharacterProtector.moc"

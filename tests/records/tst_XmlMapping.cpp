@@ -868,5 +868,5 @@ void TestXmlMapping::treeChildLookups()
     QCOMPARE(got, found);
 }
 
-QTEST_GUILESS_MAIN(TestXmlMapping)
+QV_TEST_GUILESS_MAIN(TestXmlMapping)
 #include "tst_XmlMapping.moc"

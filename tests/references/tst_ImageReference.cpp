@@ -286,5 +286,5 @@ void TestImageReference::usageEntryPages()
     QCOMPARE(entry.pages(), QStringList{QStringLiteral("A.wpml")});
 }
 
-QTEST_GUILESS_MAIN(TestImageReference)
+QV_TEST_GUILESS_MAIN(TestImageReference)
 #include "tst_ImageReference.moc"

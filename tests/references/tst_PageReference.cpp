@@ -105,5 +105,5 @@ void TestPageReference::buttonStateBackground()
     QCOMPARE(where.collectedNames(), QStringList{QStringLiteral("p.wpml")});
 }
 
-QTEST_GUILESS_MAIN(TestPageReference)
+QV_TEST_GUILESS_MAIN(TestPageReference)
 #include "tst_PageReference.moc"

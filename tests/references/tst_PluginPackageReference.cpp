@@ -271,5 +271,5 @@ void TestPluginPackageReference::craftedNamesStayInside()
     QCOMPARE(written, QStringList{QStringLiteral("site/photo-album-definition.js")});
 }
 
-QTEST_GUILESS_MAIN(TestPluginPackageReference)
+QV_TEST_GUILESS_MAIN(TestPluginPackageReference)
 #include "tst_PluginPackageReference.moc"

@@ -288,5 +288,5 @@ void TestResourceUsageIndex::craftedReferencesStayInside()
     QVERIFY(!QFileInfo::exists(site.folder.filePath(QStringLiteral("escaped.jpg"))));
 }
 
-QTEST_GUILESS_MAIN(TestResourceUsageIndex)
+QV_TEST_GUILESS_MAIN(TestResourceUsageIndex)
 #include "tst_ResourceUsageIndex.moc"

@@ -537,5 +537,5 @@ void TestSiteVisitor::finishedStopsTheWalk()
     QVERIFY(!pages.cachedPageResult(QStringLiteral("Model.wtml"), nullptr));
 }
 
-QTEST_GUILESS_MAIN(TestSiteVisitor)
+QV_TEST_GUILESS_MAIN(TestSiteVisitor)
 #include "tst_SiteVisitor.moc"

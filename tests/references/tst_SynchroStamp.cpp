@@ -263,5 +263,5 @@ void TestSynchroStamp::unsafeStampIdIsRenewed()
     QCOMPARE(isPlainModificationId(id), kept);
 }
 
-QTEST_GUILESS_MAIN(TestSynchroStamp)
+QV_TEST_GUILESS_MAIN(TestSynchroStamp)
 #include "tst_SynchroStamp.moc"

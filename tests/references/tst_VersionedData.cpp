@@ -179,5 +179,5 @@ void TestVersionedData::lines()
              QStringLiteral("<c v=\"%1\"/>").arg(red.toString()));
 }
 
-QTEST_GUILESS_MAIN(TestVersionedData)
+QV_TEST_GUILESS_MAIN(TestVersionedData)
 #include "tst_VersionedData.moc"

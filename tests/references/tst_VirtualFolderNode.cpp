@@ -384,5 +384,5 @@ void TestVirtualFolderNode::manyFiles()
     QVERIFY(freeing->wait(60000));
 }
 
-QTEST_GUILESS_MAIN(TestVirtualFolderNode)
+QV_TEST_GUILESS_MAIN(TestVirtualFolderNode)
 #include "tst_VirtualFolderNode.moc"

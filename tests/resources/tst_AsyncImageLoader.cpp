@@ -146,5 +146,5 @@ void TestAsyncImageLoader::receiverMayRestartFromLoaded()
     QCOMPARE(keys, (QStringList{QStringLiteral("small"), QStringLiteral("wide")}));
 }
 
-QTEST_MAIN(TestAsyncImageLoader)
+QV_TEST_MAIN(TestAsyncImageLoader)
 #include "tst_AsyncImageLoader.moc"

@@ -137,5 +137,5 @@ void TestPreviewImagesWidget::deleteAndReturnAreConsumed()
     QCOMPARE(returned.count(), 1);
 }
 
-QTEST_MAIN(TestPreviewImagesWidget)
+QV_TEST_MAIN(TestPreviewImagesWidget)
 #include "tst_PreviewImagesWidget.moc"

@@ -72,5 +72,5 @@ void TestProjectFileRegistry::loadFollowsTheFolder()
     QVERIFY(!registry.find(QStringLiteral("unknown.txt"), entry));
 }
 
-QTEST_GUILESS_MAIN(TestProjectFileRegistry)
+QV_TEST_GUILESS_MAIN(TestProjectFileRegistry)
 #include "tst_ProjectFileRegistry.moc"

@@ -370,5 +370,5 @@ void TestResourceRemoval::cleaningImagesTrustsTheUsageIndex()
     QVERIFY(tree.findItem(QStringLiteral("gone.png")));
 }
 
-QTEST_MAIN(TestResourceRemoval)
+QV_TEST_MAIN(TestResourceRemoval)
 #include "tst_ResourceRemoval.moc"

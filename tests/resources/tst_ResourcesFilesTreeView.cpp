@@ -434,5 +434,5 @@ void TestResourcesFilesTreeView::readOnlyMenuOffersOnlyRefresh()
     QCOMPARE(entries, QStringList{QStringLiteral("Refresh current file")});
 }
 
-QTEST_MAIN(TestResourcesFilesTreeView)
+QV_TEST_MAIN(TestResourcesFilesTreeView)
 #include "tst_ResourcesFilesTreeView.moc"

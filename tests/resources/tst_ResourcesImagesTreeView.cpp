@@ -475,5 +475,5 @@ void TestResourcesImagesTreeView::addedImagesSurviveReopening()
     WebProject::setCurrentProject(nullptr);
 }
 
-QTEST_MAIN(TestResourcesImagesTreeView)
+QV_TEST_MAIN(TestResourcesImagesTreeView)
 #include "tst_ResourcesImagesTreeView.moc"

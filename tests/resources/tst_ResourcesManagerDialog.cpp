@@ -615,5 +615,5 @@ void TestResourcesManagerDialog::grab()
     QVERIFY(dialog.grab().save(out + QStringLiteral("files.png")));
 }
 
-QTEST_MAIN(TestResourcesManagerDialog)
+QV_TEST_MAIN(TestResourcesManagerDialog)
 #include "tst_ResourcesManagerDialog.moc"

@@ -298,5 +298,5 @@ void TestResourcesPagesTreeView::pageInformationEscapesNames()
     QCOMPARE(shown.size(), 1);
 }
 
-QTEST_MAIN(TestResourcesPagesTreeView)
+QV_TEST_MAIN(TestResourcesPagesTreeView)
 #include "tst_ResourcesPagesTreeView.moc"

@@ -114,5 +114,5 @@ void TestStylizedHeaderView::paintsTitleBarAndButtons()
     QCOMPARE(image.pixelColor(w / 3, 0), QColor(Qt::gray));
 }
 
-QTEST_MAIN(TestStylizedHeaderView)
+QV_TEST_MAIN(TestStylizedHeaderView)
 #include "tst_StylizedHeaderView.moc"

@@ -346,5 +346,5 @@ void TestVirtualTreeView::emptyFolderRemoval()
     QCOMPARE(full->child(0)->text(0), QStringLiteral("x"));
 }
 
-QTEST_MAIN(TestVirtualTreeView)
+QV_TEST_MAIN(TestVirtualTreeView)
 #include "tst_VirtualTreeView.moc"

@@ -500,5 +500,5 @@ void TestInspectorMarketPlace_design::sheetsInTheInspector()
     QCOMPARE(inspector->getCurrentSheet(), design);
 }
 
-QTEST_MAIN(TestInspectorMarketPlace_design)
+QV_TEST_MAIN(TestInspectorMarketPlace_design)
 #include "tst_InspectorMarketPlace_design.moc"

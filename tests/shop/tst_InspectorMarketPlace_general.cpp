@@ -446,5 +446,5 @@ void TestInspectorMarketPlace_general::unboundSheetDoesNothing()
     QCOMPARE(shops.undoCount(), 0);
 }
 
-QTEST_MAIN(TestInspectorMarketPlace_general)
+QV_TEST_MAIN(TestInspectorMarketPlace_general)
 #include "tst_InspectorMarketPlace_general.moc"

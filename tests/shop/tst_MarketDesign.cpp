@@ -168,7 +168,7 @@ void TestMarketDesign::tiling()
     QCOMPARE(area, inner.width() * inner.height());
 }
 
-QTEST_MAIN(TestMarketDesign)
+QV_TEST_MAIN(TestMarketDesign)
 void TestMarketDesign::layoutPictures_data()
 {
     QTest::addColumn<int>("layout");

@@ -925,5 +925,5 @@ window.addEventListener('load',function(){
     QVERIFY(!QImage(png).isNull());
 }
 
-QTEST_MAIN(TestMarketDialog)
+QV_TEST_MAIN(TestMarketDialog)
 #include "tst_MarketDialog.moc"

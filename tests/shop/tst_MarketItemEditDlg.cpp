@@ -610,5 +610,5 @@ void TestMarketItemEditDlg::removedLabelLeavesOtherLanguagesToTheSave()
     QCOMPARE(other.options_0, (QStringList{"Rouge", "Bleu"}));
 }
 
-QTEST_MAIN(TestMarketItemEditDlg)
+QV_TEST_MAIN(TestMarketItemEditDlg)
 #include "tst_MarketItemEditDlg.moc"

@@ -267,5 +267,5 @@ void TestMarketItemEditDlgSaving::removedValueLeavesEveryLanguage()
     QCOMPARE(shops.undoCount(), saved ? 1 : 0);
 }
 
-QTEST_MAIN(TestMarketItemEditDlgSaving)
+QV_TEST_MAIN(TestMarketItemEditDlgSaving)
 #include "tst_MarketItemEditDlgSaving.moc"

@@ -137,5 +137,5 @@ void TestMarketLayout::thumbnailSize()
     QTEST(layout2.thumbnailSize, "thumbnail");
 }
 
-QTEST_GUILESS_MAIN(TestMarketLayout)
+QV_TEST_GUILESS_MAIN(TestMarketLayout)
 #include "tst_MarketLayout.moc"

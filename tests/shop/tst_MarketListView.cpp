@@ -202,5 +202,5 @@ void TestMarketListView::moves()
     QCOMPARE(view->indexOfTopLevelItem(view->currentItem()), current);
 }
 
-QTEST_MAIN(TestMarketListView)
+QV_TEST_MAIN(TestMarketListView)
 #include "tst_MarketListView.moc"

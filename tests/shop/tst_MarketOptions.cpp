@@ -475,5 +475,5 @@ void TestMarketOptions::countries()
     QVERIFY(options.preferredCountries().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestMarketOptions)
+QV_TEST_GUILESS_MAIN(TestMarketOptions)
 #include "tst_MarketOptions.moc"

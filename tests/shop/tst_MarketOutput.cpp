@@ -367,5 +367,5 @@ void TestMarketOutput::definitionScriptTextsPerLanguage()
     QVERIFY(shop.languageData(QStringLiteral("en"), false));
 }
 
-QTEST_MAIN(TestMarketOutput)
+QV_TEST_MAIN(TestMarketOutput)
 #include "tst_MarketOutput.moc"

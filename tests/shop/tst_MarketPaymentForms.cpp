@@ -295,5 +295,5 @@ void TestMarketPaymentForms::frenchTexts()
     QCOMPARE(opened, QStringList{QString::fromUtf8("|Le script ne peut pas être vide.|")});
 }
 
-QTEST_MAIN(TestMarketPaymentForms)
+QV_TEST_MAIN(TestMarketPaymentForms)
 #include "tst_MarketPaymentForms.moc"

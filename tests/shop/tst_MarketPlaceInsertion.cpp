@@ -254,5 +254,5 @@ void TestMarketPlaceInsertion::editorScreenshot()
     QVERIFY(placeholder > 100);
 }
 
-QTEST_MAIN(TestMarketPlaceInsertion)
+QV_TEST_MAIN(TestMarketPlaceInsertion)
 #include "tst_MarketPlaceInsertion.moc"

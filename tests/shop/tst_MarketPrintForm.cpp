@@ -907,5 +907,5 @@ void TestMarketPrintForm::paypalPostsTheCartAtWholeUnits()
     QCOMPARE(server.phpMessages(), QString());
 }
 
-QTEST_GUILESS_MAIN(TestMarketPrintForm)
+QV_TEST_GUILESS_MAIN(TestMarketPrintForm)
 #include "tst_MarketPrintForm.moc"

@@ -443,5 +443,5 @@ void TestProgressiveValuesEditor::grab()
 }
 
 
-QTEST_MAIN(TestProgressiveValuesEditor)
+QV_TEST_MAIN(TestProgressiveValuesEditor)
 #include "tst_ProgressiveValuesEditor.moc"

@@ -288,5 +288,5 @@ void TestShopEditorForms::buttonsReachTheirSlotsOnce()
     QCOMPARE(codesRejected.size(), 1);
 }
 
-QTEST_MAIN(TestShopEditorForms)
+QV_TEST_MAIN(TestShopEditorForms)
 #include "tst_ShopEditorForms.moc"

@@ -756,5 +756,5 @@ void TestShopInGeneratedPage::saveReopenPublish()
     QVERIFY(fileBytes(root + QStringLiteral("vrenk_market_Home_s1/market-definition_en.js")).contains("{title:'en0',"));
 }
 
-QTEST_MAIN(TestShopInGeneratedPage)
+QV_TEST_MAIN(TestShopInGeneratedPage)
 #include "tst_ShopInGeneratedPage.moc"

@@ -178,5 +178,5 @@ void TestUIExtraShippingEdit::grab()
     QVERIFY(dialog.grab().save(out + QStringLiteral("/extra-shipping-dialog.png")));
 }
 
-QTEST_MAIN(TestUIExtraShippingEdit)
+QV_TEST_MAIN(TestUIExtraShippingEdit)
 #include "tst_UIExtraShippingEdit.moc"

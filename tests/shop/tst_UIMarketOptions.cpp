@@ -1116,5 +1116,5 @@ void TestUIMarketOptions::grabTabs()
     }
 }
 
-QTEST_MAIN(TestUIMarketOptions)
+QV_TEST_MAIN(TestUIMarketOptions)
 #include "tst_UIMarketOptions.moc"

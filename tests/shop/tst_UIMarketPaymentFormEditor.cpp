@@ -189,5 +189,5 @@ void TestUIMarketPaymentFormEditor::links()
     QCOMPARE(dialog.values().value(1).value<QList<HyperLink>>(), expected);
 }
 
-QTEST_MAIN(TestUIMarketPaymentFormEditor)
+QV_TEST_MAIN(TestUIMarketPaymentFormEditor)
 #include "tst_UIMarketPaymentFormEditor.moc"

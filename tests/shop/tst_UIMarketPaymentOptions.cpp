@@ -410,5 +410,5 @@ void TestUIMarketPaymentOptions::check()
     }
 }
 
-QTEST_MAIN(TestUIMarketPaymentOptions)
+QV_TEST_MAIN(TestUIMarketPaymentOptions)
 #include "tst_UIMarketPaymentOptions.moc"

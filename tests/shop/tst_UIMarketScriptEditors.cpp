@@ -205,5 +205,5 @@ void TestUIMarketScriptEditors::reset()
     QCOMPARE(editor.script(), expected);
 }
 
-QTEST_MAIN(TestUIMarketScriptEditors)
+QV_TEST_MAIN(TestUIMarketScriptEditors)
 #include "tst_UIMarketScriptEditors.moc"

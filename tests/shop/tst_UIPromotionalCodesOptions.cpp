@@ -360,5 +360,5 @@ void TestUIPromotionalCodesOptions::grab()
     QVERIFY(dialog.grab().save(out + QStringLiteral("/promotional-codes-dialog.png")));
 }
 
-QTEST_MAIN(TestUIPromotionalCodesOptions)
+QV_TEST_MAIN(TestUIPromotionalCodesOptions)
 #include "tst_UIPromotionalCodesOptions.moc"

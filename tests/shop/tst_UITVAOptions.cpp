@@ -75,5 +75,5 @@ void TestUITVAOptions::switchingRows()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TestUITVAOptions)
+QV_TEST_MAIN(TestUITVAOptions)
 #include "tst_UITVAOptions.moc"

@@ -446,5 +446,5 @@ void TestVrenkDataMarketPlace::resetPreparesThePictures()
     QCOMPARE(shop.item(0).img_big.transformation().size(), QSize(500, 500));
 }
 
-QTEST_MAIN(TestVrenkDataMarketPlace)
+QV_TEST_MAIN(TestVrenkDataMarketPlace)
 #include "tst_VrenkDataMarketPlace.moc"

@@ -211,5 +211,5 @@ void TestVrenkDataMarketPlaceItem::registration()
              (QStringList{QStringLiteral("shop/a_small.jpg"), QStringLiteral("shop/a_big.jpg")}));
 }
 
-QTEST_MAIN(TestVrenkDataMarketPlaceItem)
+QV_TEST_MAIN(TestVrenkDataMarketPlaceItem)
 #include "tst_VrenkDataMarketPlaceItem.moc"

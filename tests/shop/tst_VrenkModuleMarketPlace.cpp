@@ -680,5 +680,5 @@ void TestVrenkModuleMarketPlace::recordsAndRelease()
     QCOMPARE(delivered, 0);
 }
 
-QTEST_MAIN(TestVrenkModuleMarketPlace)
+QV_TEST_MAIN(TestVrenkModuleMarketPlace)
 #include "tst_VrenkModuleMarketPlace.moc"

@@ -3,6 +3,7 @@
 // so a missing file never passes for an expected (possibly empty) content.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -12,8 +13,12 @@ inline QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Writes the whole file, making its folder first.
 inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
 {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0)
+        QDir().mkpath(path.left(slash));
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

@@ -5,6 +5,8 @@
 // and the working folder all point into one temporary folder. Make it before the
 // first use of QSettings; the real home is never touched.
 
+#include "FileBytes.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -69,12 +71,3 @@ inline QByteArray readFileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline void writeFileBytes(const QString &path, const QByteArray &bytes)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0)
-        QDir().mkpath(path.left(slash));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}

@@ -517,5 +517,5 @@ void tst_ActionRecords::movieWithActionsMatchesGolden()
     QCOMPARE(capture.outText() + capture.errText(), QByteArray());
 }
 
-QTEST_APPLESS_MAIN(tst_ActionRecords)
+QV_TEST_APPLESS_MAIN(tst_ActionRecords)
 #include "tst_ActionRecords.moc"

@@ -340,5 +340,5 @@ void tst_BasicRecords::numbersUnderDecimalCommaLocale()
     QVERIFY(capture.outText().contains("scaleX: 1.5\n"));
 }
 
-QTEST_APPLESS_MAIN(tst_BasicRecords)
+QV_TEST_APPLESS_MAIN(tst_BasicRecords)
 #include "tst_BasicRecords.moc"

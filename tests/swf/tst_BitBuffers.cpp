@@ -383,5 +383,5 @@ void tst_BitBuffers::base64Decode()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_BitBuffers)
+QV_TEST_APPLESS_MAIN(tst_BitBuffers)
 #include "tst_BitBuffers.moc"

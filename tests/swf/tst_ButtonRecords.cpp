@@ -246,5 +246,5 @@ void tst_ButtonRecords::parseTracesNameTheirConditions()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_ButtonRecords)
+QV_TEST_GUILESS_MAIN(tst_ButtonRecords)
 #include "tst_ButtonRecords.moc"

@@ -219,5 +219,5 @@ void tst_FilterRecords::unknownFilterDump()
                                            "       01 02 03\n"));
 }
 
-QTEST_GUILESS_MAIN(tst_FilterRecords)
+QV_TEST_GUILESS_MAIN(tst_FilterRecords)
 #include "tst_FilterRecords.moc"

@@ -152,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFontKerningTable)
+QV_TEST_MAIN(TestFontKerningTable)
 #include "tst_FontKerningTable.moc"

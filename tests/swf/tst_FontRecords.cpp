@@ -438,5 +438,5 @@ void tst_FontRecords::movieMatchesGolden()
     QCOMPARE(capture.outText() + capture.errText(), QByteArray());
 }
 
-QTEST_GUILESS_MAIN(tst_FontRecords)
+QV_TEST_GUILESS_MAIN(tst_FontRecords)
 #include "tst_FontRecords.moc"

@@ -621,5 +621,5 @@ void tst_MovieTags::everyTagRoundTrips()
     QCOMPARE(capture.outText() + capture.errText(), QByteArray());
 }
 
-QTEST_APPLESS_MAIN(tst_MovieTags)
+QV_TEST_APPLESS_MAIN(tst_MovieTags)
 #include "tst_MovieTags.moc"

@@ -707,5 +707,5 @@ void tst_RecordCodec::handWrittenOperation()
     QCOMPARE(writtenBytes(hooked, ctx).toHex(), QByteArray("03"));
 }
 
-QTEST_APPLESS_MAIN(tst_RecordCodec)
+QV_TEST_APPLESS_MAIN(tst_RecordCodec)
 #include "tst_RecordCodec.moc"

@@ -105,5 +105,5 @@ void tst_RecordTables::goodTableGenerates()
     QVERIFY(text.contains("swf::Color &c() { return m_c; }"));
 }
 
-QTEST_APPLESS_MAIN(tst_RecordTables)
+QV_TEST_APPLESS_MAIN(tst_RecordTables)
 #include "tst_RecordTables.moc"

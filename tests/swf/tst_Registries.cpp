@@ -156,5 +156,5 @@ void tst_Registries::unknownNames()
     QCOMPARE(swf::SwfTag::getByName(nullptr), nullptr);
 }
 
-QTEST_APPLESS_MAIN(tst_Registries)
+QV_TEST_APPLESS_MAIN(tst_Registries)
 #include "tst_Registries.moc"

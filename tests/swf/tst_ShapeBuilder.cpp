@@ -237,5 +237,5 @@ void tst_ShapeBuilder::glyphDrawnReadsBack()
     QCOMPARE(writtenBytes(*back, readCtx).toHex(), bytes.toHex());
 }
 
-QTEST_GUILESS_MAIN(tst_ShapeBuilder)
+QV_TEST_GUILESS_MAIN(tst_ShapeBuilder)
 #include "tst_ShapeBuilder.moc"

@@ -582,5 +582,5 @@ void tst_ShapeRecords::restBase64()
         QCOMPARE(xmlOf(rest, ctx), QByteArray("<data>QQ==</data>"));
 }
 
-QTEST_GUILESS_MAIN(tst_ShapeRecords)
+QV_TEST_GUILESS_MAIN(tst_ShapeRecords)
 #include "tst_ShapeRecords.moc"

@@ -847,5 +847,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSwfCompiler)
+QV_TEST_MAIN(TestSwfCompiler)
 #include "tst_SwfCompiler.moc"

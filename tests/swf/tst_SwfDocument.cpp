@@ -548,5 +548,5 @@ void tst_SwfDocument::longTagHeadersLoadAndSave()
     QCOMPARE(xmlText(reloaded), xmlText(document));
 }
 
-QTEST_APPLESS_MAIN(tst_SwfDocument)
+QV_TEST_APPLESS_MAIN(tst_SwfDocument)
 #include "tst_SwfDocument.moc"

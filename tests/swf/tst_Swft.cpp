@@ -284,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSwft)
+QV_TEST_GUILESS_MAIN(TestSwft)
 #include "tst_Swft.moc"

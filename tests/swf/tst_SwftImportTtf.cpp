@@ -516,5 +516,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSwftImportTtf)
+QV_TEST_MAIN(TestSwftImportTtf)
 #include "tst_SwftImportTtf.moc"

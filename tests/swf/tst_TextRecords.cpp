@@ -335,5 +335,5 @@ void tst_TextRecords::countsTheRecordsCannotHold()
     QCOMPARE(int(uint8_t(bytes.at(0))), 127);
 }
 
-QTEST_GUILESS_MAIN(tst_TextRecords)
+QV_TEST_GUILESS_MAIN(tst_TextRecords)
 #include "tst_TextRecords.moc"

@@ -269,5 +269,5 @@ void TestHTMLSyntaxHighlighter::unchangedSettersDoNotHighlightAgain()
     QCOMPARE(highlighter.blocks, 15);
 }
 
-QTEST_MAIN(TestHTMLSyntaxHighlighter)
+QV_TEST_MAIN(TestHTMLSyntaxHighlighter)
 #include "tst_HTMLSyntaxHighlighter.moc"

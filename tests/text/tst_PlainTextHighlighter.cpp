@@ -77,5 +77,5 @@ void TestPlainTextHighlighter::editorSettings()
     }
 }
 
-QTEST_MAIN(TestPlainTextHighlighter)
+QV_TEST_MAIN(TestPlainTextHighlighter)
 #include "tst_PlainTextHighlighter.moc"

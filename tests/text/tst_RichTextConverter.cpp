@@ -203,5 +203,5 @@ void TestRichTextConverter::recordMissingElements()
     QVERIFY(!record.isExceedingText());
 }
 
-QTEST_MAIN(TestRichTextConverter)
+QV_TEST_MAIN(TestRichTextConverter)
 #include "tst_RichTextConverter.moc"

@@ -301,5 +301,5 @@ void TestRichTextConverterReader::randomAndMutatedTexts()
     }
 }
 
-QTEST_MAIN(TestRichTextConverterReader)
+QV_TEST_MAIN(TestRichTextConverterReader)
 #include "tst_RichTextConverterReader.moc"

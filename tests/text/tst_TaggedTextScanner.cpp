@@ -184,5 +184,5 @@ void TestTaggedTextScanner::errorShownOnGuiThreadOnly()
     QCOMPARE(shown.size(), 1);
 }
 
-QTEST_MAIN(TestTaggedTextScanner)
+QV_TEST_MAIN(TestTaggedTextScanner)
 #include "tst_TaggedTextScanner.moc"

@@ -237,5 +237,5 @@ void TestTextBlockLayout::elements()
     QCOMPARE(buffer.count(), 0);
 }
 
-QTEST_MAIN(TestTextBlockLayout)
+QV_TEST_MAIN(TestTextBlockLayout)
 #include "tst_TextBlockLayout.moc"

@@ -132,5 +132,5 @@ document.body.appendChild(out);
     }
 }
 
-QTEST_MAIN(TestTextBlockLayoutInBrowser)
+QV_TEST_MAIN(TestTextBlockLayoutInBrowser)
 #include "tst_TextBlockLayoutInBrowser.moc"

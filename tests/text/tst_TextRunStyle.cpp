@@ -238,5 +238,5 @@ void TestTextRunStyle::fontsWithUnreadableDescriptions()
     QCOMPARE(again.sharedFont().get(), style.sharedFont().get());
 }
 
-QTEST_MAIN(TestTextRunStyle)
+QV_TEST_MAIN(TestTextRunStyle)
 #include "tst_TextRunStyle.moc"

@@ -121,5 +121,5 @@ void TestGlobalUISettings::secondBackgrounds()
     setThemePalette(saved);
 }
 
-QTEST_MAIN(TestGlobalUISettings)
+QV_TEST_MAIN(TestGlobalUISettings)
 #include "tst_GlobalUISettings.moc"

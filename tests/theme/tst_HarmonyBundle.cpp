@@ -92,5 +92,5 @@ void TestHarmonyBundle::readsEveryChildOfTheList()
     QCOMPARE(stored[1].main_color, QColor(0, 255, 0));
 }
 
-QTEST_GUILESS_MAIN(TestHarmonyBundle)
+QV_TEST_GUILESS_MAIN(TestHarmonyBundle)
 #include "tst_HarmonyBundle.moc"

@@ -711,5 +711,5 @@ void TestWebSiteGlobalSettings::failedFilesAreBuiltAgain()
     QVERIFY(!site.settings.writeFlashXml(&site.project, site.outputPath(kXmlName)));
 }
 
-QTEST_MAIN(TestWebSiteGlobalSettings)
+QV_TEST_MAIN(TestWebSiteGlobalSettings)
 #include "tst_WebSiteGlobalSettings.moc"

@@ -75,5 +75,5 @@ document.body.appendChild(out);
     QCOMPARE(shop.value(QStringLiteral("send_copy_email_to_buyer")).toBool(), true);
 }
 
-QTEST_MAIN(TestWebSiteGlobalSettingsInBrowser)
+QV_TEST_MAIN(TestWebSiteGlobalSettingsInBrowser)
 #include "tst_WebSiteGlobalSettingsInBrowser.moc"

@@ -826,5 +826,5 @@ void TestWebThemeEditor::previewRepaints()
              qPrintable(preview(editor).pixelColor(10, 60).name()));
 }
 
-QTEST_MAIN(TestWebThemeEditor)
+QV_TEST_MAIN(TestWebThemeEditor)
 #include "tst_WebThemeEditor.moc"

@@ -276,5 +276,5 @@ void TestInterfaceSpelling::noUnknownWord()
     QVERIFY2(report.isEmpty(), qPrintable(QString::number(report.size()) + QLatin1String(" unknown words, listed above")));
 }
 
-QTEST_GUILESS_MAIN(TestInterfaceSpelling)
+QV_TEST_GUILESS_MAIN(TestInterfaceSpelling)
 #include "tst_InterfaceSpelling.moc"

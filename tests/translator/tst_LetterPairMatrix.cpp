@@ -152,5 +152,5 @@ void tst_LetterPairMatrix::ranking()
     QCOMPARE(listed(similarCandidates(catalog, latin1.constData(), maximum)), catalogue);
 }
 
-QTEST_MAIN(tst_LetterPairMatrix)
+QV_TEST_MAIN(tst_LetterPairMatrix)
 #include "tst_LetterPairMatrix.moc"

@@ -825,5 +825,5 @@ void tst_MessageModel::vanishedIsObsoleteAndUrduKeepsItsForms()
     QCOMPARE(again.contexts().first()->obsoleteCount(), 1);
 }
 
-QTEST_MAIN(tst_MessageModel)
+QV_TEST_MAIN(tst_MessageModel)
 #include "tst_MessageModel.moc"

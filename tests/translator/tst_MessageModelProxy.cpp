@@ -187,5 +187,5 @@ void tst_MessageModelProxy::marks()
     }
 }
 
-QTEST_MAIN(tst_MessageModelProxy)
+QV_TEST_MAIN(tst_MessageModelProxy)
 #include "tst_MessageModelProxy.moc"

@@ -120,5 +120,5 @@ void TestNumerusTable::unknownLanguageLeavesOutputs()
     QCOMPARE(forms, QStringList{ "kept" });
 }
 
-QTEST_GUILESS_MAIN(TestNumerusTable)
+QV_TEST_GUILESS_MAIN(TestNumerusTable)
 #include "tst_NumerusTable.moc"

@@ -228,5 +228,5 @@ void tst_PhraseBook::lconvertReadsAndWritesOurBooks()
     QCOMPARE(describe(read.phrases), describe(written.phrases));
 }
 
-QTEST_MAIN(tst_PhraseBook)
+QV_TEST_MAIN(tst_PhraseBook)
 #include "tst_PhraseBook.moc"

@@ -304,5 +304,5 @@ void tst_PhraseBookBox::grab()
     QVERIFY(image.save(out));
 }
 
-QTEST_MAIN(tst_PhraseBookBox)
+QV_TEST_MAIN(tst_PhraseBookBox)
 #include "tst_PhraseBookBox.moc"

@@ -223,5 +223,5 @@ void tst_PhraseModel::indexOfFindsFirstEqual()
     QCOMPARE(changed.first().at(1).toModelIndex(), model.index(1, 2));
 }
 
-QTEST_MAIN(tst_PhraseModel)
+QV_TEST_MAIN(tst_PhraseModel)
 #include "tst_PhraseModel.moc"

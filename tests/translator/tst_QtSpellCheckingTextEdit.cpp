@@ -137,5 +137,5 @@ void tst_QtSpellCheckingTextEdit::contextMenuIsTheStandardOne()
     QCOMPARE(edit.toPlainText(), QStringLiteral("some words"));
 }
 
-QTEST_MAIN(tst_QtSpellCheckingTextEdit)
+QV_TEST_MAIN(tst_QtSpellCheckingTextEdit)
 #include "tst_QtSpellCheckingTextEdit.moc"

@@ -125,5 +125,5 @@ void TestSaxReader::readsDevice()
     QCOMPARE(recorder.events, QStringList({ "< a a", "text:\x1b", "</a", "end" }));
 }
 
-QTEST_GUILESS_MAIN(TestSaxReader)
+QV_TEST_GUILESS_MAIN(TestSaxReader)
 #include "tst_SaxReader.moc"

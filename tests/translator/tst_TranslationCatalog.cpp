@@ -311,5 +311,5 @@ void TestTranslationCatalog::find()
     QVERIFY(catalog.find("C", "", QStringLiteral("/src/a.cpp"), 20).sourceText());
 }
 
-QTEST_GUILESS_MAIN(TestTranslationCatalog)
+QV_TEST_GUILESS_MAIN(TestTranslationCatalog)
 #include "tst_TranslationCatalog.moc"

@@ -475,5 +475,5 @@ void TestTranslationCatalogRelease::releaseIntoMissingFolderFails()
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_GUILESS_MAIN(TestTranslationCatalogRelease)
+QV_TEST_GUILESS_MAIN(TestTranslationCatalogRelease)
 #include "tst_TranslationCatalogRelease.moc"

@@ -427,5 +427,5 @@ void TestTranslator::saveIntoMissingFolderFails()
     QCOMPARE(qmRecords(qmBlock(fileBytes(good), 0x69)).size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestTranslator)
+QV_TEST_GUILESS_MAIN(TestTranslator)
 #include "tst_Translator.moc"

@@ -341,5 +341,5 @@ void tst_TranslatorSettings::codeLeavingItsFolderCountsAsNone()
     }
 }
 
-QTEST_MAIN(tst_TranslatorSettings)
+QV_TEST_MAIN(tst_TranslatorSettings)
 #include "tst_TranslatorSettings.moc"

@@ -231,5 +231,5 @@ void TestTsHandler::unreadableFileLeavesCatalog()
     QCOMPARE(catalog.language(), QStringLiteral("xx"));
 }
 
-QTEST_MAIN(TestTsHandler)
+QV_TEST_MAIN(TestTsHandler)
 #include "tst_TsHandler.moc"

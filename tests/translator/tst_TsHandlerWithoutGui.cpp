@@ -74,5 +74,5 @@ void TestTsHandlerWithoutGui::brokenFileReportedOnStderr()
              qPrintable(written));
 }
 
-QTEST_GUILESS_MAIN(TestTsHandlerWithoutGui)
+QV_TEST_GUILESS_MAIN(TestTsHandlerWithoutGui)
 #include "tst_TsHandlerWithoutGui.moc"

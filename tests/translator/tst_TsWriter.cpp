@@ -448,5 +448,5 @@ void TestTsWriter::pluralFormsKeptWithoutRule()
     QCOMPARE(again.messages().first().translations(), kept);
 }
 
-QTEST_GUILESS_MAIN(TestTsWriter)
+QV_TEST_GUILESS_MAIN(TestTsWriter)
 #include "tst_TsWriter.moc"

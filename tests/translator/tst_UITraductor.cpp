@@ -881,5 +881,5 @@ void tst_UITraductor::grabPages()
     }
 }
 
-QTEST_MAIN(tst_UITraductor)
+QV_TEST_MAIN(tst_UITraductor)
 #include "tst_UITraductor.moc"

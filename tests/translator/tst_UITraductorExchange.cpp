@@ -346,5 +346,5 @@ void tst_UITraductorExchange::roundTrip()
     }
 }
 
-QTEST_MAIN(tst_UITraductorExchange)
+QV_TEST_MAIN(tst_UITraductorExchange)
 #include "tst_UITraductorExchange.moc"

@@ -210,5 +210,5 @@ void tst_UITraductorExchangeFormats::openFailures()
                                            "Text Export...|Can't open file for writing, cancel." }));
 }
 
-QTEST_MAIN(tst_UITraductorExchangeFormats)
+QV_TEST_MAIN(tst_UITraductorExchangeFormats)
 #include "tst_UITraductorExchangeFormats.moc"

@@ -246,5 +246,5 @@ void tst_UITraductorGuesses::grabGuesses()
     QVERIFY(m_editor->grab().toImage().save(QStringLiteral(QV_BUILD_DIR "/tests/traductor_guesses_page.png")));
 }
 
-QTEST_MAIN(tst_UITraductorGuesses)
+QV_TEST_MAIN(tst_UITraductorGuesses)
 #include "tst_UITraductorGuesses.moc"

@@ -460,5 +460,5 @@ void tst_UITraductorPackages::failedRemovalAndLastItem()
     QVERIFY(!m_editor->ui.pbDelete->isEnabled());
 }
 
-QTEST_MAIN(tst_UITraductorPackages)
+QV_TEST_MAIN(tst_UITraductorPackages)
 #include "tst_UITraductorPackages.moc"

@@ -312,5 +312,5 @@ void tst_UITraductorRelease::arabicPluralFormsAgreeWithLrelease()
         QCOMPARE(reference.translate("Files", "%n file(s)", nullptr, n), QStringLiteral("مئة"));
 }
 
-QTEST_MAIN(tst_UITraductorRelease)
+QV_TEST_MAIN(tst_UITraductorRelease)
 #include "tst_UITraductorRelease.moc"

@@ -432,5 +432,5 @@ void TestXliffHandler::lconvertXliffKeepsEveryValue()
         QVERIFY2(seen.contains(old), seen.constData());
 }
 
-QTEST_MAIN(TestXliffHandler)
+QV_TEST_MAIN(TestXliffHandler)
 #include "tst_XliffHandler.moc"

@@ -257,5 +257,5 @@ void TestXliffWriter::attributesHoldNoControlCharacters()
     QCOMPARE(message.fileName(), dir.filePath(QStringLiteral("f.cpp")));
 }
 
-QTEST_GUILESS_MAIN(TestXliffWriter)
+QV_TEST_GUILESS_MAIN(TestXliffWriter)
 #include "tst_XliffWriter.moc"

@@ -204,5 +204,5 @@ void TestAsyncImage::loaderDestroyedMidLoad()
     QCOMPARE(receiver.pixmapSize, QSize(30, 20));
 }
 
-QTEST_MAIN(TestAsyncImage)
+QV_TEST_MAIN(TestAsyncImage)
 #include "tst_AsyncImage.moc"

@@ -98,5 +98,5 @@ void TestAsyncOperation::postMessageTargets()
     QCOMPARE(op.messages, (QList<QPair<QString, QString>>{ { "self", "to me" } }));
 }
 
-QTEST_GUILESS_MAIN(TestAsyncOperation)
+QV_TEST_GUILESS_MAIN(TestAsyncOperation)
 #include "tst_AsyncOperation.moc"

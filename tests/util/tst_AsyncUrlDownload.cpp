@@ -397,5 +397,5 @@ void TestAsyncUrlDownload::credentialStore()
     QVERIFY(!store.toString(QStringLiteral("store")).contains(QStringLiteral("two")));
 }
 
-QTEST_GUILESS_MAIN(TestAsyncUrlDownload)
+QV_TEST_GUILESS_MAIN(TestAsyncUrlDownload)
 #include "tst_AsyncUrlDownload.moc"

@@ -268,5 +268,5 @@ void TestAsynchronousImage::deleteWhileQueued()
     QCOMPARE(alsoWaitingLoaded.count(), 0);
 }
 
-QTEST_MAIN(TestAsynchronousImage)
+QV_TEST_MAIN(TestAsynchronousImage)
 #include "tst_AsynchronousImage.moc"

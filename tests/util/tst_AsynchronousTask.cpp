@@ -239,5 +239,5 @@ void TestAsynchronousTask::destroyWhileRunning()
     delete task;
 }
 
-QTEST_GUILESS_MAIN(TestAsynchronousTask)
+QV_TEST_GUILESS_MAIN(TestAsynchronousTask)
 #include "tst_AsynchronousTask.moc"

@@ -176,5 +176,5 @@ void TestCountryMessages::countryCodes()
     QCOMPARE(codes, countryLanguageMap().value(QStringLiteral("en")).keys());
 }
 
-QTEST_MAIN(TestCountryMessages)
+QV_TEST_MAIN(TestCountryMessages)
 #include "tst_CountryMessages.moc"

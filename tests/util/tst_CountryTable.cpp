@@ -147,5 +147,5 @@ void TestCountryTable::namesFitGeneratedLists()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCountryTable)
+QV_TEST_GUILESS_MAIN(TestCountryTable)
 #include "tst_CountryTable.moc"

@@ -342,5 +342,5 @@ void TestDvBrowserLauncher::processWithoutOwnerIsReleased()
     QTRY_COMPARE(recordedArguments(browser), QStringList{QStringLiteral("http://b.example/")});
 }
 
-QTEST_MAIN(TestDvBrowserLauncher)
+QV_TEST_MAIN(TestDvBrowserLauncher)
 #include "tst_DvBrowserLauncher.moc"

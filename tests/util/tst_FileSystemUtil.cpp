@@ -320,5 +320,5 @@ void TestFileSystemUtil::linksAreNeverFollowed()
     QCOMPARE(contents(path(QStringLiteral("outside/precious.txt"))), QByteArray("keep"));
 }
 
-QTEST_GUILESS_MAIN(TestFileSystemUtil)
+QV_TEST_GUILESS_MAIN(TestFileSystemUtil)
 #include "tst_FileSystemUtil.moc"

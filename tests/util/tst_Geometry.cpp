@@ -170,5 +170,5 @@ void tst_Geometry::lineBoxIntersections()
     QCOMPARE(p2, second);
 }
 
-QTEST_GUILESS_MAIN(tst_Geometry)
+QV_TEST_GUILESS_MAIN(tst_Geometry)
 #include "tst_Geometry.moc"

@@ -323,5 +323,5 @@ void TestImageLoadRequest::resetKeepsPathAndSize()
     QVERIFY(request.outputPath().isEmpty());
 }
 
-QTEST_MAIN(TestImageLoadRequest)
+QV_TEST_MAIN(TestImageLoadRequest)
 #include "tst_ImageLoadRequest.moc"

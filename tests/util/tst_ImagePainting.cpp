@@ -285,5 +285,5 @@ void tst_ImagePainting::drawing()
     QCOMPARE(image.pixel(39, 39), black);
 }
 
-QTEST_MAIN(tst_ImagePainting)
+QV_TEST_MAIN(tst_ImagePainting)
 #include "tst_ImagePainting.moc"

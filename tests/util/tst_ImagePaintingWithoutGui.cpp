@@ -57,5 +57,5 @@ void tst_ImagePaintingWithoutGui::overlayImageFiles()
     QCOMPARE(out.pixel(10, 10) & 0xffffff, qRgb(255, 0, 0) & 0xffffff);
 }
 
-QTEST_GUILESS_MAIN(tst_ImagePaintingWithoutGui)
+QV_TEST_GUILESS_MAIN(tst_ImagePaintingWithoutGui)
 #include "tst_ImagePaintingWithoutGui.moc"

@@ -97,5 +97,5 @@ void tst_ImageSizeInWorker::sizeWithoutPixmap()
     QCOMPARE(int(pixmapsOffGuiThread), 0);
 }
 
-QTEST_MAIN(tst_ImageSizeInWorker)
+QV_TEST_MAIN(tst_ImageSizeInWorker)
 #include "tst_ImageSizeInWorker.moc"

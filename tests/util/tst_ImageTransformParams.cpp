@@ -503,5 +503,5 @@ void tst_ImageTransformParams::failedWriteLeavesNoPartialFile()
     QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full")));
 }
 
-QTEST_MAIN(tst_ImageTransformParams)
+QV_TEST_MAIN(tst_ImageTransformParams)
 #include "tst_ImageTransformParams.moc"

@@ -354,5 +354,5 @@ void TestPreviewServer::outOfDescriptors()
     QCOMPARE(rawHttpExchange(server.port(), get("/css/site.css")).body, QByteArray("body{}"));
 }
 
-QTEST_MAIN(TestPreviewServer)
+QV_TEST_MAIN(TestPreviewServer)
 #include "tst_PreviewServer.moc"

@@ -204,5 +204,5 @@ void TestQmValidator::dependencies()
     QCOMPARE(QmValidator::findCatalogue(QStringLiteral("gone"), dir.path()), QString());
 }
 
-QTEST_GUILESS_MAIN(TestQmValidator)
+QV_TEST_GUILESS_MAIN(TestQmValidator)
 #include "tst_QmValidator.moc"

@@ -220,5 +220,5 @@ void tst_StackBlur::makeDropShadow()
     QCOMPARE(shadow.size(), QSize(62, 42));
 }
 
-QTEST_MAIN(tst_StackBlur)
+QV_TEST_MAIN(tst_StackBlur)
 #include "tst_StackBlur.moc"

@@ -156,5 +156,5 @@ void TestSystemInfo::debugLog()
     QDir::setCurrent(before);
 }
 
-QTEST_GUILESS_MAIN(TestSystemInfo)
+QV_TEST_GUILESS_MAIN(TestSystemInfo)
 #include "tst_SystemInfo.moc"

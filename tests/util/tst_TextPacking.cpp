@@ -304,5 +304,5 @@ void TestTextPacking::largeText()
     QCOMPARE(unpacked, text);
 }
 
-QTEST_GUILESS_MAIN(TestTextPacking)
+QV_TEST_GUILESS_MAIN(TestTextPacking)
 #include "tst_TextPacking.moc"

@@ -359,5 +359,5 @@ void TestTranslations::shippedCatalogues()
     QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR "/tests")));
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+QV_TEST_GUILESS_MAIN(TestTranslations)
 #include "tst_Translations.moc"

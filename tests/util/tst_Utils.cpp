@@ -175,5 +175,5 @@ void TestUtils::shortReal()
     QCOMPARE(::shortReal(value), QString::number(value, 'g', 6));
 }
 
-QTEST_GUILESS_MAIN(TestUtils)
+QV_TEST_GUILESS_MAIN(TestUtils)
 #include "tst_Utils.moc"

@@ -388,5 +388,5 @@ void TestWebText::mailFunctionRuns()
     QVERIFY2(args.readAll().split('\n').contains("-fwebmaster@example.com"), "no -f argument");
 }
 
-QTEST_GUILESS_MAIN(TestWebText)
+QV_TEST_GUILESS_MAIN(TestWebText)
 #include "tst_WebText.moc"

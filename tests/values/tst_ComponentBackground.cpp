@@ -284,5 +284,5 @@ void TestComponentBackground::cross()
     QCOMPARE(image.pixelColor(12, 12), QColor(Qt::white));
 }
 
-QTEST_MAIN(TestComponentBackground)
+QV_TEST_MAIN(TestComponentBackground)
 #include "tst_ComponentBackground.moc"

@@ -283,5 +283,5 @@ void TestGradientValue::xmlForm()
     QCOMPARE(partial.col1.color(), QColor(0, 0, 0, 0));
 }
 
-QTEST_MAIN(TestGradientValue)
+QV_TEST_MAIN(TestGradientValue)
 #include "tst_GradientValue.moc"

@@ -600,5 +600,5 @@ void TestHyperLink::currentPageLink()
     QTEST(fromCode(code).isCurrentPageLink(context), "current");
 }
 
-QTEST_GUILESS_MAIN(TestHyperLink)
+QV_TEST_GUILESS_MAIN(TestHyperLink)
 #include "tst_HyperLink.moc"

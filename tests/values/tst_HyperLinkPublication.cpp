@@ -141,5 +141,5 @@ window.addEventListener('load',function(){ setTimeout(function(){
     QVERIFY2(bodies.contains(QStringLiteral("%PDF-1.4 linked")), qPrintable(run.json));
 }
 
-QTEST_MAIN(TestHyperLinkPublication)
+QV_TEST_MAIN(TestHyperLinkPublication)
 #include "tst_HyperLinkPublication.moc"

@@ -465,5 +465,5 @@ void TestLanguageDependantData::pageMultilanguageSettings()
     QVERIFY(!page->isMultilanguage());
 }
 
-QTEST_MAIN(TestLanguageDependantData)
+QV_TEST_MAIN(TestLanguageDependantData)
 #include "tst_LanguageDependantData.moc"

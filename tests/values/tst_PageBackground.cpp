@@ -272,5 +272,5 @@ void TestPageBackground::cssRegistersThePicture()
     QCOMPARE(site.generation.getGeneratedFiles().size(), 1);
 }
 
-QTEST_MAIN(TestPageBackground)
+QV_TEST_MAIN(TestPageBackground)
 #include "tst_PageBackground.moc"

@@ -455,5 +455,5 @@ void TestTextStyle::availableFamilies()
     }
 }
 
-QTEST_MAIN(TestTextStyle)
+QV_TEST_MAIN(TestTextStyle)
 #include "tst_TextStyle.moc"

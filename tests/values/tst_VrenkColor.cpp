@@ -233,5 +233,5 @@ void TestVrenkColor::comparison()
     QVERIFY(VrenkColor() == VrenkColor());
 }
 
-QTEST_GUILESS_MAIN(TestVrenkColor)
+QV_TEST_GUILESS_MAIN(TestVrenkColor)
 #include "tst_VrenkColor.moc"

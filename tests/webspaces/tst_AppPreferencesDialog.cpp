@@ -1016,5 +1016,5 @@ void TestAppPreferencesDialog::grabPicture()
     dialog.reject();
 }
 
-QTEST_MAIN(TestAppPreferencesDialog)
+QV_TEST_MAIN(TestAppPreferencesDialog)
 #include "tst_AppPreferencesDialog.moc"

@@ -367,5 +367,5 @@ void TestAsyncConnectionTest::texts()
     QCOMPARE(recorder.events, events);
 }
 
-QTEST_MAIN(TestAsyncConnectionTest)
+QV_TEST_MAIN(TestAsyncConnectionTest)
 #include "tst_AsyncConnectionTest.moc"

@@ -184,5 +184,5 @@ void TestHttpAuthenticationDlg::refusedRequestIsRepeatedWithHeader()
     QVERIFY(!download.urlString().contains(QLatin1String("bob")));
 }
 
-QTEST_MAIN(TestHttpAuthenticationDlg)
+QV_TEST_MAIN(TestHttpAuthenticationDlg)
 #include "tst_HttpAuthenticationDlg.moc"

@@ -152,5 +152,5 @@ void TestMakeVFSConnexionSettings::forSite()
     QVERIFY(settings.passive);
 }
 
-QTEST_MAIN(TestMakeVFSConnexionSettings)
+QV_TEST_MAIN(TestMakeVFSConnexionSettings)
 #include "tst_MakeVFSConnexionSettings.moc"

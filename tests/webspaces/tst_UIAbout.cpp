@@ -241,5 +241,5 @@ void TestUIAbout::everyWayOutRejects()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(TestUIAbout)
+QV_TEST_MAIN(TestUIAbout)
 #include "tst_UIAbout.moc"

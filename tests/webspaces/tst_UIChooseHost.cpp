@@ -275,5 +275,5 @@ void TestUIChooseHost::helpOpensTheManual()
     }
 }
 
-QTEST_MAIN(TestUIChooseHost)
+QV_TEST_MAIN(TestUIChooseHost)
 #include "tst_UIChooseHost.moc"

@@ -399,5 +399,5 @@ void TestUIChooseVFSFolder::texts()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Gestion des espaces web"));
 }
 
-QTEST_MAIN(TestUIChooseVFSFolder)
+QV_TEST_MAIN(TestUIChooseVFSFolder)
 #include "tst_UIChooseVFSFolder.moc"

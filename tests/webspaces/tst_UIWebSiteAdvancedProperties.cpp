@@ -290,5 +290,5 @@ void TestUIWebSiteAdvancedProperties::texts()
                                              .arg(int(QDialogButtonBox::Ok))));
 }
 
-QTEST_MAIN(TestUIWebSiteAdvancedProperties)
+QV_TEST_MAIN(TestUIWebSiteAdvancedProperties)
 #include "tst_UIWebSiteAdvancedProperties.moc"

@@ -1397,5 +1397,5 @@ void TestUIWebSiteProperties::grabPreview()
         QVERIFY(picture.save(folder + QStringLiteral("/UIWebSiteProperties-preview.png")));
 }
 
-QTEST_MAIN(TestUIWebSiteProperties)
+QV_TEST_MAIN(TestUIWebSiteProperties)
 #include "tst_UIWebSiteProperties.moc"

@@ -315,5 +315,5 @@ void TestUIWebSitePropertiesForm::publicUrlPalette()
     QVERIFY(!form.lPublicUrl->autoFillBackground());
 }
 
-QTEST_MAIN(TestUIWebSitePropertiesForm)
+QV_TEST_MAIN(TestUIWebSitePropertiesForm)
 #include "tst_UIWebSitePropertiesForm.moc"

@@ -884,5 +884,5 @@ void TestUsersChoiceDlg::stoppedMigrationKeepsNothing()
     QCOMPARE(page(dialog), 1);
 }
 
-QTEST_MAIN(TestUsersChoiceDlg)
+QV_TEST_MAIN(TestUsersChoiceDlg)
 #include "tst_UsersChoiceDlg.moc"

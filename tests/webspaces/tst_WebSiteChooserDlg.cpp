@@ -273,5 +273,5 @@ void TestWebSiteChooserDlg::shippedLibrary()
     QDir::setCurrent(previous);
 }
 
-QTEST_MAIN(TestWebSiteChooserDlg)
+QV_TEST_MAIN(TestWebSiteChooserDlg)
 #include "tst_WebSiteChooserDlg.moc"

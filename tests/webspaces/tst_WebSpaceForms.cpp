@@ -287,5 +287,5 @@ void TestWebSpaceForms::grabPictures()
     QVERIFY(normal.grab().save(folder + QStringLiteral("/UsersChoiceDlgClass-normal.png")));
 }
 
-QTEST_MAIN(TestWebSpaceForms)
+QV_TEST_MAIN(TestWebSpaceForms)
 #include "tst_WebSpaceForms.moc"

@@ -875,5 +875,5 @@ void TestWebSpaceManagementDialog::picture()
     qInfo("picture: %s", qPrintable(out));
 }
 
-QTEST_MAIN(TestWebSpaceManagementDialog)
+QV_TEST_MAIN(TestWebSpaceManagementDialog)
 #include "tst_WebSpaceManagementDialog.moc"

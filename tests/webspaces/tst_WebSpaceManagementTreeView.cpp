@@ -189,5 +189,5 @@ void TestWebSpaceManagementTreeView::keys()
     QCOMPARE(tree.currentItem(), tree.topLevelItem(1));
 }
 
-QTEST_MAIN(TestWebSpaceManagementTreeView)
+QV_TEST_MAIN(TestWebSpaceManagementTreeView)
 #include "tst_WebSpaceManagementTreeView.moc"

@@ -298,5 +298,5 @@ void TestColorControlPicker::popupStaysOnDesktop()
     QVERIFY(isPlacedAt(popup, QPoint(desktop.width() - popup->width(), corner.y() - popup->height()), window));
 }
 
-QTEST_MAIN(TestColorControlPicker)
+QV_TEST_MAIN(TestColorControlPicker)
 #include "tst_ColorControlPicker.moc"

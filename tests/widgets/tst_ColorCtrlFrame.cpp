@@ -547,5 +547,5 @@ void TestColorCtrlFrame::selectedCellOutline()
     popup->closeColorFrame();
 }
 
-QTEST_MAIN(TestColorCtrlFrame)
+QV_TEST_MAIN(TestColorCtrlFrame)
 #include "tst_ColorCtrlFrame.moc"

@@ -347,5 +347,5 @@ void TestColourPalette::themePaletteNeverEmpty()
     QCOMPARE(themePalette().colors().size(), 5);
 }
 
-QTEST_MAIN(TestColourPalette)
+QV_TEST_MAIN(TestColourPalette)
 #include "tst_ColourPalette.moc"

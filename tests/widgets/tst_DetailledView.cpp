@@ -230,5 +230,5 @@ void tst_DetailledView::toggleShowsOnlyTheArrow()
     QCOMPARE(image.pixel(0, 0), image.pixel(toggle->width() - 1, toggle->height() - 1));
 }
 
-QTEST_MAIN(tst_DetailledView)
+QV_TEST_MAIN(tst_DetailledView)
 #include "tst_DetailledView.moc"

@@ -314,5 +314,5 @@ void tst_DialogHelpers::moveTopLevel()
     delete tree;
 }
 
-QTEST_MAIN(tst_DialogHelpers)
+QV_TEST_MAIN(tst_DialogHelpers)
 #include "tst_DialogHelpers.moc"

@@ -374,5 +374,5 @@ void TestDvEventFilter::noFocusWidget()
     QVERIFY(!filter->focusWidgetHasShortcut(QEvent::ShortcutOverride, keyOf(QKeySequence::Copy)));
 }
 
-QTEST_MAIN(TestDvEventFilter)
+QV_TEST_MAIN(TestDvEventFilter)
 #include "tst_DvEventFilter.moc"

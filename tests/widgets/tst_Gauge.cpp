@@ -161,5 +161,5 @@ void tst_Gauge::hidingTheScaleKeepsTheBar()
     QCOMPARE(greenColumns(gauge), 200);
 }
 
-QTEST_MAIN(tst_Gauge)
+QV_TEST_MAIN(tst_Gauge)
 #include "tst_Gauge.moc"

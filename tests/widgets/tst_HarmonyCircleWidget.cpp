@@ -271,5 +271,5 @@ void TestHarmonyCircleWidget::painting()
     QVERIFY(top.red() > 150);
 }
 
-QTEST_MAIN(TestHarmonyCircleWidget)
+QV_TEST_MAIN(TestHarmonyCircleWidget)
 #include "tst_HarmonyCircleWidget.moc"

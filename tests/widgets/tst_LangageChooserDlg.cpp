@@ -179,5 +179,5 @@ void TestLangageChooserDlg::rejecting()
     QVERIFY(dialog.selectedLanguage().isEmpty());
 }
 
-QTEST_MAIN(TestLangageChooserDlg)
+QV_TEST_MAIN(TestLangageChooserDlg)
 #include "tst_LangageChooserDlg.moc"

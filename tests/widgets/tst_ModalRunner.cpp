@@ -117,5 +117,5 @@ void TestModalRunner::messageBox()
     QCOMPARE(text, QStringLiteral("Sure?"));
 }
 
-QTEST_MAIN(TestModalRunner)
+QV_TEST_MAIN(TestModalRunner)
 #include "tst_ModalRunner.moc"

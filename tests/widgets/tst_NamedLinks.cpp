@@ -436,5 +436,5 @@ void tst_NamedLinks::browserOutlivesTheBox()
     QVERIFY2(running, "the browser ended with the box");
 }
 
-QTEST_MAIN(tst_NamedLinks)
+QV_TEST_MAIN(tst_NamedLinks)
 #include "tst_NamedLinks.moc"

@@ -197,5 +197,5 @@ void tst_RoundTextSearch::capsuleShape()
     QVERIFY(qGray(image.pixel(120, 0)) < qGray(image.pixel(120, 21)));
 }
 
-QTEST_MAIN(tst_RoundTextSearch)
+QV_TEST_MAIN(tst_RoundTextSearch)
 #include "tst_RoundTextSearch.moc"

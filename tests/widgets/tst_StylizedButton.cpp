@@ -249,5 +249,5 @@ void tst_StylizedButton::embossedIcon()
     QCOMPARE(qAlpha(image.pixel(0, 3)), 0);
 }
 
-QTEST_MAIN(tst_StylizedButton)
+QV_TEST_MAIN(tst_StylizedButton)
 #include "tst_StylizedButton.moc"

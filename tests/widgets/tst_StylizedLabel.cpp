@@ -103,5 +103,5 @@ void tst_StylizedLabel::marginAndIndentMoveBoth()
     QCOMPARE(after.white.bottom(), after.dark.bottom() + 1);
 }
 
-QTEST_MAIN(tst_StylizedLabel)
+QV_TEST_MAIN(tst_StylizedLabel)
 #include "tst_StylizedLabel.moc"

@@ -225,5 +225,5 @@ void tst_StylizedMessageBox::builtBoxTextsAndSize()
     QCOMPARE(box.clickedStandardButton(), QDialogButtonBox::NoButton);
 }
 
-QTEST_MAIN(tst_StylizedMessageBox)
+QV_TEST_MAIN(tst_StylizedMessageBox)
 #include "tst_StylizedMessageBox.moc"

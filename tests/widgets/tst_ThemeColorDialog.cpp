@@ -267,5 +267,5 @@ void TestThemeColorDialog::returnAndCancel()
     QCOMPARE(picker->paletteIndex, 3);
 }
 
-QTEST_MAIN(TestThemeColorDialog)
+QV_TEST_MAIN(TestThemeColorDialog)
 #include "tst_ThemeColorDialog.moc"

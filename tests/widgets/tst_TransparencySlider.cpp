@@ -147,5 +147,5 @@ void TestTransparencySlider::boundVariable()
     QVERIFY(changed.count() >= 1);
 }
 
-QTEST_MAIN(TestTransparencySlider)
+QV_TEST_MAIN(TestTransparencySlider)
 #include "tst_TransparencySlider.moc"

@@ -216,5 +216,5 @@ void tst_Wheel::spinBoxFollowsWheelAndWraps()
     QCOMPARE(wheel->value(), 359);
 }
 
-QTEST_MAIN(tst_Wheel)
+QV_TEST_MAIN(tst_Wheel)
 #include "tst_Wheel.moc"

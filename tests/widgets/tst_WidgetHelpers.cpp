@@ -93,5 +93,5 @@ void TestWidgetHelpers::fixedDialogSize()
     QCOMPARE(child->maximumSize(), QSize(40, 30));
 }
 
-QTEST_MAIN(TestWidgetHelpers)
+QV_TEST_MAIN(TestWidgetHelpers)
 #include "tst_WidgetHelpers.moc"

@@ -287,5 +287,5 @@ void TestAdvancedLayoutPropertiesDlg::frenchInterface()
     QVERIFY(dialog.form()->label->text().startsWith(QStringLiteral("Vous pouvez")));
 }
 
-QTEST_MAIN(TestAdvancedLayoutPropertiesDlg)
+QV_TEST_MAIN(TestAdvancedLayoutPropertiesDlg)
 #include "tst_AdvancedLayoutPropertiesDlg.moc"

@@ -390,5 +390,5 @@ void TestGalleryPluginSettings::failuresReported()
     QVERIFY(!QFile::exists(missing.workPath() + QStringLiteral("vrenk_pa_Home_p_U/plugin-gallery_en.html")));
 }
 
-QTEST_MAIN(TestGalleryPluginSettings)
+QV_TEST_MAIN(TestGalleryPluginSettings)
 #include "tst_GalleryPluginSettings.moc"

@@ -256,5 +256,5 @@ void TestGraphicViewItemMovementManager::framePaintsCornerAndEdgeMarks()
     QCOMPARE(image.pixel(90, 90), white);
 }
 
-QTEST_MAIN(TestGraphicViewItemMovementManager)
+QV_TEST_MAIN(TestGraphicViewItemMovementManager)
 #include "tst_GraphicViewItemMovementManager.moc"

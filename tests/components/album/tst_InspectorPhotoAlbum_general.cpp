@@ -661,5 +661,5 @@ void TestInspectorPhotoAlbum_general::resolutionChoice()
     QCOMPARE(live()->images_max_resolution, 800);
 }
 
-QTEST_MAIN(TestInspectorPhotoAlbum_general)
+QV_TEST_MAIN(TestInspectorPhotoAlbum_general)
 #include "tst_InspectorPhotoAlbum_general.moc"

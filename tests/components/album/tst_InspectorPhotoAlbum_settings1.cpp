@@ -1186,5 +1186,5 @@ void TestInspectorPhotoAlbum_settings1::frenchInterface()
     QVERIFY2(!shown.isEmpty() && !shown.contains(QLatin1String("<a ")), qPrintable(shown));
 }
 
-QTEST_MAIN(TestInspectorPhotoAlbum_settings1)
+QV_TEST_MAIN(TestInspectorPhotoAlbum_settings1)
 #include "tst_InspectorPhotoAlbum_settings1.moc"

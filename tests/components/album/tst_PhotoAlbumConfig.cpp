@@ -107,5 +107,5 @@ void TestPhotoAlbumConfig::flashVersion()
     QCOMPARE(text, golden(QStringLiteral("config_flash.txt")));
 }
 
-QTEST_GUILESS_MAIN(TestPhotoAlbumConfig)
+QV_TEST_GUILESS_MAIN(TestPhotoAlbumConfig)
 #include "tst_PhotoAlbumConfig.moc"

@@ -169,5 +169,5 @@ void TestPhotoAlbumCroppingZoneItem::paintsThePhotoInsideAWhiteFrame()
     QCOMPARE(unselected.pixel(30, 30), qRgb(0, 0, 0));
 }
 
-QTEST_MAIN(TestPhotoAlbumCroppingZoneItem)
+QV_TEST_MAIN(TestPhotoAlbumCroppingZoneItem)
 #include "tst_PhotoAlbumCroppingZoneItem.moc"

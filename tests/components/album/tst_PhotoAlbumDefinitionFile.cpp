@@ -236,5 +236,5 @@ void TestPhotoAlbumDefinitionFile::readByBrowser()
         QCOMPARE(beach.value(QStringLiteral("tooltip")).toString(), QStringLiteral("Sea&lsquo;s &#34;tip&#34;"));
 }
 
-QTEST_MAIN(TestPhotoAlbumDefinitionFile)
+QV_TEST_MAIN(TestPhotoAlbumDefinitionFile)
 #include "tst_PhotoAlbumDefinitionFile.moc"

@@ -221,5 +221,5 @@ void TestPhotoAlbumDesignSettings::copyColors()
     QCOMPARE(target.toString(QStringLiteral("design")), golden(QStringLiteral("design_default.xml")));
 }
 
-QTEST_MAIN(TestPhotoAlbumDesignSettings)
+QV_TEST_MAIN(TestPhotoAlbumDesignSettings)
 #include "tst_PhotoAlbumDesignSettings.moc"

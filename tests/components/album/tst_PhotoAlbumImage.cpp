@@ -399,5 +399,5 @@ void TestPhotoAlbumImage::registration()
     QCOMPARE(site.site.generation.getGeneratedFiles(), expected);
 }
 
-QTEST_MAIN(TestPhotoAlbumImage)
+QV_TEST_MAIN(TestPhotoAlbumImage)
 #include "tst_PhotoAlbumImage.moc"

@@ -346,5 +346,5 @@ void TestPhotoAlbumImagesView::clearingOrDestroyingMidLoad()
     QCoreApplication::processEvents();
 }
 
-QTEST_MAIN(TestPhotoAlbumImagesView)
+QV_TEST_MAIN(TestPhotoAlbumImagesView)
 #include "tst_PhotoAlbumImagesView.moc"

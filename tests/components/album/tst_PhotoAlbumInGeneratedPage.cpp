@@ -431,5 +431,5 @@ function(w, d, r, next){
     }
 }
 
-QTEST_MAIN(TestPhotoAlbumInGeneratedPage)
+QV_TEST_MAIN(TestPhotoAlbumInGeneratedPage)
 #include "tst_PhotoAlbumInGeneratedPage.moc"

@@ -234,5 +234,5 @@ void TestPhotoAlbumInsertion::editorScreenshot()
     QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
 }
 
-QTEST_MAIN(TestPhotoAlbumInsertion)
+QV_TEST_MAIN(TestPhotoAlbumInsertion)
 #include "tst_PhotoAlbumInsertion.moc"

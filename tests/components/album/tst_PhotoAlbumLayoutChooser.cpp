@@ -266,5 +266,5 @@ void TestPhotoAlbumLayoutChooser::cancelWritesNothing()
     QCOMPARE(m_design.b_diapo_at_startup, true);
 }
 
-QTEST_MAIN(TestPhotoAlbumLayoutChooser)
+QV_TEST_MAIN(TestPhotoAlbumLayoutChooser)
 #include "tst_PhotoAlbumLayoutChooser.moc"

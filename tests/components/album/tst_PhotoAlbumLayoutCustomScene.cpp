@@ -230,5 +230,5 @@ void TestPhotoAlbumLayoutCustomScene::disabledViewPaintsOnlyItsFrame()
     QVERIFY(greySquares() > 100);
 }
 
-QTEST_MAIN(TestPhotoAlbumLayoutCustomScene)
+QV_TEST_MAIN(TestPhotoAlbumLayoutCustomScene)
 #include "tst_PhotoAlbumLayoutCustomScene.moc"

@@ -259,5 +259,5 @@ void TestPhotoAlbumOutput::photosFollowZones()
     QVERIFY(files.contains(QStringLiteral("vrenk_pa_index_p_u/th_beach.png.jpg")));
 }
 
-QTEST_MAIN(TestPhotoAlbumOutput)
+QV_TEST_MAIN(TestPhotoAlbumOutput)
 #include "tst_PhotoAlbumOutput.moc"

@@ -581,5 +581,5 @@ void TestPhotoAlbumPreview::templatesLookRight()
     }
 }
 
-QTEST_MAIN(TestPhotoAlbumPreview)
+QV_TEST_MAIN(TestPhotoAlbumPreview)
 #include "tst_PhotoAlbumPreview.moc"

@@ -125,5 +125,5 @@ void TestPhotoAlbumPublication::saveReopenPublish()
     QVERIFY(fileBytes(root + folder + QStringLiteral("photo-album-definition.js")).contains("comment:\"edited\""));
 }
 
-QTEST_MAIN(TestPhotoAlbumPublication)
+QV_TEST_MAIN(TestPhotoAlbumPublication)
 #include "tst_PhotoAlbumPublication.moc"

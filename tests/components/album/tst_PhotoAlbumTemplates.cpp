@@ -247,5 +247,5 @@ void TestPhotoAlbumTemplates::shippedNamesAreFound()
     QCOMPARE(fullPage.conf_rect_img.toString(), QStringLiteral("x:0;y:0;lx:100%;ly:100%;align:4;"));
 }
 
-QTEST_GUILESS_MAIN(TestPhotoAlbumTemplates)
+QV_TEST_GUILESS_MAIN(TestPhotoAlbumTemplates)
 #include "tst_PhotoAlbumTemplates.moc"

@@ -359,5 +359,5 @@ void TestPhotoAlbumThumbnailPropertiesDlg::frenchInterface()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Propri\u00e9t\u00e9s de la photo"));
 }
 
-QTEST_MAIN(TestPhotoAlbumThumbnailPropertiesDlg)
+QV_TEST_MAIN(TestPhotoAlbumThumbnailPropertiesDlg)
 #include "tst_PhotoAlbumThumbnailPropertiesDlg.moc"

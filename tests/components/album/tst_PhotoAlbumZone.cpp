@@ -173,5 +173,5 @@ void TestPhotoAlbumZone::parseKeyValues()
              (Map{{QStringLiteral("X"), QStringLiteral("1")}, {QStringLiteral("x"), QString()}}));
 }
 
-QTEST_GUILESS_MAIN(TestPhotoAlbumZone)
+QV_TEST_GUILESS_MAIN(TestPhotoAlbumZone)
 #include "tst_PhotoAlbumZone.moc"

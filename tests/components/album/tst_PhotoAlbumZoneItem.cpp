@@ -151,5 +151,5 @@ void TestPhotoAlbumZoneItem::dragsOnAZoomedViewKeepWholePixels()
     QCOMPARE(item->pos(), QPointF(qRound(item->pos().x()), qRound(item->pos().y())));
 }
 
-QTEST_MAIN(TestPhotoAlbumZoneItem)
+QV_TEST_MAIN(TestPhotoAlbumZoneItem)
 #include "tst_PhotoAlbumZoneItem.moc"

@@ -532,5 +532,5 @@ void TestVrenkDataPhotoAlbum::searchWordVisit()
     QCOMPARE(wordCollector.countedWords(QStringLiteral("all")), all);
 }
 
-QTEST_MAIN(TestVrenkDataPhotoAlbum)
+QV_TEST_MAIN(TestVrenkDataPhotoAlbum)
 #include "tst_VrenkDataPhotoAlbum.moc"

@@ -404,5 +404,5 @@ void TestVrenkModulePhotoAlbum::minimumItemSize()
     QCOMPARE(item->minimumHeight, side);
 }
 
-QTEST_MAIN(TestVrenkModulePhotoAlbum)
+QV_TEST_MAIN(TestVrenkModulePhotoAlbum)
 #include "tst_VrenkModulePhotoAlbum.moc"

@@ -144,5 +144,5 @@ void TestVrenkDataAnchor::windowModeOfTheFlashMovie()
     QVERIFY(home->hasHtmlOverlay(&anchor.context));
 }
 
-QTEST_MAIN(TestVrenkDataAnchor)
+QV_TEST_MAIN(TestVrenkDataAnchor)
 #include "tst_VrenkDataAnchor.moc"

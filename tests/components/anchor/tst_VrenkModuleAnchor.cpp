@@ -188,5 +188,5 @@ void TestVrenkModuleAnchor::twoAnchorsInOneStep()
     QCOMPARE(anchorSheet->edit_anchor_name->text(), QStringLiteral("same"));
 }
 
-QTEST_MAIN(TestVrenkModuleAnchor)
+QV_TEST_MAIN(TestVrenkModuleAnchor)
 #include "tst_VrenkModuleAnchor.moc"

@@ -193,5 +193,5 @@ window.addEventListener('load',function(){ setTimeout(function(){
     QCOMPARE(pixel.at(3).toInt(), 255);
 }
 
-QTEST_MAIN(TestButtonInGeneratedPage)
+QV_TEST_MAIN(TestButtonInGeneratedPage)
 #include "tst_ButtonInGeneratedPage.moc"

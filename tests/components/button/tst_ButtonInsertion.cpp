@@ -88,5 +88,5 @@ void TestButtonInsertion::insertion()
     window->close();
 }
 
-QTEST_MAIN(TestButtonInsertion)
+QV_TEST_MAIN(TestButtonInsertion)
 #include "tst_ButtonInsertion.moc"

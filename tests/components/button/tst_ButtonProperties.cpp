@@ -285,5 +285,5 @@ void TestButtonProperties::writeHtml()
         QVERIFY2(!all.contains(piece), qPrintable(piece + QLatin1String("\n in \n") + all));
 }
 
-QTEST_MAIN(TestButtonProperties)
+QV_TEST_MAIN(TestButtonProperties)
 #include "tst_ButtonProperties.moc"

@@ -60,5 +60,5 @@ void TestButtonPublication::saveReopenPublish()
     QVERIFY2(published.contains(picto.captured(1)), qPrintable(picto.captured(1)));
 }
 
-QTEST_MAIN(TestButtonPublication)
+QV_TEST_MAIN(TestButtonPublication)
 #include "tst_ButtonPublication.moc"

@@ -243,5 +243,5 @@ void TestButtonRendering::pictograms()
     QCOMPARE(drawn, expected);
 }
 
-QTEST_MAIN(TestButtonRendering)
+QV_TEST_MAIN(TestButtonRendering)
 #include "tst_ButtonRendering.moc"

@@ -627,5 +627,5 @@ void TestInspectorButton::grabSheets()
     }
 }
 
-QTEST_MAIN(TestInspectorButton)
+QV_TEST_MAIN(TestInspectorButton)
 #include "tst_InspectorButton.moc"

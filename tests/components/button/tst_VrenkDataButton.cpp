@@ -543,5 +543,5 @@ void TestVrenkDataButton::htmlBlock()
         QVERIFY(site.onload().endsWith(QLatin1String("KX_button_market_declare('button-b1','Cart (%) now \\\\')\n")));
 }
 
-QTEST_MAIN(TestVrenkDataButton)
+QV_TEST_MAIN(TestVrenkDataButton)
 #include "tst_VrenkDataButton.moc"

@@ -245,5 +245,5 @@ void TestVrenkModuleButton::refreshReadsNothing()
     QVERIFY(near(backgroundPixel(site.render(item)), QColor(0, 200, 0), 10));
 }
 
-QTEST_MAIN(TestVrenkModuleButton)
+QV_TEST_MAIN(TestVrenkModuleButton)
 #include "tst_VrenkModuleButton.moc"

@@ -140,5 +140,5 @@ window.addEventListener('load',function(){
     site.saveScreenshot(QStringLiteral("index.html"), QSize(500, 400), QStringLiteral("colour_zone_page.png"));
 }
 
-QTEST_MAIN(TestColorZoneInGeneratedPage)
+QV_TEST_MAIN(TestColorZoneInGeneratedPage)
 #include "tst_ColorZoneInGeneratedPage.moc"

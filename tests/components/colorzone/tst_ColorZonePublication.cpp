@@ -51,5 +51,5 @@ void TestColorZonePublication::saveReopenPublish()
     QCOMPARE(sent.pixelColor(5, 5), QColor(Qt::red));
 }
 
-QTEST_MAIN(TestColorZonePublication)
+QV_TEST_MAIN(TestColorZonePublication)
 #include "tst_ColorZonePublication.moc"

@@ -277,5 +277,5 @@ void TestVrenkDataColorZone::visitors()
     QVERIFY(!zone->link.isDefined());
 }
 
-QTEST_MAIN(TestVrenkDataColorZone)
+QV_TEST_MAIN(TestVrenkDataColorZone)
 #include "tst_VrenkDataColorZone.moc"

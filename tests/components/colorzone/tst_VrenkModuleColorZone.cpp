@@ -283,5 +283,5 @@ void TestVrenkModuleColorZone::linkSheetChoosesAPage()
     QCOMPARE(site.render(item), plain);
 }
 
-QTEST_MAIN(TestVrenkModuleColorZone)
+QV_TEST_MAIN(TestVrenkModuleColorZone)
 #include "tst_VrenkModuleColorZone.moc"

@@ -374,7 +374,7 @@ void TestInspectorBackground::otherModulesBindNothing()
     QCOMPARE(undoCount(), before);
 }
 
-QTEST_MAIN(TestInspectorBackground)
+QV_TEST_MAIN(TestInspectorBackground)
 #include "tst_InspectorBackground.moc"
 #include "moc_KindFixture.cpp"
 #include "moc_ProbeComponent.cpp"

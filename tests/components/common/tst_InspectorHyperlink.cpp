@@ -212,6 +212,6 @@ void TestInspectorHyperlink::otherKindKeepsTheLink()
     QCOMPARE(scene->undoStack.count(), before);
 }
 
-QTEST_MAIN(TestInspectorHyperlink)
+QV_TEST_MAIN(TestInspectorHyperlink)
 #include "tst_InspectorHyperlink.moc"
 #include "moc_KindFixture.cpp"

@@ -571,6 +571,6 @@ void TestVrenkDataGeneric::disabledOutputRegistersImage()
     QCOMPARE(site.generation.getGeneratedFiles().size(), before.size() + 1);
 }
 
-QTEST_MAIN(TestVrenkDataGeneric)
+QV_TEST_MAIN(TestVrenkDataGeneric)
 #include "tst_VrenkDataGeneric.moc"
 #include "moc_KindFixture.cpp"

@@ -550,5 +550,5 @@ void TestVrenkLinkWidget::trees()
     QVERIFY(files->dragEnabled());
 }
 
-QTEST_MAIN(TestVrenkLinkWidget)
+QV_TEST_MAIN(TestVrenkLinkWidget)
 #include "tst_VrenkLinkWidget.moc"

@@ -525,6 +525,6 @@ void TestVrenkModuleGeneric::linkBadge()
     QCOMPARE(drawn, badge);
 }
 
-QTEST_MAIN(TestVrenkModuleGeneric)
+QV_TEST_MAIN(TestVrenkModuleGeneric)
 #include "tst_VrenkModuleGeneric.moc"
 #include "moc_KindFixture.cpp"

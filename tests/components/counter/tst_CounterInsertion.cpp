@@ -94,5 +94,5 @@ void TestCounterInsertion::insertion()
     window->close();
 }
 
-QTEST_MAIN(TestCounterInsertion)
+QV_TEST_MAIN(TestCounterInsertion)
 #include "tst_CounterInsertion.moc"

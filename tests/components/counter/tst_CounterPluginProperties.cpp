@@ -213,5 +213,5 @@ void TestCounterPluginProperties::shippedList()
     QVERIFY(hosts.readAll().contains("<code val=\"lumenhost\"/>"));
 }
 
-QTEST_GUILESS_MAIN(TestCounterPluginProperties)
+QV_TEST_GUILESS_MAIN(TestCounterPluginProperties)
 #include "tst_CounterPluginProperties.moc"

@@ -150,5 +150,5 @@ done({text:d.getElementById('visits').textContent,inBlock:!!d.querySelector('#kx
     QCOMPARE(result.value(QStringLiteral("text")).toString(), QStringLiteral(":42"));
 }
 
-QTEST_MAIN(TestCounterPublication)
+QV_TEST_MAIN(TestCounterPublication)
 #include "tst_CounterPublication.moc"

@@ -204,5 +204,5 @@ void TestVrenkDataCounter::disabledOutputWritesNothingOfTheCounter()
     QVERIFY(counter.context.getDataText().isEmpty());
 }
 
-QTEST_MAIN(TestVrenkDataCounter)
+QV_TEST_MAIN(TestVrenkDataCounter)
 #include "tst_VrenkDataCounter.moc"

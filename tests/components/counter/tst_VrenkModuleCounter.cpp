@@ -400,5 +400,5 @@ void TestVrenkModuleCounter::sheetNotOfferedForSeveral()
     QVERIFY(sheet()->shown);
 }
 
-QTEST_MAIN(TestVrenkModuleCounter)
+QV_TEST_MAIN(TestVrenkModuleCounter)
 #include "tst_VrenkModuleCounter.moc"

@@ -147,5 +147,5 @@ void TestDynMenuFlashVersion::deepNesting()
     QCOMPARE(itemLines(menu.write()), item(QStringLiteral("R"), 60, item(QStringLiteral("M"), 130, item(QStringLiteral("L"), 150))) + kEnd);
 }
 
-QTEST_MAIN(TestDynMenuFlashVersion)
+QV_TEST_MAIN(TestDynMenuFlashVersion)
 #include "tst_DynMenuFlashVersion.moc"

@@ -284,5 +284,5 @@ void TestDynMenuHtmlVersion::verticalAnchors()
     QVERIFY2(cells.at(1).contains(QLatin1String("height:26px;")), qPrintable(cells.at(1)));
 }
 
-QTEST_MAIN(TestDynMenuHtmlVersion)
+QV_TEST_MAIN(TestDynMenuHtmlVersion)
 #include "tst_DynMenuHtmlVersion.moc"

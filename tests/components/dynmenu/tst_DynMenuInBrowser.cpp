@@ -275,5 +275,5 @@ var sub=d.querySelectorAll('#dynmenu-container .kx-dynmenu-panel')[1].children[0
     }
 }
 
-QTEST_MAIN(TestDynMenuInBrowser)
+QV_TEST_MAIN(TestDynMenuInBrowser)
 #include "tst_DynMenuInBrowser.moc"

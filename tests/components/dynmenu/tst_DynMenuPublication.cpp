@@ -94,5 +94,5 @@ void TestDynMenuPublication::htmlSitePublished()
     QVERIFY(page.contains("KX_dynmenu_onmouseover(this,'canvas-m1',[[['Z','','',0]],0],"));
 }
 
-QTEST_MAIN(TestDynMenuPublication)
+QV_TEST_MAIN(TestDynMenuPublication)
 #include "tst_DynMenuPublication.moc"

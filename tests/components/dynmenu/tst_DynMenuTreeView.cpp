@@ -292,5 +292,5 @@ void tst_DynMenuTreeView::wholeLabelShown()
     QCOMPARE(f.itemAt({0})->text(0), QStringLiteral("Products"));
 }
 
-QTEST_MAIN(tst_DynMenuTreeView)
+QV_TEST_MAIN(tst_DynMenuTreeView)
 #include "tst_DynMenuTreeView.moc"

@@ -266,5 +266,5 @@ void tst_InspectorDynMenu_design::frenchIcons()
     Translations::setCurrentLanguage(previous);
 }
 
-QTEST_MAIN(tst_InspectorDynMenu_design)
+QV_TEST_MAIN(tst_InspectorDynMenu_design)
 #include "tst_InspectorDynMenu_design.moc"

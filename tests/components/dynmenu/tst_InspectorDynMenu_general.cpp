@@ -318,5 +318,5 @@ void tst_InspectorDynMenu_general::undoRestoresTreeAndLabels()
     QCOMPARE(canvas(item), before);
 }
 
-QTEST_MAIN(tst_InspectorDynMenu_general)
+QV_TEST_MAIN(tst_InspectorDynMenu_general)
 #include "tst_InspectorDynMenu_general.moc"

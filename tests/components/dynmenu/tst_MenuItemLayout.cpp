@@ -215,5 +215,5 @@ void TestMenuItemLayout::negativeBox()
     QCOMPARE(item.childs().at(0).labelData().subWidth(), 120);
 }
 
-QTEST_MAIN(TestMenuItemLayout)
+QV_TEST_MAIN(TestMenuItemLayout)
 #include "tst_MenuItemLayout.moc"

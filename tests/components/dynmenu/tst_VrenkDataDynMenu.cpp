@@ -417,5 +417,5 @@ void TestVrenkDataDynMenu::linksOfEveryItem()
     QCOMPARE(menu.menu_data.childs().at(0).data().link().url(), QStringLiteral("Contact.wpml"));
 }
 
-QTEST_MAIN(TestVrenkDataDynMenu)
+QV_TEST_MAIN(TestVrenkDataDynMenu)
 #include "tst_VrenkDataDynMenu.moc"

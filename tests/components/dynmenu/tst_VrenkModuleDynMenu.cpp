@@ -424,5 +424,5 @@ void TestVrenkModuleDynMenu::cutLabel()
              qPrintable(QStringLiteral("%1 for %2").arg(right).arg(advance)));
 }
 
-QTEST_MAIN(TestVrenkModuleDynMenu)
+QV_TEST_MAIN(TestVrenkModuleDynMenu)
 #include "tst_VrenkModuleDynMenu.moc"

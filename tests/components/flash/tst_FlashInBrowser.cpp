@@ -93,5 +93,5 @@ done({f1:movie('f1'),f2:movie('f2')});
     QVERIFY(second.value(QStringLiteral("vars")).toArray().isEmpty());
 }
 
-QTEST_MAIN(TestFlashInBrowser)
+QV_TEST_MAIN(TestFlashInBrowser)
 #include "tst_FlashInBrowser.moc"

@@ -99,5 +99,5 @@ void TestFlashInsertion::insertion()
     window->close();
 }
 
-QTEST_MAIN(TestFlashInsertion)
+QV_TEST_MAIN(TestFlashInsertion)
 #include "tst_FlashInsertion.moc"

@@ -51,5 +51,5 @@ void TestFlashPublication::saveReopenPublish()
     QCOMPARE(fileBytes(root + QStringLiteral("tessaline_files/intro.swf")), movie);
 }
 
-QTEST_MAIN(TestFlashPublication)
+QV_TEST_MAIN(TestFlashPublication)
 #include "tst_FlashPublication.moc"

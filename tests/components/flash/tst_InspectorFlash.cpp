@@ -333,5 +333,5 @@ void TestInspectorFlash::grabSheets()
     QVERIFY(icons.scaled(288, 144).save(QDir::temp().filePath(QStringLiteral("flash_sheet_icons.png"))));
 }
 
-QTEST_MAIN(TestInspectorFlash)
+QV_TEST_MAIN(TestInspectorFlash)
 #include "tst_InspectorFlash.moc"

@@ -289,5 +289,5 @@ void TestVrenkDataFlash::movieLinkIsVisited()
     QCOMPARE(referenced.collectedNames(), QStringList{QStringLiteral("intro.swf")});
 }
 
-QTEST_MAIN(TestVrenkDataFlash)
+QV_TEST_MAIN(TestVrenkDataFlash)
 #include "tst_VrenkDataFlash.moc"

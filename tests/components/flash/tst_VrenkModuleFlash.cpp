@@ -93,5 +93,5 @@ void TestVrenkModuleFlash::placeholderShowsWhetherAMovieIsSet()
         withMovie.save(QStringLiteral("/tmp/flash_placeholder.png"));
 }
 
-QTEST_MAIN(TestVrenkModuleFlash)
+QV_TEST_MAIN(TestVrenkModuleFlash)
 #include "tst_VrenkModuleFlash.moc"

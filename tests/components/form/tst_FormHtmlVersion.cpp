@@ -358,5 +358,5 @@ done({cell:px('canvas-U',20,20), edge:px('canvas-U',6,20), gap:px('canvas-U',200
     site.saveScreenshot(QStringLiteral("index.html"), QSize(500, 400), QStringLiteral("form_page.png"));
 }
 
-QTEST_MAIN(TestFormHtmlVersion)
+QV_TEST_MAIN(TestFormHtmlVersion)
 #include "tst_FormHtmlVersion.moc"

@@ -94,5 +94,5 @@ void TestFormInsertion::insertion()
     window->close();
 }
 
-QTEST_MAIN(TestFormInsertion)
+QV_TEST_MAIN(TestFormInsertion)
 #include "tst_FormInsertion.moc"

@@ -205,5 +205,5 @@ void TestFormMailInBrowser::visitorSendsTheForm()
         QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
 }
 
-QTEST_MAIN(TestFormMailInBrowser)
+QV_TEST_MAIN(TestFormMailInBrowser)
 #include "tst_FormMailInBrowser.moc"

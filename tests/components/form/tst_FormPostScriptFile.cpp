@@ -572,5 +572,5 @@ void TestFormPostScriptFile::burstsAreRefused()
     }
 }
 
-QTEST_MAIN(TestFormPostScriptFile)
+QV_TEST_MAIN(TestFormPostScriptFile)
 #include "tst_FormPostScriptFile.moc"

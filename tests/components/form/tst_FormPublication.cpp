@@ -37,5 +37,5 @@ void TestFormPublication::saveReopenPublish()
     QVERIFY(sent.contains("$destinataire=\"owner@example.org\";"));
 }
 
-QTEST_MAIN(TestFormPublication)
+QV_TEST_MAIN(TestFormPublication)
 #include "tst_FormPublication.moc"

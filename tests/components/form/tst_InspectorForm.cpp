@@ -952,5 +952,5 @@ void TestInspectorForm::grabSheets()
     }
 }
 
-QTEST_MAIN(TestInspectorForm)
+QV_TEST_MAIN(TestInspectorForm)
 #include "tst_InspectorForm.moc"

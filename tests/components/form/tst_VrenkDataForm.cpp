@@ -482,5 +482,5 @@ void TestVrenkDataForm::flashDisabledStillGeneratesTheScript()
     QVERIFY(site.site.generation.getGeneratedFiles().contains(site.data.php_file_form_post.getDefinitionFileName()));
 }
 
-QTEST_MAIN(TestVrenkDataForm)
+QV_TEST_MAIN(TestVrenkDataForm)
 #include "tst_VrenkDataForm.moc"

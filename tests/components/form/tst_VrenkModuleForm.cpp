@@ -353,5 +353,5 @@ void TestVrenkModuleForm::savedAndReopened()
     QCOMPARE(QSize(reopened->minimumWidth, reopened->minimumHeight), QSize(230, 294));
 }
 
-QTEST_MAIN(TestVrenkModuleForm)
+QV_TEST_MAIN(TestVrenkModuleForm)
 #include "tst_VrenkModuleForm.moc"

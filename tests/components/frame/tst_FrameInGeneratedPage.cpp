@@ -181,5 +181,5 @@ window.addEventListener('load',function(){
     QVERIFY2(anchorTop >= 0 && anchorTop < 700 - 20, qPrintable(json));
 }
 
-QTEST_MAIN(TestFrameInGeneratedPage)
+QV_TEST_MAIN(TestFrameInGeneratedPage)
 #include "tst_FrameInGeneratedPage.moc"

@@ -54,5 +54,5 @@ void TestFramePublication::saveReopenPublish()
     QCOMPARE(fileBytes(root + QStringLiteral("tessaline_files/docs/news.html")), QByteArray("<p>news</p>"));
 }
 
-QTEST_MAIN(TestFramePublication)
+QV_TEST_MAIN(TestFramePublication)
 #include "tst_FramePublication.moc"

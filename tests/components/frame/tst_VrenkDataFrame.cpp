@@ -336,5 +336,5 @@ void TestVrenkDataFrame::visitorsReachTheLink()
     QVERIFY(!page->frame_data.getLink()->isDefined());
 }
 
-QTEST_MAIN(TestVrenkDataFrame)
+QV_TEST_MAIN(TestVrenkDataFrame)
 #include "tst_VrenkDataFrame.moc"

@@ -379,5 +379,5 @@ void TestVrenkModuleFrame::namesInTheShippedCatalogues()
     QCOMPARE(shown, texts);
 }
 
-QTEST_MAIN(TestVrenkModuleFrame)
+QV_TEST_MAIN(TestVrenkModuleFrame)
 #include "tst_VrenkModuleFrame.moc"

@@ -206,5 +206,5 @@ void TestHtmlCodeData::visitorSeesEveryAttachedFile()
     QCOMPARE(files.collectedNames(), (QStringList{"a.png", "docs/b.pdf"}));
 }
 
-QTEST_MAIN(TestHtmlCodeData)
+QV_TEST_MAIN(TestHtmlCodeData)
 #include "tst_HtmlCodeData.moc"

@@ -100,5 +100,5 @@ void TestHtmlInsertion::insertion()
     window->close();
 }
 
-QTEST_MAIN(TestHtmlInsertion)
+QV_TEST_MAIN(TestHtmlInsertion)
 #include "tst_HtmlInsertion.moc"

@@ -93,5 +93,5 @@ when(function(){return img.complete},function(){
     QCOMPARE(result.value(QStringLiteral("image")).toArray(), (QJsonArray{30, 20}));
 }
 
-QTEST_MAIN(TestHtmlPublication)
+QV_TEST_MAIN(TestHtmlPublication)
 #include "tst_HtmlPublication.moc"

@@ -285,5 +285,5 @@ void TestVrenkDataHtml::attachedFilesAreVisited()
     QCOMPARE(whereUsed.collectedNames(), QStringList{"Home.wpml"});
 }
 
-QTEST_MAIN(TestVrenkDataHtml)
+QV_TEST_MAIN(TestVrenkDataHtml)
 #include "tst_VrenkDataHtml.moc"

@@ -596,5 +596,5 @@ void TestVrenkModuleHtml::namesInTheShippedCatalogues()
     QCOMPARE(shown, texts);
 }
 
-QTEST_MAIN(TestVrenkModuleHtml)
+QV_TEST_MAIN(TestVrenkModuleHtml)
 #include "tst_VrenkModuleHtml.moc"

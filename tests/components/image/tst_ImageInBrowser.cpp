@@ -92,5 +92,5 @@ window.addEventListener('load', function () {
     QCOMPARE(rect("reflection"), QRectF(10, 250, 100, 50));
 }
 
-QTEST_MAIN(TestImageInBrowser)
+QV_TEST_MAIN(TestImageInBrowser)
 #include "tst_ImageInBrowser.moc"

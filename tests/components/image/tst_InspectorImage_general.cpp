@@ -292,5 +292,5 @@ void tst_InspectorImage_general::otherKindBindsNothing()
     QCOMPARE(site.scene()->undoStack.count(), steps);
 }
 
-QTEST_MAIN(tst_InspectorImage_general)
+QV_TEST_MAIN(tst_InspectorImage_general)
 #include "tst_InspectorImage_general.moc"

@@ -137,5 +137,5 @@ void TestRolloverImageData::visitorOrder()
     QTEST(visited, "visited");
 }
 
-QTEST_GUILESS_MAIN(TestRolloverImageData)
+QV_TEST_GUILESS_MAIN(TestRolloverImageData)
 #include "tst_RolloverImageData.moc"

@@ -516,5 +516,5 @@ void TestVrenkDataImage::flashOverlay()
     QCOMPARE(site.context.getPageBuffer(), expected);
 }
 
-QTEST_MAIN(TestVrenkDataImage)
+QV_TEST_MAIN(TestVrenkDataImage)
 #include "tst_VrenkDataImage.moc"

@@ -666,5 +666,5 @@ void TestVrenkModuleImage::keepRatioResize()
     item->resizing = false;
 }
 
-QTEST_MAIN(TestVrenkModuleImage)
+QV_TEST_MAIN(TestVrenkModuleImage)
 #include "tst_VrenkModuleImage.moc"

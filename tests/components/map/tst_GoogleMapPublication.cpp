@@ -112,5 +112,5 @@ void TestGoogleMapPublication::publishedAndShown()
     QVERIFY(!run.dom.contains(QLatin1String("gm1")));
 }
 
-QTEST_MAIN(TestGoogleMapPublication)
+QV_TEST_MAIN(TestGoogleMapPublication)
 #include "tst_GoogleMapPublication.moc"

@@ -122,5 +122,5 @@ void TestVrenkDataGoogleMap::writesNothing()
     QVERIFY(context.getDataText().isEmpty());
 }
 
-QTEST_MAIN(TestVrenkDataGoogleMap)
+QV_TEST_MAIN(TestVrenkDataGoogleMap)
 #include "tst_VrenkDataGoogleMap.moc"

@@ -258,5 +258,5 @@ void TestVrenkModuleGoogleMap::namesInTheShippedCatalogues()
     QCOMPARE(sheet.objectName(), QStringLiteral("inspect_googlemap_generalClass"));
 }
 
-QTEST_MAIN(TestVrenkModuleGoogleMap)
+QV_TEST_MAIN(TestVrenkModuleGoogleMap)
 #include "tst_VrenkModuleGoogleMap.moc"

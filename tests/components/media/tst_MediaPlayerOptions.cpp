@@ -308,5 +308,5 @@ void TestMediaPlayerOptions::buttonGradient()
     QVERIFY2(middle.green() < top.green() && middle.red() > 200, qPrintable(middle.name()));
 }
 
-QTEST_MAIN(TestMediaPlayerOptions)
+QV_TEST_MAIN(TestMediaPlayerOptions)
 #include "tst_MediaPlayerOptions.moc"

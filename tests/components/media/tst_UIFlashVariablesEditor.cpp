@@ -247,5 +247,5 @@ void TestUIFlashVariablesEditor::dialogCancelKeepsCallersList()
     QCOMPARE(pairs(real), accept ? pairs(copy) : QStringList{"a=1"});
 }
 
-QTEST_MAIN(TestUIFlashVariablesEditor)
+QV_TEST_MAIN(TestUIFlashVariablesEditor)
 #include "tst_UIFlashVariablesEditor.moc"

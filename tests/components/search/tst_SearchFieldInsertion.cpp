@@ -88,5 +88,5 @@ void TestSearchFieldInsertion::insertion()
     window->close();
 }
 
-QTEST_MAIN(TestSearchFieldInsertion)
+QV_TEST_MAIN(TestSearchFieldInsertion)
 #include "tst_SearchFieldInsertion.moc"

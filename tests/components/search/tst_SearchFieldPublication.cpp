@@ -144,5 +144,5 @@ void TestSearchFieldPublication::siteWithoutFieldHasNoIndex()
     QCOMPARE(searchIndexFiles(root), QStringList());
 }
 
-QTEST_MAIN(TestSearchFieldPublication)
+QV_TEST_MAIN(TestSearchFieldPublication)
 #include "tst_SearchFieldPublication.moc"

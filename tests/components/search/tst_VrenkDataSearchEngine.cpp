@@ -377,5 +377,5 @@ void TestVrenkDataSearchEngine::wordsAndGlyphs()
              (QStringList{QStringLiteral("find:1"), QStringLiteral("pages:1")}));
 }
 
-QTEST_MAIN(TestVrenkDataSearchEngine)
+QV_TEST_MAIN(TestVrenkDataSearchEngine)
 #include "tst_VrenkDataSearchEngine.moc"

@@ -390,5 +390,5 @@ void TestVrenkModuleSearchEngine::buttonSheetsEditTheSearchButton()
     QVERIFY(!sheet<InspectorSearchEngine_general>("InspectorSearchEngine_general")->shown);
 }
 
-QTEST_MAIN(TestVrenkModuleSearchEngine)
+QV_TEST_MAIN(TestVrenkModuleSearchEngine)
 #include "tst_VrenkModuleSearchEngine.moc"

@@ -388,5 +388,5 @@ void TestInspectorSound::grabSheets()
     QVERIFY(icons.scaled(288, 144).save(QDir::temp().filePath(QStringLiteral("sound_sheet_icons.png"))));
 }
 
-QTEST_MAIN(TestInspectorSound)
+QV_TEST_MAIN(TestInspectorSound)
 #include "tst_InspectorSound.moc"

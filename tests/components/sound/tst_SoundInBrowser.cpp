@@ -118,5 +118,5 @@ when(function(){return !first||first.readyState>=1||first.error},function(){
     QCOMPARE(second.value(QStringLiteral("box")).toArray(), (QJsonArray{400, 50, 150, 40}));
 }
 
-QTEST_MAIN(TestSoundInBrowser)
+QV_TEST_MAIN(TestSoundInBrowser)
 #include "tst_SoundInBrowser.moc"

@@ -101,5 +101,5 @@ void TestSoundInsertion::insertion()
     window->close();
 }
 
-QTEST_MAIN(TestSoundInsertion)
+QV_TEST_MAIN(TestSoundInsertion)
 #include "tst_SoundInsertion.moc"

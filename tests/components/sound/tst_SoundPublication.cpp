@@ -53,5 +53,5 @@ void TestSoundPublication::saveReopenPublish()
     QCOMPARE(fileBytes(root + QStringLiteral("tessaline_files/song.wav")), song);
 }
 
-QTEST_MAIN(TestSoundPublication)
+QV_TEST_MAIN(TestSoundPublication)
 #include "tst_SoundPublication.moc"

@@ -292,5 +292,5 @@ void TestVrenkDataSound::soundFileIsVisited()
     QCOMPARE(referenced.collectedNames(), QStringList{QStringLiteral("song.mp3")});
 }
 
-QTEST_MAIN(TestVrenkDataSound)
+QV_TEST_MAIN(TestVrenkDataSound)
 #include "tst_VrenkDataSound.moc"

@@ -99,5 +99,5 @@ void TestVrenkModuleSound::barOrPlaceholder()
     }
 }
 
-QTEST_MAIN(TestVrenkModuleSound)
+QV_TEST_MAIN(TestVrenkModuleSound)
 #include "tst_VrenkModuleSound.moc"

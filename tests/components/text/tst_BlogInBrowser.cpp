@@ -367,5 +367,5 @@ void TestBlogInBrowser::burstsAndBound()
         QVERIFY2(!other.log().contains(QLatin1String(word)), qPrintable(other.log()));
 }
 
-QTEST_MAIN(TestBlogInBrowser)
+QV_TEST_MAIN(TestBlogInBrowser)
 #include "tst_BlogInBrowser.moc"

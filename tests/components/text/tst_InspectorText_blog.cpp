@@ -508,5 +508,5 @@ void TestInspectorText_blog::notOfferedForTwoComponents()
     QVERIFY(!sheet->button->isVisible());
 }
 
-QTEST_MAIN(TestInspectorText_blog)
+QV_TEST_MAIN(TestInspectorText_blog)
 #include "tst_InspectorText_blog.moc"

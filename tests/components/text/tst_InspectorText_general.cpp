@@ -384,5 +384,5 @@ void TestInspectorText_general::frenchInterface()
     QCOMPARE(sheet.windowTitle(), QStringLiteral("Réglages du texte"));
 }
 
-QTEST_MAIN(TestInspectorText_general)
+QV_TEST_MAIN(TestInspectorText_general)
 #include "tst_InspectorText_general.moc"

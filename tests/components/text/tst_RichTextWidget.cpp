@@ -403,5 +403,5 @@ void TestRichTextWidget::frenchImages()
     Translations::setCurrentLanguage(previous);
 }
 
-QTEST_MAIN(TestRichTextWidget)
+QV_TEST_MAIN(TestRichTextWidget)
 #include "tst_RichTextWidget.moc"

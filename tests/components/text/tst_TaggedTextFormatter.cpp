@@ -161,5 +161,5 @@ void TestTaggedTextFormatter::fitDocumentToBox()
     QCOMPARE(document.pageSize(), QSizeF(400, 400));
 }
 
-QTEST_MAIN(TestTaggedTextFormatter)
+QV_TEST_MAIN(TestTaggedTextFormatter)
 #include "tst_TaggedTextFormatter.moc"

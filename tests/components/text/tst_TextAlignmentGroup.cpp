@@ -135,5 +135,5 @@ void TestTextAlignmentGroup::choiceAlignsEveryText()
     QCOMPARE(stored(items.at(1)), aligned);
 }
 
-QTEST_MAIN(TestTextAlignmentGroup)
+QV_TEST_MAIN(TestTextAlignmentGroup)
 #include "tst_TextAlignmentGroup.moc"

@@ -165,5 +165,5 @@ void TestTextInGeneratedPage::nothingWhenUpToDate()
     QVERIFY(!context.getHtmlVersionOnload().contains(QLatin1String("KX_")));
 }
 
-QTEST_MAIN(TestTextInGeneratedPage)
+QV_TEST_MAIN(TestTextInGeneratedPage)
 #include "tst_TextInGeneratedPage.moc"

@@ -180,5 +180,5 @@ document.body.appendChild(pre);
     }
 }
 
-QTEST_MAIN(TestTextWrapInBrowser)
+QV_TEST_MAIN(TestTextWrapInBrowser)
 #include "tst_TextWrapInBrowser.moc"

@@ -303,5 +303,5 @@ void TestVrenkDataText::copyFrom()
     QCOMPARE(source.getLanguageData(QStringLiteral("en"))->text, QStringLiteral("x"));
 }
 
-QTEST_MAIN(TestVrenkDataText)
+QV_TEST_MAIN(TestVrenkDataText)
 #include "tst_VrenkDataText.moc"

@@ -173,5 +173,5 @@ document.body.appendChild(out);
     QVERIFY2(std::abs(drawn - sans) < 0.5, qPrintable(QStringLiteral("%1 %2 %3").arg(drawn).arg(sans).arg(serif)));
 }
 
-QTEST_MAIN(TestVrenkDataTextInBrowser)
+QV_TEST_MAIN(TestVrenkDataTextInBrowser)
 #include "tst_VrenkDataTextInBrowser.moc"

@@ -351,5 +351,5 @@ void TestVrenkDataTextOutput::everyFormOfAStyledTextMatchesGolden()
     compareGolden(all, QStringLiteral("every_form.txt"));
 }
 
-QTEST_MAIN(TestVrenkDataTextOutput)
+QV_TEST_MAIN(TestVrenkDataTextOutput)
 #include "tst_VrenkDataTextOutput.moc"

@@ -305,5 +305,5 @@ void TestVrenkLanguageDataText::searchWordsUnderStoredCode()
     QVERIFY(wordCollector.countedWords(QString()).join(QLatin1Char(' ')).contains(QLatin1String("open")));
 }
 
-QTEST_MAIN(TestVrenkLanguageDataText)
+QV_TEST_MAIN(TestVrenkLanguageDataText)
 #include "tst_VrenkLanguageDataText.moc"

@@ -452,5 +452,5 @@ void TestVrenkModuleText::minimumSizeAndLinkStyle()
     QCOMPARE(storedText(item), text);
 }
 
-QTEST_MAIN(TestVrenkModuleText)
+QV_TEST_MAIN(TestVrenkModuleText)
 #include "tst_VrenkModuleText.moc"

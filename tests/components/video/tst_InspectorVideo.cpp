@@ -442,5 +442,5 @@ void TestInspectorVideo::grabSheets()
     QVERIFY(design()->grab().toImage().save(QDir::temp().filePath(QStringLiteral("video_design.png"))));
 }
 
-QTEST_MAIN(TestInspectorVideo)
+QV_TEST_MAIN(TestInspectorVideo)
 #include "tst_InspectorVideo.moc"

@@ -129,5 +129,5 @@ when(function(){return !inner||innerText()!==''},function(){
         QVERIFY2(!name.toString().contains(host), qPrintable(json));
 }
 
-QTEST_MAIN(TestVideoInBrowser)
+QV_TEST_MAIN(TestVideoInBrowser)
 #include "tst_VideoInBrowser.moc"

@@ -109,5 +109,5 @@ void TestVideoInsertion::insertion()
     window->close();
 }
 
-QTEST_MAIN(TestVideoInsertion)
+QV_TEST_MAIN(TestVideoInsertion)
 #include "tst_VideoInsertion.moc"

@@ -62,5 +62,5 @@ void TestVideoPublication::saveReopenPublish()
     QCOMPARE(fileBytes(root + QStringLiteral("tessaline_files/clip.flv")), clip);
 }
 
-QTEST_MAIN(TestVideoPublication)
+QV_TEST_MAIN(TestVideoPublication)
 #include "tst_VideoPublication.moc"

@@ -476,5 +476,5 @@ void TestVrenkDataVideo::videoFileIsVisited()
     QCOMPARE(referenced.collectedNames(), QStringList{QStringLiteral("clip.flv")});
 }
 
-QTEST_MAIN(TestVrenkDataVideo)
+QV_TEST_MAIN(TestVrenkDataVideo)
 #include "tst_VrenkDataVideo.moc"

@@ -121,5 +121,5 @@ void TestVrenkModuleVideo::barOrPlaceholder()
     }
 }
 
-QTEST_MAIN(TestVrenkModuleVideo)
+QV_TEST_MAIN(TestVrenkModuleVideo)
 #include "tst_VrenkModuleVideo.moc"

@@ -1,0 +1,32 @@
+#pragma once
+// Every test file ends with QV_TEST_MAIN (or its GUILESS / APPLESS form) in place of QtTest's
+// QTEST_MAIN. Several test files of a folder compile into one program to share the compiler's
+// work, so a file registers its test class here instead of defining main(); the program's
+// main() (TestMain.cpp) runs the class named by its first argument, or its only one.
+
+#include <QtTest/QtTest>
+
+namespace QvTest {
+
+using Runner = int (*)(int argc, char **argv);
+
+// Called before main(); file is the test file's __FILE__, which names its CTest entry.
+bool addTest(const char *file, Runner runner);
+
+} // namespace QvTest
+
+// What QTEST_MAIN's main() does, as a function of the test class's file.
+#define QV_TEST_RUNNER(TestObject, ...) \
+    static int qvTestRun_##TestObject(int argc, char **argv) \
+    { \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); \
+        __VA_ARGS__ \
+        TestObject tc; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&tc, argc, argv); \
+    } \
+    static const bool qvTestAdded_##TestObject = QvTest::addTest(__FILE__, qvTestRun_##TestObject);
+
+#define QV_TEST_MAIN(TestObject) QV_TEST_RUNNER(TestObject, QTEST_MAIN_SETUP())
+#define QV_TEST_GUILESS_MAIN(TestObject) QV_TEST_RUNNER(TestObject, QTEST_QAPP_SETUP(QCoreApplication))
+#define QV_TEST_APPLESS_MAIN(TestObject) QV_TEST_RUNNER(TestObject)
