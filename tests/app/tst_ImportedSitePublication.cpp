@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("importer");
+const QString kImporter = QStringLiteral("importer");
 
 // The loader fixture as an HTML site.
 void makeHtmlSite(const QString &folder)
@@ -163,7 +163,7 @@ QString tst_ImportedSitePublication::openFreshSite(const QString &user)
 
 void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
 {
-    const QString site = openFreshSite(kUser);
+    const QString site = openFreshSite(kImporter);
     QVERIFY(!site.isEmpty());
     WysiwygTessalineView *view = window->getView();
     auto *form = dynamic_cast<VrenkDataForm *>(view->addNewComponent(QStringLiteral("VrenkDataForm"), QStringLiteral("Add form")));

@@ -42,7 +42,7 @@
 namespace {
 
 // Answers the program's dialogs: the loader runs for real, message boxes are recorded and answered.
-struct Answers
+struct WindowAnswers
 {
     QStringList messages;
     QDialogButtonBox::StandardButton boxAnswer = QDialogButtonBox::Ok;
@@ -155,7 +155,7 @@ private:
     bool waitForPage(MainWindow *window);
 
     std::unique_ptr<TempHome> home;
-    Answers answers;
+    WindowAnswers answers;
     std::unique_ptr<ModalAnswers> handler;
     QString previousFolder;
 };
@@ -169,7 +169,7 @@ void tst_MainWindow::initTestCase()
 
 void tst_MainWindow::init()
 {
-    answers = Answers();
+    answers = WindowAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings *settings = ApplicationSettings::instance();

@@ -47,7 +47,7 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("demo");
+const QString kBackupUser = QStringLiteral("demo");
 
 bool writeTree(const QString &root, const QMap<QString, QByteArray> &files)
 {
@@ -104,7 +104,7 @@ QList<QPair<QString, QByteArray>> readZip(const QString &path)
 // Answers every dialog of a command: the chooser with the path set here, message boxes with the
 // next answer of the queue ("yes", "no", "cancel", "escape"; "ok" when the queue is empty), the
 // backup dialog and the copy dialog run for real.
-struct Answers
+struct BackupAnswers
 {
     QString chosenPath;
     QString chooserStart;
@@ -128,7 +128,7 @@ struct Answers
     int operator()(QDialog *dialog)
     {
         int result = 0;
-        if (answerStartDialog(dialog, kUser, startChoices, result))
+        if (answerStartDialog(dialog, kBackupUser, startChoices, result))
             return result;
         if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
             chooserStart = files->directory().absolutePath();
@@ -315,13 +315,13 @@ private:
                   const SitePublicationSettings *connection = nullptr);
     // Publishes through the window's command, the publisher dialog run to its end.
     void publish();
-    QString site() const { return siteFolder(kUser, 1); }
+    QString site() const { return siteFolder(kBackupUser, 1); }
     QString makeRestoreArchive(const QMap<QString, QByteArray> &extra);
 
     std::unique_ptr<TempHome> home;
     std::unique_ptr<ModalAnswers> handler;
     std::unique_ptr<MainWindow> window;
-    Answers answers;
+    BackupAnswers answers;
 };
 
 void tst_MainWindowBackup::initTestCase()
@@ -335,7 +335,7 @@ void tst_MainWindowBackup::initTestCase()
 
 void tst_MainWindowBackup::init()
 {
-    answers = Answers();
+    answers = BackupAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings::instance()->setRecentUser(QString());
@@ -347,13 +347,13 @@ void tst_MainWindowBackup::cleanup()
     window.reset();
     handler.reset();
     WebProject::setCurrentProject(nullptr);
-    FileSystemUtil::removeDirectory(ApplicationSettings::instance()->getUserFolder(kUser), true);
+    FileSystemUtil::removeDirectory(ApplicationSettings::instance()->getUserFolder(kBackupUser), true);
 }
 
 void tst_MainWindowBackup::openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra,
                                     const SitePublicationSettings *connection)
 {
-    UserSettings *settings = makeWebSpace(kUser, 1, hostCode);
+    UserSettings *settings = makeWebSpace(kBackupUser, 1, hostCode);
     if (connection) {
         settings->getCustomConnectionSettings() = *connection;
         QVERIFY(settings->save());
@@ -387,14 +387,14 @@ void tst_MainWindowBackup::archiveName()
     QFETCH(int, index);
     QFETCH(QDateTime, when);
     QFETCH(QString, name);
-    QCOMPARE(MainWindow::backupArchiveName(kUser, index, when), name);
+    QCOMPARE(MainWindow::backupArchiveName(kBackupUser, index, when), name);
 }
 
 // Empty host code: no question, a settings file already there is packed and then deleted.
 void tst_MainWindowBackup::backupPacksTheSite()
 {
     openSite(QString());
-    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kUser, false);
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kBackupUser, false);
     settings->setSiteBackupFolder(QStringLiteral("site0"), home->home() + QStringLiteral("/vanished/"));
     QVERIFY(writeTree(site(), {{"$preview/p.txt", "p"}, {"$synchro/s.txt", "s"}, {"$x.txt", "x"}, {"Thumbs.db", "t"},
                                {"resources/images/a.png", "a"}, {"connexion_settings.xml", "<x/>"}}));
@@ -467,7 +467,7 @@ void tst_MainWindowBackup::connexionBox()
     QFETCH(bool, packsSettings);
     QFETCH(bool, flag);
     openSite(QStringLiteral("custom"));
-    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kUser, false);
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kBackupUser, false);
     settings->getCustomConnectionSettings().ftp_settings.password.setValue(QStringLiteral("s3cret-word"));
     const QString remembered = home->home() + QStringLiteral("/remembered");
     QDir().mkpath(remembered);
@@ -572,7 +572,7 @@ void tst_MainWindowBackup::restoreReplacesTheSite()
 {
     openSite(QStringLiteral("custom"));
     writeFileBytes(site() + "old.txt", "old");
-    SitePublicationSettings carried = ApplicationSettings::instance()->getUserSettings(kUser, false)->getCustomConnectionSettings();
+    SitePublicationSettings carried = ApplicationSettings::instance()->getUserSettings(kBackupUser, false)->getCustomConnectionSettings();
     carried.host_code = QStringLiteral("carried");
     const QString carriedFile = home->home() + "/carried.xml";
     QVERIFY(carried.saveToFile(carriedFile, "ConnexionSettings"));
@@ -590,10 +590,10 @@ void tst_MainWindowBackup::restoreReplacesTheSite()
     QCOMPARE(WebProject::currentProject()->projectContext().rootPath(), site());
     QVERIFY(answers.messages.contains(
         text("MainWindow", "The connection settings in the backup differ from the current ones. Do you want to use them?")));
-    QCOMPARE(ApplicationSettings::instance()->getUserSettings(kUser, false)->getCustomConnectionSettings().host_code,
+    QCOMPARE(ApplicationSettings::instance()->getUserSettings(kBackupUser, false)->getCustomConnectionSettings().host_code,
              QStringLiteral("carried"));
     UserSettings reread;
-    QVERIFY(reread.loadFromFile(UserSettings::getSettingsFilePath(kUser), reread.tagName()));
+    QVERIFY(reread.loadFromFile(UserSettings::getSettingsFilePath(kBackupUser), reread.tagName()));
     QCOMPARE(reread.getCustomConnectionSettings().host_code, QStringLiteral("carried"));
     QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
 }
@@ -657,8 +657,8 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     // The new machine: the user's folder gone, his hosting not entered yet.
     window.reset();
     WebProject::setCurrentProject(nullptr);
-    FileSystemUtil::removeDirectory(ApplicationSettings::instance()->getUserFolder(kUser), true);
-    ApplicationSettings::instance()->getUserSettings(kUser, true)->getCustomConnectionSettings() =
+    FileSystemUtil::removeDirectory(ApplicationSettings::instance()->getUserFolder(kBackupUser), true);
+    ApplicationSettings::instance()->getUserSettings(kBackupUser, true)->getCustomConnectionSettings() =
         SitePublicationSettings();
     UserSession::instance().clear();
     openSite(QString());
@@ -877,7 +877,7 @@ void tst_MainWindowBackup::importReplacesTheSite()
     QVERIFY(!WebProject::currentProject()->generalSettings().saveCustomSettingsOnBackup());
     if (!carriedHost.isEmpty()) {
         SitePublicationSettings carried =
-            ApplicationSettings::instance()->getUserSettings(kUser, false)->getCustomConnectionSettings();
+            ApplicationSettings::instance()->getUserSettings(kBackupUser, false)->getCustomConnectionSettings();
         carried.host_code = carriedHost;
         QVERIFY(carried.saveToFile(source + "connexion_settings.xml", "ConnexionSettings"));
     }
@@ -899,7 +899,7 @@ void tst_MainWindowBackup::importReplacesTheSite()
     QVERIFY(!QFile::exists(site() + "$preview/p.html"));
     QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
     QVERIFY(WebProject::currentProject()->isOpen());
-    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kUser, false);
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kBackupUser, false);
     QCOMPARE(settings->getCustomConnectionSettings().host_code, hostAfter);
     QCOMPARE(settings->getSiteBackupFolder(QStringLiteral("site0")), source);
 }
@@ -958,7 +958,7 @@ void tst_MainWindowBackup::importCancelledLeavesTheSite()
     answers.boxAnswers = {"yes"};
     answers.cancelCopy = true;
     // An earlier import may have left its folder remembered.
-    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kUser, false);
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kBackupUser, false);
     QVERIFY(settings);
     settings->setSiteBackupFolder(QStringLiteral("site0"), QString());
 

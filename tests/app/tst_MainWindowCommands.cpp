@@ -49,7 +49,7 @@
 namespace {
 
 // Answers the dialogs these commands open and notes what they were.
-struct Answers
+struct CommandAnswers
 {
     QString user;
     int choices = 0;
@@ -134,7 +134,7 @@ private:
     std::unique_ptr<MainWindow> startWindow(const QString &user);
 
     std::unique_ptr<TempHome> home;
-    Answers answers;
+    CommandAnswers answers;
     std::unique_ptr<ModalAnswers> handler;
 };
 
@@ -147,7 +147,7 @@ void tst_MainWindowCommands::initTestCase()
 
 void tst_MainWindowCommands::init()
 {
-    answers = Answers();
+    answers = CommandAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings::instance()->setRecentUser(QString());

@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString kHome = QStringLiteral("Home.wpml");
 const QString kOther = QStringLiteral("1.wpml");
 
 // The loader fixture cut down to two pages: the home page and one other.

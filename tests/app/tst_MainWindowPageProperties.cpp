@@ -39,7 +39,6 @@
 
 namespace {
 
-const QString kHome = QStringLiteral("Home.wpml");
 
 // The loader fixture made multilingual (en, fr, de) with a site password and screenshots: the home
 // page takes part, has page records in fr and de, and two texts, "a" hidden in de and "b" hidden in en.

@@ -30,7 +30,7 @@
 namespace {
 
 // Answers the start dialogs, then hands the preferences and the about box to the test.
-struct Answers
+struct PreferenceAnswers
 {
     QString user;
     int choices = 0;
@@ -78,7 +78,7 @@ private:
     std::unique_ptr<MainWindow> startWindow(const QString &user);
 
     std::unique_ptr<TempHome> home;
-    Answers answers;
+    PreferenceAnswers answers;
     std::unique_ptr<ModalAnswers> handler;
 };
 
@@ -91,7 +91,7 @@ void tst_MainWindowPreferences::initTestCase()
 
 void tst_MainWindowPreferences::init()
 {
-    answers = Answers();
+    answers = PreferenceAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings::instance()->setRecentUser(QString());

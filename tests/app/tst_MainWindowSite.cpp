@@ -52,7 +52,7 @@ enum class BoxAnswer { Button, Escape, Close };
 
 // Answers the program's dialogs: the loader runs for real, message boxes are recorded and answered,
 // the others are recorded by class and refused unless a test handles them.
-struct Answers
+struct SiteAnswers
 {
     QStringList messages;
     QStringList dialogs;
@@ -248,7 +248,7 @@ private:
                                                 const QString &address = QStringLiteral("http://www.example.test/"));
 
     std::unique_ptr<TempHome> home;
-    Answers answers;
+    SiteAnswers answers;
     std::unique_ptr<ModalAnswers> handler;
     // Each test's web space gets a name of its own.
     int spaces = 0;
@@ -263,7 +263,7 @@ void tst_MainWindowSite::initTestCase()
 
 void tst_MainWindowSite::init()
 {
-    answers = Answers();
+    answers = SiteAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings *settings = ApplicationSettings::instance();

@@ -61,7 +61,6 @@ bool makeFrenchEnglishSite(const QString &folder)
     return done;
 }
 
-const QString kHome = QStringLiteral("Home.wpml");
 const QString kTextStart = QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >");
 
 // The loader fixture as a single-language site with those rendering flags, its home page

@@ -32,7 +32,6 @@
 
 namespace {
 
-const QString kHome = QStringLiteral("Home.wpml");
 const QString kTemplate = QStringLiteral("Model.wtml");
 const QRect kZone(40, 40, 120, 80);
 

@@ -30,7 +30,7 @@
 
 namespace {
 
-struct Answers
+struct TraductorAnswers
 {
     QString user;
     int choices = 0;
@@ -111,7 +111,7 @@ private:
 
     std::unique_ptr<TempHome> home;
     QTemporaryDir work;
-    Answers answers;
+    TraductorAnswers answers;
     std::unique_ptr<ModalAnswers> handler;
 };
 
@@ -127,7 +127,7 @@ void tst_MainWindowTraductor::initTestCase()
 
 void tst_MainWindowTraductor::init()
 {
-    answers = Answers();
+    answers = TraductorAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings::instance()->setRecentUser(QString());

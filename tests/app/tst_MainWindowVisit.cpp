@@ -75,7 +75,7 @@ struct ShownBox
 };
 
 // Answers the program's dialogs: the loader runs for real, the others are recorded and answered.
-struct Answers
+struct VisitAnswers
 {
     // The web space chosen at start.
     QString user;
@@ -243,7 +243,7 @@ private:
     void passBrowserDelay();
 
     std::unique_ptr<TempHome> home;
-    Answers answers;
+    VisitAnswers answers;
     std::unique_ptr<ModalAnswers> handler;
     QString browser;
     int users = 0;
@@ -263,7 +263,7 @@ void tst_MainWindowVisit::initTestCase()
 
 void tst_MainWindowVisit::init()
 {
-    answers = Answers();
+    answers = VisitAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings *settings = ApplicationSettings::instance();

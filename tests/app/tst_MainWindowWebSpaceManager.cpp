@@ -24,7 +24,7 @@
 namespace {
 
 // Answers the window's start, then notes the web space managers and the messages shown.
-struct Answers
+struct ManagerAnswers
 {
     QString user;
     int choices = 0;
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<MainWindow> open(const QString &hostCode);
 
     std::unique_ptr<TempHome> home;
-    Answers answers;
+    ManagerAnswers answers;
     std::unique_ptr<ModalAnswers> handler;
     int users = 0;
 };
@@ -95,7 +95,7 @@ void tst_MainWindowWebSpaceManager::initTestCase()
 
 void tst_MainWindowWebSpaceManager::init()
 {
-    answers = Answers();
+    answers = ManagerAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings::instance()->setRecentUser(QString());
@@ -144,7 +144,7 @@ void tst_MainWindowWebSpaceManager::opensTheSessionsWebSpace()
 {
     auto window = open(QStringLiteral("custom"));
     QVERIFY(window->getView()->currentPage());
-    const QString before = Answers::describe(UserSession::instance().getWebSpace(), UserSession::instance().getCurrentSite());
+    const QString before = ManagerAnswers::describe(UserSession::instance().getWebSpace(), UserSession::instance().getCurrentSite());
     QAction *command = window->getForm()->actionWeb_space_management;
     QVERIFY(command->isEnabled());
 
@@ -159,7 +159,7 @@ void tst_MainWindowWebSpaceManager::opensTheSessionsWebSpace()
     QCOMPARE(answers.managers.size(), 2);
     QVERIFY(answers.managers.at(0).isNull() && answers.managers.at(1).isNull());
     QVERIFY(answers.messages.isEmpty());
-    QCOMPARE(Answers::describe(UserSession::instance().getWebSpace(), UserSession::instance().getCurrentSite()), before);
+    QCOMPARE(ManagerAnswers::describe(UserSession::instance().getWebSpace(), UserSession::instance().getCurrentSite()), before);
     window->close();
 }
 

@@ -41,7 +41,7 @@ QMap<QString, QByteArray> folderContents(const QString &folder)
 
 // Answers the window's start, then the web-space commands: the chooser's edit, the hosting dialog
 // with a typed name and its OK, the save question of the open page, and the messages.
-struct Answers
+struct WebSpaceAnswers
 {
     QString user;
     int choices = 0;
@@ -133,7 +133,7 @@ private:
     static bool siteOpenIn(const QString &user);
 
     std::unique_ptr<TempHome> home;
-    Answers answers;
+    WebSpaceAnswers answers;
     std::unique_ptr<ModalAnswers> handler;
 };
 
@@ -146,7 +146,7 @@ void tst_MainWindowWebSpaces::initTestCase()
 
 void tst_MainWindowWebSpaces::init()
 {
-    answers = Answers();
+    answers = WebSpaceAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings::instance()->setRecentUser(QString());

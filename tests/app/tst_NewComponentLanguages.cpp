@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kHome = QStringLiteral("Home.wpml");
+const QString kHomePage = QStringLiteral("Home.wpml");
 
 // The loader fixture as an HTML site in English and French whose home page has texts in each
 // language.
@@ -32,7 +32,7 @@ bool makeEnglishFrenchSite(const QString &folder)
     WebProject project;
     WebProject::setCurrentProject(&project);
     bool done = project.open(folder, false);
-    WebPageData *home = done ? project.getPage(kHome) : nullptr;
+    WebPageData *home = done ? project.getPage(kHomePage) : nullptr;
     if (home) {
         project.multilanguage().setMultilanguage(true);
         project.multilanguage().setLanguages({QStringLiteral("en"), QStringLiteral("fr")});
@@ -101,7 +101,7 @@ void TestNewComponentLanguages::formAndShopInEveryLanguage()
     const std::unique_ptr<MainWindow> window = InsertionFixture::startWindow(QStringLiteral("en"));
     QVERIFY(window);
     WysiwygTessalineView *view = window->getView();
-    QCOMPARE(WebProject::currentProject()->currentPageName(), kHome);
+    QCOMPARE(WebProject::currentProject()->currentPageName(), kHomePage);
     QCOMPARE(view->getCurrentLangCode(), QStringLiteral("en"));
     WysiwygVrenkScene *scene = view->getSiteScene();
 

@@ -22,7 +22,7 @@
 namespace {
 
 // The dialogs of a window's start answered; message boxes recorded and closed.
-struct Answers
+struct UnreadAnswers
 {
     QString user;
     int choices = 0;
@@ -75,7 +75,7 @@ private:
     std::unique_ptr<MainWindow> startWindow(const QString &user);
 
     std::unique_ptr<TempHome> home;
-    Answers answers;
+    UnreadAnswers answers;
     std::unique_ptr<ModalAnswers> handler;
 };
 
@@ -88,7 +88,7 @@ void tst_UnreadComponents::initTestCase()
 
 void tst_UnreadComponents::init()
 {
-    answers = Answers();
+    answers = UnreadAnswers();
     handler = std::make_unique<ModalAnswers>([this](QDialog *dialog) { return answers(dialog); },
                                              [](QMenu *, const QPoint &) -> QAction * { return nullptr; });
     ApplicationSettings::instance()->setRecentUser(QString());

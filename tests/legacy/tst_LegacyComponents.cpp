@@ -1,3 +1,4 @@
+#include "OlderRecords.h"
 #include "support/SiteFixture.h"
 
 #include "components/anchor/VrenkDataAnchor.h"
@@ -22,18 +23,6 @@
 #include <memory>
 
 namespace {
-
-// One older component element: its rectangle first, then the members given.
-QString older(const QString &type, const QRect &rect, const QString &members = QString())
-{
-    return QStringLiteral("<OBJECT type=\"%1\"><rect x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>%6</OBJECT>")
-        .arg(type)
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(members);
-}
 
 QString pageText(const QString &components, const QString &version = QStringLiteral("<version val=\"2\"/>"))
 {

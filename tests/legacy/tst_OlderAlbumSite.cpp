@@ -1,3 +1,4 @@
+#include "OlderRecords.h"
 #include "support/BrowserProbe.h"
 #include "support/FtpPublication.h"
 #include "support/SiteFixture.h"
@@ -18,17 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-QString older(const QString &type, const QRect &rect, const QString &members)
-{
-    return QStringLiteral("<OBJECT type=\"%1\"><rect x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>%6</OBJECT>")
-        .arg(type)
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(members);
-}
 
 QString albumTexts(const QString &lang, const QStringList &descriptions)
 {
@@ -65,15 +55,6 @@ const QString olderComponents =
                            "<big_image><ref val=\"green.png\"/></big_image></OBJECT>"
                            "<OBJECT><thumbnail_image><ref val=\"red.png\"/></thumbnail_image>"
                            "<big_image><ref val=\"blue.png\"/></big_image></OBJECT></images>"));
-
-bool replaceInFile(const QString &path, const QString &before, const QString &after)
-{
-    QString text = QString::fromUtf8(fileBytes(path));
-    if (!text.contains(before))
-        return false;
-    text.replace(before, after);
-    return writeFileBytes(path, text.toUtf8());
-}
 
 } // namespace
 

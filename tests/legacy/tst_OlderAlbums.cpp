@@ -76,12 +76,12 @@ QString galleryImages(const QStringList &bigPictures)
 }
 
 // A site folder whose pages are read from the files the tests write; not multilingual.
-struct OlderSite
+struct AlbumSite
 {
     QTemporaryDir folder;
     WebProject project;
 
-    OlderSite()
+    AlbumSite()
     {
         project.projectContext().setRootPath(folder.path() + QLatin1Char('/'));
         QDir(folder.path()).mkpath(QStringLiteral("web_pages/snaps"));
@@ -108,7 +108,7 @@ struct OlderSite
 // The one album that a page of one older component converts into.
 struct Converted
 {
-    OlderSite site;
+    AlbumSite site;
     std::unique_ptr<WebPageData> page;
     VrenkDataPhotoAlbum *album = nullptr;
 

@@ -1,3 +1,4 @@
+#include "OlderRecords.h"
 #include "support/ComponentFixture.h"
 #include "support/SiteFixture.h"
 
@@ -24,17 +25,6 @@
 #include <memory>
 
 namespace {
-
-QString older(const QString &type, const QRect &rect, const QString &members = QString())
-{
-    return QStringLiteral("<OBJECT type=\"%1\"><rect x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>%6</OBJECT>")
-        .arg(type)
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(members);
-}
 
 QString pageText(const QString &components)
 {

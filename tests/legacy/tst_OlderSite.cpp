@@ -1,3 +1,4 @@
+#include "OlderRecords.h"
 #include "support/BrowserProbe.h"
 #include "support/FtpPublication.h"
 #include "support/SiteFixture.h"
@@ -55,15 +56,6 @@ const QString templateComponents =
           QStringLiteral("<bg_properties><gradient><col1><col val=\"00ff00\"/></col1></gradient></bg_properties>"))
     + older(QStringLiteral("WebCompImageData"), QStringLiteral("modelimage"), QRect(140, 300, 60, 40),
             QStringLiteral("<roll_over><img><ref val=\"blue.png\"/></img></roll_over>"));
-
-bool replaceInFile(const QString &path, const QString &before, const QString &after)
-{
-    QString text = QString::fromUtf8(fileBytes(path));
-    if (!text.contains(before))
-        return false;
-    text.replace(before, after);
-    return writeFileBytes(path, text.toUtf8());
-}
 
 // The components of a page, as the page writes them.
 QString dump(WebPageData *page)

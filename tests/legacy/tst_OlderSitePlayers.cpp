@@ -1,3 +1,4 @@
+#include "OlderRecords.h"
 #include "support/BrowserProbe.h"
 #include "support/FtpPublication.h"
 #include "support/PhpTestServer.h"
@@ -21,17 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-QString older(const QString &type, const QRect &rect, const QString &members)
-{
-    return QStringLiteral("<OBJECT type=\"%1\"><rect x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>%6</OBJECT>")
-        .arg(type)
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(members);
-}
 
 const QRect formRect(20, 20, 300, 160);
 const QRect menuRect(340, 20, 400, 30);
@@ -88,15 +78,6 @@ QByteArray waveFile()
     out << quint32(samples.size());
     out.writeRawData(samples.constData(), int(samples.size()));
     return bytes;
-}
-
-bool replaceInFile(const QString &path, const QString &before, const QString &after)
-{
-    QString text = QString::fromUtf8(fileBytes(path));
-    if (!text.contains(before))
-        return false;
-    text.replace(before, after);
-    return writeFileBytes(path, text.toUtf8());
 }
 
 } // namespace

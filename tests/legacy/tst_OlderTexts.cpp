@@ -1,3 +1,4 @@
+#include "OlderRecords.h"
 #include "support/BrowserProbe.h"
 #include "support/FtpPublication.h"
 #include "support/SiteFixture.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-QString older(const QString &type, const QString &unid, const QRect &rect, const QString &members)
+QString olderRecord(const QString &type, const QString &unid, const QRect &rect, const QString &members)
 {
     return QStringLiteral("<OBJECT type=\"%1\"><rect x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>"
                           "<unid val=\"%6\"/>%7</OBJECT>")
@@ -50,26 +51,26 @@ const QString font16 = QStringLiteral("<font STYLE=\"font-size:16px;color:000000
 // The blog comes last: its script declaration, which the site scripts do not define yet, stops
 // the on-load script of the components after it.
 const QString pageComponents =
-    older(QStringLiteral("WebCompTextData"), QStringLiteral("oldtext"), QRect(20, 20, 300, 50),
+    olderRecord(QStringLiteral("WebCompTextData"), QStringLiteral("oldtext"), QRect(20, 20, 300, 50),
           languages(QStringLiteral("LanguageDependantDataText"),
                     QStringLiteral("<text val=\"%1\"/>")
                         .arg(XmlMapping::escape(QStringLiteral("<span style=\"font-size:12pt;font-family:Liberation "
                                                                "Sans\">Older words</span>")))))
-    + older(QStringLiteral("WebCompRichTextData"), QStringLiteral("oldrich"), QRect(20, 90, 300, 50),
+    + olderRecord(QStringLiteral("WebCompRichTextData"), QStringLiteral("oldrich"), QRect(20, 90, 300, 50),
             richText(QStringLiteral("<div>") + font16 + QStringLiteral("Rich&nbsp;</font><a href=\"0\">") + font16
                          + QStringLiteral("words</font></a></div>"),
                      QStringLiteral("<OBJECT><url val=\"1.wpml\"/><type val=\"1\"/></OBJECT>")))
-    + older(QStringLiteral("WebCompAdvButtonData"), QStringLiteral("oldadv"), QRect(360, 20, 140, 40),
+    + olderRecord(QStringLiteral("WebCompAdvButtonData"), QStringLiteral("oldadv"), QRect(360, 20, 140, 40),
             languages(QStringLiteral("LanguageDependantDataAdvButton"), QStringLiteral("<label val=\"Drawn\"/>"))
                 + QStringLiteral("<graphic_props><but_shape_type val=\"2\"/><has_shadow val=\"false\"/>"
                                  "<has_3d_effect val=\"false\"/><state_normal><bg><color><col val=\"0000ff\"/>"
                                  "</color></bg><font_color><col val=\"ffffff\"/></font_color></state_normal>"
                                  "</graphic_props>"))
-    + older(QStringLiteral("WebCompButtonData"), QStringLiteral("oldplain"), QRect(360, 90, 140, 40),
+    + olderRecord(QStringLiteral("WebCompButtonData"), QStringLiteral("oldplain"), QRect(360, 90, 140, 40),
             languages(QStringLiteral("LanguageDependantDataButton"), QStringLiteral("<text val=\"Plain&amp;nbsp;one\"/>"))
                 + QStringLiteral("<style><text_style><family val=\"Liberation Sans\"/><color><col val=\"ffffff\"/>"
                                  "</color><size val=\"14\"/></text_style><color_bg val=\"ff0000\"/></style>"))
-    + older(QStringLiteral("WebCompBlogData"), QStringLiteral("oldblog"), QRect(20, 160, 300, 120),
+    + olderRecord(QStringLiteral("WebCompBlogData"), QStringLiteral("oldblog"), QRect(20, 160, 300, 120),
             richText(QStringLiteral("<div>") + font16 + QStringLiteral("Blog&nbsp;entry</font></div>")));
 
 // The probe's result; the blog's own refresh and declaration functions are not part of the site
@@ -94,15 +95,6 @@ QJsonObject probeResult(const QString &folder)
     json.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"))
         .replace(QLatin1String("&gt;"), QLatin1String(">"));
     return QJsonDocument::fromJson(json.toUtf8()).object();
-}
-
-bool replaceInFile(const QString &path, const QString &before, const QString &after)
-{
-    QString text = QString::fromUtf8(fileBytes(path));
-    if (!text.contains(before))
-        return false;
-    text.replace(before, after);
-    return writeFileBytes(path, text.toUtf8());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ShopEditorDialogs.h"
 #include "support/ModalAnswers.h"
 
 #include "inspector/VrenkLinkDialog.h"
@@ -62,28 +63,9 @@ private:
 
 namespace {
 
-HyperLink fileLink(const QString &url)
-{
-    HyperLink link;
-    link.setLinkType(4);
-    link.setUrl(url);
-    return link;
-}
-
-template<typename T>
-T *child(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
 QVariant linkList(const QList<HyperLink> &links)
 {
     return QVariant::fromValue(links);
-}
-
-void clickButton(QDialog *dialog, QDialogButtonBox::StandardButton which)
-{
-    child<QDialogButtonBox>(dialog, "dbbButtons")->button(which)->click();
 }
 
 } // namespace

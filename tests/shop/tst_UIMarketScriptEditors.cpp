@@ -1,3 +1,4 @@
+#include "ShopEditorDialogs.h"
 #include "support/ModalAnswers.h"
 
 #include "shop/MarketOptions.h"
@@ -31,26 +32,12 @@ private slots:
 
 namespace {
 
-HyperLink fileLink(const QString &url)
-{
-    HyperLink link;
-    link.setLinkType(4);
-    link.setUrl(url);
-    return link;
-}
-
 QString golden(const QString &name)
 {
     QFile file(QStringLiteral(QV_TEST_DATA "/script_help/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("missing golden file ") + name;
     return QString::fromUtf8(file.readAll());
-}
-
-template<typename T>
-T *child(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
 }
 
 } // namespace

@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QString>
 
+// The home page of the fixture sites (copyFixtureSite) and of a site made from a model.
+inline const QString kHome = QStringLiteral("Home.wpml");
+
 // Before the first window: nothing a test starts leaves the machine, and the program finds its
 // data ("datas/...") in its working folder.
 inline void prepareMainWindowProgram()

@@ -4,6 +4,7 @@
 // failure, not a reason to skip.
 
 #include "support/FileBytes.h"
+#include "translator/TranslationMessage.h"
 
 #include <QFile>
 #include <QLibraryInfo>
@@ -45,4 +46,22 @@ inline QString pythonXmlError(const QString &path)
                           { QStringLiteral("-c"),
                             QStringLiteral("import sys, xml.dom.minidom\nxml.dom.minidom.parse(sys.argv[1])"),
                             path });
+}
+
+// Qt's converter between translation formats, the peer our files are checked against.
+inline QString lconvert()
+{
+    return QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lconvert");
+}
+
+inline TranslationMessage message(const char *context, const char *source, const QStringList &translations,
+                                  TranslationMessage::Type type = TranslationMessage::Finished, const char *comment = "")
+{
+    return TranslationMessage(context, source, comment, QString(), -1, translations, false, type);
+}
+
+// A file of the translator tests' data folder.
+inline QString golden(const QString &name)
+{
+    return QStringLiteral(QV_TEST_DATA "/") + name;
 }

@@ -6,6 +6,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+// The translation domains as the editor's opener lists them: "<position>|<file mask>".
+inline const QStringList openerDomains = { "1/4|app_*.ts", "2/4|dalvorinthe_*.ts", "3/4|qt_help_*.ts", "4/4|web_*.ts" };
 
 struct TsMessage
 {

@@ -18,12 +18,6 @@
 
 namespace {
 
-TranslationMessage message(const char *context, const char *source, const QStringList &translations,
-                           TranslationMessage::Type type = TranslationMessage::Finished, const char *comment = "")
-{
-    return TranslationMessage(context, source, comment, QString(), -1, translations, false, type);
-}
-
 void fill(TranslationCatalog &catalog, const QList<TranslationMessage> &messages)
 {
     for (const TranslationMessage &m : messages)
@@ -85,11 +79,6 @@ private:
     QTemporaryFile m_file;
     int m_saved = -1;
 };
-
-QString lconvert()
-{
-    return QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lconvert");
-}
 
 } // namespace
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QStringList openerDomains = { "1/4|app_*.ts", "2/4|dalvorinthe_*.ts", "3/4|qt_help_*.ts", "4/4|web_*.ts" };
-
 const QString specialContext = QStringLiteral("Ctx&<>\"'");
 const QString specialSource = QStringLiteral("Say \"hi\" & <b>'bye'</b>");
 

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString golden(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
 // Names the first line where the bytes differ; empty when they are equal.
 QString firstDifference(const QByteArray &actual, const QByteArray &expected)
 {
@@ -42,12 +37,6 @@ QString firstDifference(const QByteArray &actual, const QByteArray &expected)
         if (!difference.isEmpty())                                                                           \
             QFAIL(qPrintable(difference));                                                                   \
     } while (false)
-
-TranslationMessage message(const char *context, const char *source, const QStringList &translations,
-                           TranslationMessage::Type type = TranslationMessage::Finished, const char *comment = "")
-{
-    return TranslationMessage(context, source, comment, QString(), -1, translations, false, type);
-}
 
 // The catalogue that each golden file holds; folder is where it is saved.
 void fill(const QString &name, TranslationCatalog &catalog, const QString &folder)
@@ -102,11 +91,6 @@ QStringList goldenNames()
 {
     return { "empty_de.ts", "empty.ts", "codec_utf8.ts", "states.ts", "plural_de.ts", "plural_unknown.ts",
              "escapes.ts", "encodings.ts", "ordering.ts", "locations.ts" };
-}
-
-QString lconvert()
-{
-    return QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lconvert");
 }
 
 // The other tool's own rendering of a file, contexts sorted: what it understood of it.

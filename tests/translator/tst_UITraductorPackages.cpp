@@ -32,7 +32,6 @@ Q_DECLARE_METATYPE(LeaveBox)
 
 namespace {
 
-const QStringList openerDomains = { "1/4|app_*.ts", "2/4|dalvorinthe_*.ts", "3/4|qt_help_*.ts", "4/4|web_*.ts" };
 const QDateTime fileTime(QDate(2021, 3, 4), QTime(5, 6, 8));
 
 struct Entry

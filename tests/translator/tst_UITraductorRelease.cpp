@@ -22,7 +22,6 @@
 
 namespace {
 
-const QStringList openerDomains = { "1/4|app_*.ts", "2/4|dalvorinthe_*.ts", "3/4|qt_help_*.ts", "4/4|web_*.ts" };
 const QString styled = QStringLiteral("<span style=\"FONT-SIZE:12pt\">Big</span>");
 
 } // namespace

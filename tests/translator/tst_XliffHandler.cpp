@@ -12,11 +12,6 @@
 
 namespace {
 
-QString golden(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
 QByteArray xliff(const QByteArray &files, const QByteArray &version = "1.1")
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xliff version=\"" + version

@@ -13,11 +13,6 @@ namespace {
 
 using Messages = QList<TranslationMessage>;
 
-QString golden(const QString &name)
-{
-    return QStringLiteral(QV_TEST_DATA "/") + name;
-}
-
 QByteArray saved(TranslationCatalog &catalog, const QString &name = QStringLiteral("out.xlf"))
 {
     QTemporaryDir dir;
