@@ -17,7 +17,6 @@ class UIPromotionalCodesOptions;
 
 // A code name and its value text; a value text ending with "%" is a percentage.
 typedef QPair<QString, QString> PairPromoCode;
-Q_DECLARE_METATYPE(PairPromoCode)
 
 // Edits the shop's promotional codes, exchanged as "code=value" texts.
 class UIPromotionalCodesOptions : public QDialog
