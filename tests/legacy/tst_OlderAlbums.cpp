@@ -1,3 +1,4 @@
+#include "OlderRecords.h"
 #include "support/SiteFixture.h"
 
 #include "app/ApplicationSettings.h"
@@ -19,15 +20,10 @@
 
 namespace {
 
+// An older album record at the album tests' usual place.
 QString older(const QString &type, const QString &members, const QRect &rect = QRect(10, 20, 300, 200))
 {
-    return QStringLiteral("<OBJECT type=\"%1\"><rect x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>%6</OBJECT>")
-        .arg(type)
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(members);
+    return older(type, rect, members);
 }
 
 QString imageCollection(const QStringList &names)
