@@ -23,7 +23,7 @@ inline bool writeTree(const QString &root, const QMap<QString, QByteArray> &file
 {
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         const QString path = root + QLatin1Char('/') + it.key();
-        if (!QDir().mkpath(QFileInfo(path).path()) || !writeFileBytes(path, it.value()))
+        if (!writeFileBytes(path, it.value()))
             return false;
     }
     return true;

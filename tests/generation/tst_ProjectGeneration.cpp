@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "app/ApplicationSettings.h"
 #include "app/VersionEntry.h"
 #include "components/common/VrenkDataGeneric.h"
@@ -84,13 +85,6 @@ public:
     bool fail = false;
     int calls = 0;
 };
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QImage opaqueImage(int width, int height)
 {
@@ -190,7 +184,7 @@ struct RunSite
             project.findGeneratedFile(key)->modificationStamp().setModificationId(key + QLatin1String("-1"));
 
         QVERIFY(opaqueImage(8, 6).save(project.projectContext().imagesPath() + QStringLiteral("photo.png")));
-        QVERIFY(writeFile(project.projectContext().filesPath() + QStringLiteral("docs/manual.pdf"), "manual"));
+        QVERIFY(writeFileBytes(project.projectContext().filesPath() + QStringLiteral("docs/manual.pdf"), "manual"));
 
         home = addPage(QStringLiteral("Home.wpml"), true);
         contact = addPage(QStringLiteral("Contact.wpml"), false);
@@ -234,7 +228,7 @@ struct RunSite
         probe->geometry.size = QSize(100, 40);
         page->components().append(probe);
         project.pageCache()->insert(name, page);
-        writeFile(project.projectContext().pagesPath() + name, "<page/>");
+        writeFileBytes(project.projectContext().pagesPath() + name, "<page/>");
         return probe;
     }
 
@@ -301,11 +295,11 @@ void TestProjectGeneration::generatesTheWholeSiteInPhaseOrder()
 {
     RunSite site;
     site.project.generalSettings().setScreenshotEnabled(true);
-    QVERIFY(writeFile(site.root() + QStringLiteral("screenshot/ascreen.jpg"), "jpeg bytes"));
-    QVERIFY(writeFile(site.work() + QStringLiteral("stray.txt"), "x"));
-    QVERIFY(writeFile(site.work() + QStringLiteral("INDEX.html"), "x"));
-    QVERIFY(writeFile(site.work() + QStringLiteral("old/deep/file.txt"), "x"));
-    QVERIFY(writeFile(site.work() + QStringLiteral("dalvorinthe_synchronization.xml"), "<status/>"));
+    QVERIFY(writeFileBytes(site.root() + QStringLiteral("screenshot/ascreen.jpg"), "jpeg bytes"));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("stray.txt"), "x"));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("INDEX.html"), "x"));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("old/deep/file.txt"), "x"));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("dalvorinthe_synchronization.xml"), "<status/>"));
 
     QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
     QSignalSpy phases(site.run.get(), &ProjectGeneration::generalInformations);
@@ -467,7 +461,7 @@ void TestProjectGeneration::pageThatNoLongerLoadsLosesItsFiles()
 
     // The page's file can no longer be read.
     site.project.pageCache()->remove(QStringLiteral("Contact.wpml"));
-    QVERIFY(writeFile(site.project.projectContext().pagesPath() + QStringLiteral("Contact.wpml"), "not a page"));
+    QVERIFY(writeFileBytes(site.project.projectContext().pagesPath() + QStringLiteral("Contact.wpml"), "not a page"));
     site.reloadStatus();
     QSignalSpy maximum(site.run.get(), &ProjectGeneration::progressBarMaximumChanged);
     QVERIFY(site.generate());
@@ -479,7 +473,7 @@ void TestProjectGeneration::pageThatNoLongerLoadsLosesItsFiles()
 void TestProjectGeneration::stopBeforeGenerateSite()
 {
     RunSite site;
-    QVERIFY(writeFile(site.work() + QStringLiteral("stray.txt"), "x"));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("stray.txt"), "x"));
     QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
     QSignalSpy value(site.run.get(), &ProjectGeneration::progressBarValueChanged);
     QVERIFY(site.run->buildModifiedElements());
@@ -505,7 +499,7 @@ void TestProjectGeneration::stopAmongImages()
     site.model->picture = ImageReference(QStringLiteral("photo.png"));
     site.model->picture.setPublication(QStringLiteral("images/second.png"));
     site.model->picture.setModification(QStringLiteral("I2"));
-    QVERIFY(writeFile(site.work() + QStringLiteral("stray.txt"), "x"));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("stray.txt"), "x"));
     // The stop comes once the first image is made.
     bool imagesPhase = false;
     connect(site.run.get(), &ProjectGeneration::generalInformations, site.run.get(),
@@ -656,8 +650,8 @@ void TestProjectGeneration::unreadableImageLeavesTheSite()
     indexed.setColorTable({qRgba(255, 0, 0, 0), qRgba(0, 0, 255, 255)});
     indexed.fill(0);
     QVERIFY(indexed.save(site.project.projectContext().imagesPath() + QStringLiteral("indexed.png")));
-    QVERIFY(writeFile(site.project.projectContext().imagesPath() + QStringLiteral("broken.png"), "not an image"));
-    QVERIFY(writeFile(site.work() + QStringLiteral("images/broken.png"), "older copy"));
+    QVERIFY(writeFileBytes(site.project.projectContext().imagesPath() + QStringLiteral("broken.png"), "not an image"));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("images/broken.png"), "older copy"));
 
     ImageReference good(QStringLiteral("indexed.png"));
     good.setPublication(QStringLiteral("images/indexed.png"));
@@ -810,7 +804,7 @@ void TestProjectGeneration::unsafeWorkPathDeletesNothing()
 
     // A whole run there leaves a sibling file alone (a missing folder the writers create is a real one).
     if (workPath.startsWith(site.folder.path()) && !workPath.contains(QLatin1String("missing"))) {
-        QVERIFY(writeFile(site.folder.path() + QStringLiteral("/sibling.txt"), "keep"));
+        QVERIFY(writeFileBytes(site.folder.path() + QStringLiteral("/sibling.txt"), "keep"));
         site.request.WorkPath = workPath;
         site.newRun();
         QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
@@ -830,9 +824,9 @@ void TestProjectGeneration::linkToAnOutsideFolderKeepsItsTarget()
 {
     RunSite site;
     const QString outside = site.folder.path() + QStringLiteral("/outside/");
-    QVERIFY(writeFile(outside + QStringLiteral("precious.txt"), "keep"));
+    QVERIFY(writeFileBytes(outside + QStringLiteral("precious.txt"), "keep"));
     QVERIFY(QFile::link(outside, site.work() + QStringLiteral("linked")));
-    QVERIFY(writeFile(site.work() + QStringLiteral("sub/x.txt"), "x"));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("sub/x.txt"), "x"));
     QVERIFY(QFile::link(outside + QStringLiteral("precious.txt"), site.work() + QStringLiteral("sub/file-link")));
     QVERIFY(site.generate());
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("precious.txt")));
@@ -848,7 +842,7 @@ void TestProjectGeneration::fontLibrary()
     StubCompiler compiler;
     compiler.fail = true;
     SwfCompiler::setInstance(&compiler);
-    QVERIFY(writeFile(site.work() + QStringLiteral("vrenk_fonts.swf"), "old"));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("vrenk_fonts.swf"), "old"));
 
     QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
     QVERIFY(site.run->buildModifiedElements());

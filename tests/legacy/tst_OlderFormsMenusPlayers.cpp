@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "OlderRecords.h"
 #include "support/ComponentFixture.h"
 #include "support/SiteFixture.h"
@@ -32,13 +33,6 @@ QString pageText(const QString &components)
         + components + QStringLiteral("</components></web_page>\n");
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 QString readFile(const QString &path)
 {
     QFile file(path);
@@ -59,7 +53,7 @@ struct OlderSite
 
     std::unique_ptr<WebPageData> load(const QString &text, const QString &name = QStringLiteral("Old.wpml"))
     {
-        if (!writeFile(pagePath(name), text.toUtf8()))
+        if (!writeFileBytes(pagePath(name), text.toUtf8()))
             return nullptr;
         auto page = std::make_unique<WebPageData>(&project, name);
         if (!page->load(QString()))
@@ -737,7 +731,7 @@ void TestOlderFormsMenusPlayers::savedPages()
     const QString actual = savedComponents(site.pagePath(QStringLiteral("Old.wpml")));
     const QString goldenPath = QStringLiteral(QV_TEST_DATA "/") + golden;
     if (!QFile::exists(goldenPath)) {
-        writeFile(goldenPath, actual.toUtf8());
+        writeFileBytes(goldenPath, actual.toUtf8());
         QFAIL(qPrintable(QStringLiteral("golden file written: ") + goldenPath));
     }
     QV_COMPARE_TEXT(actual, readFile(goldenPath));

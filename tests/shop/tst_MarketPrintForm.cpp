@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "app/VersionEntry.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebCommonMessages.h"
@@ -36,13 +37,6 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // php -l's verdict, empty when the file is valid PHP.
 QString lintErrors(const QString &path)
 {
@@ -67,8 +61,8 @@ struct TemplateFolder
 
     bool write(const QByteArray &page, const QByteArray &form)
     {
-        return writeBytes(MarketPrintForm::pageTemplatePath(), page)
-               && writeBytes(MarketPrintForm::formTemplatePath(), form);
+        return writeFileBytes(MarketPrintForm::pageTemplatePath(), page)
+               && writeFileBytes(MarketPrintForm::formTemplatePath(), form);
     }
     bool writeShipped()
     {
@@ -221,7 +215,7 @@ void TestMarketPrintForm::pageFromTemplates()
     const QByteArray written = readBytes(site.outputPath());
     const QString goldenPath = QStringLiteral(QV_TEST_DATA "/print_form/") + golden;
     if (written != readBytes(goldenPath)) {
-        writeBytes(QDir::tempPath() + QStringLiteral("/print_form_") + golden, written);
+        writeFileBytes(QDir::tempPath() + QStringLiteral("/print_form_") + golden, written);
         QV_COMPARE_TEXT(QString::fromUtf8(written), QString::fromUtf8(readBytes(goldenPath)));
         QFAIL("the page differs from its golden file");
     }
@@ -277,7 +271,7 @@ void TestMarketPrintForm::missingTemplateKeepsThePreviousPage()
     TemplateFolder templates;
     QVERIFY(templates.write(kPageFixture, kFormFixture));
     PrintFormSite site;
-    QVERIFY(writeBytes(site.outputPath(), "previous page"));
+    QVERIFY(writeFileBytes(site.outputPath(), "previous page"));
     for (const QString &missing : {MarketPrintForm::formTemplatePath(), MarketPrintForm::pageTemplatePath()}) {
         const QByteArray kept = readBytes(missing);
         QVERIFY(QFile::remove(missing));
@@ -286,7 +280,7 @@ void TestMarketPrintForm::missingTemplateKeepsThePreviousPage()
         QVERIFY(!site.form()->writeFile(&site.project, site.outputPath()));
         QCOMPARE(site.run(), QStringList{QStringLiteral("error building ") + kPage});
         QCOMPARE(readBytes(site.outputPath()), QByteArray("previous page"));
-        QVERIFY(writeBytes(missing, kept));
+        QVERIFY(writeFileBytes(missing, kept));
     }
     // Not recorded as made: the next run writes it.
     QCOMPARE(site.run(), QStringList{kPage + QStringLiteral(" updated !")});
@@ -314,7 +308,7 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         QVERIFY(xml.contains(versions));
         xml.replace(versions, "<version_tessaline_used val=\"" + installedVersionNumber().toUtf8()
                                   + "\"/>\n  <version_web_engine val=\"1\"/>");
-        QVERIFY(writeBytes(root + QStringLiteral("/web_project.xml"), xml));
+        QVERIFY(writeFileBytes(root + QStringLiteral("/web_project.xml"), xml));
         WebProject project;
         // As the loader does after opening.
         QVERIFY(project.open(root, false));
@@ -411,10 +405,10 @@ struct TestMarketPrintForm::Server
         const QByteArray french = "var CONST_KX_TR = [\n[\"PRINT_FORM_MESSAGE_CHECK\",\"Envoyez votre ch\xc3\xa8que \\\"vite\\\"\"],\n]\n";
         const QString capture = mails.filePath(QStringLiteral("capture.sh"));
         const QByteArray script = "#!/bin/sh\ncat > \"$(mktemp " + mails.path().toUtf8() + "/mail.XXXXXX)\"\n";
-        if (!writeBytes(site.filePath(QStringLiteral("kx_common_messages_en.js")),
+        if (!writeFileBytes(site.filePath(QStringLiteral("kx_common_messages_en.js")),
                         WebCommonMessages::scriptText(QStringLiteral("en")).toUtf8())
-            || !writeBytes(site.filePath(QStringLiteral("kx_common_messages_fr.js")), french)
-            || !writeBytes(capture, script)
+            || !writeFileBytes(site.filePath(QStringLiteral("kx_common_messages_fr.js")), french)
+            || !writeFileBytes(capture, script)
             || !QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             return false;
         php.setIniSettings({QStringLiteral("display_errors=1"), QStringLiteral("sendmail_path=") + capture});
@@ -858,7 +852,7 @@ void TestMarketPrintForm::notificationInTheBuyersLanguage()
     START_SERVER(server, false);
     QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/web_"), {QStringLiteral("fr")}));
     const auto unload = qScopeGuard([] { Translations::reloadTranslations({}); });
-    QVERIFY(writeBytes(server.site.filePath(QStringLiteral("kx_common_messages_fr.js")),
+    QVERIFY(writeFileBytes(server.site.filePath(QStringLiteral("kx_common_messages_fr.js")),
                        WebCommonMessages::scriptText(QStringLiteral("fr")).toUtf8()));
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_lang", "fr"},
                                                                       {"kx_item_quantity[]", "1"}, {"kx_country_code", "FR"}}));

@@ -91,7 +91,7 @@ struct ComponentSite : GenerationFixture
     bool addProjectFile(const QString &key, const QByteArray &bytes, const QString &modification)
     {
         const QString path = project.projectContext().filesPath() + key;
-        if (!QDir().mkpath(QFileInfo(path).path()) || !writeFileBytes(path, bytes))
+        if (!writeFileBytes(path, bytes))
             return false;
         ProjectFileEntry entry;
         entry.setKey(key);
