@@ -1,6 +1,7 @@
 // Backup and restore of a folder that holds one sparse file just over 4 GiB, the size where an
 // archive without zip64 breaks; a plain read of the same file in the same run is the baseline.
 #include "backup/BackupManager.h"
+#include "app/ProgramServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,7 @@ bool runTask(BackupManager &manager)
 
 int main(int argc, char **argv)
 {
+    installProgramServices();
     QCoreApplication app(argc, argv);
     const qint64 size = (qint64(4) << 30) + 12345;
     QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/bench_backup-XXXXXX")

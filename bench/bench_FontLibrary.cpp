@@ -2,6 +2,7 @@
 // pass measures only the pairs the font's tables list, so the time grows with the glyphs.
 #include "generation/FontLibraryBuilder.h"
 #include "swf/SwfCompiler.h"
+#include "app/ProgramServices.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -28,6 +29,7 @@ QString glyphs(int n)
 
 int main(int argc, char *argv[])
 {
+    installProgramServices();
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("vrenk_fonts.swf"));

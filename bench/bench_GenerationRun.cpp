@@ -6,6 +6,7 @@
 #include "BenchSite.h"
 
 #include "values/PageMultilanguageSettings.h"
+#include "app/ProgramServices.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -110,6 +111,7 @@ Measure measureOnce()
 
 int main(int argc, char *argv[])
 {
+    installProgramServices();
     QCoreApplication app(argc, argv);
     const int runs = 5;
     std::printf("generation threads: %d\n", ProjectGeneration::generationThreadCount());

@@ -13,6 +13,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
+#include "app/ProgramServices.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -98,6 +99,7 @@ double median(QVector<double> values)
 
 int main(int argc, char *argv[])
 {
+    installProgramServices();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The page counts of the sites to open, one site each: 200 and 800 unless given.

@@ -4,6 +4,7 @@
 // pages of texts and pictures (what the components add).
 #include "../tests/model/GenerationFixture.h"
 #include "BenchSite.h"
+#include "app/ProgramServices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -98,6 +99,7 @@ double report(const char *title, int pageCount, bool realComponents)
 
 int main(int argc, char *argv[])
 {
+    installProgramServices();
     QCoreApplication app(argc, argv);
     const int pageCount = 200;
     // "blocks" or "texts" as argument measures that site alone, for a profiler.

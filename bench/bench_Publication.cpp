@@ -10,6 +10,7 @@
 
 #include "publishing/Publisher.h"
 #include "publishing/SitePublicationSettings.h"
+#include "app/ProgramServices.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -290,6 +291,7 @@ bool report(const QString &title, const Republication &r, bool sizeMustBeKept, b
 
 int main(int argc, char *argv[])
 {
+    installProgramServices();
     QCoreApplication app(argc, argv);
     int runs = 5;
     int republishFiles = 1000;

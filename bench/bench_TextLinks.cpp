@@ -6,6 +6,7 @@
 #include "components/text/LinkVisitFormatter.h"
 #include "model/WebProject.h"
 #include "references/SiteVisitor.h"
+#include "app/ProgramServices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -40,6 +41,7 @@ double timed(const std::function<void()> &work)
 
 int main(int argc, char *argv[])
 {
+    installProgramServices();
     QCoreApplication app(argc, argv);
     const QStringList languages{QStringLiteral("en"), QStringLiteral("de")};
 

@@ -6,6 +6,7 @@
 #include "canvas/WysiwygVrenkScene.h"
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
+#include "app/ProgramServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,6 +60,7 @@ double repaintsPerSecond(WysiwygScene *scene)
 
 int main(int argc, char *argv[])
 {
+    installProgramServices();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int count = 500;

@@ -3,6 +3,7 @@
 #include "records/XmlMapping.h"
 #include "records/XmlMappingStream.h"
 #include "records/XmlMappingVector.h"
+#include "app/ProgramServices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,6 +74,7 @@ double bestOf(int runs, F f)
 
 int main(int argc, char *argv[])
 {
+    installProgramServices();
     QCoreApplication app(argc, argv);
     Node tree = makeTree();
     QTemporaryDir dir;

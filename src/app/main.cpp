@@ -4,11 +4,13 @@
 #include "app/ProgramStartup.h"
 #include "swf/SwfCompiler.h"
 #include "widgets/ModalRunner.h"
+#include "app/ProgramServices.h"
 
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    installProgramServices();
     setApplicationIdentity();
     prepareApplicationSettings();
     const QString storedStyle = ApplicationSettings::instance()->getApplicationStyle();

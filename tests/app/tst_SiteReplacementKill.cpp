@@ -4,6 +4,7 @@
 // The test runs itself as the killed program: with QV_KILL_CHILD set it opens the site, runs the
 // command and kills itself at the step named there.
 
+#include "app/ProgramServices.h"
 #include "app/ApplicationSettings.h"
 #include "app/MainWindow.h"
 #include "app/UITessalineBackupManager.h"
@@ -391,6 +392,7 @@ void tst_SiteReplacementKill::siteLeftAsideIsPutBack()
 
 int main(int argc, char **argv)
 {
+    installProgramServices();
     if (qEnvironmentVariableIsSet(kChildVariable))
         return runChild(argc, argv);
     QApplication app(argc, argv);

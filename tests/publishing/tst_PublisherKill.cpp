@@ -7,6 +7,7 @@
 
 #include "PublisherFixture.h"
 
+#include "app/ProgramServices.h"
 #include "publishing/PublicationJournal.h"
 
 #include <QApplication>
@@ -168,6 +169,7 @@ void TestPublisherKill::killedRunResumes()
 
 int main(int argc, char **argv)
 {
+    installProgramServices();
     if (qEnvironmentVariableIsSet(kKillVariable))
         return runChild(argc, argv);
     QApplication app(argc, argv);

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "app/ProgramServices.h"
 
 #include <cstdio>
 #include <map>
@@ -35,6 +36,7 @@ bool QvTest::addTest(const char *file, Runner runner)
 
 int main(int argc, char **argv)
 {
+    installProgramServices();
     const auto &registered = tests();
     // A program of one test takes QtTest's arguments as they are, as its own main would.
     if (registered.size() == 1)

@@ -1,0 +1,8 @@
+#include "app/ProgramServices.h"
+
+#include "components/ComponentKinds.h"
+
+void installProgramServices()
+{
+    registerComponentKinds();
+}
