@@ -1,0 +1,6 @@
+#pragma once
+
+class ComponentKindRegistry;
+
+// Fills this kind's row of the component registry.
+void registerCounterKind(ComponentKindRegistry &registry);

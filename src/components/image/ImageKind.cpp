@@ -1,0 +1,8 @@
+#include "components/image/ImageKind.h"
+
+#include "components/common/ComponentKindRegistry.h"
+
+void registerImageKind(ComponentKindRegistry &registry)
+{
+    (void)registry;
+}

@@ -1,0 +1,8 @@
+#include "shop/MarketPlaceKind.h"
+
+#include "components/common/ComponentKindRegistry.h"
+
+void registerMarketPlaceKind(ComponentKindRegistry &registry)
+{
+    (void)registry;
+}
