@@ -2,6 +2,8 @@
 """Shows that the include-floor check bites: on a copy of the lowest folder it passes, and
 with one include of a higher folder planted in it, it fails naming that file and line and
 nothing else; a baseline lets that include pass, and a stale baseline entry fails.
+The same holds for the model and generation, the canvas core and the rule that a component
+kind's header stays in its folder: each passes what it may include and fails on a planted one.
 Usage: planted_include.py CHECK_SCRIPT SOURCE_ROOT
 """
 
@@ -22,6 +24,50 @@ def fail(message, output):
     print(message)
     print(output)
     return 1
+
+
+# Files of the higher floors: (file, includes it may hold, planted include, words of the report).
+HIGHER = (
+    ("model/Planted.cpp", ['"generation/GenerationContext.h"', '"components/common/VrenkDataGeneric.h"',
+                           '"swf/SwfCompiler.h"', '"values/HyperLink.h"'],
+     '"app/ApplicationSettings.h"', "which lies above the model and generation"),
+    ("generation/Planted.cpp", ['"model/WebProject.h"'],
+     '"components/text/VrenkDataText.h"', "which lies above the model and generation"),
+    ("canvas/Planted.cpp", ['"inspector/WysiwygInspector.h"', '"model/WebProject.h"',
+                            '"components/common/ComponentKindRegistry.h"'],
+     '"inspector/WysiwygInspectorSheet.h"', "which lies above the canvas core"),
+    ("canvas/PlantedKind.cpp", [], '"components/image/VrenkDataImage.h"', "which lies above the canvas core"),
+    ("canvas/PlantedDialog.cpp", [], '"properties/WebPagePropertiesDlg.h"', "which lies above the canvas core"),
+    ("inspector/Planted.cpp", ['"components/common/InspectorBackground.h"', '"components/media/MediaPlayerOptions.h"'],
+     '"components/text/VrenkDataText.h"', "a header of a component kind, outside its folder"),
+)
+# Files that may include a kind's header: its own folder and the list of kinds.
+KIND_INCLUDERS = ("components/text/VrenkModuleText.cpp", "components/ComponentKinds.cpp")
+
+
+def plant_above_the_lower_floors(check, root):
+    """Each higher floor passes with what it may include and fails, alone, on one planted include."""
+    for file in KIND_INCLUDERS:
+        (root / file).parent.mkdir(parents=True, exist_ok=True)
+        (root / file).write_text('#include "components/text/VrenkDataText.h"\n', encoding="utf-8")
+    for folder in ("common", "media", "image"):
+        (root / "components" / folder).mkdir(parents=True, exist_ok=True)
+    for file, allowed, _, _ in HIGHER:
+        (root / file).parent.mkdir(parents=True, exist_ok=True)
+        (root / file).write_text("".join(f"#include {header}\n" for header in allowed), encoding="utf-8")
+    code, output = run(check, root)
+    if code != 0:
+        return 1, "the check fails on higher floors that include only what they may\n" + output
+    for file, allowed, planted, reason in HIGHER:
+        path = root / file
+        clean = path.read_text(encoding="utf-8")
+        path.write_text(clean + f"#include {planted}\n", encoding="utf-8")
+        code, output = run(check, root)
+        path.write_text(clean, encoding="utf-8")
+        expected = f"{file}:{len(allowed) + 1}: includes {planted}, {reason}"
+        if code != 1 or output.splitlines() != [expected]:
+            return 1, f"the check does not report {expected} alone (exit {code})\n" + output
+    return 0, ""
 
 
 def main(argv):
@@ -65,6 +111,12 @@ def main(argv):
         code, output = run(check, root, "--baseline", str(baseline))
         if code != 1 or "app/Gone.h" not in output:
             return fail("the check keeps a baseline entry that no longer occurs", output)
+
+        higher = Path(work) / "higher"
+        shutil.copytree(source / "records", higher / "records")
+        code, output = plant_above_the_lower_floors(check, higher)
+        if code:
+            return fail(output, "")
 
         # A folder without any lower folder is a wrong root, not a clean one.
         code, output = run(check, root / "records")
