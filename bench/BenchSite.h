@@ -11,13 +11,38 @@
 #include "values/HyperLink.h"
 
 #include <QColor>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 
 #include <ctime>
 
 namespace bench {
+
+// With QV_BENCH_DIGEST naming a file, appends one line per file of the folder (its path and
+// the hash of its bytes), so that the output of two builds can be compared file by file.
+inline void writeDigest(const QString &label, const QString &folder)
+{
+    const QString target = qEnvironmentVariable("QV_BENCH_DIGEST");
+    if (target.isEmpty())
+        return;
+    QStringList lines;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        lines << label + QLatin1Char(' ') + QDir(folder).relativeFilePath(path) + QLatin1Char(' ')
+                     + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    }
+    lines.sort();
+    QFile out(target);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+        out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
 
 // The process's CPU time in milliseconds, every thread: file creation on a busy disk moves
 // the wall time, not this.

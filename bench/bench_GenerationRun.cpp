@@ -97,6 +97,7 @@ Measure measureOnce()
     measure.full = timedRun(site);
     measure.fullCpu = bench::cpuMilliseconds() - cpuStart;
     measure.files = site.run->getGeneratedFiles().size();
+    bench::writeDigest(QStringLiteral("generation"), site.outPath());
     measure.bare = bareWrite(site.outPath(), site.folder.path() + QStringLiteral("/bare/"), &measure.bytes);
 
     WebPageData *edited = pages.at(kPageCount / 2);

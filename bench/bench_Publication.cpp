@@ -5,6 +5,7 @@
 // runs, next to the files whose bytes changed.
 //
 // bench_Publication [--runs N] [--republish FILES] [FILES...]   (defaults: 5 runs, 1000, 400 2000)
+#include "BenchSite.h"
 #include "../tests/model/GenerationFixture.h"
 #include "../tests/support/FtpTestServer.h"
 
@@ -343,6 +344,7 @@ int main(int argc, char *argv[])
         if (!bench.valid || !publish(bench.site->request).ok)
             return 1;
         const int files = int(filesUnder(bench.site->request.WorkPath).size());
+        bench::writeDigest(QStringLiteral("publication"), bench.site->request.WorkPath);
         WebPageData *edited = bench.pages.at(bench.pages.size() / 2);
         QVector<double> times;
         bool republished = true;
