@@ -1,40 +1,12 @@
 #include "canvas/WysiwygTessalineView.h"
 
 #include "app/Application.h"
-#include "canvas/InspectorGeometry.h"
 #include "canvas/ComponentDataBase.h"
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygVrenkScene.h"
-#include "components/common/InspectorBackground.h"
-#include "components/common/InspectorHyperlink.h"
-#include "components/button/InspectorButton_general.h"
-#include "components/button/InspectorButton_text.h"
-#include "components/dynmenu/InspectorDynMenu_design.h"
-#include "components/dynmenu/InspectorDynMenu_general.h"
-#include "components/flash/InspectorFlash_general.h"
-#include "components/flash/InspectorFlash_variables.h"
-#include "components/form/InspectorForm_but_design.h"
-#include "components/form/InspectorForm_general.h"
-#include "components/form/InspectorForm_text_design.h"
-#include "components/image/InspectorImage_general.h"
-#include "components/sound/InspectorSound_design.h"
-#include "components/sound/InspectorSound_general.h"
-#include "components/video/InspectorVideo_design.h"
-#include "components/video/InspectorVideo_general.h"
-#include "components/anchor/InspectorAnchor_general.h"
-#include "components/album/InspectorPhotoAlbum_general.h"
-#include "components/album/InspectorPhotoAlbum_settings1.h"
-#include "components/counter/InspectorCounter_general.h"
-#include "components/search/InspectorSearchEngine_general.h"
-#include "components/frame/InspectorFrame_general.h"
-#include "components/html/InspectorHtml_general.h"
-#include "components/map/InspectorGoogleMap_general.h"
-#include "components/common/VrenkLinkWidget.h"
+#include "components/common/ComponentKindRegistry.h"
 #include "components/common/VrenkDataGeneric.h"
-#include "components/text/InspectorRichText.h"
-#include "components/text/InspectorText_blog.h"
-#include "components/text/InspectorText_general.h"
 #include "generation/CanvasNoticeItem.h"
 #include "inspector/WysiwygInspector.h"
 #include "generation/SearchIndex.h"
@@ -47,8 +19,6 @@
 #include "references/SiteVisitable.h"
 #include "references/SiteVisitor.h"
 #include "references/VirtualFileRecord.h"
-#include "shop/InspectorMarketPlace_design.h"
-#include "shop/InspectorMarketPlace_general.h"
 #include "util/AsyncImage.h"
 #include "util/FileSystemUtil.h"
 #include "util/ImageLoadRequest.h"
@@ -109,37 +79,9 @@ void WysiwygTessalineView::registerInspectorSheets()
     WysiwygInspector *sheetsOwner = inspector.data();
     if (!sheetsOwner)
         return;
-    // In the inspector's order; the sheets of the other kinds come with those kinds.
-    sheetsOwner->addSheet(new InspectorSearchEngine_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorPhotoAlbum_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorPhotoAlbum_settings1(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorVideo_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorVideo_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorSound_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorSound_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorFlash_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorFlash_variables(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorCounter_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorAnchor_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorFrame_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorHtml_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorForm_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorForm_text_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorForm_but_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorDynMenu_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorDynMenu_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorButton_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorButton_text(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorText_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorMarketPlace_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorMarketPlace_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorGoogleMap_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorText_blog(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorGeometry(sheetsOwner));
+    const QList<WysiwygInspectorSheet *> sheets = ComponentKindRegistry::instance().createSheets(sheetsOwner);
+    for (WysiwygInspectorSheet *sheet : sheets)
+        sheetsOwner->addSheet(sheet);
 }
 
 bool WysiwygTessalineView::isCurrentPageMultilingual() const

@@ -35,6 +35,8 @@ public:
     // Registers a sheet under its class name; a second sheet of the same class is ignored.
     void addSheet(WysiwygInspectorSheet *sheet);
     WysiwygInspectorSheet *getSheet(const QString &className) const;
+    // In the order of their buttons.
+    const QList<WysiwygInspectorSheet *> &getSheets() const { return sheets; }
     WysiwygInspectorGeometry *getGeometrySheet() const;
     WysiwygInspectorSheet *getCurrentSheet() const;
     void showSheet(WysiwygInspectorSheet *sheet);

@@ -1,7 +1,7 @@
 #include "support/ProbeComponent.h"
 #include "support/CanvasFixture.h"
 
-#include "canvas/InspectorGeometry.h"
+#include "inspector/InspectorGeometry.h"
 #include "inspector/PickerColorWidget.h"
 #include "inspector/PickerImageWidget.h"
 #include "inspector/WysiwygInspector.h"

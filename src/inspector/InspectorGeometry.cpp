@@ -1,4 +1,4 @@
-#include "canvas/InspectorGeometry.h"
+#include "inspector/InspectorGeometry.h"
 
 #include "components/image/VrenkDataImage.h"
 #include "components/image/VrenkModuleImage.h"
