@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QHBoxLayout;
+class QKeySequence;
 class QStackedLayout;
 class QTimeLine;
 class QToolButton;
@@ -39,6 +40,8 @@ public:
     const QList<WysiwygInspectorSheet *> &getSheets() const { return sheets; }
     WysiwygInspectorGeometry *getGeometrySheet() const;
     WysiwygInspectorSheet *getCurrentSheet() const;
+    // True when the sheet shown handled a global edit key itself.
+    bool processKeySequence(const QKeySequence &sequence);
     void showSheet(WysiwygInspectorSheet *sheet);
     void selectSheet(WysiwygInspectorSheet *sheet);
     void setSheetShown(WysiwygInspectorSheet *sheet, bool shown);
