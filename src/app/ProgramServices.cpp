@@ -1,5 +1,6 @@
 #include "app/ProgramServices.h"
 
+#include "app/ProgramCanvasDialogs.h"
 #include "components/ComponentKinds.h"
 #include "resources/ProjectImageImport.h"
 
@@ -7,4 +8,5 @@ void installProgramServices()
 {
     registerComponentKinds();
     installProjectImageImport();
+    installProgramCanvasDialogs();
 }

@@ -1,6 +1,6 @@
 #include "canvas/WysiwygTessalineView.h"
 
-#include "app/Application.h"
+#include "canvas/CanvasDialogs.h"
 #include "canvas/ComponentDataBase.h"
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
@@ -14,8 +14,6 @@
 #include "model/MultilanguageSettings.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
-#include "properties/MultiLanguagesTransfertDlg.h"
-#include "properties/WebPagePropertiesDlg.h"
 #include "references/SiteVisitable.h"
 #include "references/SiteVisitor.h"
 #include "references/VirtualFileRecord.h"
@@ -23,7 +21,6 @@
 #include "util/FileSystemUtil.h"
 #include "util/ImageLoadRequest.h"
 #include "values/LanguageDependantData.h"
-#include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
@@ -307,27 +304,29 @@ void WysiwygTessalineView::editPageProperties()
 void WysiwygTessalineView::editPageProperties(const QString &tabName)
 {
     WebProject *project = WebProject::currentProject();
-    if (!project || !page)
+    CanvasDialogs *dialogs = CanvasDialogs::installed();
+    if (!project || !page || !dialogs)
         return;
     const bool multilingual = project->multilanguage().isMultilanguage() && page->multilanguage().isSupported();
-    const PageBackground background = page->background();
-    const LanguageDependantDataList languageDatas = page->languageDatas();
     const QString customName = page->customPageName();
     const bool passwordProtected = page->isPasswordProtected();
 
-    WebPagePropertiesDlg dialog(this, tabName, page, background, multilingual, currentLangCode, languageDatas);
-    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
+    CanvasDialogs::PageProperties edited;
+    edited.background = page->background();
+    edited.languageDatas = page->languageDatas();
+    edited.multilanguage = multilingual;
+    if (!dialogs->editPageProperties(this, tabName, page, currentLangCode, edited))
         return;
 
     PageMultilanguageSettings settings = page->multilanguage();
-    settings.setSupported(dialog.isMultilanguageEnabled());
+    settings.setSupported(edited.multilanguage);
     page->setMultilanguage(settings);
-    page->setLanguageDatas(dialog.languageDatas());
-    if (!multilingual && project->multilanguage().isMultilanguage() && dialog.isMultilanguageEnabled())
+    page->setLanguageDatas(edited.languageDatas);
+    if (!multilingual && project->multilanguage().isMultilanguage() && edited.multilanguage)
         seedComponentLanguages(getScene(), project->multilanguage().languages());
     refreshAfterLanguageChange();
-    page->setBackground(dialog.background());
-    page->setProtected(dialog.isPageProtected());
+    page->setBackground(edited.background);
+    page->setProtected(edited.pageProtected);
     if (page->isPasswordProtected() != passwordProtected)
         page->updateSearchWords();
     project->searchIndex()->touch();
@@ -337,7 +336,7 @@ void WysiwygTessalineView::editPageProperties(const QString &tabName)
     project->savePage(current);
     project->updateScreenshot();
     // Links to the page carry its custom name.
-    if (dialog.background().custom_page_name != customName)
+    if (edited.background.custom_page_name != customName)
         project->markAllPagesModified(true);
     // The canvas, language codes, background and undo history start again from the saved page.
     onWebProject_reading_page(page);
@@ -348,14 +347,11 @@ void WysiwygTessalineView::transfertLanguagesDatas()
 {
     WebProject *project = WebProject::currentProject();
     WysiwygScene *current = getScene();
-    if (!project || !page || !current)
+    CanvasDialogs *dialogs = CanvasDialogs::installed();
+    if (!project || !page || !current || !dialogs)
         return;
-    MultiLanguagesTransfertDlg dialog(this, currentLangCode, project->multilanguage().languages(), this);
-    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
-        return;
-    const QString source = dialog.selectedLanguage();
-    // Nothing chosen: no language is called "-1".
-    if (source == QLatin1String("-1"))
+    QString source;
+    if (!dialogs->chooseTransferSource(this, currentLangCode, project->multilanguage().languages(), source))
         return;
 
     LanguageDependantData *target = page->languageData(currentLangCode, true);
@@ -602,7 +598,7 @@ void WysiwygTessalineView::onConfirmationDeleteCurrentPage(QString fileName, boo
         const QString pageText = tr("msgbox_confirm_delete_page %1");
         text = pageText.contains(QLatin1String("%2")) ? pageText.arg(shown, shown) : pageText.arg(shown);
     }
-    const int answer = StylizedMessageBox::information(this, getApplicationName(), text,
+    const int answer = StylizedMessageBox::information(this, QCoreApplication::applicationName(), text,
                                                        tr("Delete is irreversible."), QString(),
                                                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
                                                        QDialogButtonBox::Cancel);
