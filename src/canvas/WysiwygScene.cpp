@@ -12,7 +12,6 @@
 #include "inspector/ComponentsClipboard.h"
 #include "canvas/GeometryCommand.h"
 #include "inspector/WysiwygInspector.h"
-#include "inspector/WysiwygInspectorSheet.h"
 #include "widgets/DvEventFilter.h"
 #include "util/Translations.h"
 
@@ -701,9 +700,7 @@ bool WysiwygScene::dispatchKeySequence(const QKeySequence &sequence)
     }
     WysiwygView *currentView = getView();
     WysiwygInspector *inspector = currentView ? currentView->getInspector() : nullptr;
-    if (WysiwygInspectorSheet *sheet = inspector ? inspector->getCurrentSheet() : nullptr)
-        return sheet->processKeySequence(sequence);
-    return false;
+    return inspector && inspector->processKeySequence(sequence);
 }
 
 void WysiwygScene::leaveEditMode()

@@ -1,40 +1,12 @@
 #include "canvas/WysiwygTessalineView.h"
 
-#include "app/Application.h"
-#include "canvas/InspectorGeometry.h"
+#include "canvas/CanvasDialogs.h"
 #include "canvas/ComponentDataBase.h"
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygVrenkScene.h"
-#include "components/common/InspectorBackground.h"
-#include "components/common/InspectorHyperlink.h"
-#include "components/button/InspectorButton_general.h"
-#include "components/button/InspectorButton_text.h"
-#include "components/dynmenu/InspectorDynMenu_design.h"
-#include "components/dynmenu/InspectorDynMenu_general.h"
-#include "components/flash/InspectorFlash_general.h"
-#include "components/flash/InspectorFlash_variables.h"
-#include "components/form/InspectorForm_but_design.h"
-#include "components/form/InspectorForm_general.h"
-#include "components/form/InspectorForm_text_design.h"
-#include "components/image/InspectorImage_general.h"
-#include "components/sound/InspectorSound_design.h"
-#include "components/sound/InspectorSound_general.h"
-#include "components/video/InspectorVideo_design.h"
-#include "components/video/InspectorVideo_general.h"
-#include "components/anchor/InspectorAnchor_general.h"
-#include "components/album/InspectorPhotoAlbum_general.h"
-#include "components/album/InspectorPhotoAlbum_settings1.h"
-#include "components/counter/InspectorCounter_general.h"
-#include "components/search/InspectorSearchEngine_general.h"
-#include "components/frame/InspectorFrame_general.h"
-#include "components/html/InspectorHtml_general.h"
-#include "components/map/InspectorGoogleMap_general.h"
-#include "components/common/VrenkLinkWidget.h"
+#include "components/common/ComponentKindRegistry.h"
 #include "components/common/VrenkDataGeneric.h"
-#include "components/text/InspectorRichText.h"
-#include "components/text/InspectorText_blog.h"
-#include "components/text/InspectorText_general.h"
 #include "generation/CanvasNoticeItem.h"
 #include "inspector/WysiwygInspector.h"
 #include "generation/SearchIndex.h"
@@ -42,18 +14,13 @@
 #include "model/MultilanguageSettings.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
-#include "properties/MultiLanguagesTransfertDlg.h"
-#include "properties/WebPagePropertiesDlg.h"
 #include "references/SiteVisitable.h"
 #include "references/SiteVisitor.h"
 #include "references/VirtualFileRecord.h"
-#include "shop/InspectorMarketPlace_design.h"
-#include "shop/InspectorMarketPlace_general.h"
 #include "util/AsyncImage.h"
 #include "util/FileSystemUtil.h"
 #include "util/ImageLoadRequest.h"
 #include "values/LanguageDependantData.h"
-#include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
@@ -109,37 +76,9 @@ void WysiwygTessalineView::registerInspectorSheets()
     WysiwygInspector *sheetsOwner = inspector.data();
     if (!sheetsOwner)
         return;
-    // In the inspector's order; the sheets of the other kinds come with those kinds.
-    sheetsOwner->addSheet(new InspectorSearchEngine_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorPhotoAlbum_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorPhotoAlbum_settings1(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorVideo_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorVideo_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorSound_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorSound_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorFlash_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorFlash_variables(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorCounter_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorAnchor_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorFrame_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorHtml_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorForm_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorForm_text_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorForm_but_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorDynMenu_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorDynMenu_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorImage_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorButton_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorButton_text(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorRichText(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorText_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorMarketPlace_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorMarketPlace_design(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorGoogleMap_general(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorBackground(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorHyperlink(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorText_blog(sheetsOwner));
-    sheetsOwner->addSheet(new InspectorGeometry(sheetsOwner));
+    const QList<WysiwygInspectorSheet *> sheets = ComponentKindRegistry::instance().createSheets(sheetsOwner);
+    for (WysiwygInspectorSheet *sheet : sheets)
+        sheetsOwner->addSheet(sheet);
 }
 
 bool WysiwygTessalineView::isCurrentPageMultilingual() const
@@ -365,27 +304,29 @@ void WysiwygTessalineView::editPageProperties()
 void WysiwygTessalineView::editPageProperties(const QString &tabName)
 {
     WebProject *project = WebProject::currentProject();
-    if (!project || !page)
+    CanvasDialogs *dialogs = CanvasDialogs::installed();
+    if (!project || !page || !dialogs)
         return;
     const bool multilingual = project->multilanguage().isMultilanguage() && page->multilanguage().isSupported();
-    const PageBackground background = page->background();
-    const LanguageDependantDataList languageDatas = page->languageDatas();
     const QString customName = page->customPageName();
     const bool passwordProtected = page->isPasswordProtected();
 
-    WebPagePropertiesDlg dialog(this, tabName, page, background, multilingual, currentLangCode, languageDatas);
-    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
+    CanvasDialogs::PageProperties edited;
+    edited.background = page->background();
+    edited.languageDatas = page->languageDatas();
+    edited.multilanguage = multilingual;
+    if (!dialogs->editPageProperties(this, tabName, page, currentLangCode, edited))
         return;
 
     PageMultilanguageSettings settings = page->multilanguage();
-    settings.setSupported(dialog.isMultilanguageEnabled());
+    settings.setSupported(edited.multilanguage);
     page->setMultilanguage(settings);
-    page->setLanguageDatas(dialog.languageDatas());
-    if (!multilingual && project->multilanguage().isMultilanguage() && dialog.isMultilanguageEnabled())
+    page->setLanguageDatas(edited.languageDatas);
+    if (!multilingual && project->multilanguage().isMultilanguage() && edited.multilanguage)
         seedComponentLanguages(getScene(), project->multilanguage().languages());
     refreshAfterLanguageChange();
-    page->setBackground(dialog.background());
-    page->setProtected(dialog.isPageProtected());
+    page->setBackground(edited.background);
+    page->setProtected(edited.pageProtected);
     if (page->isPasswordProtected() != passwordProtected)
         page->updateSearchWords();
     project->searchIndex()->touch();
@@ -395,7 +336,7 @@ void WysiwygTessalineView::editPageProperties(const QString &tabName)
     project->savePage(current);
     project->updateScreenshot();
     // Links to the page carry its custom name.
-    if (dialog.background().custom_page_name != customName)
+    if (edited.background.custom_page_name != customName)
         project->markAllPagesModified(true);
     // The canvas, language codes, background and undo history start again from the saved page.
     onWebProject_reading_page(page);
@@ -406,14 +347,11 @@ void WysiwygTessalineView::transfertLanguagesDatas()
 {
     WebProject *project = WebProject::currentProject();
     WysiwygScene *current = getScene();
-    if (!project || !page || !current)
+    CanvasDialogs *dialogs = CanvasDialogs::installed();
+    if (!project || !page || !current || !dialogs)
         return;
-    MultiLanguagesTransfertDlg dialog(this, currentLangCode, project->multilanguage().languages(), this);
-    if (ModalRunner::exec(&dialog) != QDialog::Accepted)
-        return;
-    const QString source = dialog.selectedLanguage();
-    // Nothing chosen: no language is called "-1".
-    if (source == QLatin1String("-1"))
+    QString source;
+    if (!dialogs->chooseTransferSource(this, currentLangCode, project->multilanguage().languages(), source))
         return;
 
     LanguageDependantData *target = page->languageData(currentLangCode, true);
@@ -660,7 +598,7 @@ void WysiwygTessalineView::onConfirmationDeleteCurrentPage(QString fileName, boo
         const QString pageText = tr("msgbox_confirm_delete_page %1");
         text = pageText.contains(QLatin1String("%2")) ? pageText.arg(shown, shown) : pageText.arg(shown);
     }
-    const int answer = StylizedMessageBox::information(this, getApplicationName(), text,
+    const int answer = StylizedMessageBox::information(this, QCoreApplication::applicationName(), text,
                                                        tr("Delete is irreversible."), QString(),
                                                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
                                                        QDialogButtonBox::Cancel);

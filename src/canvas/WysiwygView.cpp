@@ -1,11 +1,10 @@
 #include "canvas/WysiwygView.h"
 
+#include "canvas/CanvasDialogs.h"
 #include "canvas/WysiwygComponent.h"
 #include "inspector/WysiwygInspector.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygScene.h"
-#include "inspector/WysiwygUndoHistoryDialog.h"
-#include "inspector/WysiwygUndoView.h"
 
 #include <QKeyEvent>
 #include <QTransform>
@@ -249,8 +248,9 @@ void WysiwygView::action_unselectAllComponents()
 void WysiwygView::showUndoHistory()
 {
     if (!undoHistory) {
-        undoHistory = new WysiwygUndoHistoryDialog(this, getScene());
-        undoHistory->undoView()->setEmptyLabel(undoHistoryEmptyLabel);
+        if (CanvasDialogs *dialogs = CanvasDialogs::installed())
+            undoHistory = dialogs->createUndoHistory(this, getScene(), undoHistoryEmptyLabel);
     }
-    undoHistory->setVisible(true);
+    if (undoHistory)
+        undoHistory->setVisible(true);
 }

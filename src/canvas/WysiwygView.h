@@ -7,7 +7,6 @@
 class QKeyEvent;
 class WysiwygInspector;
 class WysiwygScene;
-class WysiwygUndoHistoryDialog;
 
 // The graphics view in which one page is edited; owns what belongs to the window rather
 // than to the page: the zoom, the modified flag, the floating inspector and the undo history.
@@ -65,7 +64,7 @@ protected:
     QString resourcesPath;
     QWidget *inspectorParent = nullptr;
     double zoom = 1.0;
-    QPointer<WysiwygUndoHistoryDialog> undoHistory;
+    QPointer<QWidget> undoHistory;
     QString undoHistoryEmptyLabel;
 
 private:

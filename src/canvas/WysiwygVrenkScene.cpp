@@ -1,16 +1,15 @@
 #include "canvas/WysiwygVrenkScene.h"
 
+#include "canvas/CanvasImageImport.h"
+#include "canvas/ComponentDataBase.h"
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygModuleGeneric.h"
 #include "canvas/WysiwygTessalineView.h"
+#include "components/common/ComponentKindRegistry.h"
 #include "components/common/VrenkDataGeneric.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
 #include "inspector/ComponentsClipboard.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
-#include "resources/AsyncImageInsertion.h"
 #include "widgets/ModalRunner.h"
 
 #include <QAction>
@@ -27,8 +26,6 @@
 #include <memory>
 
 namespace {
-
-const QString kDivOpen = QStringLiteral("<div style='font-family:Arial;font-size:13px;'>");
 
 struct SourceIdentity
 {
@@ -47,6 +44,12 @@ void enableGroup(QActionGroup *group, bool enabled)
 {
     if (group)
         group->setEnabled(enabled);
+}
+
+bool canImportImages(const QMimeData *mime)
+{
+    CanvasImageImport *import = CanvasImageImport::installed();
+    return import && import->canImport(mime);
 }
 
 } // namespace
@@ -127,7 +130,7 @@ bool WysiwygVrenkScene::canPaste() const
     const QMimeData *mime = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!mime)
         return false;
-    return AsyncImageInsertion::canInsertMimeData(mime) || ComponentsClipboard::hasComponentsFormat(mime)
+    return canImportImages(mime) || ComponentsClipboard::hasComponentsFormat(mime)
            || mime->hasText();
 }
 
@@ -136,7 +139,7 @@ void WysiwygVrenkScene::pasteMimeData(const QMimeData *mime, const QPoint *pos)
     WebProject *project = WebProject::currentProject();
     if (!project || !mime)
         return;
-    if (AsyncImageInsertion::canInsertMimeData(mime)) {
+    if (canImportImages(mime)) {
         insertImagesFromMimeData(tr("paste image"), mime, pos);
     } else if (ComponentsClipboard::hasComponentsFormat(mime)) {
         const SourceIdentity source = sourceIdentity(project);
@@ -162,25 +165,22 @@ QPoint WysiwygVrenkScene::placeInPage(const QPoint *pos, const QSize &size) cons
 void WysiwygVrenkScene::insertImagesFromMimeData(const QString &undoText, const QMimeData *mime, const QPoint *pos)
 {
     WebProject *project = WebProject::currentProject();
-    if (!project || !AsyncImageInsertion::canInsertMimeData(mime))
+    if (!project || !canImportImages(mime))
         return;
-    WysiwygTessalineView *siteView = getSiteView();
-    const QString pattern =
-        QCoreApplication::translate("AsyncImageInsertion", "Image import (%1)") + QLatin1Char('/');
-    std::unique_ptr<AsyncImageInsertion> insertion(new AsyncImageInsertion(
-        this, mime, project->projectContext().imagesPath(), pattern, project->imagesDirectory(), siteView));
-    if (!insertion->execWithProgress(siteView))
+    const QList<CanvasImageImport::Image> images =
+        CanvasImageImport::installed()->import(this, mime, project, getSiteView());
+    if (images.size() != 1)
         return;
-    const QVector<InfoInsertion> results = insertion->results();
-    if (results.size() != 1)
-        return;
-    const InfoInsertion &info = results.first();
+    const CanvasImageImport::Image &image = images.first();
 
-    auto data = std::make_unique<VrenkDataImage>();
-    const QSize own(info.width, info.height);
+    const QSize own = image.size;
     QSize size = own;
     if (size.width() > 200 || size.height() > 200)
         size.scale(200, 200, Qt::KeepAspectRatio);
+    std::unique_ptr<ComponentDataBase> data =
+        ComponentKindRegistry::instance().makeImportedImageComponent(image.key, size);
+    if (!data)
+        return;
     const QPoint at = placeInPage(pos, size);
     data->geometry.size_kp_ratio = own;
     data->geometry.kp_ratio = true;
@@ -188,8 +188,6 @@ void WysiwygVrenkScene::insertImagesFromMimeData(const QString &undoText, const 
     data->geometry.size = size;
     data->geometry.rot = 0;
     data->geometry.z = maximumZ() + 4;
-    data->roll_over.setImage(info.key);
-    data->roll_over.setSize(size);
     if (WysiwygComponent *item = insertComponent(data.get(), undoText, &at, false))
         item->setSelected(true);
 }
@@ -198,24 +196,18 @@ void WysiwygVrenkScene::insertTextFromMimeData(const QString &undoText, const QM
 {
     if (!WebProject::currentProject() || !mime || !mime->hasText())
         return;
-    auto data = std::make_unique<VrenkDataText>();
+    WysiwygTessalineView *siteView = getSiteView();
+    const QString lang = siteView ? siteView->getCurrentLangCode() : QString();
+    std::unique_ptr<ComponentDataBase> data =
+        ComponentKindRegistry::instance().makePastedTextComponent(mime->text(), lang);
+    if (!data)
+        return;
     const QSize size(100, 100);
     const QPoint at = placeInPage(pos, size);
     data->geometry.kp_ratio = false;
     data->geometry.pos = at;
     data->geometry.size = size;
     data->geometry.z = maximumZ() + 4;
-    WysiwygTessalineView *siteView = getSiteView();
-    const QString lang = siteView ? siteView->getCurrentLangCode() : QString();
-    if (VrenkLanguageDataText *record = data->getLanguageData(lang)) {
-        QString text = mime->text();
-        text.replace(QChar(0x2028), QLatin1Char('\n'));
-        QStringList lines = text.split(QLatin1Char('\n'));
-        // The pasted text is plain text: markup characters in it stay characters.
-        for (QString &line : lines)
-            line = line.toHtmlEscaped();
-        record->text = kDivOpen + lines.join(QStringLiteral("</div>") + kDivOpen) + QStringLiteral("</div>");
-    }
     if (WysiwygComponent *item = insertComponent(data.get(), undoText, &at, false))
         item->setSelected(true);
 }

@@ -112,6 +112,12 @@ WysiwygInspectorSheet *WysiwygInspector::getCurrentSheet() const
     return sheetStack ? qobject_cast<WysiwygInspectorSheet *>(sheetStack->currentWidget()) : nullptr;
 }
 
+bool WysiwygInspector::processKeySequence(const QKeySequence &sequence)
+{
+    WysiwygInspectorSheet *sheet = getCurrentSheet();
+    return sheet && sheet->processKeySequence(sequence);
+}
+
 void WysiwygInspector::showSheet(WysiwygInspectorSheet *sheet)
 {
     if (!sheet || !sheetStack)

@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QHBoxLayout;
+class QKeySequence;
 class QStackedLayout;
 class QTimeLine;
 class QToolButton;
@@ -35,8 +36,12 @@ public:
     // Registers a sheet under its class name; a second sheet of the same class is ignored.
     void addSheet(WysiwygInspectorSheet *sheet);
     WysiwygInspectorSheet *getSheet(const QString &className) const;
+    // In the order of their buttons.
+    const QList<WysiwygInspectorSheet *> &getSheets() const { return sheets; }
     WysiwygInspectorGeometry *getGeometrySheet() const;
     WysiwygInspectorSheet *getCurrentSheet() const;
+    // True when the sheet shown handled a global edit key itself.
+    bool processKeySequence(const QKeySequence &sequence);
     void showSheet(WysiwygInspectorSheet *sheet);
     void selectSheet(WysiwygInspectorSheet *sheet);
     void setSheetShown(WysiwygInspectorSheet *sheet, bool shown);

@@ -1,8 +1,8 @@
 #include "canvas/SiteViewFixture.h"
 
-#include "canvas/InspectorGeometry.h"
 #include "components/image/VrenkDataImage.h"
 #include "components/text/VrenkDataText.h"
+#include "inspector/InspectorGeometry.h"
 #include "inspector/WysiwygInspector.h"
 
 #include <QFile>

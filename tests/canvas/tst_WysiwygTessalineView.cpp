@@ -7,6 +7,8 @@
 #include "components/text/VrenkLanguageDataText.h"
 #include "support/FileBytes.h"
 #include "generation/CanvasNoticeItem.h"
+#include "inspector/WysiwygInspector.h"
+#include "inspector/WysiwygInspectorSheet.h"
 #include "support/ModalAnswers.h"
 #include "util/AsyncImage.h"
 #include "references/VirtualFileRecord.h"
@@ -59,6 +61,7 @@ private slots:
     void languageCodes_data();
     void languageCodes();
     void underConstructionLabel();
+    void inspectorSheetsInButtonOrder();
 
     // The page's lifecycle.
     void readingAPageOnATemplate();
@@ -265,6 +268,47 @@ void tst_WysiwygTessalineView::underConstructionLabel()
     site.page(QStringLiteral("Home.wpml"))->setUnderConstruction(false);
     site.view->viewport()->repaint();
     QVERIFY(!label->isVisible());
+}
+
+void tst_WysiwygTessalineView::inspectorSheetsInButtonOrder()
+{
+    site.setUp(QString());
+    const QStringList expected = {
+        QStringLiteral("InspectorSearchEngine_general"), QStringLiteral("InspectorPhotoAlbum_general"),
+        QStringLiteral("InspectorPhotoAlbum_settings1"), QStringLiteral("InspectorVideo_general"),
+        QStringLiteral("InspectorVideo_design"), QStringLiteral("InspectorSound_general"),
+        QStringLiteral("InspectorSound_design"), QStringLiteral("InspectorFlash_general"),
+        QStringLiteral("InspectorFlash_variables"), QStringLiteral("InspectorCounter_general"),
+        QStringLiteral("InspectorAnchor_general"), QStringLiteral("InspectorFrame_general"),
+        QStringLiteral("InspectorHtml_general"), QStringLiteral("InspectorForm_general"),
+        QStringLiteral("InspectorForm_text_design"), QStringLiteral("InspectorForm_but_design"),
+        QStringLiteral("InspectorDynMenu_general"), QStringLiteral("InspectorDynMenu_design"),
+        QStringLiteral("InspectorImage_general"), QStringLiteral("InspectorButton_general"),
+        QStringLiteral("InspectorButton_text"), QStringLiteral("InspectorRichText"),
+        QStringLiteral("InspectorText_general"), QStringLiteral("InspectorMarketPlace_general"),
+        QStringLiteral("InspectorMarketPlace_design"), QStringLiteral("InspectorGoogleMap_general"),
+        QStringLiteral("InspectorBackground"), QStringLiteral("InspectorHyperlink"),
+        QStringLiteral("InspectorText_blog"), QStringLiteral("InspectorGeometry")};
+    const auto names = [](WysiwygInspector *inspector) {
+        QStringList list;
+        for (WysiwygInspectorSheet *sheet : inspector->getSheets())
+            list.append(QString::fromLatin1(sheet->metaObject()->className()));
+        return list;
+    };
+    WysiwygInspector *inspector = site.view->getInspector();
+    QVERIFY(inspector);
+    QCOMPARE(names(inspector), expected);
+
+    // Each view's inspector gets sheets of its own.
+    WysiwygTessalineView other(site.window.get());
+    other.setupView(site.window.get());
+    WysiwygInspector *otherInspector = other.getInspector();
+    QVERIFY(otherInspector && otherInspector != inspector);
+    QCOMPARE(names(otherInspector), expected);
+    for (WysiwygInspectorSheet *sheet : otherInspector->getSheets()) {
+        QVERIFY(otherInspector->isAncestorOf(sheet));
+        QVERIFY(!inspector->getSheets().contains(sheet));
+    }
 }
 
 void tst_WysiwygTessalineView::readingAPageOnATemplate()

@@ -1,7 +1,7 @@
 #include "support/ProbeComponent.h"
 #include "support/CanvasFixture.h"
 
-#include "canvas/InspectorGeometry.h"
+#include "inspector/InspectorGeometry.h"
 #include "inspector/PickerColorWidget.h"
 #include "inspector/PickerImageWidget.h"
 #include "inspector/WysiwygInspector.h"
@@ -41,7 +41,13 @@ public:
     using WysiwygInspectorSheet::WysiwygInspectorSheet;
     bool acceptsMultipleSelection() const override { return true; }
     void setModule(ComponentDataBase *, WysiwygModuleGeneric *) override { ++bound; }
+    bool processKeySequence(const QKeySequence &sequence) override
+    {
+        keys.append(sequence);
+        return true;
+    }
     int bound = 0;
+    QList<QKeySequence> keys;
 };
 
 class InspectorProbeText : public InspectorExtra
@@ -72,6 +78,7 @@ private slots:
     void deletedComponentReceivesNothing_data();
     void deletedComponentReceivesNothing();
     void pickersOpenOverTheView();
+    void editKeysReachTheShownSheet();
 
 private:
     QStringList visibleButtons() const;
@@ -355,5 +362,30 @@ void TestWysiwygInspector::pickersOpenOverTheView()
 }
 
 QV_TEST_MAIN(TestWysiwygInspector)
+// A key that no component in edit mode takes goes to the sheet shown, and only to it.
+void TestWysiwygInspector::editKeysReachTheShownSheet()
+{
+    const QKeySequence copy(QKeySequence::Copy);
+    QList<WysiwygComponent *> items = addProbes(1, {QStringLiteral("InspectorGeometry")});
+    items.first()->setSelected(true);
+    inspector->slot_selectionChanged(canvas.scene->selectedComponents(), true);
+    QCOMPARE(inspector->getCurrentSheet(), geometry);
+    QVERIFY(!canvas.scene->dispatchKeySequence(copy));
+    QVERIFY(extra->keys.isEmpty());
+
+    inspector->showSheet(extra);
+    QVERIFY(canvas.scene->dispatchKeySequence(copy));
+    QCOMPARE(extra->keys, QList<QKeySequence>{copy});
+
+    // A component in edit mode takes it first.
+    ProbeModule *module = probeModule(items.first());
+    module->editable = true;
+    items.first()->setEditMode(true);
+    QVERIFY(items.first()->isInEditMode());
+    QVERIFY(canvas.scene->dispatchKeySequence(copy));
+    QCOMPARE(module->keySequences, QList<QKeySequence>{copy});
+    QCOMPARE(extra->keys.size(), 1);
+}
+
 #include "tst_WysiwygInspector.moc"
 #include "moc_ProbeComponent.cpp"

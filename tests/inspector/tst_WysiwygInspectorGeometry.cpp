@@ -1,7 +1,7 @@
 #include "support/ProbeComponent.h"
 #include "support/CanvasFixture.h"
 
-#include "canvas/InspectorGeometry.h"
+#include "inspector/InspectorGeometry.h"
 #include "util/Translations.h"
 #include "widgets/StylizedButton.h"
 #include "widgets/StylizedGroupButton.h"

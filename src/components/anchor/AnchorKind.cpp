@@ -1,8 +1,10 @@
 #include "components/anchor/AnchorKind.h"
 
+#include "components/anchor/InspectorAnchor_general.h"
 #include "components/common/ComponentKindRegistry.h"
+#include "inspector/WysiwygInspector.h"
 
 void registerAnchorKind(ComponentKindRegistry &registry)
 {
-    (void)registry;
+    registry.addSheet<InspectorAnchor_general>(110);
 }

@@ -1,5 +1,8 @@
 #include "components/common/ComponentKindRegistry.h"
 
+#include "canvas/ComponentDataBase.h"
+#include "canvas/WysiwygModuleGeneric.h"
+
 #include <algorithm>
 
 ComponentKindRegistry &ComponentKindRegistry::instance()
@@ -21,4 +24,43 @@ QList<WysiwygInspectorSheet *> ComponentKindRegistry::createSheets(WysiwygInspec
     for (const Sheet &sheet : sheets)
         created.append(sheet.factory(owner));
     return created;
+}
+
+void ComponentKindRegistry::addOriginalImage(const QMetaObject &moduleClass, OriginalImageReader reader)
+{
+    originalImages.append(OriginalImage{&moduleClass, std::move(reader)});
+}
+
+ComponentKindRegistry::OriginalImageReader
+ComponentKindRegistry::originalImageReader(const WysiwygModuleGeneric *module) const
+{
+    if (!module)
+        return {};
+    for (const OriginalImage &entry : originalImages) {
+        if (module->metaObject()->inherits(entry.moduleClass))
+            return entry.reader;
+    }
+    return {};
+}
+
+void ComponentKindRegistry::setPastedTextComponent(PastedTextComponent maker)
+{
+    pastedText = std::move(maker);
+}
+
+void ComponentKindRegistry::setImportedImageComponent(ImportedImageComponent maker)
+{
+    importedImage = std::move(maker);
+}
+
+std::unique_ptr<ComponentDataBase> ComponentKindRegistry::makePastedTextComponent(const QString &text,
+                                                                                const QString &language) const
+{
+    return pastedText ? pastedText(text, language) : nullptr;
+}
+
+std::unique_ptr<ComponentDataBase> ComponentKindRegistry::makeImportedImageComponent(const QString &imageKey,
+                                                                                   const QSize &size) const
+{
+    return importedImage ? importedImage(imageKey, size) : nullptr;
 }

@@ -1,8 +1,10 @@
 #include "components/html/HtmlKind.h"
 
 #include "components/common/ComponentKindRegistry.h"
+#include "components/html/InspectorHtml_general.h"
+#include "inspector/WysiwygInspector.h"
 
 void registerHtmlKind(ComponentKindRegistry &registry)
 {
-    (void)registry;
+    registry.addSheet<InspectorHtml_general>(130);
 }

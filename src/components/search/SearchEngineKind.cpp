@@ -1,8 +1,10 @@
 #include "components/search/SearchEngineKind.h"
 
 #include "components/common/ComponentKindRegistry.h"
+#include "components/search/InspectorSearchEngine_general.h"
+#include "inspector/WysiwygInspector.h"
 
 void registerSearchEngineKind(ComponentKindRegistry &registry)
 {
-    (void)registry;
+    registry.addSheet<InspectorSearchEngine_general>(10);
 }

@@ -1,12 +1,12 @@
 #include "canvas/SiteViewFixture.h"
 
-#include "canvas/InspectorGeometry.h"
 #include "components/common/InspectorHyperlink.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/image/InspectorImage_general.h"
 #include "components/image/VrenkDataImage.h"
 #include "components/image/VrenkModuleImage.h"
 #include "components/text/VrenkDataText.h"
+#include "inspector/InspectorGeometry.h"
 #include "inspector/PickerImageWidget.h"
 #include "inspector/WysiwygInspector.h"
 #include "inspector/WysiwygPropertiesManager.h"

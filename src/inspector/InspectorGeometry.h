@@ -1,9 +1,10 @@
 #pragma once
 
+#include "components/common/ComponentKindRegistry.h"
 #include "inspector/WysiwygInspectorGeometry.h"
 
-// The page canvas's geometry sheet; for one image component it offers to size the component
-// to its image's own pixel size.
+// The page canvas's geometry sheet; for one component of a kind that shows an image (see the
+// registry) it offers to size the component to the image's own pixel size.
 class InspectorGeometry : public WysiwygInspectorGeometry
 {
     Q_OBJECT
@@ -23,4 +24,5 @@ protected:
 
 private:
     ComponentDataBase *imageData = nullptr;
+    ComponentKindRegistry::OriginalImageReader imageReader;
 };

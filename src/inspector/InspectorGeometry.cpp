@@ -1,7 +1,6 @@
-#include "canvas/InspectorGeometry.h"
+#include "inspector/InspectorGeometry.h"
 
-#include "components/image/VrenkDataImage.h"
-#include "components/image/VrenkModuleImage.h"
+#include "canvas/ComponentDataBase.h"
 #include "inspector/WysiwygPropertiesManager.h"
 #include "model/WebProject.h"
 #include "util/ImageLoadRequest.h"
@@ -21,7 +20,8 @@ void InspectorGeometry::setModule(ComponentDataBase *snapshot, WysiwygModuleGene
     imageData = nullptr;
     WysiwygInspectorGeometry::setModule(snapshot, module);
     bt_original_redim->hide();
-    if (qobject_cast<VrenkModuleImage *>(module)) {
+    imageReader = ComponentKindRegistry::instance().originalImageReader(module);
+    if (imageReader) {
         imageData = snapshot;
         bt_original_redim->show();
         propertiesManager->bindSingleSelectionWidget(bt_original_redim);
@@ -43,10 +43,9 @@ void InspectorGeometry::forgetSnapshot(ComponentDataBase *snapshot)
 void InspectorGeometry::onRedimToOriginalSize()
 {
     WebProject *project = WebProject::currentProject();
-    auto *image = dynamic_cast<VrenkDataImage *>(imageData);
-    if (!image || !project)
+    if (!imageData || !imageReader || !project)
         return;
-    const QString ref = image->roll_over.image()->getRef();
+    const QString ref = imageReader(imageData);
     if (ref.isEmpty())
         return;
     QSize size = readImageSize(project->projectContext().imagesPath() + ref);
@@ -55,6 +54,6 @@ void InspectorGeometry::onRedimToOriginalSize()
         return;
     if (size.width() > 2880 || size.height() > 2880)
         size.scale(2880, 2880, Qt::KeepAspectRatio);
-    image->geometry.size = size;
+    imageData->geometry.size = size;
     propertiesManager->notifyPropertyChanged();
 }
