@@ -11,7 +11,10 @@
 - A component kind's header (src/components/<kind>/) is included only by its own folder and
   by the list of kinds (components/ComponentKinds.cpp).
 
-Usage: check_include_floors.py SOURCE_ROOT [--baseline FILE]
+Usage: check_include_floors.py SOURCE_ROOT [--tests FOLDER]... [--baseline FILE]
+
+With --tests, the files of that folder (tests, benchmarks) are held to the kind rule: a kind's
+header only in the kind's own tests, FOLDER/components/<kind>/.
 
 A baseline lists includes still waiting to be turned around, one "file header" a line; they
 pass, and an entry that no longer occurs fails too, so the list can only shrink.
@@ -100,6 +103,22 @@ def violations(root):
     return found
 
 
+def kind_includes_outside(root, kinds, folders):
+    """The same kind rule for the tests and benchmarks: a kind's header only in that kind's own
+    tests (<tests>/components/<kind>/). Paths are given from the folder above the root."""
+    found = []
+    for path in source_files(root):
+        file = path.relative_to(root.parent).as_posix()
+        own = folder_of(path.relative_to(root).as_posix())
+        for number, quote, header in includes(root, path):
+            if quote != '"' and header.split("/", 1)[0] not in folders:
+                continue
+            header_folder = folder_of(header)
+            if header_folder in kinds and own != header_folder:
+                found.append((file, number, header, "a header of a component kind, outside its own tests"))
+    return found
+
+
 def read_baseline(path):
     entries = set()
     for line in Path(path).read_text(encoding="utf-8").splitlines():
@@ -114,6 +133,8 @@ def main(argv):
     parser = argparse.ArgumentParser(description="Fails when a file includes what its floor must not see.")
     parser.add_argument("root", help="the source root holding the program's folders")
     parser.add_argument("--baseline", help="includes that still pass, one 'file header' a line")
+    parser.add_argument("--tests", action="append", default=[],
+                        help="a folder of tests or benchmarks, held to the kind rule only")
     options = parser.parse_args(argv[1:])
     root = Path(options.root)
     present = [lower for lower in LOWER if (root / lower).is_dir()]
@@ -123,6 +144,11 @@ def main(argv):
         return 2
     baseline = read_baseline(options.baseline) if options.baseline else set()
     found = violations(root)
+    folders = {entry.name for entry in root.iterdir() if entry.is_dir()}
+    kinds = {"components/" + entry.name for entry in (root / "components").iterdir()
+             if entry.is_dir() and entry.name not in SHARED_COMPONENT_FOLDERS} if (root / "components").is_dir() else set()
+    for tests in options.tests:
+        found += kind_includes_outside(Path(tests), kinds, folders)
     failed = False
     for file, line, header, reason in found:
         if (file, header) not in baseline:

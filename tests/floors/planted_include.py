@@ -67,6 +67,23 @@ def plant_above_the_lower_floors(check, root):
         expected = f"{file}:{len(allowed) + 1}: includes {planted}, {reason}"
         if code != 1 or output.splitlines() != [expected]:
             return 1, f"the check does not report {expected} alone (exit {code})\n" + output
+    # The tests: a kind's own tests may include it, another folder's tests may not.
+    tests = root.parent / "tests"
+    own = tests / "components" / "text" / "tst_Own.cpp"
+    own.parent.mkdir(parents=True, exist_ok=True)
+    own.write_text('#include "components/text/VrenkDataText.h"\n', encoding="utf-8")
+    other = tests / "model" / "tst_Planted.cpp"
+    other.parent.mkdir(parents=True, exist_ok=True)
+    other.write_text('#include "model/WebProject.h"\n', encoding="utf-8")
+    code, output = run(check, root, "--tests", str(tests))
+    if code != 0:
+        return 1, "the check fails on tests that include only their own kind\n" + output
+    other.write_text('#include "model/WebProject.h"\n#include "components/image/VrenkDataImage.h"\n', encoding="utf-8")
+    code, output = run(check, root, "--tests", str(tests))
+    expected = ('tests/model/tst_Planted.cpp:2: includes "components/image/VrenkDataImage.h", '
+                "a header of a component kind, outside its own tests")
+    if code != 1 or output.splitlines() != [expected]:
+        return 1, f"the check does not report {expected} alone (exit {code})\n" + output
     return 0, ""
 
 
