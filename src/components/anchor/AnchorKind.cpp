@@ -1,8 +1,16 @@
 #include "components/anchor/AnchorKind.h"
 
+#include "components/anchor/VrenkDataAnchor.h"
 #include "components/common/ComponentKindRegistry.h"
 
 void registerAnchorKind(ComponentKindRegistry &registry)
 {
-    (void)registry;
+    registry.addLinkTarget(ComponentKindRegistry::LinkTarget::Place,
+                           [](const XmlMapping *component) -> std::optional<QString> {
+                               if (component->className() != QLatin1String("VrenkDataAnchor"))
+                                   return std::nullopt;
+                               if (const auto *anchor = dynamic_cast<const VrenkDataAnchor *>(component))
+                                   return anchor->anchor_name;
+                               return std::nullopt;
+                           });
 }

@@ -1,8 +1,19 @@
 #include "components/button/ButtonKind.h"
 
+#include "components/button/VrenkDataButton.h"
+#include "components/button/VrenkModuleButton.h"
 #include "components/common/ComponentKindRegistry.h"
 
 void registerButtonKind(ComponentKindRegistry &registry)
 {
-    (void)registry;
+    registry.addComponentLink([](ComponentDataBase *snapshot, WysiwygModuleGeneric *module,
+                                 ComponentKindRegistry::ComponentLink &link) {
+        if (!qobject_cast<VrenkModuleButton *>(module))
+            return false;
+        // A button's label may hold '%', which a cart link turns into the article count.
+        link.specialCharNotice = true;
+        if (auto *button = dynamic_cast<VrenkDataButton *>(snapshot))
+            link.link = &button->graphic_props.link;
+        return true;
+    });
 }

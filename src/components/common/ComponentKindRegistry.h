@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
+class ComponentDataBase;
+class HyperLink;
 class WysiwygInspector;
 class WysiwygInspectorSheet;
+class WysiwygModuleGeneric;
+class XmlMapping;
 
 // What the program asks of a component kind without knowing the kind. The framework declares
 // the table and each kind's folder fills its row once, where the program starts (see
@@ -16,6 +24,33 @@ class ComponentKindRegistry
 public:
     static ComponentKindRegistry &instance();
 
+    // --- Links ---
+    // Besides pages and files a link can lead to what a component makes of its page: a window
+    // (a frame) or a place to jump to (an anchor).
+    enum class LinkTarget { Window, Place };
+    // The name of the target a component makes; nothing when it makes none of that sort.
+    using LinkTargetName = std::function<std::optional<QString>(const XmlMapping *component)>;
+    void addLinkTarget(LinkTarget target, LinkTargetName name);
+    // The names of the targets of that sort among the components, in their order.
+    QStringList linkTargets(LinkTarget target, const QList<XmlMapping *> &components) const;
+
+    // What the link sheet of the inspector edits for a component of a kind with a link.
+    struct ComponentLink
+    {
+        // Null when the snapshot is not the kind's data: the editor keeps what it shows.
+        HyperLink *link = nullptr;
+        // The link types the kind allows, or -1 for those the sheet was given.
+        int allowedTypes = -1;
+        // Whether the notice about '%' in a label shows with a link to the shop's cart.
+        bool specialCharNotice = false;
+    };
+    // True, with link filled, for a module of the kind; false for a module of any other kind.
+    using LinkOfComponent =
+        std::function<bool(ComponentDataBase *snapshot, WysiwygModuleGeneric *module, ComponentLink &link)>;
+    void addComponentLink(LinkOfComponent find);
+    // The answer of the module's kind; the empty answer for a kind without a link.
+    ComponentLink componentLink(ComponentDataBase *snapshot, WysiwygModuleGeneric *module) const;
+
     // --- Inspector sheets ---
     using SheetFactory = std::function<WysiwygInspectorSheet *(WysiwygInspector *owner)>;
     // Every page's inspector gets one sheet of each factory, in the order of their places
@@ -25,6 +60,9 @@ public:
 
 private:
     ComponentKindRegistry() = default;
+
+    QList<std::pair<LinkTarget, LinkTargetName>> targetNames;
+    QList<LinkOfComponent> componentLinks;
 
     struct Sheet
     {
