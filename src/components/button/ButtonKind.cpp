@@ -16,4 +16,22 @@ void registerButtonKind(ComponentKindRegistry &registry)
             link.link = &button->graphic_props.link;
         return true;
     });
+    registry.addComponentButton([](ComponentDataBase *snapshot, WysiwygModuleGeneric *module,
+                                   ComponentKindRegistry::ComponentButton &face) {
+        auto *buttonModule = qobject_cast<VrenkModuleButton *>(module);
+        auto *button = dynamic_cast<VrenkDataButton *>(snapshot);
+        if (!buttonModule || !button)
+            return false;
+        face.look = &button->graphic_props;
+        face.languageCode = buttonModule->getCurrentLangCode();
+        face.text = [button](const QString &languageCode) {
+            ComponentKindRegistry::ButtonText text;
+            if (VrenkLanguageDataButton *language = button->getLanguageData(languageCode)) {
+                text.label = &language->label;
+                text.tooltip = &language->toolip;
+            }
+            return text;
+        };
+        return true;
+    });
 }

@@ -45,6 +45,24 @@ ComponentKindRegistry::ComponentLink ComponentKindRegistry::componentLink(Compon
     return ComponentLink();
 }
 
+void ComponentKindRegistry::addComponentButton(ButtonOfComponent find)
+{
+    componentButtons.append(std::move(find));
+}
+
+bool ComponentKindRegistry::componentButton(ComponentDataBase *snapshot, WysiwygModuleGeneric *module,
+                                            ComponentButton &button) const
+{
+    for (const ButtonOfComponent &find : componentButtons) {
+        ComponentButton answer;
+        if (find(snapshot, module, answer)) {
+            button = std::move(answer);
+            return true;
+        }
+    }
+    return false;
+}
+
 void ComponentKindRegistry::addSheet(int place, SheetFactory factory)
 {
     const auto after = std::upper_bound(sheets.begin(), sheets.end(), place,

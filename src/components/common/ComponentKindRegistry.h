@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+class ButtonProperties;
 class ComponentDataBase;
 class HyperLink;
 class WysiwygInspector;
@@ -51,6 +52,29 @@ public:
     // The answer of the module's kind; the empty answer for a kind without a link.
     ComponentLink componentLink(ComponentDataBase *snapshot, WysiwygModuleGeneric *module) const;
 
+    // --- Buttons ---
+    // A component drawn as a button, as the button sheets of the inspector edit it.
+    struct ButtonText
+    {
+        QString *label = nullptr;
+        QString *tooltip = nullptr;
+    };
+    struct ComponentButton
+    {
+        ButtonProperties *look = nullptr;
+        // Pictures, a pictogram and an active state, which a search engine's button has not.
+        bool pictures = true;
+        // The language the module shows.
+        QString languageCode;
+        // The label and tooltip of a language, each null where the language has none.
+        std::function<ButtonText(const QString &languageCode)> text;
+    };
+    // True, with button filled, for a module and a snapshot of the kind; false otherwise.
+    using ButtonOfComponent =
+        std::function<bool(ComponentDataBase *snapshot, WysiwygModuleGeneric *module, ComponentButton &button)>;
+    void addComponentButton(ButtonOfComponent find);
+    bool componentButton(ComponentDataBase *snapshot, WysiwygModuleGeneric *module, ComponentButton &button) const;
+
     // --- Inspector sheets ---
     using SheetFactory = std::function<WysiwygInspectorSheet *(WysiwygInspector *owner)>;
     // Every page's inspector gets one sheet of each factory, in the order of their places
@@ -63,6 +87,7 @@ private:
 
     QList<std::pair<LinkTarget, LinkTargetName>> targetNames;
     QList<LinkOfComponent> componentLinks;
+    QList<ButtonOfComponent> componentButtons;
 
     struct Sheet
     {
