@@ -1,4 +1,4 @@
-#include "legacy/WebCompFlashSoundData.h"
+#include "components/sound/WebCompFlashSoundData.h"
 
 #include "components/sound/VrenkDataSound.h"
 #include "records/XmlMappingStream.h"
