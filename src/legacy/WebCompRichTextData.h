@@ -40,7 +40,8 @@ public:
     QString className() const override;
     XmlMapping *copyFrom(const XmlMapping *other) override;
     // A text with fresh settings, whose per-language texts are the tagged texts laid out
-    // and read again as HTML.
+    // and read again as HTML. The conversions are the text kind's own
+    // (components/text/WebCompRichTextConversion.cpp).
     XmlMapping *convertToCurrent(double version) override;
     const char *languageDataClassName() const override;
     void mapMembers(XmlMappingStream &stream) override;

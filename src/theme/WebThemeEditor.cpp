@@ -1,7 +1,7 @@
 #include "theme/WebThemeEditor.h"
 
 #include "app/ApplicationSettings.h"
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "inspector/PickerColorWidget.h"
 #include "theme/HarmonyBundle.h"
 #include "util/ImagePainting.h"

@@ -1,6 +1,6 @@
 #include "components/button/VrenkDataButton.h"
-#include "legacy/WebCompAdvButtonData.h"
-#include "legacy/WebCompButtonData.h"
+#include "components/button/WebCompAdvButtonData.h"
+#include "components/button/WebCompButtonData.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 

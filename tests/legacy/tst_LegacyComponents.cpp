@@ -3,14 +3,14 @@
 #include "support/SiteFixture.h"
 
 #include "components/anchor/VrenkDataAnchor.h"
+#include "components/anchor/WebCompAnchorData.h"
 #include "components/colorzone/VrenkDataColorZone.h"
 #include "components/counter/VrenkDataCounter.h"
 #include "components/flash/VrenkDataFlash.h"
 #include "components/frame/VrenkDataFrame.h"
 #include "components/html/VrenkDataHtml.h"
 #include "components/image/VrenkDataImage.h"
-#include "legacy/WebCompAnchorData.h"
-#include "legacy/WebCompImageData.h"
+#include "components/image/WebCompImageData.h"
 #include "values/LanguageDependantDataPage.h"
 
 #include <QDir>

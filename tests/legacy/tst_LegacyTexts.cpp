@@ -1,8 +1,8 @@
 #include "components/text/TaggedTextFormatter.h"
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
+#include "components/text/WebCompTextData.h"
 #include "legacy/WebCompRichTextData.h"
-#include "legacy/WebCompTextData.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 

@@ -2,14 +2,14 @@
 #include "support/SiteFixture.h"
 
 #include "app/ApplicationSettings.h"
+#include "components/album/ImageGalleryLanguageDependantData.h"
+#include "components/album/LanguageDependantDataPhotoAlbum.h"
 #include "components/album/VrenkDataPhotoAlbum.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
-#include "legacy/ImageGalleryLanguageDependantData.h"
-#include "legacy/LanguageDependantDataPhotoAlbum.h"
-#include "legacy/WebCompGalleryData.h"
-#include "legacy/WebCompPhotoAlbumConfig.h"
-#include "legacy/WebCompPhotoAlbumData.h"
-#include "legacy/WebCompSlideshowData.h"
+#include "components/album/WebCompGalleryData.h"
+#include "components/album/WebCompPhotoAlbumConfig.h"
+#include "components/album/WebCompPhotoAlbumData.h"
+#include "components/album/WebCompSlideshowData.h"
 
 #include <QDir>
 #include <QFile>

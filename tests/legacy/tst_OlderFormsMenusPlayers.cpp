@@ -5,16 +5,16 @@
 
 #include "components/dynmenu/VrenkDataDynMenu.h"
 #include "components/dynmenu/VrenkLanguageDataDynMenu.h"
+#include "components/dynmenu/WebCompDynamicMenuData.h"
 #include "components/form/VrenkDataForm.h"
 #include "components/form/VrenkLanguageDataForm.h"
+#include "components/form/WebCompFormData.h"
 #include "components/html/VrenkDataHtml.h"
+#include "components/html/WebCompSoundData.h"
+#include "components/html/WebCompVideoData.h"
 #include "components/sound/VrenkDataSound.h"
 #include "components/video/VrenkDataVideo.h"
-#include "legacy/WebCompDynamicMenuData.h"
-#include "legacy/WebCompFlashVideoData.h"
-#include "legacy/WebCompFormData.h"
-#include "legacy/WebCompSoundData.h"
-#include "legacy/WebCompVideoData.h"
+#include "components/video/WebCompFlashVideoData.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "components/album/PhotoAlbumDesignSettings.h"
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "records/XmlMappingStream.h"
 #include "util/ImagePainting.h"
 

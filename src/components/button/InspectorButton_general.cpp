@@ -1,10 +1,9 @@
 #include "components/button/InspectorButton_general.h"
 
-#include "components/button/VrenkDataButton.h"
 #include "components/button/VrenkModuleButton.h"
+#include "components/common/ButtonProperties.h"
+#include "components/common/ComponentKindRegistry.h"
 #include "components/common/InspectorHyperlink.h"
-#include "components/search/VrenkDataSearchEngine.h"
-#include "components/search/VrenkModuleSearchEngine.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "inspector/WysiwygInspector.h"
 #include "inspector/WysiwygPropertiesManager.h"
@@ -66,12 +65,13 @@ int InspectorButton_general::getPreferredHeight() const
 void InspectorButton_general::setModule(ComponentDataBase *snapshot, WysiwygModuleGeneric *module)
 {
     tab_button->setCurrentIndex(0);
-    ButtonProperties *found = nullptr;
-    auto *button = dynamic_cast<VrenkDataButton *>(snapshot);
-    auto *search = dynamic_cast<VrenkDataSearchEngine *>(snapshot);
-    if (qobject_cast<VrenkModuleButton *>(module) && button) {
-        found = &button->graphic_props;
-        if (WysiwygInspector *inspector = getInspector()) {
+    ComponentKindRegistry::ComponentButton face;
+    if (!ComponentKindRegistry::instance().componentButton(snapshot, module, face))
+        return;
+    if (face.pictures) {
+        // A button of this kind may also link to the shop's cart.
+        WysiwygInspector *inspector = getInspector();
+        if (inspector && qobject_cast<VrenkModuleButton *>(module)) {
             if (auto *links = qobject_cast<InspectorHyperlink *>(inspector->getSheet(QStringLiteral("InspectorHyperlink"))))
                 links->setAllowedLinkTypes(239);
         }
@@ -81,9 +81,7 @@ void InspectorButton_general::setModule(ComponentDataBase *snapshot, WysiwygModu
         groupBox_normal_picto->show();
         state_over_bt_bg_img->show();
         state_over_picto_personalized->show();
-    } else if (qobject_cast<VrenkModuleSearchEngine *>(module) && search) {
-        // The search button has no pictures, no pictogram and no active state.
-        found = &search->button_graphics;
+    } else {
         state_normal_bt_bg_img->hide();
         if (const int index = tab_button->indexOf(tab_3); index >= 0)
             tab_button->removeTab(index);
@@ -91,10 +89,8 @@ void InspectorButton_general::setModule(ComponentDataBase *snapshot, WysiwygModu
         state_over_bt_bg_img->hide();
         state_over_picto_personalized->hide();
     }
-    if (!found)
-        return;
 
-    ButtonProperties &look = *found;
+    ButtonProperties &look = *face.look;
     propertiesManager->bindComboBoxIndex(cb_button_shape, &look.but_shape_type);
     propertiesManager->bindCheckBox(cb_shadow, &look.has_shadow);
     propertiesManager->bindCheckBox(cb_3d_effect, &look.has_3d_effect);

@@ -1,10 +1,8 @@
 #include "components/button/InspectorButton_text.h"
 
 #include "app/ApplicationSettings.h"
-#include "components/button/VrenkDataButton.h"
-#include "components/button/VrenkModuleButton.h"
-#include "components/search/VrenkDataSearchEngine.h"
-#include "components/search/VrenkModuleSearchEngine.h"
+#include "components/common/ButtonProperties.h"
+#include "components/common/VrenkDataGeneric.h"
 #include "inspector/WysiwygPropertiesManager.h"
 #include "util/Translations.h"
 #include "values/TextStyle.h"
@@ -46,10 +44,10 @@ bool InspectorButton_text::acceptsMultipleSelection() const
 void InspectorButton_text::forgetSnapshot(ComponentDataBase *snapshot)
 {
     WysiwygInspectorSheet::forgetSnapshot(snapshot);
-    if (snapshot == buttonData)
-        buttonData = nullptr;
-    if (snapshot == searchEngineData)
-        searchEngineData = nullptr;
+    if (snapshot == labelled) {
+        labelled = nullptr;
+        face = ComponentKindRegistry::ComponentButton();
+    }
 }
 
 static void showText(QLineEdit *edit, const QString &text)
@@ -61,34 +59,25 @@ static void showText(QLineEdit *edit, const QString &text)
 
 void InspectorButton_text::setModule(ComponentDataBase *snapshot, WysiwygModuleGeneric *module)
 {
-    buttonData = nullptr;
-    searchEngineData = nullptr;
+    labelled = nullptr;
+    face = ComponentKindRegistry::ComponentButton();
     auto *data = dynamic_cast<VrenkDataGeneric *>(snapshot);
     if (!data)
         return;
     ButtonProperties *look = nullptr;
     QString label;
     QString tooltip;
-    auto *buttonModule = qobject_cast<VrenkModuleButton *>(module);
-    auto *button = dynamic_cast<VrenkDataButton *>(snapshot);
-    auto *searchModule = qobject_cast<VrenkModuleSearchEngine *>(module);
-    auto *search = dynamic_cast<VrenkDataSearchEngine *>(snapshot);
-    if (buttonModule && button) {
-        buttonData = button;
-        look = &button->graphic_props;
-        languageCode = buttonModule->getCurrentLangCode();
-        if (VrenkLanguageDataButton *language = button->getLanguageData(languageCode)) {
-            label = language->label;
-            tooltip = language->toolip;
-        }
-    } else if (searchModule && search) {
-        searchEngineData = search;
-        look = &search->button_graphics;
-        languageCode = searchModule->getCurrentLangCode();
-        if (VrenkLanguageDataSearchEngine *language = search->getLanguageData(languageCode)) {
-            label = language->label;
-            tooltip = language->toolip;
-        }
+    ComponentKindRegistry::ComponentButton found;
+    if (ComponentKindRegistry::instance().componentButton(snapshot, module, found)) {
+        labelled = snapshot;
+        face = std::move(found);
+        look = face.look;
+        languageCode = face.languageCode;
+        const ComponentKindRegistry::ButtonText text = face.text(languageCode);
+        if (text.label)
+            label = *text.label;
+        if (text.tooltip)
+            tooltip = *text.tooltip;
     }
     if (look) {
         propertiesManager->bindSingleSelectionWidget(edit_button_label);
@@ -114,30 +103,18 @@ void InspectorButton_text::setModule(ComponentDataBase *snapshot, WysiwygModuleG
 
 void InspectorButton_text::onLabelChanged(const QString &text)
 {
-    if (!buttonData && !searchEngineData)
+    if (!labelled)
         return;
-    if (buttonData) {
-        if (VrenkLanguageDataButton *language = buttonData->getLanguageData(languageCode))
-            language->label = text;
-    }
-    if (searchEngineData) {
-        if (VrenkLanguageDataSearchEngine *language = searchEngineData->getLanguageData(languageCode))
-            language->label = text;
-    }
+    if (QString *label = face.text(languageCode).label)
+        *label = text;
     propertiesManager->notifyPropertyChanged();
 }
 
 void InspectorButton_text::onTooltipChanged(const QString &text)
 {
-    if (!buttonData && !searchEngineData)
+    if (!labelled)
         return;
-    if (buttonData) {
-        if (VrenkLanguageDataButton *language = buttonData->getLanguageData(languageCode))
-            language->toolip = text;
-    }
-    if (searchEngineData) {
-        if (VrenkLanguageDataSearchEngine *language = searchEngineData->getLanguageData(languageCode))
-            language->toolip = text;
-    }
+    if (QString *tooltip = face.text(languageCode).tooltip)
+        *tooltip = text;
     propertiesManager->notifyPropertyChanged();
 }

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "components/common/ComponentKindRegistry.h"
 #include "inspector/WysiwygInspectorSheet.h"
 
 #include "ui_inspect_button_text.h"
 
 #include <QString>
-
-class VrenkDataButton;
-class VrenkDataSearchEngine;
 
 // A button's font, alignment, inner margin, label, tooltip and text vectorisation.
 class InspectorButton_text : public WysiwygInspectorSheet, public Ui::inspect_button_textClass
@@ -30,7 +28,8 @@ protected:
     void forgetSnapshot(ComponentDataBase *snapshot) override;
 
 private:
-    VrenkDataButton *buttonData = nullptr;
-    VrenkDataSearchEngine *searchEngineData = nullptr;
+    // The snapshot whose label and tooltip the sheet edits, and how to reach them.
+    ComponentDataBase *labelled = nullptr;
+    ComponentKindRegistry::ComponentButton face;
     QString languageCode;
 };

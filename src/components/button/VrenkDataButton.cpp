@@ -1,7 +1,6 @@
 #include "components/button/VrenkDataButton.h"
 
 #include "components/button/VrenkModuleButton.h"
-#include "components/text/PageHtmlFormatter.h"
 #include "generation/GenerationContext.h"
 #include "references/GlyphSink.h"
 #include "references/SearchWordSink.h"
@@ -141,9 +140,8 @@ void VrenkDataButton::writeFlashVersion(GenerationContext *context, int zIndex)
         return;
     QString hidden = text;
     if (link.isDefined())
-        hidden = QLatin1String("<a href=\"")
-                 + escapeAttributeValue(link.generatedUrl(context, nullptr, 2)) + QLatin1String("\">") + text
-                 + QLatin1String("</a>");
+        hidden = QLatin1String("<a href=\"") + toAttributeText(link.generatedUrl(context, nullptr, 2))
+                 + QLatin1String("\">") + text + QLatin1String("</a>");
     context->addHiddenText(QLatin1Char(' ') + hidden);
 }
 

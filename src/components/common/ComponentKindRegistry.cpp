@@ -11,6 +11,61 @@ ComponentKindRegistry &ComponentKindRegistry::instance()
     return registry;
 }
 
+void ComponentKindRegistry::addLinkTarget(LinkTarget target, LinkTargetName name)
+{
+    targetNames.append({target, std::move(name)});
+}
+
+QStringList ComponentKindRegistry::linkTargets(LinkTarget target, const QList<XmlMapping *> &components) const
+{
+    QStringList names;
+    for (const XmlMapping *component : components) {
+        for (const auto &entry : targetNames) {
+            if (entry.first != target)
+                continue;
+            if (const std::optional<QString> name = entry.second(component)) {
+                names.append(*name);
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+void ComponentKindRegistry::addComponentLink(LinkOfComponent find)
+{
+    componentLinks.append(std::move(find));
+}
+
+ComponentKindRegistry::ComponentLink ComponentKindRegistry::componentLink(ComponentDataBase *snapshot,
+                                                                          WysiwygModuleGeneric *module) const
+{
+    for (const LinkOfComponent &find : componentLinks) {
+        ComponentLink link;
+        if (find(snapshot, module, link))
+            return link;
+    }
+    return ComponentLink();
+}
+
+void ComponentKindRegistry::addComponentButton(ButtonOfComponent find)
+{
+    componentButtons.append(std::move(find));
+}
+
+bool ComponentKindRegistry::componentButton(ComponentDataBase *snapshot, WysiwygModuleGeneric *module,
+                                            ComponentButton &button) const
+{
+    for (const ButtonOfComponent &find : componentButtons) {
+        ComponentButton answer;
+        if (find(snapshot, module, answer)) {
+            button = std::move(answer);
+            return true;
+        }
+    }
+    return false;
+}
+
 void ComponentKindRegistry::addSheet(int place, SheetFactory factory)
 {
     const auto after = std::upper_bound(sheets.begin(), sheets.end(), place,

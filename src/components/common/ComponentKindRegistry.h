@@ -2,15 +2,21 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
+class ButtonProperties;
 class ComponentDataBase;
+class HyperLink;
 class QSize;
 class WysiwygInspector;
 class WysiwygInspectorSheet;
 class WysiwygModuleGeneric;
+class XmlMapping;
 struct QMetaObject;
 
 // What the program asks of a component kind without knowing the kind. The framework declares
@@ -21,6 +27,56 @@ class ComponentKindRegistry
 {
 public:
     static ComponentKindRegistry &instance();
+
+    // --- Links ---
+    // Besides pages and files a link can lead to what a component makes of its page: a window
+    // (a frame) or a place to jump to (an anchor).
+    enum class LinkTarget { Window, Place };
+    // The name of the target a component makes; nothing when it makes none of that sort.
+    using LinkTargetName = std::function<std::optional<QString>(const XmlMapping *component)>;
+    void addLinkTarget(LinkTarget target, LinkTargetName name);
+    // The names of the targets of that sort among the components, in their order.
+    QStringList linkTargets(LinkTarget target, const QList<XmlMapping *> &components) const;
+
+    // What the link sheet of the inspector edits for a component of a kind with a link.
+    struct ComponentLink
+    {
+        // Null when the snapshot is not the kind's data: the editor keeps what it shows.
+        HyperLink *link = nullptr;
+        // The link types the kind allows, or -1 for those the sheet was given.
+        int allowedTypes = -1;
+        // Whether the notice about '%' in a label shows with a link to the shop's cart.
+        bool specialCharNotice = false;
+    };
+    // True, with link filled, for a module of the kind; false for a module of any other kind.
+    using LinkOfComponent =
+        std::function<bool(ComponentDataBase *snapshot, WysiwygModuleGeneric *module, ComponentLink &link)>;
+    void addComponentLink(LinkOfComponent find);
+    // The answer of the module's kind; the empty answer for a kind without a link.
+    ComponentLink componentLink(ComponentDataBase *snapshot, WysiwygModuleGeneric *module) const;
+
+    // --- Buttons ---
+    // A component drawn as a button, as the button sheets of the inspector edit it.
+    struct ButtonText
+    {
+        QString *label = nullptr;
+        QString *tooltip = nullptr;
+    };
+    struct ComponentButton
+    {
+        ButtonProperties *look = nullptr;
+        // Pictures, a pictogram and an active state, which a search engine's button has not.
+        bool pictures = true;
+        // The language the module shows.
+        QString languageCode;
+        // The label and tooltip of a language, each null where the language has none.
+        std::function<ButtonText(const QString &languageCode)> text;
+    };
+    // True, with button filled, for a module and a snapshot of the kind; false otherwise.
+    using ButtonOfComponent =
+        std::function<bool(ComponentDataBase *snapshot, WysiwygModuleGeneric *module, ComponentButton &button)>;
+    void addComponentButton(ButtonOfComponent find);
+    bool componentButton(ComponentDataBase *snapshot, WysiwygModuleGeneric *module, ComponentButton &button) const;
 
     // --- Inspector sheets ---
     using SheetFactory = std::function<WysiwygInspectorSheet *(WysiwygInspector *owner)>;
@@ -58,6 +114,10 @@ public:
 
 private:
     ComponentKindRegistry() = default;
+
+    QList<std::pair<LinkTarget, LinkTargetName>> targetNames;
+    QList<LinkOfComponent> componentLinks;
+    QList<ButtonOfComponent> componentButtons;
 
     struct Sheet
     {

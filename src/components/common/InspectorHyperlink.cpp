@@ -1,15 +1,11 @@
 #include "components/common/InspectorHyperlink.h"
 
-#include "components/button/VrenkDataButton.h"
-#include "components/button/VrenkModuleButton.h"
-#include "components/colorzone/VrenkDataColorZone.h"
-#include "components/colorzone/VrenkModuleColorZone.h"
+#include "components/common/ComponentKindRegistry.h"
 #include "components/common/VrenkLinkWidget.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/image/VrenkModuleImage.h"
 #include "inspector/WysiwygPropertiesManager.h"
 #include "model/WebProject.h"
 #include "inspector/WysiwygInspector.h"
+#include "values/HyperLink.h"
 #include "ui_InspectorHyperlink.h"
 
 #include <QGridLayout>
@@ -57,27 +53,17 @@ void InspectorHyperlink::setModule(ComponentDataBase *snapshot, WysiwygModuleGen
 {
     if (!linkEditor)
         return;
-    const bool colorZone = qobject_cast<VrenkModuleColorZone *>(module) != nullptr;
-    // A shop-cart link needs the shop's script, which a colour zone's page does not load.
-    if (colorZone)
-        linkEditor->setAllowedLinkTypes(0x6F);
+    const ComponentKindRegistry::ComponentLink found =
+        ComponentKindRegistry::instance().componentLink(snapshot, module);
+    if (found.allowedTypes >= 0)
+        linkEditor->setAllowedLinkTypes(found.allowedTypes);
     if (WebProject::currentProject()) {
         linkEditor->buildLinkTypeList();
         linkEditor->setSpecialCharNoticeVisible(false);
     }
-    // Each kind with a link binds it here; a module of any other kind leaves the editor as it was.
-    if (qobject_cast<VrenkModuleImage *>(module)) {
-        if (auto *image = dynamic_cast<VrenkDataImage *>(snapshot))
-            propertiesManager->bindXmlValue(linkEditor, &image->link);
-    }
-    if (qobject_cast<VrenkModuleButton *>(module)) {
-        // A button's label may hold '%', which a cart link turns into the article count.
+    if (found.specialCharNotice)
         linkEditor->setSpecialCharNoticeVisible(true);
-        if (auto *button = dynamic_cast<VrenkDataButton *>(snapshot))
-            propertiesManager->bindXmlValue(linkEditor, &button->graphic_props.link);
-    }
-    if (colorZone) {
-        if (auto *zone = dynamic_cast<VrenkDataColorZone *>(snapshot))
-            propertiesManager->bindXmlValue(linkEditor, &zone->link);
-    }
+    // A module of a kind without a link leaves the editor as it was.
+    if (found.link)
+        propertiesManager->bindXmlValue(linkEditor, found.link);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "components/common/VrenkLinkWidget.h"
 #include "inspector/WysiwygInspectorSheet.h"
 
 #include <QPointer>
-
-class VrenkLinkWidget;
 
 // The inspector sheet of the link of one component, edited by a link editor that fills it.
 class InspectorHyperlink : public WysiwygInspectorSheet

@@ -1,7 +1,6 @@
 #include "components/common/VrenkLinkWidget.h"
 
-#include "components/anchor/VrenkDataAnchor.h"
-#include "components/frame/VrenkDataFrame.h"
+#include "components/common/ComponentKindRegistry.h"
 #include "inspector/WysiwygInspector.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
@@ -417,14 +416,10 @@ void VrenkLinkWidget::fillTargetList()
     WebPageData *page = project->getPage(project->currentPageName());
     if (!page)
         return;
-    for (XmlMapping *component : page->components()) {
-        if (component->className() != QLatin1String("VrenkDataFrame"))
-            continue;
-        if (const auto *frame = dynamic_cast<const VrenkDataFrame *>(component)) {
-            const QString name = frame->getFrameName();
-            ui->cb_link_target->addItem(QStringLiteral("#%1").arg(name), name);
-        }
-    }
+    const QStringList frames =
+        ComponentKindRegistry::instance().linkTargets(ComponentKindRegistry::LinkTarget::Window, page->components());
+    for (const QString &name : frames)
+        ui->cb_link_target->addItem(QStringLiteral("#%1").arg(name), name);
 }
 
 void VrenkLinkWidget::fillAnchorList(const QString &pageKey)
@@ -436,12 +431,10 @@ void VrenkLinkWidget::fillAnchorList(const QString &pageKey)
     if (!project)
         return;
     if (WebPageData *page = pageKey.isEmpty() ? nullptr : project->getPage(pageKey)) {
-        for (XmlMapping *component : page->components()) {
-            if (component->className() != QLatin1String("VrenkDataAnchor"))
-                continue;
-            if (const auto *anchor = dynamic_cast<const VrenkDataAnchor *>(component))
-                ui->cb_link_target_location->addItem(QStringLiteral("#%1").arg(anchor->anchor_name), anchor->anchor_name);
-        }
+        const QStringList anchors = ComponentKindRegistry::instance().linkTargets(
+            ComponentKindRegistry::LinkTarget::Place, page->components());
+        for (const QString &name : anchors)
+            ui->cb_link_target_location->addItem(QStringLiteral("#%1").arg(name), name);
     }
     ui->cb_link_target_location->addItem(tr("Bottom"), QStringLiteral("bottom"));
 }

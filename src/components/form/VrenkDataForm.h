@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "components/form/FormPostScriptFile.h"
 #include "components/form/ItemFormularyData.h"

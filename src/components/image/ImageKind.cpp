@@ -19,4 +19,12 @@ void registerImageKind(ComponentKindRegistry &registry)
         data->roll_over.setSize(size);
         return std::unique_ptr<ComponentDataBase>(std::move(data));
     });
+    registry.addComponentLink([](ComponentDataBase *snapshot, WysiwygModuleGeneric *module,
+                                 ComponentKindRegistry::ComponentLink &link) {
+        if (!qobject_cast<VrenkModuleImage *>(module))
+            return false;
+        if (auto *image = dynamic_cast<VrenkDataImage *>(snapshot))
+            link.link = &image->link;
+        return true;
+    });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "components/common/VrenkLanguageDataGeneric.h"
 #include "values/VrenkColor.h"

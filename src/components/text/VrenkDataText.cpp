@@ -1,7 +1,7 @@
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkModuleText.h"
 
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "components/text/TaggedTextFormatter.h"
 #include "components/text/TextCompDocument.h"
 #include "components/text/VrenkLanguageDataText.h"

@@ -2,7 +2,7 @@
 
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygView.h"
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "components/text/EditorHtmlFormatter.h"
 #include "components/text/InspectorRichText.h"
 #include "components/text/RichTextWidget.h"

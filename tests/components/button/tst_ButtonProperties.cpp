@@ -1,6 +1,6 @@
 #include "support/ComponentFixture.h"
 
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "values/HyperLink.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "support/ComponentFixture.h"
 #include "support/ModalAnswers.h"
 
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "components/common/InspectorBackground.h"
 #include "components/text/InspectorRichText.h"
 #include "components/text/RichTextWidget.h"

@@ -1,7 +1,7 @@
-#include "legacy/WebCompSlideshowData.h"
+#include "components/album/WebCompSlideshowData.h"
 
 #include "app/ApplicationSettings.h"
-#include "legacy/WebCompPhotoAlbumData.h"
+#include "components/album/WebCompPhotoAlbumData.h"
 #include "records/XmlMappingStream.h"
 #include "references/SynchroStamp.h"
 

@@ -1,4 +1,4 @@
-#include "legacy/WebCompFlashVideoData.h"
+#include "components/video/WebCompFlashVideoData.h"
 
 #include "components/video/VrenkDataVideo.h"
 #include "records/XmlMappingStream.h"

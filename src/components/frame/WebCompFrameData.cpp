@@ -1,4 +1,4 @@
-#include "legacy/WebCompFrameData.h"
+#include "components/frame/WebCompFrameData.h"
 
 XML_MAPPING_REGISTER_CLASS(WebCompFrameData)
 

@@ -1,4 +1,4 @@
-#include "legacy/WebCompImageData.h"
+#include "components/image/WebCompImageData.h"
 
 #include "components/image/VrenkDataImage.h"
 #include "model/ProjectContext.h"

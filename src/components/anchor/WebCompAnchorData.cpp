@@ -1,4 +1,4 @@
-#include "legacy/WebCompAnchorData.h"
+#include "components/anchor/WebCompAnchorData.h"
 
 #include "components/anchor/VrenkDataAnchor.h"
 #include "generation/GenerationContext.h"

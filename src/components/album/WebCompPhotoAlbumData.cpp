@@ -1,8 +1,8 @@
-#include "legacy/WebCompPhotoAlbumData.h"
+#include "components/album/WebCompPhotoAlbumData.h"
 
+#include "components/album/LanguageDependantDataPhotoAlbum.h"
 #include "components/album/VrenkDataPhotoAlbum.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
-#include "legacy/LanguageDependantDataPhotoAlbum.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"

@@ -1,4 +1,4 @@
-#include "legacy/WebCompDynamicMenuData.h"
+#include "components/dynmenu/WebCompDynamicMenuData.h"
 
 #include "components/dynmenu/VrenkDataDynMenu.h"
 #include "records/XmlMappingStream.h"

@@ -1,4 +1,4 @@
-#include "legacy/WebCompHTMLData.h"
+#include "components/html/WebCompHTMLData.h"
 
 #include "components/html/VrenkDataHtml.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "legacy/WebCompData.h"
 #include "values/LanguageDependantData.h"
 

@@ -1,6 +1,6 @@
-#include "legacy/WebCompButtonData.h"
+#include "components/button/WebCompButtonData.h"
 
-#include "legacy/WebCompAdvButtonData.h"
+#include "components/button/WebCompAdvButtonData.h"
 #include "records/XmlMappingStream.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "components/album/PhotoAlbumConfig.h"
 #include "components/album/PhotoAlbumZone.h"
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 #include "records/XmlMapping.h"
 
 #include <QColor>

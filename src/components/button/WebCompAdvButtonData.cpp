@@ -1,4 +1,4 @@
-#include "legacy/WebCompAdvButtonData.h"
+#include "components/button/WebCompAdvButtonData.h"
 
 #include "components/button/VrenkDataButton.h"
 #include "records/XmlMappingStream.h"

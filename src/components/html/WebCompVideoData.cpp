@@ -1,7 +1,7 @@
-#include "legacy/WebCompVideoData.h"
+#include "components/html/WebCompVideoData.h"
 
 #include "components/html/HtmlCodeData.h"
-#include "legacy/WebCompHTMLData.h"
+#include "components/html/WebCompHTMLData.h"
 #include "records/XmlMappingStream.h"
 #include "util/WebText.h"
 

@@ -1,4 +1,4 @@
-#include "legacy/WebCompPhotoAlbumConfig.h"
+#include "components/album/WebCompPhotoAlbumConfig.h"
 
 #include "records/XmlMappingStream.h"
 

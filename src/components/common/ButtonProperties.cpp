@@ -1,4 +1,4 @@
-#include "components/button/ButtonProperties.h"
+#include "components/common/ButtonProperties.h"
 
 #include "generation/GenerationContext.h"
 #include "model/WebProject.h"

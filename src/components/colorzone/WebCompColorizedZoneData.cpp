@@ -1,4 +1,4 @@
-#include "legacy/WebCompColorizedZoneData.h"
+#include "components/colorzone/WebCompColorizedZoneData.h"
 
 #include "components/colorzone/VrenkDataColorZone.h"
 

@@ -1,4 +1,4 @@
-#include "legacy/WebCompCounterData.h"
+#include "components/counter/WebCompCounterData.h"
 
 #include "components/counter/VrenkDataCounter.h"
 

@@ -1,4 +1,4 @@
-#include "legacy/WebCompFormData.h"
+#include "components/form/WebCompFormData.h"
 
 #include "components/form/VrenkDataForm.h"
 #include "records/XmlMappingStream.h"

@@ -1,4 +1,4 @@
-#include "legacy/WebCompFlashData.h"
+#include "components/flash/WebCompFlashData.h"
 
 #include "components/flash/VrenkDataFlash.h"
 #include "references/SiteVisitor.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "legacy/WebCompData.h"
-#include "legacy/WebCompPhotoAlbumConfig.h"
 #include "components/album/PhotoAlbumImage.h"
+#include "components/album/WebCompPhotoAlbumConfig.h"
+#include "legacy/WebCompData.h"
 #include "references/ImageReference.h"
 #include "values/GradientValue.h"
 #include "values/HyperLink.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/button/ButtonProperties.h"
-#include "legacy/WebCompData.h"
+#include "components/common/ButtonProperties.h"
+#include "records/XmlMapping.h"
 #include "values/HyperLink.h"
 
 #include <QColor>
@@ -28,7 +28,7 @@ public:
     bool has_3d_effect = true;
 };
 
-// What an older sound player plays and how.
+// What an older sound player plays and how; the older video player reads the same and more.
 class WebCompFlashSoundSettings : public XmlMapping
 {
 public:
@@ -39,16 +39,4 @@ public:
     bool option_loop = false;
     int default_volume = 100;
     WebCompFlashPlayerOptions navbar_graphic;
-};
-
-// A sound of an older page file, played by the site's own player.
-class WebCompFlashSoundData : public WebCompData
-{
-public:
-    QString className() const override;
-    XmlMapping *copyFrom(const XmlMapping *other) override;
-    XmlMapping *convertToCurrent(double version) override;
-    void mapMembers(XmlMappingStream &stream) override;
-
-    WebCompFlashSoundSettings data;
 };

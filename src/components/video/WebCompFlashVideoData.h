@@ -1,6 +1,7 @@
 #pragma once
 
-#include "legacy/WebCompFlashSoundData.h"
+#include "legacy/WebCompData.h"
+#include "legacy/WebCompFlashSoundSettings.h"
 
 // What an older video player plays and how; the volume is saved after the bar.
 class WebCompFlashVideoSettings : public WebCompFlashSoundSettings

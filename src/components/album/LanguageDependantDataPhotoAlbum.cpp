@@ -1,4 +1,4 @@
-#include "legacy/LanguageDependantDataPhotoAlbum.h"
+#include "components/album/LanguageDependantDataPhotoAlbum.h"
 
 #include "records/XmlMappingStream.h"
 

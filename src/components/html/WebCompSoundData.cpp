@@ -1,6 +1,6 @@
-#include "legacy/WebCompSoundData.h"
+#include "components/html/WebCompSoundData.h"
 
-#include "legacy/WebCompVideoData.h"
+#include "components/html/WebCompVideoData.h"
 #include "records/XmlMappingStream.h"
 
 XML_MAPPING_REGISTER_CLASS(WebCompSoundData)

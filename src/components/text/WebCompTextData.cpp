@@ -1,4 +1,4 @@
-#include "legacy/WebCompTextData.h"
+#include "components/text/WebCompTextData.h"
 
 #include "components/text/TaggedTextFormatter.h"
 #include "components/text/TextCompDocument.h"

@@ -1,4 +1,4 @@
-#include "legacy/ImageGalleryLanguageDependantData.h"
+#include "components/album/ImageGalleryLanguageDependantData.h"
 
 #include "records/XmlMappingStream.h"
 

@@ -1,8 +1,8 @@
-#include "legacy/WebCompGalleryData.h"
+#include "components/album/WebCompGalleryData.h"
 
-#include "legacy/ImageGalleryLanguageDependantData.h"
-#include "legacy/LanguageDependantDataPhotoAlbum.h"
-#include "legacy/WebCompPhotoAlbumData.h"
+#include "components/album/ImageGalleryLanguageDependantData.h"
+#include "components/album/LanguageDependantDataPhotoAlbum.h"
+#include "components/album/WebCompPhotoAlbumData.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
