@@ -1,6 +1,5 @@
 #include "generation/ProjectGeneration.h"
 
-#include "app/ApplicationSettings.h"
 #include "generation/FontLibraryBuilder.h"
 #include "generation/FontUsageList.h"
 #include "generation/GenerationContext.h"
@@ -8,11 +7,13 @@
 #include "generation/SearchIndex.h"
 #include "generation/SitemapIndex.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "model/ProgramSettings.h"
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/PublicationRequest.h"
 #include "references/ModificationStamp.h"
+#include "references/PublishedSite.h"
 #include "references/SiteVisitor.h"
 #include "references/VersionedData.h"
 #include "shop/MarketOptions.h"
@@ -494,7 +495,7 @@ void ProjectGeneration::writePrivateScript(const QString &name, const QString &t
 
 void ProjectGeneration::registerSiteFiles(const QStringList &names)
 {
-    const QString folder = ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/');
+    const QString folder = siteFilesFolderName() + QLatin1Char('/');
     for (const QString &name : names) {
         // A link may name anything; only what lies inside the files folder goes into the site.
         const QString safe = safeRelativePath(name);
@@ -507,7 +508,7 @@ void ProjectGeneration::computeTotalSize()
 {
     m_totalSize = 0;
     const QString workPath = getOutputPath(QString());
-    const QString prefix = ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/');
+    const QString prefix = siteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = getProject() ? getProject()->projectContext().filesPath() : QString();
     for (const QString &name : std::as_const(m_generatedFiles)) {
         const auto written = m_writtenSizes.constFind(name);
@@ -760,7 +761,7 @@ int ProjectGeneration::produceImages()
     if (m_stopRequested.load())
         return 0;
     emit progressBarMaximumChanged(int(m_imageJobs.size()));
-    const int defaultQuality = ApplicationSettings::instance()->getImageSettings().getDefaultQuality();
+    const int defaultQuality = ProgramSettings::current().defaultImageQuality();
     const int threads = generationThreadCount();
     if (threads > 1 && m_imageJobs.size() > 1)
         return produceImagesInParallel(threads, defaultQuality);

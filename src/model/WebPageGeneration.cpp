@@ -3,11 +3,11 @@
 
 #include "model/WebPageData.h"
 
-#include "app/VersionEntry.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "generation/GenerationContext.h"
 #include "generation/GeneratorSettings.h"
 #include "generation/ProjectGeneration.h"
+#include "model/ProgramSettings.h"
 #include "model/ProjectContext.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
@@ -47,16 +47,6 @@ QString generatorSystemTag()
 
 // Frames the access password before hashing; the site's password script uses the same character.
 constexpr char kPasswordSalt = '#';
-
-// major.minor.build of the installation, read once.
-QString installedVersion()
-{
-    static const QString number = [] {
-        VersionEntry entry;
-        return readInstalledVersion(&entry) ? entry.getNumber() : QString();
-    }();
-    return number;
-}
 
 QString translated(const char *context, const char *source, const QString &language)
 {
@@ -357,8 +347,9 @@ void WebPageData::writeHead(GenerationContext *context)
         text->remove(QLatin1Char('\n'));
 
     writeHeadLine(context, QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\">"));
-    writeHeadLine(context, QLatin1String("<meta name=\"generator\" content=\"Quorvastelle ") + installedVersion()
-                               + QLatin1Char(' ') + generatorSystemTag() + QLatin1String(" \">"));
+    writeHeadLine(context, QLatin1String("<meta name=\"generator\" content=\"Quorvastelle ")
+                               + ProgramSettings::current().versionFileNumber() + QLatin1Char(' ')
+                               + generatorSystemTag() + QLatin1String(" \">"));
     writeHeadLine(context, QLatin1String("<title>") + html(title) + QLatin1String("</title>"));
     writeHeadLine(context, QLatin1String("<meta name=\"keywords\" content=\"") + html(keywords) + QLatin1String("\">"));
     writeHeadLine(context,

@@ -2,8 +2,6 @@
 
 #include "canvas/WysiwygTessalineView.h"
 
-#include "app/ApplicationSettings.h"
-#include "app/VersionEntry.h"
 #include "references/PageReference.h"
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
@@ -18,6 +16,7 @@
 #include "generation/SearchIndex.h"
 #include "generation/SitemapIndex.h"
 #include "generation/WebCommonMessages.h"
+#include "model/ProgramSettings.h"
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
 #include "resources/InfoInsertion.h"
@@ -200,7 +199,7 @@ void WebProject::startNewProject()
     // Already current: neither the first run nor the first save has anything to bring up to date,
     // so no file is rewritten and no page saved again for it.
     m_webEngineVersion = 1;
-    m_versionUsed = installedVersionNumber();
+    m_versionUsed = ProgramSettings::current().versionNumber();
     QList<VersionedData *> files = m_generatedFiles.values();
     files << m_siteGlobalSettings << m_fontsGlyphs << m_searchIndex << m_sitemapIndex;
     for (VersionedData *file : std::as_const(files)) {
@@ -304,7 +303,7 @@ void WebProject::loadVirtualDirectories(bool emitLoaded)
         if (!*tree)
             *tree = new VirtualFolderNode;
     }
-    m_imagesDirectory->load(imagesTreeName, m_projectContext.imagesPath(), ApplicationSettings::getImageFileFilter(),
+    m_imagesDirectory->load(imagesTreeName, m_projectContext.imagesPath(), ProgramSettings::current().imageFileFilter(),
                             QDir::Files);
     m_pagesDirectory->load(pagesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wpml"), QDir::Files);
     m_templatesDirectory->load(templatesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wtml"), QDir::Files);
@@ -576,7 +575,7 @@ QString WebProject::getPageHtmlFileName(const WebPageData *page, const QString &
             base.truncate(dot);
     }
     if (custom.isEmpty())
-        base.prepend(ApplicationSettings::getGeneratedFilePrefix());
+        base.prepend(ProgramSettings::current().generatedFilePrefix());
     if (!languagePart.isEmpty()) {
         if (lang == QLatin1String("@lng@"))
             base += QLatin1String("@lng@");
@@ -979,7 +978,7 @@ bool WebProject::saveProject(QString *error)
 bool WebProject::updateToCurrentVersion()
 {
     bool changed = false;
-    const QString running = installedVersionNumber();
+    const QString running = ProgramSettings::current().versionNumber();
     // A site that stores no version predates the program keeping it and is regenerated once; an
     // unknown running version never does that, or every open would rewrite and resend the site.
     if (m_versionUsed.isEmpty() && !running.isEmpty()) {
@@ -1239,7 +1238,7 @@ bool WebProject::importComponentImages(SiteVisitable *data, const QString &sourc
     data->acceptVisitor(&collector);
 
     auto sourceTree = std::make_unique<VirtualFolderNode>();
-    sourceTree->load(imagesTreeName, sourceFolder, ApplicationSettings::getImageFileFilter(), QDir::Files);
+    sourceTree->load(imagesTreeName, sourceFolder, ProgramSettings::current().imageFileFilter(), QDir::Files);
     const QString realSourceFolder = QFileInfo(sourceFolder).canonicalFilePath();
 
     bool result = true;
