@@ -3,6 +3,7 @@
 #include "generation/FontLibraryBuilder.h"
 #include "generation/FontUsageList.h"
 #include "generation/GenerationContext.h"
+#include "generation/GenerationRequest.h"
 #include "generation/GeneratorSettings.h"
 #include "generation/SearchIndex.h"
 #include "generation/SitemapIndex.h"
@@ -11,7 +12,6 @@
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
-#include "publishing/PublicationRequest.h"
 #include "references/ModificationStamp.h"
 #include "references/PublishedSite.h"
 #include "references/SiteVisitor.h"
@@ -135,13 +135,13 @@ QVector<QVector<int>> pageGroups(const QStringList &names, const QVector<WebPage
 
 } // namespace
 
-ProjectGeneration::ProjectGeneration(QObject *parent, PublicationRequest *request,
+ProjectGeneration::ProjectGeneration(QObject *parent, const GenerationRequest &request,
                                      WebSiteSynchronizationStatus *status)
     : QObject(parent)
     , m_request(request)
     , m_status(status)
 {
-    const QByteArray root = request ? request->webSpace.getRootInternetAddress().toUtf8() : QByteArray();
+    const QByteArray root = request.webSpaceRootAddress().toUtf8();
     m_siteKey = QString::number(qChecksum(root), 16);
     m_themeStamp = themeStampOf(themePalette());
 }
@@ -580,17 +580,17 @@ void ProjectGeneration::cleanWorkFolder()
 
 bool ProjectGeneration::isPreview() const
 {
-    return m_request && m_request->Preview;
+    return m_request.isPreview();
 }
 
 WebProject *ProjectGeneration::getProject() const
 {
-    return m_request ? m_request->project : nullptr;
+    return m_request.generatedProject();
 }
 
 QString ProjectGeneration::getOutputPath(const QString &name) const
 {
-    return (m_request ? m_request->WorkPath : QString()) + name;
+    return m_request.workFolder() + name;
 }
 
 bool ProjectGeneration::registerGeneratedFile(const QString &name)
@@ -917,15 +917,14 @@ void ProjectGeneration::substituteGenerationVariables(GenerationContext *context
     substituteVariables(context ? context->getPassLanguage() : QString(), text);
 }
 
-WebSiteEntry ProjectGeneration::getWebSite() const
+const WebSiteEntry &ProjectGeneration::getWebSite() const
 {
-    return m_request ? m_request->webSite : WebSiteEntry();
+    return m_request.targetWebSite();
 }
 
 const WebSpace &ProjectGeneration::getWebSpace() const
 {
-    static const WebSpace none;
-    return m_request ? m_request->webSpace : none;
+    return m_request.targetWebSpace();
 }
 
 void ProjectGeneration::substituteVariables(const QString &language, QString &text) const
@@ -933,7 +932,7 @@ void ProjectGeneration::substituteVariables(const QString &language, QString &te
     // Every variable starts with "$": most texts hold none and need no search.
     if (!text.contains(QLatin1Char('$')))
         return;
-    text.replace(QLatin1String("$vrenk.FTP_LOGIN"), m_request ? m_request->webSpace.getLogin() : QString());
+    text.replace(QLatin1String("$vrenk.FTP_LOGIN"), m_request.webSpaceLogin());
     text.replace(QLatin1String("$vrenk.LANG"), language);
     text.replace(QLatin1String("$kx_var.LANG"), language);
 }
