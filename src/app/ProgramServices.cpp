@@ -3,10 +3,16 @@
 #include "app/ApplicationModelServices.h"
 #include "components/ComponentKinds.h"
 #include "publishing/PublishingModelServices.h"
+#include "resources/ResourceModelServices.h"
+#include "shop/ShopModelServices.h"
+#include "theme/ThemeModelServices.h"
 
 void installProgramServices()
 {
     installApplicationModelServices();
     installPublishingModelServices();
+    installResourceModelServices();
+    installShopModelServices();
+    installThemeModelServices();
     registerComponentKinds();
 }

@@ -9,6 +9,7 @@
 #include "generation/SitemapIndex.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/ProgramSettings.h"
+#include "model/ShopSiteFiles.h"
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
@@ -16,8 +17,6 @@
 #include "references/PublishedSite.h"
 #include "references/SiteVisitor.h"
 #include "references/VersionedData.h"
-#include "shop/MarketOptions.h"
-#include "theme/WebSiteGlobalSettings.h"
 #include "util/FileSystemUtil.h"
 #include "util/ImageTransformParams.h"
 #include "widgets/ColourPalette.h"
@@ -239,8 +238,8 @@ bool ProjectGeneration::generateSite()
     writeMarketProducts(state.marketProducts);
     if (state.searchIndexUsed && project->searchIndex())
         project->searchIndex()->generate(project, this);
-    if (project->siteGlobalSettings())
-        project->siteGlobalSettings()->generate(project, this);
+    if (VersionedData *settings = project->siteGlobalSettingsFile())
+        settings->generate(project, this);
     const QStringList keys = project->generatedFileKeys();
     for (const QString &key : keys) {
         if (VersionedData *file = project->findGeneratedFile(key))
@@ -248,9 +247,8 @@ bool ProjectGeneration::generateSite()
     }
 
     {
-        MarketOptions market = MarketOptions::instanceCopy(project);
         SiteVisitor visitor(kFileCollection);
-        market.acceptVisitor(&visitor);
+        ShopSiteFiles::current().visitSettingsCopy(project, &visitor);
         registerSiteFiles(visitor.collectedNames());
     }
 

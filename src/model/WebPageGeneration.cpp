@@ -16,7 +16,6 @@
 #include "references/VersionedData.h"
 #include "generation/FontUsageList.h"
 #include "generation/SearchIndex.h"
-#include "theme/WebSiteGlobalSettings.h"
 #include "util/Translations.h"
 #include "util/Utils.h"
 #include "util/WebText.h"
@@ -386,7 +385,7 @@ void WebPageData::collectFlashDataVariables(GenerationContext *context, QMap<QSt
     if (!project)
         return;
     variables.insert(QStringLiteral("vrenk_fonts"), stampedName(project->fontsGlyphs()));
-    variables.insert(QStringLiteral("vrenk_global_settings"), stampedName(project->siteGlobalSettings()));
+    variables.insert(QStringLiteral("vrenk_global_settings"), stampedName(project->siteGlobalSettingsFile()));
     variables.insert(QStringLiteral("vrenk_search"), stampedName(project->searchIndex()));
     variables.insert(QStringLiteral("vrenk_video"),
                      QLatin1String("vrenk_resources.swf?t=") + libraryVersion(project, QStringLiteral("vrenk_resources.swf")));
@@ -491,7 +490,7 @@ void WebPageData::writeHtml(GenerationContext *context, QSet<const WebPageData *
         messageLanguage = project->getDefaultLangCode();
     const QString fileNameLanguage = project->getLangForFilename(context->getPassLanguage());
     const QString contentLanguage = context->getContentLanguage();
-    const QString settingsVersion = modificationIdOf(project->siteGlobalSettings());
+    const QString settingsVersion = modificationIdOf(project->siteGlobalSettingsFile());
     const QString previewSuffix = preview ? QStringLiteral("0") : QStringLiteral("1");
     const QString searchSuffix = preview ? QStringLiteral("0") : QStringLiteral("5");
     const bool overlay = hasHtmlOverlay(context);

@@ -17,13 +17,11 @@
 #include "generation/SitemapIndex.h"
 #include "generation/WebCommonMessages.h"
 #include "model/ProgramSettings.h"
+#include "model/ProjectResources.h"
+#include "model/ShopSiteFiles.h"
+#include "model/SiteSettingsMaker.h"
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
-#include "resources/InfoInsertion.h"
-#include "resources/ProjectFileRegistry.h"
-#include "shop/MarketOptions.h"
-#include "shop/MarketPrintForm.h"
-#include "theme/WebSiteGlobalSettings.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -117,7 +115,7 @@ void PageCache::clear()
 
 WebProject::WebProject(QObject *parent)
     : QObject(parent)
-    , m_fileRegistry(new ProjectFileRegistry)
+    , m_fileRegistry(ProjectResources::current().createFileRegistry())
     , m_webLibraries(new WebLibraries)
 {
     m_webLibraries->setOwner(this);
@@ -183,13 +181,14 @@ void WebProject::renewModificationId()
 
 void WebProject::createGeneratedFiles()
 {
-    m_siteGlobalSettings = new WebSiteGlobalSettings;
+    m_siteGlobalSettings = SiteSettingsMaker::current().createSiteGlobalSettings();
     m_fontsGlyphs = new FontUsageList;
     m_fontsGlyphs->setElementName(QStringLiteral("vrenk_fonts.swf"));
     m_searchIndex = new SearchIndex;
     m_sitemapIndex = new SitemapIndex;
     m_generatedFiles.insert(kCommonMessagesKey, new WebCommonMessages);
-    m_generatedFiles.insert(kPrintFormKey, new MarketPrintForm(QStringLiteral("php")));
+    if (VersionedData *printForm = ShopSiteFiles::current().createPrintForm())
+        m_generatedFiles.insert(kPrintFormKey, printForm);
     m_screenshotStamp.setElementName(QStringLiteral("ascreen.jpg"));
     renewModificationId();
 }
@@ -209,6 +208,16 @@ void WebProject::startNewProject()
         file->touch();
     }
     m_screenshotStamp.touch();
+}
+
+ProjectFileRegistry *WebProject::fileRegistry() const
+{
+    return ProjectResources::current().fileRegistry(m_fileRegistry);
+}
+
+WebSiteGlobalSettings *WebProject::siteGlobalSettings() const
+{
+    return SiteSettingsMaker::current().siteGlobalSettings(m_siteGlobalSettings);
 }
 
 void WebProject::deleteGeneratedFiles()
@@ -779,7 +788,7 @@ void WebProject::visitSiteAndPages(SiteVisitor *visitor, const QStringList &page
         visitor->visitModificationStamp(m_fontsGlyphs->modificationStamp());
     if (m_searchIndex)
         visitor->visitModificationStamp(m_searchIndex->modificationStamp());
-    MarketOptions::instance(this)->acceptVisitor(visitor);
+    ShopSiteFiles::current().visitSettings(this, visitor);
     if (m_sitemapIndex && m_generalSettings.isSitemapEnabled())
         visitor->visitModificationStamp(m_sitemapIndex->modificationStamp());
     if (m_siteGlobalSettings)
@@ -1241,6 +1250,7 @@ bool WebProject::importComponentImages(SiteVisitable *data, const QString &sourc
     sourceTree->load(imagesTreeName, sourceFolder, ProgramSettings::current().imageFileFilter(), QDir::Files);
     const QString realSourceFolder = QFileInfo(sourceFolder).canonicalFilePath();
 
+    const ProjectResources &resources = ProjectResources::current();
     bool result = true;
     QMap<QString, QString> renames;
     QSet<QString> handled;
@@ -1267,17 +1277,14 @@ bool WebProject::importComponentImages(SiteVisitable *data, const QString &sourc
         const VirtualFileRecord record = sourceTree->getFileRecord(old);
         const QString location = record.vPath() + record.vName();
 
-        InfoInsertion info;
-        info.sourcePath = source;
-        info.destinationPath = source;
-        info.destinationFolder = destinationFolder;
         quint16 crc = 0;
         if (!FileSystemUtil::checksum(source, &crc)) {
             qDebug() << "computeCRC error";
             renames.insert(old, QString());
             continue;
         }
-        const QString identical = findIdenticalResource(m_imagesDirectory, info, crc, false);
+        const QString identical =
+            resources.findIdenticalResource(m_imagesDirectory, destinationFolder, source, crc);
         if (!identical.isEmpty()) {
             renames.insert(old, identical);
             continue;
@@ -1291,10 +1298,11 @@ bool WebProject::importComponentImages(SiteVisitable *data, const QString &sourc
             result = false;
             continue;
         }
-        info.destinationPath = destination;
-        if (m_imagesDirectory && !registerInsertedFile(m_imagesDirectory, info, location, false)) {
+        QString reused;
+        if (m_imagesDirectory
+            && !resources.registerInsertedFile(m_imagesDirectory, destinationFolder, destination, location, &reused)) {
             QFile::remove(destination);
-            renames.insert(old, info.reused ? info.key : QString());
+            renames.insert(old, reused);
             continue;
         }
         if (fresh != old)
