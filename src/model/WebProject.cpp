@@ -1,7 +1,5 @@
 #include "model/WebProject.h"
 
-#include "canvas/WysiwygTessalineView.h"
-
 #include "references/PageReference.h"
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
@@ -46,6 +44,12 @@ QPointer<WebProject> &currentProjectPointer()
 {
     static QPointer<WebProject> project;
     return project;
+}
+
+WebProject::EditorConnector &editorConnectorPointer()
+{
+    static WebProject::EditorConnector connector = nullptr;
+    return connector;
 }
 
 const QString kCommonMessagesKey = QStringLiteral("common_message_container");
@@ -260,24 +264,15 @@ void WebProject::protected_slot_dummy()
 {
 }
 
-void WebProject::connectEditor(WebProject *project, QObject *, WysiwygTessalineView *view)
+void WebProject::connectEditor(WebProject *project, QObject *mainWindow, QObject *view)
 {
-    if (!project || !view)
-        return;
-    const Qt::ConnectionType direct = Qt::DirectConnection;
-    connect(project, &WebProject::sig_project_closed, view, &WysiwygTessalineView::onWebProject_closed, direct);
-    connect(project, &WebProject::sig_reading_page, view, &WysiwygTessalineView::onWebProject_reading_page, direct);
-    connect(project, &WebProject::sig_error_reading_page, view,
-            &WysiwygTessalineView::onWebProject_error_reading_page, direct);
-    connect(project, &WebProject::sig_error_occured, view, &WysiwygTessalineView::onWebProject_error_occured,
-            direct);
-    connect(project, &WebProject::sig_saving_page, view, &WysiwygTessalineView::onWebProject_saving_page, direct);
-    connect(project, &WebProject::sig_create_new_page, view, &WysiwygTessalineView::onWebProject_create_new_page,
-            direct);
-    connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, view,
-            &WysiwygTessalineView::onConfirmationClosingCurrentPage, direct);
-    connect(project, &WebProject::sig_ConfirmationDeletePage, view,
-            &WysiwygTessalineView::onConfirmationDeleteCurrentPage, direct);
+    if (project && view && editorConnectorPointer())
+        editorConnectorPointer()(project, mainWindow, view);
+}
+
+void WebProject::setEditorConnector(EditorConnector connector)
+{
+    editorConnectorPointer() = connector;
 }
 
 WebProject *WebProject::currentProject()

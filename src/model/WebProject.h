@@ -28,7 +28,6 @@ class VirtualFolderNode;
 class WebLibraries;
 class WebPageData;
 class WebSiteGlobalSettings;
-class WysiwygTessalineView;
 
 // The loaded pages of a project by file name. It owns them and never drops one
 // by itself, so a page stays valid for whoever holds it until it is removed.
@@ -79,8 +78,11 @@ public:
 
     static WebProject *currentProject();
     // Connects the page signals to the page view, directly: the view fills the out-parameters
-    // before the emission returns. The main window connects its own two.
-    static void connectEditor(WebProject *project, QObject *mainWindow, WysiwygTessalineView *view);
+    // before the emission returns. The main window connects its own two. The connector installed
+    // from above does it; without one nothing is connected.
+    static void connectEditor(WebProject *project, QObject *mainWindow, QObject *view);
+    using EditorConnector = void (*)(WebProject *project, QObject *mainWindow, QObject *view);
+    static void setEditorConnector(EditorConnector connector);
     static void setCurrentProject(WebProject *project);
 
     MultilanguageSettings &multilanguage() { return m_multilanguage; }
