@@ -21,6 +21,7 @@
 #include "FuzzTarget.h"
 #include "FuzzWriteGuard.h"
 
+#include "app/ProgramServices.h"
 #include "records/XmlRecordTree.h"
 #include "widgets/ModalRunner.h"
 
@@ -820,6 +821,7 @@ QString fuzz::scratchFolder()
 
 int main(int argc, char **argv)
 {
+    installProgramServices();
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -4,6 +4,7 @@
 #include "FuzzTarget.h"
 #include "FuzzWriteGuard.h"
 
+#include "app/ProgramServices.h"
 #include "widgets/ModalRunner.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ QString fuzz::scratchFolder()
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    installProgramServices();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))

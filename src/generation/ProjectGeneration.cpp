@@ -1,22 +1,22 @@
 #include "generation/ProjectGeneration.h"
 
-#include "app/ApplicationSettings.h"
 #include "generation/FontLibraryBuilder.h"
 #include "generation/FontUsageList.h"
 #include "generation/GenerationContext.h"
+#include "generation/GenerationRequest.h"
 #include "generation/GeneratorSettings.h"
 #include "generation/SearchIndex.h"
 #include "generation/SitemapIndex.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "model/ProgramSettings.h"
+#include "model/ShopSiteFiles.h"
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
-#include "publishing/PublicationRequest.h"
 #include "references/ModificationStamp.h"
+#include "references/PublishedSite.h"
 #include "references/SiteVisitor.h"
 #include "references/VersionedData.h"
-#include "shop/MarketOptions.h"
-#include "theme/WebSiteGlobalSettings.h"
 #include "util/FileSystemUtil.h"
 #include "util/ImageTransformParams.h"
 #include "widgets/ColourPalette.h"
@@ -134,13 +134,13 @@ QVector<QVector<int>> pageGroups(const QStringList &names, const QVector<WebPage
 
 } // namespace
 
-ProjectGeneration::ProjectGeneration(QObject *parent, PublicationRequest *request,
+ProjectGeneration::ProjectGeneration(QObject *parent, const GenerationRequest &request,
                                      WebSiteSynchronizationStatus *status)
     : QObject(parent)
     , m_request(request)
     , m_status(status)
 {
-    const QByteArray root = request ? request->webSpace.getRootInternetAddress().toUtf8() : QByteArray();
+    const QByteArray root = request.webSpaceRootAddress().toUtf8();
     m_siteKey = QString::number(qChecksum(root), 16);
     m_themeStamp = themeStampOf(themePalette());
 }
@@ -238,8 +238,8 @@ bool ProjectGeneration::generateSite()
     writeMarketProducts(state.marketProducts);
     if (state.searchIndexUsed && project->searchIndex())
         project->searchIndex()->generate(project, this);
-    if (project->siteGlobalSettings())
-        project->siteGlobalSettings()->generate(project, this);
+    if (VersionedData *settings = project->siteGlobalSettingsFile())
+        settings->generate(project, this);
     const QStringList keys = project->generatedFileKeys();
     for (const QString &key : keys) {
         if (VersionedData *file = project->findGeneratedFile(key))
@@ -247,9 +247,8 @@ bool ProjectGeneration::generateSite()
     }
 
     {
-        MarketOptions market = MarketOptions::instanceCopy(project);
         SiteVisitor visitor(kFileCollection);
-        market.acceptVisitor(&visitor);
+        ShopSiteFiles::current().visitSettingsCopy(project, &visitor);
         registerSiteFiles(visitor.collectedNames());
     }
 
@@ -494,7 +493,7 @@ void ProjectGeneration::writePrivateScript(const QString &name, const QString &t
 
 void ProjectGeneration::registerSiteFiles(const QStringList &names)
 {
-    const QString folder = ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/');
+    const QString folder = siteFilesFolderName() + QLatin1Char('/');
     for (const QString &name : names) {
         // A link may name anything; only what lies inside the files folder goes into the site.
         const QString safe = safeRelativePath(name);
@@ -507,7 +506,7 @@ void ProjectGeneration::computeTotalSize()
 {
     m_totalSize = 0;
     const QString workPath = getOutputPath(QString());
-    const QString prefix = ApplicationSettings::getSiteFilesFolderName() + QLatin1Char('/');
+    const QString prefix = siteFilesFolderName() + QLatin1Char('/');
     const QString filesPath = getProject() ? getProject()->projectContext().filesPath() : QString();
     for (const QString &name : std::as_const(m_generatedFiles)) {
         const auto written = m_writtenSizes.constFind(name);
@@ -579,17 +578,17 @@ void ProjectGeneration::cleanWorkFolder()
 
 bool ProjectGeneration::isPreview() const
 {
-    return m_request && m_request->Preview;
+    return m_request.isPreview();
 }
 
 WebProject *ProjectGeneration::getProject() const
 {
-    return m_request ? m_request->project : nullptr;
+    return m_request.generatedProject();
 }
 
 QString ProjectGeneration::getOutputPath(const QString &name) const
 {
-    return (m_request ? m_request->WorkPath : QString()) + name;
+    return m_request.workFolder() + name;
 }
 
 bool ProjectGeneration::registerGeneratedFile(const QString &name)
@@ -760,7 +759,7 @@ int ProjectGeneration::produceImages()
     if (m_stopRequested.load())
         return 0;
     emit progressBarMaximumChanged(int(m_imageJobs.size()));
-    const int defaultQuality = ApplicationSettings::instance()->getImageSettings().getDefaultQuality();
+    const int defaultQuality = ProgramSettings::current().defaultImageQuality();
     const int threads = generationThreadCount();
     if (threads > 1 && m_imageJobs.size() > 1)
         return produceImagesInParallel(threads, defaultQuality);
@@ -916,15 +915,14 @@ void ProjectGeneration::substituteGenerationVariables(GenerationContext *context
     substituteVariables(context ? context->getPassLanguage() : QString(), text);
 }
 
-WebSiteEntry ProjectGeneration::getWebSite() const
+const WebSiteEntry &ProjectGeneration::getWebSite() const
 {
-    return m_request ? m_request->webSite : WebSiteEntry();
+    return m_request.targetWebSite();
 }
 
 const WebSpace &ProjectGeneration::getWebSpace() const
 {
-    static const WebSpace none;
-    return m_request ? m_request->webSpace : none;
+    return m_request.targetWebSpace();
 }
 
 void ProjectGeneration::substituteVariables(const QString &language, QString &text) const
@@ -932,7 +930,7 @@ void ProjectGeneration::substituteVariables(const QString &language, QString &te
     // Every variable starts with "$": most texts hold none and need no search.
     if (!text.contains(QLatin1Char('$')))
         return;
-    text.replace(QLatin1String("$vrenk.FTP_LOGIN"), m_request ? m_request->webSpace.getLogin() : QString());
+    text.replace(QLatin1String("$vrenk.FTP_LOGIN"), m_request.webSpaceLogin());
     text.replace(QLatin1String("$vrenk.LANG"), language);
     text.replace(QLatin1String("$kx_var.LANG"), language);
 }

@@ -17,6 +17,7 @@
 
 class ColourPalette;
 class GenerationContext;
+class GenerationRequest;
 class GenerationState;
 class ModificationStamp;
 class SynchroStamp;
@@ -25,7 +26,6 @@ class WebProject;
 class WebSiteEntry;
 class WebSiteSynchronizationStatus;
 class WebSpace;
-struct PublicationRequest;
 
 // One image to produce at the end of a generation run.
 struct ImageJob
@@ -35,13 +35,13 @@ struct ImageJob
 };
 
 // One generation of the open site into a work folder, for one preview or
-// publication request.
+// publication request, which outlives the run.
 class ProjectGeneration : public QObject, public GenerationRun
 {
     Q_OBJECT
 
 public:
-    ProjectGeneration(QObject *parent, PublicationRequest *request, WebSiteSynchronizationStatus *status);
+    ProjectGeneration(QObject *parent, const GenerationRequest &request, WebSiteSynchronizationStatus *status);
 
     // First step of a run, in the thread that starts it: resets the run and
     // builds the font library of the Flash version when the site's fonts changed.
@@ -104,7 +104,7 @@ public:
     // The generation variables replaced for the language pass of the context.
     void substituteGenerationVariables(GenerationContext *context, QString &text) const;
     void substituteVariables(const QString &language, QString &text) const override;
-    WebSiteEntry getWebSite() const;
+    const WebSiteEntry &getWebSite() const;
     const WebSpace &getWebSpace() const;
 
     // Empty when the run may delete the stray files of that work folder, else why it may not.
@@ -137,7 +137,7 @@ private:
     void computeTotalSize();
     void cleanWorkFolder();
 
-    PublicationRequest *m_request = nullptr;
+    const GenerationRequest &m_request;
     int m_rebuiltCount = 0;
     // The rebuilt files counted in m_rebuiltCount, so that one that fails is taken off again.
     QHash<QString, int> m_rebuiltNames;

@@ -1,7 +1,6 @@
 #include "generation/SearchIndex.h"
 
-#include "components/album/VrenkDataPhotoAlbum.h"
-#include "components/album/VrenkLanguageDataPhotoAlbum.h"
+#include "components/common/ComponentKindRegistry.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/SearchIndexationSettings.h"
 #include "generation/SearchWordCollector.h"
@@ -9,15 +8,10 @@
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
-#include "references/VirtualFolderNode.h"
-#include "shop/VrenkDataMarketPlace.h"
-#include "shop/VrenkLanguageDataMarketPlace.h"
-#include "util/ImageLoadRequest.h"
 #include "util/Utils.h"
 #include "util/WebText.h"
 #include "values/LanguageDependantDataPage.h"
 
-#include <QImageReader>
 #include <QMap>
 #include <QSaveFile>
 #include <QSet>
@@ -120,6 +114,14 @@ QString itemTitle(const QString &pageTitle, const QString &item)
     return pageTitle + QLatin1String(" - ") + item;
 }
 
+void describeItem(PageInfo &info, const ComponentKindRegistry::SearchItem &item)
+{
+    info.title = itemTitle(info.title, item.title);
+    info.image = item.image;
+    info.imageSize = item.imageSize;
+    info.type = item.type;
+}
+
 // The page information of an entry key; false when the entry is left out. An entry of every
 // language ("all") takes its page's texts in the file language (that of a multilingual page).
 bool pageInfo(WebProject *project, const SearchIndexationSettings &settings, const QString &entryKey,
@@ -161,33 +163,16 @@ bool pageInfo(WebProject *project, const SearchIndexationSettings &settings, con
     if (!component)
         return true;
 
-    if (auto *shop = dynamic_cast<VrenkDataMarketPlace *>(component)) {
-        if (const VrenkLanguageDataMarketPlace *texts = shop->languageData(textLanguage, false)) {
-            const ImageReference picture = shop->item(index).img_big;
-            info.title = itemTitle(info.title, texts->itemLanguageData(index).title);
-            info.image = picture.publication();
-            // A file that is no image has no size, whatever its loader reports.
-            const QString imagePath = project->projectContext().imagesPath() + picture.ref();
-            if (QImageReader(imagePath).canRead())
-                info.imageSize = readImageSize(imagePath);
-            info.type = 1;
-        }
-    }
+    using Group = ComponentKindRegistry::SearchItemGroup;
+    const ComponentKindRegistry &kinds = ComponentKindRegistry::instance();
+    ComponentKindRegistry::SearchItem listed;
+    if (kinds.readSearchItem(Group::Items, component, index, textLanguage, project, listed))
+        describeItem(info, listed);
     if (!settings.isImageIndexationEnabled())
         return false;
-    if (auto *album = dynamic_cast<VrenkDataPhotoAlbum *>(component)) {
-        if (album->getLanguageData(textLanguage, false)) {
-            const PhotoAlbumImage photo = album->getImage(index);
-            QString name = photo.ref_img_thumb.ref();
-            if (VirtualFolderNode *images = project->imagesDirectory()) {
-                if (VirtualFolderNode *node = images->findByKey(name))
-                    name = node->name();
-            }
-            info.title = itemTitle(info.title, name);
-            info.image = photo.ref_img_thumb.publication();
-            info.type = 2;
-        }
-    }
+    ComponentKindRegistry::SearchItem picture;
+    if (kinds.readSearchItem(Group::Pictures, component, index, textLanguage, project, picture))
+        describeItem(info, picture);
     return true;
 }
 

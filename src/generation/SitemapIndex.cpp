@@ -124,7 +124,7 @@ QString SitemapIndex::formatDate(const QDateTime &time)
     return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1String("+00:00");
 }
 
-bool SitemapIndex::write(WebProject *project, PublicationRequest *, const QString &path)
+bool SitemapIndex::write(WebProject *project, const GenerationRequest *, const QString &path)
 {
     const QString prefix = locationPrefix(base);
     if (!project || prefix.isEmpty())

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-struct PublicationRequest;
+class GenerationRequest;
 
 // The sitemap of the generated site: its base address and the pages it lists.
 class SitemapIndex : public VersionedData
@@ -32,7 +32,7 @@ public:
     SitemapIndex &assign(const SitemapIndex &other);
 
     // False when the base is no absolute web address or the file cannot be written.
-    bool write(WebProject *project, PublicationRequest *request, const QString &path);
+    bool write(WebProject *project, const GenerationRequest *request, const QString &path);
     // W3C date-time in UTC; empty for an invalid time.
     static QString formatDate(const QDateTime &time);
 

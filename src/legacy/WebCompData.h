@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/OlderComponentRecord.h"
 #include "records/XmlMapping.h"
 #include "records/XmlStringVector.h"
 #include "values/ComponentBackground.h"
@@ -28,7 +29,7 @@ public:
 
 // Base of the component records of older page files, which the page converts
 // into current component data when it reads them.
-class WebCompData : public XmlMapping
+class WebCompData : public XmlMapping, public OlderComponentRecord
 {
 public:
     WebCompData();
@@ -37,7 +38,7 @@ public:
     void map(XmlMappingStream &stream) override;
 
     // The current record that replaces this one; the caller owns it. Null here.
-    virtual XmlMapping *convertToCurrent(double version);
+    XmlMapping *convertToCurrent(double version) override;
     // An absolutely placed block at the record's rectangle around writeContent.
     virtual void writeHtml(GenerationContext *context, int zIndex);
     virtual void writeContent(GenerationContext *context, const QRect &inner);
@@ -47,7 +48,7 @@ public:
     virtual void mapMembers(XmlMappingStream &stream) = 0;
 
     // The page being converted; set only while the page converts the record.
-    void setParentPage(WebPageData *page) { m_parentPage = page; }
+    void setParentPage(WebPageData *page) override { m_parentPage = page; }
     WebPageData *parentPage() const { return m_parentPage; }
 
     // The record of the language, read as the empty code unless the parent page is multilingual.
@@ -57,7 +58,7 @@ public:
     void copyBaseFrom(const WebCompData *other);
     // Class names of the entries of the file's per-language list that made no per-language
     // record (a component class, an unknown name), in file order.
-    const QStringList &unreadLanguageEntries() const { return m_unreadLanguageEntries; }
+    const QStringList &unreadLanguageEntries() const override { return m_unreadLanguageEntries; }
 
     QRect rect;
     IdeSettings ide_settings;

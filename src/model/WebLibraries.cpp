@@ -1,9 +1,9 @@
 #include "model/WebLibraries.h"
 
-#include "app/ApplicationSettings.h"
 #include "generation/ProjectGeneration.h"
+#include "model/DynamicPageSettings.h"
+#include "model/ProgramSettings.h"
 #include "model/WebProject.h"
-#include "publishing/UserSession.h"
 #include "records/XmlMappingStream.h"
 #include "util/FileSystemUtil.h"
 
@@ -96,10 +96,8 @@ bool isWanted(Needs needs, const WebProject *project)
         return project->hasFlashVersion();
     case Needs::HtmlVersion:
         return project->hasHtmlVersion();
-    case Needs::ProtectedDatabase: {
-        const DynamicPageConfig &config = UserSession::instance().getWebSpace().getDynamicPageConfig();
-        return config.isEnabled() && config.hasDatabaseHtaccessProtection();
-    }
+    case Needs::ProtectedDatabase:
+        return DynamicPageSettings::current().protectsDatabaseFolder();
     }
     return false;
 }
@@ -108,7 +106,7 @@ bool isWanted(Needs needs, const WebProject *project)
 
 QString WebLibraries::libraryFolder()
 {
-    return ApplicationSettings::getResourcesProjectFolder() + QStringLiteral("file_resources/");
+    return ProgramSettings::current().resourcesProjectFolder() + QStringLiteral("file_resources/");
 }
 
 void WebLibraries::map(XmlMappingStream &stream)

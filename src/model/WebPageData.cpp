@@ -5,7 +5,7 @@
 #include "generation/GlyphCollector.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/SearchWordCollector.h"
-#include "legacy/WebCompData.h"
+#include "model/OlderComponentRecord.h"
 #include "model/WebProject.h"
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
@@ -145,7 +145,7 @@ QSet<XmlMapping *> WebPageData::convertLegacyComponents()
         if (!legacy.contains(component->className()))
             continue;
         XmlMapping *current = nullptr;
-        if (auto *old = dynamic_cast<WebCompData *>(component)) {
+        if (auto *old = dynamic_cast<OlderComponentRecord *>(component)) {
             for (const QString &type : old->unreadLanguageEntries())
                 noteUnreadType(type);
             old->setParentPage(this);

@@ -3,11 +3,11 @@
 
 #include "model/WebPageData.h"
 
-#include "app/VersionEntry.h"
 #include "components/common/VrenkDataGeneric.h"
 #include "generation/GenerationContext.h"
 #include "generation/GeneratorSettings.h"
 #include "generation/ProjectGeneration.h"
+#include "model/ProgramSettings.h"
 #include "model/ProjectContext.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
@@ -16,7 +16,6 @@
 #include "references/VersionedData.h"
 #include "generation/FontUsageList.h"
 #include "generation/SearchIndex.h"
-#include "theme/WebSiteGlobalSettings.h"
 #include "util/Translations.h"
 #include "util/Utils.h"
 #include "util/WebText.h"
@@ -47,16 +46,6 @@ QString generatorSystemTag()
 
 // Frames the access password before hashing; the site's password script uses the same character.
 constexpr char kPasswordSalt = '#';
-
-// major.minor.build of the installation, read once.
-QString installedVersion()
-{
-    static const QString number = [] {
-        VersionEntry entry;
-        return readInstalledVersion(&entry) ? entry.getNumber() : QString();
-    }();
-    return number;
-}
 
 QString translated(const char *context, const char *source, const QString &language)
 {
@@ -357,8 +346,9 @@ void WebPageData::writeHead(GenerationContext *context)
         text->remove(QLatin1Char('\n'));
 
     writeHeadLine(context, QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\">"));
-    writeHeadLine(context, QLatin1String("<meta name=\"generator\" content=\"Quorvastelle ") + installedVersion()
-                               + QLatin1Char(' ') + generatorSystemTag() + QLatin1String(" \">"));
+    writeHeadLine(context, QLatin1String("<meta name=\"generator\" content=\"Quorvastelle ")
+                               + ProgramSettings::current().versionFileNumber() + QLatin1Char(' ')
+                               + generatorSystemTag() + QLatin1String(" \">"));
     writeHeadLine(context, QLatin1String("<title>") + html(title) + QLatin1String("</title>"));
     writeHeadLine(context, QLatin1String("<meta name=\"keywords\" content=\"") + html(keywords) + QLatin1String("\">"));
     writeHeadLine(context,
@@ -395,7 +385,7 @@ void WebPageData::collectFlashDataVariables(GenerationContext *context, QMap<QSt
     if (!project)
         return;
     variables.insert(QStringLiteral("vrenk_fonts"), stampedName(project->fontsGlyphs()));
-    variables.insert(QStringLiteral("vrenk_global_settings"), stampedName(project->siteGlobalSettings()));
+    variables.insert(QStringLiteral("vrenk_global_settings"), stampedName(project->siteGlobalSettingsFile()));
     variables.insert(QStringLiteral("vrenk_search"), stampedName(project->searchIndex()));
     variables.insert(QStringLiteral("vrenk_video"),
                      QLatin1String("vrenk_resources.swf?t=") + libraryVersion(project, QStringLiteral("vrenk_resources.swf")));
@@ -500,7 +490,7 @@ void WebPageData::writeHtml(GenerationContext *context, QSet<const WebPageData *
         messageLanguage = project->getDefaultLangCode();
     const QString fileNameLanguage = project->getLangForFilename(context->getPassLanguage());
     const QString contentLanguage = context->getContentLanguage();
-    const QString settingsVersion = modificationIdOf(project->siteGlobalSettings());
+    const QString settingsVersion = modificationIdOf(project->siteGlobalSettingsFile());
     const QString previewSuffix = preview ? QStringLiteral("0") : QStringLiteral("1");
     const QString searchSuffix = preview ? QStringLiteral("0") : QStringLiteral("5");
     const bool overlay = hasHtmlOverlay(context);

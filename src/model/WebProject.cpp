@@ -1,9 +1,5 @@
 #include "model/WebProject.h"
 
-#include "canvas/WysiwygTessalineView.h"
-
-#include "app/ApplicationSettings.h"
-#include "app/VersionEntry.h"
 #include "references/PageReference.h"
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
@@ -18,13 +14,12 @@
 #include "generation/SearchIndex.h"
 #include "generation/SitemapIndex.h"
 #include "generation/WebCommonMessages.h"
+#include "model/ProgramSettings.h"
+#include "model/ProjectResources.h"
+#include "model/ShopSiteFiles.h"
+#include "model/SiteSettingsMaker.h"
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
-#include "resources/InfoInsertion.h"
-#include "resources/ProjectFileRegistry.h"
-#include "shop/MarketOptions.h"
-#include "shop/MarketPrintForm.h"
-#include "theme/WebSiteGlobalSettings.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -49,6 +44,12 @@ QPointer<WebProject> &currentProjectPointer()
 {
     static QPointer<WebProject> project;
     return project;
+}
+
+WebProject::EditorConnector &editorConnectorPointer()
+{
+    static WebProject::EditorConnector connector = nullptr;
+    return connector;
 }
 
 const QString kCommonMessagesKey = QStringLiteral("common_message_container");
@@ -118,7 +119,7 @@ void PageCache::clear()
 
 WebProject::WebProject(QObject *parent)
     : QObject(parent)
-    , m_fileRegistry(new ProjectFileRegistry)
+    , m_fileRegistry(ProjectResources::current().createFileRegistry())
     , m_webLibraries(new WebLibraries)
 {
     m_webLibraries->setOwner(this);
@@ -184,13 +185,14 @@ void WebProject::renewModificationId()
 
 void WebProject::createGeneratedFiles()
 {
-    m_siteGlobalSettings = new WebSiteGlobalSettings;
+    m_siteGlobalSettings = SiteSettingsMaker::current().createSiteGlobalSettings();
     m_fontsGlyphs = new FontUsageList;
     m_fontsGlyphs->setElementName(QStringLiteral("vrenk_fonts.swf"));
     m_searchIndex = new SearchIndex;
     m_sitemapIndex = new SitemapIndex;
     m_generatedFiles.insert(kCommonMessagesKey, new WebCommonMessages);
-    m_generatedFiles.insert(kPrintFormKey, new MarketPrintForm(QStringLiteral("php")));
+    if (VersionedData *printForm = ShopSiteFiles::current().createPrintForm())
+        m_generatedFiles.insert(kPrintFormKey, printForm);
     m_screenshotStamp.setElementName(QStringLiteral("ascreen.jpg"));
     renewModificationId();
 }
@@ -200,7 +202,7 @@ void WebProject::startNewProject()
     // Already current: neither the first run nor the first save has anything to bring up to date,
     // so no file is rewritten and no page saved again for it.
     m_webEngineVersion = 1;
-    m_versionUsed = installedVersionNumber();
+    m_versionUsed = ProgramSettings::current().versionNumber();
     QList<VersionedData *> files = m_generatedFiles.values();
     files << m_siteGlobalSettings << m_fontsGlyphs << m_searchIndex << m_sitemapIndex;
     for (VersionedData *file : std::as_const(files)) {
@@ -210,6 +212,16 @@ void WebProject::startNewProject()
         file->touch();
     }
     m_screenshotStamp.touch();
+}
+
+ProjectFileRegistry *WebProject::fileRegistry() const
+{
+    return ProjectResources::current().fileRegistry(m_fileRegistry);
+}
+
+WebSiteGlobalSettings *WebProject::siteGlobalSettings() const
+{
+    return SiteSettingsMaker::current().siteGlobalSettings(m_siteGlobalSettings);
 }
 
 void WebProject::deleteGeneratedFiles()
@@ -252,24 +264,15 @@ void WebProject::protected_slot_dummy()
 {
 }
 
-void WebProject::connectEditor(WebProject *project, QObject *, WysiwygTessalineView *view)
+void WebProject::connectEditor(WebProject *project, QObject *mainWindow, QObject *view)
 {
-    if (!project || !view)
-        return;
-    const Qt::ConnectionType direct = Qt::DirectConnection;
-    connect(project, &WebProject::sig_project_closed, view, &WysiwygTessalineView::onWebProject_closed, direct);
-    connect(project, &WebProject::sig_reading_page, view, &WysiwygTessalineView::onWebProject_reading_page, direct);
-    connect(project, &WebProject::sig_error_reading_page, view,
-            &WysiwygTessalineView::onWebProject_error_reading_page, direct);
-    connect(project, &WebProject::sig_error_occured, view, &WysiwygTessalineView::onWebProject_error_occured,
-            direct);
-    connect(project, &WebProject::sig_saving_page, view, &WysiwygTessalineView::onWebProject_saving_page, direct);
-    connect(project, &WebProject::sig_create_new_page, view, &WysiwygTessalineView::onWebProject_create_new_page,
-            direct);
-    connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, view,
-            &WysiwygTessalineView::onConfirmationClosingCurrentPage, direct);
-    connect(project, &WebProject::sig_ConfirmationDeletePage, view,
-            &WysiwygTessalineView::onConfirmationDeleteCurrentPage, direct);
+    if (project && view && editorConnectorPointer())
+        editorConnectorPointer()(project, mainWindow, view);
+}
+
+void WebProject::setEditorConnector(EditorConnector connector)
+{
+    editorConnectorPointer() = connector;
 }
 
 WebProject *WebProject::currentProject()
@@ -304,7 +307,7 @@ void WebProject::loadVirtualDirectories(bool emitLoaded)
         if (!*tree)
             *tree = new VirtualFolderNode;
     }
-    m_imagesDirectory->load(imagesTreeName, m_projectContext.imagesPath(), ApplicationSettings::getImageFileFilter(),
+    m_imagesDirectory->load(imagesTreeName, m_projectContext.imagesPath(), ProgramSettings::current().imageFileFilter(),
                             QDir::Files);
     m_pagesDirectory->load(pagesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wpml"), QDir::Files);
     m_templatesDirectory->load(templatesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wtml"), QDir::Files);
@@ -576,7 +579,7 @@ QString WebProject::getPageHtmlFileName(const WebPageData *page, const QString &
             base.truncate(dot);
     }
     if (custom.isEmpty())
-        base.prepend(ApplicationSettings::getGeneratedFilePrefix());
+        base.prepend(ProgramSettings::current().generatedFilePrefix());
     if (!languagePart.isEmpty()) {
         if (lang == QLatin1String("@lng@"))
             base += QLatin1String("@lng@");
@@ -780,7 +783,7 @@ void WebProject::visitSiteAndPages(SiteVisitor *visitor, const QStringList &page
         visitor->visitModificationStamp(m_fontsGlyphs->modificationStamp());
     if (m_searchIndex)
         visitor->visitModificationStamp(m_searchIndex->modificationStamp());
-    MarketOptions::instance(this)->acceptVisitor(visitor);
+    ShopSiteFiles::current().visitSettings(this, visitor);
     if (m_sitemapIndex && m_generalSettings.isSitemapEnabled())
         visitor->visitModificationStamp(m_sitemapIndex->modificationStamp());
     if (m_siteGlobalSettings)
@@ -979,7 +982,7 @@ bool WebProject::saveProject(QString *error)
 bool WebProject::updateToCurrentVersion()
 {
     bool changed = false;
-    const QString running = installedVersionNumber();
+    const QString running = ProgramSettings::current().versionNumber();
     // A site that stores no version predates the program keeping it and is regenerated once; an
     // unknown running version never does that, or every open would rewrite and resend the site.
     if (m_versionUsed.isEmpty() && !running.isEmpty()) {
@@ -1239,9 +1242,10 @@ bool WebProject::importComponentImages(SiteVisitable *data, const QString &sourc
     data->acceptVisitor(&collector);
 
     auto sourceTree = std::make_unique<VirtualFolderNode>();
-    sourceTree->load(imagesTreeName, sourceFolder, ApplicationSettings::getImageFileFilter(), QDir::Files);
+    sourceTree->load(imagesTreeName, sourceFolder, ProgramSettings::current().imageFileFilter(), QDir::Files);
     const QString realSourceFolder = QFileInfo(sourceFolder).canonicalFilePath();
 
+    const ProjectResources &resources = ProjectResources::current();
     bool result = true;
     QMap<QString, QString> renames;
     QSet<QString> handled;
@@ -1268,17 +1272,14 @@ bool WebProject::importComponentImages(SiteVisitable *data, const QString &sourc
         const VirtualFileRecord record = sourceTree->getFileRecord(old);
         const QString location = record.vPath() + record.vName();
 
-        InfoInsertion info;
-        info.sourcePath = source;
-        info.destinationPath = source;
-        info.destinationFolder = destinationFolder;
         quint16 crc = 0;
         if (!FileSystemUtil::checksum(source, &crc)) {
             qDebug() << "computeCRC error";
             renames.insert(old, QString());
             continue;
         }
-        const QString identical = findIdenticalResource(m_imagesDirectory, info, crc, false);
+        const QString identical =
+            resources.findIdenticalResource(m_imagesDirectory, destinationFolder, source, crc);
         if (!identical.isEmpty()) {
             renames.insert(old, identical);
             continue;
@@ -1292,10 +1293,11 @@ bool WebProject::importComponentImages(SiteVisitable *data, const QString &sourc
             result = false;
             continue;
         }
-        info.destinationPath = destination;
-        if (m_imagesDirectory && !registerInsertedFile(m_imagesDirectory, info, location, false)) {
+        QString reused;
+        if (m_imagesDirectory
+            && !resources.registerInsertedFile(m_imagesDirectory, destinationFolder, destination, location, &reused)) {
             QFile::remove(destination);
-            renames.insert(old, info.reused ? info.key : QString());
+            renames.insert(old, reused);
             continue;
         }
         if (fresh != old)

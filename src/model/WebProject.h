@@ -17,6 +17,7 @@
 class FontUsageList;
 class HyperLink;
 class ProjectFileRegistry;
+class ProjectFileStore;
 class SearchIndex;
 class SiteVisitable;
 class SiteVisitor;
@@ -27,7 +28,6 @@ class VirtualFolderNode;
 class WebLibraries;
 class WebPageData;
 class WebSiteGlobalSettings;
-class WysiwygTessalineView;
 
 // The loaded pages of a project by file name. It owns them and never drops one
 // by itself, so a page stays valid for whoever holds it until it is removed.
@@ -78,8 +78,11 @@ public:
 
     static WebProject *currentProject();
     // Connects the page signals to the page view, directly: the view fills the out-parameters
-    // before the emission returns. The main window connects its own two.
-    static void connectEditor(WebProject *project, QObject *mainWindow, WysiwygTessalineView *view);
+    // before the emission returns. The main window connects its own two. The connector installed
+    // from above does it; without one nothing is connected.
+    static void connectEditor(WebProject *project, QObject *mainWindow, QObject *view);
+    using EditorConnector = void (*)(WebProject *project, QObject *mainWindow, QObject *view);
+    static void setEditorConnector(EditorConnector connector);
     static void setCurrentProject(WebProject *project);
 
     MultilanguageSettings &multilanguage() { return m_multilanguage; }
@@ -92,7 +95,8 @@ public:
     const ProjectContext &projectContext() const { return m_projectContext; }
     WebPageHistory &pageHistory() { return m_pageHistory; }
     PageCache *pageCache() { return &m_pageCache; }
-    ProjectFileRegistry *fileRegistry() const { return m_fileRegistry; }
+    // Null without the resources' registry (see ProjectResources).
+    ProjectFileRegistry *fileRegistry() const;
     WebLibraries *webLibraries() const { return m_webLibraries; }
 
     QString projectName() const { return m_projectName; }
@@ -112,7 +116,10 @@ public:
     // Ids and versions of a site that has no project file yet.
     void startNewProject();
     void deleteGeneratedFiles();
-    WebSiteGlobalSettings *siteGlobalSettings() const { return m_siteGlobalSettings; }
+    // The theme's site-wide settings; null without the theme's maker (see SiteSettingsMaker).
+    WebSiteGlobalSettings *siteGlobalSettings() const;
+    // The same settings as the file of the generated site that the project keeps.
+    VersionedData *siteGlobalSettingsFile() const { return m_siteGlobalSettings; }
     FontUsageList *fontsGlyphs() const { return m_fontsGlyphs; }
     SearchIndex *searchIndex() const { return m_searchIndex; }
     SitemapIndex *sitemapIndex() const { return m_sitemapIndex; }
@@ -262,10 +269,10 @@ private:
     VirtualFolderNode *m_pagesDirectory = nullptr;
     VirtualFolderNode *m_templatesDirectory = nullptr;
     VirtualFolderNode *m_filesDirectory = nullptr;
-    ProjectFileRegistry *m_fileRegistry = nullptr;
+    ProjectFileStore *m_fileRegistry = nullptr;
     ResourceUsageIndex m_resourceUsageIndex;
     MultilanguageSettings m_multilanguage;
-    WebSiteGlobalSettings *m_siteGlobalSettings = nullptr;
+    VersionedData *m_siteGlobalSettings = nullptr;
     FontUsageList *m_fontsGlyphs = nullptr;
     SearchIndex *m_searchIndex = nullptr;
     ModificationStamp m_screenshotStamp{QStringLiteral("ascreen.jpg")};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/GenerationRequest.h"
 #include "publishing/WebSiteEntry.h"
 #include "publishing/WebSpace.h"
 
@@ -8,7 +9,7 @@
 class WebProject;
 
 // One generation or publication run, as the main window describes it.
-struct PublicationRequest
+struct PublicationRequest : public GenerationRequest
 {
     bool Preview = false;
     QString WebSiteUrl;
@@ -23,6 +24,14 @@ struct PublicationRequest
     WebSpace webSpace;
     WebSiteEntry webSite;
     WebProject *project = nullptr;
+
+    bool isPreview() const override { return Preview; }
+    WebProject *generatedProject() const override { return project; }
+    QString workFolder() const override { return WorkPath; }
+    QString webSpaceRootAddress() const override { return webSpace.getRootInternetAddress(); }
+    QString webSpaceLogin() const override { return webSpace.getLogin(); }
+    const WebSpace &targetWebSpace() const override { return webSpace; }
+    const WebSiteEntry &targetWebSite() const override { return webSite; }
 
     // Diagnostic text of the request (no secret in it).
     QString toString() const

@@ -146,7 +146,7 @@ Publisher::Publisher(QObject *parent, PublicationRequest *publicationRequest)
     : QObject(parent)
     , request(publicationRequest)
 {
-    generation = new ProjectGeneration(this, request, &generatedStatus);
+    generation = new ProjectGeneration(this, *request, &generatedStatus);
 
     const WebSpace &space = request->webSpace;
     const int type = space.publishesToLocalFolder() ? 0 : space.getType();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ProjectResources.h"
 #include "records/XmlMapping.h"
 #include "records/XmlMappingVector.h"
 
@@ -31,7 +32,7 @@ private:
 };
 
 // The files of the project's files folder, kept in "$files_info.xml" there.
-class ProjectFileRegistry : public XmlMapping
+class ProjectFileRegistry : public XmlMapping, public ProjectFileStore
 {
 public:
     ProjectFileRegistry() = default;
@@ -39,8 +40,8 @@ public:
     void map(XmlMappingStream &stream) override;
 
     // Reads the registry of the project and brings it in line with the files folder.
-    bool load(WebProject *project);
-    bool save();
+    bool load(WebProject *project) override;
+    bool save() override;
     bool find(const QString &key, ProjectFileEntry &entry) const;
     // Replaces the entry of that key; an entry without identifier gets a new one.
     void insert(const ProjectFileEntry &entry);

@@ -89,7 +89,7 @@ struct NewSite
         request.Preview = true;
         request.WorkPath = project.projectContext().previewPath();
         WebSiteSynchronizationStatus status;
-        ProjectGeneration generation(nullptr, &request, &status);
+        ProjectGeneration generation(nullptr, request, &status);
         return generation.generateSite();
     }
 

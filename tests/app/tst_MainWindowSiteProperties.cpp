@@ -352,7 +352,7 @@ void tst_MainWindowSiteProperties::renderingKeptWhenTitleTyped()
     request.Preview = true;
     request.WorkPath = project->projectContext().previewPath();
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     generation.buildModifiedElements();
     QVERIFY(generation.generateSite());
     // A probe page beside it reads what the home page shows once it has loaded.
@@ -518,7 +518,7 @@ void tst_MainWindowSiteProperties::textsKeptWhenSiteMadeMultilingual()
     request.Preview = true;
     request.WorkPath = project->projectContext().previewPath();
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     generation.buildModifiedElements();
     QVERIFY(generation.generateSite());
     for (const QString &language : languages) {

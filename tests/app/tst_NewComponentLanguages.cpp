@@ -141,7 +141,7 @@ void TestNewComponentLanguages::formAndShopInEveryLanguage()
     request.Preview = true;
     request.WorkPath = project->projectContext().previewPath();
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     generation.buildModifiedElements();
     QVERIFY(generation.generateSite());
 

@@ -197,7 +197,7 @@ void tst_DamagedPageGeneration::generateInChild()
     request.project = &project;
     request.WorkPath = work;
     WebSiteSynchronizationStatus status;
-    ProjectGeneration run(nullptr, &request, &status);
+    ProjectGeneration run(nullptr, request, &status);
     QSignalSpy console(&run, &ProjectGeneration::consoleInformations);
     run.buildModifiedElements();
     QVERIFY(run.generateSite());

@@ -35,7 +35,7 @@ struct Run
     WebProject project;
     PublicationRequest request;
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation{nullptr, &request, &status};
+    ProjectGeneration generation{nullptr, request, &status};
     GenerationState state{&generation};
 
     explicit Run(bool preview = false)
@@ -120,7 +120,7 @@ void TestGenerationContext::contextOfARun()
     request.Preview = true;
     request.project = &project;
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     GenerationState state(&generation);
     const GenerationContext context(&state, QStringLiteral("a.wpml"));
     QCOMPARE(context.getProjectGeneration(), &generation);
@@ -168,7 +168,7 @@ void TestGenerationContext::variables()
 {
     PublicationRequest request;
     WebSiteSynchronizationStatus status;
-    const ProjectGeneration generation(nullptr, &request, &status);
+    const ProjectGeneration generation(nullptr, request, &status);
     QString text = QStringLiteral("/$vrenk.LANG/$kx_var.LANG/$VRENK.LANG/$vrenk.FTP_LOGIN/");
     generation.substituteVariables(QStringLiteral("de"), text);
     // The default web space has no login.
@@ -179,7 +179,7 @@ void TestGenerationContext::imageRegistration()
 {
     PublicationRequest request;
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     GenerationState state(&generation);
     GenerationContext context(&state, QStringLiteral("a.wpml"));
 
@@ -224,7 +224,7 @@ void TestGenerationContext::failedFile()
 {
     PublicationRequest request;
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
     QVERIFY(!generation.isFileUpToDate(nullptr));
     QVERIFY(!status.checkElement(QStringLiteral("a/b.html"), QStringLiteral("1"), true));

@@ -112,7 +112,7 @@ Run generate(GenerationFixture &site, int threads, const QString &folder, const 
     for (const QString &name : blocked)
         QDir().mkpath(request.WorkPath + name);
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
     Run run;
     generation.buildModifiedElements();

@@ -232,7 +232,7 @@ struct RunSite
         return probe;
     }
 
-    void newRun() { run = std::make_unique<ProjectGeneration>(nullptr, &request, status.get()); }
+    void newRun() { run = std::make_unique<ProjectGeneration>(nullptr, request, status.get()); }
 
     // Saves the status into the work folder and reads it back, as the publisher keeps it between runs.
     void reloadStatus()
@@ -902,7 +902,7 @@ void TestProjectGeneration::freshSiteRunsCleanAndOnce()
     request.WorkPath = work;
     auto status = std::make_unique<WebSiteSynchronizationStatus>();
     {
-        ProjectGeneration run(nullptr, &request, status.get());
+        ProjectGeneration run(nullptr, request, status.get());
         QSignalSpy console(&run, &ProjectGeneration::consoleInformations);
         run.buildModifiedElements();
         QVERIFY(run.generateSite());
@@ -921,7 +921,7 @@ void TestProjectGeneration::freshSiteRunsCleanAndOnce()
     QVERIFY(status->loadStatus(saved.readAll()));
     ageFiles(work);
 
-    ProjectGeneration again(nullptr, &request, status.get());
+    ProjectGeneration again(nullptr, request, status.get());
     QSignalSpy console(&again, &ProjectGeneration::consoleInformations);
     again.buildModifiedElements();
     QVERIFY(again.generateSite());

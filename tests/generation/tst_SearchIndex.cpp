@@ -30,7 +30,7 @@ struct SearchSite
     WebProject project;
     PublicationRequest request;
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation{nullptr, &request, &status};
+    ProjectGeneration generation{nullptr, request, &status};
 
     // 1: HTML only; 2: Flash only; 3: Flash with an HTML version.
     explicit SearchSite(int renderings = 1)
@@ -349,7 +349,7 @@ void TestSearchIndex::secondRunAndFailedWrite()
     QFile saved(site.folder.filePath(QStringLiteral("status.xml")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(status.loadStatus(saved.readAll()));
-    ProjectGeneration next(nullptr, &site.request, &status);
+    ProjectGeneration next(nullptr, site.request, &status);
     QSignalSpy nextConsole(&next, &ProjectGeneration::consoleInformations);
     QVERIFY(QDir(site.out(de)).removeRecursively());
     QFile::remove(site.out(en));
@@ -360,7 +360,7 @@ void TestSearchIndex::secondRunAndFailedWrite()
     QCOMPARE(next.getGeneratedFiles(), (QStringList{xml, en, de}));
 
     // A third run with nothing changed writes nothing and still registers every file.
-    ProjectGeneration third(nullptr, &site.request, &status);
+    ProjectGeneration third(nullptr, site.request, &status);
     QSignalSpy thirdConsole(&third, &ProjectGeneration::consoleInformations);
     QFile::remove(site.out(de));
     index.generate(&site.project, &third);

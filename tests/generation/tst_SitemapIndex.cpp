@@ -93,7 +93,7 @@ struct SitemapSite
     QStringList run()
     {
         QStringList console;
-        ProjectGeneration pass(nullptr, &request, &status);
+        ProjectGeneration pass(nullptr, request, &status);
         QObject::connect(&pass, &ProjectGeneration::consoleInformations, [&console](const QString &line) {
             if (line == QLatin1String("Site map updated !")
                 || line == QLatin1String("Can't update sitemap (error creation)"))

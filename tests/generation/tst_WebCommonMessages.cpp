@@ -42,7 +42,7 @@ struct MessagesSite : SiteFixture
     // One run of the record, as the generation run makes it, over the same status.
     QStringList run(QStringList *console = nullptr)
     {
-        ProjectGeneration pass(nullptr, &request, &status);
+        ProjectGeneration pass(nullptr, request, &status);
         QObject::connect(&pass, &ProjectGeneration::consoleInformations,
                          [console](const QString &line) { if (console) console->append(line); });
         messages.generate(&project, &pass);

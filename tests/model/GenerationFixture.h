@@ -101,7 +101,7 @@ struct GenerationFixture
     void newRun()
     {
         state.reset();
-        run = std::make_unique<ProjectGeneration>(nullptr, &request, &status);
+        run = std::make_unique<ProjectGeneration>(nullptr, request, &status);
         state = std::make_unique<GenerationState>(run.get());
     }
 

@@ -105,7 +105,7 @@ void TestHomePageLanguages::oneNameInEveryGeneratedFile()
     request.project = &project;
     request.WorkPath = project.projectContext().distantPath();
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     QVERIFY(generation.generateSite());
     const QString out = request.WorkPath;
     const QString german = QStringLiteral("index_de.html");

@@ -412,7 +412,7 @@ void TestWebLibraries::generation()
     // The style sheet is in the site already with its current copy.
     const QString upToDate = QStringLiteral("dalvorinthe.css");
     status.setElement(upToDate, SynchroElement(upToDate, QStringLiteral("common/css/dalvorinthe@2.css")));
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
     libraries.generateLibraries(&generation);
 
@@ -450,7 +450,7 @@ void TestWebLibraries::generation()
 
     // Written again, it gets another identifier.
     libraries.renewModificationIds();
-    ProjectGeneration again(nullptr, &request, &status);
+    ProjectGeneration again(nullptr, request, &status);
     libraries.generateLibraries(&again);
     const QRegularExpressionMatch second = pattern.match(QString::fromUtf8(fileContent(includePath)));
     QVERIFY(second.hasMatch());
@@ -474,7 +474,7 @@ void TestWebLibraries::storedIdStaysInLibraryFolder()
     PublicationRequest request;
     request.WorkPath = m_work.path() + QStringLiteral("/site/");
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
     libraries.generateLibraries(&generation);
     QVERIFY(!QFile::exists(request.WorkPath + QStringLiteral("kx_md5.js")));
@@ -522,7 +522,7 @@ void TestWebLibraries::unsafeNameFallsBackToDefault()
     request.project = &project;
     request.WorkPath = m_work.path() + QStringLiteral("/site/");
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, &request, &status);
+    ProjectGeneration generation(nullptr, request, &status);
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
     libraries.generateLibraries(&generation);
     // (The connection include loses its last two bytes on the way.)

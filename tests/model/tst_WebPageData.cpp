@@ -24,7 +24,7 @@ struct Run
 {
     PublicationRequest request;
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation{nullptr, &request, &status};
+    ProjectGeneration generation{nullptr, request, &status};
     GenerationState state{&generation};
     GenerationContext context{&state, QStringLiteral("Home.wpml")};
 

@@ -1,4 +1,10 @@
+#include "app/ProgramServices.h"
 #include "app/VersionEntry.h"
+#include "model/DynamicPageSettings.h"
+#include "model/ProgramSettings.h"
+#include "model/ProjectResources.h"
+#include "model/ShopSiteFiles.h"
+#include "model/SiteSettingsMaker.h"
 #include "model/WebPageData.h"
 #include "model/WebLibraries.h"
 #include "model/WebProject.h"
@@ -108,6 +114,7 @@ private slots:
     void openTakesFolderOrFile_data();
     void openTakesFolderOrFile();
     void folderWithoutProjectFile();
+    void siteWithoutProgramServices();
     void unreadableProjectFileFailsTheOpen_data();
     void unreadableProjectFileFailsTheOpen();
     void reopeningKeepsNothingOfTheSiteBefore();
@@ -193,6 +200,41 @@ void TestWebProjectLifecycle::folderWithoutProjectFile()
     QVERIFY(project.siteGlobalSettings());
     QVERIFY(project.saveProject());
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/web_project.xml")));
+}
+
+void TestWebProjectLifecycle::siteWithoutProgramServices()
+{
+    // The defaults of every service the project asks, as in a program that installs none.
+    struct Uninstalled
+    {
+        Uninstalled()
+        {
+            ProgramSettings::install(nullptr);
+            DynamicPageSettings::install(nullptr);
+            SiteSettingsMaker::install(nullptr);
+            ShopSiteFiles::install(nullptr);
+            ProjectResources::install(nullptr);
+            WebProject::setEditorConnector(nullptr);
+        }
+        ~Uninstalled() { installProgramServices(); }
+    } uninstalled;
+
+    const QString folder = m_work->path() + QStringLiteral("/bare/");
+    {
+        WebProject project;
+        openNewSite(project, folder, {QStringLiteral("home.wpml")});
+        QObject view;
+        WebProject::connectEditor(&project, nullptr, &view);
+        QVERIFY(!project.siteGlobalSettings());
+        QVERIFY(!project.fileRegistry());
+        QVERIFY(!project.findGeneratedFile(QStringLiteral("market_print_form_php")));
+        project.refreshWebSite();
+        QVERIFY(project.saveProject());
+    }
+    WebProject reopened;
+    QVERIFY(reopened.open(folder, false));
+    QVERIFY(reopened.getPage(QStringLiteral("home.wpml")));
+    QVERIFY(reopened.saveProject());
 }
 
 void TestWebProjectLifecycle::unreadableProjectFileFailsTheOpen_data()

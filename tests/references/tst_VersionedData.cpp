@@ -156,7 +156,7 @@ void TestVersionedData::generateWithoutStatus()
     QVERIFY(work.isValid());
     PublicationRequest request;
     request.WorkPath = work.path() + QLatin1Char('/');
-    ProjectGeneration generation(nullptr, &request, nullptr);
+    ProjectGeneration generation(nullptr, request, nullptr);
     NoteFile record;
     record.setElementName(QStringLiteral("notes.xml"));
     record.touch();

@@ -94,7 +94,7 @@ struct PrintFormSite : SiteFixture
     // One generation run's pass over the form, with the console it wrote.
     QStringList run()
     {
-        ProjectGeneration pass(nullptr, &request, &status);
+        ProjectGeneration pass(nullptr, request, &status);
         QStringList lines;
         QObject::connect(&pass, &ProjectGeneration::consoleInformations,
                          [&lines](const QString &line) { lines.append(line); });
@@ -351,7 +351,7 @@ static bool writeProducts(const QString &site)
     QTemporaryDir work;
     PublicationRequest request;
     request.WorkPath = work.path() + QLatin1Char('/');
-    ProjectGeneration run(nullptr, &request, nullptr);
+    ProjectGeneration run(nullptr, request, nullptr);
     run.writeMarketProducts({{QStringLiteral("kx-id-s1"),
                               {{QStringLiteral("en"), QLatin1String("array(") + products.join(QLatin1String(",\n")) + QLatin1Char(')')}}}});
     return QDir().mkpath(site + QStringLiteral("/tessaline_private"))

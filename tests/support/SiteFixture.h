@@ -19,7 +19,7 @@ struct SiteFixture
     WebProject project;
     PublicationRequest request;
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation{nullptr, &request, &status};
+    ProjectGeneration generation{nullptr, request, &status};
     GenerationState state{&generation};
 
     explicit SiteFixture(int renderings = 1)

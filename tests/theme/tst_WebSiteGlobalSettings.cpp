@@ -652,7 +652,7 @@ void TestWebSiteGlobalSettings::generateFollowsTheStatus()
     QVERIFY(QFile::remove(site.outputPath(kScriptName)));
 
     // Up to date: nothing is written, both names still belong to the run.
-    ProjectGeneration next(nullptr, &site.request, &site.status);
+    ProjectGeneration next(nullptr, site.request, &site.status);
     QSignalSpy console(&next, &ProjectGeneration::consoleInformations);
     site.settings.generate(&site.project, &next);
     QVERIFY(!QFileInfo::exists(site.outputPath(kXmlName)));
@@ -662,13 +662,13 @@ void TestWebSiteGlobalSettings::generateFollowsTheStatus()
 
     // A touch rebuilds both.
     site.settings.touch();
-    ProjectGeneration touched(nullptr, &site.request, &site.status);
+    ProjectGeneration touched(nullptr, site.request, &site.status);
     site.settings.generate(&site.project, &touched);
     QVERIFY(QFileInfo::exists(site.outputPath(kXmlName)));
     QVERIFY(QFileInfo::exists(site.outputPath(kScriptName)));
 
     // Without status, every run writes both.
-    ProjectGeneration unsynchronised(nullptr, &site.request, nullptr);
+    ProjectGeneration unsynchronised(nullptr, site.request, nullptr);
     for (int run = 0; run < 2; ++run) {
         QVERIFY(QFile::remove(site.outputPath(kXmlName)));
         QVERIFY(QFile::remove(site.outputPath(kScriptName)));
@@ -700,7 +700,7 @@ void TestWebSiteGlobalSettings::failedFilesAreBuiltAgain()
         // The next run writes it, and only it.
         QVERIFY(QDir(site.work.path()).rmdir(name));
         QVERIFY(QFile::remove(site.outputPath(other)));
-        ProjectGeneration next(nullptr, &site.request, &site.status);
+        ProjectGeneration next(nullptr, site.request, &site.status);
         site.settings.generate(&site.project, &next);
         QVERIFY(QFileInfo(site.outputPath(name)).isFile());
         QVERIFY(!QFileInfo::exists(site.outputPath(other)));

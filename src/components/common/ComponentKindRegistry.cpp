@@ -119,3 +119,18 @@ std::unique_ptr<ComponentDataBase> ComponentKindRegistry::makeImportedImageCompo
 {
     return importedImage ? importedImage(imageKey, size) : nullptr;
 }
+
+void ComponentKindRegistry::addSearchItemReader(SearchItemGroup group, SearchItemReader reader)
+{
+    searchReaders.append(SearchReader{group, std::move(reader)});
+}
+
+bool ComponentKindRegistry::readSearchItem(SearchItemGroup group, VrenkDataGeneric *component, int index,
+                                           const QString &language, WebProject *project, SearchItem &item) const
+{
+    for (const SearchReader &entry : searchReaders) {
+        if (entry.group == group && entry.reader(component, index, language, project, item))
+            return true;
+    }
+    return false;
+}

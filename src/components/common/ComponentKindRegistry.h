@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,8 @@
 class ButtonProperties;
 class ComponentDataBase;
 class HyperLink;
-class QSize;
+class VrenkDataGeneric;
+class WebProject;
 class WysiwygInspector;
 class WysiwygInspectorSheet;
 class WysiwygModuleGeneric;
@@ -112,6 +114,26 @@ public:
     std::unique_ptr<ComponentDataBase> makePastedTextComponent(const QString &text, const QString &language) const;
     std::unique_ptr<ComponentDataBase> makeImportedImageComponent(const QString &imageKey, const QSize &size) const;
 
+    // --- Search ---
+    // What the site's search index states of one item of a component (a product, a picture).
+    struct SearchItem
+    {
+        QString title;
+        QString image;
+        QSize imageSize{-1, -1};
+        int type = 0;
+    };
+    // Fills the item of that index in that language and answers true when the component is of
+    // the reader's kind and has texts in the language.
+    using SearchItemReader = std::function<bool(VrenkDataGeneric *component, int index, const QString &language,
+                                                WebProject *project, SearchItem &item)>;
+    // The index asks the readers of pictures only when the site indexes its images.
+    enum class SearchItemGroup { Items, Pictures };
+    void addSearchItemReader(SearchItemGroup group, SearchItemReader reader);
+    // Asks the group's readers in the order they were added; true once one has filled the item.
+    bool readSearchItem(SearchItemGroup group, VrenkDataGeneric *component, int index, const QString &language,
+                        WebProject *project, SearchItem &item) const;
+
 private:
     ComponentKindRegistry() = default;
 
@@ -134,4 +156,11 @@ private:
     QList<OriginalImage> originalImages;
     PastedTextComponent pastedText;
     ImportedImageComponent importedImage;
+
+    struct SearchReader
+    {
+        SearchItemGroup group;
+        SearchItemReader reader;
+    };
+    QList<SearchReader> searchReaders;
 };

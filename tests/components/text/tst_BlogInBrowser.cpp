@@ -87,7 +87,7 @@ bool writeBlogIds(const QString &site, const QStringList &ids)
     QTemporaryDir work;
     PublicationRequest request;
     request.WorkPath = work.path() + QLatin1Char('/');
-    ProjectGeneration run(nullptr, &request, nullptr);
+    ProjectGeneration run(nullptr, request, nullptr);
     run.writeBlogIds(QSet<QString>(ids.cbegin(), ids.cend()));
     QDir().mkpath(site + QStringLiteral("/tessaline_private"));
     return QFile::copy(work.filePath(QStringLiteral("tessaline_private/kx_blog_ids.php")),
