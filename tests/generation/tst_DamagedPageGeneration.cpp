@@ -87,7 +87,8 @@ void form(WebPageData *page, const QString &unid)
         QStringLiteral("VrenkDataForm"),
         savedGeometry(QPoint(450, 10), QSize(300, 200))
             + QStringLiteral(R"(<nb_form_fields val="2"/><form_items><OBJECT><type val="1"/></OBJECT>)"
-                             R"(<OBJECT><type val="1"/></OBJECT></form_items>)")
+                             R"(<OBJECT><type val="1"/></OBJECT></form_items>)"
+                             R"(<form_button_props><text-style><align val="center"/></text-style></form_button_props>)")
             + savedValue(QStringLiteral("unid"), unid));
     data->setPageKey(page);
     page->components().append(data.release());

@@ -58,21 +58,28 @@ inline QString savedLanguageRecord(const QString &recordClass, const QString &fi
            + savedValue(QStringLiteral("lang"), language) + fields + QLatin1String("</OBJECT></lang_datas>");
 }
 
-// A member of a component (a link, a picture) read back from the component's saved element into
-// a record of its own; the path names the elements down to it, "graphic_props/link". False when
-// the element holds no such member.
-inline bool readSavedMember(XmlMapping &component, const QString &path, XmlMapping *member)
+// The element of a member of a component as the component's saved element holds it; the path
+// names the elements down to it, "graphic_props/link". Null when there is no such member.
+inline QDomDocument savedMember(XmlMapping &component, const QString &path)
 {
     QDomDocument saved;
     if (!XmlMapping::parseDocument(component.toString(QStringLiteral("OBJECT")).toUtf8(), &saved))
-        return false;
+        return QDomDocument();
     QDomElement element = saved.documentElement();
     for (const QString &name : path.split(QLatin1Char('/'))) {
         element = element.firstChildElement(name);
         if (element.isNull())
-            return false;
+            return QDomDocument();
     }
     QDomDocument alone;
     alone.appendChild(alone.importNode(element, true));
-    return member->fromDocument(alone, element.tagName());
+    return alone;
+}
+
+// A member (a link, a picture) read back from the component's saved element into a record of
+// its own. False when the element holds no such member.
+inline bool readSavedMember(XmlMapping &component, const QString &path, XmlMapping *member)
+{
+    const QDomDocument alone = savedMember(component, path);
+    return !alone.isNull() && member->fromDocument(alone, alone.documentElement().tagName());
 }
