@@ -4,9 +4,8 @@
 // lines with a link, and pictures of the project's image folder with their tool
 // tips, in every language the page speaks.
 
-#include "components/image/VrenkDataImage.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
+#include "support/SavedComponent.h"
+
 #include "model/WebPageData.h"
 #include "values/HyperLink.h"
 
@@ -71,10 +70,12 @@ inline QStringList writeImages(const QString &folder, int count)
     return names;
 }
 
-inline QString taggedText(int page, int index, const QString &language)
+// The words of a text, its runs of the given size: 12 as the editor holds them, 16 as a page
+// file saves them (sizes at 4/3).
+inline QString taggedText(int page, int index, const QString &language, int size = 12)
 {
-    const QString run = QStringLiteral("<a=left f=Arial s=12 c=#202020 y=0 b=0 i=0 u=0 >");
-    const QString bold = QStringLiteral("<a=left f=Arial s=12 c=#202020 y=0 b=1 i=0 u=0 >");
+    const QString run = QStringLiteral("<a=left f=Arial s=%1 c=#202020 y=0 b=0 i=0 u=0 >").arg(size);
+    const QString bold = QStringLiteral("<a=left f=Arial s=%1 c=#202020 y=0 b=1 i=0 u=0 >").arg(size);
     QString body = QStringLiteral("<vrenk_text_02>") + bold + QStringLiteral("Section %1.%2 (%3)").arg(page).arg(index).arg(language)
                    + run + QStringLiteral("&#10;");
     for (int line = 0; line < 4; ++line)
@@ -84,40 +85,42 @@ inline QString taggedText(int page, int index, const QString &language)
                     .arg(page);
     HyperLink link;
     link.setExternalUrl(QStringLiteral("http://example.org/page%1?lang=%2").arg(page).arg(language));
-    body += QStringLiteral("<a=left f=Arial s=12 c=#0000ff y=0 b=0 i=0 u=1 lnk=") + link.linkCode()
+    body += QStringLiteral("<a=left f=Arial s=%1 c=#0000ff y=0 b=0 i=0 u=1 lnk=").arg(size) + link.linkCode()
             + QStringLiteral(" >read more");
     return body;
 }
 
 // Adds the page's texts and pictures; languages are the data languages the page holds
-// (an empty one for a page of a single-language site).
+// (an empty one for a page of a single-language site). The components are read from their
+// saved members; their ids ("t1_2"), which the page reader would not take, are set on them after.
 inline void addComponents(WebPageData *page, int pageIndex, const QStringList &languages, const QStringList &images)
 {
     int z = 0;
     for (int i = 0; i < kTextsPerPage; ++i) {
-        auto *text = new VrenkDataText;
-        text->unid = QStringLiteral("t%1_%2").arg(pageIndex).arg(i);
-        text->geometry.pos = QPoint(20 + (i % 2) * 420, 40 + (i / 2) * 180);
-        text->geometry.size = QSize(400, 160);
-        text->geometry.z = z++;
+        QString members = savedGeometry(QPoint(20 + (i % 2) * 420, 40 + (i / 2) * 180), QSize(400, 160), z++)
+                          + QStringLiteral("<lang_datas>");
         for (const QString &language : languages)
-            text->getLanguageData(language)->text = taggedText(pageIndex, i, language);
-        page->components().append(text);
+            members += QStringLiteral("<OBJECT type=\"VrenkLanguageDataText\">") + savedValue(QStringLiteral("lang"), language)
+                       + savedValue(QStringLiteral("text"), taggedText(pageIndex, i, language, 16)) + QStringLiteral("</OBJECT>");
+        members += QStringLiteral("</lang_datas>");
+        std::unique_ptr<VrenkDataGeneric> text = savedComponent(QStringLiteral("VrenkDataText"), members);
+        text->unid = QStringLiteral("t%1_%2").arg(pageIndex).arg(i);
+        page->components().append(text.release());
     }
     for (int i = 0; i < kImagesPerPage; ++i) {
-        auto *image = new VrenkDataImage;
-        image->unid = QStringLiteral("i%1_%2").arg(pageIndex).arg(i);
-        image->geometry.pos = QPoint(860, 40 + i * 140);
-        image->geometry.z = z++;
-        image->setSize(QSize(160, 120));
         const QString ref = images.at((pageIndex + i) % images.size());
-        ImageReference picture(ref);
-        picture.setPublication(QStringLiteral("img_") + ref);
-        picture.setModification(QStringLiteral("m-") + ref);
-        image->roll_over.img = picture;
+        QString members = savedGeometry(QPoint(860, 40 + i * 140), QSize(160, 120), z++) + QStringLiteral("<lang_datas>");
         for (const QString &language : languages)
-            image->getLanguageData(language)->tooltip = QStringLiteral("Picture %1 (%2)").arg(i).arg(language);
-        page->components().append(image);
+            members += QStringLiteral("<OBJECT type=\"VrenkLanguageDataImage\">") + savedValue(QStringLiteral("lang"), language)
+                       + savedValue(QStringLiteral("toolip"), QStringLiteral("Picture %1 (%2)").arg(i).arg(language))
+                       + QStringLiteral("</OBJECT>");
+        members += QStringLiteral("</lang_datas><roll_over><img>")
+                   + savedValue(QStringLiteral("synchro_modification"), QStringLiteral("m-") + ref)
+                   + savedValue(QStringLiteral("synchro_publication"), QStringLiteral("img_") + ref)
+                   + savedValue(QStringLiteral("ref"), ref) + QStringLiteral("</img></roll_over>");
+        std::unique_ptr<VrenkDataGeneric> image = savedComponent(QStringLiteral("VrenkDataImage"), members);
+        image->unid = QStringLiteral("i%1_%2").arg(pageIndex).arg(i);
+        page->components().append(image.release());
     }
 }
 

@@ -4,6 +4,8 @@
 // Contact.wpml; languages en and de) opened as the current project, with a site page view set
 // up in a window and connected to the project.
 
+#include "support/SavedComponent.h"
+
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
 #include "components/common/VrenkDataGeneric.h"
@@ -73,6 +75,13 @@ public:
         data->geometry.pos = rect.topLeft();
         data->geometry.size = rect.size();
         data->geometry.z = z;
+        page(pageName)->components().append(data);
+        return data;
+    }
+    // The same for a kind known by its class name, made as the page file's reader makes it.
+    VrenkDataGeneric *store(const QString &className, const QString &pageName, const QRect &rect, int z = 0)
+    {
+        VrenkDataGeneric *data = savedComponent(className, savedGeometry(rect.topLeft(), rect.size(), z)).release();
         page(pageName)->components().append(data);
         return data;
     }

@@ -1,7 +1,6 @@
 #include "canvas/SiteViewFixture.h"
+#include "support/SavedComponent.h"
 
-#include "components/image/VrenkDataImage.h"
-#include "components/text/VrenkDataText.h"
 #include "inspector/InspectorGeometry.h"
 #include "inspector/WysiwygInspector.h"
 
@@ -44,20 +43,20 @@ void tst_InspectorGeometry::cleanup()
 
 WysiwygComponent *tst_InspectorGeometry::addImage(const QString &ref, const QPoint &pos)
 {
-    VrenkDataImage data;
-    data.geometry.pos = pos;
-    data.geometry.size = QSize(50, 50);
-    data.roll_over.setImage(ref);
-    return site.scene()->insertComponent(&data, QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> data =
+        savedComponent(QStringLiteral("VrenkDataImage"), savedGeometry(pos, QSize(50, 50)) + QStringLiteral("<roll_over><img>")
+                                                             + savedValue(QStringLiteral("ref"), ref)
+                                                             + QStringLiteral("</img></roll_over>"));
+    return site.scene()->insertComponent(data.get(), QStringLiteral("add"), nullptr, false);
 }
 
 void tst_InspectorGeometry::sizeButtonShownForOneImage()
 {
     QVERIFY(sheet());
     QCOMPARE(sheet()->getPreferredHeight(), 430);
-    VrenkDataText text;
-    text.geometry.size = QSize(50, 50);
-    WysiwygComponent *textItem = site.scene()->insertComponent(&text, QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> text = savedComponent(
+        QStringLiteral("VrenkDataText"), QStringLiteral(R"(<geometry><size width="50" height="50"/></geometry>)"));
+    WysiwygComponent *textItem = site.scene()->insertComponent(text.get(), QStringLiteral("add"), nullptr, false);
     QVERIFY(textItem);
     textItem->setSelected(true);
     QVERIFY(sheet()->bt_original_redim->isHidden());

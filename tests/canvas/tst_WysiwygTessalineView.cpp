@@ -1,10 +1,6 @@
 #include "canvas/SiteViewFixture.h"
 
-#include "components/album/VrenkDataPhotoAlbum.h"
 #include "components/common/VrenkDataGeneric.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
 #include "support/FileBytes.h"
 #include "generation/CanvasNoticeItem.h"
 #include "inspector/WysiwygInspector.h"
@@ -81,7 +77,7 @@ private slots:
 
 private:
     void moveOwnComponent(const QPoint &by);
-    VrenkDataImage *readStoredImage(const QString &pageName);
+    ComponentDataBase *readStoredImage(const QString &pageName);
 
     SiteViewFixture site;
 };
@@ -102,15 +98,15 @@ void tst_WysiwygTessalineView::moveOwnComponent(const QPoint &by)
 }
 
 // The first image of the page as its file holds it.
-VrenkDataImage *tst_WysiwygTessalineView::readStoredImage(const QString &pageName)
+ComponentDataBase *tst_WysiwygTessalineView::readStoredImage(const QString &pageName)
 {
     static std::unique_ptr<WebPageData> stored;
     stored = std::make_unique<WebPageData>(site.project.get(), pageName);
     if (!stored->load(site.project->projectContext().pagesPath() + pageName))
         return nullptr;
     for (XmlMapping *object : std::as_const(stored->components())) {
-        if (auto *image = dynamic_cast<VrenkDataImage *>(object))
-            return image;
+        if (object->className() == QLatin1String("VrenkDataImage"))
+            return dynamic_cast<ComponentDataBase *>(object);
     }
     return nullptr;
 }
@@ -121,10 +117,9 @@ void tst_WysiwygTessalineView::pressesNeedAProject()
     site.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(site.window.get()));
     site.scene()->setSceneRect(-10, 0, 820, 1310);
-    VrenkDataImage data;
-    data.geometry.pos = QPoint(100, 100);
-    data.geometry.size = QSize(80, 80);
-    WysiwygComponent *item = site.scene()->insertComponent(&data, QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> data =
+        savedComponent(QStringLiteral("VrenkDataImage"), savedGeometry(QPoint(100, 100), QSize(80, 80)));
+    WysiwygComponent *item = site.scene()->insertComponent(data.get(), QStringLiteral("add"), nullptr, false);
     QVERIFY(item);
     const QPoint at = site.view->mapFromScene(QPointF(140, 140));
 
@@ -163,8 +158,8 @@ void tst_WysiwygTessalineView::sceneRect()
     QFETCH(QRectF, rect);
     site.setUp();
     // The template's own component never widens the page.
-    site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(0, 0, 2000, 50));
-    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), component);
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Model.wtml"), QRect(0, 0, 2000, 50));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), component);
     site.view->reloadPage();
     QCOMPARE(site.scene()->sceneRect(), rect);
     QCOMPARE(site.scene()->pageRect(), rect.adjusted(10, 0, -10, -10));
@@ -247,7 +242,7 @@ void tst_WysiwygTessalineView::languageCodes()
 void tst_WysiwygTessalineView::underConstructionLabel()
 {
     site.setUp();
-    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(0, 2000, 50, 50));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(0, 2000, 50, 50));
     site.page(QStringLiteral("Home.wpml"))->setUnderConstruction(true);
     site.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(site.window.get()));
@@ -317,10 +312,10 @@ void tst_WysiwygTessalineView::readingAPageOnATemplate()
     site.language = QStringLiteral("de");
     site.page(QStringLiteral("Home.wpml"))->multilanguage().setSupported(true);
     site.page(QStringLiteral("Model.wtml"))->multilanguage().setSupported(true);
-    auto *hidden = site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(0, 0, 40, 40));
+    auto *hidden = site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Model.wtml"), QRect(0, 0, 40, 40));
     hidden->hidden_langs = QStringList{QStringLiteral("de")};
-    site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(50, 0, 40, 40));
-    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40), 12);
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Model.wtml"), QRect(50, 0, 40, 40));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40), 12);
     site.view->reloadPage();
 
     const QList<WysiwygComponent *> locked = site.components(false);
@@ -346,8 +341,8 @@ void tst_WysiwygTessalineView::readingAPageOnATemplate()
 void tst_WysiwygTessalineView::savingWritesTheOwnComponents()
 {
     site.setUp();
-    site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(0, 0, 40, 40));
-    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Model.wtml"), QRect(0, 0, 40, 40));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40));
     site.view->reloadPage();
     moveOwnComponent(QPoint(5, 7));
     QString name;
@@ -356,7 +351,7 @@ void tst_WysiwygTessalineView::savingWritesTheOwnComponents()
     QVERIFY(!site.view->isModified());
     WebPageData *home = site.page(QStringLiteral("Home.wpml"));
     QCOMPARE(home->components().size(), 1);
-    VrenkDataImage *stored = readStoredImage(QStringLiteral("Home.wpml"));
+    ComponentDataBase *stored = readStoredImage(QStringLiteral("Home.wpml"));
     QVERIFY(stored);
     QCOMPARE(stored->geometry.pos, QPoint(105, 107));
 }
@@ -394,20 +389,29 @@ void tst_WysiwygTessalineView::recordsTheCanvasCannotShowSurviveASave()
         // without a canvas module around a text.
         WebPageData file(nullptr, path);
         QVERIFY(file.load(QString()));
-        auto *album = new VrenkDataPhotoAlbum;
-        album->geometry.pos = QPoint(20, 400);
-        album->geometry.size = QSize(300, 200);
-        album->getLanguageData(QString());
         // Its viewer files are named after the page it is on, as a saved album's are.
+        VrenkDataGeneric *album =
+            savedComponent(QStringLiteral("VrenkDataPhotoAlbum"),
+                           savedGeometry(QPoint(20, 400), QSize(300, 200))
+                               + savedLanguageRecord(QStringLiteral("VrenkLanguageDataPhotoAlbum"), QString())
+                               + QStringLiteral(R"(<plugin><plugin_gallery_file><synchro_modification val="m1"/>)"
+                                                R"(<synchro_publication val="vrenk_pa_Home_p_a1/plugin-gallery.xml"/>)"
+                                                R"(<ref val="plugin-gallery.xml"/></plugin_gallery_file>)"
+                                                R"(<plugin_gallery_file_fullscreen><synchro_modification val="m2"/>)"
+                                                R"(<synchro_publication val="vrenk_pa_Home_p_a1/plugin-gallery.html"/>)"
+                                                R"(<ref val="plugin-gallery.html"/></plugin_gallery_file_fullscreen>)"
+                                                R"(</plugin><unid val="a1"/>)"))
+                .release();
         const WebPageData home(nullptr, QStringLiteral("Home.wpml"));
         album->setPageKey(&home);
-        album->refreshPluginFiles();
-        auto *text = new VrenkDataText;
-        text->geometry.pos = QPoint(100, 100);
-        text->geometry.size = QSize(200, 60);
-        text->geometry.z = 4;
-        text->getLanguageData(QString())->text =
-            QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >Moved");
+        VrenkDataGeneric *text =
+            savedComponent(QStringLiteral("VrenkDataText"),
+                           savedGeometry(QPoint(100, 100), QSize(200, 60), 4)
+                               + savedLanguageRecord(QStringLiteral("VrenkLanguageDataText"),
+                                                     savedValue(QStringLiteral("text"),
+                                                                QStringLiteral("<vrenk_text_02><a=left f=Arial s=16 "
+                                                                               "c=#000000 y=0 b=0 i=0 u=0 >Moved"))))
+                .release();
         auto *later = new VrenkDataLaterKind;
         later->geometry.pos = QPoint(400, 400);
         later->geometry.size = QSize(250, 300);
@@ -466,7 +470,7 @@ void tst_WysiwygTessalineView::leavingAModifiedPage()
     QFETCH(bool, leaves);
     QFETCH(bool, saved);
     site.setUp();
-    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40));
     QVERIFY(site.page(QStringLiteral("Home.wpml"))->save());
     site.view->reloadPage();
     moveOwnComponent(QPoint(5, 0));
@@ -486,7 +490,7 @@ void tst_WysiwygTessalineView::leavingAModifiedPage()
     QCOMPARE(asked, QStringList{QStringLiteral("msgbox_confirm_save_changes_before_change_page")});
     QCOMPARE(site.project->currentPageName(), leaves ? QStringLiteral("Contact.wpml") : QStringLiteral("Home.wpml"));
     QCOMPARE(site.view->currentPage()->fileName(), site.project->currentPageName());
-    VrenkDataImage *stored = readStoredImage(QStringLiteral("Home.wpml"));
+    ComponentDataBase *stored = readStoredImage(QStringLiteral("Home.wpml"));
     QVERIFY(stored);
     QCOMPARE(stored->geometry.pos, saved ? QPoint(105, 100) : QPoint(100, 100));
 }
@@ -496,7 +500,7 @@ void tst_WysiwygTessalineView::closingTheSiteAsksAboutTheSite()
     // Quitting, or opening another site, closes the site: the question says that, not
     // that another page opens.
     site.setUp();
-    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(100, 100, 40, 40));
     QVERIFY(site.page(QStringLiteral("Home.wpml"))->save());
     site.view->reloadPage();
     moveOwnComponent(QPoint(5, 0));
@@ -579,7 +583,7 @@ void tst_WysiwygTessalineView::deleteMessages()
 void tst_WysiwygTessalineView::savingATemplateAnnouncesItsPages()
 {
     site.setUp(QStringLiteral("Model.wtml"));
-    site.store<VrenkDataImage>(QStringLiteral("Model.wtml"), QRect(0, 0, 40, 40));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Model.wtml"), QRect(0, 0, 40, 40));
     site.view->reloadPage();
     moveOwnComponent(QPoint(1, 1));
     QSignalSpy announced(site.view, &WysiwygTessalineView::sig_snapShotWebPageChanged);
@@ -614,7 +618,7 @@ void tst_WysiwygTessalineView::newPageMultilingual()
 void tst_WysiwygTessalineView::snapshotAfterTheLastChange()
 {
     site.setUp();
-    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(10, 10, 300, 100));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(10, 10, 300, 100));
     site.view->reloadPage();
     const QString path = site.project->projectContext().snapsPath() + QStringLiteral("Home_wpml_snap.png");
     QTRY_VERIFY(QFile::exists(path));
@@ -632,7 +636,7 @@ void tst_WysiwygTessalineView::snapshotAfterTheLastChange()
 void tst_WysiwygTessalineView::nothingReachesAClosedProjectsPage()
 {
     site.setUp();
-    site.store<VrenkDataImage>(QStringLiteral("Home.wpml"), QRect(10, 10, 40, 40));
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(10, 10, 40, 40));
     site.page(QStringLiteral("Home.wpml"))->setUnderConstruction(true);
     site.view->reloadPage();
     site.window->show();

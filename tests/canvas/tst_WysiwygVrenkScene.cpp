@@ -1,11 +1,10 @@
 #include "canvas/SiteViewFixture.h"
 
 #include "components/common/VrenkModuleGeneric.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
 #include "inspector/ComponentsClipboard.h"
+#include "references/ImageReference.h"
 #include "support/ModalAnswers.h"
+#include "support/SavedComponent.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -139,10 +138,12 @@ void tst_WysiwygVrenkScene::dropImageFiles()
     const QList<WysiwygComponent *> inserted = site.components(true);
     if (files == 1) {
         QCOMPARE(inserted.size(), 1);
-        auto *image = dynamic_cast<VrenkDataImage *>(inserted.first()->getComponentData());
-        QVERIFY(image);
+        ComponentDataBase *image = inserted.first()->getComponentData();
+        QCOMPARE(image->className(), QStringLiteral("VrenkDataImage"));
         QCOMPARE(image->geometry.pos, QPoint(30, 40));
-        QCOMPARE(image->roll_over.image()->getRef(), importedFiles().first());
+        ImageReference shown;
+        QVERIFY(readSavedMember(*image, QStringLiteral("roll_over/img"), &shown));
+        QCOMPARE(shown.getRef(), importedFiles().first());
         QVERIFY(inserted.first()->isSelected());
         QCOMPARE(site.scene()->undoStack.count(), 1);
         QVERIFY(site.view->isModified());
@@ -209,16 +210,18 @@ void tst_WysiwygVrenkScene::pastedText()
 
     const QList<WysiwygComponent *> inserted = site.components(true);
     QCOMPARE(inserted.size(), 1);
-    auto *data = dynamic_cast<VrenkDataText *>(inserted.first()->getComponentData());
-    QVERIFY(data);
+    ComponentDataBase *data = inserted.first()->getComponentData();
+    QCOMPARE(data->className(), QStringLiteral("VrenkDataText"));
     QCOMPARE(data->geometry.size, QSize(100, 100));
     QCOMPARE(data->geometry.pos, QPoint(700, 20));
-    // The component holds the text as its data keeps any text read in: compare with that form of the HTML.
-    VrenkDataText written;
-    written.getLanguageData(QString())->text = html;
-    VrenkDataText expected;
-    expected.fromString(written.toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
-    QCOMPARE(data->getLanguageData(QString())->text, expected.getLanguageData(QString())->text);
+    // The component holds the text as its data keeps any text read in: compare with a text read
+    // with the HTML, as both save it.
+    const std::unique_ptr<VrenkDataGeneric> expected = savedComponent(
+        QStringLiteral("VrenkDataText"),
+        savedLanguageRecord(QStringLiteral("VrenkLanguageDataText"), savedValue(QStringLiteral("text"), html)));
+    const QDomDocument record = savedMember(*data, QStringLiteral("lang_datas"));
+    QVERIFY(!record.isNull());
+    QCOMPARE(record.toString(), savedMember(*expected, QStringLiteral("lang_datas")).toString());
     QCOMPARE(site.scene()->undoStack.undoText(), QStringLiteral("Paste text"));
 }
 
@@ -232,7 +235,7 @@ void tst_WysiwygVrenkScene::pastePriorities()
     site.scene()->pasteMimeData(&imageAndText, &at);
     QList<WysiwygComponent *> inserted = site.components(true);
     QCOMPARE(inserted.size(), 1);
-    QVERIFY(dynamic_cast<VrenkDataImage *>(inserted.first()->getComponentData()));
+    QCOMPARE(inserted.first()->getComponentData()->className(), QStringLiteral("VrenkDataImage"));
 
     // Components beat text: the copied image comes back, not a text.
     inserted.first()->setSelected(true);
@@ -247,7 +250,7 @@ void tst_WysiwygVrenkScene::pastePriorities()
     inserted = site.components(true);
     QCOMPARE(inserted.size(), 2);
     for (WysiwygComponent *item : std::as_const(inserted))
-        QVERIFY(dynamic_cast<VrenkDataImage *>(item->getComponentData()));
+        QCOMPARE(item->getComponentData()->className(), QStringLiteral("VrenkDataImage"));
 }
 
 void tst_WysiwygVrenkScene::nothingWithoutProject()

@@ -1,6 +1,5 @@
-#include "components/form/ItemFormularyData.h"
-#include "components/form/VrenkDataForm.h"
-#include "components/html/VrenkDataHtml.h"
+#include "support/SavedComponent.h"
+
 #include "generation/ProjectGeneration.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/WebPageData.h"
@@ -46,17 +45,16 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-VrenkDataHtml *htmlBlock(WebPageData *page, const QString &unid, const QString &code)
+void htmlBlock(WebPageData *page, const QString &unid, const QString &code)
 {
-    auto *block = new VrenkDataHtml;
-    block->unid = unid;
+    std::unique_ptr<VrenkDataGeneric> block =
+        savedComponent(QStringLiteral("VrenkDataHtml"), savedGeometry(QPoint(10, 400), QSize(200, 40))
+                                                            + QStringLiteral("<html_data>")
+                                                            + savedValue(QStringLiteral("code_html"), code)
+                                                            + QStringLiteral(R"(<active val="true"/></html_data>)")
+                                                            + savedValue(QStringLiteral("unid"), unid));
     block->setPageKey(page);
-    block->geometry.pos = QPoint(10, 400);
-    block->geometry.size = QSize(200, 40);
-    block->html_data.setCode(code);
-    block->html_data.setActive(true);
-    page->components().append(block);
-    return block;
+    page->components().append(block.release());
 }
 
 // A shop whose products have 2, 3 and 4 values in options 1, 2 and 3.
@@ -82,19 +80,18 @@ VrenkDataMarketPlace *shop(WebPageData *page, const QString &unid)
     return data;
 }
 
-VrenkDataForm *form(WebPageData *page, const QString &unid)
+// A form of two fields.
+void form(WebPageData *page, const QString &unid)
 {
-    auto *data = new VrenkDataForm;
-    data->unid = unid;
+    std::unique_ptr<VrenkDataGeneric> data = savedComponent(
+        QStringLiteral("VrenkDataForm"),
+        savedGeometry(QPoint(450, 10), QSize(300, 200))
+            + QStringLiteral(R"(<nb_form_fields val="2"/><form_items><OBJECT><type val="1"/></OBJECT>)"
+                             R"(<OBJECT><type val="1"/></OBJECT></form_items>)"
+                             R"(<form_button_props><text-style><align val="center"/></text-style></form_button_props>)")
+            + savedValue(QStringLiteral("unid"), unid));
     data->setPageKey(page);
-    data->geometry.pos = QPoint(450, 10);
-    data->geometry.size = QSize(300, 200);
-    data->nb_form_fields = 2;
-    for (int i = 0; i < 2; ++i)
-        data->form_items.append(ItemFormularyData());
-    data->refreshPostScript();
-    page->components().append(data);
-    return data;
+    page->components().append(data.release());
 }
 
 } // namespace

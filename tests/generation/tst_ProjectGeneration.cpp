@@ -1,8 +1,9 @@
 #include "support/FileBytes.h"
+#include "support/SavedComponent.h"
+
 #include "app/ApplicationSettings.h"
 #include "app/VersionEntry.h"
 #include "components/common/VrenkDataGeneric.h"
-#include "components/text/VrenkDataText.h"
 #include "generation/FontUsageList.h"
 #include "generation/GenerationContext.h"
 #include "generation/ProjectGeneration.h"
@@ -943,11 +944,9 @@ static QByteArray readAll(const QString &path)
 void TestProjectGeneration::privateListsOfTheSite()
 {
     RunSite site;
-    auto *blog = new VrenkDataText;
-    blog->unid = QStringLiteral("t1");
-    blog->blog_id = QStringLiteral("news");
-    blog->enabled_blog = true;
-    blog->geometry.size = QSize(200, 100);
+    const QString blogText = QStringLiteral(R"(<geometry><size width="200" height="100"/></geometry>)"
+                                            R"(<enabled_blog val="%1"/><blog_id val="news"/><unid val="t1"/>)");
+    VrenkDataGeneric *blog = savedComponent(QStringLiteral("VrenkDataText"), blogText.arg(QLatin1String("true"))).release();
     site.project.getPage(QStringLiteral("Home.wpml"))->components().append(blog);
     auto *shop = new VrenkDataMarketPlace;
     shop->unid = QStringLiteral("s1");
@@ -974,7 +973,10 @@ void TestProjectGeneration::privateListsOfTheSite()
     QCOMPARE(rewrittenFiles(site.work()).filter(QStringLiteral("tessaline_private")), QStringList());
     QCOMPARE(site.run->getGeneratedFiles().filter(QStringLiteral("tessaline_private/kx_")).join(QLatin1Char(' ')), (QStringList{blogs, products}).join(QLatin1Char(' ')));
 
-    blog->enabled_blog = false;
+    // The blog switched off, read onto the component as the inspector writes an edit.
+    QVERIFY(blog->fromString(QStringLiteral("<OBJECT type=\"VrenkDataText\">") + blogText.arg(QLatin1String("false"))
+                                 + QStringLiteral("</OBJECT>"),
+                             QStringLiteral("OBJECT")));
     site.reloadStatus();
     QVERIFY(site.generate());
     QCOMPARE(site.run->getGeneratedFiles().filter(QStringLiteral("tessaline_private/kx_")), QStringList{products});

@@ -1,6 +1,5 @@
 #include "generation/SearchIndex.h"
 
-#include "components/image/VrenkDataImage.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/WebPageData.h"
@@ -11,6 +10,7 @@
 
 #include "support/FileBytes.h"
 #include "support/HeadlessBrowser.h"
+#include "support/SavedComponent.h"
 #include "support/SiteFixture.h"
 
 #include <QDir>
@@ -175,10 +175,11 @@ void TestSearchIndex::homePageOnly()
     site.project.generalSettings().searchIndexationSettings().setIndexOnlyPagesReferencedFromHomepage(true);
     WebPageData *home = site.project.getPage(QStringLiteral("home.wpml"));
     QVERIFY(home);
-    auto *image = new VrenkDataImage;
-    image->link.setType(1);
-    image->link.setUrl(QStringLiteral("multi.wpml"));
-    home->components().append(image);
+    home->components().append(
+        savedComponent(QStringLiteral("VrenkDataImage"),
+                       QStringLiteral("<link>") + savedValue(QStringLiteral("url"), QStringLiteral("multi.wpml"))
+                           + QStringLiteral(R"(<type val="1"/></link>)"))
+            .release());
 
     QString xml = site.xml();
     QVERIFY(xml.contains(QStringLiteral("r=\"multi|en:2\"")));

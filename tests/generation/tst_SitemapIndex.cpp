@@ -1,11 +1,11 @@
 #include "generation/SitemapIndex.h"
-#include "components/image/VrenkDataImage.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/PublicationRequest.h"
 
+#include "support/SavedComponent.h"
 #include "support/SiteFixture.h"
 
 #include <QDomDocument>
@@ -78,10 +78,11 @@ struct SitemapSite
     {
         auto *page = new WebPageData(&project, name);
         for (const QString &target : links) {
-            auto *image = new VrenkDataImage;
-            image->link.setType(1);
-            image->link.setUrl(target);
-            page->components().append(image);
+            page->components().append(
+                savedComponent(QStringLiteral("VrenkDataImage"),
+                               QStringLiteral("<link>") + savedValue(QStringLiteral("url"), target)
+                                   + QStringLiteral(R"(<type val="1"/></link>)"))
+                    .release());
         }
         project.pageCache()->insert(name, page);
         return page;

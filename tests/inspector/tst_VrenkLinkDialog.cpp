@@ -1,6 +1,4 @@
-#include "components/anchor/VrenkDataAnchor.h"
 #include "components/common/VrenkLinkWidget.h"
-#include "components/frame/VrenkDataFrame.h"
 #include "inspector/VrenkLinkDialog.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"

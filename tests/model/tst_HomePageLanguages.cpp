@@ -1,5 +1,3 @@
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/SearchIndex.h"
 #include "generation/SitemapIndex.h"
@@ -13,6 +11,7 @@
 
 #include "support/BrowserProbe.h"
 #include "support/FileBytes.h"
+#include "support/SavedComponent.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,15 +30,17 @@ private slots:
 
 namespace {
 
-const QString kRun = QStringLiteral("<a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 ");
+// A run of size 12 as a page file saves it (sizes at 4/3).
+const QString kRun = QStringLiteral("<a=left f=Arial s=16 c=#000000 y=0 b=0 i=0 u=0 ");
 
 void addText(WebPageData *page, const QString &body)
 {
-    auto *text = new VrenkDataText;
-    text->geometry.pos = QPoint(20, 20);
-    text->geometry.size = QSize(400, 80);
-    text->getLanguageData(QString())->text = QStringLiteral("<vrenk_text_02>") + body;
-    page->components().append(text);
+    page->components().append(
+        savedComponent(QStringLiteral("VrenkDataText"),
+                       savedGeometry(QPoint(20, 20), QSize(400, 80))
+                           + savedLanguageRecord(QStringLiteral("VrenkLanguageDataText"),
+                                                 savedValue(QStringLiteral("text"), QStringLiteral("<vrenk_text_02>") + body)))
+            .release());
 }
 
 QString linked(const HyperLink &link, const QString &caption)

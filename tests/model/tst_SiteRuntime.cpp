@@ -3,9 +3,9 @@
 #include "support/BrowserProbe.h"
 #include "support/FileBytes.h"
 #include "support/HeadlessBrowser.h"
+#include "support/SavedComponent.h"
 
 #include "components/common/VrenkModuleGeneric.h"
-#include "components/image/VrenkDataImage.h"
 #include "model/MultilanguageSettings.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
@@ -352,32 +352,34 @@ void TestSiteRuntime::pictures()
     }
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
 
-    auto *framed = new VrenkDataImage; // canvas form: corners, border and roll-over
-    framed->unid = QStringLiteral("i1");
-    framed->geometry.pos = QPoint(20, 20);
-    framed->setSize(QSize(100, 80));
-    framed->background.corner_size = 20;
-    framed->background.border_size = 3;
-    framed->background.border_color.setColor(QColor(0, 160, 0));
-    framed->roll_over.img = publishedPicture(QStringLiteral("main.jpg"));
-    framed->roll_over.img_over = publishedPicture(QStringLiteral("over.jpg"));
-    home->components().append(framed);
-
-    auto *plain = new VrenkDataImage; // plain form: the roll-over swaps the source
-    plain->unid = QStringLiteral("i2");
-    plain->geometry.pos = QPoint(200, 20);
-    plain->setSize(QSize(100, 80));
-    plain->roll_over.img = publishedPicture(QStringLiteral("main.jpg"));
-    plain->roll_over.img_over = publishedPicture(QStringLiteral("over.jpg"));
-    home->components().append(plain);
-
-    auto *mirrored = new VrenkDataImage;
-    mirrored->unid = QStringLiteral("i3");
-    mirrored->geometry.pos = QPoint(20, 200);
-    mirrored->setSize(QSize(100, 50));
-    mirrored->roll_over.img = publishedPicture(QStringLiteral("halves.png"));
-    mirrored->type_effect = EffectReflection;
-    home->components().append(mirrored);
+    // A picture of the images folder published at img/, in its saved form.
+    const auto savedPicture = [](const QString &tag, const QString &ref) {
+        return QStringLiteral("<%1><synchro_modification val=\"m1\"/><synchro_publication val=\"img/%2\"/>"
+                              "<ref val=\"%2\"/></%1>")
+            .arg(tag, ref);
+    };
+    const QString rollOver = QStringLiteral("<roll_over>") + savedPicture(QStringLiteral("img"), QStringLiteral("main.jpg"))
+                             + savedPicture(QStringLiteral("img_over"), QStringLiteral("over.jpg"))
+                             + QStringLiteral("</roll_over>");
+    // Canvas form: corners, border and roll-over.
+    home->components().append(savedComponent(QStringLiteral("VrenkDataImage"),
+                                             savedGeometry(QPoint(20, 20), QSize(100, 80))
+                                                 + QStringLiteral(R"(<background><corner_size val="20"/><border_size val="3"/>)"
+                                                                  R"(<border_color><col val="00a000"/></border_color></background>)")
+                                                 + rollOver + QStringLiteral(R"(<unid val="i1"/>)"))
+                                  .release());
+    // Plain form: the roll-over swaps the source.
+    home->components().append(savedComponent(QStringLiteral("VrenkDataImage"), savedGeometry(QPoint(200, 20), QSize(100, 80))
+                                                                                    + rollOver
+                                                                                    + QStringLiteral(R"(<unid val="i2"/>)"))
+                                  .release());
+    // Reflected (effect 2).
+    home->components().append(
+        savedComponent(QStringLiteral("VrenkDataImage"),
+                       savedGeometry(QPoint(20, 200), QSize(100, 50)) + QStringLiteral(R"(<type_effect val="2"/><roll_over>)")
+                           + savedPicture(QStringLiteral("img"), QStringLiteral("halves.png"))
+                           + QStringLiteral(R"(</roll_over><unid val="i3"/>)"))
+            .release());
     site.generate(home);
     installLibraries(site);
 

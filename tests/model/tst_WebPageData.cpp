@@ -3,7 +3,6 @@
 #include "generation/GenerationContext.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebSiteSynchronizationStatus.h"
-#include "components/colorzone/VrenkDataColorZone.h"
 #include "publishing/PublicationRequest.h"
 #include "values/LanguageDependantDataPage.h"
 
@@ -197,8 +196,9 @@ void TestWebPageData::legacyComponents()
         WebPageData page(&site.project, QStringLiteral("Old.wpml"));
         QVERIFY(page.load(QString()));
         QCOMPARE(captions(&page), QStringLiteral("first,?,last"));
-        auto *zone = dynamic_cast<VrenkDataColorZone *>(page.components().at(1));
+        auto *zone = dynamic_cast<ComponentDataBase *>(page.components().at(1));
         QVERIFY(zone);
+        QCOMPARE(zone->className(), QStringLiteral("VrenkDataColorZone"));
         QCOMPARE(zone->geometry.pos, QPoint(1, 2));
         QCOMPARE(TestComponentData::alive, aliveBefore + 2);
         QVERIFY(page.convertedLegacyComponents());

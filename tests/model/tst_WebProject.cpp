@@ -1,4 +1,5 @@
-#include "components/colorzone/VrenkDataColorZone.h"
+#include "support/SavedComponent.h"
+
 #include "references/VersionedData.h"
 #include "references/VirtualFolderNode.h"
 #include "model/MultilanguageSettings.h"
@@ -310,7 +311,7 @@ void TestWebProject::damagedPagesAreLeftOut_data()
     QTest::addColumn<QByteArray>("bytes");
     WebProject project;
     WebPageData page(&project, QStringLiteral("bad.wpml"));
-    page.components().append(new VrenkDataColorZone);
+    page.components().append(savedComponent(QStringLiteral("VrenkDataColorZone")).release());
     const QByteArray whole = page.toString(page.tagName(), true).toUtf8();
     for (const qsizetype cut : { qsizetype(0), qsizetype(30), whole.size() / 3, whole.size() - 3 })
         QTest::newRow(("cut at " + QByteArray::number(cut)).constData()) << whole.left(cut);
@@ -365,7 +366,7 @@ void TestWebProject::listingReadsPagesAsOneByOne()
             WebPageData page(&writer, name);
             page.background().setTemplateName(templateName);
             page.background().setPageFooter(footer);
-            page.components().append(new VrenkDataColorZone);
+            page.components().append(savedComponent(QStringLiteral("VrenkDataColorZone")).release());
             return page.saveToFile(page.filePath(), page.tagName());
         };
         QVERIFY(write(QStringLiteral("model.wtml"), QString(), QStringLiteral("p07.wpml")));

@@ -1,10 +1,11 @@
-#include "components/image/VrenkDataImage.h"
 #include "model/WebPageData.h"
 #include "properties/ReferenceViewerControl.h"
 #include "references/PageReference.h"
 #include "support/ModalAnswers.h"
 #include "support/PagePanel.h"
+#include "support/SavedComponent.h"
 #include "ui_ReferenceViewerControl.h"
+#include "values/HyperLink.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -38,17 +39,18 @@ void addTemplates(const QString &site)
 
 void addPageLink(WebPageData *page, const QString &target)
 {
-    auto *image = new VrenkDataImage;
-    image->link.setType(1);
-    image->link.setUrl(target);
-    page->components().append(image);
+    page->components().append(
+        savedComponent(QStringLiteral("VrenkDataImage"),
+                       QStringLiteral("<link>") + savedValue(QStringLiteral("url"), target)
+                           + QStringLiteral(R"(<type val="1"/></link>)"))
+            .release());
 }
 
-VrenkDataImage *firstImage(WebPageData *page)
+XmlMapping *firstImage(WebPageData *page)
 {
     for (XmlMapping *component : page->components()) {
-        if (auto *image = dynamic_cast<VrenkDataImage *>(component))
-            return image;
+        if (component->className() == QLatin1String("VrenkDataImage"))
+            return component;
     }
     return nullptr;
 }
@@ -210,8 +212,11 @@ void TestReferenceViewerControl::yesClearsEveryUserThenRemoves()
         QVERIFY(page->background().templateName().isEmpty());
         QVERIFY(page->background().pageFooter().isEmpty());
         QVERIFY(!page->getTemplatePage());
-        if (VrenkDataImage *image = firstImage(page))
-            QVERIFY(!image->link.isDefined());
+        if (XmlMapping *image = firstImage(page)) {
+            HyperLink link;
+            QVERIFY(readSavedMember(*image, QStringLiteral("link"), &link));
+            QVERIFY(!link.isDefined());
+        }
     }
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(deleted.first().at(0).toString(), key);

@@ -1,4 +1,3 @@
-#include "components/image/VrenkDataImage.h"
 #include "model/WebPageData.h"
 #include "references/ResourceUsageIndex.h"
 #include "references/VirtualFolderNode.h"
@@ -8,6 +7,8 @@
 #include "support/FileBytes.h"
 #include "support/ModalAnswers.h"
 #include "support/PagesSite.h"
+#include "support/SavedComponent.h"
+#include "values/HyperLink.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QPushButton>
@@ -35,13 +36,12 @@ VirtualTreeViewItem *itemFor(VirtualTreeView *tree, const QString &name)
 // Puts an image component on the page, showing that image and linking to that file (either may be empty).
 void addImageComponent(WebPageData *page, const QString &image, const QString &file)
 {
-    auto *component = new VrenkDataImage;
-    component->roll_over.image()->setRef(image);
-    if (!file.isEmpty()) {
-        component->link.setLinkType(4);
-        component->link.setUrl(file);
-    }
-    page->components().append(component);
+    QString members = QStringLiteral("<roll_over><img>") + savedValue(QStringLiteral("ref"), image)
+                      + QStringLiteral("</img></roll_over>");
+    if (!file.isEmpty())
+        members += QStringLiteral("<link>") + savedValue(QStringLiteral("url"), file)
+                   + QStringLiteral(R"(<type val="4"/></link>)");
+    page->components().append(savedComponent(QStringLiteral("VrenkDataImage"), members).release());
 }
 
 } // namespace
@@ -279,8 +279,9 @@ void TestResourceRemoval::fileLinksAreClearedAndStaySo()
     QVERIFY(!QFileInfo::exists(filesPath() + key));
     QVERIFY(!tree.findItem(key));
 
-    auto *component = static_cast<VrenkDataImage *>(home->components().last());
-    QCOMPARE(component->link.type(), 0);
+    HyperLink link;
+    QVERIFY(readSavedMember(*home->components().last(), QStringLiteral("link"), &link));
+    QCOMPARE(link.type(), 0);
     QVERIFY(!fileBytes(pageFile(QStringLiteral("Home.wpml"))).contains(key.toUtf8()));
     QVERIFY(MarketOptions::load(site->project.get()));
     QCOMPARE(MarketOptions::instance(site->project.get())->link_sale_condition.type(), 0);

@@ -3,8 +3,8 @@
 #include "support/BrowserProbe.h"
 #include "support/FileBytes.h"
 #include "support/FtpPublication.h"
+#include "support/SavedComponent.h"
 
-#include "components/button/VrenkDataButton.h"
 #include "model/WebLibraries.h"
 #include "references/ResourceUsageIndex.h"
 #include "shop/MarketOptions.h"
@@ -200,15 +200,16 @@ struct VisitorSite
         commitShop(dynamic_cast<VrenkDataMarketPlace *>(home->components().at(1)));
 
         other = site.newPage(QStringLiteral("Other.wpml"), QStringLiteral("P2"));
-        auto *button = new VrenkDataButton;
-        button->unid = QStringLiteral("b1");
-        button->geometry.pos = QPoint(20, 20);
-        button->geometry.size = QSize(140, 40);
-        button->getLanguageData(lang)->label = QStringLiteral("Cart (%)");
-        button->graphic_props.has_3d_effect = false;
-        button->graphic_props.has_shadow = false;
-        button->graphic_props.link.setLinkType(6);
-        other->components().append(button);
+        // A link to the cart.
+        other->components().append(
+            savedComponent(QStringLiteral("VrenkDataButton"),
+                           savedGeometry(QPoint(20, 20), QSize(140, 40))
+                               + savedLanguageRecord(QStringLiteral("VrenkLanguageDataButton"),
+                                                     QStringLiteral(R"x(<label val="Cart (%)"/>)x"), lang)
+                               + QStringLiteral(R"(<graphic_props><link><type val="6"/></link>)"
+                                                R"(<text-style><align val="center"/></text-style><has_shadow val="false"/>)"
+                                                R"(<has_3d_effect val="false"/></graphic_props><unid val="b1"/>)"))
+                .release());
     }
 
     // Both pages (written again unless unchanged), their pictures and the site's scripts and messages.

@@ -3,8 +3,8 @@
 // which holds an anchor "x" and a frame besides its pages and files: every kind of link
 // target the link editor offers.
 
-#include "components/anchor/VrenkDataAnchor.h"
-#include "components/frame/VrenkDataFrame.h"
+#include "support/SavedComponent.h"
+
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "util/FileSystemUtil.h"
@@ -32,11 +32,9 @@ inline std::unique_ptr<WebProject> openLinkTargetSite(const QTemporaryDir &folde
         WebProject::setCurrentProject(nullptr);
         return nullptr;
     }
-    auto *anchor = new VrenkDataAnchor;
-    anchor->anchor_name = QStringLiteral("x");
-    home->components().append(anchor);
-    auto *frame = new VrenkDataFrame;
-    frame->comp_desc = QStringLiteral(" main view ");
-    home->components().append(frame);
+    home->components().append(
+        savedComponent(QStringLiteral("VrenkDataAnchor"), QStringLiteral("<anchor_name val=\"x\"/>")).release());
+    home->components().append(
+        savedComponent(QStringLiteral("VrenkDataFrame"), QStringLiteral("<comp_desc val=\" main view \"/>")).release());
     return project;
 }

@@ -1,8 +1,6 @@
 #include "support/ComponentFixture.h"
+#include "support/SavedComponent.h"
 
-#include "components/anchor/VrenkDataAnchor.h"
-#include "components/button/VrenkDataButton.h"
-#include "components/frame/VrenkDataFrame.h"
 #include "util/WebText.h"
 
 #include <QtTest>
@@ -15,16 +13,25 @@ const QString kFrameFile = QString::fromUtf8("docs/a b \"q' <x> & #1 50%.html");
 const QString kButtonFile = QString::fromUtf8("été Жз 漢字 😀.pdf");
 const QString kAnchor = QString::fromUtf8("a b<é");
 
-VrenkDataButton *addButton(WebPageData *page, const QString &unid, int y, const QString &label)
+// A link in its saved form: to a project file (4) or to a page (1), at one of its anchors.
+QString savedLink(int type, const QString &url, const QString &anchor = QString())
 {
-    auto *button = new VrenkDataButton;
-    button->unid = unid;
-    button->geometry.pos = QPoint(20, y);
-    button->geometry.size = QSize(160, 40);
-    button->geometry.z = page->components().size();
-    button->getLanguageData(QString())->label = label;
-    page->components().append(button);
-    return button;
+    return QStringLiteral("<link>") + savedValue(QStringLiteral("url"), url)
+           + QStringLiteral("<type val=\"%1\"/>").arg(type) + savedValue(QStringLiteral("anchor"), anchor)
+           + QStringLiteral("</link>");
+}
+
+void addButton(WebPageData *page, const QString &unid, int y, const QString &label, const QString &link)
+{
+    page->components().append(
+        savedComponent(QStringLiteral("VrenkDataButton"),
+                       savedGeometry(QPoint(20, y), QSize(160, 40), page->components().size())
+                           + savedLanguageRecord(QStringLiteral("VrenkLanguageDataButton"),
+                                                 savedValue(QStringLiteral("label"), label))
+                           + QStringLiteral("<graphic_props>") + link
+                           + QStringLiteral(R"(<text-style><align val="center"/></text-style></graphic_props>)")
+                           + savedValue(QStringLiteral("unid"), unid))
+            .release());
 }
 
 // Every address of the page's href and src attributes, as the attribute stands for it; what
@@ -65,26 +72,18 @@ void TestHyperLinkPublication::hostileNames()
     QVERIFY(site.addProjectFile(kButtonFile, "%PDF-1.4 linked", QStringLiteral("m-pdf")));
 
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
-    auto *frame = new VrenkDataFrame;
-    frame->unid = QStringLiteral("f1");
-    frame->comp_desc = QStringLiteral("news");
-    frame->geometry.pos = QPoint(220, 20);
-    frame->geometry.size = QSize(300, 200);
-    frame->frame_data.getLink()->setLinkType(4);
-    frame->frame_data.getLink()->setUrl(kFrameFile);
-    home->components().append(frame);
-    VrenkDataButton *file = addButton(home, QStringLiteral("b1"), 20, QStringLiteral("File"));
-    file->graphic_props.link.setLinkType(4);
-    file->graphic_props.link.setUrl(kButtonFile);
-    VrenkDataButton *jump = addButton(home, QStringLiteral("b2"), 80, QStringLiteral("Anchor"));
-    jump->graphic_props.link.setLinkType(1);
-    jump->graphic_props.link.setUrl(QStringLiteral("Home.wpml"));
-    jump->graphic_props.link.setAnchor(kAnchor);
-    auto *anchor = new VrenkDataAnchor;
-    anchor->unid = QStringLiteral("a1");
-    anchor->anchor_name = kAnchor;
-    anchor->geometry.pos = QPoint(20, 1400);
-    home->components().append(anchor);
+    home->components().append(savedComponent(QStringLiteral("VrenkDataFrame"),
+                                             savedGeometry(QPoint(220, 20), QSize(300, 200))
+                                                 + QStringLiteral(R"(<comp_desc val="news"/><frame_data>)")
+                                                 + savedLink(4, kFrameFile)
+                                                 + QStringLiteral(R"(</frame_data><unid val="f1"/>)"))
+                                  .release());
+    addButton(home, QStringLiteral("b1"), 20, QStringLiteral("File"), savedLink(4, kButtonFile));
+    addButton(home, QStringLiteral("b2"), 80, QStringLiteral("Anchor"), savedLink(1, QStringLiteral("Home.wpml"), kAnchor));
+    home->components().append(savedComponent(QStringLiteral("VrenkDataAnchor"),
+                                             savedGeometry(QPoint(20, 1400)) + savedValue(QStringLiteral("anchor_name"), kAnchor)
+                                                 + QStringLiteral(R"(<unid val="a1"/>)"))
+                                  .release());
 
     QString error;
     QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));

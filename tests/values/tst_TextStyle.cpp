@@ -1,4 +1,3 @@
-#include "components/text/PageHtmlFormatter.h"
 #include "text/TextRunStyle.h"
 #include "values/HyperlinkStyle.h"
 #include "values/TextStyle.h"
@@ -361,18 +360,13 @@ void TestTextStyle::genericFamilies_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("css");
-    QTest::addColumn<QString>("pageCss");
-    QTest::newRow("Verdana") << "Verdana" << "Verdana,sans-serif" << "Verdana,sans-serif";
-    QTest::newRow("Arial") << "Arial" << "Arial,sans-serif" << "Arial,sans-serif";
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Times New Roman,TimesNewRoman,serif"
-                                     << "Times New Roman,TimesNewRoman,serif";
-    QTest::newRow("Courier New") << "Courier New" << "Courier New,CourierNew,monospace"
-                                 << "Courier New,CourierNew,monospace";
-    QTest::newRow("Georgia, bold suffix") << "Georgia Bold" << "Georgia,serif" << "Georgia,serif";
-    QTest::newRow("unknown family") << "Quorva Display" << "Quorva Display,QuorvaDisplay,sans-serif"
-                                    << "Quorva Display,QuorvaDisplay,sans-serif";
-    QTest::newRow("unknown mono family") << "Plex Mono" << "Plex Mono,PlexMono,monospace"
-                                         << "Plex Mono,PlexMono,monospace";
+    QTest::newRow("Verdana") << "Verdana" << "Verdana,sans-serif";
+    QTest::newRow("Arial") << "Arial" << "Arial,sans-serif";
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Times New Roman,TimesNewRoman,serif";
+    QTest::newRow("Courier New") << "Courier New" << "Courier New,CourierNew,monospace";
+    QTest::newRow("Georgia, bold suffix") << "Georgia Bold" << "Georgia,serif";
+    QTest::newRow("unknown family") << "Quorva Display" << "Quorva Display,QuorvaDisplay,sans-serif";
+    QTest::newRow("unknown mono family") << "Plex Mono" << "Plex Mono,PlexMono,monospace";
 }
 
 // Every CSS form that a generated page takes from a family ends with the family's generic
@@ -381,7 +375,6 @@ void TestTextStyle::genericFamilies()
 {
     QFETCH(QString, family);
     QFETCH(QString, css);
-    QFETCH(QString, pageCss);
     TextStyle style;
     style.setFamily(family);
     QVERIFY2(style.toCss().endsWith(QStringLiteral("font-family:") + css + QLatin1Char(';')), qPrintable(style.toCss()));
@@ -390,15 +383,6 @@ void TestTextStyle::genericFamilies()
              qPrintable(style.toTaggedCss()));
     QCOMPARE(TextStyle::genericFamily(family), generic);
     QCOMPARE(TextStyle::withGenericFamily(css), css);
-
-    // The text component's page form.
-    const QString tagged = QStringLiteral("<vrenk_text_02><a=left f=") + QString::fromLatin1(QUrl::toPercentEncoding(family))
-                           + QStringLiteral(" s=12 c=#000000 y=0 b=0 i=0 u=0 >x&#10;&#10;<a=left s=12 >y");
-    PageHtmlFormatter page(tagged, nullptr, nullptr, nullptr);
-    QVERIFY(page.convert());
-    QVERIFY2(page.result().contains(QStringLiteral("font-family:") + pageCss + QLatin1Char(';')), qPrintable(page.result()));
-    const QString quoted = QLatin1Char('\'') + TextStyle::decodeFamily(family) + QStringLiteral("',") + generic;
-    QVERIFY2(page.result().contains(QStringLiteral("font-family:") + quoted + QLatin1Char(';')), qPrintable(page.result()));
 
     // A run of laid-out text, and what the text reader takes back from it.
     TextRunStyle run;

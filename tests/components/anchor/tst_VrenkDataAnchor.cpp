@@ -1,10 +1,10 @@
 #include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
+#include "support/SavedComponent.h"
 #include "support/SiteFixture.h"
 
 #include "components/anchor/VrenkDataAnchor.h"
 #include "components/anchor/VrenkModuleAnchor.h"
-#include "components/frame/VrenkDataFrame.h"
 #include "records/XmlMappingStream.h"
 
 #include <QtTest>
@@ -140,7 +140,7 @@ void TestVrenkDataAnchor::windowModeOfTheFlashMovie()
     onPage->copyFrom(&anchor.data);
     home->components().append(onPage);
     QVERIFY(!home->hasHtmlOverlay(&anchor.context));
-    home->components().append(new VrenkDataFrame);
+    home->components().append(savedComponent(QStringLiteral("VrenkDataFrame")).release());
     QVERIFY(home->hasHtmlOverlay(&anchor.context));
 }
 

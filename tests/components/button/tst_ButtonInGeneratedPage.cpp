@@ -1,8 +1,7 @@
 #include "support/ComponentFixture.h"
+#include "support/SavedComponent.h"
 
 #include "components/button/VrenkDataButton.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
 
 #include <QtTest>
 
@@ -46,16 +45,15 @@ WebPageData *blogPage(ComponentSite &site)
 {
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
 
-    auto *text = new VrenkDataText;
-    text->unid = QStringLiteral("t1");
-    text->blog_id = QStringLiteral("news");
-    text->enabled_blog = true;
-    text->geometry.pos = QPoint(20, 220);
-    text->geometry.size = QSize(300, 200);
-    text->geometry.z = home->components().size();
-    text->getLanguageData(QString())->text =
-        QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >blog");
-    home->components().append(text);
+    home->components().append(
+        savedComponent(QStringLiteral("VrenkDataText"),
+                       savedGeometry(QPoint(20, 220), QSize(300, 200), home->components().size())
+                           + savedLanguageRecord(QStringLiteral("VrenkLanguageDataText"),
+                                                 savedValue(QStringLiteral("text"),
+                                                            QStringLiteral("<vrenk_text_02><a=left f=Arial s=16 c=#000000 "
+                                                                           "y=0 b=0 i=0 u=0 >blog")))
+                           + QStringLiteral(R"(<enabled_blog val="true"/><blog_id val="news"/><unid val="t1"/>)"))
+            .release());
     return home;
 }
 

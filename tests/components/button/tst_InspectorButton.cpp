@@ -1,4 +1,5 @@
 #include "canvas/SiteViewFixture.h"
+#include "support/SavedComponent.h"
 // The forms the sheets derive from; generated for this test too.
 #include "ui_inspect_button_general.h"
 #include "ui_inspect_button_text.h"
@@ -8,11 +9,8 @@
 #include "components/button/InspectorButton_text.h"
 #include "components/button/VrenkDataButton.h"
 #include "components/button/VrenkModuleButton.h"
-#include "components/colorzone/VrenkDataColorZone.h"
 #include "components/common/InspectorHyperlink.h"
 #include "components/common/VrenkLinkWidget.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/text/VrenkDataText.h"
 #include "inspector/WysiwygInspector.h"
 #include "inspector/WysiwygPropertiesManager.h"
 #include "util/Translations.h"
@@ -546,13 +544,12 @@ void TestInspectorButton::linkSheet()
     WysiwygComponent *button = addButton(QPoint(10, 10), [](VrenkDataButton &b) {
         b.graphic_props.link.setExternalUrl(QStringLiteral("http://example.com/"));
     });
-    VrenkDataImage image;
-    image.geometry.size = QSize(40, 40);
-    WysiwygComponent *imageItem = site.scene()->insertComponent(&image, QStringLiteral("add"), nullptr, false);
-    VrenkDataColorZone plain;
-    plain.geometry.pos = QPoint(300, 300);
-    plain.geometry.size = QSize(40, 40);
-    WysiwygComponent *zoneItem = site.scene()->insertComponent(&plain, QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> image = savedComponent(
+        QStringLiteral("VrenkDataImage"), QStringLiteral(R"(<geometry><size width="40" height="40"/></geometry>)"));
+    WysiwygComponent *imageItem = site.scene()->insertComponent(image.get(), QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> plain =
+        savedComponent(QStringLiteral("VrenkDataColorZone"), savedGeometry(QPoint(300, 300), QSize(40, 40)));
+    WysiwygComponent *zoneItem = site.scene()->insertComponent(plain.get(), QStringLiteral("add"), nullptr, false);
     site.scene()->clearSelection();
 
     auto *links = sheet<InspectorHyperlink>("InspectorHyperlink");
@@ -590,11 +587,12 @@ void TestInspectorButton::linkSheet()
 
 void TestInspectorButton::otherKind()
 {
-    VrenkDataText plain;
-    plain.geometry.size = QSize(50, 50);
-    WysiwygComponent *textItem = site.scene()->insertComponent(&plain, QStringLiteral("add"), nullptr, false);
-    auto *snapshot = dynamic_cast<VrenkDataText *>(textItem->getModule()->getDataSnapshot());
+    const std::unique_ptr<VrenkDataGeneric> plain = savedComponent(
+        QStringLiteral("VrenkDataText"), QStringLiteral(R"(<geometry><size width="50" height="50"/></geometry>)"));
+    WysiwygComponent *textItem = site.scene()->insertComponent(plain.get(), QStringLiteral("add"), nullptr, false);
+    auto *snapshot = dynamic_cast<VrenkDataGeneric *>(textItem->getModule()->getDataSnapshot());
     QVERIFY(snapshot);
+    QCOMPARE(snapshot->className(), QStringLiteral("VrenkDataText"));
     const int steps = undoCount();
     for (WysiwygInspectorSheet *s : {static_cast<WysiwygInspectorSheet *>(general()),
                                      static_cast<WysiwygInspectorSheet *>(text())}) {

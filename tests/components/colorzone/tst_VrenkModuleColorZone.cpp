@@ -1,4 +1,5 @@
 #include "support/ComponentFixture.h"
+#include "support/SavedComponent.h"
 
 #include "canvas/SelectionFrameItem.h"
 #include "canvas/WysiwygComponent.h"
@@ -6,7 +7,6 @@
 #include "components/colorzone/VrenkModuleColorZone.h"
 #include "components/common/InspectorHyperlink.h"
 #include "components/common/VrenkLinkWidget.h"
-#include "components/image/VrenkDataImage.h"
 #include "inspector/WysiwygInspector.h"
 #include "resources/ResourcesPagesTreeView.h"
 #include "resources/VirtualTreeView.h"
@@ -225,10 +225,9 @@ void TestVrenkModuleColorZone::shadow()
 void TestVrenkModuleColorZone::linkSheetMaskAfterImage()
 {
     WysiwygComponent *zone = insertZone();
-    VrenkDataImage image;
-    image.geometry.pos = QPoint(300, 10);
-    image.geometry.size = QSize(40, 40);
-    WysiwygComponent *picture = site.scene()->insertComponent(&image, QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> image =
+        savedComponent(QStringLiteral("VrenkDataImage"), savedGeometry(QPoint(300, 10), QSize(40, 40)));
+    WysiwygComponent *picture = site.scene()->insertComponent(image.get(), QStringLiteral("add"), nullptr, false);
     InspectorHyperlink *sheet = linkSheet();
     VrenkLinkWidget *editor = sheet->linkWidget();
     auto *kinds = editor->findChild<QComboBox *>(QStringLiteral("cb_type_link"));

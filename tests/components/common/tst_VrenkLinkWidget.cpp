@@ -1,8 +1,6 @@
 #include "ui_ResourcesManagerDialog.h"
 
-#include "components/anchor/VrenkDataAnchor.h"
 #include "components/common/VrenkLinkWidget.h"
-#include "components/frame/VrenkDataFrame.h"
 #include "inspector/WysiwygInspector.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"

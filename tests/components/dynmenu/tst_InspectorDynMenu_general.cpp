@@ -1,7 +1,7 @@
 #include "MenuSheetFixture.h"
+#include "support/SavedComponent.h"
 
 #include "canvas/WysiwygModuleGeneric.h"
-#include "components/image/VrenkDataImage.h"
 #include "inspector/PickerComboListIntWidget.h"
 #include "inspector/VrenkLinkDialog.h"
 #include "widgets/ModalRunner.h"
@@ -251,9 +251,9 @@ void tst_InspectorDynMenu_general::deleteKeyRemoves()
 
 void tst_InspectorDynMenu_general::otherKindBindsNothing()
 {
-    VrenkDataImage image;
-    image.geometry.size = QSize(40, 40);
-    WysiwygComponent *picture = f.site.scene()->insertComponent(&image, QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> image = savedComponent(
+        QStringLiteral("VrenkDataImage"), QStringLiteral(R"(<geometry><size width="40" height="40"/></geometry>)"));
+    WysiwygComponent *picture = f.site.scene()->insertComponent(image.get(), QStringLiteral("add"), nullptr, false);
     WysiwygComponent *menu = selectABC();
     InspectorDynMenu_general *s = f.general();
     QCOMPARE(s->treeWidget_menu->rootItem()->childCount(), 3);

@@ -7,7 +7,6 @@
 #include "components/flash/InspectorFlash_general.h"
 #include "components/flash/InspectorFlash_variables.h"
 #include "components/flash/VrenkModuleFlash.h"
-#include "components/image/VrenkDataImage.h"
 #include "components/media/UIFlashVariablesEditor.h"
 #include "inspector/WysiwygPropertiesManager.h"
 #include "widgets/StylizedButton.h"

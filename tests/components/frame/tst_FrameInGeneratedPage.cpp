@@ -1,8 +1,8 @@
 #include "support/ComponentFixture.h"
+#include "support/SavedComponent.h"
 
-#include "components/anchor/VrenkDataAnchor.h"
-#include "components/colorzone/VrenkDataColorZone.h"
 #include "components/frame/VrenkDataFrame.h"
+
 #include <QtTest>
 
 namespace {
@@ -32,24 +32,17 @@ WebPageData *framePage(ComponentSite &site)
     frame->frame_data.getLink()->setUrl(QStringLiteral("Contact.wpml"));
     home->components().append(frame);
 
-    auto *zone = new VrenkDataColorZone;
-    zone->unid = QStringLiteral("z1");
-    zone->geometry.pos = QPoint(400, 30);
-    zone->geometry.size = QSize(100, 50);
-    zone->geometry.z = 1;
-    zone->link.setLinkType(1);
-    zone->link.setUrl(QStringLiteral("Other.wpml"));
-    zone->link.setOpening(1);
-    zone->link.setFrameTarget(frame->getFrameName());
-    home->components().append(zone);
-
-    auto *anchor = new VrenkDataAnchor;
-    anchor->unid = QStringLiteral("a1");
-    anchor->anchor_name = QStringLiteral("abc");
-    anchor->geometry.pos = QPoint(20, 1500);
-    anchor->geometry.size = QSize(140, 35);
-    anchor->geometry.z = 2;
-    home->components().append(anchor);
+    home->components().append(
+        savedComponent(QStringLiteral("VrenkDataColorZone"),
+                       savedGeometry(QPoint(400, 30), QSize(100, 50), 1)
+                           + QStringLiteral(R"(<link><url val="Other.wpml"/><type val="1"/><opening val="1"/>)")
+                           + savedValue(QStringLiteral("frm_target"), frame->getFrameName())
+                           + QStringLiteral(R"(</link><unid val="z1"/>)"))
+            .release());
+    home->components().append(savedComponent(QStringLiteral("VrenkDataAnchor"),
+                                             savedGeometry(QPoint(20, 1500), QSize(140, 35), 2)
+                                                 + QStringLiteral(R"(<anchor_name val="abc"/><unid val="a1"/>)"))
+                                  .release());
     return home;
 }
 
@@ -96,10 +89,9 @@ void TestFrameInGeneratedPage::flashWindowMode()
     QFETCH(QString, mode);
     ComponentSite site(2);
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
-    auto *anchor = new VrenkDataAnchor;
-    anchor->unid = QStringLiteral("a1");
-    anchor->anchor_name = QStringLiteral("abc");
-    home->components().append(anchor);
+    home->components().append(savedComponent(QStringLiteral("VrenkDataAnchor"),
+                                             QStringLiteral(R"(<anchor_name val="abc"/><unid val="a1"/>)"))
+                                  .release());
     if (withFrame) {
         auto *frame = new VrenkDataFrame;
         frame->unid = QStringLiteral("f1");

@@ -1,6 +1,6 @@
 #include "support/ComponentFixture.h"
+#include "support/SavedComponent.h"
 
-#include "components/anchor/VrenkDataAnchor.h"
 #include "components/frame/VrenkDataFrame.h"
 
 #include <QtTest>
@@ -30,11 +30,10 @@ void TestFramePublication::saveReopenPublish()
     frame->frame_data.getLink()->setLinkType(4);
     frame->frame_data.getLink()->setUrl(QStringLiteral("docs/news.html"));
     home->components().append(frame);
-    auto *anchor = new VrenkDataAnchor;
-    anchor->unid = QStringLiteral("a1");
-    anchor->anchor_name = QStringLiteral("abc");
-    anchor->geometry.pos = QPoint(20, 400);
-    home->components().append(anchor);
+    home->components().append(savedComponent(QStringLiteral("VrenkDataAnchor"),
+                                              QStringLiteral(R"(<geometry><pos x="20" y="400"/></geometry>)"
+                                                             R"(<anchor_name val="abc"/><unid val="a1"/>)"))
+                                  .release());
     QString error;
     QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
 

@@ -1,11 +1,11 @@
 #include "canvas/SiteViewFixture.h"
+#include "support/SavedComponent.h"
 
 #include "components/common/InspectorHyperlink.h"
 #include "components/common/VrenkLinkWidget.h"
 #include "components/image/InspectorImage_general.h"
 #include "components/image/VrenkDataImage.h"
 #include "components/image/VrenkModuleImage.h"
-#include "components/text/VrenkDataText.h"
 #include "inspector/InspectorGeometry.h"
 #include "inspector/PickerImageWidget.h"
 #include "inspector/WysiwygInspector.h"
@@ -276,9 +276,9 @@ void tst_InspectorImage_general::linkSheet()
 
 void tst_InspectorImage_general::otherKindBindsNothing()
 {
-    VrenkDataText text;
-    text.geometry.size = QSize(50, 50);
-    WysiwygComponent *textItem = site.scene()->insertComponent(&text, QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> text = savedComponent(
+        QStringLiteral("VrenkDataText"), QStringLiteral(R"(<geometry><size width="50" height="50"/></geometry>)"));
+    WysiwygComponent *textItem = site.scene()->insertComponent(text.get(), QStringLiteral("add"), nullptr, false);
     InspectorImage_general *s = sheet();
     s->clear();
     s->bindModule(textItem->getModule());

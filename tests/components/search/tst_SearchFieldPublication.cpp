@@ -1,10 +1,9 @@
 #include "support/ComponentFixture.h"
 
 #include "support/BrowserProbe.h"
+#include "support/SavedComponent.h"
 
 #include "components/search/VrenkDataSearchEngine.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
 #include "model/WebLibraries.h"
 
 #include <QJsonArray>
@@ -14,14 +13,14 @@ namespace {
 
 void addText(WebPageData *page, const QString &unid, const QString &words)
 {
-    auto *text = new VrenkDataText;
-    text->unid = unid;
-    text->geometry.pos = QPoint(20, 120);
-    text->geometry.size = QSize(300, 100);
-    text->geometry.z = page->components().size();
-    text->getLanguageData(QString())->text =
-        QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >") + words;
-    page->components().append(text);
+    const QString pageForm = QStringLiteral("<vrenk_text_02><a=left f=Arial s=16 c=#000000 y=0 b=0 i=0 u=0 >") + words;
+    page->components().append(
+        savedComponent(QStringLiteral("VrenkDataText"),
+                       savedGeometry(QPoint(20, 120), QSize(300, 100), page->components().size())
+                           + savedLanguageRecord(QStringLiteral("VrenkLanguageDataText"),
+                                                 savedValue(QStringLiteral("text"), pageForm))
+                           + savedValue(QStringLiteral("unid"), unid))
+            .release());
 }
 
 QStringList searchIndexFiles(const QString &root)

@@ -1,23 +1,24 @@
 #include "support/ComponentFixture.h"
 #include "support/ModalAnswers.h"
-// The forms the sheets derive from; generated for this test too.
-#include "ui_inspect_button_general.h"
-#include "ui_inspect_button_text.h"
+#include "support/SavedComponent.h"
+// The form the sheet derives from; generated for this test too.
 #include "ui_inspect_searchengine_general.h"
 
 #include "canvas/WysiwygComponent.h"
-#include "components/button/InspectorButton_general.h"
-#include "components/button/InspectorButton_text.h"
-#include "components/button/VrenkDataButton.h"
 #include "components/search/InspectorSearchEngine_general.h"
 #include "components/search/VrenkDataSearchEngine.h"
 #include "components/search/VrenkModuleSearchEngine.h"
 #include "generation/SearchIndex.h"
 #include "generation/UISearchSettings.h"
 #include "inspector/WysiwygInspector.h"
+#include "inspector/WysiwygInspectorSheet.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
@@ -28,6 +29,10 @@ bool opaque(const QImage &image, int x, int y)
 {
     return qAlpha(image.pixel(x, y)) > 0;
 }
+
+// A new button 100 x 30 as a page file holds it.
+const QString kSavedButton = QStringLiteral(R"(<geometry><size width="100" height="30"/></geometry>)"
+                                            R"(<graphic_props><text-style><align val="center"/></text-style></graphic_props>)");
 
 } // namespace
 
@@ -65,6 +70,16 @@ private:
     T *sheet(const char *name) const
     {
         return qobject_cast<T *>(site.view->getInspector()->getSheet(QLatin1String(name)));
+    }
+    // A widget of a sheet that the field shares with the button kind, by its name in the sheet's form.
+    template <class W>
+    W *buttonSheetPart(const char *sheetName, const char *name) const
+    {
+        WysiwygInspectorSheet *shared = site.view->getInspector()->getSheet(QLatin1String(sheetName));
+        W *part = shared ? shared->findChild<W *>(QLatin1String(name)) : nullptr;
+        if (!part)
+            qFatal("no %s in the sheet %s", name, sheetName);
+        return part;
     }
     InspectorSearchEngine_general *searchSheet() const
     {
@@ -300,9 +315,9 @@ void TestVrenkModuleSearchEngine::twoFieldsEditedInOneStep()
 
 void TestVrenkModuleSearchEngine::sheetBindsNothingForAnotherKind()
 {
-    VrenkDataButton button;
-    button.setSize(QSize(100, 30));
-    WysiwygComponent *buttonItem = site.scene()->insertComponent(&button, QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> button =
+        savedComponent(QStringLiteral("VrenkDataButton"), kSavedButton);
+    WysiwygComponent *buttonItem = site.scene()->insertComponent(button.get(), QStringLiteral("add"), nullptr, false);
     select({buttonItem});
     InspectorSearchEngine_general *general = searchSheet();
     QVERIFY(!general->shown);
@@ -341,7 +356,7 @@ void TestVrenkModuleSearchEngine::vectorisationFlag()
     // The button text sheet shows the same flag.
     select({});
     select({item});
-    QVERIFY(sheet<InspectorButton_text>("InspectorButton_text")->cb_text_vectorization->isChecked());
+    QVERIFY(buttonSheetPart<QCheckBox>("InspectorButton_text", "cb_text_vectorization")->isChecked());
 }
 
 void TestVrenkModuleSearchEngine::buttonSheetsEditTheSearchButton()
@@ -352,41 +367,42 @@ void TestVrenkModuleSearchEngine::buttonSheetsEditTheSearchButton()
         d.getLanguageData(current)->label = QStringLiteral("Find");
         d.getLanguageData(other)->label = QStringLiteral("Suchen");
     });
-    VrenkDataButton button;
-    button.setSize(QSize(100, 30));
-    WysiwygComponent *buttonItem = site.scene()->insertComponent(&button, QStringLiteral("add"), nullptr, false);
+    const std::unique_ptr<VrenkDataGeneric> button =
+        savedComponent(QStringLiteral("VrenkDataButton"), kSavedButton);
+    WysiwygComponent *buttonItem = site.scene()->insertComponent(button.get(), QStringLiteral("add"), nullptr, false);
 
     select({field});
     for (const char *name : {"InspectorSearchEngine_general", "InspectorButton_general", "InspectorButton_text",
                              "InspectorGeometry"})
         QVERIFY2(site.view->getInspector()->getSheet(QLatin1String(name))->shown, name);
-    auto *general = sheet<InspectorButton_general>("InspectorButton_general");
-    auto *text = sheet<InspectorButton_text>("InspectorButton_text");
-    QVERIFY(general->state_normal_bt_bg_img->isHidden());
-    QVERIFY(general->groupBox_normal_picto->isHidden());
-    QVERIFY(general->state_over_bt_bg_img->isHidden());
-    QVERIFY(general->state_over_picto_personalized->isHidden());
-    QCOMPARE(general->tab_button->indexOf(general->tab_3), -1);
-    QCOMPARE(general->tab_button->currentIndex(), 0);
+    const auto general = [this](const char *name) { return buttonSheetPart<QWidget>("InspectorButton_general", name); };
+    auto *tabs = buttonSheetPart<QTabWidget>("InspectorButton_general", "tab_button");
+    auto *label = buttonSheetPart<QLineEdit>("InspectorButton_text", "edit_button_label");
+    QVERIFY(general("state_normal_bt_bg_img")->isHidden());
+    QVERIFY(general("groupBox_normal_picto")->isHidden());
+    QVERIFY(general("state_over_bt_bg_img")->isHidden());
+    QVERIFY(general("state_over_picto_personalized")->isHidden());
+    QCOMPARE(tabs->indexOf(general("tab_3")), -1);
+    QCOMPARE(tabs->currentIndex(), 0);
 
-    general->cb_3d_effect->click();
+    buttonSheetPart<QAbstractButton>("InspectorButton_general", "cb_3d_effect")->click();
     QVERIFY(site.data(field)->button_graphics.has_3d_effect);
-    QCOMPARE(text->edit_button_label->text(), QStringLiteral("Find"));
-    text->edit_button_label->setFocus();
-    text->edit_button_label->selectAll();
-    QTest::keyClicks(text->edit_button_label, QStringLiteral("Go"));
+    QCOMPARE(label->text(), QStringLiteral("Find"));
+    label->setFocus();
+    label->selectAll();
+    QTest::keyClicks(label, QStringLiteral("Go"));
     QCOMPARE(site.data(field)->getLanguageData(current)->label, QStringLiteral("Go"));
     QCOMPARE(site.data(field)->getLanguageData(other)->label, QStringLiteral("Suchen"));
-    QTest::keyClicks(text->edit_tooltip, QStringLiteral("Tip"));
+    QTest::keyClicks(buttonSheetPart<QWidget>("InspectorButton_text", "edit_tooltip"), QStringLiteral("Tip"));
     QCOMPARE(site.data(field)->getLanguageData(current)->toolip, QStringLiteral("Tip"));
 
     // A button bound afterwards gets the pictures, pictograms and the "Active" tab back.
     select({buttonItem});
-    QVERIFY(!general->state_normal_bt_bg_img->isHidden());
-    QVERIFY(!general->groupBox_normal_picto->isHidden());
-    QVERIFY(!general->state_over_bt_bg_img->isHidden());
-    QVERIFY(!general->state_over_picto_personalized->isHidden());
-    QCOMPARE(general->tab_button->indexOf(general->tab_3), general->tab_button->count() - 1);
+    QVERIFY(!general("state_normal_bt_bg_img")->isHidden());
+    QVERIFY(!general("groupBox_normal_picto")->isHidden());
+    QVERIFY(!general("state_over_bt_bg_img")->isHidden());
+    QVERIFY(!general("state_over_picto_personalized")->isHidden());
+    QCOMPARE(tabs->indexOf(general("tab_3")), tabs->count() - 1);
     QVERIFY(!sheet<InspectorSearchEngine_general>("InspectorSearchEngine_general")->shown);
 }
 

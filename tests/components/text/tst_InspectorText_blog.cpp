@@ -1,8 +1,8 @@
 #include "TextSheetSite.h"
 #include "support/ModalAnswers.h"
+#include "support/SavedComponent.h"
 #include "support/TempHome.h"
 
-#include "components/image/VrenkModuleImage.h"
 #include "components/text/InspectorText_blog.h"
 #include "publishing/SitePublicationSettings.h"
 #include "publishing/UIBlogCommentsManager.h"
@@ -482,8 +482,8 @@ void TestInspectorText_blog::otherModuleBindsNothing()
     QVERIFY(sheet);
     auto *snapshot = static_cast<VrenkDataText *>(item->getModule()->getDataSnapshot());
     sheet->clear();
-    VrenkModuleImage other;
-    sheet->setModule(snapshot, &other);
+    const std::unique_ptr<WysiwygModuleGeneric> other(savedComponent(QStringLiteral("VrenkDataImage"))->createModule());
+    sheet->setModule(snapshot, other.get());
 
     int dialogs = 0;
     ModalAnswers answers([&](QDialog *) { return ++dialogs, 0; });

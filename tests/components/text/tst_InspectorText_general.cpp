@@ -1,6 +1,6 @@
 #include "TextSheetSite.h"
+#include "support/SavedComponent.h"
 
-#include "components/image/VrenkModuleImage.h"
 #include "components/text/InspectorText_general.h"
 #include "widgets/ColorControlPicker.h"
 
@@ -360,8 +360,8 @@ void TestInspectorText_general::otherModuleBindsNothing()
     auto *snapshot = static_cast<VrenkDataText *>(item->getModule()->getDataSnapshot());
     sheet->clear();
     // The text's own snapshot with a module of another kind: nothing is bound.
-    VrenkModuleImage other;
-    sheet->setModule(snapshot, &other);
+    const std::unique_ptr<WysiwygModuleGeneric> other(savedComponent(QStringLiteral("VrenkDataImage"))->createModule());
+    sheet->setModule(snapshot, other.get());
     QTest::keyClick(sheet->cb_link_underline, Qt::Key_Space);
     QVERIFY(!sheet->cb_link_underline->isChecked());
     QVERIFY(snapshot->data.normal_link_underlined);

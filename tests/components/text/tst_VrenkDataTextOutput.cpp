@@ -5,7 +5,9 @@
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
 #include "values/HyperLink.h"
+#include "values/TextStyle.h"
 
+#include <QUrl>
 #include <QtTest>
 
 class TestVrenkDataTextOutput : public QObject
@@ -16,6 +18,8 @@ private slots:
     void workedExample();
     void pageFormEdgeCases_data();
     void pageFormEdgeCases();
+    void familyInPageForm_data();
+    void familyInPageForm();
     void flashRecordMatchesGolden();
     void textOptions_data();
     void textOptions();
@@ -126,6 +130,35 @@ void TestVrenkDataTextOutput::pageFormEdgeCases()
     PageHtmlFormatter page(kMarker + body, &context, &site.project);
     page.convert();
     QTEST(page.result(), "expected");
+}
+
+void TestVrenkDataTextOutput::familyInPageForm_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("css");
+    QTest::newRow("Verdana") << "Verdana" << "Verdana,sans-serif";
+    QTest::newRow("Arial") << "Arial" << "Arial,sans-serif";
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Times New Roman,TimesNewRoman,serif";
+    QTest::newRow("Courier New") << "Courier New" << "Courier New,CourierNew,monospace";
+    QTest::newRow("Georgia, bold suffix") << "Georgia Bold" << "Georgia,serif";
+    QTest::newRow("unknown family") << "Quorva Display" << "Quorva Display,QuorvaDisplay,sans-serif";
+    QTest::newRow("unknown mono family") << "Plex Mono" << "Plex Mono,PlexMono,monospace";
+}
+
+// Each CSS form of a family in the page form, the empty line's included, ends with the family's
+// generic class.
+void TestVrenkDataTextOutput::familyInPageForm()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, css);
+    const QString tagged = QStringLiteral("<vrenk_text_02><a=left f=") + QString::fromLatin1(QUrl::toPercentEncoding(family))
+                           + QStringLiteral(" s=12 c=#000000 y=0 b=0 i=0 u=0 >x&#10;&#10;<a=left s=12 >y");
+    PageHtmlFormatter page(tagged, nullptr, nullptr, nullptr);
+    QVERIFY(page.convert());
+    QVERIFY2(page.result().contains(QStringLiteral("font-family:") + css + QLatin1Char(';')), qPrintable(page.result()));
+    const QString quoted = QLatin1Char('\'') + TextStyle::decodeFamily(family) + QStringLiteral("',")
+                           + css.section(QLatin1Char(','), -1);
+    QVERIFY2(page.result().contains(QStringLiteral("font-family:") + quoted + QLatin1Char(';')), qPrintable(page.result()));
 }
 
 void TestVrenkDataTextOutput::flashRecordMatchesGolden()

@@ -4,6 +4,7 @@
 #include "BenchSite.h"
 
 #include "components/text/LinkVisitFormatter.h"
+#include "components/text/VrenkLanguageDataText.h"
 #include "model/WebProject.h"
 #include "references/SiteVisitor.h"
 #include "app/ProgramServices.h"
