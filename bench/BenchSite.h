@@ -22,8 +22,9 @@
 namespace bench {
 
 // With QV_BENCH_DIGEST naming a file, appends one line per file of the folder (its path and
-// the hash of its bytes), so that the output of two builds can be compared file by file.
-inline void writeDigest(const QString &label, const QString &folder)
+// the hash of its bytes), so that the output of two builds can be compared file by file. A file
+// that records when it was written (the skipped name) would differ from run to run.
+inline void writeDigest(const QString &label, const QString &folder, const QString &skipped = QString())
 {
     const QString target = qEnvironmentVariable("QV_BENCH_DIGEST");
     if (target.isEmpty())
@@ -32,6 +33,8 @@ inline void writeDigest(const QString &label, const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (!skipped.isEmpty() && it.fileName() == skipped)
+            continue;
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         lines << label + QLatin1Char(' ') + QDir(folder).relativeFilePath(path) + QLatin1Char(' ')

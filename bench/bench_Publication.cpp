@@ -344,7 +344,8 @@ int main(int argc, char *argv[])
         if (!bench.valid || !publish(bench.site->request).ok)
             return 1;
         const int files = int(filesUnder(bench.site->request.WorkPath).size());
-        bench::writeDigest(QStringLiteral("publication"), bench.site->request.WorkPath);
+        bench::writeDigest(QStringLiteral("publication"), bench.site->request.WorkPath,
+                           QLatin1String(Publisher::synchronizationFileName));
         WebPageData *edited = bench.pages.at(bench.pages.size() / 2);
         QVector<double> times;
         bool republished = true;
