@@ -1,4 +1,5 @@
 #include "support/FileBytes.h"
+#include "OlderPages.h"
 #include "OlderRecords.h"
 #include "support/SiteFixture.h"
 
@@ -18,42 +19,6 @@
 #include <memory>
 
 namespace {
-
-QString pageText(const QString &components, const QString &version = QStringLiteral("<version val=\"2\"/>"))
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<web_page>") + version
-        + QStringLiteral("<components>") + components + QStringLiteral("</components></web_page>\n");
-}
-
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// A site folder whose pages are read from the files the tests write.
-struct OlderSite
-{
-    QTemporaryDir folder;
-    WebProject project;
-
-    OlderSite()
-    {
-        project.projectContext().setRootPath(folder.path() + QLatin1Char('/'));
-        QDir(folder.path()).mkpath(QStringLiteral("web_pages/snaps"));
-    }
-    QString pagePath(const QString &name) const { return folder.path() + QLatin1String("/web_pages/") + name; }
-
-    std::unique_ptr<WebPageData> load(const QString &text, const QString &name = QStringLiteral("Old.wpml"))
-    {
-        if (!writeFileBytes(pagePath(name), text.toUtf8()))
-            return nullptr;
-        auto page = std::make_unique<WebPageData>(&project, name);
-        if (!page->load(QString()))
-            return nullptr;
-        return page;
-    }
-};
 
 // Counts what the factory makes of one class while it stands in for that class's creator.
 struct CountingCreator
