@@ -6,8 +6,6 @@
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
-#include "components/form/VrenkDataForm.h"
-#include "components/image/VrenkDataImage.h"
 #include "model/WebProject.h"
 #include "publishing/PublicationRequest.h"
 #include "publishing/UserSession.h"
@@ -18,6 +16,7 @@
 #include "support/FtpPublication.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/SavedMembers.h"
 #include "support/TempHome.h"
 
 #include <QFileDialog>
@@ -166,8 +165,8 @@ void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
     const QString site = openFreshSite(kImporter);
     QVERIFY(!site.isEmpty());
     WysiwygTessalineView *view = window->getView();
-    auto *form = dynamic_cast<VrenkDataForm *>(view->addNewComponent(QStringLiteral("VrenkDataForm"), QStringLiteral("Add form")));
-    QVERIFY(form);
+    ComponentDataBase *form = view->addNewComponent(QStringLiteral("VrenkDataForm"), QStringLiteral("Add form"));
+    QVERIFY(form && form->className() == QLatin1String("VrenkDataForm"));
     auto *shop = dynamic_cast<VrenkDataMarketPlace *>(
         view->addNewComponent(QStringLiteral("VrenkDataMarketPlace"), QStringLiteral("Add shop")));
     QVERIFY(shop);
@@ -176,12 +175,12 @@ void tst_ImportedSitePublication::replacedSiteLeavesTheServer()
     QImage photo(40, 30, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     QVERIFY(photo.save(WebProject::currentProject()->projectContext().imagesPath() + QStringLiteral("photo.png")));
-    auto *image = dynamic_cast<VrenkDataImage *>(view->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image")));
-    QVERIFY(image);
+    ComponentDataBase *image = view->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image"));
+    QVERIFY(image && image->className() == QLatin1String("VrenkDataImage"));
     ImageReference picture(QStringLiteral("photo.png"));
     picture.setPublication(QStringLiteral("photo.png"));
     picture.setModification(QStringLiteral("m-photo"));
-    image->roll_over.img = picture;
+    QVERIFY(writeSavedMember(*image, QStringLiteral("roll_over/img"), picture.toString(QStringLiteral("img"))));
     window->save();
     // And a page the older site does not have.
     QVERIFY(!WebProject::currentProject()->newPage(false, true).isEmpty());
@@ -245,12 +244,12 @@ void tst_ImportedSitePublication::refreshedSiteLeavesTheServer()
     QImage photo(40, 30, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     QVERIFY(photo.save(project->projectContext().imagesPath() + QStringLiteral("photo.png")));
-    auto *image = dynamic_cast<VrenkDataImage *>(view->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image")));
-    QVERIFY(image);
+    ComponentDataBase *image = view->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image"));
+    QVERIFY(image && image->className() == QLatin1String("VrenkDataImage"));
     ImageReference picture(QStringLiteral("photo.png"));
     picture.setPublication(QStringLiteral("photo.png"));
     picture.setModification(QStringLiteral("m-photo"));
-    image->roll_over.img = picture;
+    QVERIFY(writeSavedMember(*image, QStringLiteral("roll_over/img"), picture.toString(QStringLiteral("img"))));
     window->save();
     const QStringList pagesBefore = project->getPagesList(WebProject::PageListPages);
     const QString extra = project->newPage(false, true);
@@ -279,7 +278,8 @@ void tst_ImportedSitePublication::refreshedSiteLeavesTheServer()
     scene->clearSelection();
     for (QGraphicsItem *item : scene->items()) {
         auto *component = dynamic_cast<WysiwygComponent *>(item);
-        if (component && dynamic_cast<VrenkDataImage *>(component->getComponentData()))
+        if (component && component->getComponentData()
+            && component->getComponentData()->className() == QLatin1String("VrenkDataImage"))
             component->setSelected(true);
     }
     QCOMPARE(scene->selectedItems().size(), 1);

@@ -2,9 +2,9 @@
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
-#include "components/colorzone/VrenkDataColorZone.h"
 
 #include "support/InsertionFixture.h"
+#include "support/SavedComponent.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -69,11 +69,11 @@ void TestInsertionPlacement::cleanup()
 
 QRectF TestInsertionPlacement::addHeaderBand(int height)
 {
-    VrenkDataColorZone band;
+    const std::unique_ptr<VrenkDataGeneric> band = savedComponent(QStringLiteral("VrenkDataColorZone"));
     const QRectF page = scene->pageRect();
-    band.geometry.pos = page.topLeft().toPoint();
-    band.geometry.size = QSize(int(page.width()), height);
-    WysiwygComponent *item = scene->insertComponent(&band, QStringLiteral("template"), nullptr, false);
+    band->geometry.pos = page.topLeft().toPoint();
+    band->geometry.size = QSize(int(page.width()), height);
+    WysiwygComponent *item = scene->insertComponent(band.get(), QStringLiteral("template"), nullptr, false);
     return item ? outline(item) : QRectF();
 }
 

@@ -1,10 +1,6 @@
 #include "app/ApplicationSettings.h"
 #include "app/ProjectLoaderThread.h"
 #include "canvas/SiteViewFixture.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/text/PageHtmlFormatter.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/ProjectGeneralSettings.h"
@@ -16,6 +12,8 @@
 
 #include "support/BrowserProbe.h"
 #include "support/FileBytes.h"
+#include "support/SavedComponent.h"
+#include "support/SavedMembers.h"
 
 #include <QDir>
 #include <QImage>
@@ -97,17 +95,19 @@ struct NewSite
     WebPageData *home() { return project.getPage(project.projectContext().homePage()); }
 };
 
-// Each line of a stored text, as plain text with its blanks made single.
-QStringList textLines(VrenkDataText *text)
+// Each line of a stored text, as plain text with its blanks made single: each line read as a text
+// of its own, whose words the search index would take.
+QStringList textLines(VrenkDataGeneric *text)
 {
     QStringList lines;
     const QString marker = QStringLiteral("<vrenk_text_02>");
-    const QString stored = text->getLanguageData(QString())->text;
+    const QString record = QStringLiteral("VrenkLanguageDataText");
+    LanguageDataBase *texts = text->getLanguageData(QString(), false, record);
+    const QString stored = texts ? savedField(*texts, QStringLiteral("text")) : QString();
     const QStringList parts = stored.mid(marker.size()).split(QStringLiteral("&#10;"));
     for (const QString &part : parts) {
-        PlainTextFormatter formatter(marker + part);
-        formatter.convert();
-        const QString line = formatter.result().simplified();
+        const QString saved = savedLanguageRecord(record, savedValue(QStringLiteral("text"), marker + part));
+        const QString line = searchWords(*savedComponent(QStringLiteral("VrenkDataText"), saved)).simplified();
         if (!line.isEmpty())
             lines.append(line);
     }
@@ -160,10 +160,12 @@ void tst_LibrarySites::modelsShowTheirPagesInABrowser()
         auto *component = dynamic_cast<VrenkDataGeneric *>(object);
         QVERIFY(component);
         blocks << component->unid;
-        if (auto *text = dynamic_cast<VrenkDataText *>(component)) {
-            texts << textLines(text);
-        } else if (auto *image = dynamic_cast<VrenkDataImage *>(component)) {
-            const QImage source(site.project.projectContext().imagesPath() + image->roll_over.img.getRef());
+        if (component->className() == QLatin1String("VrenkDataText")) {
+            texts << textLines(component);
+        } else if (component->className() == QLatin1String("VrenkDataImage")) {
+            VrenkDataGeneric *image = component;
+            const QImage source(site.project.projectContext().imagesPath()
+                                + savedField(*image, QStringLiteral("roll_over/img/ref")));
             QVERIFY(!source.isNull());
             const QColor centre = source.scaled(image->geometry.size).pixelColor(image->geometry.size.width() / 2,
                                                                                  image->geometry.size.height() / 4);

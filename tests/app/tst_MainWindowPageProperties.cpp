@@ -8,8 +8,6 @@
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
 #include "generation/SearchIndex.h"
 #include "generation/SitemapIndex.h"
 #include "model/MultilanguageSettings.h"
@@ -28,6 +26,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/MainWindowAnswers.h"
 #include "support/ModalAnswers.h"
+#include "support/SavedComponent.h"
+#include "support/SavedMembers.h"
 #include "support/TempHome.h"
 
 #include <QGraphicsTextItem>
@@ -39,6 +39,19 @@
 
 namespace {
 
+// A text's record for one language, in its saved form.
+QString savedTextRecord(const QString &language, const QString &text)
+{
+    const QString fields = savedValue(QStringLiteral("text"), text);
+    return savedLanguageItem(QStringLiteral("VrenkLanguageDataText"), language, fields);
+}
+
+// A new text holding those records.
+VrenkDataGeneric *savedTexts(const QString &records)
+{
+    return savedComponent(QStringLiteral("VrenkDataText"), QStringLiteral("<lang_datas>%1</lang_datas>").arg(records))
+        .release();
+}
 
 // The loader fixture made multilingual (en, fr, de) with a site password and screenshots: the home
 // page takes part, has page records in fr and de, and two texts, "a" hidden in de and "b" hidden in en.
@@ -62,13 +75,14 @@ bool makeMultilingualSite(const QString &folder, bool sharedHome = false)
             static_cast<LanguageDependantDataPage *>(home->languageData(QString(), true))
                 ->setWebTitle(QStringLiteral("Shared"));
             for (const char *unid : {"a", "b"}) {
-                auto *text = new VrenkDataText;
+                const QString all = QStringLiteral("<p>%1 all</p>").arg(QString::fromLatin1(unid));
+                QString records = savedTextRecord(QString(), all);
+                if (*unid == 'b')
+                    records += savedTextRecord(QStringLiteral("de"), QString());
+                VrenkDataGeneric *text = savedTexts(records);
                 text->geometry.pos = QPoint(40, *unid == 'a' ? 40 : 140);
                 text->geometry.size = QSize(200, 60);
                 text->unid = QString::fromLatin1(unid);
-                text->getLanguageData(QString())->text = QStringLiteral("<p>%1 all</p>").arg(QString::fromLatin1(unid));
-                if (*unid == 'b')
-                    text->getLanguageData(QStringLiteral("de"));
                 home->components().append(text);
             }
             done = home->save() && project.saveProject();
@@ -86,15 +100,17 @@ bool makeMultilingualSite(const QString &folder, bool sharedHome = false)
             const char *hidden;
         } texts[] = {{"a", 40, "de"}, {"b", 140, "en"}};
         for (const auto &t : texts) {
-            auto *text = new VrenkDataText;
+            QString records;
+            for (const char *code : {"en", "fr", "de"}) {
+                const QString language = QString::fromLatin1(code);
+                records +=
+                    savedTextRecord(language, QStringLiteral("<p>%1 %2</p>").arg(QString::fromLatin1(t.unid), language));
+            }
+            VrenkDataGeneric *text = savedTexts(records);
             text->geometry.pos = QPoint(40, t.y);
             text->geometry.size = QSize(200, 60);
             text->unid = QString::fromLatin1(t.unid);
             text->hidden_langs = QStringList{QString::fromLatin1(t.hidden)};
-            for (const char *code : {"en", "fr", "de"}) {
-                text->getLanguageData(QString::fromLatin1(code))->text =
-                    QStringLiteral("<p>%1 %2</p>").arg(QString::fromLatin1(t.unid), QString::fromLatin1(code));
-            }
             home->components().append(text);
         }
         done = home->save() && project.saveProject();
@@ -239,8 +255,8 @@ QList<WysiwygComponent *> tst_MainWindowPageProperties::components() const
             list << static_cast<WysiwygComponent *>(item);
     }
     std::sort(list.begin(), list.end(), [](WysiwygComponent *l, WysiwygComponent *r) {
-        return static_cast<VrenkDataText *>(l->getComponentData())->unid
-               < static_cast<VrenkDataText *>(r->getComponentData())->unid;
+        return static_cast<VrenkDataGeneric *>(l->getComponentData())->unid
+               < static_cast<VrenkDataGeneric *>(r->getComponentData())->unid;
     });
     return list;
 }
@@ -249,10 +265,9 @@ QStringList tst_MainWindowPageProperties::canvasTexts(const QString &code) const
 {
     QStringList texts;
     for (WysiwygComponent *component : components()) {
-        auto *data = static_cast<VrenkDataText *>(component->getComponentData());
-        const auto *record = data->lang_datas.find(code, false, QString());
-        texts << (record ? static_cast<const VrenkLanguageDataText *>(record)->getPlainText().trimmed()
-                         : QStringLiteral("<none>"));
+        LanguageDataBase *record = component->getComponentData()->lang_datas.find(code, false, QString());
+        auto *visitable = dynamic_cast<SiteVisitable *>(record);
+        texts << (visitable ? searchWords(*visitable).trimmed() : QStringLiteral("<none>"));
     }
     return texts;
 }

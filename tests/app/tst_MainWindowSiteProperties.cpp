@@ -7,8 +7,6 @@
 #include "app/MultilanguageToolBar.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/MultilanguageSettings.h"
@@ -29,6 +27,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/MainWindowAnswers.h"
 #include "support/ModalAnswers.h"
+#include "support/SavedComponent.h"
+#include "support/SavedMembers.h"
 #include "support/TempHome.h"
 
 #include <QComboBox>
@@ -61,7 +61,9 @@ bool makeFrenchEnglishSite(const QString &folder)
     return done;
 }
 
-const QString kTextStart = QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >");
+// As a page file holds a text of size 12: sizes are saved at 4/3.
+const QString kTextStart = QStringLiteral("<vrenk_text_02><a=left f=Arial s=16 c=#000000 y=0 b=0 i=0 u=0 >");
+const QString kTextRecordClass = QStringLiteral("VrenkLanguageDataText");
 
 // The loader fixture as a single-language site with those rendering flags, its home page
 // holding one text.
@@ -79,11 +81,12 @@ bool makeTextSite(const QString &folder, bool flash, bool mobile)
         settings.setHasMobileVersion(mobile);
         project.setGeneralSettings(settings);
         project.webLibraries()->update();
-        auto *text = new VrenkDataText;
+        const QString texts = savedLanguageRecord(
+            kTextRecordClass, savedValue(QStringLiteral("text"), kTextStart + QStringLiteral("Harbour lights at dusk")));
+        VrenkDataGeneric *text = savedComponent(QStringLiteral("VrenkDataText"), texts).release();
         text->unid = QStringLiteral("t1");
         text->geometry.pos = QPoint(20, 20);
         text->geometry.size = QSize(300, 60);
-        text->getLanguageData(QString())->text = kTextStart + QStringLiteral("Harbour lights at dusk");
         home->components().append(text);
         done = home->save() && project.saveProject();
     }
@@ -432,9 +435,12 @@ void tst_MainWindowSiteProperties::siteMadeHtmlKeepsItsScripts()
 
         WebPageData *home = project->getPage(kHome);
         QVERIFY(home && !home->components().isEmpty());
-        auto *text = dynamic_cast<VrenkDataText *>(home->components().last());
-        QVERIFY(text);
-        text->getLanguageData(QString())->text = kTextStart + QStringLiteral("Harbour lights, edit %1").arg(run);
+        auto *text = dynamic_cast<ComponentDataBase *>(home->components().last());
+        QVERIFY(text && text->className() == QLatin1String("VrenkDataText"));
+        const QString edited = savedLanguageItem(
+            kTextRecordClass, QString(),
+            savedValue(QStringLiteral("text"), kTextStart + QStringLiteral("Harbour lights, edit %1").arg(run)));
+        QVERIFY(text->getLanguageData(QString(), true, kTextRecordClass)->fromString(edited, QStringLiteral("OBJECT")));
         home->markModified();
         QVERIFY(home->save());
     }

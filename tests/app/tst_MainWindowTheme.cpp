@@ -6,7 +6,6 @@
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
-#include "components/colorzone/VrenkDataColorZone.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
@@ -21,6 +20,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/MainWindowAnswers.h"
 #include "support/ModalAnswers.h"
+#include "support/SavedComponent.h"
 #include "support/TempHome.h"
 
 #include <QFileInfo>
@@ -49,7 +49,7 @@ bool makeThemedSite(const QString &folder)
         model->background().setColor(VrenkColor(1, 17, 100));
         home->background().setColor(VrenkColor(QColor(Qt::white)));
         home->background().setTemplateName(kTemplate);
-        auto *zone = new VrenkDataColorZone;
+        VrenkDataGeneric *zone = savedComponent(QStringLiteral("VrenkDataColorZone")).release();
         zone->geometry.pos = kZone.topLeft();
         zone->geometry.size = kZone.size();
         zone->background.gradient.has_gradient = false;
@@ -210,8 +210,10 @@ bool tst_MainWindowTheme::openSite()
 WysiwygComponent *tst_MainWindowTheme::zone() const
 {
     for (QGraphicsItem *item : window->getView()->getScene()->items()) {
-        if (item->type() == WysiwygComponent::Type
-            && dynamic_cast<VrenkDataColorZone *>(static_cast<WysiwygComponent *>(item)->getComponentData()))
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        const ComponentDataBase *data = static_cast<WysiwygComponent *>(item)->getComponentData();
+        if (data && data->className() == QLatin1String("VrenkDataColorZone"))
             return static_cast<WysiwygComponent *>(item);
     }
     return nullptr;

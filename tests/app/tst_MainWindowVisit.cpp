@@ -5,13 +5,12 @@
 #include "app/ProjectLoaderDialog.h"
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
-#include "components/form/VrenkDataForm.h"
-#include "components/image/VrenkDataImage.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "publishing/UserSession.h"
+#include "references/ImageReference.h"
 #include "shop/VrenkDataMarketPlace.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
 #include "util/DvBrowserLauncher.h"
@@ -32,6 +31,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/RawHttpExchange.h"
+#include "support/SavedComponent.h"
+#include "support/SavedMembers.h"
 #include "support/TempHome.h"
 
 #include "ui_MainWindowClass.h"
@@ -865,10 +866,11 @@ void tst_MainWindowVisit::previewFormNeedsThePublishedSite()
         QSKIP("no headless Chromium installed");
     auto window = openHtmlSite();
     QVERIFY(window->getView()->currentPage());
-    auto *form = dynamic_cast<VrenkDataForm *>(
+    auto *form = dynamic_cast<VrenkDataGeneric *>(
         window->getView()->addNewComponent(QStringLiteral("VrenkDataForm"), QStringLiteral("Add form")));
-    QVERIFY(form);
-    form->form_email = QStringLiteral("owner@example.org");
+    QVERIFY(form && form->className() == QLatin1String("VrenkDataForm"));
+    QVERIFY(writeSavedMember(*form, QStringLiteral("form_email"),
+                             savedValue(QStringLiteral("form_email"), QStringLiteral("owner@example.org"))));
     const QString id = form->getHtmlId();
     // The visitor reads the site's messages in English.
     QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/web_"), {QStringLiteral("en")}));
@@ -921,13 +923,13 @@ void tst_MainWindowVisit::previewShowsPictures()
     QImage photo(40, 30, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     QVERIFY(photo.save(project.imagesPath() + QStringLiteral("photo.png")));
-    auto *image = dynamic_cast<VrenkDataImage *>(
-        window->getView()->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image")));
-    QVERIFY(image);
+    ComponentDataBase *image =
+        window->getView()->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image"));
+    QVERIFY(image && image->className() == QLatin1String("VrenkDataImage"));
     ImageReference picture(QStringLiteral("photo.png"));
     picture.setPublication(QStringLiteral("photo.png"));
     picture.setModification(QStringLiteral("m-photo"));
-    image->roll_over.img = picture;
+    QVERIFY(writeSavedMember(*image, QStringLiteral("roll_over/img"), picture.toString(QStringLiteral("img"))));
 
     window->getForm()->actionTest_website->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);

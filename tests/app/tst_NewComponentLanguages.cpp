@@ -1,5 +1,3 @@
-#include "components/form/VrenkDataForm.h"
-#include "components/form/VrenkLanguageDataForm.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "model/ProjectGeneralSettings.h"
@@ -11,6 +9,7 @@
 
 #include "support/HeadlessBrowser.h"
 #include "support/InsertionFixture.h"
+#include "support/SavedMembers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,6 +56,25 @@ QStringList productTitles(VrenkDataMarketPlace *shop, const QString &language)
             titles << entry.title;
     }
     return titles;
+}
+
+// The last component of that class in the scene.
+WysiwygComponent *componentOfClass(WysiwygVrenkScene *scene, const QString &className)
+{
+    WysiwygComponent *item = nullptr;
+    for (QGraphicsItem *candidate : scene->items()) {
+        auto *component = dynamic_cast<WysiwygComponent *>(candidate);
+        if (component && component->getComponentData() && component->getComponentData()->className() == className)
+            item = component;
+    }
+    return item;
+}
+
+// A form's field labels in one language, as its page file holds them.
+QStringList formLabels(ComponentDataBase *form, const QString &language)
+{
+    LanguageDataBase *texts = form->getLanguageData(language, false, QStringLiteral("VrenkLanguageDataForm"));
+    return texts ? savedField(*texts, QStringLiteral("labels")).split(QLatin1Char(';')) : QStringList();
 }
 
 QStringList strings(const QJsonValue &value)
@@ -110,16 +128,16 @@ void TestNewComponentLanguages::formAndShopInEveryLanguage()
         QVERIFY(insert && insert->isEnabled());
         insert->trigger();
     }
-    WysiwygComponent *formItem = InsertionFixture::componentOf<VrenkDataForm>(scene);
+    WysiwygComponent *formItem = componentOfClass(scene, QStringLiteral("VrenkDataForm"));
     WysiwygComponent *shopItem = InsertionFixture::componentOf<VrenkDataMarketPlace>(scene);
     QVERIFY(formItem && shopItem);
-    auto *form = static_cast<VrenkDataForm *>(formItem->getComponentData());
+    ComponentDataBase *form = formItem->getComponentData();
     auto *shop = static_cast<VrenkDataMarketPlace *>(shopItem->getComponentData());
-    const QStringList labels = form->getLanguageData(QStringLiteral("en"))->getLabels();
+    const QStringList labels = formLabels(form, QStringLiteral("en"));
     const QStringList titles = productTitles(shop, QStringLiteral("en"));
     QCOMPARE(labels.value(0), QStringLiteral("Sample field 1"));
     QCOMPARE(titles.value(0), QStringLiteral("New item 1"));
-    QCOMPARE(form->getLanguageData(QStringLiteral("fr"))->getLabels(), labels);
+    QCOMPARE(formLabels(form, QStringLiteral("fr")), labels);
     QCOMPARE(productTitles(shop, QStringLiteral("fr")), titles);
 
     // Undone and done again, the component is created again the same way.

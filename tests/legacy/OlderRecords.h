@@ -1,5 +1,5 @@
 #pragma once
-// Records in the older page format, and edits of a copied older site, for the legacy tests.
+// Records in the older page format, and edits of a copied older site, for the tests of older pages.
 
 #include "support/FileBytes.h"
 

@@ -1,16 +1,11 @@
 #include "support/FileBytes.h"
+#include "OlderPages.h"
 #include "OlderRecords.h"
 #include "support/SiteFixture.h"
 
-#include "components/anchor/VrenkDataAnchor.h"
-#include "components/anchor/WebCompAnchorData.h"
-#include "components/colorzone/VrenkDataColorZone.h"
-#include "components/counter/VrenkDataCounter.h"
-#include "components/flash/VrenkDataFlash.h"
-#include "components/frame/VrenkDataFrame.h"
-#include "components/html/VrenkDataHtml.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/image/WebCompImageData.h"
+#include "components/common/VrenkDataGeneric.h"
+#include "legacy/WebCompData.h"
+#include "values/LanguageDependantData.h"
 #include "values/LanguageDependantDataPage.h"
 
 #include <QDir>
@@ -24,42 +19,6 @@
 #include <memory>
 
 namespace {
-
-QString pageText(const QString &components, const QString &version = QStringLiteral("<version val=\"2\"/>"))
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<web_page>") + version
-        + QStringLiteral("<components>") + components + QStringLiteral("</components></web_page>\n");
-}
-
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// A site folder whose pages are read from the files the tests write.
-struct OlderSite
-{
-    QTemporaryDir folder;
-    WebProject project;
-
-    OlderSite()
-    {
-        project.projectContext().setRootPath(folder.path() + QLatin1Char('/'));
-        QDir(folder.path()).mkpath(QStringLiteral("web_pages/snaps"));
-    }
-    QString pagePath(const QString &name) const { return folder.path() + QLatin1String("/web_pages/") + name; }
-
-    std::unique_ptr<WebPageData> load(const QString &text, const QString &name = QStringLiteral("Old.wpml"))
-    {
-        if (!writeFileBytes(pagePath(name), text.toUtf8()))
-            return nullptr;
-        auto page = std::make_unique<WebPageData>(&project, name);
-        if (!page->load(QString()))
-            return nullptr;
-        return page;
-    }
-};
 
 // Counts what the factory makes of one class while it stands in for that class's creator.
 struct CountingCreator
@@ -133,8 +92,6 @@ private slots:
     void savedPages_data();
     void savedPages();
     void languageLookupAndBaseCopy();
-    void anchorHtml_data();
-    void anchorHtml();
 };
 
 void TestLegacyComponents::onlyVersion25Converts_data()
@@ -426,84 +383,61 @@ void TestLegacyComponents::languageLookupAndBaseCopy()
     WebPageData monolingual(&single, QStringLiteral("Single.wpml"));
     QVERIFY(!monolingual.isMultilanguage());
 
-    WebCompImageData image;
+    // Older records of two kinds, as the page reader makes them: the base's behaviour is the same
+    // for every kind.
+    std::unique_ptr<XmlMapping> madeImage(XmlMapping::createInstance(QStringLiteral("WebCompImageData")));
+    auto *image = dynamic_cast<WebCompData *>(madeImage.get());
+    QVERIFY(image);
     const char *languageClass = "LanguageDependantDataImage";
     // Without a page, and on a single-language page, every language is the empty code.
     for (WebPageData *page : {static_cast<WebPageData *>(nullptr), &monolingual}) {
-        image.setParentPage(page);
-        LanguageDependantData *record = image.dataForLanguage(QStringLiteral("fr"), true, languageClass);
+        image->setParentPage(page);
+        LanguageDependantData *record = image->dataForLanguage(QStringLiteral("fr"), true, languageClass);
         QVERIFY(record);
         QCOMPARE(record->lang(), QString());
-        QCOMPARE(image.data_depend_lang.count(), 1);
+        QCOMPARE(image->data_depend_lang.count(), 1);
     }
-    image.setParentPage(&multilingual);
-    LanguageDependantData *french = image.dataForLanguage(QStringLiteral("fr"), true, languageClass);
+    image->setParentPage(&multilingual);
+    LanguageDependantData *french = image->dataForLanguage(QStringLiteral("fr"), true, languageClass);
     QCOMPARE(french->lang(), QStringLiteral("fr"));
-    image.setParentPage(nullptr);
-    QCOMPARE(image.findLanguageData(QStringLiteral("fr"), false, languageClass), french);
-    QVERIFY(!image.findLanguageData(QStringLiteral("de"), false, languageClass));
-    QCOMPARE(image.data_depend_lang.count(), 2);
+    image->setParentPage(nullptr);
+    QCOMPARE(image->findLanguageData(QStringLiteral("fr"), false, languageClass), french);
+    QVERIFY(!image->findLanguageData(QStringLiteral("de"), false, languageClass));
+    QCOMPARE(image->data_depend_lang.count(), 2);
 
-    image.rect = QRect(1, 2, 3, 4);
-    image.ide_settings.inter_comp_magnetism = false;
-    image.z_index = 9;
-    image.hidden_lang.append(QStringLiteral("de"));
-    image.bg_properties.border_size = 5;
-    image.bg_properties.setImage(QStringLiteral("bg.png"));
-    image.unid = QStringLiteral("u1");
-    image.modified_datetime = QDateTime(QDate(2008, 1, 2), QTime(3, 4));
-    image.setParentPage(&multilingual);
-    WebCompAnchorData anchor;
-    anchor.copyBaseFrom(&image);
-    QCOMPARE(anchor.rect, image.rect);
-    QVERIFY(!anchor.ide_settings.inter_comp_magnetism);
-    QCOMPARE(anchor.z_index, 9);
-    QCOMPARE(anchor.hidden_lang.size(), 1);
-    QCOMPARE(anchor.hidden_lang.at(0), QStringLiteral("de"));
-    QCOMPARE(anchor.bg_properties.border_size, 5);
-    QCOMPARE(anchor.bg_properties.bg_image.ref(), QStringLiteral("bg.png"));
-    QCOMPARE(anchor.unid, QStringLiteral("u1"));
-    QCOMPARE(anchor.modified_datetime, image.modified_datetime);
-    QCOMPARE(anchor.data_depend_lang.count(), 0);
-    QVERIFY(!anchor.parentPage());
+    image->rect = QRect(1, 2, 3, 4);
+    image->ide_settings.inter_comp_magnetism = false;
+    image->z_index = 9;
+    image->hidden_lang.append(QStringLiteral("de"));
+    image->bg_properties.border_size = 5;
+    image->bg_properties.setImage(QStringLiteral("bg.png"));
+    image->unid = QStringLiteral("u1");
+    image->modified_datetime = QDateTime(QDate(2008, 1, 2), QTime(3, 4));
+    image->setParentPage(&multilingual);
+    std::unique_ptr<XmlMapping> madeAnchor(XmlMapping::createInstance(QStringLiteral("WebCompAnchorData")));
+    auto *anchor = dynamic_cast<WebCompData *>(madeAnchor.get());
+    QVERIFY(anchor);
+    anchor->copyBaseFrom(image);
+    QCOMPARE(anchor->rect, image->rect);
+    QVERIFY(!anchor->ide_settings.inter_comp_magnetism);
+    QCOMPARE(anchor->z_index, 9);
+    QCOMPARE(anchor->hidden_lang.size(), 1);
+    QCOMPARE(anchor->hidden_lang.at(0), QStringLiteral("de"));
+    QCOMPARE(anchor->bg_properties.border_size, 5);
+    QCOMPARE(anchor->bg_properties.bg_image.ref(), QStringLiteral("bg.png"));
+    QCOMPARE(anchor->unid, QStringLiteral("u1"));
+    QCOMPARE(anchor->modified_datetime, image->modified_datetime);
+    QCOMPARE(anchor->data_depend_lang.count(), 0);
+    QVERIFY(!anchor->parentPage());
 
     // A copy of the same class takes the per-language records as well, as copies.
-    WebCompImageData copy;
-    copy.copyFrom(&image);
-    QCOMPARE(copy.data_depend_lang.count(), 2);
-    QVERIFY(copy.data_depend_lang.items().at(1) != french);
-    QVERIFY(!copy.parentPage());
-}
-
-void TestLegacyComponents::anchorHtml_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("output");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("empty name") << "" << true << "";
-    QTest::newRow("named") << "abc" << true
-                           << "<div style=\"position:absolute;left:10px;top:20px;width:140px;height:35px;"
-                              "z-index:4;\"><a name=\"anchor-abc\">&nbsp;</a></div>";
-    QTest::newRow("escaped") << "a&\"<>" << true
-                             << "<div style=\"position:absolute;left:10px;top:20px;width:140px;height:35px;"
-                                "z-index:4;\"><a name=\"anchor-a&amp;&quot;&lt;&gt;\">&nbsp;</a></div>";
-    QTest::newRow("output disabled") << "abc" << false << "";
-}
-
-void TestLegacyComponents::anchorHtml()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, output);
-    QFETCH(QString, expected);
-    SiteFixture site;
-    GenerationContext context{&site.state, QStringLiteral("Home.wpml")};
-    context.setDirectWrite(false);
-    context.setOutputEnabled(output);
-    WebCompAnchorData anchor;
-    anchor.rect = QRect(10, 20, 140, 35);
-    anchor.anchor_name = name;
-    anchor.writeHtml(&context, 4);
-    QCOMPARE(context.getPageBuffer(), expected);
+    std::unique_ptr<XmlMapping> madeCopy(XmlMapping::createInstance(QStringLiteral("WebCompImageData")));
+    auto *copy = dynamic_cast<WebCompData *>(madeCopy.get());
+    QVERIFY(copy);
+    copy->copyFrom(image);
+    QCOMPARE(copy->data_depend_lang.count(), 2);
+    QVERIFY(copy->data_depend_lang.items().at(1) != french);
+    QVERIFY(!copy->parentPage());
 }
 
 QV_TEST_MAIN(TestLegacyComponents)

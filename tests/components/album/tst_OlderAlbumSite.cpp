@@ -1,4 +1,4 @@
-#include "OlderRecords.h"
+#include "legacy/OlderRecords.h"
 #include "support/BrowserProbe.h"
 #include "support/FtpPublication.h"
 #include "support/SiteFixture.h"

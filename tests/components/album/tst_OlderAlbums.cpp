@@ -1,4 +1,4 @@
-#include "OlderRecords.h"
+#include "legacy/OlderRecords.h"
 #include "support/SiteFixture.h"
 
 #include "app/ApplicationSettings.h"
