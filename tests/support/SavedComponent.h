@@ -49,13 +49,34 @@ inline QString savedValue(const QString &name, const QString &value)
     return QLatin1Char('<') + name + QLatin1String(" val=\"") + XmlMapping::escape(value) + QLatin1String("\"/>");
 }
 
+// One record of a component's lang_datas in its saved form: of the kind's language record class,
+// for that language, with its fields in their saved form.
+inline QString savedLanguageItem(const QString &recordClass, const QString &language, const QString &fields)
+{
+    return QLatin1String("<OBJECT type=\"") + recordClass + QLatin1String("\"><lang val=\"")
+           + XmlMapping::escape(language) + QLatin1String("\"/>") + fields + QLatin1String("</OBJECT>");
+}
+
 // The component's record for one language, by default "" (its texts until a language has its
 // own), of the kind's language record class, with its fields in their saved form. A text record
 // saves its sizes at 4/3 of the editor's: "s=16" reads back as 12.
 inline QString savedLanguageRecord(const QString &recordClass, const QString &fields, const QString &language = QString())
 {
-    return QLatin1String("<lang_datas><OBJECT type=\"") + recordClass + QLatin1String("\">")
-           + savedValue(QStringLiteral("lang"), language) + fields + QLatin1String("</OBJECT></lang_datas>");
+    return QLatin1String("<lang_datas>") + savedLanguageItem(recordClass, language, fields) + QLatin1String("</lang_datas>");
+}
+
+// The element that the path ("roll_over/img") names in the record's saved form; null when none.
+inline QDomElement savedElement(XmlMapping &record, const QString &path, QDomDocument *saved)
+{
+    if (!XmlMapping::parseDocument(record.toString(XmlMapping::dumpTag()).toUtf8(), saved))
+        return QDomElement();
+    QDomElement element = saved->documentElement();
+    for (const QString &name : path.split(QLatin1Char('/'))) {
+        element = element.firstChildElement(name);
+        if (element.isNull())
+            break;
+    }
+    return element;
 }
 
 // The element of a member of a component as the component's saved element holds it; the path
@@ -63,14 +84,9 @@ inline QString savedLanguageRecord(const QString &recordClass, const QString &fi
 inline QDomDocument savedMember(XmlMapping &component, const QString &path)
 {
     QDomDocument saved;
-    if (!XmlMapping::parseDocument(component.toString(QStringLiteral("OBJECT")).toUtf8(), &saved))
+    const QDomElement element = savedElement(component, path, &saved);
+    if (element.isNull())
         return QDomDocument();
-    QDomElement element = saved.documentElement();
-    for (const QString &name : path.split(QLatin1Char('/'))) {
-        element = element.firstChildElement(name);
-        if (element.isNull())
-            return QDomDocument();
-    }
     QDomDocument alone;
     alone.appendChild(alone.importNode(element, true));
     return alone;

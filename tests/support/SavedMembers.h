@@ -3,6 +3,8 @@
 // A component's fields read and changed through its saved form, for tests that know a kind only by
 // what its page file holds (support/SavedComponent.h makes one that way).
 
+#include "SavedComponent.h"
+
 #include "canvas/ComponentDataBase.h"
 #include "canvas/LanguageDataBase.h"
 #include "records/XmlMapping.h"
@@ -14,20 +16,6 @@
 #include <QDomElement>
 #include <QString>
 #include <QStringList>
-
-// The element that the path ("roll_over/img") names in the record's saved form; null when none.
-inline QDomElement savedElement(XmlMapping &record, const QString &path, QDomDocument *saved)
-{
-    if (!XmlMapping::parseDocument(record.toString(XmlMapping::dumpTag()).toUtf8(), saved))
-        return QDomElement();
-    QDomElement element = saved->documentElement();
-    for (const QString &name : path.split(QLatin1Char('/'))) {
-        element = element.firstChildElement(name);
-        if (element.isNull())
-            break;
-    }
-    return element;
-}
 
 // The value of one field of the record's saved form; null when the form holds no such field.
 inline QString savedField(XmlMapping &record, const QString &path)
@@ -65,14 +53,6 @@ inline bool writeSavedMember(ComponentDataBase &component, const QString &path, 
     else
         parent.replaceChild(member, old);
     return component.fromString(saved.toString(-1), XmlMapping::dumpTag());
-}
-
-// One record of a component's lang_datas in its saved form: of the kind's language record class,
-// for that language, with its fields in their saved form.
-inline QString savedLanguageItem(const QString &recordClass, const QString &language, const QString &fields)
-{
-    return QLatin1String("<OBJECT type=\"") + recordClass + QLatin1String("\"><lang val=\"")
-           + XmlMapping::escape(language) + QLatin1String("\"/>") + fields + QLatin1String("</OBJECT>");
 }
 
 // The words that a component or one of its language records gives the search index: a text's
