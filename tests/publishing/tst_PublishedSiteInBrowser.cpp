@@ -1,22 +1,16 @@
 #include "model/GenerationFixture.h"
 
 #include "support/BrowserProbe.h"
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/FtpPublication.h"
+#include "support/SavedComponent.h"
 
-#include "components/album/VrenkDataPhotoAlbum.h"
-#include "components/album/VrenkLanguageDataPhotoAlbum.h"
-#include "components/button/VrenkDataButton.h"
-#include "components/colorzone/VrenkDataColorZone.h"
-#include "components/dynmenu/VrenkDataDynMenu.h"
-#include "components/dynmenu/VrenkLanguageDataDynMenu.h"
-#include "components/frame/VrenkDataFrame.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/search/VrenkDataSearchEngine.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
+#include "components/common/ComponentKindRegistry.h"
 #include "model/WebLibraries.h"
+#include "references/SynchroStamp.h"
 #include "util/WebText.h"
+#include "values/HyperLink.h"
 #include "values/LanguageDependantDataPage.h"
 
 #include <QImage>
@@ -48,7 +42,8 @@ const char *const kFrames[] = {"Say \"hi\"", "x\"onmouseover=\"kxHit=1"};
 
 const QString kLabel = QStringLiteral("Go to  the  files");
 
-// Photos of the album: the name, the size of the source picture and whether it is turned a quarter.
+// Photos of the album: the name, the size of the source picture and whether it is turned a quarter,
+// as data/photo_album.xml holds them.
 struct PhotoCase
 {
     const char *name;
@@ -77,13 +72,14 @@ HyperLink fileLink(const QString &file)
     return link;
 }
 
-template<typename T>
-T *place(WebPageData *page, T *component, const QString &unid, const QRect &rect)
+// A component as the page file holds it, placed above those of the page.
+VrenkDataGeneric *place(WebPageData *page, const QString &className, const QString &unid, const QRect &rect,
+                        const QString &members)
 {
-    component->unid = unid;
-    component->geometry.pos = rect.topLeft();
-    component->geometry.size = rect.size();
-    component->geometry.z = page->components().size();
+    VrenkDataGeneric *component =
+        savedComponent(className, savedGeometry(rect.topLeft(), rect.size(), page->components().size()) + members
+                                      + savedValue(QStringLiteral("unid"), unid))
+            .release();
     page->components().append(component);
     return component;
 }
@@ -96,12 +92,27 @@ void setTitle(WebPageData *page, const QString &title, const QString &keywords =
     texts->setWebKeywords(keywords);
 }
 
-VrenkDataText *addText(WebPageData *page, const QString &unid, const QRect &rect, const QString &body)
+// The text's runs as its record saves them, at 4/3 of the editor's size of 12. A page file holds
+// a blog identifier for every text; the reader would give one read without it a new one.
+void addText(WebPageData *page, const QString &unid, const QRect &rect, const QString &body)
 {
-    auto *block = place(page, new VrenkDataText, unid, rect);
-    block->getLanguageData(QString())->text =
-        QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >") + body;
-    return block;
+    place(page, QStringLiteral("VrenkDataText"), unid, rect,
+          savedLanguageRecord(QStringLiteral("VrenkLanguageDataText"),
+                              savedValue(QStringLiteral("text"),
+                                         QStringLiteral("<vrenk_text_02><a=left f=Arial s=16 c=#000000 y=0 b=0 i=0 u=0 >")
+                                             + body))
+              + savedValue(QStringLiteral("blog_id"), unid));
+}
+
+// The album's members from its data file, each "{id}" a new modification, as the album stamps a
+// picture when it sizes it.
+QString albumMembers()
+{
+    QString members = QString::fromUtf8(fileBytes(testData(QStringLiteral("photo_album.xml"))));
+    const QString mark = QStringLiteral("{id}");
+    for (qsizetype at = members.indexOf(mark); at >= 0; at = members.indexOf(mark, at))
+        members.replace(at, mark.size(), makeModificationId(&members));
+    return members;
 }
 
 // The site is published into a local folder, as a user publishing to a folder of his disk.
@@ -164,9 +175,13 @@ void TestPublishedSiteInBrowser::initTestCase()
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     setTitle(home, QStringLiteral("Home"));
     for (int i = 0; i < int(std::size(kFrames)); ++i) {
-        auto *frame = place(home, new VrenkDataFrame, QStringLiteral("f%1").arg(i), QRect(500, 20 + 170 * i, 300, 150));
-        frame->comp_desc = text(kFrames[i]);
-        m_frameNames.insert(frame->comp_desc, frame->getFrameName());
+        VrenkDataGeneric *frame = place(home, QStringLiteral("VrenkDataFrame"), QStringLiteral("f%1").arg(i),
+                                        QRect(500, 20 + 170 * i, 300, 150),
+                                        savedValue(QStringLiteral("comp_desc"), text(kFrames[i])));
+        const QStringList names = ComponentKindRegistry::instance().linkTargets(
+            ComponentKindRegistry::LinkTarget::Window, {frame});
+        QCOMPARE(names.size(), 1);
+        m_frameNames.insert(text(kFrames[i]), names.first());
     }
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
@@ -184,28 +199,29 @@ void TestPublishedSiteInBrowser::initTestCase()
         const QString unid = QStringLiteral("l%1").arg(n);
         const QRect rect(20, 20 + 60 * n, 200, 40);
         const QString kind = QLatin1String(row.kind);
+        const QString saved = link.toString(QStringLiteral("link"));
+        // A button's label read without its alignment is left-aligned: the page file holds it.
         if (kind == QLatin1String("button")) {
-            auto *button = place(home, new VrenkDataButton, unid, rect);
-            button->getLanguageData(QString())->label = kLabel;
-            button->graphic_props.link = link;
+            place(home, QStringLiteral("VrenkDataButton"), unid, rect,
+                  savedLanguageRecord(QStringLiteral("VrenkLanguageDataButton"), savedValue(QStringLiteral("label"), kLabel))
+                      + QStringLiteral("<graphic_props>") + saved
+                      + QStringLiteral(R"(<text-style><align val="center"/></text-style></graphic_props>)"));
         } else if (kind == QLatin1String("image")) {
-            auto *image = place(home, new VrenkDataImage, unid, rect);
-            image->roll_over.img = ImageReference(QStringLiteral("pic.png"));
-            image->roll_over.img.setPublication(QStringLiteral("images/pic.png"));
-            image->roll_over.img.setModification(QStringLiteral("m-pic"));
-            image->link = link;
+            place(home, QStringLiteral("VrenkDataImage"), unid, rect,
+                  QStringLiteral(R"(<roll_over><img><synchro_modification val="m-pic"/>)"
+                                 R"(<synchro_publication val="images/pic.png"/><ref val="pic.png"/></img></roll_over>)")
+                      + saved);
         } else if (kind == QLatin1String("zone")) {
-            place(home, new VrenkDataColorZone, unid, rect)->link = link;
+            place(home, QStringLiteral("VrenkDataColorZone"), unid, rect, saved);
         } else if (kind == QLatin1String("menu")) {
-            auto *menu = place(home, new VrenkDataDynMenu, unid, rect);
-            WebCompItemMenuData item;
-            item.labelData().setLabel(QStringLiteral("Files"));
-            item.data().link() = link;
-            menu->menu_data.addChild(item);
-            menu->menu_data.collectLabels(menu->getLanguageData(QString()));
+            place(home, QStringLiteral("VrenkDataDynMenu"), unid, rect,
+                  savedLanguageRecord(QStringLiteral("VrenkLanguageDataDynMenu"),
+                                      QStringLiteral(R"(<data><OBJECT><label val="Files"/></OBJECT></data>)"))
+                      + QStringLiteral("<menu_data><childs><OBJECT><data>") + saved
+                      + QStringLiteral("</data></OBJECT></childs></menu_data>"));
         } else {
             addText(home, unid, rect,
-                    QStringLiteral("See <a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=1 lnk=") + link.linkCode()
+                    QStringLiteral("See <a=left f=Arial s=16 c=#000000 y=0 b=0 i=0 u=1 lnk=") + link.linkCode()
                         + QStringLiteral(" >the file"));
         }
         rows.append(QJsonObject{{QStringLiteral("name"), QLatin1String(row.name)},
@@ -219,31 +235,24 @@ void TestPublishedSiteInBrowser::initTestCase()
     // An album whose photos are named as visitors name theirs.
     WebPageData *photos = site.newPage(QStringLiteral("Photos.wpml"), QStringLiteral("P2"));
     setTitle(photos, QStringLiteral("Photos et sons"));
-    auto *album = place(photos, new VrenkDataPhotoAlbum, QStringLiteral("a1"), QRect(20, 20, 500, 400));
-    album->pageKey = QStringLiteral("Photos.wpml");
-    album->xml_definition.setFolder(album->outputFolderName());
-    for (const PhotoCase &photo : kPhotos) {
-        QImage source(photo.size, QImage::Format_RGB32);
-        source.fill(QColor::fromHsv(int(album->img_collection.count()) * 80, 200, 200));
-        QVERIFY(source.save(images + text(photo.name), "JPG"));
-        album->img_collection.addImageNamed(text(photo.name));
-        PhotoAlbumItemText item;
-        item.description = QStringLiteral("Say cheese at the beach");
-        album->getLanguageData(QString())->addItem(item);
+    for (int i = 0; i < int(std::size(kPhotos)); ++i) {
+        QImage source(kPhotos[i].size, QImage::Format_RGB32);
+        source.fill(QColor::fromHsv(i * 80, 200, 200));
+        QVERIFY(source.save(images + text(kPhotos[i].name), "JPG"));
     }
-    album->updateImageSizes();
-    for (int i = 0; i < int(std::size(kPhotos)); ++i)
-        if (kPhotos[i].turned)
-            album->img_collection.images[i].rotate(90);
-    album->updateImageSizes();
+    place(photos, QStringLiteral("VrenkDataPhotoAlbum"), QStringLiteral("a1"), QRect(20, 20, 500, 400), albumMembers())
+        ->setPageKey(photos);
     QVERIFY(photos->save());
 
     // The words to search, on a page with the search field.
     WebPageData *search = site.newPage(QStringLiteral("Search.wpml"), QStringLiteral("P3"));
     setTitle(search, QStringLiteral("Voyages"), QString::fromUtf8("\xe6\x9d\xb1\xe4\xba\xac"));
-    auto *field = place(search, new VrenkDataSearchEngine, QStringLiteral("s1"), QRect(20, 20, 260, 20));
-    field->button_width = 70;
-    field->getLanguageData(QString())->label = QStringLiteral("Search");
+    // Its button's label too is read left-aligned without its alignment.
+    place(search, QStringLiteral("VrenkDataSearchEngine"), QStringLiteral("s1"), QRect(20, 20, 260, 20),
+          savedValue(QStringLiteral("button_width"), QStringLiteral("70"))
+              + savedLanguageRecord(QStringLiteral("VrenkLanguageDataSearchEngine"),
+                                    savedValue(QStringLiteral("label"), QStringLiteral("Search")))
+              + QStringLiteral(R"(<button_graphics><text-style><align val="center"/></text-style></button_graphics>)"));
     // Stored as the text editor stores it: letters beyond "}" as references.
     addText(search, QStringLiteral("t1"), QRect(20, 60, 400, 100),
             encodeHtmlEntities(QString::fromUtf8("Espa\xc3\xb1" "a, Stra\xc3\x9f" "e und "
