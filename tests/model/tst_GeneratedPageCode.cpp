@@ -1,102 +1,175 @@
 #include "model/GenerationFixture.h"
 
-#include "components/counter/CounterServices.h"
-#include "components/dynmenu/MenuSamples.h"
-#include "components/form/FormPage.h"
+#include "records/AesCipher.h"
 #include "support/FileBytes.h"
 #include "support/FtpPublication.h"
 #include "support/HeadlessBrowser.h"
+#include "support/SavedComponent.h"
 
-#include "components/album/VrenkDataPhotoAlbum.h"
-#include "components/anchor/VrenkDataAnchor.h"
-#include "components/button/VrenkDataButton.h"
-#include "components/colorzone/VrenkDataColorZone.h"
-#include "components/counter/VrenkDataCounter.h"
-#include "components/flash/VrenkDataFlash.h"
-#include "components/frame/VrenkDataFrame.h"
-#include "components/html/VrenkDataHtml.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/map/VrenkDataGoogleMap.h"
-#include "components/search/VrenkDataSearchEngine.h"
-#include "components/sound/VrenkDataSound.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
-#include "components/video/VrenkDataVideo.h"
 #include "model/WebLibraries.h"
 #include "shop/MarketOptions.h"
 #include "shop/VrenkDataMarketPlace.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
+// A working folder whose products folder holds the visit counter services the test writes,
+// enciphered as the program reads them, beside the build's other data folders.
+class CounterServiceFolder
+{
+public:
+    CounterServiceFolder()
+        : m_previous(QDir::currentPath())
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("datas/products"));
+        QDir::setCurrent(m_dir.path());
+    }
+    ~CounterServiceFolder() { QDir::setCurrent(m_previous); }
+
+    bool linkBuildData() const
+    {
+        const QString built = QStringLiteral(QV_BUILD_DIR "/datas/");
+        for (const QString &name : QDir(built).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (name != QLatin1String("products")
+                && !QFile::link(built + name, m_dir.filePath(QStringLiteral("datas/") + name)))
+                return false;
+        }
+        const QString products = built + QStringLiteral("products/");
+        for (const QString &name : QDir(products).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (name != QLatin1String("visit_counter.custom")
+                && !QFile::link(products + name, m_dir.filePath(QStringLiteral("datas/products/") + name)))
+                return false;
+        }
+        return true;
+    }
+
+    // The service list of one service, under the program's default key.
+    bool writeOne(const QString &code, const QString &aspects, const QString &preview, const QString &publication) const
+    {
+        QBuffer source;
+        source.setData(QStringLiteral("<?xml version=\"1.0\"?>\n<plugin_definition><counter_plugin_properties><OBJECT>"
+                                      "<fai_code val=\"%1\"/><aspect_list val=\"%2\"/><url_counter_preview val=\"%3\"/>"
+                                      "<url_counter_publication val=\"%4\"/></OBJECT></counter_plugin_properties>"
+                                      "</plugin_definition>\n")
+                           .arg(code.toHtmlEscaped(), aspects.toHtmlEscaped(), preview.toHtmlEscaped(),
+                                publication.toHtmlEscaped())
+                           .toLatin1());
+        QFile target(m_dir.filePath(QStringLiteral("datas/products/visit_counter.custom")));
+        return AesCipher(QByteArrayLiteral("paper_lanterns")).encryptDevice(&source, &target);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
 namespace {
 
-template<class Data>
-Data *place(WebPageData *page, const QString &unid, const QRect &rect)
-{
-    auto *data = new Data;
-    data->unid = unid;
-    data->geometry.pos = rect.topLeft();
-    data->geometry.size = rect.size();
-    data->geometry.z = page->components().size();
-    page->components().append(data);
-    return data;
-}
-
-// One component of every kind on the home page, with texts in English and French.
+// One component of every kind on the home page, with texts in English and French, each taken
+// from the form its page file holds.
 void fillHome(WebPageData *home, const QStringList &languages)
 {
-    auto *text = place<VrenkDataText>(home, QStringLiteral("t1"), QRect(20, 20, 300, 60));
-    for (const QString &lang : languages)
-        text->getLanguageData(lang)->text = QStringLiteral("<vrenk_text_02>Every kind of component (") + lang + QLatin1Char(')');
-    place<VrenkDataImage>(home, QStringLiteral("i1"), QRect(340, 20, 80, 60))->roll_over.setImage(QStringLiteral("photo.png"));
-    auto *zone = place<VrenkDataColorZone>(home, QStringLiteral("z1"), QRect(440, 20, 100, 60));
-    zone->background.gradient.col1.setColor(QColor(QStringLiteral("#80c0ff")));
-    zone->background.gradient.col2.setColor(QColor(QStringLiteral("#204080")));
-    zone->background.gradient.has_gradient = true;
-    auto *button = place<VrenkDataButton>(home, QStringLiteral("b1"), QRect(560, 20, 120, 40));
-    for (const QString &lang : languages)
-        button->getLanguageData(lang)->label = QStringLiteral("Go ") + lang;
-    button->graphic_props.link.setExternalUrl(QStringLiteral("http://example.org/"));
-    // A pictogram and a shadow: the label's layer is placed inside the shadow's margin.
-    button->graphic_props.state_normal.picto = ImageReference(QStringLiteral("photo.png"));
-    button->graphic_props.has_shadow = true;
-    button->graphic_props.applySize(button->geometry.size);
-    auto *menu = place<VrenkDataDynMenu>(home, QStringLiteral("m1"), QRect(20, 100, 300, 30));
-    for (const QString &lang : languages)
-        fillXYZ(*menu, lang);
-    fillSampleForm(addForm(home, QStringLiteral("f1"), QPoint(20, 150)));
-    auto *frame = place<VrenkDataFrame>(home, QStringLiteral("fr1"), QRect(430, 150, 250, 150));
-    frame->frame_data.getLink()->setExternalUrl(QStringLiteral("inner.html"));
-    place<VrenkDataAnchor>(home, QStringLiteral("a1"), QRect(430, 320, 140, 35))->anchor_name = QStringLiteral("here");
-    auto *album = place<VrenkDataPhotoAlbum>(home, QStringLiteral("al1"), QRect(20, 470, 300, 200));
-    album->pageKey = home->fileName();
-    album->xml_definition.setFolder(album->outputFolderName());
-    auto *movie = place<VrenkDataFlash>(home, QStringLiteral("fl1"), QRect(430, 370, 160, 120));
-    movie->file.setLinkType(4);
-    movie->file.setUrl(QStringLiteral("intro.swf"));
-    auto *sound = place<VrenkDataSound>(home, QStringLiteral("s1"), QRect(340, 700, 290, 25));
-    sound->data.file.setLinkType(4);
-    sound->data.file.setUrl(QStringLiteral("song.wav"));
-    auto *video = place<VrenkDataVideo>(home, QStringLiteral("v1"), QRect(20, 700, 300, 200));
-    video->data.type = 1;
-    video->data.file.setLinkType(4);
-    video->data.file.setUrl(QStringLiteral("clip.mp4"));
-    place<VrenkDataVideo>(home, QStringLiteral("v2"), QRect(340, 750, 240, 150))->data.online_code =
-        QStringLiteral("<iframe width=\"425\" height=\"344\" src=\"inner.html\" frameborder=\"0\"></iframe>");
-    place<VrenkDataHtml>(home, QStringLiteral("h1"), QRect(600, 510, 120, 60))
-        ->html_data.setCode(QStringLiteral("<b>Custom</b> block"));
-    auto *counter = place<VrenkDataCounter>(home, QStringLiteral("c1"), QRect(600, 600, 88, 31));
-    counter->counter_data.setAspectCode(QStringLiteral("B"));
-    auto *search = place<VrenkDataSearchEngine>(home, QStringLiteral("se1"), QRect(20, 920, 260, 20));
-    search->button_width = 70;
-    for (const QString &lang : languages)
-        search->getLanguageData(lang)->label = QStringLiteral("Search");
-    place<VrenkDataGoogleMap>(home, QStringLiteral("g1"), QRect(600, 920, 100, 60));
-    auto *shop = place<VrenkDataMarketPlace>(home, QStringLiteral("sh1"), QRect(20, 960, 420, 260));
+    const auto place = [home](const QString &className, const QString &unid, const QRect &rect,
+                              const QString &members = QString()) {
+        const QString geometry = savedGeometry(rect.topLeft(), rect.size(), home->components().size());
+        VrenkDataGeneric *data =
+            savedComponent(className, geometry + members + savedValue(QStringLiteral("unid"), unid)).release();
+        home->components().append(data);
+        return data;
+    };
+    // The kind's language record for each language, its fields given by the language.
+    const auto records = [&languages](const QString &recordClass, const auto &fields) {
+        QString items;
+        for (const QString &lang : languages)
+            items += savedLanguageItem(recordClass, lang, fields(lang));
+        return QLatin1String("<lang_datas>") + items + QLatin1String("</lang_datas>");
+    };
+    const auto dataFile = [](const QString &name) {
+        return QString::fromUtf8(fileBytes(QStringLiteral(QV_TEST_DATA "/every_kind/") + name));
+    };
+
+    place(QStringLiteral("VrenkDataText"), QStringLiteral("t1"), QRect(20, 20, 300, 60),
+          records(QStringLiteral("VrenkLanguageDataText"),
+                  [](const QString &lang) {
+                      const QString text = QStringLiteral("<vrenk_text_02>Every kind of component (") + lang;
+                      return savedValue(QStringLiteral("text"), text + QLatin1Char(')'));
+                  }));
+    place(QStringLiteral("VrenkDataImage"), QStringLiteral("i1"), QRect(340, 20, 80, 60),
+          QStringLiteral(R"(<roll_over><img><ref val="photo.png"/></img></roll_over>)"));
+    place(QStringLiteral("VrenkDataColorZone"), QStringLiteral("z1"), QRect(440, 20, 100, 60),
+          QStringLiteral(R"(<background><gradient><col1><col val="80c0ff"/></col1><col2><col val="204080"/></col2>)"
+                         R"(<has_gradient val="true"/></gradient></background>)"));
+    // A pictogram and a shadow: the label's layer is placed inside the shadow's margin. Each
+    // state's images are sized to the button, the pictogram to 30 per cent of it.
+    QString states;
+    for (const char *state : {"state_normal", "state_over", "state_active"}) {
+        states += QStringLiteral(R"(<%1><bg><img><transformation><size width="120" height="40"/></transformation>)"
+                                 R"(</img></bg><picto>%2<transformation><size width="36" height="12"/>)"
+                                 R"(<keep_ratio val="true"/></transformation></picto></%1>)")
+                      .arg(QLatin1String(state), qstrcmp(state, "state_normal") == 0
+                                                     ? QStringLiteral(R"(<ref val="photo.png"/>)")
+                                                     : QString());
+    }
+    place(QStringLiteral("VrenkDataButton"), QStringLiteral("b1"), QRect(560, 20, 120, 40),
+          records(QStringLiteral("VrenkLanguageDataButton"),
+                  [](const QString &lang) { return savedValue(QStringLiteral("label"), QStringLiteral("Go ") + lang); })
+              + QStringLiteral(R"(<graphic_props><link><url val="http://example.org/"/><type val="2"/>)"
+                               R"(<opening val="0"/></link><text-style><align val="center"/></text-style>)"
+                               R"(<has_shadow val="true"/>)")
+              + states + QLatin1String("</graphic_props>"));
+    // The sample tree X, Y > Z was added once for each language: the tree holds it twice, the
+    // second language's labels too.
+    place(QStringLiteral("VrenkDataDynMenu"), QStringLiteral("m1"), QRect(20, 100, 300, 30),
+          dataFile(QStringLiteral("menu.xml")));
+    // The sample form of the canvas; its post script is named after its page.
+    place(QStringLiteral("VrenkDataForm"), QStringLiteral("f1"), QRect(QPoint(20, 150), QSize(390, 300)),
+          dataFile(QStringLiteral("form.xml")))
+        ->setPageKey(home);
+    // A page file holds no outside address without its scheme: the frame's reads back as
+    // "http://inner.html".
+    place(QStringLiteral("VrenkDataFrame"), QStringLiteral("fr1"), QRect(430, 150, 250, 150),
+          QStringLiteral(R"(<frame_data><link><url val="inner.html"/><type val="2"/><opening val="0"/></link>)"
+                         R"(</frame_data>)"));
+    place(QStringLiteral("VrenkDataAnchor"), QStringLiteral("a1"), QRect(430, 320, 140, 35),
+          savedValue(QStringLiteral("anchor_name"), QStringLiteral("here")));
+    place(QStringLiteral("VrenkDataPhotoAlbum"), QStringLiteral("al1"), QRect(20, 470, 300, 200),
+          QStringLiteral(R"(<xml_definition><folder val="vrenk_pa_Home_p_al1/"/></xml_definition>)"))
+        ->setPageKey(home);
+    place(QStringLiteral("VrenkDataFlash"), QStringLiteral("fl1"), QRect(430, 370, 160, 120),
+          QStringLiteral(R"(<file><url val="intro.swf"/><type val="4"/></file>)"));
+    place(QStringLiteral("VrenkDataSound"), QStringLiteral("s1"), QRect(340, 700, 290, 25),
+          QStringLiteral(R"(<data><file><url val="song.wav"/><type val="4"/></file></data>)"));
+    place(QStringLiteral("VrenkDataVideo"), QStringLiteral("v1"), QRect(20, 700, 300, 200),
+          QStringLiteral(R"(<data><type val="1"/><file><url val="clip.mp4"/><type val="4"/></file></data>)"));
+    place(QStringLiteral("VrenkDataVideo"), QStringLiteral("v2"), QRect(340, 750, 240, 150),
+          QLatin1String("<data>")
+              + savedValue(QStringLiteral("online_code"),
+                           QStringLiteral("<iframe width=\"425\" height=\"344\" src=\"inner.html\" "
+                                          "frameborder=\"0\"></iframe>"))
+              + QLatin1String("</data>"));
+    place(QStringLiteral("VrenkDataHtml"), QStringLiteral("h1"), QRect(600, 510, 120, 60),
+          QLatin1String("<html_data>")
+              + savedValue(QStringLiteral("code_html"), QStringLiteral("<b>Custom</b> block"))
+              + QLatin1String("</html_data>"));
+    place(QStringLiteral("VrenkDataCounter"), QStringLiteral("c1"), QRect(600, 600, 88, 31),
+          QStringLiteral(R"(<counter_data><aspect_code val="B"/></counter_data>)"));
+    place(QStringLiteral("VrenkDataSearchEngine"), QStringLiteral("se1"), QRect(20, 920, 260, 20),
+          records(QStringLiteral("VrenkLanguageDataSearchEngine"),
+                  [](const QString &) { return savedValue(QStringLiteral("label"), QStringLiteral("Search")); })
+              + QStringLiteral(R"(<button_width val="70"/><button_graphics><text-style><align val="center"/>)"
+                               R"(</text-style></button_graphics>)"));
+    place(QStringLiteral("VrenkDataGoogleMap"), QStringLiteral("g1"), QRect(600, 920, 100, 60));
+
+    auto *shop = new VrenkDataMarketPlace;
+    shop->unid = QStringLiteral("sh1");
+    shop->geometry.pos = QPoint(20, 960);
+    shop->geometry.size = QSize(420, 260);
+    shop->geometry.z = home->components().size();
+    home->components().append(shop);
     shop->pageKey = home->fileName();
     VrenkDataMarketPlaceItem item;
     item.price = 19.99;
@@ -224,7 +297,7 @@ private slots:
 
 private:
     QString m_previousFolder;
-    std::unique_ptr<CounterServices> m_services;
+    std::unique_ptr<CounterServiceFolder> m_services;
     std::unique_ptr<GenerationFixture> m_site;
     QString m_target;
 };
@@ -233,7 +306,7 @@ void TestGeneratedPageCode::initTestCase()
 {
     m_previousFolder = QDir::currentPath();
     // A counter service whose image the page shows; the site's library folder beside it.
-    m_services = std::make_unique<CounterServices>();
+    m_services = std::make_unique<CounterServiceFolder>();
     QVERIFY(m_services->linkBuildData());
     QVERIFY(m_services->writeOne(QStringLiteral("custom"), QStringLiteral("A;B"), QStringLiteral("http://127.0.0.1:1/p"),
                                  QStringLiteral("counter/($counter_aspect).png?u=($login)")));
