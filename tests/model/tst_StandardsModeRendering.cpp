@@ -1,26 +1,13 @@
 #include "support/ComponentFixture.h"
+#include "support/SavedComponent.h"
 
-#include "components/album/VrenkDataPhotoAlbum.h"
-#include "components/album/VrenkLanguageDataPhotoAlbum.h"
-#include "components/anchor/VrenkDataAnchor.h"
-#include "components/button/VrenkDataButton.h"
-#include "components/colorzone/VrenkDataColorZone.h"
-#include "components/counter/VrenkDataCounter.h"
-#include "components/dynmenu/MenuPage.h"
-#include "components/flash/VrenkDataFlash.h"
-#include "components/form/FormPage.h"
-#include "components/frame/VrenkDataFrame.h"
-#include "components/html/VrenkDataHtml.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/map/VrenkDataGoogleMap.h"
-#include "components/search/VrenkDataSearchEngine.h"
-#include "components/sound/VrenkDataSound.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
-#include "components/video/VrenkDataVideo.h"
 #include "generation/GeneratorSettings.h"
 #include "shop/VrenkDataMarketPlace.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
+#include "values/HyperLink.h"
+#include "values/PageBackground.h"
+#include "values/PageSize.h"
+#include "values/VrenkColor.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -40,6 +27,10 @@ const QString kQuirksDoctype = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//D
 const QByteArray kNoMediaControls =
     "<style>video::-webkit-media-controls,audio::-webkit-media-controls{display:none !important}</style>";
 const QSize kWindow(1000, 760);
+// A text run in Arial 12 black, its size in the saved scale (4/3 of the editor's).
+const QString kPlainRun = QStringLiteral("<a=left f=Arial s=16 c=#000000 y=0 b=0 i=0 u=0 >");
+// Labels in the middle, which a read button keeps only when its saved form says so.
+const QString kCentredLabel = QStringLiteral(R"(<text-style><align val="center"/></text-style>)");
 
 // The open project while a page is generated: pictures are read from its images folder.
 struct CurrentProject
@@ -48,30 +39,69 @@ struct CurrentProject
     ~CurrentProject() { WebProject::setCurrentProject(nullptr); }
 };
 
-template <class Data>
-Data *place(WebPageData *page, Data *data, const QString &unid, const QRect &rect)
+// A member in its saved form: the element of that name around its fields.
+QString member(const QString &name, const QString &fields)
 {
-    data->unid = unid;
-    data->geometry.pos = rect.topLeft();
-    data->geometry.size = rect.size();
-    data->geometry.z = page->components().size();
+    return QLatin1Char('<') + name + QLatin1Char('>') + fields + QLatin1String("</") + name + QLatin1Char('>');
+}
+
+// A component of the kind as a page file's reader makes it: its place, in front of the page's
+// others, its other members and its id.
+VrenkDataGeneric *place(WebPageData *page, const QString &kind, const QString &unid, const QRect &rect,
+                        const QString &members = QString(), int rotation = 0)
+{
+    QString geometry = savedGeometry(rect.topLeft(), rect.size(), page->components().size());
+    if (rotation)
+        geometry.insert(geometry.lastIndexOf(QLatin1Char('<')),
+                        savedValue(QStringLiteral("rot"), QString::number(rotation)));
+    VrenkDataGeneric *data =
+        savedComponent(kind, geometry + members + savedValue(QStringLiteral("unid"), unid)).release();
     page->components().append(data);
     return data;
 }
 
-VrenkDataText *addText(WebPageData *page, const QString &unid, const QRect &rect, const QString &body)
+// The members of a component too large to spell here, from the test's data folder.
+QString savedMembers(const QString &name)
 {
-    auto *text = place(page, new VrenkDataText, unid, rect);
-    text->blog_id = unid;
-    text->getLanguageData(QString())->text =
-        QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >") + body;
-    return text;
+    return QString::fromUtf8(fileBytes(testData(QStringLiteral("saved/") + name)));
 }
 
-ImageReference pictureOf(ComponentSite &site, const QString &name, const QSize &size, const QColor &colour)
+// A text's record for one language: the runs after a plain one.
+QString textRecord(const QString &runs, const QString &language = QString())
 {
-    site.writeImage(name, size, colour);
-    return ImageReference(name);
+    return savedLanguageItem(QStringLiteral("VrenkLanguageDataText"), language,
+                             savedValue(QStringLiteral("text"), QStringLiteral("<vrenk_text_02>") + kPlainRun + runs));
+}
+
+// A text of the runs, its blog named after it.
+VrenkDataGeneric *addText(WebPageData *page, const QString &unid, const QRect &rect, const QString &runs,
+                          const QString &members = QString())
+{
+    return place(page, QStringLiteral("VrenkDataText"), unid, rect,
+                 member(QStringLiteral("lang_datas"), textRecord(runs)) + members
+                     + savedValue(QStringLiteral("blog_id"), unid));
+}
+
+// A picture of one colour in the project's images folder, and the member of that name that shows it.
+QString savedPicture(ComponentSite &site, const QString &name, const QString &file, const QSize &size,
+                     const QColor &colour)
+{
+    site.writeImage(file, size, colour);
+    return member(name, savedValue(QStringLiteral("type"), QStringLiteral("1"))
+                            + savedValue(QStringLiteral("synchro_publication"), file)
+                            + savedValue(QStringLiteral("ref"), file));
+}
+
+// A link of the type, to the url, opened as asked.
+QString savedLink(const QString &name, int type, const QString &url = QString(), int opening = -1)
+{
+    return member(name, savedValue(QStringLiteral("url"), url) + savedValue(QStringLiteral("type"), QString::number(type))
+                            + savedValue(QStringLiteral("opening"), QString::number(opening)));
+}
+
+QString savedColour(const QString &name, const QString &colour)
+{
+    return member(name, savedValue(QStringLiteral("col"), colour));
 }
 
 WebPageData *home(ComponentSite &site)
@@ -84,120 +114,133 @@ WebPageData *textPage(ComponentSite &site)
     WebPageData *page = home(site);
     HyperLink link;
     link.setExternalUrl(QStringLiteral("http://127.0.0.1:1/a"));
+    // The runs in 12 and 20, in the saved scale.
     addText(page, QStringLiteral("n1"), QRect(10, 10, 200, 100),
-            QStringLiteral("Hello <a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=1 lnk=") + link.linkCode()
-                + QStringLiteral(" >world<a=center f=Times New Roman s=20 c=#204080 y=0 b=1 i=1 u=0 >\nBig line"));
-    VrenkDataText *shadow = addText(page, QStringLiteral("s1"), QRect(10, 220, 150, 80), QStringLiteral("shadow"));
-    shadow->background.has_shadow = true;
-    shadow->background.border_size = 2;
-    shadow->background.corner_size = 6;
-    VrenkDataText *blog = addText(page, QStringLiteral("b1"), QRect(300, 20, 300, 200), QStringLiteral("blog"));
-    blog->enabled_blog = true;
-    blog->blog_id = QStringLiteral("news");
+            QStringLiteral("Hello <a=left f=Arial s=16 c=#000000 y=0 b=0 i=0 u=1 lnk=") + link.linkCode()
+                + QStringLiteral(" >world<a=center f=Times New Roman s=27 c=#204080 y=0 b=1 i=1 u=0 >\nBig line"));
+    addText(page, QStringLiteral("s1"), QRect(10, 220, 150, 80), QStringLiteral("shadow"),
+            member(QStringLiteral("background"),
+                   QStringLiteral(R"(<has_shadow val="true"/><border_size val="2"/><corner_size val="6"/>)")));
+    place(page, QStringLiteral("VrenkDataText"), QStringLiteral("b1"), QRect(300, 20, 300, 200),
+          member(QStringLiteral("lang_datas"), textRecord(QStringLiteral("blog")))
+              + QStringLiteral(R"(<enabled_blog val="true"/><blog_id val="news"/>)"));
     return page;
+}
+
+// An image's pictures: one of one colour, written in the project's images folder.
+QString rollOver(ComponentSite &site, const QString &file, const QSize &size, const QColor &colour)
+{
+    return member(QStringLiteral("roll_over"), savedPicture(site, QStringLiteral("img"), file, size, colour));
 }
 
 WebPageData *imagePage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *plain = place(page, new VrenkDataImage, QStringLiteral("i1"), QRect(10, 20, 120, 80));
-    plain->roll_over.img = pictureOf(site, QStringLiteral("photo.png"), QSize(60, 40), QColor(200, 40, 40));
-    plain->background.border_size = 3;
-    plain->background.border_color.setColor(QColor(0x10, 0x20, 0x30));
-    auto *linked = place(page, new VrenkDataImage, QStringLiteral("i2"), QRect(200, 20, 100, 100));
-    linked->roll_over.img = pictureOf(site, QStringLiteral("blue.png"), QSize(50, 50), QColor(40, 40, 200));
-    linked->link.setExternalUrl(QStringLiteral("http://127.0.0.1:1/a"));
-    auto *mirrored = place(page, new VrenkDataImage, QStringLiteral("i3"), QRect(10, 200, 100, 50));
-    mirrored->roll_over.img = pictureOf(site, QStringLiteral("green.png"), QSize(100, 50), QColor(40, 160, 40));
-    mirrored->type_effect = EffectReflection;
-    auto *shadowed = place(page, new VrenkDataImage, QStringLiteral("i4"), QRect(350, 200, 90, 70));
-    shadowed->roll_over.img = pictureOf(site, QStringLiteral("grey.png"), QSize(90, 70), QColor(90, 90, 90));
+    const QString image = QStringLiteral("VrenkDataImage");
+    place(page, image, QStringLiteral("i1"), QRect(10, 20, 120, 80),
+          rollOver(site, QStringLiteral("photo.png"), QSize(60, 40), QColor(200, 40, 40))
+              + member(QStringLiteral("background"),
+                       QStringLiteral(R"(<border_size val="3"/>)")
+                           + savedColour(QStringLiteral("border_color"), QStringLiteral("102030"))));
+    place(page, image, QStringLiteral("i2"), QRect(200, 20, 100, 100),
+          rollOver(site, QStringLiteral("blue.png"), QSize(50, 50), QColor(40, 40, 200))
+              + savedLink(QStringLiteral("link"), 2, QStringLiteral("http://127.0.0.1:1/a"), 0));
+    // Effect 2 is the reflection.
+    place(page, image, QStringLiteral("i3"), QRect(10, 200, 100, 50),
+          rollOver(site, QStringLiteral("green.png"), QSize(100, 50), QColor(40, 160, 40))
+              + QStringLiteral(R"(<type_effect val="2"/>)"));
+    VrenkDataGeneric *shadowed = place(page, image, QStringLiteral("i4"), QRect(350, 200, 90, 70),
+                                       rollOver(site, QStringLiteral("grey.png"), QSize(90, 70), QColor(90, 90, 90))
+                                           + QStringLiteral(R"(<background><corner_size val="10"/></background>)"),
+                                       15);
+    // The shadow of its background, as the background's sheet sets it: a page file's reader would
+    // take a saved one for the image's shadow effect.
     shadowed->background.has_shadow = true;
-    shadowed->background.corner_size = 10;
-    shadowed->geometry.rot = 15;
     return page;
 }
 
-VrenkDataButton *addButton(WebPageData *page, const QString &unid, const QRect &rect, const QString &label)
+VrenkDataGeneric *addButton(WebPageData *page, const QString &unid, const QRect &rect, const QString &label,
+                            const QString &graphics = QString(), int rotation = 0)
 {
-    auto *button = place(page, new VrenkDataButton, unid, rect);
-    button->getLanguageData(QString())->label = label;
-    return button;
+    return place(page, QStringLiteral("VrenkDataButton"), unid, rect,
+                 savedLanguageRecord(QStringLiteral("VrenkLanguageDataButton"),
+                                     savedValue(QStringLiteral("label"), label))
+                     + member(QStringLiteral("graphic_props"), kCentredLabel + graphics),
+                 rotation);
 }
 
 WebPageData *buttonPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
     site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
-    addButton(page, QStringLiteral("p1"), QRect(20, 20, 120, 40), QStringLiteral("Plain"))->graphic_props.has_3d_effect =
-        false;
-    addButton(page, QStringLiteral("c1"), QRect(160, 20, 60, 60), QStringLiteral("O"))->graphic_props.but_shape_type = 1;
-    VrenkDataButton *linked = addButton(page, QStringLiteral("l1"), QRect(240, 20, 140, 40), QStringLiteral("Contact"));
-    linked->graphic_props.link.setLinkType(1);
-    linked->graphic_props.link.setUrl(QStringLiteral("Contact.wpml"));
-    linked->graphic_props.has_shadow = true;
-    addButton(page, QStringLiteral("r1"), QRect(20, 120, 120, 40), QStringLiteral("Turned"))->geometry.rot = 30;
-    VrenkDataButton *pictured = addButton(page, QStringLiteral("g1"), QRect(200, 120, 160, 50), QStringLiteral("Pictured"));
-    pictured->graphic_props.state_normal.picto = pictureOf(site, QStringLiteral("pic.png"), QSize(20, 20), Qt::red);
+    addButton(page, QStringLiteral("p1"), QRect(20, 20, 120, 40), QStringLiteral("Plain"),
+              QStringLiteral(R"(<has_3d_effect val="false"/>)"));
+    addButton(page, QStringLiteral("c1"), QRect(160, 20, 60, 60), QStringLiteral("O"),
+              QStringLiteral(R"(<but_shape_type val="1"/>)"));
+    addButton(page, QStringLiteral("l1"), QRect(240, 20, 140, 40), QStringLiteral("Contact"),
+              savedLink(QStringLiteral("link"), 1, QStringLiteral("Contact.wpml"))
+                  + QStringLiteral(R"(<has_shadow val="true"/>)"));
+    addButton(page, QStringLiteral("r1"), QRect(20, 120, 120, 40), QStringLiteral("Turned"), QString(), 30);
+    addButton(page, QStringLiteral("g1"), QRect(200, 120, 160, 50), QStringLiteral("Pictured"),
+              member(QStringLiteral("state_normal"),
+                     savedPicture(site, QStringLiteral("picto"), QStringLiteral("pic.png"), QSize(20, 20), Qt::red)));
     return page;
 }
 
+// The root items Home, Products (Chairs with Oak's and Pine, Tables), Contact and News
+// (Archive) in a grey-blue bar, the roots 40, 60, 50 and 45 wide.
 WebPageData *menuPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
     site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
-    addFixtureMenu(page, QRect(20, 20, 300, 30), MenuLook());
+    place(page, QStringLiteral("VrenkDataDynMenu"), QStringLiteral("m1"), QRect(20, 20, 300, 30),
+          savedMembers(QStringLiteral("menu.xml")));
     return page;
 }
 
+// The sample form that the canvas gives a new form, in English.
 WebPageData *formPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    fillSampleForm(addForm(page, QStringLiteral("U"), QPoint(20, 30)));
+    VrenkDataGeneric *form = place(page, QStringLiteral("VrenkDataForm"), QStringLiteral("u"), QRect(20, 30, 390, 300),
+                                   savedMembers(QStringLiteral("form.xml")));
+    // An id that a page file's reader would replace, not being lower case; the form's post script
+    // is named after it.
+    form->unid = QStringLiteral("U");
+    form->setPageKey(page);
     return page;
 }
 
 WebPageData *zonePage(ComponentSite &site)
 {
     WebPageData *page = home(site);
+    const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
     for (int i = 0; i < 3; ++i) {
-        auto *zone = place(page, new VrenkDataColorZone, QStringLiteral("z%1").arg(i), QRect(20 + 200 * i, 30, 150, 100));
-        GradientValue &gradient = zone->background.gradient;
-        gradient.pt1 = QPointF(0, 0);
-        gradient.pt2 = QPointF(0, 100);
-        gradient.col1.setColor(QColor(0x57, 0x5f, 0x7d));
-        gradient.col2.setColor(QColor(0xc3, 0xc5, 0xcf));
-        gradient.has_gradient = i != 1;
-        zone->background.corner_size = 5 * i;
-        zone->background.has_shadow = i == 2;
+        const QString gradient = QStringLiteral(R"(<pt1 x="0" y="0"/><pt2 x="0" y="100"/>)")
+                                 + savedColour(QStringLiteral("col1"), QStringLiteral("575f7d"))
+                                 + savedColour(QStringLiteral("col2"), QStringLiteral("c3c5cf"))
+                                 + savedValue(QStringLiteral("has_gradient"), flag(i != 1));
+        QString members = member(QStringLiteral("background"),
+                                 member(QStringLiteral("gradient"), gradient)
+                                     + savedValue(QStringLiteral("corner_size"), QString::number(5 * i))
+                                     + savedValue(QStringLiteral("has_shadow"), flag(i == 2)));
         if (i == 1)
-            zone->link.setExternalUrl(QStringLiteral("http://127.0.0.1:1/a"));
-        if (i == 2)
-            zone->geometry.rot = 30;
+            members += savedLink(QStringLiteral("link"), 2, QStringLiteral("http://127.0.0.1:1/a"), 0);
+        place(page, QStringLiteral("VrenkDataColorZone"), QStringLiteral("z%1").arg(i),
+              QRect(20 + 200 * i, 30, 150, 100), members, i == 2 ? 30 : 0);
     }
     return page;
 }
 
+// Three pictures in red, green and blue, 400 by 300, described in English, without a slide show.
 WebPageData *albumPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *album = place(page, new VrenkDataPhotoAlbum, QStringLiteral("a1"), QRect(20, 30, 400, 320));
-    album->pageKey = page->fileName();
-    album->background.border_size = 10;
-    album->background.has_shadow = true;
-    album->xml_definition.setFolder(album->outputFolderName());
-    album->design.enabled_diaporama = false;
-    for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
-        const QString name = colour.name().mid(1) + QStringLiteral(".png");
-        pictureOf(site, name, QSize(400, 300), colour);
-        album->img_collection.addImageNamed(name);
-        PhotoAlbumItemText item;
-        item.description = colour.name();
-        album->getLanguageData(QStringLiteral("en"))->addItem(item);
-    }
-    album->updateImageSizes();
-    for (PhotoAlbumImage &photo : album->img_collection.images)
-        photo.assignPublicationNames(album->outputFolderName());
+    for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
+        site.writeImage(colour.name().mid(1) + QStringLiteral(".png"), QSize(400, 300), colour);
+    place(page, QStringLiteral("VrenkDataPhotoAlbum"), QStringLiteral("a1"), QRect(20, 30, 400, 320),
+          savedMembers(QStringLiteral("album.xml")))
+        ->setPageKey(page);
     return page;
 }
 
@@ -206,31 +249,33 @@ WebPageData *framePage(ComponentSite &site)
     WebPageData *page = home(site);
     WebPageData *contact = site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
     GenerationFixture::addBlock(contact, QStringLiteral("in-contact"), QRect(0, 0, 50, 50));
-    auto *frame = place(page, new VrenkDataFrame, QStringLiteral("f1"), QRect(20, 30, 300, 200));
-    frame->comp_desc = QStringLiteral("news");
-    frame->frame_data.getLink()->setLinkType(1);
-    frame->frame_data.getLink()->setUrl(QStringLiteral("Contact.wpml"));
-    frame->background.border_size = 2;
+    place(page, QStringLiteral("VrenkDataFrame"), QStringLiteral("f1"), QRect(20, 30, 300, 200),
+          QStringLiteral(R"(<comp_desc val="news"/><background><border_size val="2"/></background>)")
+              + member(QStringLiteral("frame_data"),
+                       savedLink(QStringLiteral("link"), 1, QStringLiteral("Contact.wpml"))));
     return page;
 }
 
+// Custom code showing a project file twice, which it keeps among its attached files.
 WebPageData *htmlPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *html = place(page, new VrenkDataHtml, QStringLiteral("h1"), QRect(40, 50, 260, 120));
-    html->html_data.setCode(QStringLiteral("<div style=\"background:#ccddee\">Some <b>code</b><br>"
-                                           "<img src=\"KX_INTERN_URL[pics/dot.png]\"></div>"
-                                           "<table><tr><td>cell</td><td><img src=\"KX_INTERN_URL[pics/dot.png]\">"
-                                           "</td></tr></table>"));
-    html->html_data.rebuildAttachedFiles();
+    const QString picture = savedLink(QStringLiteral("OBJECT"), 4, QStringLiteral("pics/dot.png"));
+    const QString code = QStringLiteral("<div style=\"background:#ccddee\">Some <b>code</b><br>"
+                                        "<img src=\"KX_INTERN_URL[pics/dot.png]\"></div>"
+                                        "<table><tr><td>cell</td><td><img src=\"KX_INTERN_URL[pics/dot.png]\">"
+                                        "</td></tr></table>");
+    place(page, QStringLiteral("VrenkDataHtml"), QStringLiteral("h1"), QRect(40, 50, 260, 120),
+          member(QStringLiteral("html_data"), savedValue(QStringLiteral("code_html"), code)
+                                                  + member(QStringLiteral("attached_files"), picture + picture)));
     return page;
 }
 
 WebPageData *anchorPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *anchor = place(page, new VrenkDataAnchor, QStringLiteral("a1"), QRect(20, 300, 140, 35));
-    anchor->anchor_name = QStringLiteral("abc");
+    place(page, QStringLiteral("VrenkDataAnchor"), QStringLiteral("a1"), QRect(20, 300, 140, 35),
+          savedValue(QStringLiteral("anchor_name"), QStringLiteral("abc")));
     addText(page, QStringLiteral("t1"), QRect(20, 20, 200, 60), QStringLiteral("above the anchor"));
     return page;
 }
@@ -238,80 +283,80 @@ WebPageData *anchorPage(ComponentSite &site)
 WebPageData *flashPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *flash = place(page, new VrenkDataFlash, QStringLiteral("f1"), QRect(20, 30, 320, 240));
-    flash->file.setLinkType(4);
-    flash->file.setUrl(QStringLiteral("intro.swf"));
+    place(page, QStringLiteral("VrenkDataFlash"), QStringLiteral("f1"), QRect(20, 30, 320, 240),
+          savedLink(QStringLiteral("file"), 4, QStringLiteral("intro.swf")));
     return page;
 }
 
+// Links of type 4 are to files of the project.
 WebPageData *videoPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *online = place(page, new VrenkDataVideo, QStringLiteral("v1"), QRect(20, 30, 260, 220));
-    online->data.online_code = GeneratorSettings::onlineVideoServer(1) + QStringLiteral("/video/k9/a-title");
-    auto *file = place(page, new VrenkDataVideo, QStringLiteral("v2"), QRect(300, 30, 320, 240));
-    file->data.type = 1;
-    file->data.file.setLinkType(4);
-    file->data.file.setUrl(QStringLiteral("clip.flv"));
+    const QString video = QStringLiteral("VrenkDataVideo");
+    const QString online = GeneratorSettings::onlineVideoServer(1) + QStringLiteral("/video/k9/a-title");
+    place(page, video, QStringLiteral("v1"), QRect(20, 30, 260, 220),
+          member(QStringLiteral("data"), savedValue(QStringLiteral("online_code"), online)));
+    place(page, video, QStringLiteral("v2"), QRect(300, 30, 320, 240),
+          member(QStringLiteral("data"), QStringLiteral(R"(<type val="1"/>)")
+                                             + savedLink(QStringLiteral("file"), 4, QStringLiteral("clip.flv"))));
     return page;
 }
 
 WebPageData *soundPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *sound = place(page, new VrenkDataSound, QStringLiteral("s1"), QRect(20, 30, 290, 25));
-    sound->data.file.setLinkType(4);
-    sound->data.file.setUrl(QStringLiteral("song.wav"));
+    place(page, QStringLiteral("VrenkDataSound"), QStringLiteral("s1"), QRect(20, 30, 290, 25),
+          member(QStringLiteral("data"), savedLink(QStringLiteral("file"), 4, QStringLiteral("song.wav"))));
     return page;
 }
 
 WebPageData *counterPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *counter = place(page, new VrenkDataCounter, QStringLiteral("c1"), QRect(20, 30, 120, 30));
-    counter->counter_data.setAspectCode(QStringLiteral("B"));
-    auto *shadowed = place(page, new VrenkDataCounter, QStringLiteral("c2"), QRect(200, 30, 120, 30));
-    shadowed->counter_data.setAspectCode(QStringLiteral("B"));
-    shadowed->background.has_shadow = true;
+    const QString counter = QStringLiteral("VrenkDataCounter");
+    const QString look = QStringLiteral(R"(<counter_data><aspect_code val="B"/></counter_data>)");
+    place(page, counter, QStringLiteral("c1"), QRect(20, 30, 120, 30), look);
+    place(page, counter, QStringLiteral("c2"), QRect(200, 30, 120, 30),
+          look + QStringLiteral(R"(<background><has_shadow val="true"/></background>)"));
     return page;
 }
 
 WebPageData *searchPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *field = place(page, new VrenkDataSearchEngine, QStringLiteral("u"), QRect(20, 20, 260, 20));
-    field->button_width = 70;
-    field->getLanguageData(QString())->label = QStringLiteral("Search");
-    auto *tall = place(page, new VrenkDataSearchEngine, QStringLiteral("w"), QRect(20, 100, 300, 34));
-    tall->getLanguageData(QString())->label = QStringLiteral("Find");
+    const QString search = QStringLiteral("VrenkDataSearchEngine");
+    const QString record = QStringLiteral("VrenkLanguageDataSearchEngine");
+    const QString button = member(QStringLiteral("button_graphics"), kCentredLabel);
+    place(page, search, QStringLiteral("u"), QRect(20, 20, 260, 20),
+          savedLanguageRecord(record, savedValue(QStringLiteral("label"), QStringLiteral("Search"))) + button
+              + QStringLiteral(R"(<button_width val="70"/>)"));
+    place(page, search, QStringLiteral("w"), QRect(20, 100, 300, 34),
+          savedLanguageRecord(record, savedValue(QStringLiteral("label"), QStringLiteral("Find"))) + button);
     return page;
 }
 
 WebPageData *mapPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *map = dynamic_cast<VrenkDataGoogleMap *>(XmlMapping::createInstance(QStringLiteral("VrenkDataGoogleMap")));
-    map->fromString(QStringLiteral("<OBJECT type=\"VrenkDataGoogleMap\"><geometry><pos x=\"120\" y=\"10\"/>"
-                                   "<size width=\"300\" height=\"200\"/><z val=\"0\"/></geometry>"
-                                   "<background><has_shadow val=\"true\"/></background>"
-                                   "<unid val=\"gm1\"/></OBJECT>"),
-                    QStringLiteral("OBJECT"));
-    page->components().append(map);
+    place(page, QStringLiteral("VrenkDataGoogleMap"), QStringLiteral("gm1"), QRect(120, 10, 300, 200),
+          QStringLiteral(R"(<background><has_shadow val="true"/></background>)"));
     return page;
 }
 
 WebPageData *shopPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
-    auto *shop = place(page, new VrenkDataMarketPlace, QStringLiteral("s1"), QRect(10, 10, 0, 0));
-    shop->geometry.size = VrenkDataMarketPlace().geometry.size;
+    auto *shop = new VrenkDataMarketPlace;
+    shop->unid = QStringLiteral("s1");
+    shop->geometry.pos = QPoint(10, 10);
     shop->pageKey = page->fileName();
+    page->components().append(shop);
     for (int n = 0; n < 4; ++n) {
         VrenkDataMarketPlaceItem item;
         item.price = 10 + n;
         item.code_product = QStringLiteral("P%1").arg(n);
         if (n % 2 == 0) {
-            pictureOf(site, QStringLiteral("product%1.png").arg(n), QSize(120, 90), QColor(30 * n, 100, 200));
+            site.writeImage(QStringLiteral("product%1.png").arg(n), QSize(120, 90), QColor(30 * n, 100, 200));
             item.img.setRef(QStringLiteral("product%1.png").arg(n));
         }
         shop->market_items.items.append(item);
@@ -322,8 +367,9 @@ WebPageData *shopPage(ComponentSite &site)
     }
     shop->xml_definition.setFolder(shop->marketFolder());
     shop->refreshDefinitionScript();
-    auto *cart = addButton(page, QStringLiteral("k1"), QRect(600, 20, 140, 40), QStringLiteral("Cart (%)"));
-    cart->graphic_props.link.setLinkType(6);
+    // Link type 6 opens the cart.
+    addButton(page, QStringLiteral("k1"), QRect(600, 20, 140, 40), QStringLiteral("Cart (%)"),
+              QStringLiteral(R"(<link><type val="6"/></link>)"));
     return page;
 }
 
@@ -347,9 +393,10 @@ WebPageData *backgroundPage(ComponentSite &site)
 WebPageData *templatePage(ComponentSite &site)
 {
     WebPageData *model = site.newPage(QStringLiteral("Model.wtml"), QStringLiteral("T1"));
-    auto *band = place(model, new VrenkDataColorZone, QStringLiteral("band"), QRect(0, 0, 900, 90));
-    band->background.gradient.col1.setColor(QColor(0x30, 0x40, 0x80));
-    band->background.gradient.has_gradient = false;
+    place(model, QStringLiteral("VrenkDataColorZone"), QStringLiteral("band"), QRect(0, 0, 900, 90),
+          member(QStringLiteral("background"),
+                 member(QStringLiteral("gradient"), savedColour(QStringLiteral("col1"), QStringLiteral("304080"))
+                                                        + QStringLiteral(R"(<has_gradient val="false"/>)"))));
     addText(model, QStringLiteral("title"), QRect(20, 20, 300, 50), QStringLiteral("Site title"));
     WebPageData *footer = site.newPage(QStringLiteral("Footer.wpml"), QStringLiteral("B1"));
     addText(footer, QStringLiteral("foot"), QRect(10, 0, 300, 40), QStringLiteral("footer text"));
@@ -367,9 +414,10 @@ WebPageData *multilingualPage(ComponentSite &site)
     site.project.multilanguage().setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
     WebPageData *page = home(site);
     page->multilanguage().setSupported(true);
-    VrenkDataText *text = addText(page, QStringLiteral("t1"), QRect(20, 20, 300, 60), QStringLiteral("Bonjour"));
-    text->getLanguageData(QStringLiteral("fr"))->text =
-        QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >Bonjour \u00e0 tous");
+    const QString records = textRecord(QStringLiteral("Bonjour"))
+                            + textRecord(QStringLiteral("Bonjour \u00e0 tous"), QStringLiteral("fr"));
+    place(page, QStringLiteral("VrenkDataText"), QStringLiteral("t1"), QRect(20, 20, 300, 60),
+          member(QStringLiteral("lang_datas"), records) + savedValue(QStringLiteral("blog_id"), QStringLiteral("t1")));
     return page;
 }
 
