@@ -1,6 +1,7 @@
 #include "model/GenerationFixture.h"
 
 #include "records/AesCipher.h"
+#include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/FtpPublication.h"
 #include "support/HeadlessBrowser.h"
@@ -69,6 +70,9 @@ private:
 
 namespace {
 
+// The page that the frame and the online video show.
+const char kInnerPage[] = "<!DOCTYPE html><html lang=\"en\"><body style=\"background:#ffe0a0\">Inner page</body></html>";
+
 // One component of every kind on the home page, with texts in English and French, each taken
 // from the form its page file holds.
 void fillHome(WebPageData *home, const QStringList &languages)
@@ -87,9 +91,6 @@ void fillHome(WebPageData *home, const QStringList &languages)
         for (const QString &lang : languages)
             items += savedLanguageItem(recordClass, lang, fields(lang));
         return QLatin1String("<lang_datas>") + items + QLatin1String("</lang_datas>");
-    };
-    const auto dataFile = [](const QString &name) {
-        return QString::fromUtf8(fileBytes(QStringLiteral(QV_TEST_DATA "/every_kind/") + name));
     };
 
     place(QStringLiteral("VrenkDataText"), QStringLiteral("t1"), QRect(20, 20, 300, 60),
@@ -124,15 +125,14 @@ void fillHome(WebPageData *home, const QStringList &languages)
     // The sample tree X, Y > Z was added once for each language: the tree holds it twice, the
     // second language's labels too.
     place(QStringLiteral("VrenkDataDynMenu"), QStringLiteral("m1"), QRect(20, 100, 300, 30),
-          dataFile(QStringLiteral("menu.xml")));
+          savedMembersFile(QStringLiteral("menu_each_language.xml")));
     // The sample form of the canvas; its post script is named after its page.
     place(QStringLiteral("VrenkDataForm"), QStringLiteral("f1"), QRect(QPoint(20, 150), QSize(390, 300)),
-          dataFile(QStringLiteral("form.xml")))
+          savedMembersFile(QStringLiteral("form.xml")))
         ->setPageKey(home);
-    // A page file holds no outside address without its scheme: the frame's reads back as
-    // "http://inner.html".
+    // The frame shows a page of the site's files: an outside address is read back with its scheme.
     place(QStringLiteral("VrenkDataFrame"), QStringLiteral("fr1"), QRect(430, 150, 250, 150),
-          QStringLiteral(R"(<frame_data><link><url val="inner.html"/><type val="2"/><opening val="0"/></link>)"
+          QStringLiteral(R"(<frame_data><link><url val="inner.html"/><type val="4"/><opening val="0"/></link>)"
                          R"(</frame_data>)"));
     place(QStringLiteral("VrenkDataAnchor"), QStringLiteral("a1"), QRect(430, 320, 140, 35),
           savedValue(QStringLiteral("anchor_name"), QStringLiteral("here")));
@@ -328,6 +328,7 @@ void TestGeneratedPageCode::initTestCase()
     QVERIFY(QDir().mkpath(files));
     for (const char *name : {"intro.swf", "song.wav", "clip.mp4"})
         QVERIFY(writeFileBytes(files + QLatin1String(name), "media"));
+    QVERIFY(writeFileBytes(files + QStringLiteral("inner.html"), kInnerPage));
     MarketOptions::load(&site.project);
     WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     home->multilanguage().setSupported(true);
@@ -342,8 +343,7 @@ void TestGeneratedPageCode::initTestCase()
     QImage counter(88, 31, QImage::Format_RGB32);
     counter.fill(QColor(QStringLiteral("#208040")));
     QVERIFY(counter.save(m_target + QStringLiteral("counter/B.png")));
-    QVERIFY(writeFileBytes(m_target + QStringLiteral("inner.html"),
-                           "<!DOCTYPE html><html lang=\"en\"><body style=\"background:#ffe0a0\">Inner page</body></html>"));
+    QVERIFY(writeFileBytes(m_target + QStringLiteral("inner.html"), kInnerPage));
 }
 
 void TestGeneratedPageCode::cleanupTestCase()

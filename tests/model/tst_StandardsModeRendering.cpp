@@ -1,4 +1,5 @@
 #include "support/ComponentFixture.h"
+#include "support/ComponentRecords.h"
 #include "support/SavedComponent.h"
 
 #include "generation/GeneratorSettings.h"
@@ -58,12 +59,6 @@ VrenkDataGeneric *place(WebPageData *page, const QString &kind, const QString &u
         savedComponent(kind, geometry + members + savedValue(QStringLiteral("unid"), unid)).release();
     page->components().append(data);
     return data;
-}
-
-// The members of a component too large to spell here, from the test's data folder.
-QString savedMembers(const QString &name)
-{
-    return QString::fromUtf8(fileBytes(testData(QStringLiteral("saved/") + name)));
 }
 
 // A text's record for one language: the runs after a plain one.
@@ -194,7 +189,7 @@ WebPageData *menuPage(ComponentSite &site)
     WebPageData *page = home(site);
     site.newPage(QStringLiteral("Contact.wpml"), QStringLiteral("P2"));
     place(page, QStringLiteral("VrenkDataDynMenu"), QStringLiteral("m1"), QRect(20, 20, 300, 30),
-          savedMembers(QStringLiteral("menu.xml")));
+          savedMembersFile(QStringLiteral("menu.xml")));
     return page;
 }
 
@@ -203,7 +198,7 @@ WebPageData *formPage(ComponentSite &site)
 {
     WebPageData *page = home(site);
     VrenkDataGeneric *form = place(page, QStringLiteral("VrenkDataForm"), QStringLiteral("u"), QRect(20, 30, 390, 300),
-                                   savedMembers(QStringLiteral("form.xml")));
+                                   savedMembersFile(QStringLiteral("form.xml")));
     // An id that a page file's reader would replace, not being lower case; the form's post script
     // is named after it.
     form->unid = QStringLiteral("U");
@@ -239,7 +234,7 @@ WebPageData *albumPage(ComponentSite &site)
     for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
         site.writeImage(colour.name().mid(1) + QStringLiteral(".png"), QSize(400, 300), colour);
     place(page, QStringLiteral("VrenkDataPhotoAlbum"), QStringLiteral("a1"), QRect(20, 30, 400, 320),
-          savedMembers(QStringLiteral("album.xml")))
+          savedMembersFile(QStringLiteral("album.xml")))
         ->setPageKey(page);
     return page;
 }

@@ -43,7 +43,7 @@ const char *const kFrames[] = {"Say \"hi\"", "x\"onmouseover=\"kxHit=1"};
 const QString kLabel = QStringLiteral("Go to  the  files");
 
 // Photos of the album: the name, the size of the source picture and whether it is turned a quarter,
-// as data/photo_album.xml holds them.
+// as data/saved/photo_album.xml holds them.
 struct PhotoCase
 {
     const char *name;
@@ -108,7 +108,7 @@ void addText(WebPageData *page, const QString &unid, const QRect &rect, const QS
 // picture when it sizes it.
 QString albumMembers()
 {
-    QString members = QString::fromUtf8(fileBytes(testData(QStringLiteral("photo_album.xml"))));
+    QString members = savedMembersFile(QStringLiteral("photo_album.xml"));
     const QString mark = QStringLiteral("{id}");
     for (qsizetype at = members.indexOf(mark); at >= 0; at = members.indexOf(mark, at))
         members.replace(at, mark.size(), makeModificationId(&members));

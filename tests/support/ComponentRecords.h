@@ -18,6 +18,12 @@ inline QString testData(const QString &name = QString())
     return QStringLiteral(QV_TEST_DATA "/") + name;
 }
 
+// The members of a component too large to spell in a test, from the saved/ folder of its data.
+inline QString savedMembersFile(const QString &name)
+{
+    return QString::fromUtf8(fileBytes(testData(QStringLiteral("saved/") + name)));
+}
+
 // Empty when the bytes equal the golden file's, else its first differing line. With
 // QV_WRITE_GOLDEN set the bytes become the golden file first.
 inline QString goldenDifference(const QByteArray &written, const QString &golden)
