@@ -1,7 +1,7 @@
 #include "model/GenerationFixture.h"
 
-#include "records/AesCipher.h"
 #include "support/ComponentRecords.h"
+#include "support/CounterServices.h"
 #include "support/FileBytes.h"
 #include "support/FtpPublication.h"
 #include "support/HeadlessBrowser.h"
@@ -12,61 +12,10 @@
 #include "shop/VrenkDataMarketPlace.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
-
-// A working folder whose products folder holds the visit counter services the test writes,
-// enciphered as the program reads them, beside the build's other data folders.
-class CounterServiceFolder
-{
-public:
-    CounterServiceFolder()
-        : m_previous(QDir::currentPath())
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("datas/products"));
-        QDir::setCurrent(m_dir.path());
-    }
-    ~CounterServiceFolder() { QDir::setCurrent(m_previous); }
-
-    bool linkBuildData() const
-    {
-        const QString built = QStringLiteral(QV_BUILD_DIR "/datas/");
-        for (const QString &name : QDir(built).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (name != QLatin1String("products")
-                && !QFile::link(built + name, m_dir.filePath(QStringLiteral("datas/") + name)))
-                return false;
-        }
-        const QString products = built + QStringLiteral("products/");
-        for (const QString &name : QDir(products).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (name != QLatin1String("visit_counter.custom")
-                && !QFile::link(products + name, m_dir.filePath(QStringLiteral("datas/products/") + name)))
-                return false;
-        }
-        return true;
-    }
-
-    // The service list of one service, under the program's default key.
-    bool writeOne(const QString &code, const QString &aspects, const QString &preview, const QString &publication) const
-    {
-        QBuffer source;
-        source.setData(QStringLiteral("<?xml version=\"1.0\"?>\n<plugin_definition><counter_plugin_properties><OBJECT>"
-                                      "<fai_code val=\"%1\"/><aspect_list val=\"%2\"/><url_counter_preview val=\"%3\"/>"
-                                      "<url_counter_publication val=\"%4\"/></OBJECT></counter_plugin_properties>"
-                                      "</plugin_definition>\n")
-                           .arg(code.toHtmlEscaped(), aspects.toHtmlEscaped(), preview.toHtmlEscaped(),
-                                publication.toHtmlEscaped())
-                           .toLatin1());
-        QFile target(m_dir.filePath(QStringLiteral("datas/products/visit_counter.custom")));
-        return AesCipher(QByteArrayLiteral("paper_lanterns")).encryptDevice(&source, &target);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
 
 namespace {
 
@@ -297,7 +246,7 @@ private slots:
 
 private:
     QString m_previousFolder;
-    std::unique_ptr<CounterServiceFolder> m_services;
+    std::unique_ptr<CounterServices> m_services;
     std::unique_ptr<GenerationFixture> m_site;
     QString m_target;
 };
@@ -306,7 +255,7 @@ void TestGeneratedPageCode::initTestCase()
 {
     m_previousFolder = QDir::currentPath();
     // A counter service whose image the page shows; the site's library folder beside it.
-    m_services = std::make_unique<CounterServiceFolder>();
+    m_services = std::make_unique<CounterServices>();
     QVERIFY(m_services->linkBuildData());
     QVERIFY(m_services->writeOne(QStringLiteral("custom"), QStringLiteral("A;B"), QStringLiteral("http://127.0.0.1:1/p"),
                                  QStringLiteral("counter/($counter_aspect).png?u=($login)")));

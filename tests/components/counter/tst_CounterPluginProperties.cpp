@@ -1,4 +1,4 @@
-#include "components/counter/CounterServices.h"
+#include "support/CounterServices.h"
 
 #include "components/counter/CounterData.h"
 #include "components/counter/CounterPluginProperties.h"

@@ -1,6 +1,6 @@
 #include "support/ComponentFixture.h"
 
-#include "components/counter/CounterServices.h"
+#include "support/CounterServices.h"
 
 #include "components/counter/VrenkDataCounter.h"
 #include "model/WebLibraries.h"

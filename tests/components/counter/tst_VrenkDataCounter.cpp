@@ -1,4 +1,4 @@
-#include "components/counter/CounterServices.h"
+#include "support/CounterServices.h"
 #include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
 #include "support/SiteFixture.h"

@@ -1,5 +1,5 @@
 #include "support/ComponentFixture.h"
-#include "components/counter/CounterServices.h"
+#include "support/CounterServices.h"
 #include "support/HttpTestServer.h"
 
 #include "canvas/WysiwygComponent.h"
