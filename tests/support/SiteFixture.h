@@ -65,6 +65,12 @@ inline QString readTextFile(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+// One of the test's data files as text.
+inline QString testDataText(const QString &name)
+{
+    return readTextFile(QStringLiteral(QV_TEST_DATA "/") + name);
+}
+
 #define QV_COMPARE_TEXT(actual, expected)                                                                    \
     do {                                                                                                     \
         const QString difference = firstDifference((actual), (expected));                                    \

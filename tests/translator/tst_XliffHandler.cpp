@@ -63,7 +63,7 @@ QString typeName(TranslationMessage::Type type)
 
 // context|source|comment|translations|type|plural|file:line, texts decoded, file names
 // relative to the folder.
-QStringList describeAll(const TranslationCatalog &catalog, const QDir &folder)
+QStringList describeCatalog(const TranslationCatalog &catalog, const QDir &folder)
 {
     QStringList result;
     for (const TranslationMessage &message : catalog.messages()) {
@@ -102,7 +102,7 @@ QStringList shared(const TranslationCatalog &catalog, bool withLines)
 // describeAll with each message's old source after another bar.
 QStringList describeWithOldSources(const TranslationCatalog &catalog, const QDir &folder)
 {
-    const QStringList described = describeAll(catalog, folder);
+    const QStringList described = describeCatalog(catalog, folder);
     const QList<TranslationMessage> messages = catalog.messages();
     QStringList result;
     for (qsizetype i = 0; i < messages.size(); ++i)
@@ -196,7 +196,7 @@ void TestXliffHandler::reads()
     QVERIFY(writeFileBytes(path, document));
     TranslationCatalog catalog;
     QVERIFY(catalog.load(path));
-    QCOMPARE(describeAll(catalog, QDir(dir.path())), expected);
+    QCOMPARE(describeCatalog(catalog, QDir(dir.path())), expected);
     QCOMPARE(catalog.language(), language);
 }
 
@@ -239,7 +239,7 @@ void TestXliffHandler::foreignNamespaceShowsBox()
                  .match(boxes.first())
                  .hasMatch(),
              qPrintable(boxes.first()));
-    QCOMPARE(describeAll(catalog, QDir(dir.path())), kept);
+    QCOMPARE(describeCatalog(catalog, QDir(dir.path())), kept);
     QCOMPARE(catalog.language(), QStringLiteral("xx"));
 }
 
@@ -265,8 +265,8 @@ void TestXliffHandler::roundTrip()
 
     TranslationCatalog readBack;
     QVERIFY(readBack.load(path));
-    QStringList written = describeAll(catalog, QDir(dir.path()));
-    QStringList read = describeAll(readBack, QDir(dir.path()));
+    QStringList written = describeCatalog(catalog, QDir(dir.path()));
+    QStringList read = describeCatalog(readBack, QDir(dir.path()));
     written.sort();
     read.sort();
     QCOMPARE(read, written);

@@ -1,3 +1,5 @@
+#include "widgets/RenderedWidget.h"
+
 #include "widgets/ColorControlPicker.h"
 #include "widgets/ColorCtrlFrame.h"
 #include "widgets/ColourPalette.h"
@@ -9,14 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QImage renderWidget(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::magenta);
-    widget.render(&image);
-    return image;
-}
 
 bool isChecker(const QColor &color)
 {

@@ -1,3 +1,5 @@
+#include "widgets/RenderedWidget.h"
+
 #include "widgets/HarmonyCircleWidget.h"
 
 #include <QSignalSpy>
@@ -16,14 +18,6 @@ public:
     double wheelRadius() const { return radius; }
     const QImage &wheel() const { return wheelImage; }
 };
-
-QImage renderWidget(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::magenta);
-    widget.render(&image);
-    return image;
-}
 
 // An antialiased line on a whole coordinate covers two pixel rows half each: the darker counts.
 QColor darkerOfRows(const QImage &image, int x, int y)

@@ -18,19 +18,14 @@ private slots:
 
 namespace {
 
-QString golden(const QString &name)
-{
-    return readTextFile(QStringLiteral(QV_TEST_DATA "/") + name);
-}
-
 } // namespace
 
 void TestPhotoAlbumConfig::pageFile()
 {
     PhotoAlbumConfig config;
     const QString xml = config.toString(QStringLiteral("config"));
-    QV_COMPARE_TEXT(xml, golden(QStringLiteral("config_default.xml")));
-    QCOMPARE(xml, golden(QStringLiteral("config_default.xml")));
+    QV_COMPARE_TEXT(xml, testDataText(QStringLiteral("config_default.xml")));
+    QCOMPARE(xml, testDataText(QStringLiteral("config_default.xml")));
 
     config.thumbnail_size = 64;
     config.thumbnail_size_is_percent = false;
@@ -103,8 +98,8 @@ void TestPhotoAlbumConfig::flashVersion()
     config.has_zone_comment = false;
     config.orientation_nav_buttons = 7;
     const QString text = config.writeFlashXml(QStringLiteral("config_normal_mode"));
-    QV_COMPARE_TEXT(text, golden(QStringLiteral("config_flash.txt")));
-    QCOMPARE(text, golden(QStringLiteral("config_flash.txt")));
+    QV_COMPARE_TEXT(text, testDataText(QStringLiteral("config_flash.txt")));
+    QCOMPARE(text, testDataText(QStringLiteral("config_flash.txt")));
 }
 
 QV_TEST_GUILESS_MAIN(TestPhotoAlbumConfig)

@@ -21,11 +21,6 @@ private slots:
 
 namespace {
 
-QString golden(const QString &name)
-{
-    return readTextFile(QStringLiteral(QV_TEST_DATA "/") + name);
-}
-
 VrenkColor &field(PhotoAlbumDesignSettings &design, const QByteArray &name)
 {
     static const QMap<QByteArray, VrenkColor PhotoAlbumDesignSettings::*> fields = {
@@ -67,8 +62,8 @@ void TestPhotoAlbumDesignSettings::pageFile()
 {
     PhotoAlbumDesignSettings design;
     const QString xml = design.toString(QStringLiteral("design"));
-    QV_COMPARE_TEXT(xml, golden(QStringLiteral("design_default.xml")));
-    QCOMPARE(xml, golden(QStringLiteral("design_default.xml")));
+    QV_COMPARE_TEXT(xml, testDataText(QStringLiteral("design_default.xml")));
+    QCOMPARE(xml, testDataText(QStringLiteral("design_default.xml")));
 
     design.comment_font_family = QStringLiteral("Times & \"Roman\"");
     design.comment_text_align = 129;
@@ -88,7 +83,7 @@ void TestPhotoAlbumDesignSettings::readingKeepsWhatIsMissing()
 {
     PhotoAlbumDesignSettings design;
     QVERIFY(design.fromString(QStringLiteral("<design/>"), QStringLiteral("design")));
-    QCOMPARE(design.toString(QStringLiteral("design")), golden(QStringLiteral("design_default.xml")));
+    QCOMPARE(design.toString(QStringLiteral("design")), testDataText(QStringLiteral("design_default.xml")));
 
     design.comment_font_size = 20;
     QVERIFY(design.fromString(QStringLiteral("<design><preview_border_size val=\"0\"/></design>"),
@@ -105,8 +100,8 @@ void TestPhotoAlbumDesignSettings::flashVersion()
     design.comment_bg_color = VrenkColor(2, 4, 50);
     GenerationContext context(nullptr, QStringLiteral("a.wpml"));
     design.writeFlashXml(&context);
-    QV_COMPARE_TEXT(context.getDataText(), golden(QStringLiteral("design_flash.txt")));
-    QCOMPARE(context.getDataText(), golden(QStringLiteral("design_flash.txt")));
+    QV_COMPARE_TEXT(context.getDataText(), testDataText(QStringLiteral("design_flash.txt")));
+    QCOMPARE(context.getDataText(), testDataText(QStringLiteral("design_flash.txt")));
 }
 
 void TestPhotoAlbumDesignSettings::paletteFields_data()
@@ -218,7 +213,7 @@ void TestPhotoAlbumDesignSettings::copyColors()
 
     // Back to the defaults, as the "default colours" choice does.
     target.copyColorsFrom(PhotoAlbumDesignSettings());
-    QCOMPARE(target.toString(QStringLiteral("design")), golden(QStringLiteral("design_default.xml")));
+    QCOMPARE(target.toString(QStringLiteral("design")), testDataText(QStringLiteral("design_default.xml")));
 }
 
 QV_TEST_MAIN(TestPhotoAlbumDesignSettings)
