@@ -9,6 +9,7 @@
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/UserSession.h"
+#include "shop/MarketOptions.h"
 #include "theme/WebSiteGlobalSettings.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
@@ -137,8 +138,11 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
     form()->mainToolBar->setEnabled(false);
     QStringList pages;
     QString unreadable;
-    if (open->open(path, true, &unreadable))
+    if (open->open(path, true, &unreadable)) {
+        // The shared shop settings may still hold those of the site this folder held before.
+        MarketOptions::load(open);
         pages = open->getPagesList(WebProject::PageListPages);
+    }
     form()->mainToolBar->setEnabled(true);
     if (!unreadable.isEmpty()) {
         // A damaged project file stays as it is, for the user to restore: nothing is made or saved over it.
@@ -162,6 +166,9 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
             return false;
         if (!open->open(folder, false))
             return false;
+        MarketOptions::load(open);
+        // A new site takes its currency now, unless the settings file it keeps names one.
+        MarketOptions::keepCurrency(open);
         regenerate = true;
         useInterfaceLanguage = true;
         pages = open->getPagesList(WebProject::PageListPages);
@@ -297,6 +304,8 @@ void SiteOpening::newProject()
     QString source;
     if (!createNewWebSite(&window, false, source))
         return;
-    openWebSite(UserSession::instance().getProjectFilePath(), true, true);
+    // A new site takes its currency now, unless the settings file it keeps names one.
+    if (openWebSite(UserSession::instance().getProjectFilePath(), true, true))
+        MarketOptions::keepCurrency(WebProject::currentProject());
     window.updateSiteActions();
 }

@@ -3,6 +3,7 @@
 #include "references/SiteVisitor.h"
 #include "records/XmlMappingStream.h"
 #include "model/WebProject.h"
+#include "theme/WebSiteGlobalSettings.h"
 #include "util/CountryMessages.h"
 #include "util/Translations.h"
 
@@ -159,14 +160,39 @@ bool MarketOptions::load(WebProject *project)
     if (options.m_loadedPath.isEmpty())
         return false;
     QString error;
-    if (options.loadFromFile(options.m_loadedPath, kRootTag, &error))
+    const bool read = options.loadFromFile(options.m_loadedPath, kRootTag, &error);
+    if (!read) {
+        // A missing file is a shop never set up; one that is there but unreadable is kept as it is.
+        options.m_unreadFile = QFileInfo::exists(options.m_loadedPath);
+        // A folder in its place holds no settings to keep: writing there fails and says so.
+        if (QFileInfo(options.m_loadedPath).isFile())
+            options.m_unreadReason = error.isEmpty() ? QStringLiteral("it holds no %1 element").arg(kRootTag) : error;
+    }
+    options.m_currencyInFile = read && !options.currency_code.isEmpty();
+    if (options.currency_code.isEmpty()) {
+        // A site whose file names no currency shows the one it went online with, not one that
+        // follows the interface language; the preview is what the user saw of an unpublished one.
+        const ProjectContext &context = project->projectContext();
+        options.currency_code = WebSiteGlobalSettings::currencyInGeneratedFiles(context.distantPath());
+        if (options.currency_code.isEmpty())
+            options.currency_code = WebSiteGlobalSettings::currencyInGeneratedFiles(context.previewPath());
+        if (options.currency_code.isEmpty())
+            options.currency_code = interfaceCurrencyCode();
+    }
+    return read;
+}
+
+bool MarketOptions::keepCurrency(WebProject *project)
+{
+    QMutexLocker locker(&sharedLock());
+    if (!project)
+        project = WebProject::currentProject();
+    if (!project)
+        return false;
+    MarketOptions &options = *instance(project);
+    if (options.m_currencyInFile)
         return true;
-    // A missing file is a shop never set up; one that is there but unreadable is kept as it is.
-    options.m_unreadFile = QFileInfo::exists(options.m_loadedPath);
-    // A folder in its place holds no settings to keep: writing there fails and says so.
-    if (QFileInfo(options.m_loadedPath).isFile())
-        options.m_unreadReason = error.isEmpty() ? QStringLiteral("it holds no %1 element").arg(kRootTag) : error;
-    return false;
+    return save() && options.m_currencyInFile;
 }
 
 QString MarketOptions::reasonFileIsUnreadable(WebProject *project)
@@ -182,7 +208,10 @@ bool MarketOptions::save()
     MarketOptions &options = sharedOptions();
     if (options.m_loadedPath.isEmpty() || options.m_unreadFile)
         return false;
-    return options.saveToFile(options.m_loadedPath, kRootTag);
+    if (!options.saveToFile(options.m_loadedPath, kRootTag))
+        return false;
+    options.m_currencyInFile = !options.currency_code.isEmpty();
+    return true;
 }
 
 QString MarketOptions::filePath(WebProject *project)
@@ -263,13 +292,17 @@ QString MarketOptions::currencyCode()
 {
     // The shared object may be copied by another thread meanwhile.
     QMutexLocker locker(this == &sharedOptions() ? &sharedLock() : nullptr);
-    if (currency_code.isEmpty()) {
-        currency_code = QStringLiteral("USD");
-        const QLocale locale(Translations::currentLanguage());
-        if (CountryMessages::europeanUnionCountries().contains(locale.territory()))
-            currency_code = QStringLiteral("EUR");
-    }
+    if (currency_code.isEmpty())
+        currency_code = interfaceCurrencyCode();
     return currency_code;
+}
+
+QString MarketOptions::interfaceCurrencyCode()
+{
+    const QLocale locale(Translations::currentLanguage());
+    if (CountryMessages::europeanUnionCountries().contains(locale.territory()))
+        return QStringLiteral("EUR");
+    return QStringLiteral("USD");
 }
 
 QString MarketOptions::currentCurrencySymbol()

@@ -50,10 +50,16 @@ public:
     static QStringList currencyCodes();
     // The symbol shown after prices; a code without symbol stands for itself.
     static QString currencySymbol(const QString &code);
-    // Never empty: a shop without currency starts with the default one of the interface language.
+    // Never empty: a record without currency takes the default one of the interface language.
+    // The shared object has one from its load on: the site's own.
     QString currencyCode();
     QString currentCurrencySymbol();
     void setCurrencyCode(const QString &code) { currency_code = code; }
+    // Writes the site's currency into its settings file when the file holds none yet, so that the
+    // site keeps it whatever the interface language is later. True when the file holds it.
+    static bool keepCurrency(WebProject *project = nullptr);
+    // The currency of the interface language: euros in the languages of the European Union.
+    static QString interfaceCurrencyCode();
 
     // "lb" for 1, "kg" for any other weight type.
     static QString weightUnitName(const int &weightType);
@@ -102,4 +108,7 @@ private:
     // would lose the user's settings.
     bool m_unreadFile = false;
     QString m_unreadReason;
+    // The file at m_loadedPath holds currency_code; until it does, the currency in memory is the
+    // one the site's publication or preview was generated with, else the interface language's.
+    bool m_currencyInFile = false;
 };

@@ -48,6 +48,9 @@ VrenkDataMarketPlace *VrenkModuleMarketPlace::marketData() const
 void VrenkModuleMarketPlace::initialize(bool isNew)
 {
     VrenkModuleGeneric::initialize(isNew);
+    // From the first shop the site shows on, its prices stay in this currency whatever the
+    // interface language later, until the seller chooses another.
+    MarketOptions::keepCurrency();
     VrenkDataMarketPlace *d = marketData();
     if (isNew && d) {
         VrenkLanguageDataMarketPlace *texts = d->languageData(getCurrentLangCode());

@@ -11,7 +11,9 @@
 #include "util/WebText.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -19,6 +21,7 @@ namespace {
 constexpr int kNoRole = 17;
 
 const QString kPaypal = QStringLiteral("paypal");
+constexpr QLatin1String kElementName("vrenk_site_global_settings.xml");
 
 // A half-written file never replaces the one in place.
 bool writeWhole(const QString &path, const QString &text)
@@ -108,7 +111,7 @@ QStringList keptCodes(const QString &countries, const QSet<QString> &set)
 
 WebSiteGlobalSettings::WebSiteGlobalSettings()
 {
-    setElementName(QStringLiteral("vrenk_site_global_settings.xml"));
+    setElementName(kElementName);
 }
 
 void WebSiteGlobalSettings::map(XmlMappingStream &stream)
@@ -265,6 +268,29 @@ QString WebSiteGlobalSettings::scriptText(WebProject *project) const
     settings.append(jsBoolProperty(QStringLiteral("send_copy_email_to_buyer"), shop.send_copy_email_to_buyer));
     text += QLatin1String("var CONST_KX_GLOBAL_SETTINGS={") + settings.join(QLatin1Char(',')) + QLatin1String("}\n");
     return text;
+}
+
+QString WebSiteGlobalSettings::currencyInGeneratedFiles(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    const auto read = [&folder](const QString &name) {
+        QFile file(folder + name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    // Codes are letters and digits; anything else is not a code this program wrote.
+    static const QRegularExpression script(
+        QStringLiteral("var CONST_KX_GLOBAL_SETTINGS=\\{currency_code:'([A-Za-z0-9]+)'"));
+    QRegularExpressionMatch match = script.match(read(scriptFileName(kElementName)));
+    if (match.hasMatch())
+        return match.captured(1);
+    QString flashText;
+    if (!expandText(read(kElementName), &flashText))
+        return QString();
+    static const QRegularExpression flash(
+        QStringLiteral("<market_settings class='VrenkSettingsMarket'>\n<currency_code v=\"([A-Za-z0-9]+)\"/>"));
+    match = flash.match(flashText);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QString WebSiteGlobalSettings::marketRulesPhp(const MarketOptions &shop)

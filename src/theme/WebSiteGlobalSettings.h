@@ -39,6 +39,9 @@ public:
     QString flashXmlText(WebProject *project) const;
     QString scriptText(WebProject *project) const;
     static QString marketSettingsXml(WebProject *project);
+    // The shop currency that the settings files generated into the folder were written with
+    // (the script, else the Flash settings when not packed); empty when neither tells.
+    static QString currencyInGeneratedFiles(const QString &folder);
     // The shop's shipping, tax and promotion rules as entries of a PHP array, the same rules the
     // checkout script is given, so that the order form prices an order as the checkout did.
     static QString marketRulesPhp(const MarketOptions &shop);

@@ -99,3 +99,40 @@ QString compressText(const QString &text)
     }
     return out;
 }
+
+bool expandText(const QString &packed, QString *text)
+{
+    const QLatin1String header("v1.0 ");
+    if (!packed.startsWith(header) || packed.size() <= header.size()) {
+        *text = packed;
+        return true;
+    }
+    const QChar marker = packed.at(header.size());
+    if (marker.unicode() < FirstMarker || marker.unicode() > LastMarker) {
+        *text = packed;
+        return true;
+    }
+    QString out;
+    out.reserve(packed.size() * 2);
+    for (qsizetype i = header.size() + 1; i < packed.size(); ++i) {
+        if (packed.at(i) != marker) {
+            out += packed.at(i);
+            continue;
+        }
+        if (i + 3 >= packed.size())
+            return false;
+        const int high = packed.at(i + 1).unicode() - CodeBase;
+        const int low = packed.at(i + 2).unicode() - CodeBase;
+        const int length = packed.at(i + 3).unicode() - CodeBase;
+        if (high < 0 || high >= DigitRange || low < 0 || low >= DigitRange || length < MinLength
+            || length > MaxLength)
+            return false;
+        const int distance = high * DigitRange + low;
+        if (distance < length || distance > out.size())
+            return false;
+        out += QStringView(out).mid(out.size() - distance, length).toString();
+        i += 3;
+    }
+    *text = out;
+    return true;
+}

@@ -3,6 +3,7 @@
 #include "references/SiteVisitor.h"
 #include "shop/MarketOptions.h"
 #include "shop/ProgressiveValuePairList.h"
+#include "theme/WebSiteGlobalSettings.h"
 #include "util/CountryMessages.h"
 #include "util/Translations.h"
 
@@ -90,6 +91,8 @@ private slots:
     void currencies();
     void defaultCurrency_data();
     void defaultCurrency();
+    void siteCurrency_data();
+    void siteCurrency();
     void countries();
 };
 
@@ -393,7 +396,7 @@ void TestMarketOptions::instancePerProject()
     options->currency_code = QStringLiteral("GBP");
     // The same project keeps what is in memory; another one replaces it.
     QCOMPARE(MarketOptions::instance(&projectA)->currency_code, QStringLiteral("GBP"));
-    QVERIFY(MarketOptions::instance(&projectB)->currency_code.isEmpty());
+    QCOMPARE(MarketOptions::instance(&projectB)->currency_code, MarketOptions::interfaceCurrencyCode());
     QCOMPARE(MarketOptions::instance(&projectA)->currency_code, QStringLiteral("CHF"));
 
     QVERIFY(!MarketOptions::load(nullptr));
@@ -464,6 +467,99 @@ void TestMarketOptions::defaultCurrency()
     QTEST(options.currencyCode(), "code");
     QTEST(options.currency_code, "code");
     Translations::setCurrentLanguage(previous);
+}
+
+void TestMarketOptions::siteCurrency_data()
+{
+    // The settings file's currency_code: "-" no file, "!" a damaged file.
+    QTest::addColumn<QString>("stored");
+    // What the publication folder's settings were generated with, and for which version of the
+    // site: 1 its script (HTML), 2 the packed settings file (Flash).
+    QTest::addColumn<QString>("published");
+    QTest::addColumn<int>("rendering");
+    QTest::addColumn<QString>("previewed");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("nothing to go by, English") << "-" << "" << 1 << "" << "en" << "USD" << true;
+    QTest::newRow("nothing to go by, French") << "-" << "" << 1 << "" << "fr" << "EUR" << true;
+    QTest::newRow("published script") << "-" << "EUR" << 1 << "" << "en" << "EUR" << true;
+    QTest::newRow("published Flash settings") << "-" << "GBP" << 2 << "" << "fr" << "GBP" << true;
+    QTest::newRow("previewed only") << "-" << "" << 1 << "JPY" << "fr" << "JPY" << true;
+    QTest::newRow("publication before preview") << "-" << "GBP" << 1 << "JPY" << "fr" << "GBP" << true;
+    QTest::newRow("file without a code") << "" << "EUR" << 1 << "" << "en" << "EUR" << true;
+    QTest::newRow("seller's choice") << "CHF" << "EUR" << 1 << "JPY" << "fr" << "CHF" << true;
+    QTest::newRow("damaged file") << "!" << "" << 1 << "" << "fr" << "EUR" << false;
+}
+
+// A site's currency is taken once, from what it was published with, else from its preview, else
+// from the interface language, and kept in its settings file from then on.
+void TestMarketOptions::siteCurrency()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, published);
+    QFETCH(int, rendering);
+    QFETCH(QString, previewed);
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(bool, kept);
+    const QString previous = Translations::currentLanguage();
+    const auto restore = qScopeGuard([&] { Translations::setCurrentLanguage(previous); });
+    Translations::setCurrentLanguage(language);
+
+    ShopProject site;
+    const ProjectContext &context = site.project.projectContext();
+    // The generated settings as a publication or a preview leaves them.
+    const auto generate = [&](const QString &folder, const QString &currency) {
+        QVERIFY(QDir().mkpath(folder));
+        MarketOptions::load(&site.project);
+        MarketOptions::instance(&site.project)->setCurrencyCode(currency);
+        WebSiteGlobalSettings settings;
+        if (rendering == 1)
+            QVERIFY(settings.writeScript(&site.project, folder + QStringLiteral("kx_site_global_settings.js")));
+        else
+            QVERIFY(settings.writeFlashXml(&site.project, folder + QStringLiteral("vrenk_site_global_settings.xml")));
+    };
+    if (!published.isEmpty())
+        generate(context.distantPath(), published);
+    if (!previewed.isEmpty())
+        generate(context.previewPath(), previewed);
+    if (QTest::currentTestFailed())
+        return;
+    if (stored == QLatin1String("!")) {
+        writeBytes(site.settingsPath(), "<MarketOptions><currency_code val=\"CHF");
+    } else if (stored != QLatin1String("-")) {
+        MarketOptions options;
+        options.currency_code = stored;
+        options.seller_address = QStringLiteral("1 rue");
+        QVERIFY(options.saveToFile(site.settingsPath(), QStringLiteral("MarketOptions")));
+    }
+    const QByteArray before = readBytes(site.settingsPath());
+
+    MarketOptions::load(&site.project);
+    QCOMPARE(MarketOptions::instance(&site.project)->currencyCode(), code);
+    QCOMPARE(MarketOptions::instanceCopy(&site.project).currency_code, code);
+    QCOMPARE(MarketOptions::keepCurrency(&site.project), kept);
+    const QByteArray after = readBytes(site.settingsPath());
+    // A file that names a currency, or cannot be read, is never written over for it.
+    if (stored == QLatin1String("!") || (!stored.isEmpty() && stored != QLatin1String("-")))
+        QCOMPARE(after, before);
+    if (kept) {
+        MarketOptions reread;
+        QVERIFY(reread.loadFromFile(site.settingsPath(), QStringLiteral("MarketOptions")));
+        QCOMPARE(reread.currency_code, code);
+        QCOMPARE(reread.seller_address, stored == QLatin1String("-") ? QString() : QStringLiteral("1 rue"));
+    }
+
+    // Another interface language, and nothing left of the publication: the file alone tells.
+    Translations::setCurrentLanguage(language == QLatin1String("fr") ? QStringLiteral("en") : QStringLiteral("fr"));
+    QVERIFY(QDir(context.distantPath()).removeRecursively());
+    QVERIFY(QDir(context.previewPath()).removeRecursively());
+    MarketOptions::load(&site.project);
+    QCOMPARE(MarketOptions::instance(&site.project)->currencyCode(),
+             kept ? code : MarketOptions::interfaceCurrencyCode());
+    QCOMPARE(MarketOptions::keepCurrency(&site.project), kept);
+    QCOMPARE(readBytes(site.settingsPath()), after);
 }
 
 void TestMarketOptions::countries()

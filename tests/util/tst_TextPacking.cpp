@@ -141,6 +141,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void largeText();
+    void expandBrokenTexts_data();
+    void expandBrokenTexts();
 };
 
 void TestTextPacking::packedForm_data()
@@ -271,6 +273,9 @@ void TestTextPacking::roundTrip()
         QString unpacked;
         QVERIFY(unpack(packed, &unpacked));
         QCOMPARE(unpacked, text);
+        QString expanded;
+        QVERIFY(expandText(packed, &expanded));
+        QCOMPARE(expanded, text);
         // The faster search picks exactly the matches of the plain one.
         if (size <= 16000)
             QCOMPARE(packed, naivePack(text));
@@ -302,6 +307,40 @@ void TestTextPacking::largeText()
     QString unpacked;
     QVERIFY(unpack(packed, &unpacked));
     QCOMPARE(unpacked, text);
+}
+
+void TestTextPacking::expandBrokenTexts_data()
+{
+    QTest::addColumn<QString>("packed");
+    QTest::addColumn<bool>("expands");
+    QTest::addColumn<QString>("text");
+    const QChar m(char16_t(0xA1));
+    const auto ref = [m](int distance, int length) {
+        return QString(m) + QChar(char16_t(14 + distance / 114)) + QChar(char16_t(14 + distance % 114))
+               + QChar(char16_t(14 + length));
+    };
+    QTest::newRow("plain text") << "<?xml version=\"1.0\"?>" << true << "<?xml version=\"1.0\"?>";
+    QTest::newRow("header alone") << "v1.0 " << true << "v1.0 ";
+    QTest::newRow("no marker after the header") << "v1.0 abc" << true << "v1.0 abc";
+    QTest::newRow("one reference") << QString(QStringLiteral("v1.0 ") + m + "abcdef" + ref(6, 6)) << true
+                                   << "abcdefabcdef";
+    QTest::newRow("cut reference") << QString(QStringLiteral("v1.0 ") + m + "abcdef" + m + QChar(char16_t(14)))
+                                   << false << "";
+    QTest::newRow("before the start") << QString(QStringLiteral("v1.0 ") + m + "abcdef" + ref(7, 5)) << false << "";
+    QTest::newRow("too short") << QString(QStringLiteral("v1.0 ") + m + "abcdef" + ref(6, 2)) << false << "";
+}
+
+// The reader of packed files takes what the packer writes and refuses the rest.
+void TestTextPacking::expandBrokenTexts()
+{
+    QFETCH(QString, packed);
+    QString text = QStringLiteral("untouched");
+    QTEST(expandText(packed, &text), "expands");
+    QFETCH(bool, expands);
+    if (expands)
+        QTEST(text, "text");
+    else
+        QCOMPARE(text, QStringLiteral("untouched"));
 }
 
 QV_TEST_GUILESS_MAIN(TestTextPacking)
