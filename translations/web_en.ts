@@ -318,6 +318,14 @@ your browser doesn&apos;t accept cookies.</translation>
         <translation>Too many messages from your address, try again later</translation>
     </message>
     <message>
+        <source>Error:Too many messages on the site</source>
+        <translation>The site has received too many messages just now, try again later</translation>
+    </message>
+    <message>
+        <source>Blog older comments</source>
+        <translation>Older comments</translation>
+    </message>
+    <message>
         <source>Error:Needs the published site</source>
         <translation>Sending works on the published site only, not in the preview</translation>
     </message>

@@ -550,6 +550,14 @@ Votre navigateur n&apos;accepte pas les cookies !</translation>
         <translation>Trop de messages depuis votre adresse, réessayez plus tard</translation>
     </message>
     <message>
+        <source>Error:Too many messages on the site</source>
+        <translation>Le site a reçu trop de messages à l&apos;instant, réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>Blog older comments</source>
+        <translation>Commentaires plus anciens</translation>
+    </message>
+    <message>
         <source>Error:Needs the published site</source>
         <translation>L&apos;envoi ne fonctionne que sur le site publié, pas dans l&apos;aperçu</translation>
     </message>

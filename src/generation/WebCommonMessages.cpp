@@ -142,6 +142,7 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog author"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog url"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Post message successfully"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Blog older comments"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Operation not allowed in preview mode"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "you have to configure SQL settings"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the message"),
@@ -154,6 +155,7 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the field %1: too long"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the message: too long"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many messages"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many messages on the site"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Needs the published site"),
 };
 
@@ -187,7 +189,8 @@ int WebCommonMessages::contentVersion() const
 {
     // 27: the bounds and rate limits of the form and blog scripts.
     // 28: what the form and blog say in the preview, which runs no PHP.
-    return 28;
+    // 29: older blog comments a page at a time; the form's site-wide limit in its own words.
+    return 29;
 }
 
 bool WebCommonMessages::writeFile(WebProject *project, const QString &path)

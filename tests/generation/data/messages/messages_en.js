@@ -124,6 +124,7 @@ var CONST_KX_TR = [
 ["Blog author","Blog author"],
 ["Blog url","Blog url"],
 ["Post message successfully","Post message successfully"],
+["Blog older comments","Blog older comments"],
 ["Operation not allowed in preview mode","Operation not allowed in preview mode"],
 ["you have to configure SQL settings","you have to configure SQL settings"],
 ["Error:Server refused the message","Error:Server refused the message"],
@@ -136,5 +137,6 @@ var CONST_KX_TR = [
 ["Error:Server refused the field %1: too long","Error:Server refused the field %1: too long"],
 ["Error:Server refused the message: too long","Error:Server refused the message: too long"],
 ["Error:Too many messages","Error:Too many messages"],
+["Error:Too many messages on the site","Error:Too many messages on the site"],
 ["Error:Needs the published site","Error:Needs the published site"],
 ]
