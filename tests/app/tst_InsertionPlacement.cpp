@@ -6,13 +6,18 @@
 #include "support/InsertionFixture.h"
 #include "support/SavedComponent.h"
 
+#include "app/ApplicationSettings.h"
+#include "util/FileSystemUtil.h"
+
+#include <QDir>
 #include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
 
 // Where components inserted through the main window's entries land: in the free part of the page
-// in view, clear of one another and of the page's header band, each one reachable by a click.
+// nearest the view, clear of one another and of the page's header band, in view once inserted and
+// each one reachable by a click.
 class TestInsertionPlacement : public QObject
 {
     Q_OBJECT
@@ -22,8 +27,11 @@ private slots:
     void cleanupTestCase();
     void init();
     void cleanup();
+    void fiveInARow_data();
     void fiveInARow();
-    void fullViewCascades();
+    void largeKindsOnAFullModelPage();
+    void fullViewGoesBelow();
+    void fullPageGrowsBelow();
 
 private:
     // The page's header band: a template component across the top of the page.
@@ -32,6 +40,10 @@ private:
     WysiwygComponent *insert(const QString &entry);
     QRectF outline(const WysiwygComponent *item) const;
     QRectF visibleArea() const;
+    // Each new component covers none of the others and shows in the view (its top at least).
+    void checkPlaced(const QList<WysiwygComponent *> &added);
+    // The window as the user sees it, kept beside the tests to be looked at.
+    void keepScreenshot(const QString &name);
     // A click on the middle of the part of the component that nothing covers selects it.
     bool clickSelects(WysiwygComponent *item, const QPointF &at);
 
@@ -102,6 +114,29 @@ QRectF TestInsertionPlacement::visibleArea() const
     return view->mapToScene(view->viewport()->rect()).boundingRect().intersected(scene->pageRect());
 }
 
+void TestInsertionPlacement::checkPlaced(const QList<WysiwygComponent *> &added)
+{
+    const QList<QGraphicsItem *> all = scene->items();
+    for (WysiwygComponent *item : added) {
+        const QRectF mine = outline(item);
+        const QByteArray name = item->getKey().toUtf8();
+        for (QGraphicsItem *other : all) {
+            if (other == item || other->type() != WysiwygComponent::Type)
+                continue;
+            const auto *component = static_cast<WysiwygComponent *>(other);
+            const QByteArray both = name + " over " + component->getKey().toUtf8();
+            QVERIFY2(!mine.intersects(outline(component)), both.constData());
+        }
+        QVERIFY2(scene->pageRect().contains(mine), name.constData());
+    }
+}
+
+void TestInsertionPlacement::keepScreenshot(const QString &name)
+{
+    QCoreApplication::processEvents();
+    window->grab().save(QStringLiteral(QV_BUILD_DIR "/tests/") + name + QStringLiteral(".png"));
+}
+
 bool TestInsertionPlacement::clickSelects(WysiwygComponent *item, const QPointF &at)
 {
     WysiwygTessalineView *view = window->getView();
@@ -110,8 +145,19 @@ bool TestInsertionPlacement::clickSelects(WysiwygComponent *item, const QPointF 
     return scene->selectedComponents() == QList<WysiwygComponent *>({item});
 }
 
+void TestInsertionPlacement::fiveInARow_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("shop in the middle") << QStringList{"VrenkDataForm", "VrenkDataPhotoAlbum", "VrenkDataMarketPlace",
+                                                       "VrenkDataButton", "VrenkDataText"};
+    // The shop takes its own size once made, after four others took the top of the view.
+    QTest::newRow("shop last") << QStringList{"VrenkDataForm", "VrenkDataPhotoAlbum", "VrenkDataButton",
+                                              "VrenkDataText", "VrenkDataMarketPlace"};
+}
+
 void TestInsertionPlacement::fiveInARow()
 {
+    QFETCH(QStringList, entries);
     // A view that shows the whole page width and enough of its height for all five.
     window->showNormal();
     window->setGeometry(0, 0, 1600, 1500);
@@ -123,10 +169,9 @@ void TestInsertionPlacement::fiveInARow()
     const QRectF visible = visibleArea();
 
     QList<WysiwygComponent *> added;
-    for (const char *entry : {"VrenkDataForm", "VrenkDataPhotoAlbum", "VrenkDataMarketPlace", "VrenkDataButton",
-                              "VrenkDataText"}) {
-        WysiwygComponent *item = insert(QLatin1String(entry));
-        QVERIFY2(item, entry);
+    for (const QString &entry : std::as_const(entries)) {
+        WysiwygComponent *item = insert(entry);
+        QVERIFY2(item, qPrintable(entry));
         added << item;
     }
     for (int i = 0; i < added.size(); ++i) {
@@ -141,6 +186,8 @@ void TestInsertionPlacement::fiveInARow()
         QVERIFY2(clickSelects(added.at(i), mine.center()), name.constData());
     }
 
+    keepScreenshot(QStringLiteral("insertion_five_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+
     // The album takes its own size when it is made; undone and done again it comes back to the same place.
     WysiwygComponent *album = added.at(1);
     const QPoint placed = album->geometry.pos;
@@ -154,30 +201,100 @@ void TestInsertionPlacement::fiveInARow()
     QCOMPARE(scene->componentByKey(key)->geometry.pos, placed);
 }
 
-void TestInsertionPlacement::fullViewCascades()
+void TestInsertionPlacement::largeKindsOnAFullModelPage()
 {
-    // A view with no room left: the components cascade, each one still showing a corner to click.
+    // The model's home page: its title band, pictures and texts fill the view; the page is free below them.
+    window.reset();
+    const QString site = siteFolder(QStringLiteral("placement"), 1);
+    QVERIFY(QDir(site).removeRecursively());
+    QVERIFY(FileSystemUtil::copyDirectory(ApplicationSettings::getLibrarySitesFolder() + QStringLiteral("portfolio/"),
+                                          site, QString()));
+    const auto dropSite = qScopeGuard([&site] { QDir(site).removeRecursively(); });
+    window = InsertionFixture::startWindow(QStringLiteral("en"));
+    QVERIFY(window);
+    scene = window->getView()->getSiteScene();
+    window->showNormal();
+    window->setGeometry(0, 0, 1100, 620);
+    WysiwygTessalineView *view = window->getView();
+    QTRY_VERIFY(view->viewport()->height() > 350);
+    view->verticalScrollBar()->setValue(0);
+    QVERIFY(scene->components.size() >= 9);
+    double contentBottom = 0;
+    for (const WysiwygComponent *item : std::as_const(scene->components))
+        contentBottom = std::max(contentBottom, outline(item).bottom());
+    QVERIFY(contentBottom > visibleArea().bottom());
+    keepScreenshot(QStringLiteral("insertion_model_before"));
+
+    QList<WysiwygComponent *> added;
+    for (const char *entry : {"VrenkDataPhotoAlbum", "VrenkDataMarketPlace", "VrenkDataForm", "VrenkDataVideo"}) {
+        WysiwygComponent *item = insert(QLatin1String(entry));
+        QVERIFY2(item, entry);
+        added << item;
+        // In view once inserted: the whole of it, or its top when it is taller than the view.
+        const QRectF mine = outline(item);
+        const QRectF visible = visibleArea();
+        QVERIFY2(mine.top() >= contentBottom, entry);
+        QVERIFY2(visible.contains(mine.height() <= visible.height() ? mine : QRectF(mine.topLeft(), QSizeF(mine.width(), 20))),
+                 entry);
+        QVERIFY2(clickSelects(item, QPointF(mine.center().x(), mine.top() + 10)), entry);
+        keepScreenshot(QStringLiteral("insertion_model_") + QLatin1String(entry));
+    }
+    checkPlaced(added);
+}
+
+void TestInsertionPlacement::fullViewGoesBelow()
+{
+    // No room left in the view: the components go to the room below it, and the view follows them.
     window->showNormal();
     window->setGeometry(0, 0, 900, 700);
     WysiwygTessalineView *view = window->getView();
     QTRY_VERIFY(view->viewport()->height() > 300);
     view->verticalScrollBar()->setValue(0);
-    const QRectF visible = visibleArea();
-    addHeaderBand(int(visible.bottom()) + 10);
+    const double bandBottom = addHeaderBand(int(visibleArea().bottom()) + 10).bottom();
 
     QList<WysiwygComponent *> added;
     for (int i = 0; i < 3; ++i) {
         WysiwygComponent *item = insert(QStringLiteral("VrenkDataButton"));
         QVERIFY(item);
         added << item;
+        const QRectF mine = outline(item);
+        QVERIFY(mine.top() > bandBottom);
+        QVERIFY(visibleArea().contains(mine));
+        QVERIFY(clickSelects(item, mine.center()));
     }
-    for (int i = 0; i < added.size(); ++i) {
-        const QRectF mine = outline(added.at(i));
-        for (int j = 0; j < i; ++j)
-            QVERIFY(outline(added.at(j)).topLeft() != mine.topLeft());
-        // The top left corner: the ones inserted later lie below and to the right.
-        QVERIFY(clickSelects(added.at(i), mine.topLeft() + QPointF(4, 4)));
+    checkPlaced(added);
+}
+
+void TestInsertionPlacement::fullPageGrowsBelow()
+{
+    // A page with no room left at all: the components go below all that is on it, and the page grows.
+    window->showNormal();
+    window->setGeometry(0, 0, 900, 700);
+    WysiwygTessalineView *view = window->getView();
+    QTRY_VERIFY(view->viewport()->height() > 300);
+    view->verticalScrollBar()->setValue(0);
+    const double pageBottom = scene->pageRect().bottom();
+    addHeaderBand(int(scene->pageRect().height()));
+
+    QList<WysiwygComponent *> added;
+    for (int i = 0; i < 2; ++i) {
+        WysiwygComponent *item = insert(QStringLiteral("VrenkDataButton"));
+        QVERIFY(item);
+        added << item;
+        const QRectF mine = outline(item);
+        QVERIFY(mine.top() > pageBottom);
+        QVERIFY(visibleArea().contains(mine));
+        QVERIFY(clickSelects(item, mine.center()));
     }
+    checkPlaced(added);
+    // Undone and done again, the last one comes back to the same place.
+    const QPoint placed = added.last()->geometry.pos;
+    const QString key = added.last()->getKey();
+    scene->undo();
+    QVERIFY(!scene->componentByKey(key));
+    scene->redo();
+    QVERIFY(scene->componentByKey(key));
+    QCOMPARE(scene->componentByKey(key)->geometry.pos, placed);
 }
 
 QV_TEST_MAIN(TestInsertionPlacement)
