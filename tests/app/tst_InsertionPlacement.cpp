@@ -7,9 +7,21 @@
 #include "support/SavedComponent.h"
 
 #include "app/ApplicationSettings.h"
+#include "components/common/VrenkDataGeneric.h"
+#include "components/image/InspectorImage_general.h"
+#include "components/image/VrenkDataImage.h"
+#include "generation/ProjectGeneration.h"
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "inspector/PickerImageWidget.h"
+#include "inspector/WysiwygInspector.h"
+#include "publishing/PublicationRequest.h"
 #include "util/FileSystemUtil.h"
 
+#include "support/BrowserProbe.h"
+
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -32,6 +44,7 @@ private slots:
     void largeKindsOnAFullModelPage();
     void fullViewGoesBelow();
     void fullPageGrowsBelow();
+    void pictureKeepsClearOfItsNeighbour();
 
 private:
     // The page's header band: a template component across the top of the page.
@@ -295,6 +308,85 @@ void TestInsertionPlacement::fullPageGrowsBelow()
     scene->redo();
     QVERIFY(scene->componentByKey(key));
     QCOMPARE(scene->componentByKey(key)->geometry.pos, placed);
+}
+
+void TestInsertionPlacement::pictureKeepsClearOfItsNeighbour()
+{
+    window->showNormal();
+    window->setGeometry(0, 0, 1200, 900);
+    WysiwygTessalineView *view = window->getView();
+    QTRY_VERIFY(view->viewport()->height() > 500);
+    view->verticalScrollBar()->setValue(0);
+    WysiwygComponent *text = insert(QStringLiteral("VrenkDataText"));
+    WysiwygComponent *image = insert(QStringLiteral("VrenkDataImage"));
+    QVERIFY(text && image);
+    const QRectF textOutline = outline(text);
+    const QRectF before = outline(image);
+    QVERIFY(!before.intersects(textOutline));
+
+    // A 400 x 300 picture picked in the image's sheet: twice the new image's size, kept clear of the text.
+    WebProject *project = WebProject::currentProject();
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    QVERIFY(picture.save(project->projectContext().imagesPath() + QStringLiteral("wide.png")));
+    QVERIFY(image->isSelected());
+    auto *sheet = qobject_cast<InspectorImage_general *>(view->getInspector()->getSheet(QStringLiteral("InspectorImage_general")));
+    QVERIFY(sheet);
+    const int steps = scene->undoStack.count();
+    sheet->bt_image_0->setImagePath(QStringLiteral("wide.png"), false);
+    auto *data = static_cast<VrenkDataImage *>(image->getComponentData());
+    QTRY_COMPARE(data->roll_over.img.getRef(), QStringLiteral("wide.png"));
+    QCOMPARE(data->geometry.size, QSize(200, 150));
+    const QRectF after = outline(image);
+    QVERIFY2(!after.intersects(textOutline), qPrintable(QStringLiteral("%1,%2").arg(after.x()).arg(after.y())));
+    QVERIFY(scene->pageRect().contains(after));
+    keepScreenshot(QStringLiteral("picture_beside_text"));
+    // The picture and the place it took are one step.
+    QCOMPARE(scene->undoStack.count(), steps + 1);
+    scene->undo();
+    QCOMPARE(outline(scene->componentByKey(image->getKey())), before);
+    scene->redo();
+    image = scene->componentByKey(image->getKey());
+    QCOMPARE(outline(image), after);
+
+    // The generated page lays both out where the canvas shows them.
+    window->save();
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    PublicationRequest request;
+    request.project = project;
+    request.Preview = true;
+    request.WorkPath = project->projectContext().previewPath();
+    WebSiteSynchronizationStatus status;
+    ProjectGeneration generation(nullptr, request, &status);
+    generation.buildModifiedElements();
+    QVERIFY(generation.generateSite());
+    const QString textId = static_cast<VrenkDataGeneric *>(text->getComponentData())->getHtmlId();
+    const QString imageId = static_cast<VrenkDataGeneric *>(image->getComponentData())->getHtmlId();
+    // Served from the site's folder: the preview takes its pictures from beside itself.
+    writeProbe(request.WorkPath, {QStringLiteral("index.html")},
+               QStringLiteral("var d=frame(0).document;var box=function(id){var r=d.getElementById(id).getBoundingClientRect();"
+                              "return [r.left,r.top,r.width,r.height]};"
+                              "when(function(){var i=d.getElementById('%2');i=i&&i.querySelector('img');"
+                              "return d.readyState=='complete'&&i&&i.complete&&i.naturalWidth>0},"
+                              "function(){done({text:box('%1'),image:box('%2')})});")
+                   .arg(textId, imageId),
+               QSize(1200, 1400));
+    LocalHttpServer server(project->projectContext().rootPath());
+    QVERIFY(server.start());
+    const QJsonObject result = probeResult(server.url(QStringLiteral("$preview/probe.html")));
+    QVERIFY(!result.isEmpty());
+    auto rect = [&result](const char *key) {
+        const QJsonArray box = result.value(QLatin1String(key)).toArray();
+        return QRectF(box.at(0).toDouble(), box.at(1).toDouble(), box.at(2).toDouble(), box.at(3).toDouble());
+    };
+    const QRectF shownImage = rect("image");
+    const QRectF shownText = rect("text");
+    QCOMPARE(shownImage.size(), QSizeF(200, 150));
+    QVERIFY(shownText.width() > 0 && shownText.height() > 0);
+    QVERIFY2(!shownImage.intersects(shownText),
+             qPrintable(QStringLiteral("image %1,%2 text %3,%4 %5x%6").arg(shownImage.x()).arg(shownImage.y())
+                            .arg(shownText.x()).arg(shownText.y()).arg(shownText.width()).arg(shownText.height())));
 }
 
 QV_TEST_MAIN(TestInsertionPlacement)
