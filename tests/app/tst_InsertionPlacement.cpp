@@ -300,6 +300,9 @@ void TestInsertionPlacement::fullPageGrowsBelow()
         QVERIFY(clickSelects(item, mine.center()));
     }
     checkPlaced(added);
+    // The page stays grown when its background is shown again before it is saved (a theme change does it).
+    view->refreshPageBackground();
+    QVERIFY(scene->pageRect().contains(outline(added.last())));
     // Undone and done again, the last one comes back to the same place.
     const QPoint placed = added.last()->geometry.pos;
     const QString key = added.last()->getKey();
