@@ -396,7 +396,8 @@ function kx_dlgCountries(settings) {
 
 // ---------------------------------------------------------------- the dialog
 
-var kx_dlg = { root: null, form: null, phpAvailable: null };
+// issuedId: the number the order form gave and no notification used yet, kept for the next order.
+var kx_dlg = { root: null, form: null, phpAvailable: null, issuedId: null };
 
 function kx_dlgElement(tag, className, text) {
   var element = document.createElement(tag);
@@ -941,15 +942,20 @@ function kx_dlgOrder() {
   var order = kx_dlgMakeOrder();
   var settings = kx_dlgSettings();
   // The order number comes from the order form, which mails only for a number it gave; without
-  // PHP, PayPal is paid under the number made here.
-  kx_dlgRequest('POST', [['kx_issue_id', '1']], function (status, text) {
+  // PHP, PayPal is paid under the number made here. A number no order used yet serves again, so
+  // that going back and forth spends none of the few a client is given.
+  var issue = function (then) {
+    if (kx_dlg.issuedId) then(200, 'ID ' + kx_dlg.issuedId + '\n');
+    else kx_dlgRequest('POST', [['kx_issue_id', '1']], then);
+  };
+  issue(function (status, text) {
     // Too many orders asked: the buyer is told, and nothing is paid.
     if (status === 429) {
       error.textContent = kx_dlgServerMessage(status, text);
       return;
     }
     var issued = status === 200 ? /^ID ([A-Za-z0-9-]{1,32})(\n|$)/.exec(text) : null;
-    if (issued) order.id = issued[1];
+    if (issued) order.id = kx_dlg.issuedId = issued[1];
     var missing = kx_dlgIsPhpMissing(status, text);
     if (missing) kx_dlg.phpAvailable = false;
     else if (status) kx_dlg.phpAvailable = true;
@@ -1026,6 +1032,8 @@ function kx_dlgShowPayment(order) {
 
 // An order the order form took is handed over: the cart is emptied.
 function kx_dlgHandedOver(status, text) {
+  // A number refused, or used by this order, is not given again.
+  if (status === 200 || /^Invalid order: order number/.test(text)) kx_dlg.issuedId = null;
   if (status !== 200 || !/^OK/.test(text)) return false;
   kx_dlgCart.change(function (cart) { cart.clear(); }, function () { });
   return true;
@@ -1068,6 +1076,7 @@ function kx_dlgPayPaypal(order, button, error) {
     var missing = kx_dlgIsPhpMissing(status, text);
     var taken = status === 200 && /^OK/.test(text) && kx_dlgServerAmounts(order, text);
     if (!missing && !taken) {
+      kx_dlgHandedOver(status, text);
       button.disabled = false;
       error.textContent = kx_dlgServerMessage(status, text);
       return;

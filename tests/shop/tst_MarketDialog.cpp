@@ -954,8 +954,12 @@ var refused=function(i,key,lines,more){var f=frame(i);
     show(f,lines);order(f,'paypal',function(){
       click(f,'kx-mdlg-pay');
       when(function(){return text(f,'kx-mdlg-error')},function(){
-        finish(key,[text(f,'kx-mdlg-error'),byId(f,'kx-mdlg-pay').disabled,submitted,f.kx_dlgCart.source.l.length,
-          !!byId(f,'kx-mdlg-message')])});
+        var r=[text(f,'kx-mdlg-error'),byId(f,'kx-mdlg-pay').disabled,submitted,f.kx_dlgCart.source.l.length,
+          !!byId(f,'kx-mdlg-message')];
+        // Ordered again: the number no notification used serves again.
+        var id=f.kx_dlg.issuedId;click(f,'kx-mdlg-back');click(f,'kx-mdlg-order');
+        when(function(){return byId(f,'kx-mdlg-pay')},function(){r.push(!!id&&f.kx_dlg.issuedId===id);finish(key,r)});
+      });
     },more)})};
 // A product the shop does not sell.
 var lost=teaAndPin();lost[1].product=7;
@@ -973,10 +977,10 @@ withDialog(big,function(){var lines=[];for(var i=0;i<201;++i)lines.push({title:'
                                            kProbeTimeoutMs);
     QVERIFY(!result.isEmpty());
     QCOMPARE(result.value(QStringLiteral("line")).toArray(),
-             (QJsonArray{QStringLiteral("The server refused the order (Your cart)"), false, QJsonArray(), 2, false}));
+             (QJsonArray{QStringLiteral("The server refused the order (Your cart)"), false, QJsonArray(), 2, false, true}));
     QCOMPARE(result.value(QStringLiteral("unsent")).toArray(),
              (QJsonArray{QStringLiteral("The server could not send the order notification"), false, QJsonArray(), 2,
-                         false}));
+                         false, true}));
     QCOMPARE(result.value(QStringLiteral("big")).toArray(),
              (QJsonArray{QStringLiteral("The cart holds too many lines: order at most 200 at once"), false}));
     QVERIFY(paypal.requests().isEmpty());
