@@ -76,7 +76,9 @@ int MarketPrintForm::contentVersion() const
 {
     // 14: private state kept in files that show nothing when requested, no client address kept,
     // orders priced from the published products, order numbers given and signed by the page.
-    return 14;
+    // 15: numbers bounded and used once, buyer's texts bounded, copies without them, countries by
+    // their codes, every option chosen, promotion codes priced on request.
+    return 15;
 }
 
 QString MarketPrintForm::pageTemplatePath()
