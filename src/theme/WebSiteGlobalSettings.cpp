@@ -5,6 +5,7 @@
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 #include "shop/MarketOptions.h"
+#include "util/CheckedSaveFile.h"
 #include "util/SystemInfo.h"
 #include "util/TextPacking.h"
 #include "util/Utils.h"
@@ -12,7 +13,6 @@
 
 #include <QCryptographicHash>
 #include <QPalette>
-#include <QSaveFile>
 
 namespace {
 
@@ -23,11 +23,11 @@ const QString kPaypal = QStringLiteral("paypal");
 // A half-written file never replaces the one in place.
 bool writeWhole(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(text.toUtf8());
-    return file.commit();
+    return file.commitOrCancel();
 }
 
 // An interface colour and the key under which each file knows it.
