@@ -5,13 +5,13 @@
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
 #include "records/XmlMapping.h"
+#include "util/CheckedSaveFile.h"
 #include "util/CountryMessages.h"
 #include "util/TextPacking.h"
 #include "util/Translations.h"
 #include "util/WebText.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace {
 
@@ -176,11 +176,11 @@ QStringList countryLabels(const QStringList &codes, const QString &language)
 // Written whole or not at all: a half-written file would be taken for the current one.
 bool saveText(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(text.toUtf8());
-    return file.commit();
+    return file.commitOrCancel();
 }
 
 } // namespace

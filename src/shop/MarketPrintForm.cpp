@@ -4,9 +4,9 @@
 #include "generation/WebCommonMessages.h"
 #include "shop/MarketOptions.h"
 #include "theme/WebSiteGlobalSettings.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <utility>
 
 namespace {
@@ -178,9 +178,9 @@ bool MarketPrintForm::writeFile(WebProject *project, const QString &path)
                               {kSettings, settingsArray(shop, language)},
                               {kForm, form}});
 
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(page.toUtf8());
-    return file.commit();
+    return file.commitOrCancel();
 }

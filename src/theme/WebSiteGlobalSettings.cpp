@@ -5,6 +5,7 @@
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 #include "shop/MarketOptions.h"
+#include "util/CheckedSaveFile.h"
 #include "util/SystemInfo.h"
 #include "util/TextPacking.h"
 #include "util/Utils.h"
@@ -17,7 +18,6 @@
 #include <QJsonObject>
 #include <QPalette>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -29,11 +29,11 @@ constexpr QLatin1String kElementName("vrenk_site_global_settings.xml");
 // A half-written file never replaces the one in place.
 bool writeWhole(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(text.toUtf8());
-    return file.commit();
+    return file.commitOrCancel();
 }
 
 // An interface colour and the key under which each file knows it.
