@@ -26,6 +26,7 @@ parser.add_argument("--mode", default="plain",
 parser.add_argument("--drop-after", type=int, default=4096)
 parser.add_argument("--lifetime", type=float, default=120.0)
 parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
+parser.add_argument("--refuse-store", default="", help="file name whose upload is refused")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
 parser.add_argument("--endless-form", default="entries", choices=["entries", "line", "garbage"],
                     help="endless mode: what the listing of a folder named 'endless' sends for ever")
@@ -131,6 +132,9 @@ class Handler(base):
             return
         if args.refuse_delete and cmd == "DELE" and os.path.basename(arg or "") == args.refuse_delete:
             self.respond("550 Deletion refused.")
+            return
+        if args.refuse_store and cmd == "STOR" and os.path.basename(arg or "") == args.refuse_store:
+            self.respond("553 Upload refused.")
             return
         if args.mode == "closelogin" and cmd in ("USER", "PASS"):
             log("CLOSE")
