@@ -443,6 +443,7 @@ bool Publisher::useRestoredRecord(const QString &path)
         targetTrusted = false;
     }
     journal.restart(path);
+    recordSetAside = true;
     if (vfs)
         vfs->clearError();
     return true;
@@ -866,6 +867,7 @@ bool Publisher::checkTarget(const QString &path)
     publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
     targetUnknown = true;
     journal.restart(path);
+    recordSetAside = true;
     QFile::remove(restoredMark);
     return true;
 }
@@ -941,8 +943,10 @@ bool Publisher::markTarget()
         status = Error;
         return false;
     }
-    if (!PublicationMarker::writeToken(synchroFilePath(), next.token)) {
-        setLastErrorText(tr("Can't write the publication record %1").arg(PublicationMarker::tokenPath(synchroFilePath())));
+    // A token beside the record that was set aside would vouch for it: the record as it now
+    // stands goes first.
+    if ((recordSetAside && !saveSynchroStatus(true)) || !PublicationMarker::writeToken(synchroFilePath(), next.token)) {
+        setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
         status = Error;
         return false;
     }

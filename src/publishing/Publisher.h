@@ -166,6 +166,7 @@ protected:
     bool targetTrusted = false; // the target holds the token of the record
     bool targetCheckFailed = false;
     bool markerFound = false;
+    bool recordSetAside = false; // the record in memory is no longer the one on disk
     PublicationMarker targetMarker; // as the target held it when the run started
     PublicationMarker writtenMarker; // as this run wrote it
     WebSiteSynchronizationStatus generatedStatus;
