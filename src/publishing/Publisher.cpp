@@ -849,13 +849,11 @@ bool Publisher::checkTarget(const QString &path)
     if (targetTrusted)
         return !QFileInfo::exists(restoredMark) || useRestoredRecord(path);
 
-    // Published from elsewhere since, or never from here: what the program published there by the
-    // marker and by this record may go; every file of the site is compared with the target's.
-    QStringList names = targetMarker.files.keys();
-    for (auto it = lastPublishedStatus.elements().cbegin(); it != lastPublishedStatus.elements().cend(); ++it) {
-        if (!targetMarker.files.contains(it.key()))
-            names.append(it.key());
-    }
+    // Published from elsewhere since, or never from here: every file of the site is compared with
+    // the target's, and what the program published there may go. The marker knows that best: a
+    // name this older record holds and the marker does not may be the owner's file by now.
+    const QStringList names =
+        markerFound && !targetMarker.token.isEmpty() ? targetMarker.files.keys() : lastPublishedStatus.elements().keys();
     if (!targetUnknown || markerFound)
         emit consoleInformations(tr("The server no longer holds what this computer published there last: "
                                     "every file is compared with the server."));

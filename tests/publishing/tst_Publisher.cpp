@@ -369,6 +369,8 @@ void TestPublisher::targetPublishedFromElsewhere_data()
     for (int target : {int(PublisherFixture::Local), int(PublisherFixture::Ftp)}) {
         const QByteArray kind = target == PublisherFixture::Local ? "local: " : "ftp: ";
         QTest::newRow((kind + "another machine published another site").constData()) << target << "other site";
+        QTest::newRow((kind + "then the owner used a name this machine had published").constData())
+            << target << "owner's file";
         QTest::newRow((kind + "marker damaged").constData()) << target << "damaged";
     }
 }
@@ -376,7 +378,8 @@ void TestPublisher::targetPublishedFromElsewhere_data()
 // This machine's record no longer describes the target: another machine published another site
 // there, or the marker was damaged. The next run finds out although nothing was edited here: the
 // files that differ go again, what the program published there that the site lacks goes, the
-// owner's file stays; from then on the record speaks for the target again.
+// owner's files stay, one under a name this machine's record still holds included; from then on
+// the record speaks for the target again.
 void TestPublisher::targetPublishedFromElsewhere()
 {
     QFETCH(int, target);
@@ -391,13 +394,14 @@ void TestPublisher::targetPublishedFromElsewhere()
         settings.ftp_settings.port = here.server.port;
         settings.local_path = here.localTarget();
     }));
-    const SiteFiles site = firstSite();
+    SiteFiles site = firstSite();
     QVERIFY(here.run(site).ok);
     QVERIFY(writeFile(here.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
 
     QStringList uploads;
     QStringList removals;
-    if (meanwhile == QLatin1String("other site")) {
+    QMap<QString, QByteArray> owners;
+    if (meanwhile != QLatin1String("damaged")) {
         SiteFiles other;
         other.insert(QStringLiteral("index.html"), {"<html>another home</html>", QStringLiteral("oi1")});
         other.insert(QStringLiteral("contact.html"), site.value(QStringLiteral("contact.html")));
@@ -407,6 +411,12 @@ void TestPublisher::targetPublishedFromElsewhere()
         QVERIFY2(replaced.ok, qPrintable(replaced.errorText));
         // The other machine removed what this one had published there and its site lacks.
         QCOMPARE(published(here), expected(here, other));
+        if (meanwhile == QLatin1String("owner's file")) {
+            // Removed by the other machine; the site here no longer has it either.
+            site.remove(QStringLiteral("old/page.html"));
+            owners.insert(QStringLiteral("old/page.html"), "<html>the owner's</html>");
+            QVERIFY(writeFile(here.siteRoot() + QStringLiteral("old/page.html"), owners.first()));
+        }
         uploads = site.keys();
         uploads.removeAll(QStringLiteral("contact.html"));
         removals = QStringList{QStringLiteral("other/page.html")};
@@ -421,7 +431,9 @@ void TestPublisher::targetPublishedFromElsewhere()
     sent.sort();
     QCOMPARE(sent, uploads);
     QCOMPARE(run.removals, removals);
-    QCOMPARE(published(here), expected(here, site));
+    QMap<QString, QByteArray> onTarget = expected(here, site);
+    onTarget.insert(owners);
+    QCOMPARE(published(here), onTarget);
     QCOMPARE(readFile(here.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
     QVERIFY2(emptyFolders(here.siteRoot()).isEmpty(), qPrintable(emptyFolders(here.siteRoot()).join(',')));
     QCOMPARE(here.run(site).status, int(Publisher::SuccessNothingToUpdate));
