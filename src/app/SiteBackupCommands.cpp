@@ -14,6 +14,7 @@
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
 #include "publishing/PublicationJournal.h"
+#include "publishing/PublicationMarker.h"
 #include "publishing/Publisher.h"
 #include "publishing/UserSession.h"
 #include "publishing/SitePublicationSettings.h"
@@ -99,21 +100,25 @@ bool copyRecordFiles(const QString &from, const QString &to, const QString &mark
     if (!QDir().mkpath(to))
         return false;
     bool copied = true;
-    // A record goes with its journal, or with none: a journal left beside the record replaced
-    // would tell what the copied record never saw. Records first, so that a copy cut short leaves
-    // no journal beside an older record.
-    for (const bool journals : {false, true}) {
+    // A record goes with its journal and its token, or with neither: a journal left beside the
+    // record replaced would tell what the copied record never saw, a token would vouch for a
+    // target the copied record does not describe. Records first, so that a copy cut short leaves
+    // neither beside an older record.
+    for (const bool companions : {false, true}) {
         for (const QFileInfo &file : files) {
-            if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark))
-                || PublicationJournal::isJournal(file.fileName()) != journals)
+            const bool companion =
+                PublicationJournal::isJournal(file.fileName()) || PublicationMarker::isTokenFile(file.fileName());
+            if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark)) || companion != companions)
                 continue;
             const QString target = to + file.fileName();
             QFile::remove(target);
-            if (!journals)
+            if (!companions) {
                 QFile::remove(PublicationJournal::journalPath(target));
+                QFile::remove(PublicationMarker::tokenPath(target));
+            }
             if (!QFile::copy(file.absoluteFilePath(), target))
                 copied = false;
-            else if (!mark.isEmpty() && !journals)
+            else if (!mark.isEmpty() && !companions)
                 writeEmptyFile(target + mark);
         }
     }

@@ -324,6 +324,8 @@ void tst_ImportedSitePublication::refreshedSiteLeavesTheServer()
             if (line.startsWith(QLatin1String(command)))
                 names << line.mid(int(qstrlen(command)));
         }
+        // The publisher's marker of what it published is none of the site's files.
+        names.removeAll(QLatin1String(PublicationMarker::fileName));
         names.sort();
         return names;
     };

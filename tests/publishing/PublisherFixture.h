@@ -281,11 +281,13 @@ inline QMap<QString, QByteArray> expected(const PublisherFixture &fixture, const
     return files;
 }
 
-// The target as the publication left it, without the file the user put there himself.
+// The target as the publication left it, without the file the user put there himself nor the
+// program's marker of what it published.
 inline QMap<QString, QByteArray> published(const PublisherFixture &fixture)
 {
     QMap<QString, QByteArray> files = folderContent(fixture.siteRoot());
     files.remove(QStringLiteral("mine/notes.txt"));
+    files.remove(QLatin1String(PublicationMarker::fileName));
     return files;
 }
 

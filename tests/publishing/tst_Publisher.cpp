@@ -32,6 +32,9 @@ private slots:
     void withoutRecordOnlyWhatDiffers_data();
     void withoutRecordOnlyWhatDiffers();
     void restoredRecordChecked();
+    void targetPublishedFromElsewhere_data();
+    void targetPublishedFromElsewhere();
+    void markerRefused();
     void fileWithoutStampStays();
     void orderAndTotalBytes();
     void emptiedFolders_data();
@@ -209,14 +212,15 @@ void TestPublisher::onlyWhatChanged()
     QCOMPARE(published(fixture), expected(fixture, site));
     QCOMPARE(first.states, QStringList({"1", "2", "3"}));
 
-    // Nothing edited: nothing sent, and the target is not even reached.
+    // Nothing edited: nothing sent; the target is only asked whether it was published from
+    // elsewhere since.
     const int logged = fixture.server.logSize();
     RunRecord second = fixture.run(site);
     QVERIFY(second.ok);
     QCOMPARE(second.status, int(Publisher::SuccessNothingToUpdate));
     QCOMPARE(second.states, QStringList({"1", "2"}));
     QCOMPARE(second.statusSignals, 1);
-    QCOMPARE(fixture.server.logSize(), logged);
+    QCOMPARE(changingCommands(fixture.server.log(logged)), QStringList());
 
     // One page edited: that page alone.
     site[QStringLiteral("contact.html")] = {"<html>new contact</html>", QStringLiteral("c2")};
@@ -251,15 +255,20 @@ void TestPublisher::onlyWhatChanged()
 void TestPublisher::withoutRecordOnlyWhatDiffers_data()
 {
     QTest::addColumn<int>("target");
-    addTarget("local folder", PublisherFixture::Local);
-    addTarget("ftp", PublisherFixture::Ftp);
+    QTest::addColumn<bool>("markerKept");
+    QTest::newRow("local folder") << int(PublisherFixture::Local) << true;
+    QTest::newRow("ftp") << int(PublisherFixture::Ftp) << true;
+    QTest::newRow("ftp, marker gone from the server") << int(PublisherFixture::Ftp) << false;
 }
 
 // The site published, then its record and work folder lost (a site restored from a backup on
-// another machine): the next run sends only the files whose bytes are not on the target.
+// another machine): the next run sends only the files whose bytes are not on the target, and
+// removes what the target's marker names as published and the site lacks. Without the marker,
+// nothing on the target is known to be the program's: nothing is removed.
 void TestPublisher::withoutRecordOnlyWhatDiffers()
 {
     QFETCH(int, target);
+    QFETCH(bool, markerKept);
     PublisherFixture fixture{PublisherFixture::Target(target)};
     if (target == PublisherFixture::Ftp)
         QVERIFY(fixture.startServer());
@@ -269,7 +278,10 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
     const RunRecord first = fixture.run(site);
     QVERIFY2(first.ok, qPrintable(first.errorText));
     QVERIFY(QFile::remove(fixture.synchroFile));
+    QVERIFY(QFile::remove(PublicationMarker::tokenPath(fixture.synchroFile)));
     QVERIFY(QDir(fixture.workPath()).removeRecursively());
+    if (!markerKept)
+        QVERIFY(QFile::remove(fixture.siteRoot() + QLatin1String(PublicationMarker::fileName)));
 
     // New identifiers for the same bytes; bytes changed at the same size and at another size;
     // a new page; a page the site no longer has, left on the target.
@@ -284,9 +296,10 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
     QStringList uploads = second.uploads;
     uploads.sort();
     QCOMPARE(uploads, QStringList({"contact.html", "images/new.jpg", "images/x.jpg"}));
-    QVERIFY(second.removals.isEmpty());
+    QCOMPARE(second.removals, markerKept ? QStringList{"old/page.html"} : QStringList());
     QMap<QString, QByteArray> onTarget = expected(fixture, site);
-    onTarget.insert(QStringLiteral("old/page.html"), "<html>old</html>");
+    if (!markerKept)
+        onTarget.insert(QStringLiteral("old/page.html"), "<html>old</html>");
     QCOMPARE(published(fixture), onTarget);
     if (target == PublisherFixture::Ftp) {
         QStringList stored;
@@ -295,6 +308,10 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
                 stored << line.mid(line.indexOf(QLatin1String("STOR ")) + 5);
         }
         stored.sort();
+        // The marker goes first, and once more when files it names were removed.
+        const QString marker = QLatin1String(PublicationMarker::fileName);
+        QCOMPARE(stored.count(marker), markerKept ? 2 : 1);
+        stored.removeAll(marker);
         // The server is told names within the folder it was moved to.
         QCOMPARE(stored, QStringList({"contact.html", "new.jpg", "x.jpg"}));
     }
@@ -313,8 +330,8 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
 }
 
 // A record that a restore brought back is checked against the target by the next publication: a
-// file gone from the target since is sent again. A record that cannot be checked stays for the
-// next run, with its mark.
+// file gone from the target since, or replaced there by bytes of another size, is sent again. A
+// record that cannot be checked stays for the next run, with its mark.
 void TestPublisher::restoredRecordChecked()
 {
     PublisherFixture fixture(PublisherFixture::Ftp);
@@ -323,6 +340,7 @@ void TestPublisher::restoredRecordChecked()
     const RunRecord first = fixture.run(site);
     QVERIFY2(first.ok, qPrintable(first.errorText));
     QVERIFY(QFile::remove(fixture.siteRoot() + QStringLiteral("images/x.jpg")));
+    QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("contact.html"), "<html>another program's</html>"));
 
     // The record alone speaks for the target.
     RunRecord run = fixture.run(site);
@@ -341,10 +359,104 @@ void TestPublisher::restoredRecordChecked()
     QVERIFY(fixture.startServer());
     run = fixture.run(site);
     QVERIFY2(run.ok, qPrintable(run.errorText));
-    QCOMPARE(run.uploads, QStringList({"images/x.jpg"}));
+    QCOMPARE(run.uploads, QStringList({"contact.html", "images/x.jpg"}));
     QVERIFY(run.removals.isEmpty());
     QVERIFY(!QFile::exists(mark));
     QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+void TestPublisher::targetPublishedFromElsewhere_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("meanwhile");
+    for (int target : {int(PublisherFixture::Local), int(PublisherFixture::Ftp)}) {
+        const QByteArray kind = target == PublisherFixture::Local ? "local: " : "ftp: ";
+        QTest::newRow((kind + "another machine published another site").constData()) << target << "other site";
+        QTest::newRow((kind + "then the owner used a name this machine had published").constData())
+            << target << "owner's file";
+        QTest::newRow((kind + "marker damaged").constData()) << target << "damaged";
+    }
+}
+
+// This machine's record no longer describes the target: another machine published another site
+// there, or the marker was damaged. The next run finds out although nothing was edited here: the
+// files that differ go again, what the program published there that the site lacks goes, the
+// owner's files stay, one under a name this machine's record still holds included; from then on
+// the record speaks for the target again.
+void TestPublisher::targetPublishedFromElsewhere()
+{
+    QFETCH(int, target);
+    QFETCH(QString, meanwhile);
+    PublisherFixture here{PublisherFixture::Target(target)};
+    if (target == PublisherFixture::Ftp)
+        QVERIFY(here.startServer());
+    else
+        QVERIFY(here.configure());
+    PublisherFixture elsewhere{PublisherFixture::Target(target)};
+    QVERIFY(elsewhere.configure([&](SitePublicationSettings &settings) {
+        settings.ftp_settings.port = here.server.port;
+        settings.local_path = here.localTarget();
+    }));
+    SiteFiles site = firstSite();
+    QVERIFY(here.run(site).ok);
+    QVERIFY(writeFile(here.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+
+    QStringList uploads;
+    QStringList removals;
+    QMap<QString, QByteArray> owners;
+    if (meanwhile != QLatin1String("damaged")) {
+        SiteFiles other;
+        other.insert(QStringLiteral("index.html"), {"<html>another home</html>", QStringLiteral("oi1")});
+        other.insert(QStringLiteral("contact.html"), site.value(QStringLiteral("contact.html")));
+        other.insert(QStringLiteral("images/x.jpg"), {QByteArray(300, 'y'), QStringLiteral("ox1")});
+        other.insert(QStringLiteral("other/page.html"), {"<html>other</html>", QStringLiteral("op1")});
+        const RunRecord replaced = elsewhere.run(other);
+        QVERIFY2(replaced.ok, qPrintable(replaced.errorText));
+        // The other machine removed what this one had published there and its site lacks.
+        QCOMPARE(published(here), expected(here, other));
+        if (meanwhile == QLatin1String("owner's file")) {
+            // Removed by the other machine; the site here no longer has it either.
+            site.remove(QStringLiteral("old/page.html"));
+            owners.insert(QStringLiteral("old/page.html"), "<html>the owner's</html>");
+            QVERIFY(writeFile(here.siteRoot() + QStringLiteral("old/page.html"), owners.first()));
+        }
+        uploads = site.keys();
+        uploads.removeAll(QStringLiteral("contact.html"));
+        removals = QStringList{QStringLiteral("other/page.html")};
+    } else {
+        QVERIFY(writeFile(here.siteRoot() + QLatin1String(PublicationMarker::fileName), "damaged"));
+    }
+
+    const RunRecord run = here.run(site);
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QCOMPARE(run.status, int(Publisher::Success));
+    QStringList sent = run.uploads;
+    sent.sort();
+    QCOMPARE(sent, uploads);
+    QCOMPARE(run.removals, removals);
+    QMap<QString, QByteArray> onTarget = expected(here, site);
+    onTarget.insert(owners);
+    QCOMPARE(published(here), onTarget);
+    QCOMPARE(readFile(here.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    QVERIFY2(emptyFolders(here.siteRoot()).isEmpty(), qPrintable(emptyFolders(here.siteRoot()).join(',')));
+    QCOMPARE(here.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+// A target that refuses the marker gets nothing: without it, no other machine could tell that
+// the target changed.
+void TestPublisher::markerRefused()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer(QStringLiteral("plain"),
+                                {QStringLiteral("--refuse-store"), QLatin1String(PublicationMarker::fileName)}));
+    const RunRecord run = fixture.run(firstSite());
+    QVERIFY(!run.ok);
+    QCOMPARE(run.status, int(Publisher::Error));
+    QCOMPARE(run.statusSignals, 1);
+    QVERIFY(run.uploads.isEmpty());
+    QVERIFY(published(fixture).isEmpty());
+    QVERIFY2(run.errorText.contains(QLatin1String(PublicationMarker::fileName)), qPrintable(run.errorText));
+    QVERIFY(!QFile::exists(PublicationMarker::tokenPath(fixture.synchroFile)));
 }
 
 // A file the generation produces while its check carries no identifier belongs to the site all the

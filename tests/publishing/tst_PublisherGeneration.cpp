@@ -14,6 +14,7 @@
 
 namespace {
 
+// Without the publisher's marker of what it published, which is none of the site's files.
 QMap<QString, QByteArray> filesUnder(const QString &folder)
 {
     QMap<QString, QByteArray> files;
@@ -23,6 +24,7 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
         QFile file(path);
         files.insert(QDir(folder).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }
+    files.remove(QLatin1String(PublicationMarker::fileName));
     return files;
 }
 
@@ -194,19 +196,20 @@ void TestPublisherGeneration::publishesTheGeneratedSite()
     QCOMPARE(filesUnder(site.siteRoot()), generated);
     QCOMPARE(first.uploads, QStringList(generated.keys()));
 
-    // Nothing edited: nothing to send, the server is not even reached.
+    // Nothing edited: nothing to send; the server is only asked for the publisher's marker.
     const int logged = site.server.logSize();
     const auto second = site.publish();
     QVERIFY(second.ok);
     QCOMPARE(second.status, int(Publisher::SuccessNothingToUpdate));
-    QCOMPARE(site.server.logSize(), logged);
+    QCOMPARE(changingCommands(site.server.log(logged)), QStringList());
 
     // One page edited: only the files whose bytes changed, in one login.
     site.editPage(QStringLiteral("Page1.wpml"), QStringLiteral("Page1-2"));
+    const int editLogged = site.server.logSize();
     const auto third = site.publish();
     QVERIFY2(third.ok, qPrintable(third.error));
     if (site.ftp && site.server.logsCommands())
-        QCOMPARE(site.server.log(logged).count(QStringLiteral("USER ") + site.server.user), 1);
+        QCOMPARE(site.server.log(editLogged).count(QStringLiteral("USER ") + site.server.user), 1);
     QStringList changed;
     const QMap<QString, QByteArray> regenerated = site.generated();
     for (auto it = regenerated.cbegin(); it != regenerated.cend(); ++it) {

@@ -172,6 +172,21 @@ private:
     bool m_packagedMode = false;
 };
 
+// The commands of a server's log that change what it holds.
+inline QStringList changingCommands(const QStringList &log)
+{
+    static const QStringList verbs{QStringLiteral("STOR"), QStringLiteral("APPE"), QStringLiteral("STOU"),
+                                   QStringLiteral("DELE"), QStringLiteral("MKD"),  QStringLiteral("XMKD"),
+                                   QStringLiteral("RMD"),  QStringLiteral("XRMD"), QStringLiteral("RNFR"),
+                                   QStringLiteral("RNTO")};
+    QStringList found;
+    for (const QString &line : log) {
+        if (verbs.contains(line.section(QLatin1Char(' '), 0, 0).toUpper()))
+            found << line;
+    }
+    return found;
+}
+
 // Processes events until the condition holds or the time is up.
 inline bool waitUntil(const std::function<bool()> &condition, int ms = 10000)
 {

@@ -27,6 +27,7 @@ parser.add_argument("--mode", default="plain",
 parser.add_argument("--drop-after", type=int, default=4096)
 parser.add_argument("--lifetime", type=float, default=120.0)
 parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
+parser.add_argument("--refuse-store", default="", help="file name whose upload is refused")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
 parser.add_argument("--endless-form", default="entries", choices=["entries", "line", "garbage"],
                     help="endless mode: what the listing of a folder named 'endless' sends for ever")
@@ -191,6 +192,9 @@ class Handler(base):
             piece = (lambda n: "150" if n == 0 else " " if n == 1 else "x") if args.hostile_form == "drip" \
                 else (lambda n: "150-listing follows\r\n" if n == 0 else "150-still coming\r\n")
             self._send_for_ever(piece, 0)
+            return
+        if args.refuse_store and cmd == "STOR" and os.path.basename(arg or "") == args.refuse_store:
+            self.respond("553 Upload refused.")
             return
         if args.mode == "closelogin" and cmd in ("USER", "PASS"):
             log("CLOSE")
