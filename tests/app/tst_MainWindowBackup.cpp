@@ -430,7 +430,7 @@ void tst_MainWindowBackup::archiveName()
     QCOMPARE(MainWindow::backupArchiveName(kBackupUser, index, when), name);
 }
 
-// Empty host code: no question, a settings file already there is packed and then deleted.
+// Empty host code: no question; a settings file left in the site is neither packed nor kept.
 void tst_MainWindowBackup::backupPacksTheSite()
 {
     openSite(QString());
@@ -449,7 +449,7 @@ void tst_MainWindowBackup::backupPacksTheSite()
     QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
     const QStringList names = entryNames(archive);
     QVERIFY(names.contains("site_1/$x.txt"));
-    QVERIFY(names.contains("site_1/connexion_settings.xml"));
+    QVERIFY(!names.contains("site_1/connexion_settings.xml"));
     QVERIFY(names.contains("site_1/web_pages/Home.wpml"));
     QVERIFY(names.contains("site_1/resources/images/a.png"));
     for (const QString &name : names) {
@@ -518,11 +518,11 @@ void tst_MainWindowBackup::connexionBox()
     answers.takeProposal = true;
     answers.boxAnswers = {answer};
     answers.checkConnexionBox = check;
-    QFile::Permissions seen;
+    bool seenInSite = true;
     QFile::Permissions seenFolder;
     const QFile::Permissions folderBefore = QFile::permissions(QDir::cleanPath(site()));
     answers.whileRunning = [&](QDialog *) {
-        seen = QFile::permissions(site() + "connexion_settings.xml");
+        seenInSite = QFileInfo::exists(site() + "connexion_settings.xml");
         seenFolder = QFile::permissions(QDir::cleanPath(site()));
     };
 
@@ -544,8 +544,8 @@ void tst_MainWindowBackup::connexionBox()
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
     }
     if (packsSettings) {
-        // The user bits mirror the owner's for the test's own files.
-        QCOMPARE(seen & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+        // Packed from memory: the password never lies in the site, even while the backup runs.
+        QVERIFY(!seenInSite);
         QCOMPARE(seenFolder, folderBefore);
         SitePublicationSettings packed;
         for (const auto &entry : readZip(archive)) {
@@ -1026,15 +1026,14 @@ void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly_data()
     QTest::addColumn<QString>("state");
     const QString done = text("UITessalineBackupManager", "Backup completed successfully.");
     QTest::newRow("settings saved") << "custom" << QString() << true << done;
-    QTest::newRow("settings file read-only")
-        << "custom" << "read-only" << false
-        << text("UITessalineBackupManager", "Backup done, but the connexion settings are not in it.");
-    QTest::newRow("settings file already in the site") << QString() << "present" << true << done;
+    QTest::newRow("settings asked for, an older read-only file in the site") << "custom" << "read-only" << true << done;
+    QTest::newRow("no settings asked for, a file left in the site") << QString() << "present" << false << done;
     QTest::newRow("no settings") << QString() << QString() << false << done;
 }
 
 // Under the usual umask an archive that carries a password is its owner's alone; the site folder
-// keeps its mode; settings asked for and left out are said so.
+// keeps its mode; a settings file left in the site by a run cut short never goes into the archive
+// in place of the settings asked for, nor without them, and is gone after the backup.
 void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly()
 {
     QFETCH(QString, hostCode);
@@ -1071,8 +1070,10 @@ void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly()
     else
         QCOMPARE(QFile::permissions(archive) & others, QFile::ReadGroup | QFile::ReadOther);
     QCOMPARE(QFile::permissions(folder), folderBefore);
-    if (settingsFile == "read-only")
-        QVERIFY2(answers.backupLog.contains("no write access"), qPrintable(answers.backupLog));
+    for (const auto &entry : readZip(archive)) {
+        if (entry.first == "site_1/connexion_settings.xml")
+            QVERIFY2(entry.second.contains("<host_code val=\"custom\""), entry.second.constData());
+    }
     QVERIFY(!QFile::exists(settingsPath));
 }
 

@@ -19,7 +19,8 @@
 // when the object goes; its folder and the log of the commands it received are at hand.
 // The mode "vsftpd" starts that other server instead, with TLS required (see VsftpdTestServer);
 // "pure-ftpd" and "proftpd" start those, plain, and with "-tls" after the name with TLS
-// required (see PackagedFtpServer).
+// required (see PackagedFtpServer). The modes "endless" and "hostile" list a folder of that name
+// as a broken or hostile server would (see the options in ftp_server.py).
 class FtpTestServer
 {
 public:
