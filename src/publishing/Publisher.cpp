@@ -261,6 +261,7 @@ bool Publisher::runGeneration()
 {
     generation->generateSite();
     generatedFiles = generation->getGeneratedFiles();
+    buildFailures = generation->getBuildFailures();
     return !generation->isStopRequested() && !aborted;
 }
 
@@ -268,10 +269,10 @@ bool Publisher::doTraitment_2()
 {
     bool ok = runGeneration();
     if (ok)
-        ok = finishRun();
+        ok = !generationFailed() && finishRun();
     if (!ok) {
-        // Missing files are the run's own finding; the back-end may hold an older text.
-        QString text = missingFiles.isEmpty() ? QString() : getLastErrorText();
+        // Missing files and failed files are the run's own findings; the back-end may hold an older text.
+        QString text = missingFiles.isEmpty() && buildFailures.isEmpty() ? QString() : getLastErrorText();
         if (text.isEmpty() && vfs)
             text = withoutSecrets(vfs->getLastErrorText());
         if (text.isEmpty())
@@ -286,6 +287,24 @@ bool Publisher::doTraitment_2()
     setBusy(false);
     emit publisherFinished(ok);
     return ok;
+}
+
+bool Publisher::generationFailed()
+{
+    if (buildFailures.isEmpty())
+        return false;
+    // A site built in part publishes nothing: what failed would leave the target and the record
+    // would hold the rest as sent. Both records stay as they were, so the next run sends all it owes.
+    for (const QString &line : std::as_const(buildFailures))
+        emit consoleInformations(line);
+    QString text = tr("Nothing was sent or removed. %1").arg(buildFailures.first());
+    if (buildFailures.size() > 1)
+        text += QLatin1Char(' ')
+                + tr("%n more page(s) or picture(s) could not be built.", nullptr, int(buildFailures.size() - 1));
+    setLastErrorText(text);
+    status = Error;
+    emit statusChanged(Error);
+    return true;
 }
 
 bool Publisher::finishRun()

@@ -109,6 +109,8 @@ protected:
     virtual bool runGeneration();
 
     bool loadGeneratedStatus();
+    // True, with the run's error set, when the generation could not build the whole site.
+    bool generationFailed();
     bool finishRun();
     bool prepareFiles();
     bool loadPublishedStatus();
@@ -153,6 +155,8 @@ protected:
     PublicationJournal journal{&publishedStatus};
     ProjectGeneration *generation = nullptr;
     QStringList generatedFiles;
+    // What the generation could not build.
+    QStringList buildFailures;
     // Files of the project's files folder that pages link to and that are nowhere to be found.
     QStringList missingFiles;
     QVector<SynchroElement> uploadElements;

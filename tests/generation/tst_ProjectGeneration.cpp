@@ -533,8 +533,13 @@ void TestProjectGeneration::summaryCountsWhatWasMade()
     site.contact->picture.setPublication(QStringLiteral("images/blocked.jpg"));
     site.contact->picture.setModification(QStringLiteral("I3"));
     QVERIFY(QDir().mkpath(site.work() + QStringLiteral("images/blocked.jpg")));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("stray.txt"), "x"));
     QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
     QVERIFY(site.generate());
+    // A picture the pages show and that could not be written fails the run, which then cleans
+    // nothing; one without a source only leaves the site.
+    QCOMPARE(site.run->getBuildFailures(), QStringList{QStringLiteral("The picture images/blocked.jpg could not be written.")});
+    QVERIFY(QFileInfo::exists(site.work() + QStringLiteral("stray.txt")));
 
     const QStringList lines = texts(console);
     // The failures are named, and counted neither as files nor as images.

@@ -79,6 +79,8 @@ public:
 
     // Called at the end of the generation step, in the thread that runs it.
     std::function<void(ScriptedPublisher &)> duringGeneration;
+    // What the generation step reports it could not build.
+    QStringList failures;
     bool wasAborted() const { return aborted; }
     const WebSiteSynchronizationStatus &published() const { return publishedStatus; }
     const WebSiteSynchronizationStatus &generated() const { return generatedStatus; }
@@ -112,6 +114,7 @@ protected:
                 QFile::remove(work + it.key());
         }
         generatedFiles = names;
+        buildFailures = failures;
         if (duringGeneration)
             duringGeneration(*this);
         return !aborted;

@@ -39,6 +39,8 @@ private slots:
     void abortPerState_data();
     void abortPerState();
     void preview();
+    void failedGenerationPublishesNothing_data();
+    void failedGenerationPublishesNothing();
     void remoteDiskWithoutBackEnd();
     void invalidLocalTarget_data();
     void invalidLocalTarget();
@@ -508,6 +510,54 @@ void TestPublisher::preview()
     QCOMPARE(run.states, QStringList({"1", "2"}));
     QVERIFY(folderContent(fixture.localTarget()).isEmpty());
     QVERIFY(QFile::exists(fixture.workPath() + QStringLiteral("blog/_.htaccess")));
+}
+
+void TestPublisher::failedGenerationPublishesNothing_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("publication") << false;
+    QTest::newRow("preview") << true;
+}
+
+// A site built in part sends and removes nothing and keeps both records as they were; the next
+// run sends all that is owed.
+void TestPublisher::failedGenerationPublishesNothing()
+{
+    QFETCH(bool, preview);
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QMap<QString, QByteArray> online = published(fixture);
+    const QByteArray record = readFile(fixture.synchroFile);
+    const QString statusFile = fixture.workPath() + QLatin1String(Publisher::synchronizationFileName);
+    const QByteArray status = readFile(statusFile);
+
+    site.remove(QStringLiteral("index.html"));
+    site[QStringLiteral("contact.html")] = {"<html>new contact</html>", QStringLiteral("c2")};
+    const QStringList failures{QStringLiteral("The page Home.wpml could not be built: index.html: disk full"),
+                               QStringLiteral("The picture images/y.jpg could not be written.")};
+    fixture.request.Preview = preview;
+    const RunRecord failed = fixture.run(site, [&](ScriptedPublisher &publisher) { publisher.failures = failures; });
+    QVERIFY(!failed.ok);
+    QCOMPARE(failed.status, int(Publisher::Error));
+    QCOMPARE(failed.statusSignals, 1);
+    QCOMPARE(failed.errorText, QStringLiteral("Nothing was sent or removed. ") + failures.first()
+                                   + QStringLiteral(" 1 more page(s) or picture(s) could not be built."));
+    for (const QString &line : failures)
+        QVERIFY(failed.console.contains(line));
+    QCOMPARE(failed.states, QStringList{"1"});
+    QVERIFY(failed.uploads.isEmpty() && failed.removals.isEmpty());
+    QCOMPARE(published(fixture), online);
+    QCOMPARE(readFile(fixture.synchroFile), record);
+    QCOMPARE(readFile(statusFile), status);
+
+    fixture.request.Preview = false;
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(next.uploads, QStringList{QStringLiteral("contact.html")});
+    QCOMPARE(next.removals, QStringList{QStringLiteral("index.html")});
+    QCOMPARE(published(fixture), expected(fixture, site));
 }
 
 void TestPublisher::remoteDiskWithoutBackEnd()
