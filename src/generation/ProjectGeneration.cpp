@@ -174,6 +174,7 @@ bool ProjectGeneration::buildModifiedElements()
     m_reportedDamage.clear();
     m_buildFailures.clear();
     m_failedNames.clear();
+    m_unreadablePages.clear();
     m_imagesUpToDate.clear();
     m_themeStamp = themeStampOf(themePalette());
 
@@ -202,6 +203,7 @@ bool ProjectGeneration::generateSite()
         return false;
     const QStringList pages =
         project->getPagesList(WebProject::PageListPages | WebProject::PageListTemplates);
+    m_unreadablePages = project->unreadablePages().keys();
     GenerationState state(this);
     m_imagesUpToDate.clear();
 

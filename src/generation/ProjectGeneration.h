@@ -89,6 +89,8 @@ public:
     // What the run could not build, one line for each page or picture, with the file and the
     // cause where known: a run with any publishes nothing.
     QStringList getBuildFailures() const { return m_buildFailures; }
+    // The page and template files of the site that could not be read for this run.
+    QStringList getUnreadablePages() const { return m_unreadablePages; }
     void reportFileUpdated(const QString &name) override;
     // A line for the console, in page order when the page is written beside others.
     void tellConsole(const QString &text);
@@ -161,6 +163,7 @@ private:
     QSet<QString> m_reportedDamage;
     QStringList m_buildFailures;
     QSet<QString> m_failedNames;
+    QStringList m_unreadablePages;
     // Pictures the status found up to date in this run, by published name, with the
     // identifier it found: asking again changes nothing, and a logo is on every page.
     QHash<QString, QString> m_imagesUpToDate;

@@ -262,6 +262,7 @@ bool Publisher::runGeneration()
     generation->generateSite();
     generatedFiles = generation->getGeneratedFiles();
     buildFailures = generation->getBuildFailures();
+    unreadablePages = generation->getUnreadablePages();
     return !generation->isStopRequested() && !aborted;
 }
 
@@ -468,7 +469,24 @@ bool Publisher::useRestoredRecord(const QString &path)
 
 bool Publisher::buildTransferLists()
 {
-    const SynchroDifference difference = generatedStatus.compareWith(lastPublishedStatus);
+    SynchroDifference difference = generatedStatus.compareWith(lastPublishedStatus);
+    if (!unreadablePages.isEmpty()) {
+        emit consoleInformations(
+            tr("Not published, their files cannot be read: %1").arg(unreadablePages.join(QStringLiteral(", "))));
+        // Any file the site no longer makes may be one of such a page's, its pictures and scripts
+        // included: none leaves the target or its record until the page is mended or removed.
+        for (const QString &name : std::as_const(difference.toRemove)) {
+            if (!publishedStatus.elements().contains(name)) {
+                SynchroElement known = lastPublishedStatus.elements().value(name);
+                known.setSeen(true);
+                publishedStatus.setElement(name, known);
+            }
+        }
+        if (!difference.toRemove.isEmpty())
+            emit consoleInformations(tr("%n file(s) that the site no longer makes stay on the target.", nullptr,
+                                        int(difference.toRemove.size())));
+        difference.toRemove.clear();
+    }
     if (difference.toRemove.isEmpty() && difference.toUpload.isEmpty())
         return false;
     uploadElements = difference.toUpload;

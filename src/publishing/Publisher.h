@@ -155,8 +155,9 @@ protected:
     PublicationJournal journal{&publishedStatus};
     ProjectGeneration *generation = nullptr;
     QStringList generatedFiles;
-    // What the generation could not build.
+    // What the generation could not build, and the site's pages it could not read.
     QStringList buildFailures;
+    QStringList unreadablePages;
     // Files of the project's files folder that pages link to and that are nowhere to be found.
     QStringList missingFiles;
     QVector<SynchroElement> uploadElements;

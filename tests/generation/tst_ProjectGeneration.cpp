@@ -469,6 +469,9 @@ void TestProjectGeneration::pageThatNoLongerLoadsLosesItsFiles()
     QCOMPARE(maximum.value(0).value(0).toInt(), 2);
     QVERIFY(!site.run->getGeneratedFiles().contains(contactFile));
     QVERIFY(!QFileInfo::exists(site.work() + contactFile));
+    // Named to the publication, which keeps what it published of the page.
+    QCOMPARE(site.run->getUnreadablePages(), QStringList{QStringLiteral("Contact.wpml")});
+    QVERIFY(site.run->getBuildFailures().isEmpty());
 }
 
 void TestProjectGeneration::stopBeforeGenerateSite()
