@@ -262,6 +262,8 @@ bool Publisher::runGeneration()
 {
     generation->generateSite();
     generatedFiles = generation->getGeneratedFiles();
+    buildFailures = generation->getBuildFailures();
+    unreadablePages = generation->getUnreadablePages();
     return !generation->isStopRequested() && !aborted;
 }
 
@@ -269,10 +271,10 @@ bool Publisher::doTraitment_2()
 {
     bool ok = runGeneration();
     if (ok)
-        ok = finishRun();
+        ok = !generationFailed() && finishRun();
     if (!ok) {
-        // Missing files are the run's own finding; the back-end may hold an older text.
-        QString text = missingFiles.isEmpty() ? QString() : getLastErrorText();
+        // Missing files and failed files are the run's own findings; the back-end may hold an older text.
+        QString text = missingFiles.isEmpty() && buildFailures.isEmpty() ? QString() : getLastErrorText();
         if (text.isEmpty() && vfs)
             text = withoutSecrets(vfs->getLastErrorText());
         if (text.isEmpty())
@@ -287,6 +289,24 @@ bool Publisher::doTraitment_2()
     setBusy(false);
     emit publisherFinished(ok);
     return ok;
+}
+
+bool Publisher::generationFailed()
+{
+    if (buildFailures.isEmpty())
+        return false;
+    // A site built in part publishes nothing: what failed would leave the target and the record
+    // would hold the rest as sent. Both records stay as they were, so the next run sends all it owes.
+    for (const QString &line : std::as_const(buildFailures))
+        emit consoleInformations(line);
+    QString text = tr("Nothing was sent or removed. %1").arg(buildFailures.first());
+    if (buildFailures.size() > 1)
+        text += QLatin1Char(' ')
+                + tr("%n more page(s) or picture(s) could not be built.", nullptr, int(buildFailures.size() - 1));
+    setLastErrorText(text);
+    status = Error;
+    emit statusChanged(Error);
+    return true;
 }
 
 bool Publisher::finishRun()
@@ -458,7 +478,24 @@ bool Publisher::useRestoredRecord(const QString &path)
 
 bool Publisher::buildTransferLists()
 {
-    const SynchroDifference difference = generatedStatus.compareWith(lastPublishedStatus);
+    SynchroDifference difference = generatedStatus.compareWith(lastPublishedStatus);
+    if (!unreadablePages.isEmpty()) {
+        emit consoleInformations(
+            tr("Not published, their files cannot be read: %1").arg(unreadablePages.join(QStringLiteral(", "))));
+        // Any file the site no longer makes may be one of such a page's, its pictures and scripts
+        // included: none leaves the target or its record until the page is mended or removed.
+        for (const QString &name : std::as_const(difference.toRemove)) {
+            if (!publishedStatus.elements().contains(name)) {
+                SynchroElement known = lastPublishedStatus.elements().value(name);
+                known.setSeen(true);
+                publishedStatus.setElement(name, known);
+            }
+        }
+        if (!difference.toRemove.isEmpty())
+            emit consoleInformations(tr("%n file(s) that the site no longer makes stay on the target.", nullptr,
+                                        int(difference.toRemove.size())));
+        difference.toRemove.clear();
+    }
     if (difference.toRemove.isEmpty() && difference.toUpload.isEmpty())
         return false;
     uploadElements = difference.toUpload;

@@ -110,6 +110,8 @@ protected:
     virtual bool runGeneration();
 
     bool loadGeneratedStatus();
+    // True, with the run's error set, when the generation could not build the whole site.
+    bool generationFailed();
     bool finishRun();
     bool prepareFiles();
     bool loadPublishedStatus();
@@ -176,6 +178,9 @@ protected:
     PublicationJournal journal{&publishedStatus};
     ProjectGeneration *generation = nullptr;
     QStringList generatedFiles;
+    // What the generation could not build, and the site's pages it could not read.
+    QStringList buildFailures;
+    QStringList unreadablePages;
     // Files of the project's files folder that pages link to and that are nowhere to be found.
     QStringList missingFiles;
     QVector<SynchroElement> uploadElements;

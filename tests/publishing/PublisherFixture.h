@@ -79,6 +79,9 @@ public:
 
     // Called at the end of the generation step, in the thread that runs it.
     std::function<void(ScriptedPublisher &)> duringGeneration;
+    // What the generation step reports it could not build, and the pages it could not read.
+    QStringList failures;
+    QStringList unreadable;
     bool wasAborted() const { return aborted; }
     const WebSiteSynchronizationStatus &published() const { return publishedStatus; }
     const WebSiteSynchronizationStatus &generated() const { return generatedStatus; }
@@ -112,6 +115,8 @@ protected:
                 QFile::remove(work + it.key());
         }
         generatedFiles = names;
+        buildFailures = failures;
+        unreadablePages = unreadable;
         if (duringGeneration)
             duringGeneration(*this);
         return !aborted;

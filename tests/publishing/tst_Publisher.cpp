@@ -42,6 +42,9 @@ private slots:
     void abortPerState_data();
     void abortPerState();
     void preview();
+    void failedGenerationPublishesNothing_data();
+    void failedGenerationPublishesNothing();
+    void unreadablePageKeepsItsFiles();
     void remoteDiskWithoutBackEnd();
     void invalidLocalTarget_data();
     void invalidLocalTarget();
@@ -620,6 +623,100 @@ void TestPublisher::preview()
     QCOMPARE(run.states, QStringList({"1", "2"}));
     QVERIFY(folderContent(fixture.localTarget()).isEmpty());
     QVERIFY(QFile::exists(fixture.workPath() + QStringLiteral("blog/_.htaccess")));
+}
+
+void TestPublisher::failedGenerationPublishesNothing_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("publication") << false;
+    QTest::newRow("preview") << true;
+}
+
+// A site built in part sends and removes nothing and keeps both records as they were; the next
+// run sends all that is owed.
+void TestPublisher::failedGenerationPublishesNothing()
+{
+    QFETCH(bool, preview);
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QMap<QString, QByteArray> online = published(fixture);
+    const QByteArray record = readFile(fixture.synchroFile);
+    const QString statusFile = fixture.workPath() + QLatin1String(Publisher::synchronizationFileName);
+    const QByteArray status = readFile(statusFile);
+
+    site.remove(QStringLiteral("index.html"));
+    site[QStringLiteral("contact.html")] = {"<html>new contact</html>", QStringLiteral("c2")};
+    const QStringList failures{QStringLiteral("The page Home.wpml could not be built: index.html: disk full"),
+                               QStringLiteral("The picture images/y.jpg could not be written.")};
+    fixture.request.Preview = preview;
+    const RunRecord failed = fixture.run(site, [&](ScriptedPublisher &publisher) { publisher.failures = failures; });
+    QVERIFY(!failed.ok);
+    QCOMPARE(failed.status, int(Publisher::Error));
+    QCOMPARE(failed.statusSignals, 1);
+    QCOMPARE(failed.errorText, QStringLiteral("Nothing was sent or removed. ") + failures.first()
+                                   + QStringLiteral(" 1 more page(s) or picture(s) could not be built."));
+    for (const QString &line : failures)
+        QVERIFY(failed.console.contains(line));
+    QCOMPARE(failed.states, QStringList{"1"});
+    QVERIFY(failed.uploads.isEmpty() && failed.removals.isEmpty());
+    QCOMPARE(published(fixture), online);
+    QCOMPARE(readFile(fixture.synchroFile), record);
+    QCOMPARE(readFile(statusFile), status);
+
+    fixture.request.Preview = false;
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(next.uploads, QStringList{QStringLiteral("contact.html")});
+    QCOMPARE(next.removals, QStringList{QStringLiteral("index.html")});
+    QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+// While a page does not read, no file the site stops making leaves the target or its record:
+// any of them may be that page's. Once it is mended or removed, they go as usual.
+void TestPublisher::unreadablePageKeepsItsFiles()
+{
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QMap<QString, QByteArray> online = published(fixture);
+
+    // The home page and its picture are no longer made; the contact page is edited.
+    const QStringList unread{QStringLiteral("Home.wpml")};
+    const auto unreadable = [&](ScriptedPublisher &publisher) { publisher.unreadable = unread; };
+    site.remove(QStringLiteral("index.html"));
+    site.remove(QStringLiteral("images/x.jpg"));
+    site[QStringLiteral("contact.html")] = {"<html>new contact</html>", QStringLiteral("c2")};
+    const RunRecord kept = fixture.run(site, unreadable);
+    QVERIFY2(kept.ok, qPrintable(kept.errorText));
+    QCOMPARE(kept.status, int(Publisher::Success));
+    QCOMPARE(kept.uploads, QStringList{QStringLiteral("contact.html")});
+    QVERIFY(kept.removals.isEmpty());
+    QVERIFY(kept.console.contains(QStringLiteral("Not published, their files cannot be read: Home.wpml")));
+    QMap<QString, QByteArray> now = online;
+    now.insert(QStringLiteral("contact.html"), "<html>new contact</html>");
+    QCOMPARE(published(fixture), now);
+    for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("images/x.jpg")})
+        QVERIFY(recordedNames(fixture.synchroFile).contains(name));
+
+    // A site regenerated in full starts its record again, with those files still in it.
+    fixture.project.modificationId() = QStringLiteral("project-2");
+    const RunRecord regenerated = fixture.run(site, unreadable);
+    QVERIFY2(regenerated.ok, qPrintable(regenerated.errorText));
+    QCOMPARE(regenerated.uploads.size(), site.size());
+    QVERIFY(regenerated.removals.isEmpty());
+    QCOMPARE(published(fixture), now);
+    QCOMPARE(fixture.run(site, unreadable).status, int(Publisher::SuccessNothingToUpdate));
+    for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("images/x.jpg")})
+        QVERIFY(recordedNames(fixture.synchroFile).contains(name));
+
+    // Removed by the user: its files leave the target.
+    const RunRecord removed = fixture.run(site);
+    QVERIFY(removed.ok);
+    QCOMPARE(removed.removals, QStringList({QStringLiteral("images/x.jpg"), QStringLiteral("index.html")}));
+    QCOMPARE(published(fixture), expected(fixture, site));
 }
 
 void TestPublisher::remoteDiskWithoutBackEnd()

@@ -8,9 +8,13 @@
 #include "resources/ProjectFileRegistry.h"
 #include "values/HyperLink.h"
 #include "support/FtpTestServer.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDirIterator>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -164,6 +168,7 @@ private slots:
     void fileWithANewIdentifierIsSentAgain();
     void filesOutsideTheRegistry();
     void flashVersionPublishesItsFontLibrary();
+    void fullDiskPublishesNothing();
 };
 
 void TestPublisherGeneration::publishesTheGeneratedSite_data()
@@ -360,6 +365,57 @@ void TestPublisherGeneration::flashVersionPublishesItsFontLibrary()
     QVERIFY(second.console.filter(QStringLiteral("font library")).isEmpty());
     QVERIFY(!second.uploads.contains(QStringLiteral("vrenk_fonts.swf")));
     QCOMPARE(QFileInfo(library).lastModified(), written);
+}
+
+// The work folder on a disk that is full: pages that do not build stop the run before anything
+// is sent or removed, and once there is room again the next run brings the server up to the site.
+void TestPublisherGeneration::fullDiskPublishesNothing()
+{
+    GeneratedSite site(QStringLiteral("plain"));
+    SmallFileSystem disk(4 * 1024 * 1024, site.site.request.WorkPath);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    QVERIFY(site.configure());
+    const auto first = site.publish();
+    QVERIFY2(first.ok, qPrintable(first.error));
+    const QMap<QString, QByteArray> online = filesUnder(site.siteRoot());
+    QCOMPARE(online, site.generated());
+
+    // Both pages to build again, larger than the room their files held, on a full disk.
+    for (const QString &name : {QStringLiteral("Home.wpml"), QStringLiteral("Page1.wpml")}) {
+        site.editPage(name, name + QStringLiteral("-2"));
+        auto *block = static_cast<BlockData *>(site.site.project.pageCache()->object(name)->components().first());
+        block->caption = name + QStringLiteral("-2 ") + QString(64 * 1024, QLatin1Char('2'));
+    }
+    const QString record = site.site.folder.path() + QStringLiteral("/$synchro/");
+    const QMap<QString, QByteArray> records = filesUnder(record);
+    const QByteArray workStatus =
+        filesUnder(site.site.request.WorkPath).value(QLatin1String(Publisher::synchronizationFileName));
+    QVERIFY(!records.isEmpty() && !workStatus.isEmpty());
+    QVERIFY(disk.fill());
+    const int logged = site.server.logSize();
+    const auto full = site.publish();
+    QVERIFY2(!full.ok, qPrintable(full.console.join(QLatin1Char('\n'))));
+    QCOMPARE(full.status, int(Publisher::Error));
+    QVERIFY2(full.error.contains(QLatin1String("Home.wpml")) && full.error.contains(QLatin1String("index.html"))
+                 && full.error.contains(QString::fromLocal8Bit(strerror(ENOSPC))),
+             qPrintable(full.error));
+    QVERIFY(full.uploads.isEmpty());
+    QVERIFY(full.removals.isEmpty());
+    QCOMPARE(site.server.logSize(), logged);
+    QCOMPARE(filesUnder(site.siteRoot()), online);
+    QCOMPARE(filesUnder(record), records);
+    QCOMPARE(filesUnder(site.site.request.WorkPath).value(QLatin1String(Publisher::synchronizationFileName)),
+             workStatus);
+
+    disk.release();
+    const auto freed = site.publish();
+    QVERIFY2(freed.ok, qPrintable(freed.error));
+    QCOMPARE(freed.status, int(Publisher::Success));
+    const QMap<QString, QByteArray> generated = site.generated();
+    QCOMPARE(filesUnder(site.siteRoot()), generated);
+    QVERIFY(generated.value(QStringLiteral("index.html")).contains("Home.wpml-2"));
+    QCOMPARE(site.publish().status, int(Publisher::SuccessNothingToUpdate));
 }
 
 QV_TEST_MAIN(TestPublisherGeneration)
