@@ -4,12 +4,15 @@
 set(QV_RUNTIME_DIR ${CMAKE_SOURCE_DIR}/runtime)
 set(QV_RUNTIME_OUT ${CMAKE_BINARY_DIR}/datas/resources_project/file_resources)
 
-# Each entry: the script's path in the library folder, "|", then its parts in order.
+# Each entry: the script's path in the library folder, "|", then its parts in order. A numbered
+# copy ("name@N.js") is how sites made before get a changed script at their next publication:
+# raise N when they must.
 set(QV_RUNTIME_SCRIPTS
   "common/js/dalvorinthe.js|flash_page.js,flash_detect.js,md5.js,password.js,swfobject.js"
   "lite/core/dalvorinthe_m.js|core.js,form.js,flash_detect.js"
   "lite/dynmenu/kx_dynmenu.js|dynmenu.js"
   "lite/emarket/dialog/kx_dlg_emarket.js|md5.js,market_dialog.js"
+  "lite/emarket/dialog/kx_dlg_emarket@1.js|md5.js,market_dialog.js"
   "lite/md5/kx_md5.js|md5.js,password.js"
   "lite/swfobject/kx_swfobject.js|swfobject.js")
 

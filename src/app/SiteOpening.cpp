@@ -160,6 +160,8 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
         // confirmed by the user.
         const bool siteIsEmpty =
             QDir(open->projectContext().pagesPath()).entryList({QStringLiteral("*.wpml")}, QDir::Files).isEmpty();
+        if (!siteIsEmpty)
+            showUnreadablePages(open);
         open->closeProject(0);
         QString source;
         if (!createNewWebSite(&window, siteIsEmpty, source))
@@ -190,6 +192,7 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
             new ProjectLoaderDialog(&window, open, regenerate, language, true));
         ModalRunner::exec(loader.get());
         open->emitProjectLoaded();
+        showUnreadablePages(open);
         showUnreadComponents(open);
     }
 
@@ -236,6 +239,22 @@ void SiteOpening::recoverInterruptedReplacement(const QString &path)
                                         ? tr("Its new content was complete and is now in place.")
                                         : tr("The site was put back as it was before."),
                                     QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
+void SiteOpening::showUnreadablePages(WebProject *project)
+{
+    const QMap<QString, QString> unreadable = project ? project->unreadablePages() : QMap<QString, QString>();
+    if (unreadable.isEmpty())
+        return;
+    QStringList lines;
+    for (auto it = unreadable.cbegin(); it != unreadable.cend(); ++it)
+        lines.append(it.key() + QStringLiteral(": ") + it.value());
+    StylizedMessageBox::information(&window, QCoreApplication::applicationName(),
+                                    tr("These pages of the site cannot be read:"), lines.join(QLatin1Char('\n')),
+                                    tr("Their files are kept as they are. Until they are mended or removed, they "
+                                       "cannot be edited or published, and what was published of them stays on "
+                                       "the server."),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 void SiteOpening::showUnreadComponents(WebProject *project)

@@ -31,6 +31,8 @@ public:
 
 private:
     void onTimerChangeWebSite();
+    // Names the page files that could not be read, and why.
+    void showUnreadablePages(WebProject *project);
     // Names the pages whose files held components that could not be read, and those components.
     void showUnreadComponents(WebProject *project);
     // Before a site opens: a restore or an import of it that was cut short is finished or undone.

@@ -157,6 +157,9 @@ public:
                          QString *error = nullptr);
     // The pages and templates of the pages folder that load, by file name.
     QStringList getPagesList(int flags);
+    // The page and template files that the listings found and could not read, with why. They are
+    // left as they are, out of the site, until they read again or are gone.
+    QMap<QString, QString> unreadablePages() const { return m_unreadablePages; }
     // The open page, after the editor wrote its state into it.
     WebPageData *currentPage();
     QString getLangForFilename(const QString &lang) const override;
@@ -237,6 +240,8 @@ signals:
     void sig_create_new_page(WebPageData *page, bool duplicate, bool &accept);
     void sig_project_saved();
     void sig_page_saved(QString pageName);
+    // The page's file could not be written: the editor keeps its changes as unsaved.
+    void sig_page_not_saved(QString pageName);
     void sig_project_closed();
     void sig_project_loaded();
     void sig_page_loaded(QString pageName);
@@ -265,6 +270,7 @@ private:
     WebPageHistory m_pageHistory;
     QString m_currentPageName;
     PageCache m_pageCache;
+    QMap<QString, QString> m_unreadablePages;
     VirtualFolderNode *m_imagesDirectory = nullptr;
     VirtualFolderNode *m_pagesDirectory = nullptr;
     VirtualFolderNode *m_templatesDirectory = nullptr;
