@@ -8,12 +8,11 @@
 
 #include "app/ApplicationSettings.h"
 #include "components/common/VrenkDataGeneric.h"
-#include "components/image/InspectorImage_general.h"
-#include "components/image/VrenkDataImage.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "inspector/PickerImageWidget.h"
 #include "inspector/WysiwygInspector.h"
+#include "inspector/WysiwygInspectorSheet.h"
 #include "publishing/PublicationRequest.h"
 #include "util/FileSystemUtil.h"
 
@@ -333,13 +332,13 @@ void TestInsertionPlacement::pictureKeepsClearOfItsNeighbour()
     picture.fill(QColor(200, 40, 40));
     QVERIFY(picture.save(project->projectContext().imagesPath() + QStringLiteral("wide.png")));
     QVERIFY(image->isSelected());
-    auto *sheet = qobject_cast<InspectorImage_general *>(view->getInspector()->getSheet(QStringLiteral("InspectorImage_general")));
-    QVERIFY(sheet);
+    WysiwygInspectorSheet *sheet = view->getInspector()->getSheet(QStringLiteral("InspectorImage_general"));
+    auto *picker = sheet ? sheet->findChild<PickerImageWidget *>(QStringLiteral("bt_image_0")) : nullptr;
+    QVERIFY(picker);
     const int steps = scene->undoStack.count();
-    sheet->bt_image_0->setImagePath(QStringLiteral("wide.png"), false);
-    auto *data = static_cast<VrenkDataImage *>(image->getComponentData());
-    QTRY_COMPARE(data->roll_over.img.getRef(), QStringLiteral("wide.png"));
-    QCOMPARE(data->geometry.size, QSize(200, 150));
+    picker->setImagePath(QStringLiteral("wide.png"), false);
+    QTRY_COMPARE(image->getComponentData()->geometry.size, QSize(200, 150));
+    QVERIFY(image->getComponentData()->toString(QStringLiteral("dump"), true).contains(QLatin1String("\"wide.png\"")));
     const QRectF after = outline(image);
     QVERIFY2(!after.intersects(textOutline), qPrintable(QStringLiteral("%1,%2").arg(after.x()).arg(after.y())));
     QVERIFY(scene->pageRect().contains(after));
