@@ -20,8 +20,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <deque>
@@ -80,6 +83,7 @@ private slots:
     void geometryChanges();
     void onlyChangedComponentsEnterTheCommand();
     void destroyedModuleIsForgotten();
+    void oneStepPerGesture();
 };
 
 void TestWysiwygPropertiesManager::cleanupTestCase()
@@ -721,6 +725,84 @@ void TestWysiwygPropertiesManager::destroyedModuleIsForgotten()
     QCOMPARE(bound.manager.getModules().size(), 1);
     edit.setText(QStringLiteral("b"));
     QCOMPARE(bound.data(stays)->caption, QStringLiteral("b"));
+    bound.canvas.tearDown();
+}
+
+namespace {
+
+// Drags the slider's handle by those steps in pixels, as a user does: press, moves, release.
+void dragHandle(QSlider *slider, const QList<int> &steps)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.subControls = QStyle::SC_All;
+    const QPoint start =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, start);
+    for (int dx : steps)
+        QTest::mouseMove(slider, start + QPoint(dx, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, start + QPoint(steps.last(), 0));
+}
+
+} // namespace
+
+// The many changes of one drag or one typing run are one step; the next drag or run is another.
+void TestWysiwygPropertiesManager::oneStepPerGesture()
+{
+    Bound bound;
+    bound.canvas.setUp(false);
+    WysiwygComponent *item = bound.add(QRect(0, 0, 10, 10));
+    const QUndoStack &stack = bound.canvas.scene->undoStack;
+    const int before = stack.count();
+    QWidget sheet;
+    auto *layout = new QVBoxLayout(&sheet);
+    auto *slider = new QSlider(Qt::Horizontal, &sheet);
+    slider->setRange(0, 100);
+    auto *caption = new QLineEdit(&sheet);
+    auto *elsewhere = new QLineEdit(&sheet);
+    layout->addWidget(slider);
+    layout->addWidget(caption);
+    layout->addWidget(elsewhere);
+    sheet.resize(300, 160);
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    bound.manager.setScene(bound.canvas.scene);
+    bound.manager.addModule(item->getModule());
+    bound.manager.bindIntValue(slider, &bound.snapshot(item)->geometry.pos.rx());
+    bound.manager.bindLineEdit(caption, &bound.snapshot(item)->caption);
+
+    dragHandle(slider, {10, 30, 60, 90});
+    const int firstDrag = bound.data(item)->geometry.pos.x();
+    QVERIFY(firstDrag > 20);
+    QCOMPARE(stack.count(), before + 1);
+    QCoreApplication::processEvents();
+    dragHandle(slider, {15, 30});
+    QVERIFY(bound.data(item)->geometry.pos.x() > firstDrag);
+    QCOMPARE(stack.count(), before + 2);
+
+    caption->setFocus();
+    QTest::keyClicks(caption, QStringLiteral("abc"));
+    QCOMPARE(stack.count(), before + 3);
+    elsewhere->setFocus();
+    caption->setFocus();
+    QTest::keyClicks(caption, QStringLiteral("de"));
+    QCOMPARE(bound.data(item)->caption, QStringLiteral("abcde"));
+    QCOMPARE(stack.count(), before + 4);
+
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->caption, QStringLiteral("abc"));
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->caption, QString());
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->geometry.pos.x(), firstDrag);
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->geometry.pos.x(), 0);
     bound.canvas.tearDown();
 }
 
