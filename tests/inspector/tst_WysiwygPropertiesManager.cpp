@@ -1,5 +1,6 @@
 #include "support/ProbeComponent.h"
 #include "support/CanvasFixture.h"
+#include "support/SliderDrag.h"
 
 #include "inspector/GroupTextAlignmentButtonWidget.h"
 #include "inspector/PickerColorWidget.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyleOptionSlider>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -728,29 +728,6 @@ void TestWysiwygPropertiesManager::destroyedModuleIsForgotten()
     bound.canvas.tearDown();
 }
 
-namespace {
-
-// Drags the slider's handle by those steps in pixels, as a user does: press, moves, release.
-void dragHandle(QSlider *slider, const QList<int> &steps)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_All;
-    const QPoint start =
-        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-    QTest::mousePress(slider, Qt::LeftButton, {}, start);
-    for (int dx : steps)
-        QTest::mouseMove(slider, start + QPoint(dx, 0));
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, start + QPoint(steps.last(), 0));
-}
-
-} // namespace
-
 // The many changes of one drag or one typing run are one step; the next drag or run is another.
 void TestWysiwygPropertiesManager::oneStepPerGesture()
 {
@@ -777,12 +754,12 @@ void TestWysiwygPropertiesManager::oneStepPerGesture()
     bound.manager.bindIntValue(slider, &bound.snapshot(item)->geometry.pos.rx());
     bound.manager.bindLineEdit(caption, &bound.snapshot(item)->caption);
 
-    dragHandle(slider, {10, 30, 60, 90});
+    dragSliderHandle(slider, {10, 30, 60, 90});
     const int firstDrag = bound.data(item)->geometry.pos.x();
     QVERIFY(firstDrag > 20);
     QCOMPARE(stack.count(), before + 1);
     QCoreApplication::processEvents();
-    dragHandle(slider, {15, 30});
+    dragSliderHandle(slider, {15, 30});
     QVERIFY(bound.data(item)->geometry.pos.x() > firstDrag);
     QCOMPARE(stack.count(), before + 2);
 
