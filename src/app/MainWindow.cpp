@@ -478,9 +478,9 @@ bool MainWindow::editCurrentUser()
     return webSpaceCommands->editCurrentUser();
 }
 
-void MainWindow::loadUserWebSpace()
+void MainWindow::loadUserWebSpace(const QString &page)
 {
-    siteOpening->loadUserWebSpace();
+    siteOpening->loadUserWebSpace(page);
 }
 
 void MainWindow::changeWebSite(int index)

@@ -33,10 +33,11 @@ SiteOpening::SiteOpening(MainWindow &window)
 {
 }
 
-void SiteOpening::loadUserWebSpace()
+void SiteOpening::loadUserWebSpace(const QString &page)
 {
     if (!WebProject::currentProject())
         return;
+    pageToShow = page;
     const UserSession &session = UserSession::instance();
     const WebSpace &space = session.getWebSpace();
     if (QComboBox *siteSelector = window.getSiteSelector()) {
@@ -201,6 +202,10 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
         page = home;
     else if (!pages.isEmpty())
         page = pages.first();
+    // A site opened again after a change of its web space goes on where the user was.
+    if (!pageToShow.isEmpty() && open->getPage(pageToShow))
+        page = pageToShow;
+    pageToShow.clear();
 
     window.updateProjectLangInfos();
     if (WebSiteGlobalSettings *global = open->siteGlobalSettings()) {
