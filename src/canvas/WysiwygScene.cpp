@@ -592,8 +592,13 @@ void WysiwygScene::registerPropertyChange(const QList<QGraphicsItem *> &items, c
 
 void WysiwygScene::continueGesture(QObject *source)
 {
-    if (gesture != 0 && source && gestureOrigin == source)
+    // A change of no known source comes of what the open gesture does; a gesture that began
+    // without a known source takes the first one that goes on with it.
+    if (gesture != 0 && (!source || !gestureOrigin || gestureOrigin == source)) {
+        if (source)
+            gestureOrigin = source;
         return;
+    }
     gesture = ++lastGesture;
     gestureOrigin = source;
 }

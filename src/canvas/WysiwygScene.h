@@ -115,8 +115,8 @@ public:
     void registerPropertyChange(const QList<QGraphicsItem *> &items, const QStringList &newDumps);
     // The changes that one gesture of the user makes (a slider dragged, a field typed in, an arrow
     // key held down) merge into one undo step; each change made outside a gesture is a step of its
-    // own. The gesture goes on while the same source continues it; another source, or none,
-    // starts a new one.
+    // own. The gesture goes on while the same source, or no known source, continues it; another
+    // source starts a new one.
     void continueGesture(QObject *source);
     void endGesture();
     quint64 currentGesture() const { return gesture; }

@@ -489,9 +489,8 @@ void WysiwygPropertiesManager::notifyPropertyChanged()
 
     // With no module left to change (all deleted meanwhile) there is nothing to undo.
     if (scene && !(geometryItems.isEmpty() && propertyItems.isEmpty())) {
-        // A sheet that reports its own widget's change calls in directly: the widget is the one
-        // the user works in.
-        continueGesture(origin && origin->isWidgetType() ? origin : QApplication::focusWidget());
+        // A sheet that reports its own widget's change calls in directly, with no known source.
+        continueGesture(origin && origin->isWidgetType() ? origin : nullptr);
         if (!geometryItems.isEmpty()) {
             if (name.isEmpty())
                 name = QStringLiteral("**geometry changed**");
@@ -508,10 +507,11 @@ void WysiwygPropertiesManager::continueGesture(QObject *origin)
 {
     if (!scene)
         return;
-    if (!origin || scene->gestureSource() != origin)
-        endGesture();
+    const quint64 before = scene->currentGesture();
     scene->continueGesture(origin);
-    gestureOrigin = origin;
+    if (origin || scene->currentGesture() != before)
+        gestureOrigin = origin;
+    gesture = scene->currentGesture();
     if (!watchingInput && qApp) {
         qApp->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, &WysiwygPropertiesManager::onFocusChanged,
@@ -522,8 +522,9 @@ void WysiwygPropertiesManager::continueGesture(QObject *origin)
 
 void WysiwygPropertiesManager::endGesture()
 {
-    if (scene && gestureOrigin && scene->gestureSource() == gestureOrigin)
+    if (scene && gesture != 0 && scene->currentGesture() == gesture)
         scene->endGesture();
+    gesture = 0;
     gestureOrigin = nullptr;
     if (watchingInput) {
         qApp->removeEventFilter(this);
@@ -541,12 +542,12 @@ bool WysiwygPropertiesManager::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonRelease:
         // A slider that does not track reports its value on the release: it belongs to the gesture.
-        if (scene && gestureOrigin) {
-            const quint64 ending = scene->currentGesture();
+        if (gesture != 0) {
+            const quint64 ending = gesture;
             QMetaObject::invokeMethod(
                 this,
                 [this, ending]() {
-                    if (scene && scene->currentGesture() == ending)
+                    if (gesture == ending)
                         endGesture();
                 },
                 Qt::QueuedConnection);
@@ -560,8 +561,9 @@ bool WysiwygPropertiesManager::eventFilter(QObject *watched, QEvent *event)
 
 void WysiwygPropertiesManager::onFocusChanged(QWidget *, QWidget *now)
 {
+    // A gesture of no known widget ends with any move of the focus.
     auto *origin = qobject_cast<QWidget *>(gestureOrigin.data());
-    if (!origin || (now && (now == origin || origin->isAncestorOf(now))))
+    if (origin && now && (now == origin || origin->isAncestorOf(now)))
         return;
     endGesture();
 }

@@ -123,6 +123,8 @@ private:
     // Which entries each module's snapshot holds, so that a module destroyed while bound
     // takes its fields with it.
     QMap<QObject *, QList<QPair<QObject *, void *>>> fieldsByModule;
+    // The scene's gesture that this manager's changes go on with, and the widget that made them.
+    quint64 gesture = 0;
     QPointer<QObject> gestureOrigin;
     bool watchingInput = false;
 };

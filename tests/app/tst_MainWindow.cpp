@@ -5,11 +5,7 @@
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
-#include "components/image/InspectorImage_general.h"
-#include "components/image/VrenkDataImage.h"
-#include "components/text/VrenkDataText.h"
-#include "components/text/VrenkLanguageDataText.h"
-#include "components/text/VrenkModuleText.h"
+#include "inspector/WysiwygInspectorSheet.h"
 #include "inspector/WysiwygInspector.h"
 #include "generation/SitemapIndex.h"
 #include "model/WebPageData.h"
@@ -41,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
@@ -125,19 +122,10 @@ QDateTime modified(const QString &path)
     return QFileInfo(path).lastModified();
 }
 
-// What the undo table watches of its component: the place, the text, the opacity.
+// What the undo table watches of its component: all of its saved form.
 QString editedState(ComponentDataBase *data)
 {
-    if (!data)
-        return QStringLiteral("none");
-    QString state = QStringLiteral("%1,%2").arg(data->geometry.pos.x()).arg(data->geometry.pos.y());
-    if (auto *text = dynamic_cast<VrenkDataText *>(data)) {
-        const VrenkLanguageDataText *record = text->getLanguageData(QString());
-        state += QLatin1Char('|') + (record ? record->text : QString());
-    }
-    if (auto *image = dynamic_cast<VrenkDataImage *>(data))
-        state += QStringLiteral("|opacity %1").arg(image->roll_over.opacity);
-    return state;
+    return data ? data->toString(XmlMapping::dumpTag(), true) : QStringLiteral("none");
 }
 
 // The same, of the component of that class as the page's file holds it.
@@ -937,8 +925,13 @@ void tst_MainWindow::undoTakesBackOneGesture()
             QTest::mouseDClick(canvas, Qt::LeftButton, {}, at);
             QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
             QVERIFY(component()->isInEditMode());
-            auto *module = static_cast<VrenkModuleText *>(component()->getModule());
-            QTest::keyClicks(module->getEditor(), QStringLiteral(" run%1").arg(i));
+            QTextEdit *editor = nullptr;
+            for (QTextEdit *candidate : canvas->findChildren<QTextEdit *>()) {
+                if (candidate->isVisible())
+                    editor = candidate;
+            }
+            QVERIFY(editor);
+            QTest::keyClicks(editor, QStringLiteral(" run%1").arg(i));
             QVERIFY(window->isWindowModified());
             QTest::mouseClick(canvas, Qt::LeftButton, {}, emptyPoint());
             QVERIFY(!component()->isInEditMode());
@@ -946,10 +939,12 @@ void tst_MainWindow::undoTakesBackOneGesture()
             QTest::mouseClick(canvas, Qt::LeftButton, {}, centre());
             WysiwygInspector *inspector = view->getInspector();
             QTRY_VERIFY(inspector->isVisible());
-            auto *sheet = qobject_cast<InspectorImage_general *>(inspector->getSheet(QStringLiteral("InspectorImage_general")));
+            WysiwygInspectorSheet *sheet = inspector->getSheet(QStringLiteral("InspectorImage_general"));
             QVERIFY(sheet);
             inspector->selectSheet(sheet);
-            auto *handle = sheet->slider_opacity->findChild<QSlider *>();
+            auto *opacity = sheet->findChild<TransparencySlider *>();
+            QVERIFY(opacity);
+            auto *handle = opacity->findChild<QSlider *>();
             QTRY_VERIFY(handle->isVisible());
             dragSliderHandle(handle, {-5, -10, -15, -20, -25});
         } else {

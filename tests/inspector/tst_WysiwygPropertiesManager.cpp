@@ -742,10 +742,12 @@ void TestWysiwygPropertiesManager::oneStepPerGesture()
     slider->setRange(0, 100);
     auto *caption = new QLineEdit(&sheet);
     auto *elsewhere = new QLineEdit(&sheet);
+    auto *note = new QLineEdit(&sheet);
     layout->addWidget(slider);
     layout->addWidget(caption);
     layout->addWidget(elsewhere);
-    sheet.resize(300, 160);
+    layout->addWidget(note);
+    sheet.resize(300, 200);
     sheet.show();
     sheet.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
@@ -771,6 +773,21 @@ void TestWysiwygPropertiesManager::oneStepPerGesture()
     QTest::keyClicks(caption, QStringLiteral("de"));
     QCOMPARE(bound.data(item)->caption, QStringLiteral("abcde"));
     QCOMPARE(stack.count(), before + 4);
+
+    // A sheet that writes its own field and reports the change itself: the same runs.
+    connect(note, &QLineEdit::textChanged, &sheet, [&](const QString &text) {
+        bound.snapshot(item)->languageData(QStringLiteral("en"))->text = text;
+        bound.manager.notifyPropertyChanged();
+    });
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("xy"));
+    elsewhere->setFocus();
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("z"));
+    QCOMPARE(stack.count(), before + 6);
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->languageData(QStringLiteral("en"))->text, QStringLiteral("xy"));
+    bound.canvas.scene->undoStack.undo();
 
     bound.canvas.scene->undoStack.undo();
     QCOMPARE(bound.data(item)->caption, QStringLiteral("abc"));
