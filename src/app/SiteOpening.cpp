@@ -27,6 +27,7 @@
 #include <QToolBar>
 
 #include <memory>
+#include <utility>
 
 SiteOpening::SiteOpening(MainWindow &window)
     : MainWindowCommandGroup(window)
@@ -113,12 +114,15 @@ void SiteOpening::onTimerChangeWebSite()
             pendingSiteIndex = previousSite;
         }
     }
+    pageToShow.clear();
     window.updateWindowTitle();
     window.updateSiteActions();
 }
 
 bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage)
 {
+    // Only the opening it was asked for takes the page, whatever becomes of it.
+    const QString wantedPage = std::exchange(pageToShow, QString());
     QPixmapCache::setCacheLimit(2048);
     QPixmapCache::clear();
     WebProject *open = WebProject::currentProject();
@@ -203,9 +207,8 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
     else if (!pages.isEmpty())
         page = pages.first();
     // A site opened again after a change of its web space goes on where the user was.
-    if (!pageToShow.isEmpty() && open->getPage(pageToShow))
-        page = pageToShow;
-    pageToShow.clear();
+    if (!wantedPage.isEmpty() && open->getPage(wantedPage))
+        page = wantedPage;
 
     window.updateProjectLangInfos();
     if (WebSiteGlobalSettings *global = open->siteGlobalSettings()) {
