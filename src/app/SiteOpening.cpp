@@ -28,16 +28,18 @@
 #include <QToolBar>
 
 #include <memory>
+#include <utility>
 
 SiteOpening::SiteOpening(MainWindow &window)
     : MainWindowCommandGroup(window)
 {
 }
 
-void SiteOpening::loadUserWebSpace()
+void SiteOpening::loadUserWebSpace(const QString &page)
 {
     if (!WebProject::currentProject())
         return;
+    pageToShow = page;
     const UserSession &session = UserSession::instance();
     const WebSpace &space = session.getWebSpace();
     if (QComboBox *siteSelector = window.getSiteSelector()) {
@@ -113,12 +115,15 @@ void SiteOpening::onTimerChangeWebSite()
             pendingSiteIndex = previousSite;
         }
     }
+    pageToShow.clear();
     window.updateWindowTitle();
     window.updateSiteActions();
 }
 
 bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage)
 {
+    // Only the opening it was asked for takes the page, whatever becomes of it.
+    const QString wantedPage = std::exchange(pageToShow, QString());
     QPixmapCache::setCacheLimit(2048);
     QPixmapCache::clear();
     WebProject *open = WebProject::currentProject();
@@ -211,6 +216,9 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
         page = home;
     else if (!pages.isEmpty())
         page = pages.first();
+    // A site opened again after a change of its web space goes on where the user was.
+    if (!wantedPage.isEmpty() && open->getPage(wantedPage))
+        page = wantedPage;
 
     window.updateProjectLangInfos();
     if (WebSiteGlobalSettings *global = open->siteGlobalSettings()) {

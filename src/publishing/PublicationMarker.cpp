@@ -1,10 +1,10 @@
 #include "publishing/PublicationMarker.h"
 
+#include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 
 #include <QList>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QtEndian>
 
 const char *const PublicationMarker::fileName = ".dalvorinthe_publication";
@@ -84,7 +84,7 @@ QString PublicationMarker::readToken(const QString &recordPath)
 
 bool PublicationMarker::writeToken(const QString &recordPath, const QString &token)
 {
-    QSaveFile file(tokenPath(recordPath));
+    CheckedSaveFile file(tokenPath(recordPath));
     const QByteArray bytes = token.toUtf8() + '\n';
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commitOrCancel();
 }

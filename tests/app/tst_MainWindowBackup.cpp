@@ -20,6 +20,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/FtpTestServer.h"
+#include "support/FtpTestSettings.h"
 
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
@@ -311,17 +312,10 @@ QMap<QString, QByteArray> ownFiles(const QString &site)
     return files;
 }
 
-// The user's own hosting: the FTP test server's "www" folder.
+// The user's own hosting, without a database.
 SitePublicationSettings ftpConnection(const FtpTestServer &server)
 {
-    SitePublicationSettings connection;
-    connection.host_code = QStringLiteral("custom");
-    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
-    connection.ftp_settings.port = server.port;
-    connection.ftp_settings.login = server.user;
-    connection.ftp_settings.password.setValue(server.password);
-    connection.ftp_settings.path = QStringLiteral("/www/");
-    connection.internet_adress = QStringLiteral("http://127.0.0.1/");
+    SitePublicationSettings connection = ftpTestServerSettings(server);
     connection.sql_settings.enabled = false;
     return connection;
 }
@@ -1339,15 +1333,7 @@ void tst_MainWindowBackup::fullDiskPublication()
         QSKIP(qPrintable(disk.skipReason()));
     FtpTestServer server;
     QVERIFY(server.start());
-    SitePublicationSettings connection;
-    connection.host_code = QStringLiteral("custom");
-    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
-    connection.ftp_settings.port = server.port;
-    connection.ftp_settings.login = server.user;
-    connection.ftp_settings.password.setValue(server.password);
-    connection.ftp_settings.path = QStringLiteral("/www/");
-    connection.internet_adress = QStringLiteral("http://127.0.0.1/");
-    connection.sql_settings.enabled = false;
+    SitePublicationSettings connection = ftpConnection(server);
     openSite(QString(), {}, &connection);
     publish();
     QCOMPARE(answers.publicationStatus, int(Publisher::Success));
