@@ -4,12 +4,15 @@
 set(QV_RUNTIME_DIR ${CMAKE_SOURCE_DIR}/runtime)
 set(QV_RUNTIME_OUT ${CMAKE_BINARY_DIR}/datas/resources_project/file_resources)
 
-# Each entry: the script's path in the library folder, "|", then its parts in order.
+# Each entry: the script's path in the library folder, "|", then its parts in order. A numbered
+# copy ("name@N.js") is how sites made before get a changed script at their next publication:
+# raise N when they must.
 set(QV_RUNTIME_SCRIPTS
   "common/js/dalvorinthe.js|flash_page.js,flash_detect.js,md5.js,password.js,swfobject.js"
   "lite/core/dalvorinthe_m.js|core.js,form.js,flash_detect.js"
   "lite/dynmenu/kx_dynmenu.js|dynmenu.js"
   "lite/emarket/dialog/kx_dlg_emarket.js|md5.js,market_dialog.js"
+  "lite/emarket/dialog/kx_dlg_emarket@1.js|md5.js,market_dialog.js"
   "lite/md5/kx_md5.js|md5.js,password.js"
   "lite/swfobject/kx_swfobject.js|swfobject.js")
 
@@ -35,3 +38,38 @@ endforeach()
 add_custom_target(site_runtime ALL DEPENDS ${QV_RUNTIME_OUTPUTS})
 add_dependencies(site_runtime copy_data)
 add_dependencies(quorvastelle site_runtime)
+
+# Library files that existing sites must get again: each also ships as its numbered copy
+# ("name@N.ext"), which a project follows and its next publication sends. Each entry: the file's
+# path in the library folder, "|", then its number; a change that sites need raises the number.
+set(QV_RUNTIME_VERSIONS
+  "lite/core/dalvorinthe_m.js|1"
+  "lite/blog/kx_blog.js|1"
+  "lite/blog/php/kx_dyn_blog.php|1"
+  "bloglike/php/tessablog.php|1")
+
+set(QV_RUNTIME_COPIES)
+foreach(entry ${QV_RUNTIME_VERSIONS})
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 path)
+  list(GET fields 1 number)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/data/datas/resources_project/file_resources/${path})
+    set(source ${CMAKE_SOURCE_DIR}/data/datas/resources_project/file_resources/${path})
+  else()
+    set(source ${QV_RUNTIME_OUT}/${path})
+  endif()
+  get_filename_component(folder ${path} DIRECTORY)
+  get_filename_component(base ${path} NAME_WLE)
+  get_filename_component(extension ${path} LAST_EXT)
+  set(copy ${QV_RUNTIME_OUT}/${folder}/${base}@${number}${extension})
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    DEPENDS ${source}
+    COMMENT "Numbered copy of ${path}"
+    VERBATIM)
+  list(APPEND QV_RUNTIME_COPIES ${copy})
+endforeach()
+add_custom_target(site_runtime_copies ALL DEPENDS ${QV_RUNTIME_COPIES})
+add_dependencies(site_runtime_copies site_runtime)
+add_dependencies(quorvastelle site_runtime_copies)
+list(APPEND QV_RUNTIME_OUTPUTS ${QV_RUNTIME_COPIES})

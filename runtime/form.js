@@ -81,6 +81,7 @@ function kx_formReply(form, text) {
     var what = refused[2].replace(/END_DV_PHP$/, '');
     if (what === 'address') return Translator.tr('Error:Server refused the address');
     if (what === 'too_many') return Translator.tr('Error:Too many messages');
+    if (what === 'busy') return Translator.tr('Error:Too many messages on the site');
     if (what === 'too_long') return Translator.tr('Error:Server refused the message: too long');
     var named = /^(too_long:)?(field(\d+))$/.exec(what);
     if (named) {

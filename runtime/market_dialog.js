@@ -4,7 +4,11 @@
 
 var KX_PAYPAL_URL = 'https://www.paypal.com/cgi-bin/webscr';
 var KX_ORDER_FORM = 'vrenk_market_print_form.php';
+// The promotion codes of a host without PHP; where PHP runs the file shows nothing.
+var KX_PROMO_CODES = 'kx_market_promo_codes.php';
 var KX_MAX_QUANTITY = 9999;
+// The order form's bound: four fields a line stay below what a default PHP reads.
+var KX_MAX_ORDER_LINES = 200;
 
 // ---------------------------------------------------------------- the cart
 
@@ -182,16 +186,78 @@ function kx_dlgShipping(settings, subtotal, weight, country) {
   return amount;
 }
 
-// The promotion entry of a code: codes are kept as the MD5 of their upper-case form.
+// A code as the order form compares it: without the blanks PHP trims, its ASCII letters in upper
+// case and nothing else changed ("\u00e9t\u00e9" stays itself, "\ufb01ve" is no "FIVE").
+function KX_marketFoldCode(code) {
+  return String(code === undefined || code === null ? '' : code).replace(/^[ \t\n\r\0\x0B]+|[ \t\n\r\0\x0B]+$/g, '')
+    .replace(/[a-z]+/g, function (letters) { return letters.toUpperCase(); });
+}
+
+// The code's UTF-8 bytes, one character each, as the digest reads them; null for a broken text.
+function kx_dlgUtf8(text) {
+  try { return unescape(encodeURIComponent(text)); } catch (e) { return null; }
+}
+
+// What the order form said each folded code is worth ({v: value}, or null for none), and the
+// codes' list of a host without PHP once read.
+var kx_dlgPromo = { known: {}, pageCodes: null };
+
+// The promotion entry of a code: from the page's list of digests where there is one (a host
+// without PHP), else from what the order form said; undefined while that is not known.
 function kx_dlgPromoEntry(settings, code) {
-  var list = settings.list_promo_codes;
-  var text = String(code || '').replace(/^\s+|\s+$/g, '');
-  if (!text || !list || !list.length || typeof KX_md5 !== 'function') return null;
-  var digest = KX_md5(text.toUpperCase());
+  var folded = KX_marketFoldCode(code);
+  if (!folded || !settings.list_promo_codes) return null;
+  var list = settings.list_promo_codes && settings.list_promo_codes.length !== undefined ? settings.list_promo_codes
+    : kx_dlgPromo.pageCodes;
+  if (!list) return kx_dlgPromo.known.hasOwnProperty(folded) ? kx_dlgPromo.known[folded] : undefined;
+  var bytes = kx_dlgUtf8(folded);
+  if (bytes === null || typeof KX_md5 !== 'function') return null;
+  var digest = KX_md5(bytes);
   for (var i = 0; i < list.length; ++i) {
     if (list[i] && String(list[i].c).toLowerCase() === digest) return list[i];
   }
   return null;
+}
+
+// Reads the codes' list a host without PHP hands out as it stands: the guard line, then JSON.
+function kx_dlgLoadPageCodes(done) {
+  var request = new XMLHttpRequest();
+  var finish = function (list) {
+    kx_dlgPromo.pageCodes = list;
+    done();
+  };
+  request.open('GET', KX_PROMO_CODES + '?kx_probe=' + Date.now(), true);
+  request.timeout = 20000;
+  request.onload = function () {
+    var text = String(request.responseText || '');
+    var list = [];
+    if (request.status >= 200 && request.status < 300 && text.indexOf('<?php exit; ?>\n') === 0) {
+      try { list = JSON.parse(text.substring(text.indexOf('\n') + 1)); } catch (e) { list = []; }
+    }
+    finish(list && list.length !== undefined ? list : []);
+  };
+  request.onerror = request.ontimeout = request.onabort = function () { finish([]); };
+  request.send();
+}
+
+// Learns what a code is worth, then calls done(): from the order form, or where the host runs
+// no PHP from the codes' list. A server that does not answer leaves it unknown.
+function kx_dlgAskPromo(settings, code, done) {
+  var folded = KX_marketFoldCode(code);
+  if (!folded || !settings.list_promo_codes || kx_dlgPromoEntry(settings, folded) !== undefined) { done(); return; }
+  kx_dlgRequest('POST', [['kx_promo_check', '1'], ['kx_promo_code', folded]], function (status, text) {
+    var answer = status === 200 ? /^(?:PROMO ([^\n]*)|NO PROMO)(\n|$)/.exec(text) : null;
+    if (answer) {
+      kx_dlgPromo.known[folded] = answer[1] !== undefined ? { v: answer[1] } : null;
+      done();
+    } else if (kx_dlgIsPhpMissing(status, text)) {
+      kx_dlg.phpAvailable = false;
+      if (kx_dlgPromo.pageCodes) done();
+      else kx_dlgLoadPageCodes(done);
+    } else {
+      done();
+    }
+  });
 }
 
 // Everything the dialog shows and the order carries, from the cart's lines, the buyer's
@@ -210,9 +276,10 @@ function KX_marketSummary(settings, lines, country, promoCode) {
   });
 
   var promotion = 0;
-  if (String(promoCode || '').replace(/\s+/g, '') !== '') {
+  if (KX_marketFoldCode(promoCode) !== '') {
     var entry = kx_dlgPromoEntry(settings, promoCode);
-    summary.promoValid = entry !== null;
+    // Not known yet: neither refused nor taken off.
+    summary.promoValid = entry === undefined ? null : entry !== null;
     if (entry) {
       var value = String(entry.v);
       promotion = value.indexOf('%') >= 0
@@ -329,7 +396,8 @@ function kx_dlgCountries(settings) {
 
 // ---------------------------------------------------------------- the dialog
 
-var kx_dlg = { root: null, form: null, phpAvailable: null };
+// issuedId: the number the order form gave and no notification used yet, kept for the next order.
+var kx_dlg = { root: null, form: null, phpAvailable: null, issuedId: null };
 
 function kx_dlgElement(tag, className, text) {
   var element = document.createElement(tag);
@@ -625,7 +693,7 @@ function kx_dlgShowCheckout() {
     body.appendChild(kx_dlgBuyerBlock(settings, 'billing_', state));
   }
 
-  if (settings.list_promo_codes && settings.list_promo_codes.length !== undefined) {
+  if (settings.list_promo_codes) {
     var row = kx_dlgElement('div', 'kx-mdlg-field');
     var label = kx_dlgElement('label', '', kx_dlgTr('form-label-code_promo'));
     var promo = document.createElement('input');
@@ -635,6 +703,11 @@ function kx_dlgShowCheckout() {
     promo.addEventListener('input', function () {
       state.promo = promo.value;
       kx_dlgRefreshTotals();
+      // Asked once the buyer pauses, not at every key.
+      clearTimeout(kx_dlgPromo.timer);
+      kx_dlgPromo.timer = setTimeout(function () {
+        kx_dlgAskPromo(settings, state.promo, kx_dlgRefreshTotals);
+      }, 250);
     });
     label.htmlFor = promo.id;
     row.appendChild(label);
@@ -694,6 +767,7 @@ function kx_dlgShowCheckout() {
   frame.buttons.appendChild(kx_dlgButton('kx-mdlg-back', kx_dlgTr('Back'), function () { kx_dlgShow('cart'); }));
   frame.buttons.appendChild(kx_dlgButton('kx-mdlg-order', kx_dlgTr('Order'), kx_dlgOrder));
   kx_dlgRefreshTotals();
+  if (state.promo) kx_dlgAskPromo(settings, state.promo, kx_dlgRefreshTotals);
 }
 
 // Checks the buyer's form; the first fault's message, or '' when the order may go.
@@ -702,6 +776,7 @@ function kx_dlgCheckForm() {
   var state = kx_dlgFormState();
   var message = '';
   var first = null;
+  if (kx_dlgCart.lines().length > KX_MAX_ORDER_LINES) return kx_dlgTooLarge();
   var fields = kx_dlg.root.querySelectorAll('.kx-mdlg-buyer input, .kx-mdlg-buyer select, .kx-mdlg-buyer textarea');
   Array.prototype.forEach.call(fields, function (field) {
     var value = String(field.value).replace(/^\s+|\s+$/g, '');
@@ -722,6 +797,10 @@ function kx_dlgCheckForm() {
   return message;
 }
 
+function kx_dlgTooLarge() {
+  return kx_dlgTr('Error:Cart too large').replace('%1', String(KX_MAX_ORDER_LINES));
+}
+
 function kx_dlgValue(name) {
   var field = document.getElementById('kx-mdlg-' + name);
   return field ? String(field.value).replace(/^\s+|\s+$/g, '') : '';
@@ -736,19 +815,15 @@ function kx_dlgMakeOrder() {
     id: KX_marketOrderId(), type: state.payment, lang: typeof Translator !== 'undefined' ? Translator.m_lang : '',
     currency: kx_dlgPlain(settings.currency_code),
     summary: KX_marketSummary(settings, kx_dlgCart.lines(), country, state.promo),
-    countryCode: country, promo: state.promo || '',
-    buyer: {}, billing: {}, email: kx_dlgValue('email'), comment: kx_dlgValue('comment')
-  };
-  var countryName = function (code) {
-    return code && typeof KX_countryName === 'function' ? KX_countryName(code) : code;
+    // The countries go by their codes: the order form prints the names they have.
+    countryCode: country, billingCountryCode: state.billingDifferent ? kx_dlgValue('billing_country') : '',
+    promo: state.promo || '', buyer: {}, billing: {}, email: kx_dlgValue('email'), comment: kx_dlgValue('comment')
   };
   ['first_name', 'last_name', 'company', 'address1', 'address2', 'city', 'zip', 'state', 'fiscal_code', 'tva', 'phone', 'fax']
     .forEach(function (name) {
       order.buyer[name] = kx_dlgValue(name);
       if (state.billingDifferent) order.billing[name] = kx_dlgValue('billing_' + name);
     });
-  order.buyer.country = countryName(country);
-  if (state.billingDifferent) order.billing.country = countryName(kx_dlgValue('billing_country'));
   return order;
 }
 
@@ -764,6 +839,7 @@ function KX_marketOrderFields(order, notify) {
     fields.push(['kx_item_quantity[]', String(line.quantity)]);
   });
   fields.push(['kx_country_code', order.countryCode || '']);
+  if (order.billingCountryCode) fields.push(['kx_billing_country_code', order.billingCountryCode]);
   fields.push(['kx_promo_code', order.promo || '']);
   fields.push(['kx_email', order.email]);
   fields.push(['kx_comment', order.comment]);
@@ -864,30 +940,43 @@ function kx_dlgOrder() {
   }
   error.textContent = '';
   var order = kx_dlgMakeOrder();
+  var settings = kx_dlgSettings();
   // The order number comes from the order form, which mails only for a number it gave; without
-  // PHP, PayPal is paid under the number made here.
-  kx_dlgRequest('POST', [['kx_issue_id', '1']], function (status, text) {
-    var issued = status === 200 ? /^ID ([A-Za-z0-9-]{1,32})(\n|$)/.exec(text) : null;
-    if (issued) order.id = issued[1];
-    if (order.type === 'paypal') {
-      kx_dlgShowPayment(order);
+  // PHP, PayPal is paid under the number made here. A number no order used yet serves again, so
+  // that going back and forth spends none of the few a client is given.
+  var issue = function (then) {
+    if (kx_dlg.issuedId) then(200, 'ID ' + kx_dlg.issuedId + '\n');
+    else kx_dlgRequest('POST', [['kx_issue_id', '1']], then);
+  };
+  issue(function (status, text) {
+    // Too many orders asked: the buyer is told, and nothing is paid.
+    if (status === 429) {
+      error.textContent = kx_dlgServerMessage(status, text);
       return;
     }
-    if (kx_dlgIsPhpMissing(status, text)) {
-      kx_dlg.phpAvailable = false;
+    var issued = status === 200 ? /^ID ([A-Za-z0-9-]{1,32})(\n|$)/.exec(text) : null;
+    if (issued) order.id = kx_dlg.issuedId = issued[1];
+    var missing = kx_dlgIsPhpMissing(status, text);
+    if (missing) kx_dlg.phpAvailable = false;
+    else if (status) kx_dlg.phpAvailable = true;
+    if (missing && order.type !== 'paypal') {
       kx_dlgShowMessage(kx_dlgTr('This kind of payment is unavailable\n(Php is not supported by this host)'), true);
       return;
     }
-    if (status) kx_dlg.phpAvailable = true;
-    kx_dlgShowPayment(order);
+    // The totals shown with the payment count the code as the order form prices it.
+    kx_dlgAskPromo(settings, order.promo, function () {
+      order.summary = KX_marketSummary(settings, kx_dlgCart.lines(), order.countryCode, order.promo);
+      kx_dlgShowPayment(order);
+    });
   });
 }
 
-// The amounts the order form computed, in place of the checkout's own, for PayPal.
+// The amounts the order form computed, in place of the checkout's own, for PayPal; false when
+// the answer holds none that fit the order.
 function kx_dlgServerAmounts(order, text) {
   var amounts = null;
   try { amounts = JSON.parse(String(text).split('\n')[1] || 'null'); } catch (e) { amounts = null; }
-  if (!amounts || !amounts.lines || amounts.lines.length !== order.summary.lines.length) return;
+  if (!amounts || !amounts.lines || amounts.lines.length !== order.summary.lines.length) return false;
   order.summary.lines.forEach(function (line, index) {
     line.price = Number(amounts.lines[index]) || 0;
     line.total = line.price * line.quantity;
@@ -897,6 +986,7 @@ function kx_dlgServerAmounts(order, text) {
   order.summary.taxAdded = Number(amounts.tax) || 0;
   order.summary.promotion = Number(amounts.promotion) || 0;
   order.summary.total = Number(amounts.total) || 0;
+  return true;
 }
 
 function kx_dlgShowMessage(text, back) {
@@ -934,7 +1024,7 @@ function kx_dlgShowPayment(order) {
   frame.buttons.appendChild(kx_dlgButton('kx-mdlg-back', kx_dlgTr('Back'), function () { kx_dlgShow('checkout'); }));
   var pay = kx_dlgButton('kx-mdlg-pay', kx_dlgTr(label), function () {
     pay.disabled = true;
-    if (order.type === 'paypal') kx_dlgPayPaypal(order);
+    if (order.type === 'paypal') kx_dlgPayPaypal(order, pay, error);
     else kx_dlgPayByOrderForm(order, pay, error);
   });
   frame.buttons.appendChild(pay);
@@ -942,6 +1032,8 @@ function kx_dlgShowPayment(order) {
 
 // An order the order form took is handed over: the cart is emptied.
 function kx_dlgHandedOver(status, text) {
+  // A number refused, or used by this order, is not given again.
+  if (status === 200 || /^Invalid order: order number/.test(text)) kx_dlg.issuedId = null;
   if (status !== 200 || !/^OK/.test(text)) return false;
   kx_dlgCart.change(function (cart) { cart.clear(); }, function () { });
   return true;
@@ -950,8 +1042,20 @@ function kx_dlgHandedOver(status, text) {
 // What the order form answered when it did not take the order, in the visitor's words; a
 // refusal names the part of the order at fault.
 function kx_dlgServerMessage(status, text) {
-  if (status === 429) return kx_dlgTr('Error:Too many orders');
+  if (status === 429) {
+    return kx_dlgTr(/^Too many orders for the site/.test(text) ? 'Error:Too many orders for the site' : 'Error:Too many orders');
+  }
   var refused = /^Invalid order: ([^\n]*)/.exec(text);
+  if (status === 400 && refused && refused[1] === 'cart size') return kx_dlgTooLarge();
+  if (status === 400 && refused && refused[1] === 'order number used') return kx_dlgTr('Error:Order number already used');
+  if (status === 400 && refused && refused[1] === 'too long') return kx_dlgTr('Error:Server refused the order: too long');
+  var tooLong = status === 400 && refused ? /^too long: kx_(?:billing_)?([a-z_0-9]+)$/.exec(refused[1]) : null;
+  if (tooLong) {
+    var labels = { first_name: 'form-label-firstname', last_name: 'form-label-lastname', address1: 'Address',
+      address2: 'Address', email: 'form-label-email', comment: 'form-label-comment' };
+    var label = kx_dlgTr(labels[tooLong[1]] || 'form-label-' + tooLong[1]).replace(/\s*:\s*$/, '');
+    return kx_dlgTr('Error:Server refused the order: field %1 too long').replace('%1', label);
+  }
   if (status === 400 && refused) {
     var parts = { 'order number': 'PRINT_FORM_PREFIXE_ORDER', 'payment type': 'PRINT_FORM_LABEL_TYPE_PAYMENT',
       'cart': 'PRINT_FORM_CARD_TITLE', 'cart line': 'PRINT_FORM_CARD_TITLE', 'amounts': 'Total',
@@ -964,10 +1068,21 @@ function kx_dlgServerMessage(status, text) {
   return kx_dlgTr('Error:Server connexion');
 }
 
-// The seller hears of the order first; PayPal is reached whatever became of that.
-function kx_dlgPayPaypal(order) {
+// The seller hears of the order first, and PayPal is handed the amounts the order form priced.
+// An order the order form refused goes nowhere: the buyer reads why, as for the other payments.
+// Only a host without PHP, where nobody can price it, pays at the page's figures.
+function kx_dlgPayPaypal(order, button, error) {
   kx_dlgRequest('POST', KX_marketOrderFields(order, true), function (status, text) {
-    if (kx_dlgHandedOver(status, text)) kx_dlgServerAmounts(order, text);
+    var missing = kx_dlgIsPhpMissing(status, text);
+    var taken = status === 200 && /^OK/.test(text) && kx_dlgServerAmounts(order, text);
+    if (!missing && !taken) {
+      kx_dlgHandedOver(status, text);
+      button.disabled = false;
+      error.textContent = kx_dlgServerMessage(status, text);
+      return;
+    }
+    if (taken) kx_dlgHandedOver(status, text);
+    else kx_dlg.phpAvailable = false;
     var form = KX_marketPaypalForm(order);
     kx_dlgShowMessage(kx_dlgTr('You have been redirected to the payment page'), false);
     form.submit();

@@ -306,6 +306,26 @@ your browser doesn&apos;t accept cookies.</translation>
         <translation>The server refused the order: too many orders from your address, try again later</translation>
     </message>
     <message>
+        <source>Error:Too many orders for the site</source>
+        <translation>The shop takes no more orders for the moment, try again later</translation>
+    </message>
+    <message>
+        <source>Error:Order number already used</source>
+        <translation>The server refused the order: its number was already used, order again</translation>
+    </message>
+    <message>
+        <source>Error:Cart too large</source>
+        <translation>The cart holds too many lines: order at most %1 at once</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the order: field %1 too long</source>
+        <translation>The server refused the order: the field %1 is too long</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the order: too long</source>
+        <translation>The server refused the order: it is too long</translation>
+    </message>
+    <message>
         <source>Error:Server refused the field %1: too long</source>
         <translation>The server refused the message: the field %1 is too long</translation>
     </message>
@@ -316,6 +336,14 @@ your browser doesn&apos;t accept cookies.</translation>
     <message>
         <source>Error:Too many messages</source>
         <translation>Too many messages from your address, try again later</translation>
+    </message>
+    <message>
+        <source>Error:Too many messages on the site</source>
+        <translation>The site has received too many messages just now, try again later</translation>
+    </message>
+    <message>
+        <source>Blog older comments</source>
+        <translation>Older comments</translation>
     </message>
     <message>
         <source>Error:Needs the published site</source>

@@ -538,6 +538,26 @@ Votre navigateur n&apos;accepte pas les cookies !</translation>
         <translation>Le serveur a refusé la commande : trop de commandes depuis votre adresse, réessayez plus tard</translation>
     </message>
     <message>
+        <source>Error:Too many orders for the site</source>
+        <translation>La boutique ne prend plus de commandes pour le moment, réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>Error:Order number already used</source>
+        <translation>Le serveur a refusé la commande : son numéro a déjà servi, commandez à nouveau</translation>
+    </message>
+    <message>
+        <source>Error:Cart too large</source>
+        <translation>Le panier contient trop de lignes : commandez-en au plus %1 à la fois</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the order: field %1 too long</source>
+        <translation>Le serveur a refusé la commande : le champ %1 est trop long</translation>
+    </message>
+    <message>
+        <source>Error:Server refused the order: too long</source>
+        <translation>Le serveur a refusé la commande : elle est trop longue</translation>
+    </message>
+    <message>
         <source>Error:Server refused the field %1: too long</source>
         <translation>Le serveur a refusé le message : le champ %1 est trop long</translation>
     </message>
@@ -548,6 +568,14 @@ Votre navigateur n&apos;accepte pas les cookies !</translation>
     <message>
         <source>Error:Too many messages</source>
         <translation>Trop de messages depuis votre adresse, réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>Error:Too many messages on the site</source>
+        <translation>Le site a reçu trop de messages à l&apos;instant, réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>Blog older comments</source>
+        <translation>Commentaires plus anciens</translation>
     </message>
     <message>
         <source>Error:Needs the published site</source>

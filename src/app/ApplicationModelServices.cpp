@@ -47,6 +47,8 @@ void connectPageView(WebProject *project, QObject *, QObject *viewObject)
                      direct);
     QObject::connect(project, &WebProject::sig_saving_page, view, &WysiwygTessalineView::onWebProject_saving_page,
                      direct);
+    QObject::connect(project, &WebProject::sig_page_not_saved, view,
+                     &WysiwygTessalineView::onWebProject_page_not_saved, direct);
     QObject::connect(project, &WebProject::sig_create_new_page, view,
                      &WysiwygTessalineView::onWebProject_create_new_page, direct);
     QObject::connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, view,

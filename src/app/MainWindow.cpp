@@ -435,9 +435,9 @@ bool MainWindow::ensurePageSaved()
     return pageCommands->ensurePageSaved();
 }
 
-void MainWindow::save()
+bool MainWindow::save()
 {
-    pageCommands->save();
+    return pageCommands->save();
 }
 
 void MainWindow::goPrev()

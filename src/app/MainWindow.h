@@ -136,7 +136,8 @@ public slots:
     void managementCommentsOfBlogsComponents();
     void changeWebSite(int index);
     void newProject();
-    void save();
+    // Saves the page and the site; false, told to the user, when a file could not be written.
+    bool save();
     void previewSite();
     void webSynchronization();
     // Adds the kind of component the triggered action carries.

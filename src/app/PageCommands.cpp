@@ -28,20 +28,36 @@ bool PageCommands::ensurePageSaved()
     return false;
 }
 
-void PageCommands::save()
+bool PageCommands::save()
 {
     WebProject *open = openSite();
     if (!open)
-        return;
+        return true;
     if (SitemapIndex *sitemap = open->sitemapIndex())
         sitemap->setBase(UserSession::instance().getPageUrl(*open, false, QString()));
+    bool saved = true;
     if (view() && view()->isModified()) {
         QString current;
-        open->savePage(current);
-        open->saveProject();
+        // A page that cannot be written says so itself and stays modified.
+        saved = open->savePage(current);
+        QString error;
+        if (!open->saveProject(&error)) {
+            saved = false;
+            tellSiteNotSaved(&window, error);
+            if (view())
+                view()->setModified(true);
+        }
     }
     if (view())
         view()->setFocus(Qt::OtherFocusReason);
+    return saved;
+}
+
+void PageCommands::tellSiteNotSaved(QWidget *parent, const QString &reason, const QString &consequence)
+{
+    StylizedMessageBox::information(parent, parent ? parent->windowTitle() : QString(),
+                                    tr("The site could not be saved."), reason, consequence, QDialogButtonBox::Ok,
+                                    QDialogButtonBox::NoButton);
 }
 
 void PageCommands::goPrev()

@@ -15,7 +15,11 @@ public:
     bool isPageSaved() const;
     // Says so when the page is not saved; true when it is.
     bool ensurePageSaved();
-    void save();
+    // Saves the page open in the editor and the site's file when the page has changes. A failure
+    // is told to the user and leaves the page modified; false then.
+    bool save();
+    // Tells the user that the site's file could not be written, and what did not happen for it.
+    static void tellSiteNotSaved(QWidget *parent, const QString &reason, const QString &consequence = QString());
     void goPrev();
     void goNext();
 };

@@ -54,7 +54,9 @@ void PublicationCommands::webSynchronization()
 void PublicationCommands::startSynchronization(bool preview)
 {
     previewMode = preview;
-    window.save();
+    // The failure is told; the site is not published without the changes it could not keep.
+    if (!window.save())
+        return;
     if (previewMode) {
         ApplicationSettings *settings = ApplicationSettings::instance();
         const QString playerFolder = settings->getFlashPlayerFolder();

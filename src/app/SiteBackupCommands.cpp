@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/ApplicationSettings.h"
 #include "app/MainWindow.h"
+#include "app/PageCommands.h"
 #include "app/SettingsSaving.h"
 #include "app/UITessalineBackupManager.h"
 #include "app/UserSettings.h"
@@ -16,6 +17,7 @@
 #include "publishing/Publisher.h"
 #include "publishing/UserSession.h"
 #include "records/OwnerOnlyFile.h"
+#include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 #include "util/SystemInfo.h"
 #include "util/Translations.h"
@@ -29,7 +31,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -198,8 +199,8 @@ void writePublicationRecords(const QString &folder, const QMap<QString, QByteArr
     if (records.isEmpty() || !FileSystemUtil::mkpath(folder))
         return;
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
-        QSaveFile out(folder + it.key());
-        if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size() || !out.commit())
+        CheckedSaveFile out(folder + it.key());
+        if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size() || !out.commitOrCancel())
             qWarning("Can't keep the publication record %s", qPrintable(folder + it.key()));
     }
 }
@@ -229,8 +230,14 @@ void SiteBackupCommands::backupWebSite()
     WebProject *open = openSite();
     if (!open)
         return;
-    window.save();
-    open->saveProject();
+    // An archive of what is on disk would leave out the changes that could not be written.
+    if (!window.save())
+        return;
+    QString saveError;
+    if (!open->saveProject(&saveError)) {
+        PageCommands::tellSiteNotSaved(&window, saveError, tr("The site was not backed up."));
+        return;
+    }
 
     const QString siteFolder = open->projectContext().rootPath();
     const QString documents = FileSystemUtil::withTrailingSlash(standardFolder(0));
@@ -283,7 +290,10 @@ void SiteBackupCommands::backupWebSite()
         ProjectGeneralSettings general = open->generalSettings();
         general.setSaveCustomSettingsOnBackup(keepSettings->isChecked());
         open->setGeneralSettings(general);
-        open->saveProject();
+        if (!open->saveProject(&saveError)) {
+            PageCommands::tellSiteNotSaved(&window, saveError, tr("The site was not backed up."));
+            return;
+        }
         if (keepSettings->isChecked()) {
             SitePublicationSettings copy = connection;
             QString error;

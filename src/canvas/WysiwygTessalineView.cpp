@@ -18,6 +18,7 @@
 #include "references/SiteVisitor.h"
 #include "references/VirtualFileRecord.h"
 #include "util/AsyncImage.h"
+#include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 #include "util/ImageLoadRequest.h"
 #include "values/LanguageDependantData.h"
@@ -621,6 +622,12 @@ void WysiwygTessalineView::onWebProject_error_occured(QString message)
                                     QDialogButtonBox::NoButton);
 }
 
+void WysiwygTessalineView::onWebProject_page_not_saved(const QString &pageName)
+{
+    if (page && page->fileName() == pageName)
+        setModified(true);
+}
+
 void WysiwygTessalineView::onWebProject_error_reading_page(QString)
 {
 }
@@ -649,7 +656,10 @@ void WysiwygTessalineView::createSnapShot(WebPageData *p, bool force)
     const QPixmap picture = current->renderSnapshot(QSize(200, 200), !p->usesTemplate());
     if (!picture.isNull()) {
         FileSystemUtil::mkpath(path);
-        picture.save(path, "PNG");
+        // Drawn again at every save: a disk that is full keeps the former picture whole.
+        CheckedSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG"))
+            file.commitOrCancel();
     }
     emit sig_snapShotWebPageChanged(p->fileName());
 }

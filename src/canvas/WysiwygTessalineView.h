@@ -75,6 +75,7 @@ public slots:
     void onConfirmationClosingCurrentPage(bool &goOn, bool &save);
     void updateBackgroundPixmap();
     void onWebProject_error_occured(QString message);
+    void onWebProject_page_not_saved(const QString &pageName);
     void onWebProject_error_reading_page(QString pageName);
     void onConfirmationDeleteCurrentPage(QString fileName, bool &confirmed);
 

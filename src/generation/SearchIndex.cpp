@@ -8,12 +8,12 @@
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
+#include "util/CheckedSaveFile.h"
 #include "util/Utils.h"
 #include "util/WebText.h"
 #include "values/LanguageDependantDataPage.h"
 
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 #include <functional>
 
@@ -220,13 +220,11 @@ QString jsString(const QString &text)
 
 bool writeUtf8(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    file.write(text.toUtf8());
+    return file.commitOrCancel();
 }
 
 SearchIndexationSettings indexationSettings(WebProject *project)

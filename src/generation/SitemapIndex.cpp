@@ -4,11 +4,11 @@
 #include "records/XmlMappingStream.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
+#include "util/CheckedSaveFile.h"
 
 #include <algorithm>
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <QSet>
 #include <QUrl>
 
@@ -158,9 +158,9 @@ bool SitemapIndex::write(WebProject *project, const GenerationRequest *, const Q
         + QLatin1String("/sitemap.xsd\">\n") + entries + QLatin1String("</urlset>\n");
 
     // Written whole or not at all: the publisher takes the file as it finds it.
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(text.toUtf8());
-    return file.commit();
+    return file.commitOrCancel();
 }

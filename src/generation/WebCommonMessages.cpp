@@ -5,13 +5,13 @@
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
 #include "records/XmlMapping.h"
+#include "util/CheckedSaveFile.h"
 #include "util/CountryMessages.h"
 #include "util/TextPacking.h"
 #include "util/Translations.h"
 #include "util/WebText.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace {
 
@@ -142,6 +142,7 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog author"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog url"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Post message successfully"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Blog older comments"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Operation not allowed in preview mode"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "you have to configure SQL settings"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the message"),
@@ -151,9 +152,15 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the order (%1)"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Order notification not sent"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many orders"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many orders for the site"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Order number already used"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Cart too large"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the order: field %1 too long"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the order: too long"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the field %1: too long"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server refused the message: too long"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many messages"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many messages on the site"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Needs the published site"),
 };
 
@@ -169,11 +176,11 @@ QStringList countryLabels(const QStringList &codes, const QString &language)
 // Written whole or not at all: a half-written file would be taken for the current one.
 bool saveText(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(text.toUtf8());
-    return file.commit();
+    return file.commitOrCancel();
 }
 
 } // namespace
@@ -187,7 +194,9 @@ int WebCommonMessages::contentVersion() const
 {
     // 27: the bounds and rate limits of the form and blog scripts.
     // 28: what the form and blog say in the preview, which runs no PHP.
-    return 28;
+    // 29: older blog comments a page at a time; the form's site-wide limit in its own words; the
+    //     shop's refusals of numbers used, carts and texts too large, a site-wide budget spent.
+    return 29;
 }
 
 bool WebCommonMessages::writeFile(WebProject *project, const QString &path)

@@ -3,9 +3,9 @@
 #include "references/SynchroStamp.h"
 #include "records/XmlMappingStream.h"
 #include "model/WebProject.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -351,14 +351,11 @@ bool WebSiteSynchronizationStatus::writeStatusFile(const QString &path, const QB
         sibling.setAutoRemove(false);
         return true;
     }
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    file.write(bytes);
+    return file.commitOrCancel();
 }
 
 bool synchroElementLessThan(const SynchroElement &a, const SynchroElement &b)

@@ -1058,7 +1058,13 @@ void WebProject::closeCurrentPage(int mode, bool &ok)
     }
     if (save) {
         QString name;
-        savePage(name);
+        // Asked by the user, a save that failed keeps the page open: closing it would lose the
+        // changes that were just told to be unsaved.
+        if (!savePage(name) && mode == 2) {
+            ok = false;
+            emit sig_page_loaded(m_currentPageName);
+            return;
+        }
     }
     m_currentPageName.clear();
 }
@@ -1074,6 +1080,7 @@ bool WebProject::savePage(QString &name)
     QString error;
     if (!page->save(&error)) {
         emit sig_error_occured(error);
+        emit sig_page_not_saved(name);
         return false;
     }
     // What could not be read is gone from the file now, by the user's choice.

@@ -237,6 +237,8 @@ signals:
     void sig_create_new_page(WebPageData *page, bool duplicate, bool &accept);
     void sig_project_saved();
     void sig_page_saved(QString pageName);
+    // The page's file could not be written: the editor keeps its changes as unsaved.
+    void sig_page_not_saved(QString pageName);
     void sig_project_closed();
     void sig_project_loaded();
     void sig_page_loaded(QString pageName);

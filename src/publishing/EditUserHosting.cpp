@@ -67,10 +67,12 @@ bool editUserHosting(UserSettings *user, QWidget *parent)
     const SitePublicationSettings former = user->getCustomConnectionSettings();
     user->setCustomConnectionSettings(properties->settings());
     followFolder(name);
-    if (!user->save()) {
+    QString error;
+    if (!user->save(&error)) {
         user->setCustomConnectionSettings(former);
         return refuse(parent, tr("The hosting settings could not be saved in %1.")
-                                  .arg(QDir::toNativeSeparators(UserSettings::getSettingsFilePath(name))));
+                                      .arg(QDir::toNativeSeparators(UserSettings::getSettingsFilePath(name)))
+                                  + QLatin1Char('\n') + error);
     }
     return true;
 }

@@ -172,7 +172,8 @@ bool PublicationJournal::startAfterRecord()
         return false;
     const QByteArray head = journalHeader + recordSum(record) + '\n';
     if (journal.write(head) != head.size()) {
-        journal.close();
+        // A journal without its whole first line holds nothing: it is not left behind.
+        journal.remove();
         return false;
     }
     started = true;

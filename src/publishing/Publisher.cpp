@@ -302,7 +302,14 @@ bool Publisher::finishRun()
             emit statusChanged(getStatus());
             return false;
         }
-        saveSynchroStatus();
+        if (!saveSynchroStatus()) {
+            // Sent but not recorded: the journal beside the record keeps what went out for the
+            // next run, and this one is no success.
+            setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
+            status = Error;
+            emit statusChanged(Error);
+            return false;
+        }
         result = Success;
     }
     if (!missingFiles.isEmpty()) {

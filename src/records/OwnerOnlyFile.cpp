@@ -1,10 +1,10 @@
 #include "records/OwnerOnlyFile.h"
 
 #include "records/XmlMapping.h"
+#include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -47,7 +47,7 @@ bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString 
         && !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return fail(QStringLiteral("can't restrict the access to %1").arg(folder));
 
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString() + QStringLiteral(" (") + fileName + QStringLiteral(")"));
     // On the new file before anything is written; it then replaces the former one whatever its mode.
@@ -56,7 +56,9 @@ bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString 
         file.cancelWriting();
         return fail(reason + QStringLiteral(" (") + fileName + QStringLiteral(")"));
     }
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(QStringLiteral("can't write %1: %2").arg(fileName, file.errorString()));
+    file.write(bytes);
+    QString reason;
+    if (!file.commitOrCancel(&reason))
+        return fail(QStringLiteral("can't write %1: %2").arg(fileName, reason));
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include "records/XmlMapping.h"
 #include "records/XmlRecordTree.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 XmlMappingStream::XmlMappingStream() = default;
@@ -105,7 +105,7 @@ bool XmlMappingStream::openFile(const QString &path, QString *error)
             *error = QStringLiteral("no write access on %1").arg(fileName);
         return false;
     }
-    m_device = new QSaveFile(path);
+    m_device = new CheckedSaveFile(path);
     if (!m_device->open(QIODevice::WriteOnly)) {
         if (error) {
             if (info.exists())
@@ -149,9 +149,8 @@ bool XmlMappingStream::close(QString *error)
         failure = m_device->errorString();
         m_device->cancelWriting();
         m_device->commit();
-    } else if (!m_device->commit()) {
-        ok = false;
-        failure = m_device->errorString();
+    } else {
+        ok = m_device->commitOrCancel(&failure);
     }
     if (!ok && error)
         *error = QStringLiteral("can't write %1: %2").arg(QFileInfo(m_device->fileName()).fileName(), failure);

@@ -8,7 +8,7 @@
 
 #include <array>
 
-class QSaveFile;
+class CheckedSaveFile;
 class QTextStream;
 
 // Direction-aware reader/writer handed to every record's field listing:
@@ -83,7 +83,7 @@ private:
     int m_mode = NotOpened;
     int m_level = 0;
     XmlReadElement m_current;
-    QSaveFile *m_device = nullptr;
+    CheckedSaveFile *m_device = nullptr;
     QTextStream *m_text = nullptr;
     QString *m_target = nullptr;
 };

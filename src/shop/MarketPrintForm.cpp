@@ -4,9 +4,9 @@
 #include "generation/WebCommonMessages.h"
 #include "shop/MarketOptions.h"
 #include "theme/WebSiteGlobalSettings.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <utility>
 
 namespace {
@@ -76,7 +76,9 @@ int MarketPrintForm::contentVersion() const
 {
     // 14: private state kept in files that show nothing when requested, no client address kept,
     // orders priced from the published products, order numbers given and signed by the page.
-    return 14;
+    // 15: numbers bounded and used once, buyer's texts bounded, copies without them, countries by
+    // their codes, every option chosen, promotion codes priced on request.
+    return 15;
 }
 
 QString MarketPrintForm::pageTemplatePath()
@@ -176,9 +178,9 @@ bool MarketPrintForm::writeFile(WebProject *project, const QString &path)
                               {kSettings, settingsArray(shop, language)},
                               {kForm, form}});
 
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(page.toUtf8());
-    return file.commit();
+    return file.commitOrCancel();
 }

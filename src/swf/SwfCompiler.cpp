@@ -3,11 +3,11 @@
 #include "swf/SwfDocument.h"
 #include "swf/codec/SwfMessages.h"
 #include "swf/swft.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <libexslt/exslt.h>
@@ -173,7 +173,7 @@ int SwfCompiler::compile(const QString &description, const QString &outputPath)
     swf::SwfContext ctx;
 
     // Written aside and put in place only once complete.
-    QSaveFile file(outputPath);
+    CheckedSaveFile file(outputPath);
     if (!file.open(QIODevice::WriteOnly)) {
         appendLog(QStringLiteral("ERROR: could not open file %1 for writing").arg(outputPath));
         return -1;
@@ -217,8 +217,13 @@ int SwfCompiler::compile(const QString &description, const QString &outputPath)
     const int length = document.save(&file, &ctx);
     xmlFreeDoc(result);
     xsltFreeStylesheet(stylesheet);
-    if (length == 0 || !file.commit())
+    if (length == 0)
         return fail();
+    QString reason;
+    if (!file.commitOrCancel(&reason)) {
+        appendLog(QStringLiteral("ERROR: could not write %1: %2").arg(outputPath, reason));
+        return fail();
+    }
     if (!m_quiet)
         appendLog(QStringLiteral("SWF saved to %1 (%2 bytes).").arg(outputPath).arg(length));
     return 0;

@@ -5,6 +5,7 @@
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 #include "shop/MarketOptions.h"
+#include "util/CheckedSaveFile.h"
 #include "util/SystemInfo.h"
 #include "util/TextPacking.h"
 #include "util/Utils.h"
@@ -12,9 +13,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPalette>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -26,11 +29,11 @@ constexpr QLatin1String kElementName("vrenk_site_global_settings.xml");
 // A half-written file never replaces the one in place.
 bool writeWhole(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(text.toUtf8());
-    return file.commit();
+    return file.commitOrCancel();
 }
 
 // An interface colour and the key under which each file knows it.
@@ -123,7 +126,8 @@ void WebSiteGlobalSettings::map(XmlMappingStream &stream)
 
 int WebSiteGlobalSettings::contentVersion() const
 {
-    return 8;
+    // 9: the script holds no promotion code; a host without PHP reads them from their own file.
+    return 9;
 }
 
 void WebSiteGlobalSettings::setHarmony(const ThemeHarmony &harmony)
@@ -138,6 +142,11 @@ void WebSiteGlobalSettings::setPalette(const ColourPalette &palette)
     if (palette != m_harmony.palette)
         touch();
     m_harmony.palette = palette;
+}
+
+QString WebSiteGlobalSettings::promoCodesFileName()
+{
+    return QStringLiteral("kx_market_promo_codes.php");
 }
 
 QString WebSiteGlobalSettings::scriptFileName(const QString &elementName)
@@ -167,11 +176,22 @@ void WebSiteGlobalSettings::generate(WebProject *project, GenerationRun *generat
     script.setModificationId(synchro.modificationId() + QLatin1String("js"));
     const QString name = script.elementName();
     generation->registerGeneratedFile(name);
-    if (generation->isFileUpToDate(&script))
+    if (!generation->isFileUpToDate(&script)) {
+        generation->notifyFileGenerated(name, false);
+        if (!writeScript(project, generation->getOutputPath(name)))
+            generation->reportFileFailed(name);
+    }
+    if (!MarketOptions::instanceCopy(project).use_promo_codes)
         return;
-    generation->notifyFileGenerated(name, false);
-    if (!writeScript(project, generation->getOutputPath(name)))
-        generation->reportFileFailed(name);
+    ModificationStamp codes = synchro;
+    codes.setElementName(promoCodesFileName());
+    codes.setModificationId(synchro.modificationId() + QLatin1String("promo"));
+    generation->registerGeneratedFile(codes.elementName());
+    if (generation->isFileUpToDate(&codes))
+        return;
+    generation->notifyFileGenerated(codes.elementName(), false);
+    if (!writeWhole(generation->getOutputPath(codes.elementName()), promoCodesFileText(project)))
+        generation->reportFileFailed(codes.elementName());
 }
 
 bool WebSiteGlobalSettings::writeFlashXml(WebProject *project, const QString &path)
@@ -243,8 +263,8 @@ QString WebSiteGlobalSettings::scriptText(WebProject *project) const
     settings.append(jsIntProperty(QStringLiteral("shipping_type"), shop.shipping_mode));
     settings.append(
         jsBoolProperty(QStringLiteral("use_native_paypal_cart"), shop.use_native_paypal_cart && !promoCodes));
-    settings.append(promoCodes ? QLatin1String("list_promo_codes:") + promoCodesArray(shop.list_promotional_codes)
-                               : QStringLiteral("list_promo_codes:false"));
+    // The checkout asks the order form what a code is worth; the page holds none.
+    settings.append(jsBoolProperty(QStringLiteral("list_promo_codes"), promoCodes));
     settings.append(pairListProperty(QStringLiteral("shipping_intervals"),
                                      shop.use_progressive_shipping ? progressiveShipping(shop) : QStringList(),
                                      QStringLiteral("v"), QStringLiteral("p"), QStringLiteral("number")));
@@ -348,10 +368,16 @@ QString WebSiteGlobalSettings::marketRulesPhp(const MarketOptions &shop)
     }
     text += entry("tva", QLatin1String("array(") + vat.join(QLatin1String(", ")) + QLatin1Char(')'));
     QStringList codes;
+    QSet<QString> seen;
     if (shop.use_promo_codes) {
         for (const QString &item : shop.list_promotional_codes) {
             const QStringList pieces = item.split(QLatin1Char('='), Qt::SkipEmptyParts);
-            codes.append(quoted(promoCodeHash(pieces.value(0))) + QLatin1String(" => ") + quoted(pieces.value(1)));
+            // Two records of one folded code: the first counts, as in the checkout's own list.
+            const QString hash = promoCodeHash(pieces.value(0));
+            if (seen.contains(hash))
+                continue;
+            seen.insert(hash);
+            codes.append(quoted(hash) + QLatin1String(" => ") + quoted(pieces.value(1)));
         }
     }
     text += entry("promo_codes", QLatin1String("array(") + codes.join(QLatin1String(", ")) + QLatin1Char(')'));
@@ -492,9 +518,53 @@ QString WebSiteGlobalSettings::pairListProperty(const QString &name, const QStri
     return name + QLatin1String(":[") + items.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
+QString WebSiteGlobalSettings::foldPromoCode(const QString &code)
+{
+    // PHP's trim and the ASCII letters only: the order form folds a typed code the same way.
+    const auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+               || c == QChar(0) || c == QChar(0x0b);
+    };
+    qsizetype from = 0;
+    qsizetype to = code.size();
+    while (from < to && blank(code.at(from)))
+        ++from;
+    while (to > from && blank(code.at(to - 1)))
+        --to;
+    QString folded = code.mid(from, to - from);
+    for (QChar &c : folded) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return folded;
+}
+
 QString WebSiteGlobalSettings::promoCodeHash(const QString &code)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(code.toUpper().toLatin1(), QCryptographicHash::Md5).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(foldPromoCode(code).toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString WebSiteGlobalSettings::promoCodesFileText(WebProject *project)
+{
+    const MarketOptions shop = MarketOptions::instanceCopy(project);
+    QJsonArray codes;
+    QSet<QString> seen;
+    if (shop.use_promo_codes) {
+        for (const QString &entry : shop.list_promotional_codes) {
+            const QStringList pieces = entry.split(QLatin1Char('='), Qt::SkipEmptyParts);
+            const QString hash = promoCodeHash(pieces.value(0));
+            if (seen.contains(hash))
+                continue;
+            seen.insert(hash);
+            codes.append(QJsonObject{{QStringLiteral("c"), hash}, {QStringLiteral("v"), pieces.value(1)}});
+        }
+    }
+    QString json = QString::fromUtf8(QJsonDocument(codes).toJson(QJsonDocument::Compact));
+    // After the guard nothing may open PHP code again.
+    json.replace(QLatin1Char('<'), QLatin1String("\\u003c"));
+    json.replace(QLatin1Char('>'), QLatin1String("\\u003e"));
+    // Where PHP runs the file shows nothing; elsewhere it is handed out as it stands.
+    return QStringLiteral("<?php exit; ?>\n") + json + QLatin1Char('\n');
 }
 
 QString WebSiteGlobalSettings::promoCodesArray(const QStringList &entries)

@@ -59,8 +59,15 @@ public:
     static QString promoCodesArray(const QStringList &entries);
     static QString extraShippingProperty(const QString &name, const QStringList &entries,
                                          const QSet<QString> &countries);
-    // Unsalted: the codes are kept out of sight, not protected.
+    // A code as the checkout and the order form compare it: blanks around it dropped, ASCII
+    // letters in upper case, nothing else changed.
+    static QString foldPromoCode(const QString &code);
+    // Unsalted, of the folded code's UTF-8: the codes are kept out of sight, not protected.
     static QString promoCodeHash(const QString &code);
+    // The codes for a host without PHP, whose checkout cannot ask the order form: a PHP file that
+    // shows nothing where PHP runs. Written only while the shop uses codes.
+    static QString promoCodesFileName();
+    static QString promoCodesFileText(WebProject *project);
 
 private:
     GlobalUISettings m_globalUISettings;

@@ -2,6 +2,7 @@
 
 #include "translator/ModelTranslator.h"
 #include "translator/TranslationCatalog.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,7 +10,6 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -833,14 +833,14 @@ bool MessageModel::release(QIODevice *device, bool verbose, bool ignoreUnfinishe
 bool MessageModel::release(const QString &fileName, bool verbose, bool ignoreUnfinished, QmSaveMode mode) const
 {
     // A new file renamed over the old: a translator that has the old one mapped keeps it intact.
-    QSaveFile file(fileName);
+    CheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!release(&file, verbose, ignoreUnfinished, mode)) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return file.commitOrCancel();
 }
 
 void MessageModel::updateStatistics()

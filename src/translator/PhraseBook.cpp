@@ -1,10 +1,10 @@
 #include "translator/PhraseBook.h"
 
 #include "translator/TsHandler.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 Phrase::Phrase(const QString &source, const QString &target, const QString &definition, int shortcut)
@@ -41,7 +41,7 @@ QString protectPhrase(const QString &text)
 bool PhraseBook::save(const QString &fileName) const
 {
     // Written whole or not at all, so a failed write never leaves a cut book behind.
-    QSaveFile file(fileName);
+    CheckedSaveFile file(fileName);
     // A writable file in a folder we cannot create files in is still written, in place.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
@@ -61,7 +61,7 @@ bool PhraseBook::save(const QString &fileName) const
     out.flush();
     if (out.status() != QTextStream::Ok)
         return false;
-    return file.commit();
+    return file.commitOrCancel();
 }
 
 bool PhraseBook::load(const QString &fileName)

@@ -1,10 +1,10 @@
 #include "translator/TranslationCatalog.h"
 
 #include "translator/NumerusTable.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -235,12 +235,12 @@ bool TranslationCatalog::release(const QString &fileName, bool verbose, bool ign
                                  QmSaveMode mode) const
 {
     // A new file renamed over the old: a translator that has the old one mapped keeps it intact.
-    QSaveFile file(fileName);
+    CheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!release(&file, verbose, ignoreUnfinished, mode)) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return file.commitOrCancel();
 }

@@ -1,11 +1,11 @@
 #include "translator/Translator.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QEvent>
 #include <QIODevice>
 #include <QMap>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -316,12 +316,12 @@ bool Translator::save(QIODevice *device, QmSaveMode mode)
 
 bool Translator::save(const QString &fileName, QmSaveMode mode)
 {
-    QSaveFile file(fileName);
+    CheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!save(&file, mode)) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return file.commitOrCancel();
 }

@@ -1,10 +1,10 @@
 #include "translator/TsWriter.h"
 
 #include "translator/TranslationCatalog.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -93,7 +93,7 @@ bool TranslationCatalog::save(const QString &fileName) const
 
 bool TranslationCatalog::saveTs(const QString &fileName) const
 {
-    QSaveFile file(fileName);
+    CheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&file);
@@ -191,5 +191,5 @@ bool TranslationCatalog::saveTs(const QString &fileName) const
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return file.commitOrCancel();
 }

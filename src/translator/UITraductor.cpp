@@ -8,6 +8,7 @@
 #include "util/SystemInfo.h"
 #include "util/Translations.h"
 #include "util/CountryMessages.h"
+#include "util/CheckedSaveFile.h"
 #include "widgets/DetailledView.h"
 #include "widgets/DvEventFilter.h"
 #include "widgets/LangageChooserDlg.h"
@@ -34,7 +35,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -528,12 +528,13 @@ void UITraductor::rememberExchangeFolder(const QString &fileName)
 bool UITraductor::writeExchangeFile(const QString &fileName, const QByteArray &bytes, const QString &title)
 {
     // A failed export leaves the file it would replace as it was.
-    QSaveFile file(fileName);
+    CheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         informTitled(this, title, tr("Can't open file for writing, cancel."));
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    file.write(bytes);
+    if (!file.commitOrCancel()) {
         informTitled(this, title, tr("Can't write in file, cancel."));
         return false;
     }
@@ -949,12 +950,15 @@ void UITraductor::updatePackages()
             QFile::remove(packagePath);
 
         // The old package stays whole until the new one is complete.
-        QSaveFile output(packagePath);
+        CheckedSaveFile output(packagePath);
         m_zip.setIoDevice(&output);
+        // The package is committed here, where a write that failed on the way is seen.
+        m_zip.setAutoClose(false);
         if (!m_zip.open(QuaZip::mdCreate)) {
             showZipError(QStringLiteral("mZip.open( mdCreate )"), &m_zip);
             // Drops the device before it goes out of scope.
             m_zip.setZipName(QString());
+            m_zip.setAutoClose(true);
             continue;
         }
         for (int d = 0; d < ui.cbMasks->count(); ++d) {
@@ -964,11 +968,19 @@ void UITraductor::updatePackages()
             if (found.size() == 1)
                 addFileToZip(found.first(), &m_zip);
         }
-        // Closing commits the new package over the old one, or leaves the old one when it fails.
         m_zip.close();
+        m_zip.setAutoClose(true);
         if (m_zip.getZipError() != 0) {
             showZipError(QStringLiteral("mZip.close()"), &m_zip);
             m_zip.setZipName(QString());
+            continue;
+        }
+        m_zip.setZipName(QString());
+        // The new package replaces the old one only when it is whole.
+        QString reason;
+        if (!output.commitOrCancel(&reason)) {
+            StylizedMessageBox::information(nullptr, QString(), QStringLiteral("%1:\n%2").arg(packagePath, reason),
+                                            QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
             continue;
         }
 

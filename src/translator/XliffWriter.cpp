@@ -1,8 +1,8 @@
 #include "translator/XliffWriter.h"
 
 #include "translator/TranslationCatalog.h"
+#include "util/CheckedSaveFile.h"
 
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -226,7 +226,7 @@ QString encodeXliffAttribute(const QByteArray &bytes, bool utf8)
 
 bool TranslationCatalog::saveXliff(const QString &fileName) const
 {
-    QSaveFile file(fileName);
+    CheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
 
@@ -309,5 +309,5 @@ bool TranslationCatalog::saveXliff(const QString &fileName) const
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return file.commitOrCancel();
 }

@@ -1,5 +1,6 @@
 #include "util/FileSystemUtil.h"
 
+#include "util/CheckedSaveFile.h"
 #include "util/Translations.h"
 #include "util/Utils.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -162,7 +162,7 @@ bool FileSystemUtil::writeFileIfChanged(const QString &path, const QByteArray &b
         return false;
     }
     mkpath(path);
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) {
             *error = info.exists() ? file.errorString() + QStringLiteral(" (") + fileName + QStringLiteral(")")
@@ -170,9 +170,11 @@ bool FileSystemUtil::writeFileIfChanged(const QString &path, const QByteArray &b
         }
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    file.write(bytes);
+    QString reason;
+    if (!file.commitOrCancel(&reason)) {
         if (error)
-            *error = QStringLiteral("can't write %1: %2").arg(fileName, file.errorString());
+            *error = QStringLiteral("can't write %1: %2").arg(fileName, reason);
         return false;
     }
     return true;
@@ -199,7 +201,7 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
     if (!in.open(QIODevice::ReadOnly))
         return false;
     // The old destination stays in place until the new copy is complete.
-    QSaveFile out(target);
+    CheckedSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     char buffer[65536];
@@ -216,7 +218,7 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
             break;
         }
     }
-    if (!out.commit())
+    if (!out.commitOrCancel())
         return false;
     QFile::setPermissions(target, in.permissions());
     return true;

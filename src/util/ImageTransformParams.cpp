@@ -1,5 +1,6 @@
 #include "util/ImageTransformParams.h"
 
+#include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 #include "util/Utils.h"
 
@@ -11,7 +12,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <algorithm>
@@ -77,7 +77,7 @@ void removeStaleOutput(const ImageTransformParams &params)
 // Through a temporary file and its sync: the file on disk is the old one or the whole new one.
 bool saveImage(const QImage &image, const QString &path, const QByteArray &format, int quality)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot open" << path << "for writing:" << file.errorString();
         return false;
@@ -89,8 +89,9 @@ bool saveImage(const QImage &image, const QString &path, const QByteArray &forma
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        qDebug() << "Cannot write" << path << ":" << file.errorString();
+    QString reason;
+    if (!file.commitOrCancel(&reason)) {
+        qDebug() << "Cannot write" << path << ":" << reason;
         return false;
     }
     return true;

@@ -21,6 +21,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempHome.h"
 
 #include "ui_MainWindowClass.h"
@@ -37,6 +38,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -124,6 +127,7 @@ struct BackupAnswers
     int publications = 0;          // publisher dialogs, each run for real to its end
     int publicationStatus = -1;
     QString publicationLog;
+    QString publicationText;
 
     int operator()(QDialog *dialog)
     {
@@ -174,6 +178,7 @@ struct BackupAnswers
                 thread->wait(20000);
             publicationStatus = thread ? thread->getStatus() : -1;
             publicationLog = publisher->findChild<QTextEdit *>(QStringLiteral("teConsole"))->toPlainText();
+            publicationText = publisher->findChild<QLabel *>(QStringLiteral("lInformations"))->text();
             publisher->hide();
             ++publications;
             return 0;
@@ -276,6 +281,34 @@ bool generalFlagOnDisk(const QString &site)
     return reader.open(site, false) && reader.generalSettings().saveCustomSettingsOnBackup();
 }
 
+// The site opens from its files, its home page with the components it holds.
+int componentsOnDisk(const QString &site)
+{
+    WebProject reader(nullptr);
+    if (!reader.open(site, false))
+        return -1;
+    WebPageData *page = reader.getPage(kHome);
+    return page ? int(page->components().size()) : -1;
+}
+
+QString noSpaceLeft()
+{
+    return QString::fromLocal8Bit(std::strerror(ENOSPC));
+}
+
+// What the site folder holds, the publication's work folders left out: they are rebuilt at will.
+QMap<QString, QByteArray> ownFiles(const QString &site)
+{
+    QMap<QString, QByteArray> files = treeContent(site);
+    for (auto it = files.begin(); it != files.end();) {
+        if (it.key().startsWith(QLatin1String("$distant/")) || it.key().startsWith(QLatin1String("$preview/")))
+            it = files.erase(it);
+        else
+            ++it;
+    }
+    return files;
+}
+
 } // namespace
 
 class tst_MainWindowBackup : public QObject
@@ -309,6 +342,10 @@ private slots:
     void importRefuses_data();
     void importRefuses();
     void importCancelledLeavesTheSite();
+    void fullDiskSave();
+    void fullDiskBackup_data();
+    void fullDiskBackup();
+    void fullDiskPublication();
 
 private:
     void openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra = {},
@@ -316,6 +353,9 @@ private:
     // Publishes through the window's command, the publisher dialog run to its end.
     void publish();
     QString site() const { return siteFolder(kBackupUser, 1); }
+    QString userFolder() const { return ApplicationSettings::instance()->getUserFolder(kBackupUser); }
+    // A text on the home page and a changed setting of the site: both files have to be written.
+    void changePageAndSite();
     QString makeRestoreArchive(const QMap<QString, QByteArray> &extra);
 
     std::unique_ptr<TempHome> home;
@@ -1034,6 +1074,153 @@ void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly()
     if (settingsFile == "read-only")
         QVERIFY2(answers.backupLog.contains("no write access"), qPrintable(answers.backupLog));
     QVERIFY(!QFile::exists(settingsPath));
+}
+
+void tst_MainWindowBackup::changePageAndSite()
+{
+    QAction *insertText = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
+    QVERIFY(insertText);
+    insertText->trigger();
+    WebProject *open = WebProject::currentProject();
+    ProjectGeneralSettings general = open->generalSettings();
+    general.setSaveCustomSettingsOnBackup(!general.saveCustomSettingsOnBackup());
+    open->setGeneralSettings(general);
+    QVERIFY(!window->isPageSaved());
+}
+
+// On a full disk the page's and the site's files stay as they were, each failure is told with the
+// system's reason, the page keeps its changes as unsaved, and closing keeps the window open; once
+// there is room the same save goes through.
+void tst_MainWindowBackup::fullDiskSave()
+{
+    SmallFileSystem disk(16 << 20, userFolder());
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    openSite(QString());
+    const int components = componentsOnDisk(site());
+    changePageAndSite();
+    const QMap<QString, QByteArray> before = treeContent(userFolder());
+    QVERIFY(disk.fill());
+
+    window->getForm()->actionSave_page->trigger();
+    QCOMPARE(answers.messages, QStringList({QStringLiteral("can't write Home.wpml: ") + noSpaceLeft(),
+                                            text("MainWindow", "The site could not be saved.")}));
+    QCOMPARE(answers.infos.at(1), QStringLiteral("can't write web_project.xml: ") + noSpaceLeft());
+    QVERIFY(!window->isPageSaved());
+    QVERIFY(window->isWindowModified());
+
+    // Asked whether to save on closing, the save fails again: the window stays, its changes too.
+    answers.messages.clear();
+    answers.boxAnswers = {"yes"};
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QVERIFY(answers.messages.contains(QStringLiteral("can't write Home.wpml: ") + noSpaceLeft()));
+    QVERIFY(!window->isPageSaved());
+    disk.release();
+    QCOMPARE(treeContent(userFolder()), before);
+    QCOMPARE(componentsOnDisk(site()), components);
+
+    answers.messages.clear();
+    window->getForm()->actionSave_page->trigger();
+    QCOMPARE(answers.messages, QStringList());
+    QVERIFY(window->isPageSaved());
+    QCOMPARE(componentsOnDisk(site()), components + 1);
+    QCOMPARE(generalFlagOnDisk(site()), WebProject::currentProject()->generalSettings().saveCustomSettingsOnBackup());
+    window.reset();
+}
+
+void tst_MainWindowBackup::fullDiskBackup_data()
+{
+    QTest::addColumn<bool>("pageChanged");
+    QTest::newRow("the site's save") << true;
+    QTest::newRow("the archive") << false;
+}
+
+// A backup on a full disk packs nothing and says so: first the save of a changed page, else the
+// archive itself; the site's files and the user's settings stay as they were.
+void tst_MainWindowBackup::fullDiskBackup()
+{
+    QFETCH(bool, pageChanged);
+    SmallFileSystem disk(16 << 20, userFolder());
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    openSite(QString());
+    // The fixture's files in the form the window's save writes them.
+    QVERIFY(window->save());
+    QVERIFY(WebProject::currentProject()->saveProject());
+    if (pageChanged)
+        changePageAndSite();
+    // The program's documents folder is no place for an archive: it goes to a full disk of its own.
+    SmallFileSystem out(1 << 20, home->home() + QStringLiteral("/full_out"));
+    QVERIFY(out.isMounted());
+    const QString archive = out.path() + QStringLiteral("/backup.zip");
+    answers.chosenPath = archive;
+    const QMap<QString, QByteArray> before = treeContent(userFolder());
+    QVERIFY(disk.fill());
+    QVERIFY(out.fill());
+
+    window->getForm()->aBackupWebSite->trigger();
+    QVERIFY(!answers.messages.isEmpty());
+    if (pageChanged) {
+        QCOMPARE(answers.messages.first(), QStringLiteral("can't write Home.wpml: ") + noSpaceLeft());
+        QCOMPARE(answers.backups, 0);
+        QVERIFY(!window->isPageSaved());
+    } else {
+        QCOMPARE(answers.backups, 1);
+        QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup failed."));
+        QVERIFY(answers.messages.contains(
+            text("UITessalineBackupManager", "The backup could not be written to %1").arg(archive)));
+    }
+    disk.release();
+    QVERIFY(!QFileInfo::exists(archive));
+    QCOMPARE(treeContent(userFolder()), before);
+    QVERIFY(componentsOnDisk(site()) >= 0);
+    window.reset();
+}
+
+// A publication whose page and record cannot be written on a full disk ends in an error, never
+// in "published"; the site's own files stay as they were, and once there is room it publishes.
+void tst_MainWindowBackup::fullDiskPublication()
+{
+    SmallFileSystem disk(32 << 20, userFolder());
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    FtpTestServer server;
+    QVERIFY(server.start());
+    SitePublicationSettings connection;
+    connection.host_code = QStringLiteral("custom");
+    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
+    connection.ftp_settings.port = server.port;
+    connection.ftp_settings.login = server.user;
+    connection.ftp_settings.password.setValue(server.password);
+    connection.ftp_settings.path = QStringLiteral("/www/");
+    connection.internet_adress = QStringLiteral("http://127.0.0.1/");
+    connection.sql_settings.enabled = false;
+    openSite(QString(), {}, &connection);
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+
+    changePageAndSite();
+    window->getForm()->actionSave_page->trigger();
+    QVERIFY(window->isPageSaved());
+    const QMap<QString, QByteArray> before = ownFiles(site());
+    const QByteArray user = readFileBytes(UserSettings::getSettingsFilePath(kBackupUser));
+    QVERIFY(disk.fill());
+    answers.messages.clear();
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Error));
+    // The error's own words in place of the success text.
+    QVERIFY2(!answers.publicationText.remove(QStringLiteral("<center>")).remove(QStringLiteral("</center>")).isEmpty(),
+             qPrintable(answers.publicationLog));
+    disk.release();
+    QCOMPARE(ownFiles(site()), before);
+    QCOMPARE(readFileBytes(UserSettings::getSettingsFilePath(kBackupUser)), user);
+    QVERIFY(componentsOnDisk(site()) > 0);
+
+    publish();
+    QVERIFY2(answers.publicationStatus == int(Publisher::Success), qPrintable(answers.publicationLog));
+    QVERIFY(readFileBytes(server.rootPath() + QStringLiteral("/www/index.html")).size() > 0);
+    window.reset();
 }
 
 QV_TEST_MAIN(tst_MainWindowBackup)

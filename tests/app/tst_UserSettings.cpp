@@ -1,9 +1,11 @@
 #include "app/ApplicationSettings.h"
 #include "app/ProgramStartup.h"
+#include "app/SettingsSaving.h"
 #include "app/UserSettings.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/ModalAnswers.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempHome.h"
 
 #include <QSettings>
@@ -11,6 +13,8 @@
 #include <sys/stat.h>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 // The users' records live in the process-wide cache, so each test works with names of its own.
@@ -38,6 +42,7 @@ private slots:
     void passwordFileIsOwnerOnly_data();
     void passwordFileIsOwnerOnly();
     void unwritableFileIsReported();
+    void fullDiskIsReported();
 
 private:
     QString userFile(const QString &name) const
@@ -346,6 +351,37 @@ void TestUserSettings::unwritableFileIsReported()
     QVERIFY(!settings.save(&error));
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(userFile(name)).isDir());
+}
+
+// On a full disk the file stays as it was, and the user learns which file and why.
+void TestUserSettings::fullDiskIsReported()
+{
+    const QString name = QStringLiteral("full disk");
+    SmallFileSystem disk(1 << 20, ApplicationSettings::instance()->getUserFolder(name));
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, true);
+    settings->setRecentWebsiteIndex(1);
+    QVERIFY(settings->save());
+    const QByteArray before = readFileBytes(userFile(name));
+    settings->setRecentWebsiteIndex(2);
+    QVERIFY(disk.fill());
+    QStringList told;
+    ModalAnswers answers([&told](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog))
+            told << box->mainText() << box->infoText();
+        return 0;
+    });
+
+    QVERIFY(!saveUserSettings(settings, nullptr));
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QCOMPARE(told, QStringList({QCoreApplication::translate("SettingsSaving", "The settings could not be saved in %1.")
+                                    .arg(userFile(name)),
+                                QStringLiteral("can't write user.xml: ") + noSpace}));
+    QCOMPARE(readFileBytes(userFile(name)), before);
+    disk.release();
+    ApplicationSettings::instance()->forgetUserSettings(name);
+    QCOMPARE(ApplicationSettings::instance()->getUserSettings(name, false)->getRecentWebsiteIndex(), 1);
 }
 
 QV_TEST_MAIN(TestUserSettings)

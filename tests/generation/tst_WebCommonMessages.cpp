@@ -113,22 +113,23 @@ void TestWebCommonMessages::cleanupTestCase()
 void TestWebCommonMessages::messageTable()
 {
     const QStringList sources = WebCommonMessages::messageSources();
-    QCOMPARE(sources.size(), 135);
+    QCOMPARE(sources.size(), 142);
     QCOMPARE(sources.at(22), QStringLiteral("label_market_accept_terms"));
     QCOMPARE(sources.at(73), QStringLiteral("label_market_accept_terms"));
-    QCOMPARE(QSet<QString>(sources.cbegin(), sources.cend()).size(), 134);
+    QCOMPARE(QSet<QString>(sources.cbegin(), sources.cend()).size(), 141);
     QCOMPARE(sources.first(), QStringLiteral("Open image link"));
-    QCOMPARE(sources.at(123), QStringLiteral("you have to configure SQL settings"));
+    QCOMPARE(sources.at(124), QStringLiteral("you have to configure SQL settings"));
     // Then the refusals of the form and shop scripts, and what the preview says to a post.
-    QCOMPARE(sources.at(133), QStringLiteral("Error:Too many messages"));
+    QCOMPARE(sources.at(139), QStringLiteral("Error:Too many messages"));
+    QCOMPARE(sources.at(140), QStringLiteral("Error:Too many messages on the site"));
     QCOMPARE(sources.last(), QStringLiteral("Error:Needs the published site"));
 
     const QString xml = WebCommonMessages::messagesText(WebCommonMessages::XmlMode, QStringLiteral("en"));
-    QCOMPARE(xml.count(QLatin1String("<prop name=")), 135);
+    QCOMPARE(xml.count(QLatin1String("<prop name=")), 142);
     QCOMPARE(xml.count(QLatin1String("<prop name=\"label_market_accept_terms\"")), 2);
     QVERIFY(xml.startsWith(QLatin1String("<prop name=\"Open image link\" v=\"Open image link\"/>\n")));
     const QString script = WebCommonMessages::messagesText(WebCommonMessages::ScriptMode, QStringLiteral("en"));
-    QCOMPARE(script.count(QLatin1Char('\n')), 135);
+    QCOMPARE(script.count(QLatin1Char('\n')), 142);
     QVERIFY(WebCommonMessages::messagesText(2, QStringLiteral("en")).isEmpty());
 }
 
@@ -333,7 +334,7 @@ void TestWebCommonMessages::stampRestoredAfterFailure()
 
 void TestWebCommonMessages::contentVersion()
 {
-    for (int stored : {27, 28}) {
+    for (int stored : {28, 29}) {
         WebCommonMessages messages;
         const QString xml = QStringLiteral("<common_message_container><version val=\"%1\"/>"
                                            "<synchro><synchro_modification val=\"abc\"/></synchro>"
@@ -341,9 +342,9 @@ void TestWebCommonMessages::contentVersion()
                                 .arg(stored);
         QVERIFY(messages.fromString(xml, QStringLiteral("common_message_container")));
         const QString id = messages.modificationId();
-        QCOMPARE(messages.updateVersion(), stored != 28);
-        QCOMPARE(messages.storedVersion(), 28);
-        QCOMPARE(messages.modificationId() == id, stored == 28);
+        QCOMPARE(messages.updateVersion(), stored != 29);
+        QCOMPARE(messages.storedVersion(), 29);
+        QCOMPARE(messages.modificationId() == id, stored == 29);
     }
 }
 
@@ -373,7 +374,7 @@ void TestWebCommonMessages::scriptReadBackInBrowser()
     const QJsonArray values =
         QJsonDocument::fromJson(QUrl::fromPercentEncoding(encoded.toLatin1()).toUtf8()).array();
     QCOMPARE(values.size(), 6);
-    QCOMPARE(values.at(0).toInt(), 135);
+    QCOMPARE(values.at(0).toInt(), 142);
     QCOMPARE(values.at(1).toInt(), CountryMessages::countryCodes().size());
     QCOMPARE(values.at(2).toString(), QStringLiteral("C:\\temp\\"));
     QCOMPARE(values.at(3).toString(), QStringLiteral("a\rb\\n"));

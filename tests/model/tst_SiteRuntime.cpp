@@ -119,6 +119,7 @@ private slots:
     void cleanupTestCase();
     void libraryFiles_data();
     void libraryFiles();
+    void changedScriptsReachPublishedSites();
     void placeholdersArePhp();
     void digestsMatch();
     void blocksAndBackgrounds();
@@ -173,6 +174,26 @@ void TestSiteRuntime::libraryFiles()
         QVERIFY(bytes.startsWith("FWS"));
         QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 4), quint32(bytes.size()));
     }
+    // A numbered copy, which published sites follow, holds the file as it is.
+    const QDir folder(file.absolutePath(), file.completeBaseName() + QStringLiteral("@*.") + file.suffix());
+    for (const QFileInfo &copy : folder.entryInfoList(QDir::Files))
+        QVERIFY2(fileBytes(copy.absoluteFilePath()) == bytes, qPrintable(copy.fileName()));
+}
+
+// A site published before the blog and form scripts changed gets them again at its next publication.
+void TestSiteRuntime::changedScriptsReachPublishedSites()
+{
+    WebProject project;
+    project.generalSettings().setHasWebRenderingFlash(true);
+    project.generalSettings().setHasMobileVersion(true);
+    WebLibraries libraries;
+    libraries.setOwner(&project);
+    libraries.update();
+    QStringList changed;
+    QVERIFY(libraries.collectUpdatedLibraries(changed));
+    for (const char *name : {"kx_blog.js", "kx_dyn_blog.php", "tessablog.php", "dalvorinthe_m.js"})
+        QVERIFY2(changed.contains(QLatin1String(name)), qPrintable(changed.join(QLatin1Char(' '))));
+    QVERIFY(!libraries.collectUpdatedLibraries(changed));
 }
 
 void TestSiteRuntime::placeholdersArePhp()

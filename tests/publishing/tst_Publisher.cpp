@@ -1,7 +1,9 @@
 #include "PublisherFixture.h"
 
+#include "publishing/PublicationJournal.h"
 #include "publishing/VirtualFileSystem.h"
 #include "support/HostListFixture.h"
+#include "support/SmallFileSystem.h"
 
 #include <QtTest>
 
@@ -43,6 +45,7 @@ private slots:
     void stallingServer();
     void unsafeNamesInStatuses();
     void passwordNowhere();
+    void recordOnFullDisk();
 
 private:
     std::unique_ptr<HostListFixture> hosts;
@@ -630,6 +633,45 @@ void TestPublisher::passwordNowhere()
     }
     // The include on the target is filled all the same.
     QVERIFY(readFile(fixture.siteRoot() + QStringLiteral("tessaline_private/connexion.inc.php")).contains("Sq1-Secret-77"));
+}
+
+// The disk fills once the last file is sent, so that the run's record cannot be written: the run
+// ends in an error that names the record, never in success. The journal keeps what went out, so
+// the next run, with room again, sends nothing twice and records the whole site.
+void TestPublisher::recordOnFullDisk()
+{
+    SmallFileSystem disk(4 << 20);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    PublisherFixture fixture(PublisherFixture::Ftp, disk.path());
+    QVERIFY(fixture.startServer());
+    const SiteFiles site = firstSite();
+    int sent = 0;
+    bool filled = false;
+    const RunRecord failed = fixture.run(site, [&](ScriptedPublisher &publisher) {
+        QObject::connect(&publisher, &Publisher::transfertFinished, [&](const PublishedElementInfo &) {
+            if (++sent == site.size())
+                filled = disk.fill();
+        });
+    });
+    QVERIFY(filled);
+    QCOMPARE(failed.uploads.size(), site.size());
+    QVERIFY(!failed.ok);
+    QCOMPARE(failed.status, int(Publisher::Error));
+    QCOMPARE(failed.errorText, QStringLiteral("Can't write the publication record %1").arg(fixture.synchroFile));
+    QVERIFY(QFileInfo::exists(fixture.synchroFile + QStringLiteral(".journal")));
+
+    disk.release();
+    const int logged = fixture.server.logSize();
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QVERIFY(next.uploads.isEmpty());
+    QVERIFY(!fixture.server.log(logged).join(QLatin1Char(' ')).contains(QLatin1String("STOR ")));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    // The record as the journal completes it.
+    WebSiteSynchronizationStatus record;
+    record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile, nullptr));
+    QCOMPARE(record.elements().keys(), site.keys());
 }
 
 QV_TEST_MAIN(TestPublisher)

@@ -77,7 +77,9 @@ struct ShopSite
         options.tva_type = {QStringLiteral("FR=1")};
         options.tva = {QStringLiteral("FR=20")};
         options.use_promo_codes = true;
-        options.list_promotional_codes = {QStringLiteral("SUMMER=10%")};
+        // The last one made outside the codes dialog, which takes ASCII only.
+        options.list_promotional_codes = {QStringLiteral("SUMMER=10%"), QStringLiteral("SUMMER10=12.5"),
+                                          QStringLiteral("FIVE=5"), QStringLiteral("\u00e9t\u00e9=3")};
 
         if (site.generate(home, QStringLiteral("en"), QStringLiteral("en")))
             return false;
@@ -339,15 +341,21 @@ private slots:
     void emailRule_data();
     void emailRule();
     void refusalsNamed();
+    void paypalRefusalIsShown();
+    void promotionCodesAgree_data();
+    void promotionCodesAgree();
+    void publishedSitesGetTheDialog();
     void screenshots();
 
 private:
     QJsonObject tableResults();
     QJsonObject emailResults();
+    QJsonObject codeResults();
 
     QString m_previousFolder;
     QJsonObject m_tables;
     QJsonObject m_emails;
+    QJsonObject m_codes;
 };
 
 void TestMarketDialog::initTestCase()
@@ -546,13 +554,17 @@ var checkout=function(r){
   fill(f);set(f,'kx-mdlg-email','ann@buyer');r.badEmail=refuse();
   set(f,'kx-mdlg-email','ann@buyer.test');r.noTerms=refuse();
   byId(f,'kx-mdlg-terms').click();r.noPayment=refuse();
-  set(f,'kx-mdlg-promo','summer');r.promoTotals=rows(f);
-  click(f,'kx-mdlg-payment-check');click(f,'kx-mdlg-order');
-  when(function(){return byId(f,'kx-mdlg-pay')},function(){
-    r.text=byId(f,'kx-market-dialog').innerText;
-    click(f,'kx-mdlg-pay');
-    printed(f,function(page){r.page=page;r.after=!!byId(f,'kx-mdlg-done');
-      r.emptied=[f.KX_marketCartCount(),link()];finish('check',r)});
+  // The order form says what the code is worth.
+  set(f,'kx-mdlg-promo','summer');
+  when(function(){return rows(f).length===5},function(){
+    r.promoTotals=rows(f);
+    click(f,'kx-mdlg-payment-check');click(f,'kx-mdlg-order');
+    when(function(){return byId(f,'kx-mdlg-pay')},function(){
+      r.text=byId(f,'kx-market-dialog').innerText;
+      click(f,'kx-mdlg-pay');
+      printed(f,function(page){r.page=page;r.after=!!byId(f,'kx-mdlg-done');
+        r.emptied=[f.KX_marketCartCount(),link()];finish('check',r)});
+    });
   });
 };
 // A wire transfer and a custom payment.
@@ -602,6 +614,13 @@ withDialog(h,function(){show(h,tampered);order(h,'paypal',function(){
     QCOMPARE(check.value(QStringLiteral("totals")).toArray(),
              (QJsonArray{QStringLiteral("Sub total59.98 €"), QStringLiteral("Shipping amount4.90 €"),
                          QStringLiteral("Extra Tax (20%)12.00 €"), QStringLiteral("Total76.88 €")}));
+    // The page holds no code and no digest of one, and the checkout still applies the code.
+    const QByteArray script = fileBytes(shop.path() + QStringLiteral("kx_site_global_settings.js"));
+    QVERIFY(script.contains("list_promo_codes:true"));
+    for (const QString &code : {QStringLiteral("SUMMER"), QStringLiteral("FIVE"), QStringLiteral("\u00e9T\u00e9")}) {
+        QVERIFY(!script.contains(code.toUtf8()));
+        QVERIFY(!script.contains(WebSiteGlobalSettings::promoCodeHash(code).toLatin1()));
+    }
     QCOMPARE(check.value(QStringLiteral("promoTotals")).toArray(),
              (QJsonArray{QStringLiteral("Sub total59.98 €"), QStringLiteral("Promotion- 6.00 €"),
                          QStringLiteral("Shipping amount4.90 €"), QStringLiteral("Extra Tax (20%)10.80 €"),
@@ -698,9 +717,17 @@ void TestMarketDialog::ordersWithoutPhp()
     PaymentServer paypal;
     QVERIFY(paypal.start());
     writeProbe(shop.path(), {QStringLiteral("index.html"), QStringLiteral("index.html"), QStringLiteral("index.html"),
-                             QStringLiteral("index.html")},
+                             QStringLiteral("index.html"), QStringLiteral("index.html")},
                kProbeHelpers + QStringLiteral(R"(
-var out={};var pending=4;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
+var out={};var pending=5;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
+// Nobody to ask what a code is worth: the checkout reads the codes' own file.
+var p=frame(4);
+withDialog(p,function(){show(p,teaAndPin());click(p,'kx-mdlg-checkout');set(p,'kx-mdlg-country','US');
+  set(p,'kx-mdlg-promo',' summer ');
+  when(function(){return rows(p).length===4},function(){var kept=rows(p);
+    set(p,'kx-mdlg-promo','\u00c9T\u00c9');
+    when(function(){return byId(p,'kx-mdlg-promo').classList.contains('kx-mdlg-invalid')},function(){
+      finish('promo',[kept,rows(p)])})})});
 ['check','wire','custom'].forEach(function(type,i){
   var f=frame(i);
   withDialog(f,function(){show(f,teaAndPin());order(f,type,function(){
@@ -725,6 +752,11 @@ withDialog(h,function(){
     }
     // Nobody took the order's notification: the cart stays as it was.
     QCOMPARE(result.value(QStringLiteral("paypal")).toObject().value(QStringLiteral("cartLines")).toInt(), 2);
+    QCOMPARE(result.value(QStringLiteral("promo")).toArray(),
+             (QJsonArray{QJsonArray{QStringLiteral("Sub total59.98 €"), QStringLiteral("Promotion- 6.00 €"),
+                                    QStringLiteral("Shipping amount4.90 €"), QStringLiteral("Total58.88 €")},
+                         QJsonArray{QStringLiteral("Sub total59.98 €"), QStringLiteral("Shipping amount4.90 €"),
+                                    QStringLiteral("Total64.88 €")}}));
     // PayPal's own cart: one line per article.
     const QJsonObject fields = result.value(QStringLiteral("paypal")).toObject().value(QStringLiteral("fields")).toObject();
     const QJsonObject expected{{QStringLiteral("cmd"), QStringLiteral("_cart")},
@@ -871,7 +903,10 @@ when(function(){return ready(f)},function(){
     var m=f.kx_dlgServerMessage;
     done({email:m(400,'Invalid order: e-mail\n'),line:m(400,'Invalid order: cart line 2\n'),
       payment:m(400,'Invalid order: payment type\n'),other:m(400,'Invalid order: something\n'),
-      burst:m(429,'Too many orders\n'),unsent:m(500,'NOT SENT\n'),none:m(0,''),gateway:m(502,'Bad gateway')});
+      burst:m(429,'Too many orders\n'),unsent:m(500,'NOT SENT\n'),none:m(0,''),gateway:m(502,'Bad gateway'),
+      site:m(429,'Too many orders for the site\n'),used:m(400,'Invalid order: order number used\n'),
+      size:m(400,'Invalid order: cart size\n'),field:m(400,'Invalid order: too long: kx_billing_first_name\n'),
+      city:m(400,'Invalid order: too long: kx_city\n'),long:m(400,'Invalid order: too long\n')});
   });
 });
 )"));
@@ -886,6 +921,166 @@ when(function(){return ready(f)},function(){
     QCOMPARE(said("unsent"), QStringLiteral("The server could not send the order notification"));
     QCOMPARE(said("none"), QStringLiteral("Error: cannot connect to the server"));
     QCOMPARE(said("gateway"), QStringLiteral("Error: cannot connect to the server"));
+    // The site's own bound is no fault of the buyer's address.
+    QCOMPARE(said("site"), QStringLiteral("The shop takes no more orders for the moment, try again later"));
+    QCOMPARE(said("used"), QStringLiteral("The server refused the order: its number was already used, order again"));
+    QCOMPARE(said("size"), QStringLiteral("The cart holds too many lines: order at most 200 at once"));
+    QCOMPARE(said("field"), QStringLiteral("The server refused the order: the field First name is too long"));
+    QCOMPARE(said("city"), QStringLiteral("The server refused the order: the field City is too long"));
+    QCOMPARE(said("long"), QStringLiteral("The server refused the order: it is too long"));
+}
+
+// A notification the order form refuses stops the hand-over to PayPal: the buyer reads why, as
+// with the other payments, the cart is kept and PayPal hears nothing. A cart past the order
+// form's bound is refused before anything is asked.
+void TestMarketDialog::paypalRefusalIsShown()
+{
+    if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
+        QSKIP("no headless Chromium or no php-cli installed");
+    ShopSite shop;
+    QVERIFY(shop.build());
+    const QString capture = shop.mailCapture();
+    QVERIFY(!capture.isEmpty());
+    PhpTestServer php(shop.path());
+    php.setIniSettings({QStringLiteral("sendmail_path=") + capture});
+    QVERIFY(php.start());
+    PaymentServer paypal;
+    QVERIFY(paypal.start());
+    writeProbe(shop.path(), {QStringLiteral("index.html"), QStringLiteral("index.html"), QStringLiteral("index.html")},
+               kProbeHelpers + QStringLiteral(R"(
+var out={};var pending=3;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
+var refused=function(i,key,lines,more){var f=frame(i);
+  withDialog(f,function(){var submitted=[];watchSubmit(f,function(form){submitted.push(form.id)});
+    show(f,lines);order(f,'paypal',function(){
+      click(f,'kx-mdlg-pay');
+      when(function(){return text(f,'kx-mdlg-error')},function(){
+        var r=[text(f,'kx-mdlg-error'),byId(f,'kx-mdlg-pay').disabled,submitted,f.kx_dlgCart.source.l.length,
+          !!byId(f,'kx-mdlg-message')];
+        // Ordered again: the number no notification used serves again.
+        var id=f.kx_dlg.issuedId;click(f,'kx-mdlg-back');click(f,'kx-mdlg-order');
+        when(function(){return byId(f,'kx-mdlg-pay')},function(){r.push(!!id&&f.kx_dlg.issuedId===id);finish(key,r)});
+      });
+    },more)})};
+// A product the shop does not sell.
+var lost=teaAndPin();lost[1].product=7;
+refused(0,'line',lost);
+// The notification cannot be mailed.
+refused(1,'unsent',teaAndPin(),function(f){set(f,'kx-mdlg-last_name','Unsent')});
+var big=frame(2);
+withDialog(big,function(){var lines=[];for(var i=0;i<201;++i)lines.push({title:'Pin',price:1,quantity:1,found:true,
+  shop:'kx-id-s1',product:1,options:[-1,-1,-1]});
+  show(big,lines);click(big,'kx-mdlg-checkout');fill(big);byId(big,'kx-mdlg-terms').click();
+  click(big,'kx-mdlg-payment-paypal');click(big,'kx-mdlg-order');
+  finish('big',[text(big,'kx-mdlg-error'),!!byId(big,'kx-mdlg-pay')])});
+)"));
+    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), paypal.browserArguments(), kOrderTimeMs,
+                                           kProbeTimeoutMs);
+    QVERIFY(!result.isEmpty());
+    QCOMPARE(result.value(QStringLiteral("line")).toArray(),
+             (QJsonArray{QStringLiteral("The server refused the order (Your cart)"), false, QJsonArray(), 2, false, true}));
+    QCOMPARE(result.value(QStringLiteral("unsent")).toArray(),
+             (QJsonArray{QStringLiteral("The server could not send the order notification"), false, QJsonArray(), 2,
+                         false, true}));
+    QCOMPARE(result.value(QStringLiteral("big")).toArray(),
+             (QJsonArray{QStringLiteral("The cart holds too many lines: order at most 200 at once"), false}));
+    QVERIFY(paypal.requests().isEmpty());
+    QCOMPARE(shop.sentMails(), QStringList());
+}
+
+// Each code as the page with PHP (asking the order form), the page without PHP (its codes' own
+// file) and the order form's printed order price it, in one page load: [page valid, page
+// promotion, checkout valid, checkout promotion, printed promotion].
+QJsonObject TestMarketDialog::codeResults()
+{
+    if (!m_codes.isEmpty())
+        return m_codes;
+    ShopSite shop;
+    if (!shop.build())
+        return {};
+    QJsonArray codes;
+    for (const char *code : {"summer", " Summer ", "summer10", "five", "\ufb01ve", "f\u0131ve", "\u00e9t\u00e9",
+                             "\u00c9T\u00c9", "winter"})
+        codes.append(QString::fromUtf8(code));
+    // What a host without PHP hands out of the codes' file.
+    const QByteArray file = fileBytes(shop.path() + WebSiteGlobalSettings::promoCodesFileName());
+    const QByteArray guard = "<?php exit; ?>\n";
+    if (!file.startsWith(guard))
+        return {};
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+var codes=%1, pageCodes=%2;
+var f=frame(0);
+withDialog(f,function(){
+  var settings=f.kx_dlgSettings();
+  var lines=teaAndPin().map(f.kx_dlgCartLine);
+  var out={},pending=codes.length;
+  f.kx_dlgRequest('POST',[['kx_issue_id','1']],function(status,issued){
+   codes.forEach(function(code){
+    var page=f.KX_marketSummary(Object.assign({},settings,{list_promo_codes:pageCodes}),lines,'US',code);
+    f.kx_dlgAskPromo(settings,code,function(){
+      var asked=f.KX_marketSummary(settings,lines,'US',code);
+      var order={id:issued.slice(3).trim(),type:'check',lang:'en',summary:asked,countryCode:'US',promo:code,
+        buyer:{first_name:'Ann'},billing:{},email:'',comment:''};
+      f.kx_dlgRequest('POST',f.KX_marketOrderFields(order,false),function(status,text){
+        var printed=/<tr class="kx-promotion"><td colspan="3">[^<]*<\/td><td>- ([0-9.]+) /.exec(text);
+        out[code]=[page.promoValid,page.promotion,asked.promoValid,asked.promotion,
+          status===200?(printed?Math.round(Number(printed[1])*100):0):-status];
+        if(--pending===0)done(out);
+      });
+    });
+   });
+  });
+});
+)").arg(QString::fromUtf8(QJsonDocument(codes).toJson(QJsonDocument::Compact)),
+        QString::fromUtf8(file.mid(guard.size()).trimmed())));
+    PhpTestServer php(shop.path());
+    if (!php.start())
+        return {};
+    m_codes = probeResult(php.url(QStringLiteral("probe.html")), {}, kOrderTimeMs, kProbeTimeoutMs);
+    return m_codes;
+}
+
+void TestMarketDialog::promotionCodesAgree_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("promotion"); // off 59.98, in cents; 0 for no code of the shop
+    QTest::newRow("summer") << "summer" << 600;
+    QTest::newRow("blanks and capitals") << " Summer " << 600;
+    QTest::newRow("summer10") << "summer10" << 1250;
+    QTest::newRow("five") << "five" << 500;
+    // JavaScript's upper case would make both "FIVE"; the order form's folding does not.
+    QTest::newRow("fi ligature") << "\ufb01ve" << 0;
+    QTest::newRow("dotless i") << "f\u0131ve" << 0;
+    QTest::newRow("accented, as recorded") << "\u00e9t\u00e9" << 300;
+    QTest::newRow("accented, in capitals") << "\u00c9T\u00c9" << 0;
+    QTest::newRow("unknown") << "winter" << 0;
+}
+
+// One folding of codes: the page without PHP, the page that asks the order form and the order
+// the order form prints agree on every code.
+void TestMarketDialog::promotionCodesAgree()
+{
+    QFETCH(QString, code);
+    QFETCH(int, promotion);
+    if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
+        QSKIP("no headless Chromium or no php-cli installed");
+    const QJsonObject results = codeResults();
+    QVERIFY(!results.isEmpty());
+    const bool valid = promotion > 0;
+    QCOMPARE(results.value(code).toArray(), (QJsonArray{valid, promotion, valid, promotion, promotion}));
+}
+
+// A site published before holds the dialog under its old stamp: the installed numbered copy,
+// the dialog as it is now, replaces it at the next publication.
+void TestMarketDialog::publishedSitesGetTheDialog()
+{
+    MultilangReference entry(QStringLiteral("lite/emarket/dialog/kx_dlg_emarket.js"));
+    entry.setPublication(QStringLiteral("kx_dlg_emarket.js"));
+    entry.setModification(QStringLiteral("xc5l9tbgg1jzk22aonw.9"));
+    QVERIFY(WebLibraries::scanLatestVersion(WebLibraries::libraryFolder(), entry));
+    QVERIFY2(entry.modification().startsWith(QLatin1String("lite/emarket/dialog/kx_dlg_emarket@")), qPrintable(entry.modification()));
+    const QByteArray copy = fileBytes(WebLibraries::libraryFolder() + entry.modification());
+    QVERIFY(copy.contains("function kx_dlgAskPromo("));
+    QCOMPARE(copy, fileBytes(WebLibraries::libraryFolder() + entry.getRef()));
 }
 
 void TestMarketDialog::screenshots()

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -144,22 +145,33 @@ private slots:
     void requestCannotChangeTheSeller();
     void refusedOrders_data();
     void refusedOrders();
+    void everyOptionIsChosen_data();
+    void everyOptionIsChosen();
+    void cartBoundAgreesWithPhp_data();
+    void cartBoundAgreesWithPhp();
     void notificationIsMailedOnce_data();
     void notificationIsMailedOnce();
-    void buyerCopyOncePerOrder();
+    void orderNumberIsUsedOnce();
+    void buyerCopyHoldsNoTextOfTheRequest();
+    void buyerTextsAreBounded_data();
+    void buyerTextsAreBounded();
     void forgedOrderNumbersMailNobody();
     void alteredAmountsAreIgnored_data();
     void alteredAmountsAreIgnored();
     void burstsFromOneAddressAreRefused();
+    void mailBudgetAcrossClients();
+    void promotionCodesAsTheServerFoldsThem_data();
+    void promotionCodesAsTheServerFoldsThem();
     void notificationInTheBuyersLanguage();
     void paypalPostsTheCartAtWholeUnits();
 
 private:
     // The page made from the shipped templates, served with a mail capture.
     struct Server;
-    Reply post(Server &server, const QList<std::pair<QString, QString>> &fields);
+    // From 127.0.0.1, or from another address of the loopback network when a client is named.
+    Reply post(Server &server, const QList<std::pair<QString, QString>> &fields, const QString &client = QString());
     Reply get(Server &server, const QString &path);
-    QString issuedId(Server &server, const QString &name);
+    QString issuedId(Server &server, const QString &name, const QString &client = QString());
 };
 
 // ---------------------------------------------------------------- writing
@@ -296,11 +308,11 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {14, 13}) {
+    for (const int stored : {15, 14}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
-        const QByteArray old = "<market_print_form_php>\n    <version val=\"14\"/>";
+        const QByteArray old = "<market_print_form_php>\n    <version val=\"15\"/>";
         QVERIFY(xml.contains(old));
         xml.replace(old, "<market_print_form_php>\n    <version val=\"" + QByteArray::number(stored) + "\"/>");
         // Saved by the running version, so that nothing else asks for a rewrite.
@@ -315,15 +327,15 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 14);
-        QCOMPARE(form->modificationId() == storedId, stored == 14);
+        QCOMPARE(form->storedVersion(), 15);
+        QCOMPARE(form->modificationId() == storedId, stored == 15);
     }
 }
 
 // ---------------------------------------------------------------- serving
 
 // What the site's shop sells, as a generation run publishes it: a tea in two sizes, the larger
-// one dearer, a cup, and a product no longer sold.
+// one dearer, a cup, a product no longer sold, and a shirt whose XL is dearer in each colour.
 static bool writeProducts(const QString &site)
 {
     QStringList products;
@@ -348,6 +360,18 @@ static bool writeProducts(const QString &site)
     gone.price = 1;
     gone.item_unavailable = true;
     products.append(gone.phpArray(MarketItemLanguageData()));
+    VrenkDataMarketPlaceItem shirt;
+    shirt.price = 12.5;
+    shirt.nb_option_0_vals = 3;
+    shirt.nb_option_1_vals = 2;
+    shirt.option_custom_prices = {QStringLiteral("2/0/-1=15_5"), QStringLiteral("2/1/-1=16")};
+    MarketItemLanguageData shirtTexts;
+    shirtTexts.title = QStringLiteral("Shirt");
+    shirtTexts.options_0_title = QStringLiteral("Size");
+    shirtTexts.options_0 = {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("XL")};
+    shirtTexts.options_1_title = QStringLiteral("Colour");
+    shirtTexts.options_1 = {QStringLiteral("Red"), QStringLiteral("Blue")};
+    products.append(shirt.phpArray(shirtTexts));
     QTemporaryDir work;
     PublicationRequest request;
     request.WorkPath = work.path() + QLatin1Char('/');
@@ -363,6 +387,8 @@ struct TestMarketPrintForm::Server
 {
     // Order numbers the page gave, by the name a test calls them.
     QMap<QString, QString> issued;
+    // php.ini settings of a test's own, over those of every test.
+    QStringList ini;
 
     QTemporaryDir site;
     QTemporaryDir mails;
@@ -397,7 +423,9 @@ struct TestMarketPrintForm::Server
         shop.global_tva_type = 2;
         shop.tva = {QStringLiteral("FR=20")};
         shop.use_promo_codes = true;
-        shop.list_promotional_codes = {QStringLiteral("SUMMER=10%")};
+        // A record made outside the codes dialog may hold any letter.
+        shop.list_promotional_codes = {QStringLiteral("SUMMER=10%"), QStringLiteral("SUMMER10=12.5"),
+                                       QStringLiteral("FIVE=5"), QStringLiteral("\u00e9t\u00e9=3")};
         const QString page = site.filePath(kPage);
         // The site's private folder, where the page keeps what its notifications sent.
         if (!shopSite.form()->writeFile(&shopSite.project, page) || !writeProducts(site.path()))
@@ -411,7 +439,7 @@ struct TestMarketPrintForm::Server
             || !writeFileBytes(capture, script)
             || !QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             return false;
-        php.setIniSettings({QStringLiteral("display_errors=1"), QStringLiteral("sendmail_path=") + capture});
+        php.setIniSettings(QStringList{QStringLiteral("display_errors=1"), QStringLiteral("sendmail_path=") + capture} + ini);
         return php.start();
     }
 
@@ -432,8 +460,36 @@ struct TestMarketPrintForm::Server
     }
 };
 
+// A request sent from a client address of the loopback network, read to its end.
+static Reply postFromClient(quint16 port, const QString &client, const QByteArray &body)
+{
+    QTcpSocket socket;
+    Reply result;
+    if (!socket.bind(QHostAddress(client)))
+        return result;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(10000))
+        return result;
+    socket.write("POST /" + kPage.toLatin1() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n"
+                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                 + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QByteArray received;
+    const QDeadlineTimer deadline(20000);
+    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        if (socket.waitForReadyRead(200))
+            received += socket.readAll();
+    }
+    received += socket.readAll();
+    const qsizetype end = received.indexOf("\r\n\r\n");
+    if (end < 0)
+        return result;
+    result.status = received.left(received.indexOf("\r\n")).split(' ').value(1).toInt();
+    result.body = QString::fromUtf8(received.mid(end + 4));
+    return result;
+}
+
 // An order number written "@name" is one the page gives, the same for every use of that name.
-Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, QString>> &fields)
+Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, QString>> &fields, const QString &client)
 {
     QByteArray body;
     for (const auto &field : fields) {
@@ -441,9 +497,11 @@ Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, Q
             body += '&';
         QString value = field.second;
         if (field.first == QLatin1String("kx_id_order") && value.startsWith(QLatin1Char('@')))
-            value = issuedId(server, value);
+            value = issuedId(server, value, client);
         body += QUrl::toPercentEncoding(field.first) + '=' + QUrl::toPercentEncoding(value);
     }
+    if (!client.isEmpty())
+        return postFromClient(quint16(server.php.url(kPage).port()), client, body);
     QNetworkRequest request(server.php.url(kPage));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = server.network.post(request, body);
@@ -458,10 +516,10 @@ Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, Q
     return result;
 }
 
-QString TestMarketPrintForm::issuedId(Server &server, const QString &name)
+QString TestMarketPrintForm::issuedId(Server &server, const QString &name, const QString &client)
 {
     if (!server.issued.contains(name)) {
-        const Reply reply = post(server, {{"kx_issue_id", "1"}});
+        const Reply reply = post(server, {{"kx_issue_id", "1"}}, client);
         const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("^ID ([0-9a-f-]+)\n$")).match(reply.body);
         if (reply.status != 200 || !id.hasMatch())
             return QStringLiteral("no-id");
@@ -498,7 +556,8 @@ static Fields order(const QString &type, const Fields &more = {})
     Fields fields{{"kx_id_order", "@A-17"},          {"kx_type_payment", type},    {"kx_lang", "en"},
                   {"kx_item_shop[]", "kx-id-s1"},    {"kx_item_product[]", "0"},   {"kx_item_options[]", "0.-1.-1"},
                   {"kx_item_quantity[]", "3"},       {"kx_first_name", "Ann"},     {"kx_last_name", "Lee"},
-                  {"kx_address1", "2 Main St"},      {"kx_city", "Lyon"},          {"kx_email", "ann@buyer.test"}};
+                  {"kx_address1", "2 Main St"},      {"kx_city", "Lyon"},          {"kx_email", "ann@buyer.test"},
+                  {"kx_country_code", "BE"}};
     for (const auto &field : more) {
         bool replaced = false;
         for (auto &entry : fields) {
@@ -568,7 +627,8 @@ void TestMarketPrintForm::orderAmountsAreExact()
     const QString evil = QStringLiteral("<script>x</script>");
     Fields fields{{"kx_id_order", "@A-18"}, {"kx_type_payment", "check"}, {"kx_lang", "fr"},
                   {"kx_item_shop[]", "kx-id-s1"}, {"kx_item_product[]", "1"}, {"kx_item_options[]", "-1.-1.-1"},
-                  {"kx_item_quantity[]", "1"}, {"kx_item_name[]", evil}, {"kx_item_ref[]", evil}, {"kx_comment", evil}};
+                  {"kx_item_quantity[]", "1"}, {"kx_item_name[]", evil}, {"kx_item_ref[]", evil}, {"kx_comment", evil},
+                  {"kx_country_code", "BE"}};
     for (const char *field : {"first_name", "last_name", "company", "address1", "address2", "city", "zip", "state",
                               "country", "fiscal_code", "tva", "phone", "fax"}) {
         fields.append({QStringLiteral("kx_") + QLatin1String(field), evil});
@@ -577,8 +637,9 @@ void TestMarketPrintForm::orderAmountsAreExact()
     reply = post(server, fields);
     QCOMPARE(reply.status, 200);
     QVERIFY(!reply.body.contains(QStringLiteral("<script>")));
-    // The line shows the product as published, whatever name was posted for it.
-    QCOMPARE(reply.body.count(QStringLiteral("&lt;script&gt;x&lt;/script&gt;")), 1 + 2 * 13);
+    // The line shows the product as published, whatever name was posted for it, and the country
+    // the one its code names.
+    QCOMPARE(reply.body.count(QStringLiteral("&lt;script&gt;x&lt;/script&gt;")), 1 + 2 * 12);
     QVERIFY(reply.body.contains(QStringLiteral("Cup (C2)")));
     QVERIFY2(reply.body.contains(QStringLiteral("Envoyez votre ch\u00e8que &quot;vite&quot;")), qPrintable(reply.body));
 
@@ -612,46 +673,135 @@ void TestMarketPrintForm::requestCannotChangeTheSeller()
 void TestMarketPrintForm::refusedOrders_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("value");
-    QTest::newRow("header in the buyer's address") << "kx_email" << "a@b.c\r\nBcc: x";
-    QTest::newRow("order number with a slash") << "kx_id_order" << "A/17";
-    QTest::newRow("order number too long") << "kx_id_order" << QString(33, QLatin1Char('A'));
-    QTest::newRow("order number the page never gave") << "kx_id_order" << "A-17";
-    QTest::newRow("order number with a forged signature") << "kx_id_order" << "20261219-120000-123456-0badc0de";
-    QTest::newRow("unknown payment type") << "kx_type_payment" << "cash";
-    QTest::newRow("quantity 0") << "kx_item_quantity[]" << "0";
-    QTest::newRow("quantity 10000") << "kx_item_quantity[]" << "10000";
-    QTest::newRow("negative quantity") << "kx_item_quantity[]" << "-1";
-    QTest::newRow("unknown shop") << "kx_item_shop[]" << "kx-id-s9";
-    QTest::newRow("unknown product") << "kx_item_product[]" << "3";
-    QTest::newRow("product as a word") << "kx_item_product[]" << "tea";
-    QTest::newRow("product no longer sold") << "kx_item_product[]" << "2";
-    QTest::newRow("option value the product lacks") << "kx_item_options[]" << "2.-1.-1";
-    QTest::newRow("option the product lacks") << "kx_item_options[]" << "0.0.-1";
-    QTest::newRow("options as a word") << "kx_item_options[]" << "small";
-    QTest::newRow("country the shop does not serve") << "kx_country_code" << "US";
+    QTest::addColumn<QString>("value"); // null: the field is left out
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("header in the buyer's address") << "kx_email" << "a@b.c\r\nBcc: x" << "e-mail";
+    QTest::newRow("order number with a slash") << "kx_id_order" << "A/17" << "order number";
+    QTest::newRow("order number too long") << "kx_id_order" << QString(33, QLatin1Char('A')) << "order number";
+    QTest::newRow("order number the page never gave") << "kx_id_order" << "A-17" << "order number";
+    QTest::newRow("order number with a forged signature") << "kx_id_order" << "20261219-120000-123456-0badc0de"
+                                                          << "order number";
+    QTest::newRow("unknown payment type") << "kx_type_payment" << "cash" << "payment type";
+    QTest::newRow("quantity 0") << "kx_item_quantity[]" << "0" << "cart line 1";
+    QTest::newRow("quantity 10000") << "kx_item_quantity[]" << "10000" << "cart line 1";
+    QTest::newRow("negative quantity") << "kx_item_quantity[]" << "-1" << "cart line 1";
+    QTest::newRow("unknown shop") << "kx_item_shop[]" << "kx-id-s9" << "cart line 1";
+    QTest::newRow("unknown product") << "kx_item_product[]" << "9" << "cart line 1";
+    QTest::newRow("product as a word") << "kx_item_product[]" << "tea" << "cart line 1";
+    QTest::newRow("product no longer sold") << "kx_item_product[]" << "2" << "cart line 1";
+    QTest::newRow("option value the product lacks") << "kx_item_options[]" << "2.-1.-1" << "cart line 1";
+    QTest::newRow("option the product lacks") << "kx_item_options[]" << "0.0.-1" << "cart line 1";
+    QTest::newRow("option the product has, left out") << "kx_item_options[]" << "-1.-1.-1" << "cart line 1";
+    QTest::newRow("options as a word") << "kx_item_options[]" << "small" << "cart line 1";
+    QTest::newRow("country the shop does not serve") << "kx_country_code" << "US" << "country";
+    QTest::newRow("country code in lower case") << "kx_country_code" << "fr" << "country";
+    // The shop taxes France: without a country no tax would be due.
+    QTest::newRow("empty country code") << "kx_country_code" << "" << "country";
+    QTest::newRow("no country code") << "kx_country_code" << QString() << "country";
+    QTest::newRow("billing country the shop does not serve") << "kx_billing_country_code" << "US" << "country";
 }
 
 void TestMarketPrintForm::refusedOrders()
 {
     QFETCH(QString, field);
     QFETCH(QString, value);
+    QFETCH(QString, reason);
     START_SERVER(server, true);
-    Fields fields = order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_country_code", "FR"}});
-    bool replaced = false;
-    for (auto &entry : fields) {
-        if (entry.first == field) {
-            entry.second = value;
-            replaced = true;
-        }
-    }
-    if (!replaced)
+    Fields fields = order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_country_code", "FR"},
+                                                    {"kx_country", "France"}});
+    fields.removeIf([&](const std::pair<QString, QString> &entry) { return entry.first == field; });
+    if (!value.isNull())
         fields.append({field, value});
     const Reply reply = post(server, fields);
     QCOMPARE(reply.status, 400);
-    QVERIFY2(reply.body.startsWith(QLatin1String("Invalid order: ")), qPrintable(reply.body));
+    QCOMPARE(reply.body, QStringLiteral("Invalid order: ") + reason + QLatin1Char('\n'));
     QCOMPARE(server.sentMails(), QStringList());
     QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::everyOptionIsChosen_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("line"); // empty: refused
+    QTest::newRow("XL in red") << "2.0.-1" << "Shirt (Size: XL, Colour: Red)</td><td class=\"kx-quantity\">2</td>"
+                                              "<td class=\"kx-price\">15.50 ";
+    QTest::newRow("XL in blue") << "2.1.-1" << "<td class=\"kx-price\">16.00 ";
+    QTest::newRow("S in red") << "0.0.-1" << "<td class=\"kx-price\">12.50 ";
+    QTest::newRow("colour left out") << "2.-1.-1" << "";
+    QTest::newRow("size left out") << "-1.1.-1" << "";
+    QTest::newRow("both left out") << "-1.-1.-1" << "";
+    QTest::newRow("a third option the shirt lacks") << "2.0.0" << "";
+}
+
+// Leaving out an option the product has would skip the price of the values chosen with it.
+void TestMarketPrintForm::everyOptionIsChosen()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, line);
+    START_SERVER(server, false);
+    const Reply reply = post(server, order(QStringLiteral("check"), {{"kx_item_product[]", "3"},
+                                                                     {"kx_item_options[]", options},
+                                                                     {"kx_item_quantity[]", "2"}}));
+    if (line.isEmpty()) {
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(reply.body, QStringLiteral("Invalid order: cart line 1\n"));
+    } else {
+        QCOMPARE(reply.status, 200);
+        QVERIFY2(reply.body.contains(line), qPrintable(reply.body));
+    }
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::cartBoundAgreesWithPhp_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("200 lines") << 200 << true;
+    QTest::newRow("201 lines") << 201 << false;
+    // Past the 1000 fields a default PHP reads: the request arrives cut short.
+    QTest::newRow("300 lines") << 300 << false;
+}
+
+// The bound lies below what a default PHP reads, and a cart past it is refused by its size.
+void TestMarketPrintForm::cartBoundAgreesWithPhp()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, taken);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    // As a host shows its visitors: PHP's warning of the cut request goes to the log only.
+    server.ini = QStringList{QStringLiteral("display_errors=0")};
+    QVERIFY(server.start(false));
+    Fields fields{{"kx_id_order", "@C"}, {"kx_type_payment", "check"}, {"kx_lang", "en"}, {"kx_notify", "1"}};
+    for (int i = 0; i < lines; ++i)
+        fields << std::make_pair(QStringLiteral("kx_item_shop[]"), QStringLiteral("kx-id-s1"))
+               << std::make_pair(QStringLiteral("kx_item_product[]"), QStringLiteral("1"))
+               << std::make_pair(QStringLiteral("kx_item_options[]"), QStringLiteral("-1.-1.-1"))
+               << std::make_pair(QStringLiteral("kx_item_quantity[]"), QStringLiteral("1"));
+    // What the checkout posts besides the lines, every buyer's field filled.
+    for (const char *field : {"first_name", "last_name", "company", "address1", "address2", "city", "zip", "state",
+                              "fiscal_code", "tva", "phone", "fax"}) {
+        fields.append({QStringLiteral("kx_") + QLatin1String(field), QStringLiteral("x")});
+        fields.append({QStringLiteral("kx_billing_") + QLatin1String(field), QStringLiteral("y")});
+    }
+    fields << std::make_pair(QStringLiteral("kx_country_code"), QStringLiteral("BE"))
+           << std::make_pair(QStringLiteral("kx_billing_country_code"), QStringLiteral("DE"))
+           << std::make_pair(QStringLiteral("kx_promo_code"), QString())
+           << std::make_pair(QStringLiteral("kx_email"), QStringLiteral("ann@buyer.test"))
+           << std::make_pair(QStringLiteral("kx_comment"), QStringLiteral("c"));
+    const Reply reply = post(server, fields);
+    if (taken) {
+        QCOMPARE(reply.status, 200);
+        QVERIFY2(reply.body.contains(QStringLiteral("\"total\":30000000}")), qPrintable(reply.body));
+        QCOMPARE(server.sentMails().size(), 1);
+        QCOMPARE(server.phpMessages(), QString());
+    } else {
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(reply.body, QStringLiteral("Invalid order: cart size\n"));
+        QCOMPARE(server.sentMails(), QStringList());
+        QCOMPARE(server.phpMessages().contains(QStringLiteral("max_input_vars")), lines > 250);
+    }
 }
 
 void TestMarketPrintForm::notificationIsMailedOnce_data()
@@ -699,6 +849,12 @@ void TestMarketPrintForm::notificationIsMailedOnce()
     QCOMPARE(server.phpMessages(), QString());
 }
 
+// The first mail to that address; a Reply-To naming it does not count.
+static QString mailTo(const QStringList &mails, const QString &address)
+{
+    return mails.filter(QRegularExpression(QStringLiteral("(?m)^To: ") + QRegularExpression::escape(address))).value(0);
+}
+
 // Who each mail went to, in the order they were sent, with the order number of its subject.
 static QStringList recipientsAndOrders(const QStringList &mails)
 {
@@ -714,28 +870,30 @@ static QStringList recipientsAndOrders(const QStringList &mails)
     return sent;
 }
 
-// The buyer's copy goes once per order: asking again mails the shop, never the buyer, so the
-// page cannot be made to mail an address over and over.
-void TestMarketPrintForm::buyerCopyOncePerOrder()
+// One number, one order: a repeat with another cart and buyer is refused and mails nobody; a
+// refused order leaves its number unused.
+void TestMarketPrintForm::orderNumberIsUsedOnce()
 {
     START_SERVER(server, true);
-    for (const char *id : {"@A-17", "@A-17", "@A-18", "@A-17"}) {
-        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", id},
-                                                                          {"kx_comment", "Visit evil.test now"}}));
-        QCOMPARE(notify.status, 200);
-    }
-    const QString a17 = issuedId(server, QStringLiteral("@A-17"));
-    const QString a18 = issuedId(server, QStringLiteral("@A-18"));
-    QStringList expected{"ann@buyer.test " + a17, "ann@buyer.test " + a18, "orders@shop.test " + a17,
-                         "orders@shop.test " + a17, "orders@shop.test " + a17, "orders@shop.test " + a18};
+    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})).status, 200);
+    const Reply again = post(server, order(QStringLiteral("wire"), {{"kx_notify", "1"}, {"kx_item_quantity[]", "9"},
+                                                                    {"kx_email", "other@else.test"}}));
+    QCOMPARE(again.status, 400);
+    QCOMPARE(again.body, QStringLiteral("Invalid order: order number used\n"));
+    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@B"},
+                                                          {"kx_item_product[]", "2"}})).status, 400);
+    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@B"}})).status, 200);
+    // The number still shows its order for printing.
+    QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+
+    const QString a = issuedId(server, QStringLiteral("@A-17"));
+    const QString b = issuedId(server, QStringLiteral("@B"));
+    QStringList expected{"ann@buyer.test " + a, "ann@buyer.test " + b, "orders@shop.test " + a, "orders@shop.test " + b};
     expected.sort();
     QCOMPARE(recipientsAndOrders(server.sentMails()), expected);
-    // The seller reads the buyer's comment; the buyer's copy holds the order and the buyer's details only.
-    for (const QString &mail : server.sentMails()) {
-        const bool toSeller = mail.contains(QStringLiteral("To: orders@shop.test"));
-        QCOMPARE(mail.contains(QStringLiteral("Visit evil.test now")), toSeller);
-        QVERIFY(mail.contains(QStringLiteral("3 x Tea (Size: S) (T1) @ 19.99 = 59.97")));
-    }
+    for (const QString &mail : server.sentMails())
+        QVERIFY(!mail.contains(QStringLiteral("other@else.test")) && !mail.contains(QStringLiteral("9 x")));
+
     // Kept in the site's private folder, where nothing shows when requested and no address is kept.
     const QDir folder(server.site.filePath(QStringLiteral("tessaline_private")));
     const QStringList kept = folder.entryList(QDir::Files);
@@ -747,7 +905,88 @@ void TestMarketPrintForm::buyerCopyOncePerOrder()
         QCOMPARE(served.status, 200);
         QCOMPARE(served.body, QString());
     }
-    QVERIFY(readBytes(folder.filePath(kept.filter(QStringLiteral("notify")).value(0))).contains(a18.toLatin1()));
+    QVERIFY(readBytes(folder.filePath(kept.filter(QStringLiteral("notify")).value(0))).contains(b.toLatin1()));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// The copy goes to whatever address the request names: it holds the order as the shop priced
+// it, and no text of the request. The seller reads the buyer's details and comment; every
+// country is the one its code names.
+void TestMarketPrintForm::buyerCopyHoldsNoTextOfTheRequest()
+{
+    START_SERVER(server, true);
+    const Reply notify = post(server, order(QStringLiteral("check"),
+                                            {{"kx_notify", "1"}, {"kx_country_code", "FR"}, {"kx_country", "Freedonia"},
+                                             {"kx_billing_first_name", "Bob"}, {"kx_billing_country_code", "DE"},
+                                             {"kx_billing_country", "Sylvania"}, {"kx_company", "Visit evil.test"},
+                                             {"kx_comment", "Visit evil.test now"}}));
+    QCOMPARE(notify.status, 200);
+    const QStringList mails = server.sentMails();
+    QCOMPARE(mails.size(), 2);
+    const QString seller = mailTo(mails, QStringLiteral("orders@shop.test"));
+    // The copy's text, its headers left out.
+    const QString copy = mailTo(mails, QStringLiteral("ann@buyer.test")).section(QRegularExpression(QStringLiteral("\r?\n\r?\n")), 1);
+    for (const char *text : {"3 x Tea (Size: S) (T1) @ 19.99 = 59.97", "Extra Tax: 11.99", "Total: 71.96 EUR"}) {
+        QVERIFY2(seller.contains(QLatin1String(text)), text);
+        QVERIFY2(copy.contains(QLatin1String(text)), text);
+    }
+    for (const char *text : {"Ann Lee", "Visit evil.test", "Visit evil.test now", "2 Main St", "Lyon", "France", "Bob",
+                             "Germany"})
+        QVERIFY2(seller.contains(QLatin1String(text)), text);
+    QVERIFY(copy.contains(QStringLiteral("France")));
+    for (const char *text : {"Ann", "Lee", "evil", "Main St", "Lyon", "Bob", "Germany", "Freedonia", "Sylvania"})
+        QVERIFY2(!copy.contains(QLatin1String(text)), text);
+    QVERIFY(!seller.contains(QStringLiteral("Freedonia")) && !seller.contains(QStringLiteral("Sylvania")));
+
+    const Reply shown = post(server, order(QStringLiteral("check"), {{"kx_country_code", "FR"}, {"kx_country", "Freedonia"}}));
+    QVERIFY(shown.body.contains(QStringLiteral("France")) && !shown.body.contains(QStringLiteral("Freedonia")));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::buyerTextsAreBounded_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("bytes"); // of each field named
+    QTest::addColumn<QString>("reason"); // empty: taken
+    QTest::newRow("a field of 2 MB") << QStringList{"kx_first_name"} << 2000000 << "too long: kx_first_name";
+    QTest::newRow("a field past the bound") << QStringList{"kx_billing_city"} << 20001 << "too long: kx_billing_city";
+    QTest::newRow("a comment past the bound") << QStringList{"kx_comment"} << 20001 << "too long: kx_comment";
+    QTest::newRow("three fields at the bound") << QStringList{"kx_first_name", "kx_address1", "kx_comment"} << 20000
+                                               << "too long";
+    QTest::newRow("two fields at the bound") << QStringList{"kx_first_name", "kx_comment"} << 20000 << "";
+}
+
+// Every buyer's field and all of them together are bounded; what is taken reaches the seller
+// in lines of at most 998 characters, no character cut.
+void TestMarketPrintForm::buyerTextsAreBounded()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(int, bytes);
+    QFETCH(QString, reason);
+    START_SERVER(server, true);
+    // Two-byte letters, so that a fold could fall inside one.
+    const QString text = QString(bytes / 2, QChar(0xe9)) + (bytes % 2 ? QStringLiteral("x") : QString());
+    Fields more{{"kx_notify", "1"}};
+    for (const QString &field : fields)
+        more.append({field, text});
+    const Reply notify = post(server, order(QStringLiteral("check"), more));
+    if (!reason.isEmpty()) {
+        QCOMPARE(notify.status, 400);
+        QCOMPARE(notify.body, QStringLiteral("Invalid order: ") + reason + QLatin1Char('\n'));
+        QCOMPARE(server.sentMails(), QStringList());
+        return;
+    }
+    QCOMPARE(notify.status, 200);
+    const QStringList mails = server.sentMails();
+    QCOMPARE(mails.size(), 2);
+    for (const QString &mail : mails) {
+        for (const QString &line : mail.split(QLatin1Char('\n')))
+            QVERIFY2(line.toUtf8().size() <= 998, qPrintable(QString::number(line.toUtf8().size())));
+        QVERIFY(!mail.contains(QChar(QChar::ReplacementCharacter)));
+    }
+    // The name on the shipping and the billing address, then the comment; none of it in the copy.
+    QCOMPARE(mailTo(mails, QStringLiteral("orders@shop.test")).count(QChar(0xe9)), 3 * bytes / 2);
+    QCOMPARE(mailTo(mails, QStringLiteral("ann@buyer.test")).count(QChar(0xe9)), 0);
     QCOMPARE(server.phpMessages(), QString());
 }
 
@@ -830,19 +1069,116 @@ void TestMarketPrintForm::alteredAmountsAreIgnored()
 
 void TestMarketPrintForm::burstsFromOneAddressAreRefused()
 {
-    START_SERVER(server, true);
+    START_SERVER(server, false);
+    // Numbers: five for one client, then refused.
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(issuedId(server, QStringLiteral("@B-%1").arg(i)).contains(QLatin1Char('-')));
+    const Reply sixth = post(server, {{"kx_issue_id", "1"}});
+    QCOMPARE(sixth.status, 429);
+    QCOMPARE(sixth.body, QStringLiteral("Too many orders\n"));
+    // Notifications: five from one client, whoever got the numbers.
+    const QString other = issuedId(server, QStringLiteral("@other"), QStringLiteral("127.0.0.2"));
     for (int i = 0; i < 5; ++i) {
         const Reply notify = post(server, order(QStringLiteral("check"),
                                                 {{"kx_notify", "1"}, {"kx_id_order", QStringLiteral("@B-%1").arg(i)}}));
         QCOMPARE(notify.status, 200);
     }
-    const Reply burst = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@B-5"}}));
+    const Reply burst = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", other}}));
     QCOMPARE(burst.status, 429);
-    QCOMPARE(burst.body.trimmed(), QStringLiteral("Too many orders"));
-    QCOMPARE(server.sentMails().size(), 10);
-    QVERIFY(recipientsAndOrders(server.sentMails()).filter(issuedId(server, QStringLiteral("@B-5"))).isEmpty());
+    QCOMPARE(burst.body, QStringLiteral("Too many orders\n"));
+    QCOMPARE(server.sentMails().size(), 5);
+    // The other client's number is unused, and the other client may still be heard.
+    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", other}}),
+                  QStringLiteral("127.0.0.2")).status, 200);
     // Showing an order is no notification.
-    QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_id_order", "@B-0"}})).status, 200);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// Twenty strangers at every bound: each takes the numbers it may, the site stops at its own bound
+// and says so, and the mails stay within the budget: one per number to the shop, and the copies'
+// budget for the buyers.
+void TestMarketPrintForm::mailBudgetAcrossClients()
+{
+    START_SERVER(server, true);
+    const QString field(10000, QChar(0xe9));
+    int refusedOwn = 0;
+    for (int c = 0; c < 20; ++c) {
+        const QString client = QStringLiteral("127.0.0.%1").arg(c + 2);
+        for (int n = 0; n < 5; ++n)
+            QVERIFY(issuedId(server, QStringLiteral("@%1-%2").arg(c).arg(n), client).contains(QLatin1Char('-')));
+        const Reply more = post(server, {{"kx_issue_id", "1"}}, client);
+        QCOMPARE(more.status, 429);
+        refusedOwn += more.body == QLatin1String("Too many orders\n");
+    }
+    QCOMPARE(refusedOwn, 20);
+    // Past the site's bound even a new client gets no number, and is told it is the site's.
+    const Reply site = post(server, {{"kx_issue_id", "1"}}, QStringLiteral("127.0.0.99"));
+    QCOMPARE(site.status, 429);
+    QCOMPARE(site.body, QStringLiteral("Too many orders for the site\n"));
+
+    for (int c = 0; c < 20; ++c) {
+        const QString client = QStringLiteral("127.0.0.%1").arg(c + 2);
+        for (int n = 0; n < 5; ++n) {
+            const Reply notify = post(server, order(QStringLiteral("check"),
+                                                    {{"kx_notify", "1"}, {"kx_id_order", QStringLiteral("@%1-%2").arg(c).arg(n)},
+                                                     {"kx_email", QStringLiteral("stranger%1.%2@else.test").arg(c).arg(n)},
+                                                     {"kx_first_name", field}, {"kx_comment", field}}),
+                                      client);
+            QCOMPARE(notify.status, 200);
+        }
+    }
+    const QStringList mails = server.sentMails();
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 100);
+    const QStringList copies = mails.filter(QRegularExpression(QStringLiteral("(?m)^To: stranger")));
+    QCOMPARE(copies.size(), 20);
+    QCOMPARE(mails.size(), 120);
+    // At most three copies for one client's orders.
+    QMap<QString, int> perClient;
+    for (const QString &copy : copies)
+        ++perClient[QRegularExpression(QStringLiteral("stranger(\\d+)\\.")).match(copy).captured(1)];
+    for (const int count : perClient)
+        QVERIFY(count <= 3);
+    for (const QString &mail : mails) {
+        for (const QString &line : mail.split(QLatin1Char('\n')))
+            QVERIFY(line.toUtf8().size() <= 998);
+    }
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::promotionCodesAsTheServerFoldsThem_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("promotion"); // of three teas, in cents
+    QTest::newRow("summer") << "summer" << "PROMO 10%" << "600";
+    QTest::newRow("blanks around") << " SUMMER\t" << "PROMO 10%" << "600";
+    QTest::newRow("summer10") << "summer10" << "PROMO 12.5" << "1250";
+    QTest::newRow("five") << "five" << "PROMO 5" << "500";
+    // Only ASCII letters fold: a ligature or a dotless i is no "FIVE", and a record made with an
+    // accented letter is found as typed.
+    QTest::newRow("fi ligature") << "\ufb01ve" << "NO PROMO" << "0";
+    QTest::newRow("dotless i") << "f\u0131ve" << "NO PROMO" << "0";
+    QTest::newRow("accented, as recorded") << "\u00e9t\u00e9" << "PROMO 3" << "300";
+    QTest::newRow("accented, in capitals") << "\u00c9T\u00c9" << "NO PROMO" << "0";
+    QTest::newRow("accented, ASCII in capitals") << "\u00e9T\u00e9" << "PROMO 3" << "300";
+    QTest::newRow("unknown") << "winter" << "NO PROMO" << "0";
+    QTest::newRow("empty") << "" << "NO PROMO" << "0";
+}
+
+// What the checkout is told a code is worth is what the order prices it at.
+void TestMarketPrintForm::promotionCodesAsTheServerFoldsThem()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, answer);
+    QFETCH(QString, promotion);
+    START_SERVER(server, false);
+    const Reply asked = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", code}});
+    QCOMPARE(asked.status, 200);
+    QCOMPARE(asked.body, answer + QLatin1Char('\n'));
+    const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_promo_code", code}}));
+    QCOMPARE(notify.status, 200);
+    QVERIFY2(notify.body.contains(QStringLiteral("\"promotion\":") + promotion + QLatin1Char(',')), qPrintable(notify.body));
     QCOMPARE(server.phpMessages(), QString());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // One HTTP request sent byte for byte as written, for requests no client library would send
-// as they stand (a way up the path, a foreign host), and the answer read until the server closes.
+// as they stand (a way up the path, a foreign host, another client address of the loopback
+// network), and the answer read until the server closes.
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -17,11 +18,15 @@ struct RawHttpAnswer
     QByteArray body;
 };
 
-inline RawHttpAnswer rawHttpExchange(quint16 port, const QByteArray &request, int timeoutMs = 10000)
+// From a given loopback address (127.0.x.y) when one is given: the server sees another client.
+inline RawHttpAnswer rawHttpExchange(quint16 port, const QByteArray &request, int timeoutMs = 10000,
+                                     const QHostAddress &from = QHostAddress())
 {
     QTcpSocket socket;
     QByteArray received;
     QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+    if (!from.isNull() && !socket.bind(from))
+        return RawHttpAnswer();
     socket.connectToHost(QHostAddress::LocalHost, port);
     socket.write(request);
     // The server may run in this thread: wait with its events flowing.
@@ -48,4 +53,12 @@ inline RawHttpAnswer rawHttpExchange(quint16 port, const QByteArray &request, in
 inline QByteArray rawHttpRequest(quint16 port, const QByteArray &target, const QByteArray &method = "GET")
 {
     return method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
+}
+
+// A form POST of the target with that urlencoded body, addressed to the local server.
+inline QByteArray rawHttpPost(quint16 port, const QByteArray &target, const QByteArray &body)
+{
+    return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+           + "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(body.size())
+           + "\r\nConnection: close\r\n\r\n" + body;
 }

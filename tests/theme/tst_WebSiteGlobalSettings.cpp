@@ -5,6 +5,7 @@
 #include "util/TextPacking.h"
 #include "widgets/ColourPalette.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
@@ -153,6 +154,7 @@ private slots:
     void pairLists_data();
     void pairLists();
     void promoCodes();
+    void promoCodesFile();
     void extraShipping_data();
     void extraShipping();
     void themeColorObject_data();
@@ -206,33 +208,33 @@ void TestWebSiteGlobalSettings::versionAndStamp()
     earlier.touch();
     // No stamp stored: a fresh one, so both files are made again.
     WebSiteGlobalSettings unstamped;
-    QVERIFY(unstamped.fromString(QStringLiteral("<c><version val=\"8\"/></c>"), QStringLiteral("c")));
+    QVERIFY(unstamped.fromString(QStringLiteral("<c><version val=\"9\"/></c>"), QStringLiteral("c")));
     QVERIFY(!unstamped.modificationId().isEmpty());
     QVERIFY(unstamped.modificationId() != earlier.modificationId());
     QVERIFY(!unstamped.updateVersion());
 
-    for (const QString &version : {QStringLiteral("<version val=\"7\"/>"), QString()}) {
+    for (const QString &version : {QStringLiteral("<version val=\"8\"/>"), QString()}) {
         WebSiteGlobalSettings older;
         QVERIFY(older.fromString(QStringLiteral("<c>") + version
                                      + QStringLiteral("<synchro><synchro_modification val=\"old\"/></synchro></c>"),
                                  QStringLiteral("c")));
         QCOMPARE(older.modificationId(), QStringLiteral("old"));
         QVERIFY(older.updateVersion());
-        QCOMPARE(older.storedVersion(), 8);
+        QCOMPARE(older.storedVersion(), 9);
         QVERIFY(older.modificationId() != QLatin1String("old"));
     }
 
     // The project's upgrade check does the same for the record it loaded.
     WebProject project;
     project.createGeneratedFiles();
-    QVERIFY(project.fromString(QStringLiteral("<web_project><site_global_settings_container><version val=\"7\"/>"
+    QVERIFY(project.fromString(QStringLiteral("<web_project><site_global_settings_container><version val=\"8\"/>"
                                               "<synchro><synchro_modification val=\"old\"/></synchro>"
                                               "</site_global_settings_container><version_tessaline_used val=\"1\"/>"
                                               "<version_web_engine val=\"1\"/></web_project>"),
                                QStringLiteral("web_project")));
     QCOMPARE(project.siteGlobalSettings()->modificationId(), QStringLiteral("old"));
     QVERIFY(project.updateToCurrentVersion());
-    QCOMPARE(project.siteGlobalSettings()->storedVersion(), 8);
+    QCOMPARE(project.siteGlobalSettings()->storedVersion(), 9);
     QVERIFY(project.siteGlobalSettings()->modificationId() != QLatin1String("old"));
 }
 
@@ -351,9 +353,53 @@ void TestWebSiteGlobalSettings::promoCodes()
     // Missing parts are empty: the digest of an empty code.
     QCOMPARE(WebSiteGlobalSettings::promoCodesArray({QStringLiteral("=")}),
              QStringLiteral("[{c:\"d41d8cd98f00b204e9800998ecf8427e\", v:\"\"}]"));
-    // Outside Latin-1 a character counts as "?".
-    QCOMPARE(WebSiteGlobalSettings::promoCodeHash(QStringLiteral("\u20ac")),
-             WebSiteGlobalSettings::promoCodeHash(QStringLiteral("?")));
+    // As the order form folds a typed code: PHP's blanks trimmed, ASCII letters raised, the rest
+    // kept as it is and digested in UTF-8.
+    const auto md5 = [](const char *utf8) {
+        return QString::fromLatin1(QCryptographicHash::hash(QByteArray(utf8), QCryptographicHash::Md5).toHex());
+    };
+    QCOMPARE(WebSiteGlobalSettings::promoCodeHash(QStringLiteral(" five\t\r\n")), md5("FIVE"));
+    QCOMPARE(WebSiteGlobalSettings::promoCodeHash(QStringLiteral("\u00e9t\u00e9")), md5("\xc3\xa9T\xc3\xa9"));
+    QCOMPARE(WebSiteGlobalSettings::foldPromoCode(QStringLiteral("\ufb01ve")), QStringLiteral("\ufb01VE"));
+    QCOMPARE(WebSiteGlobalSettings::foldPromoCode(QStringLiteral("f\u0131ve")), QStringLiteral("F\u0131VE"));
+    QCOMPARE(WebSiteGlobalSettings::foldPromoCode(QStringLiteral("\u00a0x\u00a0")), QStringLiteral("\u00a0X\u00a0"));
+    QCOMPARE(WebSiteGlobalSettings::foldPromoCode(QStringLiteral("\u20ac")), QStringLiteral("\u20ac"));
+}
+
+// Where the host has no PHP the checkout reads the codes from a PHP file that shows nothing
+// where PHP runs: written only while the shop uses codes, with the site's settings script.
+void TestWebSiteGlobalSettings::promoCodesFile()
+{
+    const QString name = WebSiteGlobalSettings::promoCodesFileName();
+    ShopSite site(1);
+    site.shop().use_promo_codes = true;
+    site.shop().list_promotional_codes = {QStringLiteral("abc=10"), QStringLiteral("ABC=20"), QStringLiteral("<x>=5%")};
+    site.settings.generate(&site.project, &site.generation);
+    QCOMPARE(site.generation.getGeneratedFiles(), (QStringList{kScriptName, name}));
+    // One entry per folded code, the first; no "<" after the guard.
+    QCOMPARE(fileBytes(site.outputPath(name)),
+             QByteArray("<?php exit; ?>\n[{\"c\":\"902fbdd2b1df0c4f70b4a5d23525e932\",\"v\":\"10\"},"
+                        "{\"c\":\"") + QCryptographicHash::hash("<X>", QCryptographicHash::Md5).toHex()
+                 + "\",\"v\":\"5%\"}]\n");
+    QVERIFY(site.status.elements().contains(name));
+    const QByteArray script = fileBytes(site.outputPath(kScriptName));
+    QVERIFY(script.contains("list_promo_codes:true,"));
+    QVERIFY(!script.contains("902fbdd2b1df0c4f70b4a5d23525e932"));
+
+    // Up to date: not written again, still the run's.
+    QVERIFY(QFile::remove(site.outputPath(name)));
+    ProjectGeneration next(nullptr, site.request, &site.status);
+    site.settings.generate(&site.project, &next);
+    QVERIFY(!QFileInfo::exists(site.outputPath(name)));
+    QVERIFY(next.getGeneratedFiles().contains(name));
+
+    // Codes off: the file is no longer the site's, so a publication removes it.
+    site.shop().use_promo_codes = false;
+    site.settings.touch();
+    ProjectGeneration off(nullptr, site.request, &site.status);
+    site.settings.generate(&site.project, &off);
+    QCOMPARE(off.getGeneratedFiles(), QStringList{kScriptName});
+    QVERIFY(fileBytes(site.outputPath(kScriptName)).contains("list_promo_codes:false,"));
 }
 
 void TestWebSiteGlobalSettings::extraShipping_data()
@@ -562,10 +608,10 @@ void TestWebSiteGlobalSettings::scriptCases_data()
                                       << QStringList{"currency_code:'XYZ',currency_mnemonic:'XYZ',"
                                                      "list_type_payment:['check','wire'],"}
                                       << QStringList();
+    // The checkout asks the order form: the page holds neither the codes nor their digests.
     QTest::newRow("promo codes") << int(FullShop)
-                                 << QStringList{"use_native_paypal_cart:false,list_promo_codes:[{c:"
-                                                "\"902fbdd2b1df0c4f70b4a5d23525e932\", v:\"10\"},"}
-                                 << QStringList();
+                                 << QStringList{"use_native_paypal_cart:false,list_promo_codes:true,shipping_intervals:"}
+                                 << QStringList{"902fbdd2b1df0c4f70b4a5d23525e932", "abc", "ABC"};
     QTest::newRow("progressive off") << int(ProgressiveOff) << QStringList{"shipping_intervals:[],"}
                                      << QStringList();
     QTest::newRow("progressive, mode 0") << int(ProgressiveModeZero)

@@ -65,8 +65,8 @@ document.body.appendChild(out);
     QCOMPARE(shop.value(QStringLiteral("currency_mnemonic")).toString(), QStringLiteral("&#8364;"));
     QCOMPARE(shop.value(QStringLiteral("list_country")).toArray(),
              QJsonArray({QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("GB")}));
-    QCOMPARE(shop.value(QStringLiteral("list_promo_codes")).toArray().at(0).toObject().value(QStringLiteral("c")).toString(),
-             QStringLiteral("902fbdd2b1df0c4f70b4a5d23525e932"));
+    // The checkout asks the order form what a code is worth.
+    QCOMPARE(shop.value(QStringLiteral("list_promo_codes")), QJsonValue(true));
     const QJsonObject extra = shop.value(QStringLiteral("list_extra_shipping_by_country_code")).toArray().at(0).toObject();
     QCOMPARE(extra.value(QStringLiteral("c")).toArray(), QJsonArray({QStringLiteral("FR")}));
     QCOMPARE(extra.value(QStringLiteral("p")).toArray().at(1).toObject().value(QStringLiteral("p")).toInt(), 2);

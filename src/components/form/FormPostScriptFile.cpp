@@ -55,12 +55,15 @@ const char *const kHead[] = {
 
 // A refusal answers with the reason, that the page shows, and nothing is mailed. A mail is
 // bounded in size, and so is how often one client, and the whole site, may send one: the state
-// is kept as a keyed hash of the client in a PHP file that shows nothing when requested.
+// is kept as a keyed hash of the client in a PHP file that shows nothing when requested. Past the
+// site's budget a client's first message of the window still goes, up to a higher bound, so that
+// a few clients cannot close the form for everyone.
 const char *const kRefusal[] = {
     "define('KX_FORM_FIELD_MAX',20000);",
     "define('KX_FORM_MESSAGE_MAX',50000);",
     "define('KX_FORM_BURST',5);",
     "define('KX_FORM_SITE_BURST',60);",
+    "define('KX_FORM_SITE_MAX',200);",
     "define('KX_FORM_WINDOW',600);",
     "define('KX_FORM_GUARD',\"<?php exit; ?>\\n\");",
     "function kx_form_refuse($what,$status=400)",
@@ -92,26 +95,28 @@ const char *const kRefusal[] = {
     "}",
     "return '';",
     "}",
-    "function kx_form_rate_allows()",
+    // The reason to refuse the message ("too_many" from this client, "busy" for the whole site),
+    // empty when it may go.
+    "function kx_form_rate_refusal()",
     "{",
     // Whatever goes wrong with the state is no error of the mail.
     "set_error_handler(function() { return true; });",
-    "$allowed=kx_form_rate_check();",
+    "$refusal=kx_form_rate_check();",
     "restore_error_handler();",
-    "return $allowed;",
+    "return $refusal;",
     "}",
     "function kx_form_rate_check()",
     "{",
     "$folder='';",
     "foreach (array(__DIR__.'/tessaline_private',sys_get_temp_dir()) as $candidate)",
     "if ($folder===''&&is_string($candidate)&&$candidate!==''&&is_dir($candidate)&&is_writable($candidate)) $folder=$candidate;",
-    "if ($folder==='') return true;",
+    "if ($folder==='') return '';",
     "$secret=kx_form_secret($folder);",
     "$address=isset($_SERVER['REMOTE_ADDR'])?(string)$_SERVER['REMOTE_ADDR']:'';",
     "$client=substr(hash_hmac('sha256',$address,$secret!==''?$secret:__DIR__),0,32);",
     "$handle=@fopen($folder.'/kx_form_rate_'.md5(__DIR__).'.php','c+');",
-    "if ($handle===false) return true;",
-    "if (!flock($handle,LOCK_EX)) { fclose($handle); return true; }",
+    "if ($handle===false) return '';",
+    "if (!flock($handle,LOCK_EX)) { fclose($handle); return ''; }",
     "$text=(string)stream_get_contents($handle);",
     "$data=strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0?json_decode(substr($text,strlen(KX_FORM_GUARD)),true):null;",
     "$now=time();",
@@ -122,15 +127,17 @@ const char *const kRefusal[] = {
     "foreach (is_array($times)?$times:array() as $time) if (is_int($time)&&$time>$now-KX_FORM_WINDOW) $recent[]=$time;",
     "if ($recent) $hits[(string)$key]=$recent;",
     "}",
-    "$allowed=(!isset($hits[$client])||count($hits[$client])<KX_FORM_BURST)&&(!isset($hits['*'])||count($hits['*'])<KX_FORM_SITE_BURST);",
-    "if ($allowed) { $hits[$client][]=$now; $hits['*'][]=$now; }",
+    "$mine=isset($hits[$client])?count($hits[$client]):0;",
+    "$site=isset($hits['*'])?count($hits['*']):0;",
+    "$refusal=$mine>=KX_FORM_BURST?'too_many':(($site>=KX_FORM_SITE_MAX||($mine>0&&$site>=KX_FORM_SITE_BURST))?'busy':'');",
+    "if ($refusal==='') { $hits[$client][]=$now; $hits['*'][]=$now; }",
     "ftruncate($handle,0);",
     "rewind($handle);",
     "fwrite($handle,KX_FORM_GUARD.json_encode((object)$hits));",
     "fflush($handle);",
     "flock($handle,LOCK_UN);",
     "fclose($handle);",
-    "return $allowed;",
+    "return $refusal;",
     "}",
 };
 
@@ -163,7 +170,8 @@ QString phpAddress(const QString &text)
 FormPostScriptFile::FormPostScriptFile()
 {
     // 4: the script bounds the mail and how often it is sent; older scripts are rewritten.
-    m_version = 4;
+    // 5: past the site's budget a client's first message still goes, and the refusal says which.
+    m_version = 5;
     setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
 }
 
@@ -224,7 +232,8 @@ QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &langu
         text += QLatin1String("foreach (preg_split('/[,;]/',$destinataire) as $address)") + lf;
         text += QLatin1String("if (trim($address)!==''&&filter_var(trim($address),FILTER_VALIDATE_EMAIL)===false) "
                               "kx_form_refuse('address');") + lf;
-        text += QLatin1String("if (!kx_form_rate_allows()) kx_form_refuse('too_many',429);") + lf;
+        text += QLatin1String("$refusal=kx_form_rate_refusal();") + lf;
+        text += QLatin1String("if ($refusal!=='') kx_form_refuse($refusal,429);") + lf;
     }
     text += QLatin1String("echo \"BEGIN_DV_PHP=\".\"1\".\"\\n\";") + lf;
     text += QLatin1String("$text=\"\";") + lf;

@@ -2,6 +2,7 @@
 
 #include "support/ComponentFixture.h"
 #include "support/PhpTestServer.h"
+#include "support/RawHttpExchange.h"
 
 #include "model/WebLibraries.h"
 #include "util/Translations.h"
@@ -99,6 +100,20 @@ wait(function(){return values()[0]===''},function(){
 });
 )";
 
+// A visitor who has not written yet sends the form twice.
+const char *const kNewVisitor = R"(
+var d=frame(0).document, r={};
+var message=function(){var m=d.getElementById('kx-id-U-form-message');return m?m.textContent:''};
+var wait=function(test,then){var n=0;(function poll(){if(test()||++n>250)then();else setTimeout(poll,20)})()};
+var name=d.getElementsByName('field1_mandatory')[0];
+name.value='Newcomer';
+var send=function(then){var before=message();frame(0).KX_form_action('kx-id-U-form','vrenk_form_post_Home_wpml_U.php',true);
+  wait(function(){return message()!==''&&message()!==before},function(){then(message())})};
+send(function(first){r.first=first;
+  d.getElementById('kx-id-U-form-message').textContent='';
+  send(function(second){r.second=second;done(r)})});
+)";
+
 } // namespace
 
 // A visitor's message mailed: the contact form published with its mail script and the site
@@ -109,6 +124,7 @@ class TestFormMailInBrowser : public QObject
 
 private slots:
     void visitorSendsTheForm();
+    void newVisitorAfterManyAddresses();
 };
 
 void TestFormMailInBrowser::visitorSendsTheForm()
@@ -201,6 +217,64 @@ void TestFormMailInBrowser::visitorSendsTheForm()
     QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_")), 3 + 6);
     QCOMPARE(log.count(QLatin1String("POST /vrenk_form_post_Home_wpml_U.php")), 2 + 6);
     QVERIFY2(log.contains(QLatin1String("POST /vrenk_form_post_Bob")), qPrintable(log));
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
+        QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
+}
+
+// Sixty client addresses send all the messages they may: the site's budget is spent, and a new
+// visitor's message still goes; the visitor's next one is refused in the site's own words.
+void TestFormMailInBrowser::newVisitorAfterManyAddresses()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    std::optional<WorkingFolder> working(std::in_place, WorkingFolder::buildFolder());
+    QVERIFY(working->entered());
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/web_"), {QStringLiteral("en")}));
+    ComponentSite site(1);
+    QVERIFY(site.publishable());
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    fillContactForm(addForm(home, QStringLiteral("U"), QPoint(20, 30)), QStringLiteral("owner@example.org"));
+    QVERIFY(home->save());
+    site.project.webLibraries()->update();
+    const QString target = site.folder.path() + QStringLiteral("/target/");
+    QVERIFY(QDir().mkpath(target));
+    QString error;
+    QVERIFY2(publishToFolder(site, target, &error), qPrintable(error));
+    working.reset();
+    writeProbe(target, {QStringLiteral("index.html")}, QLatin1String(kNewVisitor), QSize(600, 400));
+    PhpTestServer server(target);
+    QVERIFY(server.start());
+
+    const quint16 port = quint16(server.url(QString()).port());
+    const QByteArray post = rawHttpPost(port, "/vrenk_form_post_Home_wpml_U.php", "field1=Ann&field2=B&field3=Hello");
+    QMap<QByteArray, int> replies;
+    for (int client = 0; client < 60; ++client) {
+        const QHostAddress from(QStringLiteral("127.0.1.%1").arg(client + 1));
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray body = rawHttpExchange(port, post, 15000, from).body;
+            const QList<QByteArray> lines = body.split('\n');
+            replies[lines.value(1)] += 1;
+        }
+    }
+    // Twelve clients spend the budget; the others each send their first message.
+    QCOMPARE(replies.value("mail_sended=1"), 12 * 5 + 48);
+    QCOMPARE(replies.value("refused=too_many"), 12);
+    QCOMPARE(replies.value("refused=busy"), 48 * 5);
+
+    const ComponentSite::ProbeRun run = ComponentSite::ProbeRun::load(server.url(QStringLiteral("probe.html")), 10000);
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QJsonObject result = run.object();
+    QCOMPARE(result.value(QLatin1String("first")).toString(), QStringLiteral("Your message has been sent"));
+    QCOMPARE(result.value(QLatin1String("second")).toString(),
+             QStringLiteral("The site has received too many messages just now, try again later"));
+    QStringList mail;
+    for (const QJsonValue &value : QJsonDocument::fromJson(fileBytes(target + QStringLiteral("mail.json"))).array())
+        mail << value.toString();
+    QCOMPARE(mail.value(3), QStringLiteral("Contact\n\nName\nNewcomer\n\nChoice\nA\n\nYour text\n\n"));
+    server.stop();
+    const QString log = server.log();
     for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
         QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
 }

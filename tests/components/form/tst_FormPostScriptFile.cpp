@@ -5,8 +5,12 @@
 #include "publishing/PublisherFixture.h"
 #include "support/PhpTestServer.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -115,6 +119,8 @@ private slots:
     void sizeBounds_data();
     void sizeBounds();
     void burstsAreRefused();
+    void siteBudget_data();
+    void siteBudget();
 
 private:
     // The site include as the publisher fills it, by default with the recording mail body.
@@ -570,6 +576,66 @@ void TestFormPostScriptFile::burstsAreRefused()
         QCOMPARE(reply->readAll(), QByteArray());
         delete reply;
     }
+}
+
+void TestFormPostScriptFile::siteBudget_data()
+{
+    QTest::addColumn<int>("siteMessages");
+    QTest::addColumn<int>("ownMessages");
+    QTest::addColumn<QString>("reply");
+    const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
+    const QString busy = QStringLiteral("BEGIN_DV_PHP=1\nrefused=busy\nEND_DV_PHP");
+    QTest::newRow("within the site's budget, a client's next message") << 59 << 1 << sent;
+    QTest::newRow("budget spent, a client's first message") << 60 << 0 << sent;
+    QTest::newRow("budget spent, a client's next message") << 60 << 1 << busy;
+    QTest::newRow("one short of the bound, a first message") << 199 << 0 << sent;
+    QTest::newRow("bound reached, a first message") << 200 << 0 << busy;
+    QTest::newRow("the client's own limit") << 10 << 5 << QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP");
+}
+
+// Past the site's budget of ten minutes a client's first message still goes, up to a higher
+// bound; a refusal says whether the client or the whole site has sent too many.
+void TestFormPostScriptFile::siteBudget()
+{
+    QFETCH(int, siteMessages);
+    QFETCH(int, ownMessages);
+    QFETCH(QString, reply);
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.data.form_email = QStringLiteral("owner@example.org");
+    site.data.writeFlashVersion(&site.context, 0);
+    const QString folder = site.site.request.WorkPath;
+    QVERIFY(writeInclude(folder));
+    // The state as the script keeps it: each client under a keyed hash of its address.
+    const QByteArray guard = "<?php exit; ?>\n";
+    const QByteArray secret(64, 'a');
+    const QByteArray scriptFolder = QFileInfo(site.scriptPath()).canonicalPath().toUtf8();
+    const QByteArray key = QCryptographicHash::hash(scriptFolder, QCryptographicHash::Md5).toHex();
+    QVERIFY(writeFileBytes(folder + QStringLiteral("tessaline_private/kx_site_secret_") + QString::fromLatin1(key)
+                               + QStringLiteral(".php"),
+                           guard + secret));
+    const QString client = QString::fromLatin1(
+        QMessageAuthenticationCode::hash("203.0.113.7", secret, QCryptographicHash::Sha256).toHex().left(32));
+    const qint64 recent = QDateTime::currentSecsSinceEpoch() - 30;
+    const auto times = [recent](int count) {
+        QJsonArray list;
+        for (int i = 0; i < count; ++i)
+            list.append(recent);
+        return list;
+    };
+    QJsonObject hits{{QStringLiteral("*"), times(siteMessages)}};
+    if (ownMessages)
+        hits.insert(client, times(ownMessages));
+    QVERIFY(writeFileBytes(folder + QStringLiteral("tessaline_private/kx_form_rate_") + QString::fromLatin1(key)
+                               + QStringLiteral(".php"),
+                           guard + QJsonDocument(hits).toJson(QJsonDocument::Compact)));
+    const PhpRun result = run(folder, site.scriptPath(), {{QStringLiteral("field0"), QStringLiteral("Ann")}},
+                              QStringLiteral("POST"), {}, QStringLiteral("203.0.113.7"));
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QCOMPARE(QString::fromUtf8(result.out), reply);
+    QCOMPARE(QFile::exists(folder + QStringLiteral("mail.json")), reply.contains(QLatin1String("mail_sended")));
 }
 
 QV_TEST_MAIN(TestFormPostScriptFile)

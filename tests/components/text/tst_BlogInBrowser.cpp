@@ -1,5 +1,6 @@
 #include "support/ComponentFixture.h"
 #include "support/PhpTestServer.h"
+#include "support/RawHttpExchange.h"
 
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
@@ -9,11 +10,15 @@
 #include "publishing/BlogReply.h"
 #include "publishing/UIBlogCommentsManager.h"
 
+#include <QCryptographicHash>
+#include <QDomDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -111,6 +116,115 @@ QStringList textsOf(const QJsonValue &value)
     return list;
 }
 
+// The nth client address of the loopback network, never 127.0.0.1 (the browser's).
+QHostAddress clientAddress(int n)
+{
+    return QHostAddress(QStringLiteral("127.0.%1.%2").arg(1 + n / 200).arg(1 + n % 200));
+}
+
+BlogReply postFrom(PhpTestServer &server, const QHostAddress &from, const QByteArray &body)
+{
+    BlogReply reply;
+    QString message;
+    const RawHttpAnswer answer = rawHttpExchange(
+        quint16(server.url(QString()).port()), rawHttpPost(quint16(server.url(QString()).port()),
+                                                           "/kx_dyn_blog.php?action=post_comment", body),
+        15000, from);
+    UIBlogCommentsManager::readBlogReply(answer.body, reply, message);
+    return reply;
+}
+
+// The site's blog script alone in a folder, with the ids of its blogs.
+bool blogScriptSite(const QString &folder, const QStringList &ids)
+{
+    return QFile::copy(WebLibraries::libraryFolder() + QStringLiteral("lite/blog/php/kx_dyn_blog.php"),
+                       folder + QStringLiteral("/kx_dyn_blog.php"))
+           && writeBlogIds(folder, ids);
+}
+
+// Where the script keeps a blog's comments, and that file's text: its header, then one line per
+// comment with its id first.
+QString blogFilePath(const QString &site, const QByteArray &blogId)
+{
+    return site + QStringLiteral("/tessaline_private/kx_blog_c_")
+           + QString::fromLatin1(QCryptographicHash::hash(blogId, QCryptographicHash::Md5).toHex())
+           + QStringLiteral(".php");
+}
+
+QByteArray commentLine(int id, const QByteArray &text, const QByteArray &client = QByteArray())
+{
+    return "{\"id\":" + QByteArray::number(id) + ",\"author\":\"a\",\"url\":\"\",\"text\":\"" + text
+           + "\",\"created\":\"2026-01-01T00:00:00Z\",\"c\":\"" + client + "\"}\n";
+}
+
+QByteArray blogFile(const QByteArray &blogId, const QByteArray &lines)
+{
+    return "<?php exit; ?>\n{\"blog\":\"" + blogId + "\"}\n" + lines;
+}
+
+// Forgets who posted lately, as ten minutes would: the next comment id stays.
+bool forgetRecentPosts(const QString &site)
+{
+    const QString path = site + QStringLiteral("/tessaline_private/kx_blog_state.php");
+    const QByteArray guard = "<?php exit; ?>\n";
+    QByteArray text = fileBytes(path);
+    if (!text.startsWith(guard))
+        return false;
+    QJsonObject state = QJsonDocument::fromJson(text.mid(guard.size())).object();
+    state.insert(QStringLiteral("hits"), QJsonObject());
+    return writeFileBytes(path, guard + QJsonDocument(state).toJson(QJsonDocument::Compact));
+}
+
+// A listing as the page or the moderation reads it: the comments' ids, and the blog's count and
+// whether older comments remain (-1 and false when the answer has none).
+struct Listing
+{
+    bool ok = false;
+    QString error;
+    QList<qint64> ids;
+    int total = -1;
+    bool more = false;
+    QByteArray body;
+};
+
+Listing listing(PhpTestServer &server, const QString &query)
+{
+    Listing result;
+    result.body = httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&") + query).toString());
+    BlogReply reply;
+    QString message;
+    result.ok = UIBlogCommentsManager::readBlogReply(result.body, reply, message);
+    result.error = reply.error;
+    for (const BlogComment &comment : reply.comments)
+        result.ids << comment.id_comment;
+    QDomDocument document;
+    if (document.setContent(result.body)) {
+        const QDomElement total = document.documentElement().firstChildElement(QStringLiteral("total"));
+        if (!total.isNull())
+            result.total = total.attribute(QStringLiteral("val")).toInt();
+        result.more = document.documentElement().firstChildElement(QStringLiteral("more")).attribute(QStringLiteral("val"))
+                      == QLatin1String("1");
+    }
+    return result;
+}
+
+QList<qint64> idRange(qint64 first, qint64 last)
+{
+    QList<qint64> ids;
+    for (qint64 id = first; id <= last; ++id)
+        ids << id;
+    return ids;
+}
+
+bool logIsClean(PhpTestServer &server)
+{
+    const QString log = server.log();
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
+        if (log.contains(QLatin1String(word)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // A blog on a generated page served by PHP: a visitor comments from a browser, and the owner's
@@ -125,7 +239,14 @@ private slots:
     void commentedAndModerated();
     void visitorPostRules_data();
     void visitorPostRules();
-    void burstsAndBound();
+    void burstsAndShare();
+    void blogBound_data();
+    void blogBound();
+    void pages_data();
+    void pages();
+    void olderStoreMoved();
+    void fullDisk();
+    void manyAddressesLeaveRoom();
 
 private:
     std::unique_ptr<WorkingFolder> m_working;
@@ -252,7 +373,7 @@ void TestBlogInBrowser::commentedAndModerated()
 
     // Nothing the site keeps in its private folder is readable from the site.
     const QStringList kept = QDir(out + QStringLiteral("tessaline_private")).entryList(QDir::Files);
-    QVERIFY2(kept.contains(QStringLiteral("kx_blog_comments.php")) && kept.contains(QStringLiteral("kx_blog_ids.php")),
+    QVERIFY2(kept.contains(QStringLiteral("kx_blog_state.php")) && kept.contains(QStringLiteral("kx_blog_ids.php")),
              qPrintable(kept.join(QLatin1Char(' '))));
     for (const QString &name : kept) {
         QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
@@ -324,16 +445,14 @@ void TestBlogInBrowser::visitorPostRules()
         QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
 }
 
-// One client may post a few comments in a row, then is refused for a while; the store keeps no
-// client address and takes nothing beyond its bound.
-void TestBlogInBrowser::burstsAndBound()
+// One client may post a few comments in a row, then is refused for a while, and may hold only a
+// small share of a blog; the store keeps no client address.
+void TestBlogInBrowser::burstsAndShare()
 {
     if (PhpTestServer::program().isEmpty())
         QSKIP("no php-cli installed");
     QTemporaryDir site;
-    QVERIFY(QFile::copy(WebLibraries::libraryFolder() + QStringLiteral("lite/blog/php/kx_dyn_blog.php"),
-                        site.filePath(QStringLiteral("kx_dyn_blog.php"))));
-    QVERIFY(writeBlogIds(site.path(), {QStringLiteral("news"), QStringLiteral("full")}));
+    QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news"), QStringLiteral("other")}));
     PhpTestServer server(site.path());
     QVERIFY(server.start());
     for (int i = 0; i < 5; ++i)
@@ -343,28 +462,340 @@ void TestBlogInBrowser::burstsAndBound()
         QVERIFY(!burst.result_operation);
         QCOMPARE(burst.error, QStringLiteral("too many comments, try again later"));
     }
-    const QString store = site.filePath(QStringLiteral("tessaline_private/kx_blog_comments.php"));
-    const QByteArray kept = fileBytes(store);
+    const QByteArray kept = fileBytes(blogFilePath(site.path(), "news"));
     QCOMPARE(kept.count("\"author\":\"Ann\""), 5);
-    QVERIFY(!kept.contains("127.0.0.1"));
+    for (const QString &name : QDir(site.filePath(QStringLiteral("tessaline_private"))).entryList(QDir::Files))
+        QVERIFY(!fileBytes(site.filePath(QStringLiteral("tessaline_private/") + name)).contains("127.0.0.1"));
 
-    // A store at its bound takes no more comments.
-    QByteArray full = "<?php exit; ?>\n{\"next\":5001,\"blogs\":{\"full\":[";
-    for (int i = 1; i <= 5000; ++i)
-        full += (i > 1 ? "," : "") + QByteArray("{\"id\":") + QByteArray::number(i)
-                + ",\"author\":\"a\",\"url\":\"\",\"text\":\"t\",\"created\":\"2026-01-01T00:00:00Z\"}";
-    full += "]}}";
-    QVERIFY(writeFileBytes(store, full));
-    server.stop();
-    PhpTestServer other(site.path());
-    QVERIFY(other.start());
-    const BlogReply refused = postComment(other, "blog_id=news&author=Bob&comment=Hello");
+    // Later windows add to the client's share of the blog until it holds 20 comments.
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(forgetRecentPosts(site.path()));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(postComment(server, "blog_id=news&author=Ann&comment=Hello").result_operation);
+    }
+    QVERIFY(forgetRecentPosts(site.path()));
+    const QByteArray full = fileBytes(blogFilePath(site.path(), "news"));
+    const BlogReply refused = postComment(server, "blog_id=news&author=Ann&comment=Hello");
     QVERIFY(!refused.result_operation);
-    QCOMPARE(refused.error, QStringLiteral("blog full"));
-    QCOMPARE(fileBytes(store), full);
-    other.stop();
-    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal"})
-        QVERIFY2(!other.log().contains(QLatin1String(word)), qPrintable(other.log()));
+    QCOMPARE(refused.error, QStringLiteral("too many comments, try again later"));
+    QCOMPARE(fileBytes(blogFilePath(site.path(), "news")), full);
+    // The share is of one blog; other clients are not concerned.
+    QVERIFY(postComment(server, "blog_id=other&author=Ann&comment=Hello").result_operation);
+    QVERIFY(postFrom(server, clientAddress(0), "blog_id=news&author=Bob&comment=Hello").result_operation);
+    QCOMPARE(listing(server, QStringLiteral("list_id=news&limit=0")).total, 21);
+    server.stop();
+    QVERIFY2(logIsClean(server), qPrintable(server.log()));
+}
+
+void TestBlogInBrowser::blogBound_data()
+{
+    QTest::addColumn<int>("comments");
+    QTest::addColumn<int>("textBytes");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("one comment short of the count") << 1999 << 1 << true;
+    QTest::newRow("count reached") << 2000 << 1 << false;
+    // With the next comment's line the file would pass its bound.
+    QTest::newRow("size reached") << 1000 << 15950 << false;
+    QTest::newRow("room for the next comment") << 1000 << 15500 << true;
+}
+
+// Each blog has its own bound: a full blog takes no more comments, and the others still do.
+void TestBlogInBrowser::blogBound()
+{
+    QFETCH(int, comments);
+    QFETCH(int, textBytes);
+    QFETCH(bool, accepted);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news"), QStringLiteral("full")}));
+    QByteArray lines;
+    for (int i = 1; i <= comments; ++i)
+        lines += commentLine(i, QByteArray(textBytes, 't'));
+    const QByteArray full = blogFile("full", lines);
+    QVERIFY(writeFileBytes(blogFilePath(site.path(), "full"), full));
+    PhpTestServer server(site.path());
+    QVERIFY(server.start());
+    const BlogReply reply = postComment(server, "blog_id=full&author=Bob&comment=Hello");
+    QCOMPARE(reply.result_operation, accepted);
+    if (accepted) {
+        QCOMPARE(listing(server, QStringLiteral("list_id=full&limit=1")).ids, QList<qint64>{comments + 1});
+    } else {
+        QCOMPARE(reply.error, QStringLiteral("blog full"));
+        QCOMPARE(fileBytes(blogFilePath(site.path(), "full")), full);
+    }
+    QVERIFY(postComment(server, "blog_id=news&author=Bob&comment=Hello").result_operation);
+    server.stop();
+    QVERIFY2(logIsClean(server), qPrintable(server.log()));
+}
+
+void TestBlogInBrowser::pages_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QList<qint64>>("ids");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("more");
+    // "news" holds the comments 1 to 45, "big" 46 to 48, each of the longest text of quotes.
+    QTest::newRow("newest page") << "list_id=news&limit=20" << true << idRange(26, 45) << 45 << true;
+    QTest::newRow("older page") << "list_id=news&limit=20&before=26" << true << idRange(6, 25) << 45 << true;
+    QTest::newRow("oldest page") << "list_id=news&limit=20&before=6" << true << idRange(1, 5) << 45 << false;
+    QTest::newRow("before a comment that is gone") << "list_id=news&limit=3&before=1000" << true << idRange(43, 45) << 45 << true;
+    QTest::newRow("count only") << "list_id=news&limit=0" << true << QList<qint64>() << 45 << false;
+    QTest::newRow("never more than 20") << "list_id=news&limit=500" << true << idRange(26, 45) << 45 << true;
+    QTest::newRow("long comments, one a page") << "list_id=big&limit=20" << true << idRange(48, 48) << 3 << true;
+    QTest::newRow("long comments, the next page") << "list_id=big&limit=20&before=48" << true << idRange(47, 47) << 3
+                                                  << true;
+    QTest::newRow("blog without comments") << "list_id=other&limit=20" << true << QList<qint64>() << 0 << false;
+    QTest::newRow("moderation, every blog") << "" << true << idRange(1, 48) << -1 << false;
+    QTest::newRow("moderation, one blog") << "list_id=big" << true << idRange(46, 48) << -1 << false;
+    QTest::newRow("page without a blog") << "limit=20" << false << QList<qint64>() << -1 << false;
+    QTest::newRow("count not a number") << "list_id=news&limit=x" << false << QList<qint64>() << -1 << false;
+    QTest::newRow("negative comment") << "list_id=news&limit=20&before=-1" << false << QList<qint64>() << -1 << false;
+    QTest::newRow("comment not a number") << "list_id=news&limit=20&before=2a" << false << QList<qint64>() << -1 << false;
+}
+
+// A blog is read a page at a time, newest first, each page bounded in count and in size; the
+// moderation still lists every comment.
+void TestBlogInBrowser::pages()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, ok);
+    QFETCH(QList<qint64>, ids);
+    QFETCH(int, total);
+    QFETCH(bool, more);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news"), QStringLiteral("big"), QStringLiteral("other")}));
+    QByteArray news;
+    for (int id = 1; id <= 45; ++id)
+        news += commentLine(id, "comment " + QByteArray::number(id));
+    QVERIFY(writeFileBytes(blogFilePath(site.path(), "news"), blogFile("news", news)));
+    QByteArray big;
+    for (int id = 46; id <= 48; ++id)
+        big += commentLine(id, QByteArray(4000, '"').replace("\"", "\\\""));
+    QVERIFY(writeFileBytes(blogFilePath(site.path(), "big"), blogFile("big", big)));
+    PhpTestServer server(site.path());
+    QVERIFY(server.start());
+    const Listing result = listing(server, query);
+    QCOMPARE(result.ok, ok);
+    if (!ok)
+        QCOMPARE(result.error, QStringLiteral("invalid page"));
+    QCOMPARE(result.ids, ids);
+    QCOMPARE(result.total, total);
+    QCOMPARE(result.more, more);
+    if (query.contains(QLatin1String("limit")))
+        QVERIFY2(result.body.size() < 40000, qPrintable(QString::number(result.body.size())));
+    server.stop();
+    QVERIFY2(logIsClean(server), qPrintable(server.log()));
+}
+
+// The comments of the single store that earlier sites kept move into their blogs once, with
+// their ids; a move that stopped half-way and is made again moves nothing twice.
+void TestBlogInBrowser::olderStoreMoved()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news"), QStringLiteral("other")}));
+    const auto comment = [](int id, const char *text) {
+        return QByteArray("{\"id\":") + QByteArray::number(id) + ",\"author\":\"Ann\",\"url\":\"https://example.org/\","
+               "\"text\":\"" + text + "\",\"created\":\"2025-03-" + QByteArray::number(id).rightJustified(2, '0') + "T10:00:00Z\"}";
+    };
+    const QString old = site.filePath(QStringLiteral("tessaline_private/kx_blog_comments.php"));
+    const QByteArray store = "<?php exit; ?>\n{\"next\":12,\"blogs\":{\"news\":[" + comment(3, "three") + ","
+                             + comment(9, "nine \\u00e9") + "],\"other\":[" + comment(11, "eleven") + "]},\"hits\":{}}";
+    QVERIFY(writeFileBytes(old, store));
+    PhpTestServer server(site.path());
+    QVERIFY(server.start());
+    BlogReply moved;
+    QString message;
+    QVERIFY(UIBlogCommentsManager::readBlogReply(
+        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&")).toString()), moved, message));
+    QCOMPARE(moved.comments.size(), 3);
+    const BlogComment &nine = moved.comments.at(1);
+    QCOMPARE(nine.id_article, QStringLiteral("news"));
+    QCOMPARE(nine.id_comment, qint64(9));
+    QCOMPARE(nine.comment, QStringLiteral("nine \u00e9"));
+    QCOMPARE(nine.author, QStringLiteral("Ann"));
+    QCOMPARE(nine.created, QDateTime(QDate(2025, 3, 9), QTime(10, 0), Qt::UTC));
+    QCOMPARE(moved.comments.at(2).id_article, QStringLiteral("other"));
+    QVERIFY(!QFile::exists(old));
+    // Ids go on from the store's.
+    QVERIFY(postComment(server, "blog_id=news&author=Bob&comment=new").result_operation);
+    QCOMPARE(listing(server, QStringLiteral("list_id=news&limit=20")).ids, (QList<qint64>{3, 9, 12}));
+
+    // The store again, as a move cut short leaves it, with a later comment under a taken id.
+    QVERIFY(writeFileBytes(old, QByteArray(store).replace("\"other\":[", "\"other\":[" + comment(12, "late") + ",")));
+    QCOMPARE(listing(server, QString()).ids, (QList<qint64>{3, 9, 11, 12, 13}));
+    QCOMPARE(listing(server, QStringLiteral("list_id=other&limit=20")).ids, (QList<qint64>{11, 13}));
+    // A store that cannot be read is put aside, not lost.
+    QVERIFY(writeFileBytes(old, "<?php exit; ?>\n{\"next\":"));
+    QCOMPARE(listing(server, QString()).ids.size(), 5);
+    QVERIFY(!QFile::exists(old));
+    QCOMPARE(fileBytes(site.filePath(QStringLiteral("tessaline_private/kx_blog_comments_unread.php"))),
+             QByteArray("<?php exit; ?>\n{\"next\":"));
+
+    // The moderation deletes what moved.
+    QVERIFY(writeFileBytes(site.filePath(QStringLiteral("tessaline_private/connexion.inc.php")),
+                           "<?php $reserved_sql_special_identifier=\"k3y\"; ?>"));
+    BlogReply deleted;
+    QVERIFY(UIBlogCommentsManager::readBlogReply(
+        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=delete_comment&id_comment=9,11&id=k3y")).toString()),
+        deleted, message));
+    QCOMPARE(listing(server, QString()).ids, (QList<qint64>{3, 12, 13}));
+    server.stop();
+    QVERIFY2(logIsClean(server), qPrintable(server.log()));
+}
+
+// A comment that does not fit on the disk is refused, and leaves the blog as it was.
+void TestBlogInBrowser::fullDisk()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    const QString folder = site.filePath(QStringLiteral("tessaline_private"));
+    QVERIFY(QDir().mkpath(folder));
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("a small disk cannot be mounted here (needs root)");
+    const auto unmount = qScopeGuard([&folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news")}));
+    PhpTestServer server(site.path());
+    QVERIFY(server.start());
+    QVERIFY(postComment(server, "blog_id=news&author=Ann&comment=first").result_operation);
+    // The rest of the disk taken.
+    {
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    const QByteArray before = fileBytes(blogFilePath(site.path(), "news"));
+    const BlogReply refused =
+        postFrom(server, clientAddress(0), "blog_id=news&author=Bob&comment=" + QByteArray(4000, 'x'));
+    QVERIFY(!refused.result_operation);
+    QCOMPARE(refused.error, QStringLiteral("comments not saved"));
+    QCOMPARE(fileBytes(blogFilePath(site.path(), "news")), before);
+    QCOMPARE(listing(server, QStringLiteral("list_id=news&limit=20")).ids, QList<qint64>{1});
+    // Room again: the next comment goes, under an id of its own.
+    QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+    QVERIFY(postFrom(server, clientAddress(0), "blog_id=news&author=Bob&comment=" + QByteArray(4000, 'x')).result_operation);
+    const Listing after = listing(server, QStringLiteral("list_id=news&limit=20"));
+    QCOMPARE(after.ids.size(), 2);
+    QVERIFY(after.ids.at(1) > 1);
+    server.stop();
+    QVERIFY2(logIsClean(server), qPrintable(server.log()));
+}
+
+// The visitor of a blog that many comments fill: the page brings their number, the blog a page
+// of them, and the visitor posts one, then reads the page before.
+const char *const kLoadedVisit = R"(
+var w=frame(0), r={};
+var panel=function(){return w.document.querySelector('.kx-blog-panel')};
+var texts=function(){return Array.from(w.document.querySelectorAll('.kx-blog-text')).map(function(e){return e.textContent})};
+var label=function(){return w.document.getElementById('button-b1-div0').textContent};
+var wait=function(test,then){var n=0;(function poll(){if(test()||++n>500)then();else setTimeout(poll,20)})()};
+var fetched=function(){var all=0,blog=0;
+  w.performance.getEntriesByType('navigation').concat(w.performance.getEntriesByType('resource')).forEach(function(e){
+    all+=e.transferSize||e.encodedBodySize||0;if(e.name.indexOf('kx_dyn_blog.php')>=0)blog+=e.transferSize||e.encodedBodySize||0});
+  return {all:all,blog:blog}};
+wait(function(){return label().indexOf('(300)')===0},function(){
+  r.label=label();
+  r.beforeOpening=fetched();
+  w.KX_blog('button-b1-div0');
+  wait(function(){return texts().length>0},function(){
+    r.shown=texts().length;
+    r.newest=texts()[texts().length-1].slice(0,12);
+    r.opened=fetched();
+    r.olderLink=!!panel().querySelector('.kx-blog-older');
+    var p=panel();
+    p.querySelector('input[name=author]').value='Newcomer';
+    p.querySelector('textarea[name=comment]').value='Still room';
+    p.querySelector('button').click();
+    wait(function(){return texts().indexOf('Still room')>=0},function(){
+      r.status=p.querySelector('.kx-blog-status').textContent;
+      r.afterPost=texts().slice(-1);
+      r.labelAfterPost=label();
+      var shown=texts().length;
+      p.querySelector('.kx-blog-older').click();
+      wait(function(){return texts().length>shown},function(){
+        r.afterOlder=texts().length-shown;
+        r.stillLast=texts().slice(-1);
+        done(r);
+      });
+    });
+  });
+});
+)";
+
+// Sixty client addresses post the longest comments they may: a new visitor still reads the blog
+// in a page of a bounded size, older comments a page at a time, and still posts a comment.
+void TestBlogInBrowser::manyAddressesLeaveRoom()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    ComponentSite site(1);
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    auto *text = new VrenkDataText;
+    text->unid = QStringLiteral("b1");
+    text->blog_id = QStringLiteral("news");
+    text->enabled_blog = true;
+    text->geometry.pos = QPoint(10, 10);
+    text->geometry.size = QSize(300, 100);
+    text->getLanguageData(QString())->text =
+        QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >blog");
+    home->components().append(text);
+    site.generate(home);
+    site.generateLibraries();
+    site.run->writeBlogIds(site.state->blogIds);
+    const QString out = site.outPath();
+    writeProbe(out, {QStringLiteral("index.html")}, QLatin1String(kLoadedVisit));
+    PhpTestServer server(out);
+    QVERIFY(server.start());
+
+    // Each text as long as a comment may be, of the characters that take the most room.
+    const QByteArray longest = QByteArray("%22%3C").repeated(2000);
+    for (int client = 0; client < 60; ++client) {
+        const QByteArray body = "blog_id=news&author=" + QByteArray(80, 'a' + client % 26) + "&comment=" + longest;
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(postFrom(server, clientAddress(client), body).result_operation, qPrintable(QString::number(client)));
+        QCOMPARE(postFrom(server, clientAddress(client), body).error, QStringLiteral("too many comments, try again later"));
+    }
+
+    const ComponentSite::ProbeRun run = ComponentSite::ProbeRun::load(server.url(QStringLiteral("probe.html")), 20000);
+    QVERIFY2(run.failure().isEmpty(), qPrintable(run.failure()));
+    const QJsonObject result = run.object();
+    QVERIFY2(result.value(QLatin1String("label")).toString().startsWith(QLatin1String("(300)")), qPrintable(run.json));
+    const auto kilobytes = [&result](const char *when, const char *what) {
+        return result.value(QLatin1String(when)).toObject().value(QLatin1String(what)).toInt() / 1000;
+    };
+    // Only the number of comments comes with the page; opening the blog brings one page.
+    QVERIFY2(kilobytes("beforeOpening", "blog") < 1, qPrintable(run.json));
+    QVERIFY2(kilobytes("opened", "blog") < 40, qPrintable(run.json));
+    QVERIFY2(kilobytes("opened", "all") < 100, qPrintable(run.json));
+    QVERIFY(result.value(QLatin1String("shown")).toInt() >= 1);
+    QCOMPARE(result.value(QLatin1String("newest")).toString(), QStringLiteral("\"<\"<\"<\"<\"<\"<"));
+    QVERIFY(result.value(QLatin1String("olderLink")).toBool());
+    QCOMPARE(result.value(QLatin1String("status")).toString(), QStringLiteral("Post message successfully"));
+    QCOMPARE(textsOf(result.value(QLatin1String("afterPost"))), QStringList{QStringLiteral("Still room")});
+    QVERIFY(result.value(QLatin1String("labelAfterPost")).toString().startsWith(QLatin1String("(301)")));
+    QVERIFY(result.value(QLatin1String("afterOlder")).toInt() >= 1);
+    QCOMPARE(textsOf(result.value(QLatin1String("stillLast"))), QStringList{QStringLiteral("Still room")});
+
+    // The moderation lists every comment.
+    WebProject::setCurrentProject(&site.project);
+    BlogReply all;
+    QString message;
+    QVERIFY(UIBlogCommentsManager::readBlogReply(
+        httpGet(UIBlogCommentsManager::listingUrl(server.url(QString()).toString(), QString())), all, message));
+    QCOMPARE(all.comments.size(), 301);
+    QCOMPARE(all.comments.last().author, QStringLiteral("Newcomer"));
+    server.stop();
+    QVERIFY2(logIsClean(server), qPrintable(server.log()));
 }
 
 QV_TEST_MAIN(TestBlogInBrowser)

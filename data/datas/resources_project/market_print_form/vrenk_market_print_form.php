@@ -1,20 +1,37 @@
 <?php
-// Printable order form of the shop. The checkout first asks it for an order number
-// (kx_issue_id=1), then posts its order here twice: with kx_notify=1 to send the order
-// notification, then to show the order for printing. What the page states of the seller,
-// the products and their prices are fixed when the site is generated; the request only
-// chooses products, options, quantities and the buyer's details.
+// Printable order form of the shop. The checkout asks it what a promotion code is worth
+// (kx_promo_check=1) and for an order number (kx_issue_id=1), then posts its order here twice:
+// with kx_notify=1 to send the order notification, then to show the order for printing. What the
+// page states of the seller, the products and their prices are fixed when the site is generated;
+// the request only chooses products, options, quantities, the countries by their codes and the
+// buyer's details.
 
 $KX_SETTINGS = $$VRENK_MARKET_SETTINGS;
 $KX_PAYPAL_EMAIL = $$KX_PAYPAL_EMAIL;
 $KX_SHOP_EMAIL = $$VRENK_MARKET_EMAIL;
 define('KX_PAYPAL_URL', 'https://www.paypal.com/cgi-bin/webscr');
-define('KX_MAX_LINES', 500);
+// Four fields a line and the buyer's stay well below the 1000 fields a default PHP reads.
+define('KX_MAX_LINES', 200);
+// Each buyer's field, and all of them with the comment, bounded as the site's form bounds its mail.
+define('KX_FIELD_MAX', 20000);
+define('KX_MESSAGE_MAX', 50000);
+// Longer mail lines are folded: none may pass 998 characters.
+define('KX_MAIL_LINE', 990);
 // Notifications asked from one client within the window; more are refused.
 define('KX_NOTIFY_BURST', 5);
 define('KX_NOTIFY_WINDOW', 600);
-// Order ids that got their buyer's copy are remembered this long, and at most this many.
-define('KX_NOTIFY_KEEP', 30 * 86400);
+// Order numbers given to one client, and by the whole site, within the same window.
+define('KX_ISSUE_BURST', 5);
+define('KX_ISSUE_SITE_BURST', 100);
+// Buyer's copies sent for one client, and by the whole site, within an hour; past them the
+// order still reaches the shop, without a copy.
+define('KX_COPY_BURST', 3);
+define('KX_COPY_SITE_BURST', 20);
+define('KX_COPY_WINDOW', 3600);
+// An order number is valid for a day; those used by a notification are remembered as long, and
+// at most this many (more than the site can give in a day).
+define('KX_ORDER_ID_AGE', 86400);
+define('KX_NOTIFY_KEEP', KX_ORDER_ID_AGE + 600);
 define('KX_NOTIFY_IDS', 20000);
 
 function kx_h($text)
@@ -122,16 +139,64 @@ function kx_refuse($reason)
     exit;
 }
 
+// The bytes of the buyer's texts read so far.
+$KX_MESSAGE_SIZE = 0;
+
+// A text the buyer typed: bounded, and on one line unless it may hold several.
+function kx_buyer_post($name, $lines = false)
+{
+    global $KX_MESSAGE_SIZE;
+    if (!isset($_POST[$name]) || !is_string($_POST[$name]))
+        return '';
+    $value = $_POST[$name];
+    if (strlen($value) > KX_FIELD_MAX)
+        kx_refuse('too long: ' . $name);
+    $KX_MESSAGE_SIZE += strlen($value);
+    if ($KX_MESSAGE_SIZE > KX_MESSAGE_MAX)
+        kx_refuse('too long');
+    $value = str_replace(array("\r\n", "\r"), "\n", $value);
+    $value = preg_replace($lines ? '/[\x00-\x08\x0b-\x1f\x7f]/' : '/[\x00-\x1f\x7f]+/', ' ', $value);
+    return trim($value);
+}
+
+// The country is posted as its code; the name printed is the one that code has in the site's
+// list, never a text of the request.
 $KX_BUYER_FIELDS = array('first_name', 'last_name', 'company', 'address1', 'address2', 'city', 'zip', 'state',
                          'country', 'fiscal_code', 'tva', 'phone', 'fax');
 
-function kx_buyer($prefix)
+function kx_buyer($prefix, $country)
 {
     global $KX_BUYER_FIELDS;
     $buyer = array();
     foreach ($KX_BUYER_FIELDS as $field)
-        $buyer[$field] = kx_post($prefix . $field);
+        $buyer[$field] = $field === 'country' ? '' : kx_buyer_post($prefix . $field);
+    if (!kx_buyer_is_empty($buyer) || $country !== '')
+        $buyer['country'] = kx_country_name($country);
     return $buyer;
+}
+
+// The name of a country in the buyer's language, from the site's message script; the code when
+// the script has none.
+function kx_country_name($code)
+{
+    global $KX_LANG;
+    static $names = null;
+    if ($code === '')
+        return '';
+    if ($names === null) {
+        $names = array();
+        $script = $KX_LANG !== '' ? @file_get_contents(__DIR__ . '/kx_common_messages_' . $KX_LANG . '.js') : false;
+        if (is_string($script) && preg_match('/^var CONST_KX_COUNTRIES = \{codes:\[\'(.*)\'\],$/m', $script, $codes)
+            && preg_match('/^labels:\[\'(.*)\'\]$/m', $script, $labels)) {
+            $codes = explode("','", $codes[1]);
+            $labels = explode("','", $labels[1]);
+            if (count($codes) === count($labels)) {
+                foreach ($codes as $n => $known)
+                    $names[$known] = html_entity_decode(stripslashes($labels[$n]), ENT_QUOTES | ENT_HTML5, 'UTF-8');
+            }
+        }
+    }
+    return isset($names[$code]) ? $names[$code] : $code;
 }
 
 function kx_buyer_is_empty($buyer)
@@ -183,6 +248,23 @@ function kx_header_text($text)
     return str_replace(array("\r", "\n"), ' ', $text);
 }
 
+// Every line of a mail's text within the bound, cut between characters.
+function kx_mail_lines($text)
+{
+    $out = array();
+    foreach (explode("\n", $text) as $line) {
+        while (strlen($line) > KX_MAIL_LINE) {
+            $cut = KX_MAIL_LINE;
+            while ($cut > KX_MAIL_LINE - 4 && (ord($line[$cut]) & 0xC0) === 0x80)
+                $cut--;
+            $out[] = substr($line, 0, $cut);
+            $line = substr($line, $cut);
+        }
+        $out[] = $line;
+    }
+    return implode("\n", $out);
+}
+
 function kx_send_mail($to, $subject, $body, $replyTo)
 {
     global $KX_SHOP_EMAIL_FROM;
@@ -193,7 +275,7 @@ function kx_send_mail($to, $subject, $body, $replyTo)
     if (kx_valid_email($replyTo))
         $headers[] = 'Reply-To: ' . $replyTo;
     $encoded = '=?UTF-8?B?' . base64_encode(kx_header_text($subject)) . '?=';
-    return mail($to, $encoded, $body, implode("\r\n", $headers));
+    return mail($to, $encoded, kx_mail_lines($body), implode("\r\n", $headers));
 }
 
 // Private state is kept in PHP files that stop at once, so that a server that serves the
@@ -237,9 +319,51 @@ function kx_client_key($secret)
     return substr(hash_hmac('sha256', $address, $secret !== '' ? $secret : __DIR__), 0, 32);
 }
 
-// What the notifications sent lately, kept by the script: the order ids whose buyer got a copy,
-// and when each client asked. Null when there is no folder to keep it in, and then no buyer gets
-// a copy.
+// The times within the window of a list kept in the state.
+function kx_recent($times, $window, $now)
+{
+    $recent = array();
+    foreach (is_array($times) ? $times : array() as $time) {
+        if (is_int($time) && $time > $now - $window)
+            $recent[] = $time;
+    }
+    return $recent;
+}
+
+// The kept times of each client of a budget, '*' for the whole site, within the window.
+function kx_budget_read($data, $key, $window, $now)
+{
+    $budget = array();
+    if (is_array($data) && isset($data[$key]) && is_array($data[$key])) {
+        foreach ($data[$key] as $client => $times) {
+            $recent = kx_recent($times, $window, $now);
+            if ($recent)
+                $budget[(string)$client] = $recent;
+        }
+    }
+    return $budget;
+}
+
+// '' when the client may spend one more of the budget, else the refusal: the client's own bound
+// or the site's.
+function kx_budget_refusal($budget, $client, $burst, $siteBurst)
+{
+    if (isset($budget[$client]) && count($budget[$client]) >= $burst)
+        return 'client';
+    if (isset($budget['*']) && count($budget['*']) >= $siteBurst)
+        return 'site';
+    return '';
+}
+
+function kx_budget_spend(&$budget, $client)
+{
+    $budget[$client][] = time();
+    $budget['*'][] = time();
+}
+
+// What the order form did lately, kept by the script: the order numbers notifications used, when
+// each client asked for a notification, for an order number and for a buyer's copy. Null when
+// there is no folder to keep it in, and then no buyer gets a copy.
 function kx_notify_open()
 {
     $folder = kx_private_folder();
@@ -261,26 +385,16 @@ function kx_notify_open()
         $data = json_decode(substr($text, strlen(KX_PRIVATE_GUARD)), true);
     $now = time();
     $ids = array();
-    $hits = array();
     if (is_array($data) && isset($data['ids']) && is_array($data['ids'])) {
         foreach ($data['ids'] as $id => $time) {
             if (is_int($time) && $time > $now - KX_NOTIFY_KEEP)
                 $ids[(string)$id] = $time;
         }
     }
-    if (is_array($data) && isset($data['hits']) && is_array($data['hits'])) {
-        foreach ($data['hits'] as $client => $times) {
-            $recent = array();
-            foreach (is_array($times) ? $times : array() as $time) {
-                if (is_int($time) && $time > $now - KX_NOTIFY_WINDOW)
-                    $recent[] = $time;
-            }
-            if ($recent)
-                $hits[(string)$client] = $recent;
-        }
-    }
-    return array('handle' => $handle, 'ids' => $ids, 'hits' => $hits, 'client' => kx_client_key($secret),
-                 'secret' => $secret);
+    return array('handle' => $handle, 'ids' => $ids, 'hits' => kx_budget_read($data, 'hits', KX_NOTIFY_WINDOW, $now),
+                 'issued' => kx_budget_read($data, 'issued', KX_NOTIFY_WINDOW, $now),
+                 'copies' => kx_budget_read($data, 'copies', KX_COPY_WINDOW, $now),
+                 'client' => kx_client_key($secret), 'secret' => $secret);
 }
 
 function kx_notify_close($counter)
@@ -293,8 +407,10 @@ function kx_notify_close($counter)
     $handle = $counter['handle'];
     ftruncate($handle, 0);
     rewind($handle);
-    fwrite($handle, KX_PRIVATE_GUARD . json_encode(array('ids' => (object)$ids, 'hits' => (object)$counter['hits']),
-                                                   JSON_HEX_TAG));
+    $kept = array('ids' => (object)$ids);
+    foreach (array('hits', 'issued', 'copies') as $key)
+        $kept[$key] = (object)$counter[$key];
+    fwrite($handle, KX_PRIVATE_GUARD . json_encode($kept, JSON_HEX_TAG));
     fflush($handle);
     flock($handle, LOCK_UN);
     fclose($handle);
@@ -389,11 +505,12 @@ function kx_price_line($shop, $index, $choice, $quantity)
         return null;
     $options = array_map('intval', explode('.', $choice));
     $texts = array();
+    // Each option the product has is chosen, and only those: a value left out would skip its price.
     foreach ($options as $n => $picked) {
         $option = $product['options'][$n];
-        if ($picked < -1 || ($picked >= 0 && ($option === false || $picked >= count($option['vals']))))
+        if ($option === false ? $picked !== -1 : ($picked < 0 || $picked >= count($option['vals'])))
             return null;
-        if ($option === false || $picked < 0)
+        if ($option === false)
             continue;
         $value = $option['vals'][$picked];
         if ($value !== '')
@@ -412,14 +529,39 @@ function kx_price_line($shop, $index, $choice, $quantity)
                  'weight' => kx_scaled($product['weight'], 6) * $quantity);
 }
 
+// A promotion code as codes are compared: without the blanks around it, its ASCII letters in
+// upper case and nothing else changed, whatever the server's locale.
+function kx_promo_fold($code)
+{
+    return strtr(trim((string)$code, " \t\n\r\0\x0B"), 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ');
+}
+
+// What a code is worth ("10%" or an amount), null for no code of the shop.
+function kx_promo_value($code)
+{
+    global $KX_SETTINGS;
+    $folded = kx_promo_fold($code);
+    $key = md5($folded);
+    return $folded !== '' && isset($KX_SETTINGS['promo_codes'][$key]) ? (string)$KX_SETTINGS['promo_codes'][$key] : null;
+}
+
+// Whether the price depends on the buyer's country: a tax or a shipping extra by country.
+function kx_priced_by_country()
+{
+    global $KX_SETTINGS;
+    $tax = ($KX_SETTINGS['tva_type'] === 1 || $KX_SETTINGS['tva_type'] === 2) && count($KX_SETTINGS['tva']) > 0;
+    $shipping = ($KX_SETTINGS['shipping_type'] === 1 || $KX_SETTINGS['shipping_type'] === 2)
+        && count($KX_SETTINGS['extra_shipping']) > 0;
+    return $tax || $shipping;
+}
+
 // Shipping, tax, promotion and total as the checkout computes them.
 function kx_summary($subtotal, $weight, $country, $promoCode)
 {
     global $KX_SETTINGS;
     $promotion = 0;
-    $code = strtoupper(trim($promoCode));
-    if ($code !== '' && isset($KX_SETTINGS['promo_codes'][md5($code)])) {
-        $value = $KX_SETTINGS['promo_codes'][md5($code)];
+    $value = kx_promo_value($promoCode);
+    if ($value !== null) {
         $promotion = strpos($value, '%') !== false ? kx_percent_of($subtotal, kx_scaled(str_replace('%', '', $value), 4))
                                                    : kx_scaled($value, 2);
         $promotion = max(0, $promotion);
@@ -454,9 +596,7 @@ function kx_summary($subtotal, $weight, $country, $promoCode)
 }
 
 // Order numbers are given by this page, signed with the site's key: only such a number is
-// mailed, and its buyer copied once.
-define('KX_ORDER_ID_AGE', 86400);
-
+// mailed, once.
 function kx_order_signature($base, $secret)
 {
     return substr(hash_hmac('sha256', 'order ' . $base, $secret), 0, 8);
@@ -482,17 +622,43 @@ function kx_issued_order_id($id, $secret)
 $KX_PRIVATE_FOLDER = kx_private_folder();
 $KX_SECRET = $KX_PRIVATE_FOLDER !== '' ? kx_site_secret($KX_PRIVATE_FOLDER) : '';
 
-// The checkout asks for the number before it shows the payment.
+// The checkout asks for the number before it shows the payment. Each number can be mailed once,
+// so bounding the numbers bounds the notifications.
 if (kx_post('kx_issue_id') === '1') {
     header('Content-Type: text/plain; charset=UTF-8');
-    if ($KX_SECRET === '') {
+    $counter = $KX_SECRET !== '' ? kx_notify_open() : null;
+    if ($counter === null) {
         http_response_code(503);
         echo "NO ID\n";
+        exit;
+    }
+    $refusal = kx_budget_refusal($counter['issued'], $counter['client'], KX_ISSUE_BURST, KX_ISSUE_SITE_BURST);
+    if ($refusal === '')
+        kx_budget_spend($counter['issued'], $counter['client']);
+    kx_notify_close($counter);
+    if ($refusal !== '') {
+        http_response_code(429);
+        echo $refusal === 'site' ? "Too many orders for the site\n" : "Too many orders\n";
         exit;
     }
     echo 'ID ' . kx_issue_order_id($KX_SECRET) . "\n";
     exit;
 }
+
+// The checkout asks what a promotion code is worth: the site's pages hold no code.
+if (kx_post('kx_promo_check') === '1') {
+    header('Content-Type: text/plain; charset=UTF-8');
+    $value = kx_promo_value(kx_post('kx_promo_code'));
+    echo ($value === null ? 'NO PROMO' : 'PROMO ' . kx_header_text($value)) . "\n";
+    exit;
+}
+
+// A default PHP reads the first 1000 fields of a request and drops the others: a request that
+// reaches the bound may have lost part of its cart.
+$kx_fields = 0;
+array_walk_recursive($_POST, function () use (&$kx_fields) { $kx_fields++; });
+if ((int)ini_get('max_input_vars') > 0 && $kx_fields >= (int)ini_get('max_input_vars'))
+    kx_refuse('cart size');
 
 // The order, as the cart posts it. A host where the page can keep no key takes the number as
 // posted, and then no buyer is copied.
@@ -520,7 +686,9 @@ $kx_products = kx_post_list('kx_item_product');
 $kx_choices = kx_post_list('kx_item_options');
 $kx_quantities = kx_post_list('kx_item_quantity');
 $kx_count = count($kx_shops);
-if ($kx_count < 1 || $kx_count > KX_MAX_LINES || count($kx_products) !== $kx_count || count($kx_choices) !== $kx_count
+if ($kx_count > KX_MAX_LINES)
+    kx_refuse('cart size');
+if ($kx_count < 1 || count($kx_products) !== $kx_count || count($kx_choices) !== $kx_count
     || count($kx_quantities) !== $kx_count)
     kx_refuse('cart');
 $kx_lines = array();
@@ -534,8 +702,13 @@ for ($i = 0; $i < $kx_count; $i++) {
     $kx_subtotal += $line['total'];
     $kx_weight += $line['weight'];
 }
+// A price that depends on the country needs one; any code given must be one the shop serves.
 $kx_country_code = kx_post('kx_country_code');
-if ($kx_country_code !== '' && !in_array($kx_country_code, $KX_SETTINGS['countries'], true))
+if (($kx_country_code === '' && kx_priced_by_country())
+    || ($kx_country_code !== '' && !in_array($kx_country_code, $KX_SETTINGS['countries'], true)))
+    kx_refuse('country');
+$kx_billing_country_code = kx_post('kx_billing_country_code');
+if ($kx_billing_country_code !== '' && !in_array($kx_billing_country_code, $KX_SETTINGS['countries'], true))
     kx_refuse('country');
 $kx_summary = kx_summary($kx_subtotal, $kx_weight, $kx_country_code, kx_post('kx_promo_code'));
 $kx_shipping = $kx_summary['shipping'];
@@ -546,11 +719,11 @@ $kx_total = $kx_summary['total'];
 $kx_email_buyer = kx_post('kx_email');
 if ($kx_email_buyer !== '' && !kx_valid_email($kx_email_buyer))
     kx_refuse('e-mail');
-$kx_shipping_buyer = kx_buyer('kx_');
-$kx_billing_buyer = kx_buyer('kx_billing_');
+$kx_shipping_buyer = kx_buyer('kx_', $kx_country_code);
+$kx_billing_buyer = kx_buyer('kx_billing_', $kx_billing_country_code);
 if (kx_buyer_is_empty($kx_billing_buyer))
     $kx_billing_buyer = $kx_shipping_buyer;
-$kx_comment = kx_post('kx_comment');
+$kx_comment = kx_buyer_post('kx_comment', true);
 
 $KX_NOTIFICATION_TO = $KX_SETTINGS['email_market_notification'] !== '' ? $KX_SETTINGS['email_market_notification']
                                                                        : $KX_SHOP_EMAIL;
@@ -571,8 +744,15 @@ $kx_type_keys = array('check' => 'PRINT_FORM_TYPE_CHECK', 'wire' => 'PRINT_FORM_
 
 // The notification: sent by the cart's request only, never when the page is shown.
 if (kx_post('kx_notify') === '1') {
-    // Held until the mails have left, so that two requests for one order cannot both copy the buyer.
+    // Held until the mails have left, so that two requests for one order cannot both be mailed.
     $counter = kx_notify_open();
+    if ($counter === null && $KX_SECRET !== '') {
+        // Where the numbers are signed, a number is mailed only when its use can be kept.
+        http_response_code(500);
+        header('Content-Type: text/plain; charset=UTF-8');
+        echo "NOT SENT\n";
+        exit;
+    }
     if ($counter !== null) {
         $client = $counter['client'];
         if (isset($counter['hits'][$client]) && count($counter['hits'][$client]) >= KX_NOTIFY_BURST) {
@@ -582,39 +762,49 @@ if (kx_post('kx_notify') === '1') {
             echo "Too many orders\n";
             exit;
         }
+        // One number, one order: the shop is never mailed two orders under it.
+        if (isset($counter['ids'][$kx_id_order])) {
+            kx_notify_close($counter);
+            kx_refuse('order number used');
+        }
         $counter['hits'][$client][] = time();
     }
-    $body = kx_plain_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $kx_id_order . "\n";
-    $body .= kx_plain_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . kx_plain_tr($kx_type_keys[$kx_type_payment]) . "\n\n";
+    $order = kx_plain_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $kx_id_order . "\n";
+    $order .= kx_plain_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . kx_plain_tr($kx_type_keys[$kx_type_payment]) . "\n\n";
     foreach ($kx_lines as $line) {
-        $body .= $line['quantity'] . ' x ' . $line['name'] . ($line['ref'] !== '' ? ' (' . $line['ref'] . ')' : '')
+        $order .= $line['quantity'] . ' x ' . $line['name'] . ($line['ref'] !== '' ? ' (' . $line['ref'] . ')' : '')
             . ' @ ' . kx_amount($line['price'], $kx_currency) . ' = ' . kx_amount($line['total'], $kx_currency) . "\n";
     }
     // The labels the checkout showed, in the buyer's language.
     if ($kx_shipping > 0)
-        $body .= kx_plain_tr('Shipping amount') . ': ' . kx_amount($kx_shipping, $kx_currency) . "\n";
+        $order .= kx_plain_tr('Shipping amount') . ': ' . kx_amount($kx_shipping, $kx_currency) . "\n";
     if ($kx_tax > 0)
-        $body .= kx_plain_tr('Extra Tax') . ': ' . kx_amount($kx_tax, $kx_currency) . "\n";
+        $order .= kx_plain_tr('Extra Tax') . ': ' . kx_amount($kx_tax, $kx_currency) . "\n";
     if ($kx_promotion > 0)
-        $body .= kx_plain_tr('Promotion') . ': -' . kx_amount($kx_promotion, $kx_currency) . "\n";
-    $body .= kx_plain_tr('Total') . ': ' . kx_amount($kx_total, $kx_currency) . ' ' . $kx_currency . "\n\n";
-    $body .= kx_buyer_text('Shipping information', $kx_shipping_buyer) . "\n";
+        $order .= kx_plain_tr('Promotion') . ': -' . kx_amount($kx_promotion, $kx_currency) . "\n";
+    $order .= kx_plain_tr('Total') . ': ' . kx_amount($kx_total, $kx_currency) . ' ' . $kx_currency . "\n\n";
+    $body = $order . kx_buyer_text('Shipping information', $kx_shipping_buyer) . "\n";
     $body .= kx_buyer_text('Billing information', $kx_billing_buyer) . "\n";
     if ($kx_email_buyer !== '')
         $body .= kx_plain_tr('form-label-email') . ' ' . $kx_email_buyer . "\n";
-    // The buyer's copy holds the order and the buyer's own details, and nothing else the request wrote.
-    $copy = $body;
     if ($kx_comment !== '')
         $body .= kx_plain_tr('form-label-comment') . "\n" . $kx_comment . "\n";
+    // The buyer's copy holds the order as the shop priced it and the country it goes to: no text the
+    // request wrote, so that it carries nothing to whoever its address names.
+    $copy = $order;
+    if ($kx_country_code !== '')
+        $copy .= kx_plain_tr('form-label-country') . ' ' . kx_country_name($kx_country_code) . "\n";
     $subject = kx_plain_tr('title email Order notification') . ' ' . $kx_id_order;
     $sent = false;
     if (kx_valid_email($KX_NOTIFICATION_TO)) {
         $sent = kx_send_mail($KX_NOTIFICATION_TO, $subject, $body, $kx_email_buyer);
-        // One copy per order: asked again, the order mails the shop, never the buyer twice.
+        if ($sent && $counter !== null)
+            $counter['ids'][$kx_id_order] = time();
+        // Within the copies' budget of the client and of the site; past it the shop alone is mailed.
         if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer) && $counter !== null
             && $counter['secret'] !== '' && kx_issued_order_id($kx_id_order, $counter['secret'])
-            && !isset($counter['ids'][$kx_id_order])) {
-            $counter['ids'][$kx_id_order] = time();
+            && kx_budget_refusal($counter['copies'], $counter['client'], KX_COPY_BURST, KX_COPY_SITE_BURST) === '') {
+            kx_budget_spend($counter['copies'], $counter['client']);
             kx_send_mail($kx_email_buyer, $subject, $copy, '');
         }
     }

@@ -41,6 +41,7 @@ define('KX_FORM_FIELD_MAX',20000);
 define('KX_FORM_MESSAGE_MAX',50000);
 define('KX_FORM_BURST',5);
 define('KX_FORM_SITE_BURST',60);
+define('KX_FORM_SITE_MAX',200);
 define('KX_FORM_WINDOW',600);
 define('KX_FORM_GUARD',"<?php exit; ?>\n");
 function kx_form_refuse($what,$status=400)
@@ -72,25 +73,25 @@ return $secret;
 }
 return '';
 }
-function kx_form_rate_allows()
+function kx_form_rate_refusal()
 {
 set_error_handler(function() { return true; });
-$allowed=kx_form_rate_check();
+$refusal=kx_form_rate_check();
 restore_error_handler();
-return $allowed;
+return $refusal;
 }
 function kx_form_rate_check()
 {
 $folder='';
 foreach (array(__DIR__.'/tessaline_private',sys_get_temp_dir()) as $candidate)
 if ($folder===''&&is_string($candidate)&&$candidate!==''&&is_dir($candidate)&&is_writable($candidate)) $folder=$candidate;
-if ($folder==='') return true;
+if ($folder==='') return '';
 $secret=kx_form_secret($folder);
 $address=isset($_SERVER['REMOTE_ADDR'])?(string)$_SERVER['REMOTE_ADDR']:'';
 $client=substr(hash_hmac('sha256',$address,$secret!==''?$secret:__DIR__),0,32);
 $handle=@fopen($folder.'/kx_form_rate_'.md5(__DIR__).'.php','c+');
-if ($handle===false) return true;
-if (!flock($handle,LOCK_EX)) { fclose($handle); return true; }
+if ($handle===false) return '';
+if (!flock($handle,LOCK_EX)) { fclose($handle); return ''; }
 $text=(string)stream_get_contents($handle);
 $data=strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0?json_decode(substr($text,strlen(KX_FORM_GUARD)),true):null;
 $now=time();
@@ -101,15 +102,17 @@ $recent=array();
 foreach (is_array($times)?$times:array() as $time) if (is_int($time)&&$time>$now-KX_FORM_WINDOW) $recent[]=$time;
 if ($recent) $hits[(string)$key]=$recent;
 }
-$allowed=(!isset($hits[$client])||count($hits[$client])<KX_FORM_BURST)&&(!isset($hits['*'])||count($hits['*'])<KX_FORM_SITE_BURST);
-if ($allowed) { $hits[$client][]=$now; $hits['*'][]=$now; }
+$mine=isset($hits[$client])?count($hits[$client]):0;
+$site=isset($hits['*'])?count($hits['*']):0;
+$refusal=$mine>=KX_FORM_BURST?'too_many':(($site>=KX_FORM_SITE_MAX||($mine>0&&$site>=KX_FORM_SITE_BURST))?'busy':'');
+if ($refusal==='') { $hits[$client][]=$now; $hits['*'][]=$now; }
 ftruncate($handle,0);
 rewind($handle);
 fwrite($handle,KX_FORM_GUARD.json_encode((object)$hits));
 fflush($handle);
 flock($handle,LOCK_UN);
 fclose($handle);
-return $allowed;
+return $refusal;
 }
 $size=0;
 foreach (array(0=>false,1=>false,2=>false,3=>false,5=>false) as $i=>$required)
@@ -125,7 +128,8 @@ $sender="owner@example.org";
 $destinataire="owner@example.org";
 foreach (preg_split('/[,;]/',$destinataire) as $address)
 if (trim($address)!==''&&filter_var(trim($address),FILTER_VALIDATE_EMAIL)===false) kx_form_refuse('address');
-if (!kx_form_rate_allows()) kx_form_refuse('too_many',429);
+$refusal=kx_form_rate_refusal();
+if ($refusal!=='') kx_form_refuse($refusal,429);
 echo "BEGIN_DV_PHP="."1"."\n";
 $text="";
 $text.= "Sample field 1\n".postParameter('field0')."\n\n";

@@ -1,9 +1,11 @@
 // Blogs carried by text components: each declared blog gets, on its button, a small panel that
-// lists its comments (oldest first) and lets a visitor add one. The comments live on the site,
-// behind kx_dyn_blog.php; whatever comes back from there is put into the page as text only.
+// lists its newest comments (oldest first, older ones a page at a time) and lets a visitor add
+// one. The comments live on the site, behind kx_dyn_blog.php; whatever comes back from there is
+// put into the page as text only. The page itself only asks for the number of comments.
 
 var KX_blogs = {};
 var KX_BLOG_SCRIPT = 'kx_dyn_blog.php';
+var KX_BLOG_PAGE = 20;
 // Pages ask for the refresh before or after they declare their blogs: once it was asked for,
 // a blog declared later loads its comments at once.
 var kx_blogRefreshWanted = false;
@@ -17,7 +19,8 @@ function KX_blog_declare(blogId, layerId, formHasUrl) {
   var previous = KX_blogs[layerId];
   KX_blogs[layerId] = {
     id: String(blogId), layer: String(layerId), hasUrl: !!formHasUrl,
-    comments: previous ? previous.comments : [], panel: previous ? previous.panel : null, loads: 0
+    comments: previous ? previous.comments : [], total: previous ? previous.total : 0,
+    more: previous ? previous.more : false, panel: previous ? previous.panel : null, loads: 0
   };
   if (kx_blogRefreshWanted) kx_blogLoad(KX_blogs[layerId]);
 }
@@ -36,7 +39,7 @@ function KX_blog(layerId) {
     return;
   }
   blog.panel = kx_blogPanel(blog);
-  kx_blogShow(blog);
+  kx_blogShow(blog, true);
   kx_blogLoad(blog);
 }
 
@@ -48,7 +51,7 @@ function kx_blogClose(blog) {
 // The reply's comments as plain records; null when the reply is not a blog answer.
 function kx_blogParse(xml) {
   if (!xml || !xml.documentElement || xml.documentElement.nodeName !== 'is_blogslike') return null;
-  var root = xml.documentElement, result = {ok: false, error: '', comments: []};
+  var root = xml.documentElement, result = {ok: false, error: '', comments: [], total: -1, more: false};
   var field = function (parent, name) {
     for (var n = parent.firstChild; n; n = n.nextSibling)
       if (n.nodeType === 1 && n.nodeName === name) return n;
@@ -61,6 +64,8 @@ function kx_blogParse(xml) {
   var status = value(root, 'result_operation');
   result.ok = status === '1' || status === 'true';
   result.error = value(root, 'error');
+  if (field(root, 'total')) result.total = parseInt(value(root, 'total'), 10) || 0;
+  result.more = value(root, 'more') === '1';
   var list = field(root, 'comments');
   if (list) {
     for (var c = list.firstChild; c; c = c.nextSibling) {
@@ -94,16 +99,40 @@ function kx_blogRequest(method, query, body, then) {
   request.send(body);
 }
 
+// The newest page of comments while the panel is open, else only their number.
 function kx_blogLoad(blog) {
   // Only the latest listing counts: an older one may answer after it.
-  var turn = ++blog.loads;
-  kx_blogRequest('GET', 'action=get_comments&list_id=' + encodeURIComponent(blog.id), null, function (reply) {
+  var turn = ++blog.loads, paged = !!blog.panel;
+  kx_blogRequest('GET', 'action=get_comments&list_id=' + encodeURIComponent(blog.id) + '&limit=' + (paged ? KX_BLOG_PAGE : 0),
+                 null, function (reply) {
     if (turn !== blog.loads) return;
     if (reply && reply.ok) {
-      blog.comments = reply.comments;
+      blog.total = reply.total >= 0 ? reply.total : reply.comments.length;
       kx_blogCount(blog);
-      kx_blogShow(blog);
+      if (!paged || !blog.panel) return;
+      blog.comments = reply.comments;
+      blog.more = reply.more;
+      kx_blogShow(blog, true);
     } else if (blog.panel) {
+      blog.panel.status.textContent = reply && reply.error ? reply.error : kx_blogTr('Error:Server connexion');
+    }
+  });
+}
+
+// The page of comments before the oldest one shown, put above them.
+function kx_blogOlder(blog) {
+  if (!blog.panel || !blog.comments.length) return;
+  var turn = blog.loads, first = blog.comments[0].id;
+  kx_blogRequest('GET', 'action=get_comments&list_id=' + encodeURIComponent(blog.id) + '&limit=' + KX_BLOG_PAGE
+                 + '&before=' + first, null, function (reply) {
+    if (turn !== blog.loads || !blog.panel || !blog.comments.length || blog.comments[0].id !== first) return;
+    if (reply && reply.ok) {
+      if (reply.total >= 0) blog.total = reply.total;
+      kx_blogCount(blog);
+      blog.comments = reply.comments.filter(function (c) { return c.id < first; }).concat(blog.comments);
+      blog.more = reply.more;
+      kx_blogShow(blog, false);
+    } else {
       blog.panel.status.textContent = reply && reply.error ? reply.error : kx_blogTr('Error:Server connexion');
     }
   });
@@ -112,7 +141,7 @@ function kx_blogLoad(blog) {
 // The button's "(*)" becomes the number of comments.
 function kx_blogCount(blog) {
   var label = document.getElementById(blog.layer);
-  if (label) label.textContent = label.textContent.replace(/^\([^)]*\)/, '(' + blog.comments.length + ')');
+  if (label) label.textContent = label.textContent.replace(/^\([^)]*\)/, '(' + blog.total + ')');
 }
 
 function kx_blogElement(tag, style, text) {
@@ -181,13 +210,24 @@ function kx_blogPanel(blog) {
   return panel;
 }
 
-function kx_blogShow(blog) {
+// Shows the comments held; at the newest one, or where the reader was when older ones came.
+function kx_blogShow(blog, atNewest) {
   var panel = blog.panel;
   if (!panel) return;
+  var kept = panel.list.scrollHeight - panel.list.scrollTop;
   while (panel.list.firstChild) panel.list.removeChild(panel.list.firstChild);
   if (!blog.comments.length) {
-    panel.list.appendChild(kx_blogElement('div', 'font-style:italic;', kx_blogTr('No comments in this blog!')));
+    // Comments counted but not yet here: their page is on its way.
+    if (!blog.total) panel.list.appendChild(kx_blogElement('div', 'font-style:italic;', kx_blogTr('No comments in this blog!')));
     return;
+  }
+  if (blog.more) {
+    var older = kx_blogElement('a', 'display:block;cursor:pointer;text-decoration:underline;padding:3px 0;',
+                               kx_blogTr('Blog older comments'));
+    older.className = 'kx-blog-older';
+    older.href = '#';
+    older.onclick = function () { kx_blogOlder(blog); return false; };
+    panel.list.appendChild(older);
   }
   blog.comments.forEach(function (c) {
     var item = kx_blogElement('div', 'border-bottom:1px solid #dddddd;padding:3px 0;');
@@ -210,7 +250,7 @@ function kx_blogShow(blog) {
     item.appendChild(text);
     panel.list.appendChild(item);
   });
-  panel.list.scrollTop = panel.list.scrollHeight;
+  panel.list.scrollTop = atNewest ? panel.list.scrollHeight : panel.list.scrollHeight - kept;
 }
 
 function kx_blogPost(blog) {

@@ -1,27 +1,39 @@
 <?php
 // The site's blog comments. Visitors read and post them from the pages; the site's owner lists
 // and deletes them from the program. Every answer is XML under <is_blogslike>.
+//   GET  ?action=get_comments&list_id=<blog id>&limit=<n>[&before=<comment id>]
+//        a page of one blog: its newest comments (at most n, at most 20, and a bounded size),
+//        older than the given comment when one is given, with the blog's count (<total>) and
+//        whether older ones remain (<more>); n=0 gives the count alone
 //   GET  ?action=get_comments&[list_id=<blog id>]
+//        the moderation listing: the newest comments of every blog, or of one, up to a bound
 //   GET  ?action=delete_comment&id_comment=<n>[,<n>...]&id=<reserved identifier>
 //   POST ?action=post_comment  with blog_id, author, comment and optionally url
-// Comments are kept per blog id in one file of the site's private folder, written as PHP that
-// stops at once followed by JSON without any "<", so that the file shows nothing when requested.
-// Only the blogs of the site's pages take comments (their ids are published with the site), one
-// client may post only a few in a row, and the store has a bound.
+// Each blog keeps its comments in a file of its own in the site's private folder: PHP that stops
+// at once, then a line naming the blog and one line per comment, oldest first, all JSON without
+// any "<", so that the file shows nothing when requested. Only the blogs of the site's pages take
+// comments (their ids are published with the site); one client may post only a few in a row and
+// hold only a small share of a blog, and each blog has a bound of its own.
 
 define('KX_BLOG_PRIVATE', __DIR__ . '/tessaline_private/');
-define('KX_BLOG_DATA', KX_BLOG_PRIVATE . 'kx_blog_comments.php');
+// The single store of the earlier versions of this script, moved into the blogs' files once.
+define('KX_BLOG_OLD_DATA', KX_BLOG_PRIVATE . 'kx_blog_comments.php');
+define('KX_BLOG_STATE', KX_BLOG_PRIVATE . 'kx_blog_state.php');
+define('KX_BLOG_IDS', KX_BLOG_PRIVATE . 'kx_blog_ids.php');
 define('KX_BLOG_GUARD', "<?php exit; ?>\n");
+define('KX_BLOG_JSON', JSON_UNESCAPED_UNICODE | JSON_HEX_TAG);
 define('KX_BLOG_MAX_ID', 200);
 define('KX_BLOG_MAX_AUTHOR', 80);
 define('KX_BLOG_MAX_URL', 300);
 define('KX_BLOG_MAX_COMMENT', 4000);
 define('KX_BLOG_MAX_PER_BLOG', 2000);
-define('KX_BLOG_MAX_TOTAL', 5000);
-define('KX_BLOG_MAX_BYTES', 4000000);
+define('KX_BLOG_MAX_BLOG_BYTES', 16000000);
+define('KX_BLOG_MAX_PER_CLIENT', 20);
 define('KX_BLOG_BURST', 5);
 define('KX_BLOG_WINDOW', 600);
-define('KX_BLOG_IDS', KX_BLOG_PRIVATE . 'kx_blog_ids.php');
+define('KX_BLOG_PAGE', 20);
+define('KX_BLOG_PAGE_BYTES', 32000);
+define('KX_BLOG_LIST_BYTES', 8000000);
 
 function kx_blog_attr($text)
 {
@@ -30,22 +42,25 @@ function kx_blog_attr($text)
     return str_replace(array("\r", "\n", "\t"), array('&#13;', '&#10;', '&#9;'), $text);
 }
 
-function kx_blog_answer($ok, $comments, $error)
+// $items: comments already written as XML; $extra: more children of the root.
+function kx_blog_answer($ok, $items, $error, $extra = '')
 {
     header('Content-Type: text/xml; charset=utf-8');
     header('Cache-Control: no-store');
     header('X-Content-Type-Options: nosniff');
-    $out = '<?xml version="1.0" encoding="UTF-8"?>' . "\n<is_blogslike>\n"
+    echo '<?xml version="1.0" encoding="UTF-8"?>' . "\n<is_blogslike>\n"
         . '<result_operation val="' . ($ok ? '1' : '0') . "\"/>\n"
-        . '<error val="' . kx_blog_attr($error) . "\"/>\n<comments>\n";
-    foreach ($comments as $c) {
-        $out .= '<comment><id_article val="' . kx_blog_attr($c['blog']) . '"/><key_site val=""/>'
-            . '<id_comment val="' . (int)$c['id'] . '"/><comment val="' . kx_blog_attr($c['text']) . '"/>'
-            . '<created val="' . kx_blog_attr($c['created']) . '"/><author val="' . kx_blog_attr($c['author']) . '"/>'
-            . '<url val="' . kx_blog_attr($c['url']) . "\"/></comment>\n";
-    }
-    echo $out . "</comments>\n</is_blogslike>\n";
+        . '<error val="' . kx_blog_attr($error) . "\"/>\n" . $extra . "<comments>\n"
+        . implode('', $items) . "</comments>\n</is_blogslike>\n";
     exit;
+}
+
+function kx_blog_item($blogId, $c)
+{
+    return '<comment><id_article val="' . kx_blog_attr($blogId) . '"/><key_site val=""/>'
+        . '<id_comment val="' . (int)$c['id'] . '"/><comment val="' . kx_blog_attr($c['text']) . '"/>'
+        . '<created val="' . kx_blog_attr($c['created']) . '"/><author val="' . kx_blog_attr($c['author']) . '"/>'
+        . '<url val="' . kx_blog_attr($c['url']) . "\"/></comment>\n";
 }
 
 function kx_blog_param($source, $name)
@@ -124,70 +139,329 @@ function kx_blog_client()
 }
 
 // The posts of the last window, per client, without the older ones.
-function kx_blog_recent_hits($data)
+function kx_blog_recent_hits($hits)
 {
-    $hits = array();
+    $recent = array();
     $now = time();
-    foreach (isset($data['hits']) && is_array($data['hits']) ? $data['hits'] : array() as $client => $times) {
-        $recent = array();
+    foreach (is_array($hits) ? $hits : array() as $client => $times) {
+        $kept = array();
         foreach (is_array($times) ? $times : array() as $time) {
             if (is_int($time) && $time > $now - KX_BLOG_WINDOW)
-                $recent[] = $time;
+                $kept[] = $time;
         }
-        if ($recent)
-            $hits[(string)$client] = $recent;
+        if ($kept)
+            $recent[(string)$client] = $kept;
     }
-    return $hits;
+    return $recent;
 }
 
-// Opens the store locked (shared to read, exclusive to change) and reads it.
-function kx_blog_open($write, &$data)
+function kx_blog_private_folder()
 {
-    $data = array('next' => 1, 'blogs' => array());
-    if (!is_dir(KX_BLOG_PRIVATE) && !@mkdir(KX_BLOG_PRIVATE, 0700, true) && !is_dir(KX_BLOG_PRIVATE))
-        return false;
-    $handle = @fopen(KX_BLOG_DATA, $write ? 'c+' : (is_file(KX_BLOG_DATA) ? 'r' : 'c+'));
+    return is_dir(KX_BLOG_PRIVATE) || @mkdir(KX_BLOG_PRIVATE, 0700, true) || is_dir(KX_BLOG_PRIVATE);
+}
+
+function kx_blog_lock($path, $write)
+{
+    $handle = @fopen($path, $write ? 'c+' : 'r');
     if ($handle === false)
         return false;
     if (!flock($handle, $write ? LOCK_EX : LOCK_SH)) {
         fclose($handle);
         return false;
     }
+    return $handle;
+}
+
+function kx_blog_unlock($handle)
+{
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
+
+// The file of one blog, and the file a new text of it is written to before it takes its place.
+function kx_blog_file($blogId)
+{
+    return KX_BLOG_PRIVATE . 'kx_blog_c_' . md5($blogId) . '.php';
+}
+
+function kx_blog_new_file($blogId)
+{
+    return KX_BLOG_PRIVATE . 'kx_blog_t_' . md5($blogId) . '.php';
+}
+
+function kx_blog_files()
+{
+    $files = array();
+    foreach (@scandir(KX_BLOG_PRIVATE) ?: array() as $name) {
+        if (preg_match('/^kx_blog_c_[0-9a-f]{32}\.php\z/', $name) === 1)
+            $files[] = KX_BLOG_PRIVATE . $name;
+    }
+    return $files;
+}
+
+function kx_blog_header($blogId)
+{
+    return KX_BLOG_GUARD . json_encode(array('blog' => $blogId), KX_BLOG_JSON) . "\n";
+}
+
+// A blog file's text split: its blog id and its comment lines, each ending with a line feed (a
+// line cut short by a write that did not end is left out), and how long the text is without that
+// line. False when it is not a blog file.
+function kx_blog_parse($text, &$blogId, &$lines, &$length = 0)
+{
+    $blogId = '';
+    $lines = '';
+    $length = 0;
+    if (!is_string($text) || strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) !== 0)
+        return false;
+    $end = strpos($text, "\n", strlen(KX_BLOG_GUARD));
+    if ($end === false)
+        return false;
+    $header = json_decode(substr($text, strlen(KX_BLOG_GUARD), $end - strlen(KX_BLOG_GUARD)), true);
+    if (!is_array($header) || !isset($header['blog']) || !is_string($header['blog']))
+        return false;
+    $blogId = $header['blog'];
+    $last = strrpos($text, "\n");
+    $lines = (string)substr($text, $end + 1, $last - $end);
+    $length = $last + 1;
+    return true;
+}
+
+function kx_blog_split($lines)
+{
+    $list = explode("\n", $lines);
+    array_pop($list);
+    return $list;
+}
+
+// Comments are written with their id first: the id is read without decoding the line.
+function kx_blog_line_id($line)
+{
+    return preg_match('/^\{"id":(\d{1,18}),/', $line, $match) === 1 ? (int)$match[1] : 0;
+}
+
+function kx_blog_decode($line)
+{
+    $c = json_decode($line, true);
+    if (!is_array($c) || !isset($c['id'], $c['text'], $c['author']) || !is_int($c['id']))
+        return null;
+    return array('id' => $c['id'], 'author' => (string)$c['author'], 'text' => (string)$c['text'],
+                 'url' => isset($c['url']) ? (string)$c['url'] : '',
+                 'created' => isset($c['created']) ? (string)$c['created'] : '');
+}
+
+function kx_blog_line($id, $author, $url, $text, $created, $client)
+{
+    $json = json_encode(array('id' => $id, 'author' => $author, 'url' => $url, 'text' => $text,
+                              'created' => $created, 'c' => $client), KX_BLOG_JSON);
+    return is_string($json) ? $json . "\n" : false;
+}
+
+// Reads a blog's file under the lock its handle holds; an empty file is a new blog.
+function kx_blog_read_locked($handle, $blogId, &$lines, &$length = 0)
+{
+    $lines = '';
+    $length = 0;
+    rewind($handle);
     $text = stream_get_contents($handle);
-    if (is_string($text) && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0) {
+    if ($text === '')
+        return true;
+    return kx_blog_parse($text, $stored, $lines, $length) && $stored === $blogId;
+}
+
+// Adds lines at the end of a blog's file, held locked and read: a new file gets its header, a
+// line cut short goes, and a write that fails leaves the file as it was.
+function kx_blog_append($handle, $blogId, $length, $added)
+{
+    if (!ftruncate($handle, $length) || fseek($handle, $length) !== 0)
+        return false;
+    $text = ($length === 0 ? kx_blog_header($blogId) : '') . $added;
+    $written = @fwrite($handle, $text);
+    if ($written !== strlen($text) || !fflush($handle)) {
+        ftruncate($handle, $length);
+        return false;
+    }
+    return true;
+}
+
+// Writes a blog's whole text anew beside its file, then puts it in its place.
+function kx_blog_replace($blogId, $lines)
+{
+    $path = kx_blog_file($blogId);
+    if ($lines === '')
+        return !is_file($path) || @unlink($path);
+    $new = kx_blog_new_file($blogId);
+    $text = kx_blog_header($blogId) . $lines;
+    if (@file_put_contents($new, $text) !== strlen($text) || !@rename($new, $path)) {
+        @unlink($new);
+        return false;
+    }
+    return true;
+}
+
+// The comment ids every blog holds, as keys.
+function kx_blog_taken_ids()
+{
+    $taken = array();
+    foreach (kx_blog_files() as $path) {
+        if (kx_blog_parse(@file_get_contents($path), $blogId, $lines)) {
+            foreach (kx_blog_split($lines) as $line)
+                $taken[kx_blog_line_id($line)] = true;
+        }
+    }
+    return $taken;
+}
+
+// The highest of them: the next id once the state is lost.
+function kx_blog_highest_id($taken)
+{
+    return $taken ? max(array_keys($taken)) : 0;
+}
+
+// Opens the site-wide state locked: the next comment id and the recent posts of each client.
+// Every change of the comments holds it, so that changes happen one at a time.
+function kx_blog_state_open(&$state)
+{
+    $state = array('next' => 1, 'hits' => array());
+    if (!kx_blog_private_folder())
+        return false;
+    $handle = kx_blog_lock(KX_BLOG_STATE, true);
+    if ($handle === false)
+        return false;
+    $text = stream_get_contents($handle);
+    $stored = null;
+    if (is_string($text) && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0)
         $stored = json_decode(substr($text, strlen(KX_BLOG_GUARD)), true);
-        if (is_array($stored) && isset($stored['next'], $stored['blogs']) && is_array($stored['blogs']))
-            $data = $stored;
+    if (is_array($stored) && isset($stored['next']) && is_int($stored['next'])) {
+        $state['next'] = max(1, $stored['next']);
+        $state['hits'] = isset($stored['hits']) ? kx_blog_recent_hits($stored['hits']) : array();
+    } else {
+        $state['next'] = kx_blog_highest_id(kx_blog_taken_ids()) + 1;
     }
     return $handle;
 }
 
-function kx_blog_close($handle, $data)
+function kx_blog_state_write($handle, $state)
 {
-    $ok = true;
-    if ($data !== null) {
-        $json = json_encode($data, JSON_UNESCAPED_UNICODE | JSON_HEX_TAG);
-        $ok = is_string($json) && rewind($handle) && ftruncate($handle, 0)
-            && fwrite($handle, KX_BLOG_GUARD . $json) !== false && fflush($handle);
+    $text = KX_BLOG_GUARD . json_encode(array('next' => $state['next'], 'hits' => (object)$state['hits']));
+    return rewind($handle) && ftruncate($handle, 0) && @fwrite($handle, $text) === strlen($text) && fflush($handle);
+}
+
+// Moves the comments of the earlier single store into the blogs' files, each keeping its id
+// unless another comment holds it; a comment already moved is not moved again.
+function kx_blog_migrate()
+{
+    if (!is_file(KX_BLOG_OLD_DATA))
+        return true;
+    $stateHandle = kx_blog_state_open($state);
+    if ($stateHandle === false)
+        return false;
+    $old = @fopen(KX_BLOG_OLD_DATA, 'r');
+    if ($old === false) {
+        kx_blog_unlock($stateHandle);
+        return !is_file(KX_BLOG_OLD_DATA);
     }
-    flock($handle, LOCK_UN);
-    fclose($handle);
+    if (!flock($old, LOCK_EX)) {
+        fclose($old);
+        kx_blog_unlock($stateHandle);
+        return false;
+    }
+    $text = stream_get_contents($old);
+    $stored = null;
+    if (is_string($text) && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0)
+        $stored = json_decode(substr($text, strlen(KX_BLOG_GUARD)), true);
+    $ok = true;
+    $taken = kx_blog_taken_ids();
+    if (is_array($stored) && isset($stored['blogs']) && is_array($stored['blogs'])) {
+        if (isset($stored['next']) && is_int($stored['next']))
+            $state['next'] = max($state['next'], $stored['next']);
+        foreach ($stored['blogs'] as $blogId => $list) {
+            $blogId = (string)$blogId;
+            if (!kx_blog_valid_id($blogId) || !is_array($list))
+                continue;
+            $handle = kx_blog_lock(kx_blog_file($blogId), false);
+            $lines = '';
+            if ($handle !== false) {
+                $read = kx_blog_read_locked($handle, $blogId, $lines);
+                kx_blog_unlock($handle);
+            } else {
+                $read = !is_file(kx_blog_file($blogId));
+            }
+            if (!$read) {
+                $ok = false;
+                continue;
+            }
+            // What a comment says and when: one met again was moved by an earlier try.
+            $held = array();
+            $ordered = array();
+            foreach (kx_blog_split($lines) as $line) {
+                $c = kx_blog_decode($line);
+                if ($c !== null) {
+                    $held[$c['created'] . "\n" . $c['author'] . "\n" . $c['text']] = true;
+                    $ordered[$c['id']] = $line . "\n";
+                }
+            }
+            $moved = false;
+            foreach ($list as $c) {
+                if (!is_array($c) || !isset($c['id'], $c['text'], $c['author']) || !is_int($c['id']))
+                    continue;
+                $created = isset($c['created']) ? (string)$c['created'] : '';
+                $key = $created . "\n" . (string)$c['author'] . "\n" . (string)$c['text'];
+                if (isset($held[$key]))
+                    continue;
+                $id = $c['id'];
+                if (isset($taken[$id]) || $id < 1)
+                    $id = max($state['next'], kx_blog_highest_id($taken) + 1);
+                $state['next'] = max($state['next'], $id + 1);
+                $line = kx_blog_line($id, (string)$c['author'], isset($c['url']) ? (string)$c['url'] : '',
+                                     (string)$c['text'], $created, '');
+                if ($line !== false) {
+                    $held[$key] = true;
+                    $taken[$id] = true;
+                    $ordered[$id] = $line;
+                    $moved = true;
+                }
+            }
+            // Pages are read by id: the lines stay in the order of their ids.
+            ksort($ordered);
+            if ($moved && !kx_blog_replace($blogId, implode('', $ordered)))
+                $ok = false;
+        }
+    } elseif (is_string($text) && $text !== '') {
+        // Not a store this script can read: kept aside, not lost.
+        $ok = @rename(KX_BLOG_OLD_DATA, KX_BLOG_PRIVATE . 'kx_blog_comments_unread.php');
+    }
+    // A move that stopped half-way may have left ids the state does not know of.
+    $state['next'] = max($state['next'], kx_blog_highest_id($taken) + 1);
+    $ok = $ok && kx_blog_state_write($stateHandle, $state) && (!is_file(KX_BLOG_OLD_DATA) || @unlink(KX_BLOG_OLD_DATA));
+    flock($old, LOCK_UN);
+    fclose($old);
+    kx_blog_unlock($stateHandle);
     return $ok;
 }
 
-function kx_blog_list($data, $blogId)
+// The newest comments of a blog older than $before (any when 0) that fit a page, oldest first.
+function kx_blog_page($blogId, $lines, $limit, $before, &$more)
 {
-    $comments = array();
-    foreach ($data['blogs'] as $id => $list) {
-        if ($blogId !== '' && (string)$id !== $blogId)
+    $items = array();
+    $size = 0;
+    $more = false;
+    $list = kx_blog_split($lines);
+    for ($i = count($list) - 1; $i >= 0; $i--) {
+        if ($before > 0 && kx_blog_line_id($list[$i]) >= $before)
             continue;
-        foreach ($list as $c) {
-            $c['blog'] = (string)$id;
-            $comments[] = $c;
+        $c = kx_blog_decode($list[$i]);
+        if ($c === null)
+            continue;
+        $item = kx_blog_item($blogId, $c);
+        if (count($items) >= $limit || ($items && $size + strlen($item) > KX_BLOG_PAGE_BYTES)) {
+            $more = true;
+            break;
         }
+        $items[] = $item;
+        $size += strlen($item);
     }
-    usort($comments, function ($a, $b) { return $a['id'] - $b['id']; });
-    return $comments;
+    return array_reverse($items);
 }
 
 $action = kx_blog_param($_GET, 'action');
@@ -196,11 +470,60 @@ if ($action === 'get_comments') {
     $blogId = kx_blog_param($_GET, 'list_id');
     if ($blogId !== '' && !kx_blog_valid_id($blogId))
         kx_blog_answer(false, array(), 'invalid blog');
-    $handle = kx_blog_open(false, $data);
-    if ($handle === false)
+    $paged = isset($_GET['limit']);
+    $limit = kx_blog_param($_GET, 'limit');
+    $before = kx_blog_param($_GET, 'before');
+    if ($paged && ($blogId === '' || preg_match('/^\d{1,3}\z/', $limit) !== 1
+                   || ($before !== '' && preg_match('/^\d{1,18}\z/', $before) !== 1)))
+        kx_blog_answer(false, array(), 'invalid page');
+    if (!kx_blog_migrate())
         kx_blog_answer(false, array(), 'comments unavailable');
-    kx_blog_close($handle, null);
-    kx_blog_answer(true, kx_blog_list($data, $blogId), '');
+    if ($paged) {
+        $lines = '';
+        $handle = kx_blog_lock(kx_blog_file($blogId), false);
+        if ($handle !== false) {
+            $read = kx_blog_read_locked($handle, $blogId, $lines);
+            kx_blog_unlock($handle);
+            if (!$read)
+                kx_blog_answer(false, array(), 'comments unavailable');
+        }
+        $more = false;
+        $items = (int)$limit > 0 ? kx_blog_page($blogId, $lines, min((int)$limit, KX_BLOG_PAGE), (int)$before, $more)
+                                 : array();
+        kx_blog_answer(true, $items, '', '<total val="' . substr_count($lines, "\n") . "\"/>\n"
+                                         . '<more val="' . ($more ? '1' : '0') . "\"/>\n");
+    }
+    // Newest first across the blogs until the bound, then in the order they were written.
+    $found = array();
+    foreach ($blogId !== '' ? array(kx_blog_file($blogId)) : kx_blog_files() as $path) {
+        $handle = kx_blog_lock($path, false);
+        if ($handle === false)
+            continue;
+        rewind($handle);
+        $parsed = kx_blog_parse(stream_get_contents($handle), $stored, $lines);
+        kx_blog_unlock($handle);
+        if (!$parsed || ($blogId !== '' && $stored !== $blogId))
+            continue;
+        foreach (kx_blog_split($lines) as $line)
+            $found[] = array(kx_blog_line_id($line), $stored, $line);
+    }
+    usort($found, function ($a, $b) { return $b[0] - $a[0]; });
+    $items = array();
+    $size = 0;
+    $more = false;
+    foreach ($found as $entry) {
+        $c = kx_blog_decode($entry[2]);
+        if ($c === null)
+            continue;
+        $item = kx_blog_item($entry[1], $c);
+        if ($size + strlen($item) > KX_BLOG_LIST_BYTES) {
+            $more = true;
+            break;
+        }
+        $items[] = $item;
+        $size += strlen($item);
+    }
+    kx_blog_answer(true, array_reverse($items), '', '<more val="' . ($more ? '1' : '0') . "\"/>\n");
 }
 
 if ($action === 'delete_comment') {
@@ -212,20 +535,34 @@ if ($action === 'delete_comment') {
     if (preg_match('/^\d{1,18}(,\d{1,18})*\z/', $ids) !== 1)
         kx_blog_answer(false, array(), 'invalid comment');
     $remove = array_flip(array_map('intval', explode(',', $ids)));
-    $handle = kx_blog_open(true, $data);
-    if ($handle === false)
+    if (!kx_blog_migrate())
         kx_blog_answer(false, array(), 'comments unavailable');
-    foreach ($data['blogs'] as $id => $list) {
-        $kept = array();
-        foreach ($list as $c)
-            if (!isset($remove[(int)$c['id']]))
-                $kept[] = $c;
-        if ($kept)
-            $data['blogs'][$id] = $kept;
-        else
-            unset($data['blogs'][$id]);
+    $stateHandle = kx_blog_state_open($state);
+    if ($stateHandle === false)
+        kx_blog_answer(false, array(), 'comments unavailable');
+    $ok = true;
+    foreach (kx_blog_files() as $path) {
+        // Changes wait for the state's lock: the file is only held while it is read, and its new
+        // text then takes its place whole.
+        $handle = kx_blog_lock($path, false);
+        if ($handle === false) {
+            $ok = false;
+            continue;
+        }
+        $parsed = kx_blog_parse(stream_get_contents($handle), $blogId, $lines);
+        kx_blog_unlock($handle);
+        if (!$parsed || kx_blog_file($blogId) !== $path)
+            continue;
+        $kept = '';
+        foreach (kx_blog_split($lines) as $line) {
+            if (!isset($remove[kx_blog_line_id($line)]))
+                $kept .= $line . "\n";
+        }
+        if ($kept !== $lines && !kx_blog_replace($blogId, $kept))
+            $ok = false;
     }
-    if (!kx_blog_close($handle, $data))
+    kx_blog_unlock($stateHandle);
+    if (!$ok)
         kx_blog_answer(false, array(), 'comments not saved');
     kx_blog_answer(true, array(), '');
 }
@@ -245,35 +582,44 @@ if ($action === 'post_comment') {
         kx_blog_answer(false, array(), 'invalid comment');
     if ($url !== '' && preg_match('#^https?://[^\s<>"]+\z#i', $url) !== 1)
         kx_blog_answer(false, array(), 'invalid address');
-    $handle = kx_blog_open(true, $data);
-    if ($handle === false)
+    if (!kx_blog_migrate())
+        kx_blog_answer(false, array(), 'comments unavailable');
+    $stateHandle = kx_blog_state_open($state);
+    if ($stateHandle === false)
         kx_blog_answer(false, array(), 'comments unavailable');
     $client = kx_blog_client();
-    $data['hits'] = kx_blog_recent_hits($data);
-    if (isset($data['hits'][$client]) && count($data['hits'][$client]) >= KX_BLOG_BURST) {
-        kx_blog_close($handle, null);
+    if (isset($state['hits'][$client]) && count($state['hits'][$client]) >= KX_BLOG_BURST) {
+        kx_blog_unlock($stateHandle);
         kx_blog_answer(false, array(), 'too many comments, try again later');
     }
-    $list = isset($data['blogs'][$blogId]) && is_array($data['blogs'][$blogId]) ? $data['blogs'][$blogId] : array();
-    $total = 0;
-    foreach ($data['blogs'] as $comments)
-        $total += is_array($comments) ? count($comments) : 0;
-    if (count($list) >= KX_BLOG_MAX_PER_BLOG || $total >= KX_BLOG_MAX_TOTAL) {
-        kx_blog_close($handle, null);
-        kx_blog_answer(false, array(), 'blog full');
+    $handle = kx_blog_lock(kx_blog_file($blogId), true);
+    if ($handle === false || !kx_blog_read_locked($handle, $blogId, $lines, $length)) {
+        if ($handle !== false)
+            kx_blog_unlock($handle);
+        kx_blog_unlock($stateHandle);
+        kx_blog_answer(false, array(), 'comments unavailable');
     }
-    $id = max(1, (int)$data['next']);
-    $data['next'] = $id + 1;
-    $list[] = array('id' => $id, 'author' => $author, 'url' => $url, 'text' => $text,
-                    'created' => gmdate('Y-m-d\TH:i:s\Z'));
-    $data['blogs'][$blogId] = $list;
-    $data['hits'][$client][] = time();
-    $json = json_encode($data, JSON_UNESCAPED_UNICODE | JSON_HEX_TAG);
-    if (!is_string($json) || strlen($json) > KX_BLOG_MAX_BYTES) {
-        kx_blog_close($handle, null);
-        kx_blog_answer(false, array(), 'blog full');
+    $refusal = '';
+    if (substr_count($lines, '"c":"' . $client . '"') >= KX_BLOG_MAX_PER_CLIENT)
+        $refusal = 'too many comments, try again later';
+    $list = kx_blog_split($lines);
+    $id = max($state['next'], $list ? kx_blog_line_id($list[count($list) - 1]) + 1 : 1);
+    $line = kx_blog_line($id, $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);
+    if ($refusal === '' && (count($list) >= KX_BLOG_MAX_PER_BLOG || $line === false
+                            || strlen(kx_blog_header($blogId)) + strlen($lines) + strlen($line) > KX_BLOG_MAX_BLOG_BYTES))
+        $refusal = 'blog full';
+    if ($refusal !== '') {
+        kx_blog_unlock($handle);
+        kx_blog_unlock($stateHandle);
+        kx_blog_answer(false, array(), $refusal);
     }
-    if (!kx_blog_close($handle, $data))
+    // The id is taken before the comment is written: a failure then only leaves an id unused.
+    $state['next'] = $id + 1;
+    $state['hits'][$client][] = time();
+    $saved = kx_blog_state_write($stateHandle, $state) && kx_blog_append($handle, $blogId, $length, $line);
+    kx_blog_unlock($handle);
+    kx_blog_unlock($stateHandle);
+    if (!$saved)
         kx_blog_answer(false, array(), 'comments not saved');
     kx_blog_answer(true, array(), '');
 }
