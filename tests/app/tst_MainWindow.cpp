@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolBar>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -276,7 +277,14 @@ void tst_MainWindow::windowTitle()
     window.openIdentity(QStringLiteral("demo"));
     QVERIFY(UserSession::instance().selectSite(2));
     window.updateWindowTitle();
-    QCOMPARE(window.windowTitle(), QStringLiteral("[*] Quorvastelle \u2013 site 3 (demo)"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("[*]Quorvastelle \u2013 site 3 (demo)"));
+    // As the title bar shows it: no blank before the name, a mark while the page is modified.
+    (void)window.winId();
+    QVERIFY(window.windowHandle());
+    QCOMPARE(window.windowHandle()->title(), QStringLiteral("Quorvastelle \u2013 site 3 (demo)"));
+    window.setWindowModified(true);
+    QCOMPARE(window.windowHandle()->title(), QStringLiteral("*Quorvastelle \u2013 site 3 (demo)"));
+    window.setWindowModified(false);
     UserSession::instance().clear();
     window.updateWindowTitle();
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvastelle"));
