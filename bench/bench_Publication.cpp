@@ -40,6 +40,8 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
         files.insert(QDir(folder).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }
     files.remove(QLatin1String(Publisher::synchronizationFileName));
+    // The publisher's marker of what it published, on the server only.
+    files.remove(QLatin1String(PublicationMarker::fileName));
     return files;
 }
 

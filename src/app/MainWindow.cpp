@@ -168,6 +168,9 @@ void MainWindow::connectActions()
         if (action)
             pages->addAction(action);
     }
+    // The trees set the shared home-page action by their own items: the menu shows what its
+    // entries do to the page shown.
+    connect(pages, &QMenu::aboutToShow, pagePanel.data(), &WebPageSelectorControl::updatePageCommands);
     pages->addSeparator();
     pages->addAction(form->actionSave_page);
     pages->addSeparator();
@@ -476,9 +479,9 @@ bool MainWindow::editCurrentUser()
     return webSpaceCommands->editCurrentUser();
 }
 
-void MainWindow::loadUserWebSpace()
+void MainWindow::loadUserWebSpace(const QString &page)
 {
-    siteOpening->loadUserWebSpace();
+    siteOpening->loadUserWebSpace(page);
 }
 
 void MainWindow::changeWebSite(int index)

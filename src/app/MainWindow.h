@@ -57,7 +57,8 @@ public:
     // without a choice); true when the open site's folder was replaced.
     bool replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,
                                QString &sourceFolder);
-    void loadUserWebSpace();
+    // Opens the session's recent site; with a page, that page when the site still has it.
+    void loadUserWebSpace(const QString &page = QString());
     // The steps after the web-space dialog, given its answer; without a web space, the one the
     // user settings of that name describe.
     bool openIdentity(const QString &name, const WebSpace &space);

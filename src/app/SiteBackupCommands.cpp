@@ -14,9 +14,10 @@
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
 #include "publishing/PublicationJournal.h"
+#include "publishing/PublicationMarker.h"
 #include "publishing/Publisher.h"
 #include "publishing/UserSession.h"
-#include "records/OwnerOnlyFile.h"
+#include "publishing/SitePublicationSettings.h"
 #include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 #include "util/SystemInfo.h"
@@ -99,21 +100,25 @@ bool copyRecordFiles(const QString &from, const QString &to, const QString &mark
     if (!QDir().mkpath(to))
         return false;
     bool copied = true;
-    // A record goes with its journal, or with none: a journal left beside the record replaced
-    // would tell what the copied record never saw. Records first, so that a copy cut short leaves
-    // no journal beside an older record.
-    for (const bool journals : {false, true}) {
+    // A record goes with its journal and its token, or with neither: a journal left beside the
+    // record replaced would tell what the copied record never saw, a token would vouch for a
+    // target the copied record does not describe. Records first, so that a copy cut short leaves
+    // neither beside an older record.
+    for (const bool companions : {false, true}) {
         for (const QFileInfo &file : files) {
-            if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark))
-                || PublicationJournal::isJournal(file.fileName()) != journals)
+            const bool companion =
+                PublicationJournal::isJournal(file.fileName()) || PublicationMarker::isTokenFile(file.fileName());
+            if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark)) || companion != companions)
                 continue;
             const QString target = to + file.fileName();
             QFile::remove(target);
-            if (!journals)
+            if (!companions) {
                 QFile::remove(PublicationJournal::journalPath(target));
+                QFile::remove(PublicationMarker::tokenPath(target));
+            }
             if (!QFile::copy(file.absoluteFilePath(), target))
                 copied = false;
-            else if (!mark.isEmpty() && !journals)
+            else if (!mark.isEmpty() && !companions)
                 writeEmptyFile(target + mark);
         }
     }
@@ -147,12 +152,6 @@ void takeOverCarriedRecords(const QString &siteFolder)
         qWarning("Can't restore the publication records: %s", qPrintable(carried));
 }
 
-// False only when the file is there and stays there.
-bool removeConnexionSettingsFile(const QString &path)
-{
-    return !(QFileInfo::exists(path) || QFileInfo(path).isSymLink()) || QFile::remove(path);
-}
-
 // Copies the site folder into an empty one, leaving out what an import replaces: the entries lying
 // directly in the content folders. Links are copied as links, never followed.
 bool copySiteForImport(const QString &source, const QString &destination, const QString &relative = QString())
@@ -167,6 +166,9 @@ bool copySiteForImport(const QString &source, const QString &destination, const 
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         const QString target = destination + QLatin1Char('/') + name;
+        // A password left by a run cut short goes no further.
+        if (relative.isEmpty() && name == kConnexionSettingsFile)
+            continue;
         if (entry.isSymLink()) {
             if (!content && !QFile::link(entry.symLinkTarget(), target))
                 copied = false;
@@ -284,8 +286,7 @@ void SiteBackupCommands::backupWebSite()
     forbidden << siteFolder;
 
     const SitePublicationSettings connection = settings->getCustomConnectionSettings();
-    const QString settingsFile = siteFolder + kConnexionSettingsFile;
-    QString settingsLeftOut;
+    QByteArray carriedSettings;
     if (connection.hasHostCode()) {
         StylizedMessageBox box(&window, QPixmap(QStringLiteral(":/images/infos.png")),
                                tr("Do you want to continue the backup?"), QString(), QString());
@@ -312,19 +313,9 @@ void SiteBackupCommands::backupWebSite()
         }
         if (keepSettings->isChecked()) {
             SitePublicationSettings copy = connection;
-            QString error;
-            // The site folder keeps its mode: the archive and the file are what hold the password.
-            bool saved = saveToOwnerOnlyFile(copy, settingsFile, kConnexionSettingsTag, &error, false);
-            if (saved && !QFile(settingsFile).open(QIODevice::ReadOnly)) {
-                saved = false;
-                error = QStringLiteral("can't read %1").arg(kConnexionSettingsFile);
-            }
-            if (!saved) {
-                qWarning("Can't backup connexion settings: %s - %s", qPrintable(settingsFile), qPrintable(error));
-                settingsLeftOut = error.isEmpty() ? kConnexionSettingsFile : error;
-                // An older file left there would pass for the settings asked for.
-                removeConnexionSettingsFile(settingsFile);
-            }
+            // The bytes of the record's file, packed from memory: a file in the site would
+            // outlive a killed backup and go into the next one.
+            carriedSettings = copy.toString(kConnexionSettingsTag, true).toUtf8();
         }
     }
 
@@ -335,13 +326,12 @@ void SiteBackupCommands::backupWebSite()
         manager.setTargetLocked(true);
         manager.setForbiddenFolders(forbidden);
         manager.setExcludedPathText(QStringLiteral("$"));
-        if (!settingsLeftOut.isEmpty())
-            manager.setSettingsLeftOut(settingsLeftOut);
+        if (!carriedSettings.isEmpty())
+            manager.setCarriedConnexionSettings(carriedSettings);
         ModalRunner::exec(&manager);
     }
     removeCarriedRecords(siteFolder);
-    if (!removeConnexionSettingsFile(settingsFile))
-        qWarning("Can't remove temp cnnexion settings file: %s", qPrintable(settingsFile));
+    UITessalineBackupManager::removeLeftConnexionSettings(siteFolder);
 }
 
 void SiteBackupCommands::restoreWebSite()
@@ -382,17 +372,21 @@ void SiteBackupCommands::restoreWebSite()
         return;
     }
     bool restored = false;
+    std::unique_ptr<SitePublicationSettings> carried;
     {
         UITessalineBackupManager manager(archive, temporary, 1, &window, open, &window);
         manager.setSourceLocked(true);
         manager.setTargetLocked(true);
         ModalRunner::exec(&manager);
         restored = manager.lastTaskSucceeded();
+        if (const SitePublicationSettings *brought = manager.carriedConnexionSettings())
+            carried = std::make_unique<SitePublicationSettings>(*brought);
     }
     if (restored)
         takeOverCarriedRecords(siteFolder);
     removeCarriedRecords(siteFolder);
-    applyConnexionSettingsFile(siteFolder + kConnexionSettingsFile, settings, applicationSettings);
+    if (carried)
+        offerConnexionSettings(*carried, settings, applicationSettings);
     window.updateSiteActions();
 }
 
@@ -462,9 +456,12 @@ void SiteBackupCommands::importWebSite()
     QStringList files;
     FileSystemUtil::listFiles(chosen, files, true, nullptr, QString());
     // The records in "$synchro/" tell what this site published; another copy's records of its
-    // own targets do not come with its pages.
+    // own targets do not come with its pages. The connexion settings are offered from the chosen
+    // folder: copied, the password would lie in the site until the offer is answered.
     files.erase(std::remove_if(files.begin(), files.end(),
-                               [](const QString &path) { return path.startsWith(QLatin1String("$synchro/")); }),
+                               [](const QString &path) {
+                                   return path.startsWith(QLatin1String("$synchro/")) || path == kConnexionSettingsFile;
+                               }),
                 files.end());
     bool completed = true;
     {
@@ -516,34 +513,30 @@ void SiteBackupCommands::importWebSite()
 
     window.openWebSite(siteFolder, true, false);
     writePublicationRecords(recordsFolder, records);
-    ApplicationSettings *applicationSettings = ApplicationSettings::instance();
-    applyConnexionSettingsFile(siteFolder + kConnexionSettingsFile, settings, applicationSettings);
+    const QString carriedFile = chosen + kConnexionSettingsFile;
+    SitePublicationSettings carried;
+    if (QFileInfo(carriedFile).isFile() && carried.loadFromFile(carriedFile, kConnexionSettingsTag))
+        offerConnexionSettings(carried, settings, ApplicationSettings::instance());
     settings->setSiteBackupFolder(siteKey, chosen);
     settings->save();
     window.updateSiteActions();
 }
 
-void SiteBackupCommands::applyConnexionSettingsFile(const QString &path, UserSettings *userSettings,
-                                                    ApplicationSettings *applicationSettings)
+void SiteBackupCommands::offerConnexionSettings(const SitePublicationSettings &carried, UserSettings *userSettings,
+                                                ApplicationSettings *applicationSettings)
 {
-    if (!QFileInfo::exists(path))
+    if (!userSettings || carried.equals(&userSettings->getCustomConnectionSettings()))
         return;
-    SitePublicationSettings carried;
-    if (carried.loadFromFile(path, kConnexionSettingsTag) && userSettings
-        && !carried.equals(&userSettings->getCustomConnectionSettings())) {
-        const int answer = StylizedMessageBox::question(
-            &window, QString(),
-            tr("The connection settings in the backup differ from the current ones. Do you want to use them?"),
-            QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton);
-        if (answer == QDialogButtonBox::Yes) {
-            userSettings->setCustomConnectionSettings(carried);
-            if (saveUserSettings(userSettings, &window) && applicationSettings)
-                saveApplicationSettings(&window);
-            // The session still holds the web space of the former settings: publishing would go there.
-            if (userSettings == sessionUserSettings())
-                window.reloadWebSpace();
-        }
-    }
-    if (!removeConnexionSettingsFile(path))
-        qWarning("Can't remove temp connexion settings file: %s", qPrintable(path));
+    const int answer = StylizedMessageBox::question(
+        &window, QString(),
+        tr("The connection settings in the backup differ from the current ones. Do you want to use them?"), QString(),
+        QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+    userSettings->setCustomConnectionSettings(carried);
+    if (saveUserSettings(userSettings, &window) && applicationSettings)
+        saveApplicationSettings(&window);
+    // The session still holds the web space of the former settings: publishing would go there.
+    if (userSettings == sessionUserSettings())
+        window.reloadWebSpace();
 }

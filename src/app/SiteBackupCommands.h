@@ -8,6 +8,7 @@
 #include <functional>
 
 class ApplicationSettings;
+class SitePublicationSettings;
 
 // The site commands of the Files menu that save the open site elsewhere or replace it: backup
 // to an archive, restore from one, and import from a folder.
@@ -35,7 +36,7 @@ public:
     static void setClock(std::function<QDateTime()> clock);
 
 private:
-    // Offers the connexion settings a restored or imported site brought along, then deletes their file.
-    void applyConnexionSettingsFile(const QString &path, UserSettings *userSettings,
-                                    ApplicationSettings *applicationSettings);
+    // Offers the connexion settings a restored or imported site brought along.
+    void offerConnexionSettings(const SitePublicationSettings &carried, UserSettings *userSettings,
+                                ApplicationSettings *applicationSettings);
 };

@@ -28,16 +28,18 @@
 #include <QToolBar>
 
 #include <memory>
+#include <utility>
 
 SiteOpening::SiteOpening(MainWindow &window)
     : MainWindowCommandGroup(window)
 {
 }
 
-void SiteOpening::loadUserWebSpace()
+void SiteOpening::loadUserWebSpace(const QString &page)
 {
     if (!WebProject::currentProject())
         return;
+    pageToShow = page;
     const UserSession &session = UserSession::instance();
     const WebSpace &space = session.getWebSpace();
     if (QComboBox *siteSelector = window.getSiteSelector()) {
@@ -113,12 +115,15 @@ void SiteOpening::onTimerChangeWebSite()
             pendingSiteIndex = previousSite;
         }
     }
+    pageToShow.clear();
     window.updateWindowTitle();
     window.updateSiteActions();
 }
 
 bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage)
 {
+    // Only the opening it was asked for takes the page, whatever becomes of it.
+    const QString wantedPage = std::exchange(pageToShow, QString());
     QPixmapCache::setCacheLimit(2048);
     QPixmapCache::clear();
     WebProject *open = WebProject::currentProject();
@@ -160,6 +165,8 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
         // confirmed by the user.
         const bool siteIsEmpty =
             QDir(open->projectContext().pagesPath()).entryList({QStringLiteral("*.wpml")}, QDir::Files).isEmpty();
+        if (!siteIsEmpty)
+            showUnreadablePages(open);
         open->closeProject(0);
         QString source;
         if (!createNewWebSite(&window, siteIsEmpty, source))
@@ -190,6 +197,7 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
             new ProjectLoaderDialog(&window, open, regenerate, language, true));
         ModalRunner::exec(loader.get());
         open->emitProjectLoaded();
+        showUnreadablePages(open);
         showUnreadComponents(open);
     }
 
@@ -208,6 +216,9 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
         page = home;
     else if (!pages.isEmpty())
         page = pages.first();
+    // A site opened again after a change of its web space goes on where the user was.
+    if (!wantedPage.isEmpty() && open->getPage(wantedPage))
+        page = wantedPage;
 
     window.updateProjectLangInfos();
     if (WebSiteGlobalSettings *global = open->siteGlobalSettings()) {
@@ -236,6 +247,22 @@ void SiteOpening::recoverInterruptedReplacement(const QString &path)
                                         ? tr("Its new content was complete and is now in place.")
                                         : tr("The site was put back as it was before."),
                                     QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
+void SiteOpening::showUnreadablePages(WebProject *project)
+{
+    const QMap<QString, QString> unreadable = project ? project->unreadablePages() : QMap<QString, QString>();
+    if (unreadable.isEmpty())
+        return;
+    QStringList lines;
+    for (auto it = unreadable.cbegin(); it != unreadable.cend(); ++it)
+        lines.append(it.key() + QStringLiteral(": ") + it.value());
+    StylizedMessageBox::information(&window, QCoreApplication::applicationName(),
+                                    tr("These pages of the site cannot be read:"), lines.join(QLatin1Char('\n')),
+                                    tr("Their files are kept as they are. Until they are mended or removed, they "
+                                       "cannot be edited or published, and what was published of them stays on "
+                                       "the server."),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 void SiteOpening::showUnreadComponents(WebProject *project)

@@ -16,7 +16,8 @@ class SiteOpening : public MainWindowCommandGroup
 public:
     explicit SiteOpening(MainWindow &window);
 
-    void loadUserWebSpace();
+    // With a page, the next opening shows that page when the site has it, else its home page.
+    void loadUserWebSpace(const QString &page = QString());
     // Opens the site of that index 10 ms later, unless it is the one already on its way.
     void changeWebSite(int index);
     // Opens a site folder or its web_project.xml; true when the site is open with a page shown.
@@ -31,6 +32,8 @@ public:
 
 private:
     void onTimerChangeWebSite();
+    // Names the page files that could not be read, and why.
+    void showUnreadablePages(WebProject *project);
     // Names the pages whose files held components that could not be read, and those components.
     void showUnreadComponents(WebProject *project);
     // Before a site opens: a restore or an import of it that was cut short is finished or undone.
@@ -39,6 +42,7 @@ private:
     bool createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder);
 
     int pendingSiteIndex = -1;
+    QString pageToShow;
     // Set when the user cancelled the question about the open page during an opening.
     bool openingCancelled = false;
 };

@@ -6,6 +6,7 @@
 #include "backup/BackupManager.h"
 #include "backup/SiteFolderSwap.h"
 #include "model/WebProject.h"
+#include "publishing/SitePublicationSettings.h"
 #include "util/FileSystemUtil.h"
 #include "widgets/DetailledView.h"
 #include "widgets/StylizedMessageBox.h"
@@ -13,6 +14,7 @@
 #include "ui_UIBackupManager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTextCursor>
@@ -48,9 +50,12 @@ UITessalineBackupManager::UITessalineBackupManager(const QString &source, const 
     QTimer::singleShot(0, start, &QPushButton::click);
     connect(mBackupManager, &BackupManager::error, this, [this](const QString &text) { lastError = text; });
     mBackupManager->setSecretFileNames({connexionSettingsFileName()});
+    mBackupManager->setLeftOutFiles({connexionSettingsFileName()});
     mBackupManager->setInflateLimit(qint64(qMin(ApplicationSettings::instance()->getRestoreSizeLimit(),
                                                 quint64(std::numeric_limits<qint64>::max()))));
 }
+
+UITessalineBackupManager::~UITessalineBackupManager() = default;
 
 QString UITessalineBackupManager::connexionSettingsFileName()
 {
@@ -60,6 +65,18 @@ QString UITessalineBackupManager::connexionSettingsFileName()
 void UITessalineBackupManager::setSettingsLeftOut(const QString &reason)
 {
     settingsLeftOut = reason.isNull() ? QStringLiteral("") : reason;
+}
+
+void UITessalineBackupManager::setCarriedConnexionSettings(const QByteArray &record)
+{
+    mBackupManager->setCarriedFiles({{connexionSettingsFileName(), record}});
+}
+
+void UITessalineBackupManager::removeLeftConnexionSettings(const QString &siteFolder)
+{
+    const QString path = QDir(siteFolder).filePath(connexionSettingsFileName());
+    if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && !QFile::remove(path))
+        qWarning("Can't remove temp connexion settings file: %s", qPrintable(path));
 }
 
 QString UITessalineBackupManager::asideFolder(const QString &siteFolder)
@@ -162,6 +179,16 @@ void UITessalineBackupManager::replaceSiteWithRestoredCopy()
     check.reset();
     const QString restoredFolder = target() + rootName;
 
+    // Read here and deleted from the copy: once in place, the site folder never holds them.
+    const QString settingsFile = restoredFolder + QLatin1Char('/') + connexionSettingsFileName();
+    if (QFileInfo::exists(settingsFile) || QFileInfo(settingsFile).isSymLink()) {
+        auto carried = std::make_unique<SitePublicationSettings>();
+        if (!QFileInfo(settingsFile).isSymLink() && carried->loadFromFile(settingsFile, QStringLiteral("ConnexionSettings")))
+            carriedSettings = std::move(carried);
+        if (!QFile::remove(settingsFile))
+            qWarning("Can't remove temp connexion settings file: %s", qPrintable(settingsFile));
+    }
+
     restoredProject->closeProject(0);
     if (!swapFolders(restoredFolder, siteFolder)) {
         // The old copy is back in place: the site opens as it was.
@@ -215,6 +242,8 @@ QString UITessalineBackupManager::restoreWorkFolder()
 SiteFolderSwap::Recovery UITessalineBackupManager::recoverInterruptedReplacement(const QString &siteFolder)
 {
     const SiteFolderSwap::Recovery recovery = SiteFolderSwap::recover(siteFolder);
+    // A backup or restore of an older version killed midway left the password there.
+    removeLeftConnexionSettings(siteFolder);
     // What a killed restore unpacked is of no use once the site is in place again.
     const QString work = restoreWorkFolder();
     SiteFolderSwap::removeWorkFolders(work);

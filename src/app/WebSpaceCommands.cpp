@@ -82,15 +82,23 @@ bool WebSpaceCommands::editCurrentUser()
     if (!user)
         return false;
     const QString formerName = user->getName();
+    WebProject *open = WebProject::currentProject();
+    const QString shownPage = open ? open->currentPageName() : QString();
     const bool confirmed = editUserHosting(user, &window);
     const QString name = user->getName();
     // A rename has moved the web space's folder and closed its site, confirmed or not.
     if (!confirmed && name == formerName)
         return false;
+    if (name == formerName) {
+        // The site stays open, on the page and language the editor shows; the session takes the
+        // new settings.
+        reloadWebSpace();
+        return confirmed;
+    }
     if (!openIdentity(name))
         return false;
     ApplicationSettings::instance()->setRecentUser(name);
-    window.loadUserWebSpace();
+    window.loadUserWebSpace(shownPage);
     return confirmed;
 }
 

@@ -27,6 +27,10 @@ namespace {
 constexpr int kBlockSize = 4096;
 // The archive library's code for an internal error; used when a write falls short.
 constexpr int kInternalError = -104;
+// The host system recorded with each entry: Unix, so that unpackers take the mode from the
+// entry's attributes.
+constexpr uint kUnixHost = 3;
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 bool isThumbsFile(const QString &name)
 {
@@ -200,6 +204,22 @@ QStringList BackupManager::secretFileNames() const
     return mSecretFileNames;
 }
 
+void BackupManager::setLeftOutFiles(const QStringList &relativePaths)
+{
+    QMutexLocker locker(&mMutex);
+    mLeftOutFiles.clear();
+    for (const QString &path : relativePaths)
+        mLeftOutFiles.append(QDir::cleanPath(path));
+}
+
+void BackupManager::setCarriedFiles(const QMap<QString, QByteArray> &files)
+{
+    QMutexLocker locker(&mMutex);
+    mCarriedFiles.clear();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        mCarriedFiles.insert(QDir::cleanPath(it.key()), it.value());
+}
+
 bool BackupManager::isSecretFile(const QString &path) const
 {
     return secretFileNames().contains(QFileInfo(path).fileName());
@@ -355,7 +375,24 @@ bool BackupManager::backup()
     const QString finalPath = QDir::cleanPath(targetInfo.absoluteFilePath());
     files.removeAll(finalPath);
     files.removeAll(QDir::cleanPath(QFileInfo(partPath).absoluteFilePath()));
-    const bool secret = std::any_of(files.cbegin(), files.cend(), [this](const QString &path) { return isSecretFile(path); });
+    QStringList leftOut;
+    QMap<QString, QByteArray> carried;
+    {
+        QMutexLocker locker(&mMutex);
+        leftOut = mLeftOutFiles;
+        carried = mCarriedFiles;
+    }
+    const QDir sourceRoot(source);
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&](const QString &path) {
+                                   const QString relative = sourceRoot.relativeFilePath(path);
+                                   return leftOut.contains(relative) || carried.contains(relative);
+                               }),
+                files.end());
+    const qsizetype count = files.size() + carried.size();
+    const bool secret =
+        std::any_of(files.cbegin(), files.cend(), [this](const QString &path) { return isSecretFile(path); })
+        || std::any_of(carried.keyBegin(), carried.keyEnd(), [this](const QString &path) { return isSecretFile(path); });
 
     // Made here, so that an archive holding a password is its owner's alone before its first byte.
     const int created = ::open(QFile::encodeName(partPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
@@ -369,20 +406,23 @@ bool BackupManager::backup()
     mZip.setZip64Enabled(true);
     mZip.setUtf8Enabled(false);
     mZip.setFileNameCodec("UTF-8");
+    mZip.setOsCode(kUnixHost);
     if (!mZip.open(QuaZip::mdCreate)) {
         fail(QStringLiteral("mZip.open(): %1").arg(mZip.getZipError()));
         return false;
     }
     {
         QMutexLocker locker(&mMutex);
-        mProgressMax = files.size() - 1;
+        mProgressMax = int(count) - 1;
     }
-    for (int i = 0; i < files.size(); ++i) {
-        const QString &path = files.at(i);
+    for (int i = 0; i < count; ++i) {
+        const bool fromMemory = i >= files.size();
+        const auto entry = std::next(carried.cbegin(), fromMemory ? i - files.size() : 0);
+        const QString path = fromMemory ? sourceRoot.filePath(entry.key()) : files.at(i);
         emit zipFileStarted(path);
-        const bool packed = zipFile(path, source);
+        const bool packed = fromMemory ? zipBytes(entry.key(), entry.value(), source) : zipFile(path, source);
         emit zipFileFinished(path, packed);
-        emit progressChanged(i, files.size() - 1);
+        emit progressChanged(i, int(count) - 1);
         if (!packed || isAborted())
             return false;
     }
@@ -393,7 +433,7 @@ bool BackupManager::backup()
         return false;
     }
     mZip.setZipName(partPath);
-    if (files.isEmpty() && isEmptyArchive(partPath)) {
+    if (count == 0 && isEmptyArchive(partPath)) {
         // Nothing to open: the end record alone was checked.
     } else if (!mZip.open(QuaZip::mdUnzip)) {
         {
@@ -451,7 +491,8 @@ bool BackupManager::zipFile(const QString &path, const QString &folder)
     const QDir root(folder);
     const QString name = root.dirName() + QLatin1Char('/') + root.relativeFilePath(info.absoluteFilePath());
     QuaZipNewInfo newInfo(name, info.absoluteFilePath());
-    newInfo.externalAttr = 0;
+    // Unpacked elsewhere, each file gets its mode back; a password its owner's alone.
+    newInfo.setPermissions(isSecretFile(path) ? kOwnerOnly : info.permissions());
     QuaZipFile entry(&mZip);
     if (!entry.open(QIODevice::WriteOnly, newInfo, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
         fail(QStringLiteral("zipFile:zFile.open(): %1").arg(entry.getZipError()));
@@ -479,6 +520,29 @@ bool BackupManager::zipFile(const QString &path, const QString &folder)
         return false;
     }
     input.close();
+    return true;
+}
+
+bool BackupManager::zipBytes(const QString &relativePath, const QByteArray &bytes, const QString &folder)
+{
+    const QString name = QDir(folder).dirName() + QLatin1Char('/') + relativePath;
+    QuaZipNewInfo newInfo(name);
+    newInfo.setPermissions(isSecretFile(relativePath) ? kOwnerOnly
+                                                      : kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QuaZipFile entry(&mZip);
+    if (!entry.open(QIODevice::WriteOnly, newInfo, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
+        fail(QStringLiteral("zipFile:zFile.open(): %1").arg(entry.getZipError()));
+        return false;
+    }
+    if (entry.write(bytes) != bytes.size()) {
+        fail(QStringLiteral("zipFile:zFile.write(): %1").arg(entry.getZipError() ? entry.getZipError() : kInternalError));
+        return false;
+    }
+    entry.close();
+    if (entry.getZipError() != 0) {
+        fail(QStringLiteral("zipFile:zFile.close(): %1").arg(entry.getZipError()));
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,11 @@ public:
     // alone, and a restore writes them so from their first byte.
     void setSecretFileNames(const QStringList &names);
     QStringList secretFileNames() const;
+    // Files below the source, by relative path, that a backup never packs from the folder.
+    void setLeftOutFiles(const QStringList &relativePaths);
+    // Packed from memory under the name a file of the source at that relative path would have:
+    // what must never lie in the source folder, even for the time of a backup.
+    void setCarriedFiles(const QMap<QString, QByteArray> &files);
     // A restore refuses an archive whose entries inflate to more bytes than this, far above any
     // site; 0 or less means no limit.
     static constexpr qint64 defaultInflateLimit = qint64(16) << 30;
@@ -69,6 +76,7 @@ private:
     bool isSecretFile(const QString &path) const;
     QStringList listFiles(const QString &folder) const;
     bool zipFile(const QString &path, const QString &archivePath);
+    bool zipBytes(const QString &relativePath, const QByteArray &bytes, const QString &folder);
     bool unZipFile(const QString &folder);
     bool withinInflateLimit(qint64 bytes);
     void fail(const QString &text);
@@ -86,6 +94,8 @@ private:
     bool mClosing = false;
     QString mExcludedPathText;
     QStringList mSecretFileNames;
+    QStringList mLeftOutFiles;
+    QMap<QString, QByteArray> mCarriedFiles;
     QString mRootFolderName;
     qint64 mInflateLimit = defaultInflateLimit;
     qint64 mInflated = 0;

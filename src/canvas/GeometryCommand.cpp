@@ -77,7 +77,7 @@ bool GeometryCommand::mergeWith(const QUndoCommand *other)
     if (other->id() != id())
         return false;
     const auto *change = static_cast<const GeometryCommand *>(other);
-    if (change->kind != kind || change->keys != keys)
+    if (change->kind != kind || change->keys != keys || !sameGesture(change))
         return false;
     newGeometries = change->newGeometries;
     return true;

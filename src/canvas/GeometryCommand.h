@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// Gives components new geometries; successive changes of one kind to the same components
-// merge into one step.
+// Gives components new geometries; the changes of one kind that one gesture makes to the same
+// components merge into one step.
 class GeometryCommand : public SceneUndoCommand
 {
 public:

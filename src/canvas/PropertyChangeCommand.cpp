@@ -50,7 +50,7 @@ bool PropertyChangeCommand::mergeWith(const QUndoCommand *other)
     if (other->id() != id())
         return false;
     const auto *change = static_cast<const PropertyChangeCommand *>(other);
-    if (change->keys != keys)
+    if (change->keys != keys || !sameGesture(change))
         return false;
     newDumps = change->newDumps;
     return true;

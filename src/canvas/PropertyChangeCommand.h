@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// Replaces the data of components by new dumps; successive changes of the same components
-// merge into one step that undoes back to the state before the first.
+// Replaces the data of components by new dumps; the changes of one gesture to the same
+// components merge into one step that undoes back to the state before the first.
 class PropertyChangeCommand : public SceneUndoCommand
 {
 public:

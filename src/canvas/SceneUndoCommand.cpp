@@ -1,14 +1,22 @@
 #include "canvas/SceneUndoCommand.h"
 
+#include "canvas/WysiwygScene.h"
+
 #include <QCoreApplication>
 
 SceneUndoCommand::SceneUndoCommand(WysiwygScene *scene, QUndoCommand *parent)
     : QUndoCommand(parent)
     , scene(scene)
+    , gesture(scene ? scene->currentGesture() : 0)
 {
 }
 
 SceneUndoCommand::~SceneUndoCommand() = default;
+
+bool SceneUndoCommand::sameGesture(const SceneUndoCommand *other) const
+{
+    return gesture != 0 && other && other->gesture == gesture;
+}
 
 QString SceneUndoCommand::describeComponents(const QStringList &names)
 {

@@ -17,5 +17,11 @@ public:
     static QString describeComponents(const QStringList &names);
 
 protected:
+    // Whether both commands were pushed during one gesture of the user, the only changes that
+    // may merge into one step.
+    bool sameGesture(const SceneUndoCommand *other) const;
+
     WysiwygScene *scene = nullptr;
+    // The scene's gesture when the command was made; 0 outside any gesture.
+    quint64 gesture = 0;
 };

@@ -210,6 +210,7 @@ void WysiwygScene::undo()
         return;
     if (!undoStack.canUndo())
         return;
+    endGesture();
     clearSelection();
     undoStack.undo();
     emit sceneModified();
@@ -221,6 +222,7 @@ void WysiwygScene::redo()
         return;
     if (!undoStack.canRedo())
         return;
+    endGesture();
     clearSelection();
     undoStack.redo();
     emit sceneModified();
@@ -228,6 +230,7 @@ void WysiwygScene::redo()
 
 void WysiwygScene::indexUndoChanged(const QModelIndex &)
 {
+    endGesture();
     clearSelection();
 }
 
@@ -587,8 +590,28 @@ void WysiwygScene::registerPropertyChange(const QList<QGraphicsItem *> &items, c
     emit sceneModified();
 }
 
+void WysiwygScene::continueGesture(QObject *source)
+{
+    // A change of no known source comes of what the open gesture does; a gesture that began
+    // without a known source takes the first one that goes on with it.
+    if (gesture != 0 && (!source || !gestureOrigin || gestureOrigin == source)) {
+        if (source)
+            gestureOrigin = source;
+        return;
+    }
+    gesture = ++lastGesture;
+    gestureOrigin = source;
+}
+
+void WysiwygScene::endGesture()
+{
+    gesture = 0;
+    gestureOrigin = nullptr;
+}
+
 void WysiwygScene::clearScene()
 {
+    endGesture();
     clearSelection();
     clearFocus();
     deleteComponentItems();
@@ -727,6 +750,10 @@ QGraphicsItem *WysiwygScene::grabbedItem() const
 
 void WysiwygScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    // From the press to the release the page takes one gesture: a drag, a resize with its
+    // corrections, is one step, and the next press begins another.
+    endGesture();
+    continueGesture(this);
     QGraphicsScene::mousePressEvent(event);
     // The many selection changes of one click or rubber band are handled once, at the release.
     selectionUpdatesBlocked = true;
@@ -777,6 +804,8 @@ void WysiwygScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     lastMousePos = event->pos();
     selectionChange(false);
     selectionChange(true);
+    if (gestureOrigin == this)
+        endGesture();
 }
 
 void WysiwygScene::setRotationMode(bool on)

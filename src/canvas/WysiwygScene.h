@@ -113,6 +113,14 @@ public:
     void applyComponentGeometry(const QString &key, const ComponentGeometry &geometry);
     void pushRemoveCommand(const QStringList &keys);
     void registerPropertyChange(const QList<QGraphicsItem *> &items, const QStringList &newDumps);
+    // The changes that one gesture of the user makes (a slider dragged, a field typed in, an arrow
+    // key held down) merge into one undo step; each change made outside a gesture is a step of its
+    // own. The gesture goes on while the same source, or no known source, continues it; another
+    // source starts a new one.
+    void continueGesture(QObject *source);
+    void endGesture();
+    quint64 currentGesture() const { return gesture; }
+    QObject *gestureSource() const { return gestureOrigin; }
     void clearScene();
     void resetNewElementPosition();
 
@@ -221,6 +229,10 @@ private:
 
     void deleteRemovedItems();
     void deleteComponentItems();
+
+    quint64 gesture = 0;
+    quint64 lastGesture = 0;
+    QPointer<QObject> gestureOrigin;
 
     // Items taken out of the page, freed once control is back in the event loop: the
     // removal may come from one of their own buttons or their module's slot.

@@ -466,10 +466,13 @@ void WysiwygTessalineView::onWebProject_saving_page(WebPageData *p, bool refresh
 {
     WebProject *project = WebProject::currentProject();
     WysiwygScene *current = getScene();
-    if (!project || !p || !current || !isModified())
+    if (!project || !p || !current)
+        return;
+    // A text being typed goes into the history first, so that the page is saved with it.
+    current->leaveEditMode();
+    if (!isModified())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    current->leaveEditMode();
     updateResourceUsage(project, p->fileName());
     if (isModified())
         p->markModified();

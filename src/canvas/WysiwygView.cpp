@@ -20,7 +20,12 @@ WysiwygView::WysiwygView(QWidget *parent)
     applyZoom();
 }
 
-WysiwygView::~WysiwygView() = default;
+WysiwygView::~WysiwygView()
+{
+    // A scene owned by the view goes after this part of it: its history may not reach it then.
+    if (WysiwygScene *current = getScene())
+        disconnect(&current->undoStack, nullptr, this, nullptr);
+}
 
 WysiwygScene *WysiwygView::getScene() const
 {
@@ -76,11 +81,18 @@ void WysiwygView::setWysiwygScene(WysiwygScene *newScene)
 {
     if (!newScene)
         newScene = new WysiwygScene(parent());
+    if (WysiwygScene *former = getScene(); former && former != newScene)
+        disconnect(&former->undoStack, nullptr, this, nullptr);
     newScene->setResourcesPath(resourcesPath);
     newScene->setView(this);
     setScene(newScene);
     connect(newScene, &QGraphicsScene::selectionChanged, this, &WysiwygView::selectionChange, Qt::UniqueConnection);
     connect(newScene, &WysiwygScene::inspector_required, this, &WysiwygView::showInspector, Qt::UniqueConnection);
+    // The history view moves through the stack without the scene: the mark follows the stack itself.
+    connect(&newScene->undoStack, &QUndoStack::indexChanged, this, &WysiwygView::onHistoryMoved,
+            Qt::UniqueConnection);
+    connect(&newScene->undoStack, &QUndoStack::cleanChanged, this, &WysiwygView::refreshModified,
+            Qt::UniqueConnection);
 }
 
 void WysiwygView::initializeView()
@@ -111,18 +123,62 @@ void WysiwygView::initializeWysiwygView()
 
 void WysiwygView::setModified(bool on)
 {
-    setWindowModified(on);
-    emit modified(on);
+    WysiwygScene *current = getScene();
+    if (on) {
+        if (current)
+            current->undoStack.resetClean();
+        else
+            changedWithoutScene = true;
+    } else {
+        if (current)
+            current->undoStack.setClean();
+        changedWithoutScene = false;
+        editPending = false;
+    }
+    refreshModified();
 }
 
 void WysiwygView::setModified()
 {
-    setModified(true);
+    refreshModified();
+}
+
+void WysiwygView::setEditPending()
+{
+    editPending = true;
+    refreshModified();
 }
 
 bool WysiwygView::isModified() const
 {
     return isWindowModified();
+}
+
+void WysiwygView::refreshModified()
+{
+    const WysiwygScene *current = getScene();
+    const bool on = editPending || (current ? !current->undoStack.isClean() : changedWithoutScene);
+    setWindowModified(on);
+    emit modified(on);
+}
+
+void WysiwygView::onHistoryMoved()
+{
+    // A text still being typed is not in the history yet, whatever the history does meanwhile.
+    if (editPending && !componentInEditMode())
+        editPending = false;
+    refreshModified();
+}
+
+bool WysiwygView::componentInEditMode() const
+{
+    const WysiwygScene *current = getScene();
+    if (!current)
+        return false;
+    const QList<QGraphicsItem *> all = current->items();
+    return std::any_of(all.cbegin(), all.cend(), [](const QGraphicsItem *item) {
+        return item->type() == WysiwygComponent::Type && static_cast<const WysiwygComponent *>(item)->isInEditMode();
+    });
 }
 
 void WysiwygView::applyZoom()
@@ -177,6 +233,10 @@ bool WysiwygView::handleKeyPress(QKeyEvent *event)
     }
     if (current->countSelectedComponents() < 1)
         return false;
+    // A key held down moves in one step; each new press is a step of its own.
+    if (!event->isAutoRepeat())
+        current->endGesture();
+    current->continueGesture(this);
     current->moveSelectionBy(step);
     return true;
 }
@@ -190,6 +250,9 @@ void WysiwygView::keyPressEvent(QKeyEvent *event)
 void WysiwygView::keyReleaseEvent(QKeyEvent *event)
 {
     QGraphicsView::keyReleaseEvent(event);
+    WysiwygScene *current = getScene();
+    if (current && !event->isAutoRepeat() && current->gestureSource() == this)
+        current->endGesture();
 }
 
 void WysiwygView::refreshAllComponents()

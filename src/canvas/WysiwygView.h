@@ -29,7 +29,11 @@ public:
     void setInspectorPlace(const QPoint &topLeft);
     // Takes effect when the undo history is first shown.
     void setUndoHistoryEmptyLabel(const QString &label);
+    // The page differs from its saved state: its history stands away from the step that was
+    // saved, a change outside the history was made since, or a text is being typed.
     bool isModified() const;
+    // A change that reaches the history only when its gesture ends (typing in a text).
+    void setEditPending();
     // Arrows move the selection by one unit, Backspace deletes it; true when the key was used.
     bool handleKeyPress(QKeyEvent *event);
     // Makes every component rebuild its pictures and redraw itself.
@@ -41,7 +45,10 @@ signals:
     void modified(bool on);
 
 public slots:
+    // On: the page changed outside its history, so no step of the history is the saved page any
+    // more. Off: the page as it stands is saved.
     void setModified(bool on);
+    // Takes the modified mark from the history.
     void setModified();
     void showUndoHistory();
     void hideInspector();
@@ -69,8 +76,14 @@ protected:
 
 private:
     void applyZoom();
+    void refreshModified();
+    void onHistoryMoved();
+    bool componentInEditMode() const;
     // Before the inspector first shows: where it was left, else at the canvas's top right.
     void placeInspector();
 
     QPoint wantedInspectorPlace;
+    bool editPending = false;
+    // Without a scene there is no history to follow.
+    bool changedWithoutScene = false;
 };

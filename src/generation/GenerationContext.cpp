@@ -205,8 +205,12 @@ bool GenerationContext::close()
             return;
         opened.append(&file);
         bool ok = true;
-        if (!bytes.isEmpty())
-            ok = file.write(bytes) == bytes.size();
+        // A short write is no error yet: the rest is written, or fails with its reason.
+        for (qint64 done = 0; ok && done < bytes.size();) {
+            const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
+            ok = count > 0;
+            done += qMax(count, qint64(0));
+        }
         ok = file.flush() && ok;
         // Opened truncated and written straight on: its size is where it stands.
         const qint64 size = file.pos();
@@ -233,9 +237,11 @@ bool GenerationContext::close()
     }
 
     if (ProjectGeneration *generation = getProjectGeneration()) {
-        for (QFile *file : std::as_const(failed))
+        for (QFile *file : std::as_const(failed)) {
             generation->tellConsole(
                 QCoreApplication::translate("ProjectGeneration", "error building %1").arg(siteName(file->fileName())));
+            reportWriteFailure(*file);
+        }
     }
     // The page's files stand together: a page whose data file or HTML version
     // is cut must be made again whole.
@@ -253,9 +259,17 @@ void GenerationContext::discardFiles(const QList<QFile *> &created, const QList<
             generation->notifyFileFailed(siteName(file->fileName()));
     }
     for (const QFile *file : notOpened) {
-        if (generation)
+        if (generation) {
+            reportWriteFailure(*file);
             generation->notifyFileFailed(siteName(file->fileName()));
+        }
     }
+}
+
+void GenerationContext::reportWriteFailure(const QFile &file)
+{
+    if (ProjectGeneration *generation = getProjectGeneration())
+        generation->notePageFailed(m_pageName, siteName(file.fileName()), file.errorString());
 }
 
 QString GenerationContext::siteName(const QString &path) const

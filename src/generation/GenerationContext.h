@@ -188,6 +188,8 @@ private:
     // Closes and deletes the files created, and takes them and those that did
     // not open out of the run.
     void discardFiles(const QList<QFile *> &created, const QList<QFile *> &notOpened);
+    // Tells the run which file of the page could not be written, and why.
+    void reportWriteFailure(const QFile &file);
     QString siteName(const QString &path) const;
 
     int m_tag = 0;

@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QMutexLocker>
 #include <QPolygonF>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
@@ -81,6 +82,8 @@ struct DeferredCalls
 };
 
 thread_local DeferredCalls *t_deferred = nullptr;
+// The page being written on this thread, if any.
+thread_local const QString *t_page = nullptr;
 
 // True when the call was kept for later.
 bool deferred(std::function<void()> &&call)
@@ -169,6 +172,9 @@ bool ProjectGeneration::buildModifiedElements()
     m_generatedNames.clear();
     m_writtenSizes.clear();
     m_reportedDamage.clear();
+    m_buildFailures.clear();
+    m_failedNames.clear();
+    m_unreadablePages.clear();
     m_imagesUpToDate.clear();
     m_themeStamp = themeStampOf(themePalette());
 
@@ -197,6 +203,7 @@ bool ProjectGeneration::generateSite()
         return false;
     const QStringList pages =
         project->getPagesList(WebProject::PageListPages | WebProject::PageListTemplates);
+    m_unreadablePages = project->unreadablePages().keys();
     GenerationState state(this);
     m_imagesUpToDate.clear();
 
@@ -256,7 +263,10 @@ bool ProjectGeneration::generateSite()
     const int imageCount = produceImages();
 
     computeTotalSize();
-    cleanWorkFolder();
+    // After a failure the folder stays as the site's record of it says, for the next run to
+    // build what it lacks: a file not made now may still be on the target.
+    if (m_buildFailures.isEmpty())
+        cleanWorkFolder();
 
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
                                  .arg(m_rebuiltCount)
@@ -410,6 +420,10 @@ bool ProjectGeneration::generatePage(GenerationState *state, const QString &page
     WebProject *project = getProject();
     if (!page)
         return false;
+
+    const QString *outerPage = t_page;
+    t_page = &pageName;
+    const auto restore = qScopeGuard([outerPage] { t_page = outerPage; });
 
     SiteVisitor visitor(kFileCollection);
     page->acceptVisitor(&visitor);
@@ -666,10 +680,38 @@ void ProjectGeneration::notifyFileFailed(const QString &name)
 
 void ProjectGeneration::reportFileFailed(const QString &name)
 {
-    if (deferred([this, name] { reportFileFailed(name); }))
+    // What a page's components write is part of the page: without it the page is not built.
+    const QString page = t_page ? *t_page : QString();
+    const QString failure =
+        page.isEmpty() ? QString() : tr("The page %1 could not be built: %2 could not be written.").arg(page, name);
+    fileFailed(name, page, failure);
+}
+
+void ProjectGeneration::fileFailed(const QString &name, const QString &page, const QString &failure)
+{
+    if (deferred([this, name, page, failure] { fileFailed(name, page, failure); }))
         return;
     emit consoleInformations(tr("error building %1").arg(name));
     notifyFileFailed(name);
+    if (!failure.isEmpty())
+        noteFailure(page.isEmpty() ? name : page, failure);
+}
+
+void ProjectGeneration::notePageFailed(const QString &page, const QString &name, const QString &cause)
+{
+    if (deferred([this, page, name, cause] { notePageFailed(page, name, cause); }))
+        return;
+    noteFailure(page, tr("The page %1 could not be built: %2: %3").arg(page, name, cause));
+}
+
+void ProjectGeneration::noteFailure(const QString &what, const QString &text)
+{
+    // A page is told once, by its first file that failed: the writer's, with the cause; the
+    // page's other files are then dropped with it.
+    if (m_failedNames.contains(what))
+        return;
+    m_failedNames.insert(what);
+    m_buildFailures.append(text);
 }
 
 void ProjectGeneration::tellConsole(const QString &text)
@@ -877,8 +919,10 @@ bool ProjectGeneration::produceImage(const ImageJob &job, int defaultQuality)
     const QString source = project->projectContext().imagesPath() + job.reference.getRef();
     QImage image(source);
     if (image.isNull()) {
-        // Forgotten, so that an older copy leaves the site and the next run tries again.
-        reportFileFailed(name);
+        // A picture the project lacks is forgotten, so that an older copy leaves the site and
+        // the next run tries again; the rest of the site still goes out.
+        tellConsole(tr("error building %1").arg(name));
+        notifyFileFailed(name);
         return false;
     }
     notifyFileGenerated(name, false);
@@ -904,7 +948,8 @@ bool ProjectGeneration::produceImage(const ImageJob &job, int defaultQuality)
 
     FileSystemUtil::mkpath(output);
     if (!applyImageTransform(image, params)) {
-        reportFileFailed(name);
+        // The pages show it: a site without it is not built.
+        fileFailed(name, QString(), tr("The picture %1 could not be written.").arg(name));
         return false;
     }
     return true;

@@ -81,8 +81,16 @@ public:
     // The size of a file of the site that the run has just written whole, so that the total
     // size needs no look at the disk for it.
     void noteWrittenSize(const QString &name, qint64 size);
-    // Says on the console that a file could not be built, then forgets it as above.
+    // Says on the console that a file could not be built, then forgets it as above; one that a
+    // page writes makes the run a failed one.
     void reportFileFailed(const QString &name) override;
+    // A file of the page that could not be written, and why: the run counts as failed.
+    void notePageFailed(const QString &page, const QString &name, const QString &cause);
+    // What the run could not build, one line for each page or picture, with the file and the
+    // cause where known: a run with any publishes nothing.
+    QStringList getBuildFailures() const { return m_buildFailures; }
+    // The page and template files of the site that could not be read for this run.
+    QStringList getUnreadablePages() const { return m_unreadablePages; }
     void reportFileUpdated(const QString &name) override;
     // A line for the console, in page order when the page is written beside others.
     void tellConsole(const QString &text);
@@ -136,6 +144,11 @@ private:
     void writePrivateScript(const QString &name, const QString &text);
     void computeTotalSize();
     void cleanWorkFolder();
+    // Says on the console that the file could not be built and forgets it; a failure given makes
+    // the run a failed one, told once for the page when the file is one of a page.
+    void fileFailed(const QString &name, const QString &page, const QString &failure);
+    // Keeps the text of what failed, a page or a picture, unless that one was told already.
+    void noteFailure(const QString &what, const QString &text);
 
     const GenerationRequest &m_request;
     int m_rebuiltCount = 0;
@@ -148,6 +161,9 @@ private:
     // The same names, for the membership test of every registration.
     QSet<QString> m_generatedNames;
     QSet<QString> m_reportedDamage;
+    QStringList m_buildFailures;
+    QSet<QString> m_failedNames;
+    QStringList m_unreadablePages;
     // Pictures the status found up to date in this run, by published name, with the
     // identifier it found: asking again changes nothing, and a logo is on every page.
     QHash<QString, QString> m_imagesUpToDate;

@@ -8,6 +8,7 @@
 #include "values/VrenkColor.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -73,15 +74,27 @@ WysiwygPropertiesManager::WysiwygPropertiesManager(QObject *parent)
 {
 }
 
-WysiwygPropertiesManager::~WysiwygPropertiesManager() = default;
+WysiwygPropertiesManager::~WysiwygPropertiesManager()
+{
+    if (watchingInput)
+        qApp->removeEventFilter(this);
+}
+
+WysiwygScene *WysiwygPropertiesManager::getScene() const
+{
+    return scene;
+}
 
 void WysiwygPropertiesManager::setScene(WysiwygScene *newScene)
 {
+    endGesture();
     scene = newScene;
 }
 
 void WysiwygPropertiesManager::clear()
 {
+    // Another selection: what comes next is another change.
+    endGesture();
     for (auto it = boundFields.cbegin(); it != boundFields.cend(); ++it)
         QObject::disconnect(it.key(), nullptr, this, nullptr);
     for (WysiwygModuleGeneric *module : std::as_const(modules))
@@ -476,6 +489,8 @@ void WysiwygPropertiesManager::notifyPropertyChanged()
 
     // With no module left to change (all deleted meanwhile) there is nothing to undo.
     if (scene && !(geometryItems.isEmpty() && propertyItems.isEmpty())) {
+        // A sheet that reports its own widget's change calls in directly, with no known source.
+        continueGesture(origin && origin->isWidgetType() ? origin : nullptr);
         if (!geometryItems.isEmpty()) {
             if (name.isEmpty())
                 name = QStringLiteral("**geometry changed**");
@@ -486,6 +501,71 @@ void WysiwygPropertiesManager::notifyPropertyChanged()
     }
     emit propertiesChanged();
     repaintModules();
+}
+
+void WysiwygPropertiesManager::continueGesture(QObject *origin)
+{
+    if (!scene)
+        return;
+    const quint64 before = scene->currentGesture();
+    scene->continueGesture(origin);
+    if (origin || scene->currentGesture() != before)
+        gestureOrigin = origin;
+    gesture = scene->currentGesture();
+    if (!watchingInput && qApp) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, &WysiwygPropertiesManager::onFocusChanged,
+                Qt::UniqueConnection);
+        watchingInput = true;
+    }
+}
+
+void WysiwygPropertiesManager::endGesture()
+{
+    if (scene && gesture != 0 && scene->currentGesture() == gesture)
+        scene->endGesture();
+    gesture = 0;
+    gestureOrigin = nullptr;
+    if (watchingInput) {
+        qApp->removeEventFilter(this);
+        disconnect(qApp, &QApplication::focusChanged, this, &WysiwygPropertiesManager::onFocusChanged);
+        watchingInput = false;
+    }
+}
+
+bool WysiwygPropertiesManager::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        endGesture();
+        break;
+    case QEvent::MouseButtonRelease:
+        // A slider that does not track reports its value on the release: it belongs to the gesture.
+        if (gesture != 0) {
+            const quint64 ending = gesture;
+            QMetaObject::invokeMethod(
+                this,
+                [this, ending]() {
+                    if (gesture == ending)
+                        endGesture();
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WysiwygPropertiesManager::onFocusChanged(QWidget *, QWidget *now)
+{
+    // A gesture of no known widget ends with any move of the focus.
+    auto *origin = qobject_cast<QWidget *>(gestureOrigin.data());
+    if (origin && now && (now == origin || origin->isAncestorOf(now)))
+        return;
+    endGesture();
 }
 
 void WysiwygPropertiesManager::repaintModules()

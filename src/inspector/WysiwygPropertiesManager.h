@@ -7,6 +7,7 @@
 #include <QMultiMap>
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
 #include <QString>
 
 class QAbstractButton;
@@ -34,7 +35,7 @@ public:
     ~WysiwygPropertiesManager() override;
 
     void setScene(WysiwygScene *scene);
-    WysiwygScene *getScene() const { return scene; }
+    WysiwygScene *getScene() const;
     void clear();
     void addModule(WysiwygModuleGeneric *module);
     const QList<WysiwygModuleGeneric *> &getModules() const { return modules; }
@@ -65,6 +66,9 @@ public:
     static bool isEqualVrenkColor(const VrenkColor *a, const VrenkColor *b);
     // Compares the records' dumps.
     static bool isEqualXml(const XmlMapping *a, const XmlMapping *b);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void propertiesChanged();
@@ -104,12 +108,23 @@ private:
     }
     void repaintModules();
     void forgetModule(QObject *module);
+    // The changes a widget makes while the user keeps at it (one drag of a slider, one typing run
+    // in a field) form one gesture of the scene: it ends with the next mouse press, once the
+    // release of the mouse is handled, or when the focus leaves the widget.
+    void continueGesture(QObject *origin);
+    void endGesture();
+    void onFocusChanged(QWidget *old, QWidget *now);
 
     QMap<QWidget *, bool> singleSelectionWidgets;
     QMultiMap<QObject *, void *> boundFields;
     QList<WysiwygModuleGeneric *> modules;
-    WysiwygScene *scene = nullptr;
+    // A queued end of a gesture may come after the scene went.
+    QPointer<WysiwygScene> scene;
     // Which entries each module's snapshot holds, so that a module destroyed while bound
     // takes its fields with it.
     QMap<QObject *, QList<QPair<QObject *, void *>>> fieldsByModule;
+    // The scene's gesture that this manager's changes go on with, and the widget that made them.
+    quint64 gesture = 0;
+    QPointer<QObject> gestureOrigin;
+    bool watchingInput = false;
 };

@@ -143,9 +143,11 @@ void WebProject::map(XmlMappingStream &stream)
 {
     const bool writing = stream.isWriting();
     if (writing) {
-        // A home page that is gone gives way to the first page of the site.
+        // A home page that is gone gives way to the first page of the site; one whose file is
+        // there but does not read stays the home page, to be mended.
         QString home = m_projectContext.homePage();
-        if (!home.isEmpty() && !getPage(home))
+        const bool unreadable = isPageFileName(home) && QFileInfo(m_projectContext.pagesPath() + home).isFile();
+        if (!home.isEmpty() && !getPage(home) && !unreadable)
             home.clear();
         if (home.isEmpty()) {
             const QStringList pages = getPagesList(PageListPages);
@@ -412,6 +414,12 @@ WebPageData *WebProject::fetchPage(const QString &name, bool useCache, const QSt
 QStringList WebProject::getPagesList(int flags)
 {
     QStringList pages;
+    // What this listing finds unreadable replaces what earlier ones found of its kinds.
+    for (auto it = m_unreadablePages.begin(); it != m_unreadablePages.end();) {
+        const bool listedKind = ((flags & PageListPages) && it.key().endsWith(QLatin1String(".wpml")))
+                                || ((flags & PageListTemplates) && it.key().endsWith(QLatin1String(".wtml")));
+        it = listedKind ? m_unreadablePages.erase(it) : std::next(it);
+    }
     const QDir folder(m_projectContext.pagesPath());
     if (!folder.exists())
         return pages;
@@ -429,10 +437,17 @@ QStringList WebProject::getPagesList(int flags)
         if (!m_pageCache.contains(name))
             unloaded.append(name);
     }
+    const auto take = [&](const QString &name, WebPageData *page, const QString &error) {
+        if (page)
+            pages.append(name);
+        else
+            m_unreadablePages.insert(name, error);
+    };
+
     if (unloaded.size() < 2) {
         for (const QString &name : std::as_const(names)) {
-            if (getPage(name))
-                pages.append(name);
+            QString error;
+            take(name, getPage(name, true, QString(), &error), error);
         }
         return pages;
     }
@@ -446,6 +461,7 @@ QStringList WebProject::getPagesList(int flags)
         std::unique_ptr<WebPageData> page;
         // A file left to this thread: its page is read here from the parsed file.
         std::unique_ptr<XmlMapping::ParsedFile> parsed;
+        QString error;
     };
     using ReadPage = std::shared_ptr<Read>;
     QThreadPool pool;
@@ -462,7 +478,7 @@ QStringList WebProject::getPagesList(int flags)
                 XmlMapping::ParsedFile parsed = XmlMapping::parseFile(path);
                 if (isPageFileName(name) && WebPageData::loadsDetached(parsed)) {
                     read->page = std::make_unique<WebPageData>(this, name);
-                    if (!read->page->loadDetached(parsed))
+                    if (!read->page->loadDetached(parsed, &read->error))
                         read->page.reset();
                 } else {
                     read->parsed = std::make_unique<XmlMapping::ParsedFile>(std::move(parsed));
@@ -474,14 +490,16 @@ QStringList WebProject::getPagesList(int flags)
     qsizetype next = 0;
     for (const QString &name : std::as_const(names)) {
         WebPageData *page = nullptr;
+        QString error;
         if (next < unloaded.size() && unloaded.at(next) == name) {
             ++next;
             fill();
             ReadPage read = reading.front().result();
             reading.pop_front();
             fill();
+            error = read->error;
             if (read->parsed) {
-                page = fetchPage(name, true, QString(), nullptr, read->parsed.get());
+                page = fetchPage(name, true, QString(), &error, read->parsed.get());
                 // A document is freed as slowly as it is built: that is left to the workers.
                 pool.start([read = std::move(read)]() mutable { read.reset(); });
             } else if (WebPageData *cached = m_pageCache.object(name)) {
@@ -493,10 +511,9 @@ QStringList WebProject::getPagesList(int flags)
                 page->attachLoaded();
             }
         } else {
-            page = getPage(name);
+            page = getPage(name, true, QString(), &error);
         }
-        if (page)
-            pages.append(name);
+        take(name, page, error);
     }
     return pages;
 }
@@ -864,6 +881,7 @@ bool WebProject::open(const QString &path, bool acceptMissingFile, QString *erro
     // file does not hold stays as on a new project.
     m_projectContext = ProjectContext();
     m_projectContext.setRootPath(folder);
+    m_unreadablePages.clear();
     m_versionUsed.clear();
     m_webEngineVersion = 0;
     m_screenshotStamp = ModificationStamp(QStringLiteral("ascreen.jpg"));
@@ -924,6 +942,7 @@ bool WebProject::closeProject(int mode, bool *proceed)
     saveVirtualDirectories();
     m_projectName.clear();
     m_pageCache.clear();
+    m_unreadablePages.clear();
     return true;
 }
 
@@ -1180,25 +1199,33 @@ QString WebProject::deletePage(const QString &name, bool noConfirm)
     if (name == m_currentPageName)
         currentPage();
     WebPageData *page = getPage(name);
-    if (!page)
+    // A page whose file does not read can still be removed by the user, under the same rules.
+    const bool unreadable = !page && m_unreadablePages.contains(name)
+                            && QFileInfo(m_projectContext.pagesPath() + name).isFile();
+    if (!page && !unreadable)
         return QString();
     const QString warning = tr("page_referenced_in_site");
-    if (page->isTemplate()) {
-        if (isPageReferenced(name)) {
-            emit sig_sendWarning(QString(), warning);
+    if (!(page ? page->isTemplate() : WebPageData::isTemplateFileName(name))) {
+        if (name == m_projectContext.homePage())
             return name;
-        }
-        return erasePage(page, noConfirm);
+        // The pages listed are those that read: the unreadable one is not among them.
+        if (getPagesList(PageListPages).size() <= (unreadable ? 0 : 1))
+            return name;
     }
-    if (name == m_projectContext.homePage())
-        return name;
-    if (getPagesList(PageListPages).size() <= 1)
-        return name;
     if (isPageReferenced(name)) {
         emit sig_sendWarning(QString(), warning);
         return name;
     }
-    return erasePage(page, noConfirm);
+    if (!unreadable)
+        return erasePage(page, noConfirm);
+    // A blank page stands in for it while it is erased, which takes its files away.
+    m_pageCache.insert(name, new WebPageData(this, name));
+    const QString next = erasePage(m_pageCache.object(name), noConfirm);
+    if (next == name)
+        m_pageCache.remove(name);
+    else
+        m_unreadablePages.remove(name);
+    return next;
 }
 
 QString WebProject::erasePage(WebPageData *page, bool noConfirm)

@@ -157,6 +157,9 @@ public:
                          QString *error = nullptr);
     // The pages and templates of the pages folder that load, by file name.
     QStringList getPagesList(int flags);
+    // The page and template files that the listings found and could not read, with why. They are
+    // left as they are, out of the site, until they read again or are gone.
+    QMap<QString, QString> unreadablePages() const { return m_unreadablePages; }
     // The open page, after the editor wrote its state into it.
     WebPageData *currentPage();
     QString getLangForFilename(const QString &lang) const override;
@@ -267,6 +270,7 @@ private:
     WebPageHistory m_pageHistory;
     QString m_currentPageName;
     PageCache m_pageCache;
+    QMap<QString, QString> m_unreadablePages;
     VirtualFolderNode *m_imagesDirectory = nullptr;
     VirtualFolderNode *m_pagesDirectory = nullptr;
     VirtualFolderNode *m_templatesDirectory = nullptr;

@@ -31,7 +31,11 @@ void WebPageSelectorControl::initialize(WebProject *project, GlobalPageControlle
     if (!project)
         return;
     // A page chosen just before the site closed is not opened in the next one.
-    connect(project, &WebProject::sig_project_closed, this, [this]() { pendingPageKey.clear(); });
+    connect(project, &WebProject::sig_project_closed, this, [this]() {
+        pendingPageKey.clear();
+        updatePageCommands();
+    });
+    connect(project, &WebProject::sig_page_loaded, this, &WebPageSelectorControl::updatePageCommands);
     removeCommand = new QAction(this);
     connect(removeCommand, &QAction::triggered, this, &WebPageSelectorControl::removeElement);
     removeCommand->setEnabled(false);
@@ -198,27 +202,48 @@ ResourcesPagesTreeView *WebPageSelectorControl::activeTree() const
     return nullptr;
 }
 
+VirtualTreeViewItem *WebPageSelectorControl::shownPageItem() const
+{
+    WebProject *project = WebProject::currentProject();
+    const QString key = project && project->isOpen() ? project->currentPageName() : QString();
+    if (key.isEmpty())
+        return nullptr;
+    for (ResourcesPagesTreeView *tree : {pagesTree.data(), templatesTree.data()}) {
+        if (VirtualTreeViewItem *item = tree ? tree->findItem(key) : nullptr)
+            return item;
+    }
+    return nullptr;
+}
+
 void WebPageSelectorControl::updateRemoveActionText()
 {
     if (!removeCommand)
         return;
-    const bool templates = templatesTree && activeTree() == templatesTree;
+    const VirtualTreeViewItem *shown = shownPageItem();
+    const bool templates = shown && templatesTree && shown->treeWidget() == templatesTree.data();
     removeCommand->setText(templates ? tr("Remove the current master") : tr("Remove the current page"));
+}
+
+void WebPageSelectorControl::updatePageCommands()
+{
+    WebProject *project = WebProject::currentProject();
+    VirtualTreeViewItem *shown = shownPageItem();
+    auto *tree = shown ? static_cast<ResourcesPagesTreeView *>(shown->treeWidget()) : nullptr;
+    const bool home = shown && project && shown->key() == project->projectContext().homePage();
+    updateRemoveActionText();
+    if (removeCommand)
+        removeCommand->setEnabled(tree && !tree->isReadOnly() && tree->isRemovalAllowed() && !home);
+    if (QAction *homeAction = homePageAction())
+        homeAction->setEnabled(tree && tree == pagesTree && !home);
 }
 
 void WebPageSelectorControl::onCurrentPageChanged(VirtualTreeViewItem *item)
 {
+    // The tree set its own actions by its new item; the panel's follow the page shown.
+    updatePageCommands();
     ResourcesPagesTreeView *tree = activeTree();
     if (!item || !tree)
         return;
-    if (tree != pagesTree && pagesTree && pagesTree->getSetHomePageAction())
-        pagesTree->getSetHomePageAction()->setEnabled(false);
-    if (removeCommand) {
-        removeCommand->setEnabled(false);
-        updateRemoveActionText();
-        if (tree->currentItem() && tree->getRemoveAction())
-            removeCommand->setEnabled(tree->getRemoveAction()->isEnabled());
-    }
     if (!item->isFolder()) {
         pendingPageKey = item->key();
         // The trees follow the page that opens without opening it again: a load waiting meanwhile
@@ -237,8 +262,10 @@ void WebPageSelectorControl::onTemporizedCurrentPageChanged()
 
 void WebPageSelectorControl::removeElement()
 {
-    if (ResourcesPagesTreeView *tree = activeTree())
-        tree->removeElements();
+    VirtualTreeViewItem *shown = shownPageItem();
+    if (shown)
+        static_cast<ResourcesPagesTreeView *>(shown->treeWidget())->removePage(shown->key());
+    updatePageCommands();
 }
 
 void WebPageSelectorControl::newPage()
@@ -268,11 +295,11 @@ void WebPageSelectorControl::duplicatePage()
 void WebPageSelectorControl::setHomePage()
 {
     WebProject *project = WebProject::currentProject();
-    if (!project || !pagesTree || !hasWindowFocus(pagesTree))
+    VirtualTreeViewItem *item = shownPageItem();
+    if (!project || !pagesTree || !item || item->treeWidget() != pagesTree.data()
+        || item->key() == project->projectContext().homePage())
         return;
-    auto *item = static_cast<VirtualTreeViewItem *>(pagesTree->currentItem());
-    if (!item || item->isFolder())
-        return;
+    const QString key = item->key();
     const int answer = StylizedMessageBox::question(this, getApplicationName(),
                                                     tr("are_you_sure_you_want_to_change_home_page"),
                                                     tr("The selected page will be set as home page."), QString(),
@@ -281,12 +308,15 @@ void WebPageSelectorControl::setHomePage()
     // A box closed without an answer changes nothing either.
     if (answer != QDialogButtonBox::Yes)
         return;
-    project->projectContext().setHomePage(item->key());
+    project->projectContext().setHomePage(key);
     project->markAllPagesModified(true);
     if (SitemapIndex *sitemap = project->sitemapIndex())
         sitemap->touch();
     project->updateScreenshot();
     pagesTree->refreshAllIcons();
+    // The tree's own actions follow the new home page too.
+    pagesTree->updateActions();
+    updatePageCommands();
 }
 
 void WebPageSelectorControl::onSelectionPreviewChanged()

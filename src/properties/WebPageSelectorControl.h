@@ -42,6 +42,8 @@ public:
     MultilanguageToolBar *getLanguageToolBar() const;
     // The tree the user works in: the one with the focus or an open in-place editor.
     ResourcesPagesTreeView *activeTree() const;
+    // The item of the page the canvas shows, in the tree that lists it; null without one.
+    VirtualTreeViewItem *shownPageItem() const;
 
 signals:
     void langChanged(const QString &code);
@@ -56,6 +58,8 @@ public slots:
     void setHomePage();
     void duplicatePage();
     void refreshWebPage(const QString &key);
+    // The remove and home-page commands act on the page shown: enabled when they can act on it.
+    void updatePageCommands();
 
 protected slots:
     void onSelectionPreviewChanged();

@@ -35,6 +35,9 @@ const qint64 progressIntervalMs = 100;
 const int idlePassesAtOnce = 3;
 // Far longer than any entry's line, name and facts included.
 const qsizetype maxListLineBytes = 64 * 1024;
+// What a listed entry holds besides the characters of its strings: the record and its strings'
+// headers, as listed and once more as the caller keeps it.
+const qint64 heldPerEntry = 512;
 const long idlePassIntervalMs = 20;
 
 void initCurlOnce()
@@ -114,6 +117,12 @@ struct FtpCurlGlue
                 break;
             const QByteArray line = self->m_headerLine.left(eol).trimmed();
             self->m_headerLine.remove(0, eol + 1);
+            // A reply ends with its code and a blank; its code and a hyphen begin one of many lines.
+            const bool coded = line.size() >= 3 && std::isdigit(uchar(line[0])) && std::isdigit(uchar(line[1]))
+                               && std::isdigit(uchar(line[2]));
+            const bool last = coded && (line.size() == 3 || line[3] == ' ');
+            if (last || (coded && line[3] == '-'))
+                self->watchReply(!last);
             // The login asks for the server's features: one a line between "211-" and "211 ".
             if (self->currentCommand() == FtpClient::Login) {
                 if (line.startsWith("211-")) {
@@ -128,8 +137,7 @@ struct FtpCurlGlue
                 }
                 self->m_inFeatures = false;
             }
-            if (line.size() >= 3 && std::isdigit(uchar(line[0])) && std::isdigit(uchar(line[1]))
-                && std::isdigit(uchar(line[2])) && (line.size() == 3 || line[3] == ' ')) {
+            if (last) {
                 self->m_sawReply = true;
                 self->m_replyCode = line.left(3).toInt();
                 self->m_replyText = QString::fromUtf8(line.mid(4));
@@ -273,6 +281,9 @@ FtpClient::FtpClient(QObject *parent)
     m_quietTimer->setSingleShot(true);
     m_quietTimer->setInterval(int(idlePassIntervalMs));
     connect(m_quietTimer, &QTimer::timeout, this, [this] { driveCurl(CURL_SOCKET_TIMEOUT, 0); });
+    m_replyTimer = new QTimer(this);
+    m_replyTimer->setSingleShot(true);
+    connect(m_replyTimer, &QTimer::timeout, this, &FtpClient::replyTooSlow);
     createHandles();
 }
 
@@ -290,6 +301,11 @@ void FtpClient::setListingLimits(qint64 entries, qint64 bytes)
 {
     m_maxListEntries = entries;
     m_maxListBytes = bytes;
+}
+
+void FtpClient::setReplyTimeLimit(int ms)
+{
+    m_replyLimitMs = qMax(1, ms);
 }
 
 void FtpClient::createHandles()
@@ -317,6 +333,7 @@ void FtpClient::teardown()
     m_sockets.clear();
     m_curlTimer->stop();
     m_quietTimer->stop();
+    m_replyTimer->stop();
     createHandles();
 }
 
@@ -626,7 +643,9 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     m_listBuffer.clear();
     m_listEntries = 0;
     m_listBytes = 0;
+    m_listHeld = 0;
     m_listTooLong = false;
+    m_replyTimer->stop();
     m_downloadDevice = nullptr;
     m_uploadDevice = nullptr;
     m_uploadData.clear();
@@ -725,6 +744,7 @@ void FtpClient::removeTransfer()
     if (!m_transferActive)
         return;
     m_transferActive = false;
+    m_replyTimer->stop();
     curl_multi_remove_handle(static_cast<CURLM *>(m_multi), static_cast<CURL *>(m_easy));
 }
 
@@ -748,6 +768,10 @@ void FtpClient::driveCurl(int fd, int events)
             watchSocket(fd, CURL_POLL_REMOVE);
         return;
     }
+    // Bytes of the server on the control connection begin a reply, unless one is on its way;
+    // the reply's end, seen as libcurl hands its last line on, stops the clock.
+    if (fd == m_controlSocket && (events & CURL_CSELECT_IN))
+        watchReply(true);
     int running = 0;
     CURLM *multi = static_cast<CURLM *>(m_multi);
     if (fd == CURL_SOCKET_TIMEOUT) {
@@ -853,13 +877,13 @@ void FtpClient::emitListLines(bool all)
     }
     while (!m_listBuffer.isEmpty()) {
         qsizetype eol = m_listBuffer.indexOf('\n');
+        // No entry is that long: a line is cut as soon as it passes the bound, ended or not.
+        if ((eol < 0 ? m_listBuffer.size() : eol) > maxListLineBytes) {
+            cutListing(tr("the server sent a listing line longer than %1 KiB; the listing was cut.")
+                           .arg(maxListLineBytes >> 10));
+            return;
+        }
         if (eol < 0) {
-            // No entry is that long: a line that never ends is cut as soon as it passes the bound.
-            if (m_listBuffer.size() > maxListLineBytes) {
-                cutListing(tr("the server sent a listing line longer than %1 KiB; the listing was cut.")
-                               .arg(maxListLineBytes >> 10));
-                return;
-            }
             if (!all)
                 return;
             eol = m_listBuffer.size();
@@ -872,7 +896,10 @@ void FtpClient::emitListLines(bool all)
         const bool parsed = m_mlsd ? parseMlsdLine(QString::fromUtf8(line), &info, m_user)
                                    : parseListLine(QString::fromUtf8(line), &info, m_user);
         if (parsed) {
-            if (++m_listEntries > m_maxListEntries) {
+            // Its strings in UTF-16, the name twice: the caller keeps it beside the folder's path.
+            m_listHeld += heldPerEntry
+                          + qint64(sizeof(QChar)) * (2 * info.name().size() + info.owner().size() + info.group().size());
+            if (++m_listEntries > m_maxListEntries || m_listHeld > m_maxListBytes) {
                 cutListing();
                 return;
             }
@@ -904,6 +931,27 @@ void FtpClient::cutListing(const QString &reason)
                                   .arg(m_maxListBytes >> 20);
     m_errorString = tr("Listing directory failed:\n%1").arg(why);
     scheduleFinish(true);
+}
+
+// A reply starts with its first byte and ends with its last line; one that takes longer than the
+// limit in between fails its command.
+void FtpClient::watchReply(bool inProgress)
+{
+    if (!inProgress)
+        m_replyTimer->stop();
+    else if (m_transferActive && !m_replyTimer->isActive())
+        m_replyTimer->start(m_replyLimitMs);
+}
+
+void FtpClient::replyTooSlow()
+{
+    if (!m_transferActive || !m_running || m_finishScheduled)
+        return;
+    // Only dropping the connection stops what the server keeps sending; the next command connects again.
+    teardown();
+    m_dropAfterFinish = true;
+    failCurrent(UnknownError, tr("the server's reply did not end within %1 s; the connection was closed.")
+                                  .arg(QString::number(m_replyLimitMs / 1000.0)));
 }
 
 QString FtpClient::withoutPassword(const QString &text) const
@@ -1173,8 +1221,9 @@ bool FtpClient::parseListLine(const QString &line, UrlInfo *info, const QString 
     } else {
         return false;
     }
-    // A name with a "/" would reach outside the folder that was listed.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+    // A name with a "/" would reach outside the folder that was listed; one with a NUL would be
+    // cut short, and name another file, where it is passed on.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
         return false;
     *info = entry;
     return true;
@@ -1232,8 +1281,10 @@ bool FtpClient::parseMlsdLine(const QString &line, UrlInfo *info, const QString 
     }
     if (type == QLatin1String("cdir") || type == QLatin1String("pdir"))
         return false;
-    // A name with a "/" would reach outside the folder that was listed.
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')))
+    // A name with a "/" would reach outside the folder that was listed; one with a NUL would be
+    // cut short, and name another file, where it is passed on.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
+        || name.contains(QChar(0)))
         return false;
     const bool dir = type == QLatin1String("dir");
     const bool file = type == QLatin1String("file");

@@ -37,15 +37,23 @@ public:
     enum TransferType { Binary, Ascii };
 
     // A listing longer than this is cut: a server that never ends one would fill the memory.
-    // Generous for any real folder.
+    // Generous for any real folder. The bytes count both what the server sent and what the
+    // entries hold once listed, so that what one listing keeps, with the copies its callers
+    // make, stays within a few times the bound.
     static const qint64 defaultListingEntries = 1000000;
     static const qint64 defaultListingBytes = qint64(256) << 20;
+
+    // A server reply whose first byte came and whose end does not come within this time (a reply
+    // dripped a byte at a time, a multi-line reply that never ends) fails its command.
+    static const int defaultReplyTimeLimitMs = 20000;
 
     explicit FtpClient(QObject *parent = nullptr);
     ~FtpClient() override;
 
-    // The bounds of one listing, in entries and in bytes received; tests lower them.
+    // The bounds of one listing, in entries and in bytes, received or held; tests lower them.
     void setListingLimits(qint64 entries, qint64 bytes);
+    // The time limit of one reply; tests lower it.
+    void setReplyTimeLimit(int ms);
 
     // The queueing calls may come from any thread; the commands run in the client's thread.
     int connectToHost(const QString &host, quint16 port = 21);
@@ -116,6 +124,8 @@ private:
     void emitProgress(bool force);
     void emitListLines(bool all);
     void cutListing(const QString &reason = QString());
+    void watchReply(bool inProgress);
+    void replyTooSlow();
     void removeTransfer();
     void teardown();
     void createHandles();
@@ -134,6 +144,7 @@ private:
     void *m_easy = nullptr;
     QTimer *m_curlTimer = nullptr;
     QTimer *m_quietTimer = nullptr;
+    QTimer *m_replyTimer = nullptr;
     int m_idlePasses = 0;
     QHash<int, QSocketNotifier *> m_readNotifiers;
     QHash<int, QSocketNotifier *> m_writeNotifiers;
@@ -171,6 +182,8 @@ private:
     qint64 m_maxListBytes = defaultListingBytes;
     qint64 m_listEntries = 0;
     qint64 m_listBytes = 0;
+    qint64 m_listHeld = 0;
+    int m_replyLimitMs = defaultReplyTimeLimitMs;
     bool m_listTooLong = false;
     QIODevice *m_downloadDevice = nullptr;
     QIODevice *m_uploadDevice = nullptr;

@@ -5,6 +5,7 @@
 #include "model/ProjectContext.h"
 #include "model/WebProject.h"
 #include "publishing/CreateVirtualFileSystem.h"
+#include "publishing/PublicationMarker.h"
 #include "publishing/PublicationRequest.h"
 #include "publishing/VirtualFile.h"
 #include "publishing/VirtualFileSystem.h"
@@ -261,6 +262,8 @@ bool Publisher::runGeneration()
 {
     generation->generateSite();
     generatedFiles = generation->getGeneratedFiles();
+    buildFailures = generation->getBuildFailures();
+    unreadablePages = generation->getUnreadablePages();
     return !generation->isStopRequested() && !aborted;
 }
 
@@ -268,10 +271,10 @@ bool Publisher::doTraitment_2()
 {
     bool ok = runGeneration();
     if (ok)
-        ok = finishRun();
+        ok = !generationFailed() && finishRun();
     if (!ok) {
-        // Missing files are the run's own finding; the back-end may hold an older text.
-        QString text = missingFiles.isEmpty() ? QString() : getLastErrorText();
+        // Missing files and failed files are the run's own findings; the back-end may hold an older text.
+        QString text = missingFiles.isEmpty() && buildFailures.isEmpty() ? QString() : getLastErrorText();
         if (text.isEmpty() && vfs)
             text = withoutSecrets(vfs->getLastErrorText());
         if (text.isEmpty())
@@ -288,10 +291,31 @@ bool Publisher::doTraitment_2()
     return ok;
 }
 
+bool Publisher::generationFailed()
+{
+    if (buildFailures.isEmpty())
+        return false;
+    // A site built in part publishes nothing: what failed would leave the target and the record
+    // would hold the rest as sent. Both records stay as they were, so the next run sends all it owes.
+    for (const QString &line : std::as_const(buildFailures))
+        emit consoleInformations(line);
+    QString text = tr("Nothing was sent or removed. %1").arg(buildFailures.first());
+    if (buildFailures.size() > 1)
+        text += QLatin1Char(' ')
+                + tr("%n more page(s) or picture(s) could not be built.", nullptr, int(buildFailures.size() - 1));
+    setLastErrorText(text);
+    status = Error;
+    emit statusChanged(Error);
+    return true;
+}
+
 bool Publisher::finishRun()
 {
-    if (!prepareFiles())
+    if (!prepareFiles()) {
+        if (targetCheckFailed)
+            emit statusChanged(getStatus());
         return false;
+    }
     if (request->Preview)
         return true;
     Status result = SuccessNothingToUpdate;
@@ -378,6 +402,8 @@ bool Publisher::prepareFiles()
     }
 
     hasUpdates = loadPublishedStatus();
+    if (targetCheckFailed)
+        return false;
     if (!hasUpdates)
         return true;
 
@@ -422,16 +448,17 @@ bool Publisher::loadPublishedStatus()
     }
     publishedStatus.setAllSeen(true);
     targetUnknown = lastPublishedStatus.elements().isEmpty();
-    if (!request->Preview && !targetUnknown && QFileInfo::exists(path + QLatin1String(restoredRecordMark)))
-        return useRestoredRecord(path);
+    // Even with nothing to send, the target is asked first: another machine or a restore may
+    // have changed it since this record was written.
+    if (!request->Preview && !checkTarget(path)) {
+        targetCheckFailed = true;
+        return false;
+    }
     return buildTransferLists();
 }
 
 bool Publisher::useRestoredRecord(const QString &path)
 {
-    // The check needs the site's folder on the target, which the transfer lists set only later.
-    const bool local = vfs && vfs->getType() == 0;
-    request->remoteSitePath = siteFolderOnTarget(*request, local);
     if (checkRestoredRecord()) {
         QFile::remove(path + QLatin1String(restoredRecordMark));
     } else {
@@ -440,16 +467,35 @@ bool Publisher::useRestoredRecord(const QString &path)
         publishedStatus.loadStatus(QByteArray());
         publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
         targetUnknown = true;
+        targetTrusted = false;
     }
     journal.restart(path);
+    recordSetAside = true;
     if (vfs)
         vfs->clearError();
-    return buildTransferLists();
+    return true;
 }
 
 bool Publisher::buildTransferLists()
 {
-    const SynchroDifference difference = generatedStatus.compareWith(lastPublishedStatus);
+    SynchroDifference difference = generatedStatus.compareWith(lastPublishedStatus);
+    if (!unreadablePages.isEmpty()) {
+        emit consoleInformations(
+            tr("Not published, their files cannot be read: %1").arg(unreadablePages.join(QStringLiteral(", "))));
+        // Any file the site no longer makes may be one of such a page's, its pictures and scripts
+        // included: none leaves the target or its record until the page is mended or removed.
+        for (const QString &name : std::as_const(difference.toRemove)) {
+            if (!publishedStatus.elements().contains(name)) {
+                SynchroElement known = lastPublishedStatus.elements().value(name);
+                known.setSeen(true);
+                publishedStatus.setElement(name, known);
+            }
+        }
+        if (!difference.toRemove.isEmpty())
+            emit consoleInformations(tr("%n file(s) that the site no longer makes stay on the target.", nullptr,
+                                        int(difference.toRemove.size())));
+        difference.toRemove.clear();
+    }
     if (difference.toRemove.isEmpty() && difference.toUpload.isEmpty())
         return false;
     uploadElements = difference.toUpload;
@@ -509,10 +555,15 @@ bool Publisher::publish()
         return false;
     bool ok = false;
     if (!connexion()) {
-        status = (vfs ? vfs->getType() == 1 : request->webSpace.getType() == 1) ? MacConnectionError : Error;
+        status = connectionFailureStatus();
         return false;
     }
     if (targetUnknown && !request->Preview && !skipFilesAlreadyOnTarget()) {
+        if (journal.hasEntries())
+            saveSynchroStatus(false);
+        return false;
+    }
+    if (!request->Preview && !markTarget()) {
         if (journal.hasEntries())
             saveSynchroStatus(false);
         return false;
@@ -534,6 +585,8 @@ bool Publisher::publish()
             return false;
         }
     }
+    if (!request->Preview)
+        updateTargetMarker();
     // The run's last record follows at once.
     return true;
 }
@@ -798,14 +851,166 @@ bool Publisher::checkRestoredRecord()
         qint64 size = -1;
         if (!target.fileSize(request->remoteSitePath + remoteFileName(name), &size))
             return false;
-        if (size < 0) {
-            // Gone from the target since the backup: sent again.
+        const qint64 sent = markerFound ? targetMarker.files.value(name, -1) : -1;
+        if (size < 0 || (sent >= 0 && size != sent)) {
+            // Gone from the target since the backup, or replaced by other bytes: sent again.
             lastPublishedStatus.removeElement(name);
             if (publishedStatus.elements().contains(name))
                 publishedStatus.removeElement(name);
         }
     }
     return true;
+}
+
+// --- the target's marker ----------------------------------------------------------------------
+
+Publisher::Status Publisher::connectionFailureStatus() const
+{
+    return (vfs ? vfs->getType() == 1 : request->webSpace.getType() == 1) ? MacConnectionError : Error;
+}
+
+QString Publisher::markerPath() const
+{
+    return request->remoteSitePath + QLatin1String(PublicationMarker::fileName);
+}
+
+bool Publisher::checkTarget(const QString &path)
+{
+    request->remoteSitePath = siteFolderOnTarget(*request, backEndType == 0);
+    if (!connexion()) {
+        status = connectionFailureStatus();
+        return false;
+    }
+    if (!readTargetMarker()) {
+        status = Error;
+        return false;
+    }
+    const QString token = PublicationMarker::readToken(path);
+    // Neither a token nor a marker: a target published before markers were kept, whose record
+    // speaks for it as it always did.
+    targetTrusted = !targetUnknown && (markerFound ? !token.isEmpty() && token == targetMarker.token : token.isEmpty());
+    const QString restoredMark = path + QLatin1String(restoredRecordMark);
+    if (targetTrusted)
+        return !QFileInfo::exists(restoredMark) || useRestoredRecord(path);
+
+    // Published from elsewhere since, or never from here: every file of the site is compared with
+    // the target's, and what the program published there may go. The marker knows that best: a
+    // name this older record holds and the marker does not may be the owner's file by now.
+    const QStringList names =
+        markerFound && !targetMarker.token.isEmpty() ? targetMarker.files.keys() : lastPublishedStatus.elements().keys();
+    if (!targetUnknown || markerFound)
+        emit consoleInformations(tr("The server no longer holds what this computer published there last: "
+                                    "every file is compared with the server."));
+    lastPublishedStatus.loadStatus(QByteArray());
+    lastPublishedStatus.setProjectModificationId(QString());
+    for (const QString &name : std::as_const(names))
+        lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
+    publishedStatus.loadStatus(QByteArray());
+    publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
+    targetUnknown = true;
+    journal.restart(path);
+    recordSetAside = true;
+    QFile::remove(restoredMark);
+    return true;
+}
+
+bool Publisher::readTargetMarker()
+{
+    markerFound = false;
+    targetMarker = PublicationMarker();
+    const QString path = markerPath();
+    const QByteArray bytes = vfs->getData(path);
+    if (vfs->getLastErrorText().isEmpty()) {
+        markerFound = true;
+        // A damaged marker, or another program's file of that name, has no token: never trusted.
+        PublicationMarker::fromBytes(bytes, &targetMarker);
+        return true;
+    }
+    // Only a target that says it holds no such file has no marker.
+    const QString readError = vfs->getLastErrorText();
+    const bool exists = vfs->resourceExists(path);
+    if (exists || !vfs->getLastErrorText().isEmpty()) {
+        // The first failure tells why: a time-out, a refused login.
+        if (!exists)
+            vfs->setError(VirtualFileSystem::Error, readError);
+        setLastErrorText(tr("Can't read %1 on the server").arg(QLatin1String(PublicationMarker::fileName)));
+        return false;
+    }
+    vfs->clearError();
+    return true;
+}
+
+qint64 Publisher::sentSize(const QString &name) const
+{
+    if (name == connexionIncludeName)
+        return connexionIncludeContent().toUtf8().size();
+    const QFileInfo file(localSourcePath(name));
+    return file.isFile() ? file.size() : -1;
+}
+
+qint64 Publisher::knownSize(const QString &name) const
+{
+    if (targetTrusted && targetMarker.files.value(name, -1) >= 0)
+        return targetMarker.files.value(name);
+    // A file recorded under the identifier the site has now is the one the work folder holds.
+    const SynchroElement generated = generatedStatus.elements().value(name);
+    const SynchroElement recorded = publishedStatus.elements().value(name);
+    if (generated.isSeen() && !recorded.id().isEmpty() && generated.id() == recorded.id())
+        return sentSize(name);
+    return -1;
+}
+
+bool Publisher::markTarget()
+{
+    if (targetTrusted && queue.isEmpty())
+        return true;
+    PublicationMarker next;
+    next.token = PublicationMarker::newToken();
+    for (auto it = publishedStatus.elements().cbegin(); it != publishedStatus.elements().cend(); ++it)
+        next.files.insert(it.key(), knownSize(it.key()));
+    // Listed before they are sent, and until they are gone: a run cut short leaves them known.
+    for (const PublishedElementInfo &element : std::as_const(queue)) {
+        if (element.isUpload()) {
+            const QFileInfo file(element.localPath);
+            next.files.insert(element.elementId, !element.content.isEmpty() ? element.content.size()
+                                                 : file.isFile()             ? file.size()
+                                                                             : -1);
+        } else if (!next.files.contains(element.elementId)) {
+            next.files.insert(element.elementId, -1);
+        }
+    }
+    // The target first: a token kept here that the target never got only costs a full comparison.
+    if (!vfs->putData(next.toBytes(), markerPath(), true)) {
+        setLastErrorText(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
+        status = Error;
+        return false;
+    }
+    // A token beside the record that was set aside would vouch for it: the record as it now
+    // stands goes first.
+    if ((recordSetAside && !saveSynchroStatus(true)) || !PublicationMarker::writeToken(synchroFilePath(), next.token)) {
+        setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
+        status = Error;
+        return false;
+    }
+    writtenMarker = next;
+    return true;
+}
+
+void Publisher::updateTargetMarker()
+{
+    if (writtenMarker.token.isEmpty())
+        return;
+    PublicationMarker done = writtenMarker;
+    done.files.clear();
+    for (auto it = publishedStatus.elements().cbegin(); it != publishedStatus.elements().cend(); ++it)
+        done.files.insert(it.key(), writtenMarker.files.value(it.key(), -1));
+    if (done.files == writtenMarker.files)
+        return;
+    // Left as it is, the marker only names a few files more, gone from the target.
+    if (vfs->putData(done.toBytes(), markerPath(), true))
+        writtenMarker = done;
+    else
+        emit message(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
 }
 
 // --- relays ----------------------------------------------------------------------------------
@@ -829,6 +1034,9 @@ void Publisher::slot_bytesUploaded(const QString &name, qint64 done, qint64 tota
 {
     const int current = status;
     if (current == AbortByUser || current == Error || current == TimeOut)
+        return;
+    // The marker is none of the site's files, which the progress counts.
+    if (name.endsWith(QLatin1String(PublicationMarker::fileName)))
         return;
     emit bytesUploaded(name, done, total);
 }

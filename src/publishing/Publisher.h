@@ -3,6 +3,7 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "publishing/CustomConnexionSettings.h"
 #include "publishing/PublicationJournal.h"
+#include "publishing/PublicationMarker.h"
 #include "publishing/PublishedElementInfo.h"
 
 #include <QList>
@@ -109,6 +110,8 @@ protected:
     virtual bool runGeneration();
 
     bool loadGeneratedStatus();
+    // True, with the run's error set, when the generation could not build the whole site.
+    bool generationFailed();
     bool finishRun();
     bool prepareFiles();
     bool loadPublishedStatus();
@@ -128,10 +131,26 @@ protected:
     // files already on the target byte for byte are recorded as published instead of sent again.
     bool skipFilesAlreadyOnTarget();
     // A record restored with the site tells what the target held when the site was backed up:
-    // the files it names that the target no longer holds leave it, and are sent again.
+    // the files it names that the target no longer holds, or holds at another size than the
+    // marker says they were sent with, leave it and are sent again.
     bool checkRestoredRecord();
     // Checks the record and drops its mark; a record that could not be checked is set aside.
     bool useRestoredRecord(const QString &path);
+    // Reads the target's marker: a record whose token the target holds speaks for the target (a
+    // restored one once checked); any other record is set aside, the target's files compared anew
+    // and what the program published there and the site lacks removed. False when the target
+    // could not be read.
+    bool checkTarget(const QString &recordPath);
+    bool readTargetMarker();
+    // Before the run's first change to the target: a new token there, then in the record's folder.
+    bool markTarget();
+    // After the queue: the marker no longer names the files removed.
+    void updateTargetMarker();
+    QString markerPath() const;
+    // The bytes the element has on the target once sent; -1 when not known.
+    qint64 sentSize(const QString &name) const;
+    qint64 knownSize(const QString &name) const;
+    Status connectionFailureStatus() const;
 
     CustomConnexionSettings connexionSettings{QString(), QString()};
     VirtualFileSystem *vfs = nullptr;
@@ -146,6 +165,12 @@ protected:
     bool hasLocalChanges = false;
     bool hasUpdates = false;
     bool targetUnknown = false; // the record of the target holds nothing
+    bool targetTrusted = false; // the target holds the token of the record
+    bool targetCheckFailed = false;
+    bool markerFound = false;
+    bool recordSetAside = false; // the record in memory is no longer the one on disk
+    PublicationMarker targetMarker; // as the target held it when the run started
+    PublicationMarker writtenMarker; // as this run wrote it
     WebSiteSynchronizationStatus generatedStatus;
     WebSiteSynchronizationStatus lastPublishedStatus;
     WebSiteSynchronizationStatus publishedStatus;
@@ -153,6 +178,9 @@ protected:
     PublicationJournal journal{&publishedStatus};
     ProjectGeneration *generation = nullptr;
     QStringList generatedFiles;
+    // What the generation could not build, and the site's pages it could not read.
+    QStringList buildFailures;
+    QStringList unreadablePages;
     // Files of the project's files folder that pages link to and that are nowhere to be found.
     QStringList missingFiles;
     QVector<SynchroElement> uploadElements;

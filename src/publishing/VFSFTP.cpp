@@ -177,6 +177,8 @@ VirtualFileList VFSFTP::list(const QString &path)
     }
     if (!ok) {
         setError(Error, tr(listError).arg(path, hasDotComponent(path) ? QString() : runnerError()));
+        QMutexLocker lock(&resultLock);
+        listing.clear();
         return VirtualFileList();
     }
     QMutexLocker lock(&resultLock);
@@ -390,6 +392,9 @@ void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
     switch (item->kind) {
     case FtpCommanderItem::List: {
         listing.clear();
+        // A cut listing is of no use: it is not copied, and its entries go with the item.
+        if (!item->errorText.isEmpty())
+            break;
         const QDateTime now = QDateTime::currentDateTime();
         for (const UrlInfo &entry : item->entries) {
             if (entry.name() == QLatin1String(".") || entry.name() == QLatin1String(".."))

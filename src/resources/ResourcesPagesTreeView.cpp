@@ -271,10 +271,14 @@ void ResourcesPagesTreeView::removeCurrent()
         VirtualTreeView::removeCurrent();
         return;
     }
+    removePage(item->key());
+}
+
+void ResourcesPagesTreeView::removePage(const QString &key)
+{
     WebProject *project = viewProject();
-    if (!project || item->key() == project->projectContext().homePage())
+    if (!project || key.isEmpty() || !isRemovalAllowed() || key == project->projectContext().homePage())
         return;
-    const QString key = item->key();
     bool referencesCleared = false;
     if (project->isPageReferenced(key)) {
         PageReference reference(key);

@@ -51,6 +51,9 @@ public slots:
     void execContextMenu();
     void refreshAllItems();
     void removeElements();
+    // Removes that page or template after the questions the removal asks, then opens the page the
+    // project names; never the home page.
+    void removePage(const QString &key);
     void onItemChanged(VirtualTreeViewItem *item);
     void showPageInformation();
 

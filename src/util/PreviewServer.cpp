@@ -12,6 +12,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +24,9 @@ constexpr qint64 kChunk = 64 * 1024;
 // Out of descriptors, the waiting connection stays queued and the listener would signal it
 // again at once: accepting pauses this long before the next try.
 constexpr int kAcceptRetryMs = 250;
+// Descriptors kept back from accepting: the sanitizer build's type checks take two while they
+// read an object's type, and each answer opens its file.
+constexpr int kReserveDescriptors = 8;
 
 QByteArray reasonPhrase(int status)
 {
@@ -238,6 +242,27 @@ PreviewServer::~PreviewServer()
 {
     // Before the listener closes the descriptor it watches.
     delete incoming;
+    releaseReserve();
+}
+
+bool PreviewServer::holdReserve()
+{
+    while (reserve.size() < kReserveDescriptors) {
+        const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            releaseReserve();
+            return false;
+        }
+        reserve.append(descriptor);
+    }
+    return true;
+}
+
+void PreviewServer::releaseReserve()
+{
+    for (const int descriptor : std::as_const(reserve))
+        ::close(descriptor);
+    reserve.clear();
 }
 
 bool PreviewServer::start()
@@ -418,13 +443,21 @@ int PreviewServer::idleTimeout() const
 
 void PreviewServer::acceptConnections()
 {
+    // A connection is only taken with the reserve held: the last descriptors stay free.
+    if (!holdReserve()) {
+        incoming->setEnabled(false);
+        acceptRetry->start();
+        return;
+    }
     for (;;) {
         const int descriptor = ::accept4(int(server->socketDescriptor()), nullptr, nullptr, SOCK_CLOEXEC);
         if (descriptor < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                // The connection stays queued until descriptors come back.
+                // The connection stays queued until descriptors come back; the reserve goes to
+                // what runs meanwhile, dropping connections that ran out of time among others.
+                releaseReserve();
                 incoming->setEnabled(false);
                 acceptRetry->start();
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -54,6 +55,11 @@ public:
 
 private:
     void acceptConnections();
+    // Descriptors held back while connections are accepted and let go when accepting runs out of
+    // them, so that the rest of the process (the answers' files, the sanitizer build's own checks)
+    // is never left without one. All or nothing; true when held.
+    bool holdReserve();
+    void releaseReserve();
 
     QTcpServer *server = nullptr;
     QSocketNotifier *incoming = nullptr;
@@ -61,4 +67,5 @@ private:
     QTimer *acceptRetry = nullptr;
     QString root;
     int idleMs = 30000;
+    QList<int> reserve;
 };

@@ -6,6 +6,7 @@
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
+#include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/PublicationRequest.h"
 #include "publishing/UserSession.h"
@@ -66,6 +67,15 @@ QStringList generatedSite(const QString &work)
     return files;
 }
 
+// Every file below the folder with its bytes, by its path from the folder.
+QMap<QString, QByteArray> contentsUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : filesUnder(folder))
+        files.insert(name, readFileBytes(folder + name));
+    return files;
+}
+
 } // namespace
 
 // A published site replaced by Import Web Site, or regenerated in full, and published again: what
@@ -79,6 +89,7 @@ private slots:
     void cleanup();
     void replacedSiteLeavesTheServer();
     void refreshedSiteLeavesTheServer();
+    void unreadablePageStaysOnTheServer();
 
 private:
     void answerDialogs(const QString &user);
@@ -86,6 +97,7 @@ private:
 
     QString chosen;
     QStringList boxes;
+    QStringList boxInfos;
     std::unique_ptr<TempHome> home;
     std::unique_ptr<ModalAnswers> handler;
     std::unique_ptr<MainWindow> window;
@@ -103,6 +115,7 @@ void tst_ImportedSitePublication::cleanup()
     window.reset();
     chosen.clear();
     boxes.clear();
+    boxInfos.clear();
     handler.reset();
     WebProject::setCurrentProject(nullptr);
 }
@@ -126,6 +139,7 @@ void tst_ImportedSitePublication::answerDialogs(const QString &user)
                 return copy->exec();
             if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
                 boxes << box->mainText();
+                boxInfos << box->infoText();
                 box->show();
                 for (const auto button : {QDialogButtonBox::Yes, QDialogButtonBox::Ok}) {
                     if (QAbstractButton *b = box->buttonBox()->button(button)) {
@@ -324,11 +338,61 @@ void tst_ImportedSitePublication::refreshedSiteLeavesTheServer()
             if (line.startsWith(QLatin1String(command)))
                 names << line.mid(int(qstrlen(command)));
         }
+        // The publisher's marker of what it published is none of the site's files.
+        names.removeAll(QLatin1String(PublicationMarker::fileName));
         names.sort();
         return names;
     };
     QCOMPARE(sent("STOR "), fileNames(now));
     QCOMPARE(sent("DELE "), fileNames(gone));
+}
+
+// A published site whose home page file is cut in half: opening names it, the other pages still
+// publish, and nothing that was published leaves the server.
+void tst_ImportedSitePublication::unreadablePageStaysOnTheServer()
+{
+    const QString user = QStringLiteral("damaged");
+    const QString site = openFreshSite(user);
+    QVERIFY(!site.isEmpty());
+    FtpTestServer server;
+    QVERIFY(server.start());
+    const QString www = server.rootPath() + QStringLiteral("/www/");
+    QString error;
+    QVERIFY2(publishOpenSite(server, &error), qPrintable(error));
+    const QMap<QString, QByteArray> online = contentsUnder(www);
+    const QStringList homeFiles{QStringLiteral("index.html"), QStringLiteral("index_de.html")};
+    for (const QString &name : homeFiles)
+        QVERIFY2(online.contains(name), qPrintable(name));
+
+    window.reset();
+    const QString homePath = site + QStringLiteral("web_pages/Home.wpml");
+    const QByteArray whole = readFileBytes(homePath);
+    const QByteArray half = whole.left(whole.size() / 2);
+    writeFileBytes(homePath, half);
+    boxes.clear();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000));
+    const qsizetype told = boxes.indexOf(QCoreApplication::translate("MainWindow", "These pages of the site cannot be read:"));
+    QVERIFY2(told >= 0, qPrintable(boxes.join(QLatin1Char('\n'))));
+    QVERIFY2(boxInfos.at(told).startsWith(QStringLiteral("Home.wpml: error parsing")), qPrintable(boxInfos.at(told)));
+    WebProject *project = WebProject::currentProject();
+    QCOMPARE(project->projectContext().homePage(), kHome);
+    WebPageData *shown = window->getView()->currentPage();
+    QVERIFY(shown->fileName() != kHome);
+    QVERIFY(window->getView()->addNewComponent(QStringLiteral("VrenkDataColorZone"), QStringLiteral("Add zone")));
+    window->save();
+
+    QVERIFY2(publishOpenSite(server, &error), qPrintable(error));
+    const QMap<QString, QByteArray> now = contentsUnder(www);
+    for (auto it = online.cbegin(); it != online.cend(); ++it)
+        QVERIFY2(now.contains(it.key()), qPrintable(it.key()));
+    for (const QString &name : homeFiles)
+        QCOMPARE(now.value(name), online.value(name));
+    const QString shownFile = project->getPageHtmlFileName(shown, QStringLiteral("en"));
+    QVERIFY(now.value(shownFile) != online.value(shownFile));
+    // The page file stays as it was found, for the user to mend.
+    QCOMPARE(readFileBytes(homePath), half);
 }
 
 QV_TEST_MAIN(tst_ImportedSitePublication)

@@ -5,6 +5,7 @@
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
+#include "inspector/WysiwygInspectorSheet.h"
 #include "inspector/WysiwygInspector.h"
 #include "generation/SitemapIndex.h"
 #include "model/WebPageData.h"
@@ -20,12 +21,14 @@
 #include "webspaces/UsersChoiceDlg.h"
 #include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
+#include "widgets/TransparencySlider.h"
 
 #include "widgets/NamedLinkRegistry.h"
 
 #include "support/ClosedPort.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/SliderDrag.h"
 #include "support/TempHome.h"
 
 #include "ui_MainWindowClass.h"
@@ -33,6 +36,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QWindow>
@@ -118,6 +123,26 @@ QDateTime modified(const QString &path)
     return QFileInfo(path).lastModified();
 }
 
+// What the undo table watches of its component: all of its saved form.
+QString editedState(ComponentDataBase *data)
+{
+    return data ? data->toString(XmlMapping::dumpTag(), true) : QStringLiteral("none");
+}
+
+// The same, of the component of that class as the page's file holds it.
+QString savedState(WebProject *project, const QString &pageName, const QString &className)
+{
+    WebPageData saved(project, pageName);
+    if (!saved.load(project->projectContext().pagesPath() + pageName))
+        return QStringLiteral("unreadable");
+    for (XmlMapping *record : saved.components()) {
+        auto *data = dynamic_cast<ComponentDataBase *>(record);
+        if (data && data->className() == className)
+            return editedState(data);
+    }
+    return QStringLiteral("none");
+}
+
 } // namespace
 
 class tst_MainWindow : public QObject
@@ -149,6 +174,8 @@ private slots:
     void trustFile();
     void geometryAndClosing();
     void inspectorWhereItWasLeft();
+    void undoTakesBackOneGesture_data();
+    void undoTakesBackOneGesture();
 
 private:
     // A window whose start-up has run with the current answers; the site opened when a web space is open.
@@ -835,6 +862,141 @@ void tst_MainWindow::inspectorWhereItWasLeft()
     QVERIFY(inspector->screen()->availableGeometry().contains(QRect(inspector->pos(), QSize(inspector->width(), 50))));
     answers.boxAnswer = QDialogButtonBox::No;
     again->close();
+}
+
+void tst_MainWindow::undoTakesBackOneGesture_data()
+{
+    // Each row makes its gestures on a component just inserted and saved; savedAfter names the
+    // gesture after which the page is saved again (0: none).
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("gestures");
+    QTest::addColumn<int>("savedAfter");
+    QTest::newRow("two typing runs, a click between") << "typing" << 2 << 0;
+    QTest::newRow("two typing runs, saved between") << "typing" << 2 << 1;
+    QTest::newRow("two drags") << "drag" << 2 << 0;
+    QTest::newRow("two drags, saved between") << "drag" << 2 << 1;
+    QTest::newRow("one drag of many moves") << "long drag" << 1 << 0;
+    QTest::newRow("two slider runs in the inspector") << "slider" << 2 << 0;
+    QTest::newRow("two slider runs, saved between") << "slider" << 2 << 1;
+}
+
+void tst_MainWindow::undoTakesBackOneGesture()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, gestures);
+    QFETCH(int, savedAfter);
+    const QString user = QStringLiteral("undo");
+    makeWebSpace(user, 1);
+    FileSystemUtil::removeDirectory(siteFolder(user, 1), true);
+    copyFixtureSite(siteFolder(user, 1));
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WebProject *project = WebProject::currentProject();
+    WysiwygTessalineView *view = window->getView();
+    WysiwygScene *scene = view->getScene();
+    const bool typing = gesture == QLatin1String("typing");
+    const bool slider = gesture == QLatin1String("slider");
+    const QString className = typing ? QStringLiteral("VrenkDataText") : QStringLiteral("VrenkDataImage");
+    window->getActionRegistry().getAction(className)->trigger();
+    QCOMPARE(scene->components.size(), 1);
+    const QString key = scene->components.firstKey();
+    auto component = [&]() { return scene->componentByKey(key); };
+    auto state = [&]() { return component() ? editedState(component()->getComponentData()) : QStringLiteral("gone"); };
+    auto centre = [&]() {
+        const ComponentGeometry &g = component()->geometry;
+        return view->mapFromScene(QRectF(g.pos, g.size).center());
+    };
+    // A point of the page where no component is.
+    auto emptyPoint = [&]() {
+        const QRect outline = view->mapFromScene(component()->mapRectToScene(component()->contentRect())).boundingRect();
+        for (int y = 20; y < view->viewport()->height() - 20; y += 40) {
+            for (int x = 40; x < view->viewport()->width() - 20; x += 40) {
+                if (!outline.adjusted(-20, -20, 20, 20).contains(x, y))
+                    return QPoint(x, y);
+            }
+        }
+        return QPoint();
+    };
+    QWidget *canvas = view->viewport();
+    auto save = [&]() { window->getForm()->actionSave_page->trigger(); };
+    save();
+    QVERIFY(!window->isWindowModified());
+
+    QStringList states{state()};
+    int saved = 0;
+    for (int i = 1; i <= gestures; ++i) {
+        if (typing) {
+            const QPoint at = centre();
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(canvas, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+            QVERIFY(component()->isInEditMode());
+            QTextEdit *editor = nullptr;
+            for (QTextEdit *candidate : canvas->findChildren<QTextEdit *>()) {
+                if (candidate->isVisible())
+                    editor = candidate;
+            }
+            QVERIFY(editor);
+            QTest::keyClicks(editor, QStringLiteral(" run%1").arg(i));
+            QVERIFY(window->isWindowModified());
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, emptyPoint());
+            QVERIFY(!component()->isInEditMode());
+        } else if (slider) {
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, centre());
+            WysiwygInspector *inspector = view->getInspector();
+            QTRY_VERIFY(inspector->isVisible());
+            WysiwygInspectorSheet *sheet = inspector->getSheet(QStringLiteral("InspectorImage_general"));
+            QVERIFY(sheet);
+            inspector->selectSheet(sheet);
+            auto *opacity = sheet->findChild<TransparencySlider *>();
+            QVERIFY(opacity);
+            auto *handle = opacity->findChild<QSlider *>();
+            QTRY_VERIFY(handle->isVisible());
+            dragSliderHandle(handle, {-5, -10, -15, -20, -25});
+        } else {
+            // A drag made of many small moves when the row says so.
+            const QPoint from = centre();
+            const int moves = gesture == QLatin1String("long drag") ? 30 : 4;
+            QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= moves; ++step)
+                QTest::mouseMove(canvas, from + QPoint(step * 120 / moves, step * 60 / moves));
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + QPoint(120, 60));
+        }
+        QVERIFY2(state() != states.last(), qPrintable(state()));
+        states << state();
+        QVERIFY(window->isWindowModified());
+        if (i == savedAfter) {
+            save();
+            saved = i;
+            QVERIFY(!window->isWindowModified());
+            QCOMPARE(savedState(project, kHome, className), states.last());
+        }
+    }
+
+    // Each Undo takes back one gesture; the mark is off exactly at the state saved last, and
+    // saving then writes what the Undo left.
+    QAction *undo = scene->actions.value(QStringLiteral("undo"));
+    QVERIFY(undo);
+    for (int i = gestures; i >= 1; --i) {
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(state(), states.at(i - 1));
+        QCOMPARE(window->isWindowModified(), i - 1 != saved);
+        save();
+        saved = i - 1;
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(savedState(project, kHome, className), states.at(i - 1));
+    }
+    // What is left to undo is the insertion itself.
+    QCOMPARE(scene->undoStack.index(), 1);
+    scene->redo();
+    QCOMPARE(state(), states.at(1));
+    QVERIFY(window->isWindowModified());
+    scene->undo();
+    QVERIFY(!window->isWindowModified());
+    window->close();
 }
 
 QV_TEST_MAIN(tst_MainWindow)

@@ -11,6 +11,8 @@
 #include "model/WebPageData.h"
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "publishing/PublicationJournal.h"
+#include "publishing/PublicationMarker.h"
+#include "publishing/PublicationRequest.h"
 #include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
@@ -309,6 +311,59 @@ QMap<QString, QByteArray> ownFiles(const QString &site)
     return files;
 }
 
+// The user's own hosting: the FTP test server's "www" folder.
+SitePublicationSettings ftpConnection(const FtpTestServer &server)
+{
+    SitePublicationSettings connection;
+    connection.host_code = QStringLiteral("custom");
+    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
+    connection.ftp_settings.port = server.port;
+    connection.ftp_settings.login = server.user;
+    connection.ftp_settings.password.setValue(server.password);
+    connection.ftp_settings.path = QStringLiteral("/www/");
+    connection.internet_adress = QStringLiteral("http://127.0.0.1/");
+    connection.sql_settings.enabled = false;
+    return connection;
+}
+
+// The names of the files a command of the server's log names from that line on, the publisher's
+// marker of what it published aside.
+QStringList sentNames(const FtpTestServer &server, int from, const char *command)
+{
+    QStringList names;
+    for (const QString &line : server.log(from)) {
+        if (line.startsWith(QLatin1String(command)))
+            names << line.mid(int(qstrlen(command)));
+    }
+    names.removeAll(QLatin1String(PublicationMarker::fileName));
+    return names;
+}
+
+// The server's site as a visitor gets it: the publisher's marker is none of its files.
+QMap<QString, QByteArray> siteOnServer(const QString &www)
+{
+    QMap<QString, QByteArray> files = treeContent(www);
+    files.remove(QLatin1String(PublicationMarker::fileName));
+    return files;
+}
+
+// What the open site's publication generated, as the server should hold it: the connection
+// include filled in as the publisher sends it.
+QMap<QString, QByteArray> siteInWorkFolder()
+{
+    PublicationRequest request;
+    request.project = WebProject::currentProject();
+    request.WorkPath = request.project->projectContext().distantPath();
+    request.webSpace = UserSession::instance().getWebSpace();
+    request.webSite = UserSession::instance().getCurrentSite();
+    QMap<QString, QByteArray> files = treeContent(request.WorkPath);
+    files.remove(QLatin1String(Publisher::synchronizationFileName));
+    const QString include = QStringLiteral("tessaline_private/connexion.inc.php");
+    if (files.contains(include))
+        files.insert(include, Publisher(nullptr, &request).connexionIncludeContent().toUtf8());
+    return files;
+}
+
 } // namespace
 
 class tst_MainWindowBackup : public QObject
@@ -336,6 +391,7 @@ private slots:
     void restoredSitePublishesWhatDiffers();
     void restoredRecordKeepsItsJournal_data();
     void restoredRecordKeepsItsJournal();
+    void restoreOverANewerSiteLeavesOnlyIt();
     void restoreLeavesTheSite_data();
     void restoreLeavesTheSite();
     void importReplacesTheSite_data();
@@ -351,6 +407,8 @@ private slots:
 private:
     void openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra = {},
                   const SitePublicationSettings *connection = nullptr);
+    // A new main window on the web space as it is on disk.
+    void openWindow();
     // Publishes through the window's command, the publisher dialog run to its end.
     void publish();
     QString site() const { return siteFolder(kBackupUser, 1); }
@@ -401,6 +459,11 @@ void tst_MainWindowBackup::openSite(const QString &hostCode, const QMap<QString,
     }
     copyFixtureSite(site());
     QVERIFY(writeTree(site(), extra));
+    openWindow();
+}
+
+void tst_MainWindowBackup::openWindow()
+{
     window = std::make_unique<MainWindow>();
     QSignalSpy snapshots(window->getView(), &WysiwygTessalineView::sig_snapShotWebPageChanged);
     window->show();
@@ -431,7 +494,7 @@ void tst_MainWindowBackup::archiveName()
     QCOMPARE(MainWindow::backupArchiveName(kBackupUser, index, when), name);
 }
 
-// Empty host code: no question, a settings file already there is packed and then deleted.
+// Empty host code: no question; a settings file left in the site is neither packed nor kept.
 void tst_MainWindowBackup::backupPacksTheSite()
 {
     openSite(QString());
@@ -450,7 +513,7 @@ void tst_MainWindowBackup::backupPacksTheSite()
     QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
     const QStringList names = entryNames(archive);
     QVERIFY(names.contains("site_1/$x.txt"));
-    QVERIFY(names.contains("site_1/connexion_settings.xml"));
+    QVERIFY(!names.contains("site_1/connexion_settings.xml"));
     QVERIFY(names.contains("site_1/web_pages/Home.wpml"));
     QVERIFY(names.contains("site_1/resources/images/a.png"));
     for (const QString &name : names) {
@@ -519,11 +582,11 @@ void tst_MainWindowBackup::connexionBox()
     answers.takeProposal = true;
     answers.boxAnswers = {answer};
     answers.checkConnexionBox = check;
-    QFile::Permissions seen;
+    bool seenInSite = true;
     QFile::Permissions seenFolder;
     const QFile::Permissions folderBefore = QFile::permissions(QDir::cleanPath(site()));
     answers.whileRunning = [&](QDialog *) {
-        seen = QFile::permissions(site() + "connexion_settings.xml");
+        seenInSite = QFileInfo::exists(site() + "connexion_settings.xml");
         seenFolder = QFile::permissions(QDir::cleanPath(site()));
     };
 
@@ -545,8 +608,8 @@ void tst_MainWindowBackup::connexionBox()
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
     }
     if (packsSettings) {
-        // The user bits mirror the owner's for the test's own files.
-        QCOMPARE(seen & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+        // Packed from memory: the password never lies in the site, even while the backup runs.
+        QVERIFY(!seenInSite);
         QCOMPARE(seenFolder, folderBefore);
         SitePublicationSettings packed;
         for (const auto &entry : readZip(archive)) {
@@ -700,22 +763,14 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     QFETCH(QString, goneFromServer);
     FtpTestServer server;
     QVERIFY(server.start());
-    SitePublicationSettings connection;
-    connection.host_code = QStringLiteral("custom");
-    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
-    connection.ftp_settings.port = server.port;
-    connection.ftp_settings.login = server.user;
-    connection.ftp_settings.password.setValue(server.password);
-    connection.ftp_settings.path = QStringLiteral("/www/");
-    connection.internet_adress = QStringLiteral("http://127.0.0.1/");
-    connection.sql_settings.enabled = false;
+    const SitePublicationSettings connection = ftpConnection(server);
     openSite(QString(), {}, &connection);
     const QString hostNotSet = text("MainWindow", "Can't do this operation,Host is not set");
 
     publish();
     QCOMPARE(answers.publicationStatus, int(Publisher::Success));
     const QString www = server.rootPath() + QStringLiteral("/www/");
-    const QMap<QString, QByteArray> online = treeContent(www);
+    const QMap<QString, QByteArray> online = siteOnServer(www);
     QVERIFY(online.contains(QStringLiteral("index.html")));
 
     const QString archive = home->home() + QStringLiteral("/out/published.zip");
@@ -768,18 +823,11 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     QVERIFY2(answers.publicationStatus == int(Publisher::Success)
                  || answers.publicationStatus == int(Publisher::SuccessNothingToUpdate),
              qPrintable(answers.publicationLog));
-    const auto sent = [&server](int from, const char *command) {
-        QStringList names;
-        for (const QString &line : server.log(from)) {
-            if (line.startsWith(QLatin1String(command)))
-                names << line.mid(int(qstrlen(command)));
-        }
-        return names;
-    };
+    const auto sent = [&server](int from, const char *command) { return sentNames(server, from, command); };
     QCOMPARE(sent(logged, "STOR "), goneFromServer.isEmpty() ? QStringList() : QStringList{goneFromServer});
     QCOMPARE(sent(logged, "DELE "), QStringList());
     QCOMPARE(marks(), QStringList());
-    QMap<QString, QByteArray> now = treeContent(www);
+    QMap<QString, QByteArray> now = siteOnServer(www);
     if (!goneFromServer.isEmpty()) {
         // Generated anew, the page carries a new generation stamp.
         QVERIFY(now.contains(goneFromServer));
@@ -805,6 +853,109 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     QCOMPARE(stored, QStringList({"index.html", "index_datas.xml", "index_de.html", "index_de_datas.xml"}));
     QCOMPARE(sent(logged, "DELE "), QStringList());
     QVERIFY(readFileBytes(www + QStringLiteral("index.html")).contains("<meta name=\"edited\""));
+}
+
+// Site A published and backed up; site B imported and published over it; A's backup restored
+// and published: the server holds A's files alone, byte for byte, with the owner's own files.
+// Then a machine that published A before B replaced it publishes while the server holds B: it
+// finds out, and brings A back the same way.
+void tst_MainWindowBackup::restoreOverANewerSiteLeavesOnlyIt()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    const SitePublicationSettings connection = ftpConnection(server);
+    const QString www = server.rootPath() + QStringLiteral("/www/");
+    const QString userFolder = ApplicationSettings::instance()->getUserFolder(kBackupUser);
+    const auto freshHome = [&] {
+        window.reset();
+        WebProject::setCurrentProject(nullptr);
+        FileSystemUtil::removeDirectory(userFolder, true);
+        UserSession::instance().clear();
+    };
+
+    // Site B, made in the editor: two pages more and another home page, kept in a folder.
+    openSite(QString(), {}, &connection);
+    WebProject *project = WebProject::currentProject();
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(!project->newPage(false, true).isEmpty());
+        window->save();
+    }
+    WebPageData *home = project->getPage(project->projectContext().homePage());
+    QVERIFY(home);
+    home->background().head_code = QStringLiteral("<meta name=\"site\" content=\"B\">");
+    home->markModified();
+    QVERIFY(home->save());
+    const QString siteB = this->home->home() + QStringLiteral("/siteB/");
+    FileSystemUtil::removeDirectory(siteB, true);
+    QVERIFY(writeTree(siteB, packable(site())));
+
+    // Site A published, with files of the owner's beside it, and backed up.
+    freshHome();
+    openSite(QString(), {}, &connection);
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+    const QMap<QString, QByteArray> owners{{"owner_notes.html", "the owner's"}, {"owner/doc.txt", "the owner's too"}};
+    QVERIFY(writeTree(www, owners));
+    const QString archive = this->home->home() + QStringLiteral("/out/siteA.zip");
+    QDir().mkpath(this->home->home() + QStringLiteral("/out"));
+    QFile::remove(archive);
+    answers.chosenPath = archive;
+    answers.boxAnswers = {"yes"};
+    answers.checkConnexionBox = 0;
+    window->getForm()->aBackupWebSite->trigger();
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
+    // This machine as it stands now: it published A.
+    const QMap<QString, QByteArray> secondHome = treeContent(userFolder);
+
+    // B imported and published: the server holds B.
+    answers.chosenPath = QDir::cleanPath(siteB);
+    answers.boxAnswers = {"yes"};
+    window->getForm()->aImportWebSite->trigger();
+    QVERIFY(WebProject::currentProject()->isOpen());
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+    const QMap<QString, QByteArray> generatedB = siteInWorkFolder();
+    QVERIFY(siteOnServer(www).value(QStringLiteral("index.html")).contains("content=\"B\""));
+    const QMap<QString, QByteArray> serverWithB = treeContent(www);
+
+    // A restored and published: A's files alone, and the owner's.
+    answers.chosenPath = archive;
+    answers.boxAnswers = {"yes"};
+    window->getForm()->aRestoreWebSite->trigger();
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore completed successfully."));
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+    QMap<QString, QByteArray> expected = siteInWorkFolder();
+    QStringList onlyB;
+    for (auto it = generatedB.cbegin(); it != generatedB.cend(); ++it) {
+        if (!expected.contains(it.key()))
+            onlyB << it.key();
+    }
+    QVERIFY2(onlyB.size() >= 2, qPrintable(onlyB.join(' ')));
+    const QStringList siteFiles = expected.keys();
+    expected.insert(owners);
+    QStringList changed = changedPaths(expected, siteOnServer(www));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
+    QVERIFY(!siteOnServer(www).value(QStringLiteral("index.html")).contains("content=\"B\""));
+    // The marker names the site's files and no other.
+    PublicationMarker marker;
+    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)), &marker));
+    QCOMPARE(marker.files.keys(), siteFiles);
+
+    // The server back as B left it; the machine that published A before publishes.
+    FileSystemUtil::removeDirectory(www, true);
+    QVERIFY(writeTree(www, serverWithB));
+    freshHome();
+    QVERIFY(writeTree(userFolder, secondHome));
+    openWindow();
+    publish();
+    QVERIFY2(answers.publicationStatus == int(Publisher::Success), qPrintable(answers.publicationLog));
+    expected = siteInWorkFolder();
+    expected.insert(owners);
+    changed = changedPaths(expected, siteOnServer(www));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
+    for (const QString &name : std::as_const(onlyB))
+        QVERIFY2(!QFileInfo::exists(www + name), qPrintable(name));
 }
 
 void tst_MainWindowBackup::restoredRecordKeepsItsJournal_data()
@@ -1065,15 +1216,14 @@ void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly_data()
     QTest::addColumn<QString>("state");
     const QString done = text("UITessalineBackupManager", "Backup completed successfully.");
     QTest::newRow("settings saved") << "custom" << QString() << true << done;
-    QTest::newRow("settings file read-only")
-        << "custom" << "read-only" << false
-        << text("UITessalineBackupManager", "Backup done, but the connexion settings are not in it.");
-    QTest::newRow("settings file already in the site") << QString() << "present" << true << done;
+    QTest::newRow("settings asked for, an older read-only file in the site") << "custom" << "read-only" << true << done;
+    QTest::newRow("no settings asked for, a file left in the site") << QString() << "present" << false << done;
     QTest::newRow("no settings") << QString() << QString() << false << done;
 }
 
 // Under the usual umask an archive that carries a password is its owner's alone; the site folder
-// keeps its mode; settings asked for and left out are said so.
+// keeps its mode; a settings file left in the site by a run cut short never goes into the archive
+// in place of the settings asked for, nor without them, and is gone after the backup.
 void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly()
 {
     QFETCH(QString, hostCode);
@@ -1110,8 +1260,10 @@ void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly()
     else
         QCOMPARE(QFile::permissions(archive) & others, QFile::ReadGroup | QFile::ReadOther);
     QCOMPARE(QFile::permissions(folder), folderBefore);
-    if (settingsFile == "read-only")
-        QVERIFY2(answers.backupLog.contains("no write access"), qPrintable(answers.backupLog));
+    for (const auto &entry : readZip(archive)) {
+        if (entry.first == "site_1/connexion_settings.xml")
+            QVERIFY2(entry.second.contains("<host_code val=\"custom\""), entry.second.constData());
+    }
     QVERIFY(!QFile::exists(settingsPath));
 }
 

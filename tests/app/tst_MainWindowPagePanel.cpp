@@ -3,7 +3,9 @@
 #include "ui_WebSitePropertiesDlg.h"
 
 #include "app/MainWindow.h"
+#include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygTessalineView.h"
+#include "inspector/WysiwygInspector.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "properties/PreviewPagesWidget.h"
@@ -17,6 +19,8 @@
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -55,6 +59,8 @@ private slots:
 
     void oneClickOpensThePage_data();
     void oneClickOpensThePage();
+    void pagesMenuActsOnThePageShown_data();
+    void pagesMenuActsOnThePageShown();
 
 private:
     std::unique_ptr<TempHome> temp;
@@ -141,6 +147,104 @@ void tst_MainWindowPagePanel::oneClickOpensThePage()
     QCOMPARE(static_cast<VirtualTreeViewItem *>(tree->currentItem())->key(), to);
     QTRY_COMPARE(strip->selectedKeys(), QStringList{to});
     QCOMPARE(tree->selectedKeys(), QStringList{to});
+}
+
+void tst_MainWindowPagePanel::pagesMenuActsOnThePageShown_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("remove");
+    for (const char *focus : {"canvas", "inspector", "list"}) {
+        QTest::addRow("remove, focus on the %s", focus) << QString::fromLatin1(focus) << true;
+        QTest::addRow("home page, focus on the %s", focus) << QString::fromLatin1(focus) << false;
+    }
+}
+
+// The Pages menu's entries act on the page the canvas shows, wherever the keyboard focus is.
+void tst_MainWindowPagePanel::pagesMenuActsOnThePageShown()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, remove);
+    QStringList questions;
+    answer = [&questions](QDialog *dialog) {
+        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+        if (!box)
+            return int(QDialog::Rejected);
+        questions << box->mainText();
+        QPushButton *yes = box->buttonBox()->button(QDialogButtonBox::Yes);
+        (yes ? yes : box->buttonBox()->button(QDialogButtonBox::Ok))->click();
+        return box->result();
+    };
+    // Every question is answered Yes (or OK), and counted.
+    handler.reset();
+    handler = mainWindowAnswers(user, answer, nullptr, false);
+    user = QStringLiteral("space%1").arg(++spaces);
+    makeWebSpace(user, 1);
+    copyFixtureSite(siteFolder(user, 1));
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(window->getView()->currentPage() != nullptr, 10000);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WebProject *project = WebProject::currentProject();
+    WebPageSelectorControl *panel = window->getPagePanel();
+    ResourcesPagesTreeView *tree = panel->getPagesTree();
+    WysiwygTessalineView *view = window->getView();
+
+    // The user opens the other page from the list and puts a saved component on it.
+    VirtualTreeViewItem *item = tree->findItem(kOther);
+    QVERIFY(item);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    QTRY_COMPARE(shownPage(window.get()), kOther);
+    window->getForm()->actionVrenkDataText->trigger();
+    window->getForm()->actionSave_page->trigger();
+    QVERIFY(!view->isModified());
+
+    if (focus == QLatin1String("canvas")) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(view->viewport()->width() - 30, 30));
+        QTRY_VERIFY(view->hasFocus());
+    } else if (focus == QLatin1String("inspector")) {
+        WysiwygInspector *inspector = view->getInspector();
+        QTRY_VERIFY(inspector->isVisible());
+        inspector->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(inspector));
+        QWidget *field = nullptr;
+        for (QWidget *child : inspector->findChildren<QWidget *>()) {
+            if (!field && child->isVisible() && child->focusPolicy() != Qt::NoFocus)
+                field = child;
+        }
+        QVERIFY(field);
+        field->setFocus();
+        QTRY_VERIFY(inspector->isAncestorOf(QApplication::focusWidget()));
+    } else {
+        tree->setFocus();
+        QTRY_VERIFY(tree->hasFocus());
+    }
+    QCOMPARE(shownPage(window.get()), kOther);
+
+    // What the menu shows as it opens, then the entry chosen.
+    QMenu *pages = window->getForm()->menuPages_Masters;
+    emit pages->aboutToShow();
+    QAction *entry = remove ? panel->removeAction() : panel->homePageAction();
+    QCOMPARE(entry->text(), remove ? QStringLiteral("Remove the current page") : QStringLiteral("Set as website home page"));
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    QCOMPARE(questions.size(), 1);
+    if (remove) {
+        QVERIFY(!project->getPage(kOther));
+        QVERIFY(!tree->findItem(kOther));
+        QVERIFY(!QFileInfo::exists(project->projectContext().pagesPath() + kOther));
+        QTRY_VERIFY(!shownPage(window.get()).isEmpty() && shownPage(window.get()) != kOther);
+    } else {
+        QCOMPARE(project->projectContext().homePage(), kOther);
+        QCOMPARE(static_cast<VirtualTreeViewItem *>(tree->topLevelItem(0))->key(), kOther);
+        // The page shown is the home page now: neither entry can act on it.
+        emit pages->aboutToShow();
+        QVERIFY(!panel->homePageAction()->isEnabled());
+        QVERIFY(!panel->removeAction()->isEnabled());
+    }
 }
 
 QV_TEST_MAIN(tst_MainWindowPagePanel)

@@ -1,8 +1,10 @@
 #include "app/ApplicationSettings.h"
 #include "app/MainWindow.h"
+#include "app/MultilanguageToolBar.h"
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
+#include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/UserSession.h"
 #include "webspaces/UIWebSiteProperties.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -126,6 +129,8 @@ private slots:
     void renameThenCancelCarriesOn();
     void refusedRenameKeepsSiteOpen_data();
     void refusedRenameKeepsSiteOpen();
+    void okKeepsThePageAndLanguage_data();
+    void okKeepsThePageAndLanguage();
 
 private:
     // The window with the site of a new one-site web space open, and its page changed.
@@ -343,6 +348,81 @@ void tst_MainWindowWebSpaces::refusedRenameKeepsSiteOpen()
     QVERIFY(siteOpenIn(user));
     QCOMPARE(window->getView()->getScene()->components.size(), 1);
     QCOMPARE(UserSession::instance().getUserName(), user);
+    answers.saveAnswer = QDialogButtonBox::No;
+    window->close();
+}
+
+void tst_MainWindowWebSpaces::okKeepsThePageAndLanguage_data()
+{
+    QTest::addColumn<bool>("rename");
+    QTest::newRow("same name") << false;
+    QTest::newRow("renamed") << true;
+}
+
+// OK in the hosting dialog leaves the editor on the page and in the language it showed; a rename,
+// which closes the site to move its folder, opens it again there.
+void tst_MainWindowWebSpaces::okKeepsThePageAndLanguage()
+{
+    QFETCH(bool, rename);
+    const QString user = rename ? QStringLiteral("Languages before") : QStringLiteral("Languages");
+    makeWebSpace(user, 1);
+    const QString site = siteFolder(user, 1);
+    copyFixtureSite(site);
+    // The fixture site in English and French; its second page is multilingual.
+    QFile project(site + QStringLiteral("web_project.xml"));
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    QByteArray xml = project.readAll();
+    project.close();
+    QVERIFY(xml.contains("<OBJECT val=\"de\"/>"));
+    xml.replace("<OBJECT val=\"de\"/>", "<OBJECT val=\"fr\"/>");
+    QVERIFY(project.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    project.write(xml);
+    project.close();
+    const QString second = QStringLiteral("2.wpml");
+
+    answers.user = user;
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(window->getView()->currentPage() != nullptr, 10000);
+    WysiwygTessalineView *view = window->getView();
+    QVERIFY(WebProject::currentProject()->openPage(second, true));
+    QTRY_COMPARE(view->currentPage() ? view->currentPage()->fileName() : QString(), second);
+    QAction *french = nullptr;
+    for (QAction *action : window->findChild<MultilanguageToolBar *>()->findChildren<QAction *>()) {
+        if (action->data().toString() == QLatin1String("fr"))
+            french = action;
+    }
+    QVERIFY(french && french->isEnabled());
+    french->trigger();
+    QCOMPARE(view->getCurrentLangCode(), QStringLiteral("fr"));
+    // Work in progress on the page.
+    window->getForm()->actionVrenkDataText->trigger();
+    QVERIFY(view->isModified());
+
+    answers.typedName = rename ? QStringLiteral("Languages after") : user;
+    answers.saveAnswer = QDialogButtonBox::Yes;
+    QSignalSpy closed(WebProject::currentProject(), &WebProject::sig_project_closed);
+    QVERIFY(window->editCurrentUser());
+    // A site opened again would be on its way by now (its opening waits 10 ms).
+    QTest::qWait(100);
+    QVERIFY(answers.hostingAccepted);
+    const QString now = rename ? QStringLiteral("Languages after") : user;
+    QCOMPARE(UserSession::instance().getUserName(), now);
+    QTRY_VERIFY(siteOpenIn(now));
+    QTRY_COMPARE(WebProject::currentProject()->currentPageName(), second);
+    QTRY_COMPARE(view->currentPage() ? view->currentPage()->fileName() : QString(), second);
+    QCOMPARE(view->getCurrentLangCode(), QStringLiteral("fr"));
+    QCOMPARE(window->getEditedLanguage(), QStringLiteral("fr"));
+    QCOMPARE(view->getScene()->components.size(), 1);
+    if (rename) {
+        // The move needed the page saved first.
+        QCOMPARE(answers.saveQuestions.size(), 1);
+    } else {
+        // Nothing was closed: no question, and the work in progress is as it was.
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(answers.saveQuestions.size(), 0);
+        QVERIFY(view->isModified());
+    }
     answers.saveAnswer = QDialogButtonBox::No;
     window->close();
 }

@@ -1,5 +1,6 @@
 // A restore or an import killed at each of its steps: the next start finds the site as it was or
-// complete, never missing, with nothing of the run left behind, and the next restore works.
+// complete, never missing, with nothing of the run left behind, and the next restore works. A
+// backup killed midway leaves no connexion settings in the site.
 //
 // The test runs itself as the killed program: with QV_KILL_CHILD set it opens the site, runs the
 // command and kills itself at the step named there.
@@ -24,6 +25,7 @@
 #include "ui_MainWindowClass.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
@@ -90,10 +92,13 @@ QString makeArchive(const QString &path, const QMap<QString, QByteArray> &extra)
     return zip.getZipError() == 0 ? path : QString();
 }
 
-// Enough files that the unpacking and the copy are caught midway.
+const QString kSettingsFile = QStringLiteral("connexion_settings.xml");
+
+// Enough files that the unpacking and the copy are caught midway; connexion settings come along.
 QMap<QString, QByteArray> newFiles()
 {
-    QMap<QString, QByteArray> files{{QStringLiteral("new.txt"), "new"}};
+    QMap<QString, QByteArray> files{{QStringLiteral("new.txt"), "new"},
+                                    {kSettingsFile, "<ConnexionSettings><host_code val=\"carried\"/></ConnexionSettings>"}};
     for (int i = 0; i < 8; ++i)
         files.insert(QStringLiteral("resources/images/n%1.png").arg(i), QByteArray(100000, char('a' + i)));
     return files;
@@ -101,6 +106,9 @@ QMap<QString, QByteArray> newFiles()
 
 int answerBox(StylizedMessageBox *box)
 {
+    // The backup's question: the connexion settings go with it.
+    if (auto *check = box->findChild<QCheckBox *>())
+        check->setChecked(true);
     box->show();
     for (const auto button : {QDialogButtonBox::Yes, QDialogButtonBox::Ok}) {
         if (QAbstractButton *b = box->buttonBox()->button(button)) {
@@ -169,9 +177,18 @@ int runChild(int argc, char **argv)
         if (chooseFile(dialog, source))
             return QDialog::Accepted;
         if (auto *manager = qobject_cast<UITessalineBackupManager *>(dialog)) {
+            auto *worker = manager->findChild<BackupManager *>();
             if (point == "unpacking")
-                QObject::connect(manager->findChild<BackupManager *>(), &BackupManager::unZipFileFinished, manager,
-                                 [point] { killHere(point); }, Qt::DirectConnection);
+                QObject::connect(worker, &BackupManager::unZipFileFinished, manager, [point] { killHere(point); },
+                                 Qt::DirectConnection);
+            if (point == "before packing")
+                killHere(point);
+            if (point == "packing")
+                QObject::connect(worker, &BackupManager::zipFileFinished, manager, [point] { killHere(point); },
+                                 Qt::DirectConnection);
+            if (point == "packed")
+                QObject::connect(worker, &BackupManager::taskFinished, manager, [point] { killHere(point); },
+                                 Qt::DirectConnection);
             manager->show();
             runsUntilEnd(manager);
             return QDialog::Rejected;
@@ -189,8 +206,10 @@ int runChild(int argc, char **argv)
     std::unique_ptr<MainWindow> window;
     if (!openWindow(window))
         return 2;
-    (command == QLatin1String("restore") ? window->getForm()->aRestoreWebSite : window->getForm()->aImportWebSite)
-        ->trigger();
+    QAction *action = command == QLatin1String("restore")  ? window->getForm()->aRestoreWebSite
+                      : command == QLatin1String("backup") ? window->getForm()->aBackupWebSite
+                                                           : window->getForm()->aImportWebSite;
+    action->trigger();
     // Not killed: the step was never reached.
     return 3;
 }
@@ -207,9 +226,13 @@ private slots:
     void cleanup();
     void killedRunLeavesTheSite_data();
     void killedRunLeavesTheSite();
+    void killedBackupLeavesNoSettings_data();
+    void killedBackupLeavesNoSettings();
     void siteLeftAsideIsPutBack();
 
 private:
+    // Runs the command in a child that kills itself at the point given; the command's source.
+    void runKilledChild(const QString &command, const QString &point, const QString &source);
     // Starts the program as the user would, answering its boxes; the texts of the boxes shown.
     void startProgram();
     // A restore in this process; its outcome shown in the backup dialog.
@@ -322,6 +345,33 @@ void tst_SiteReplacementKill::killedRunLeavesTheSite()
                                ? makeArchive(home->home() + QStringLiteral("/MySite.zip"), newFiles())
                                : makeSiteCopy(home->home() + QStringLiteral("/imported/"), newFiles());
     QVERIFY(!source.isEmpty());
+    runKilledChild(command, point, source);
+    if (QTest::currentTestFailed())
+        return;
+
+    startProgram();
+    const QString interrupted = text("MainWindow", "The last restore or import of this site was interrupted.");
+    QCOMPARE(int(messages.count(interrupted)), told ? 1 : 0);
+    WebProject *open = WebProject::currentProject();
+    QVERIFY(open && open->isOpen());
+    QCOMPARE(open->projectContext().rootPath(), site());
+    QCOMPARE(readFileBytes(site() + QStringLiteral("new.txt")), complete ? QByteArray("new") : QByteArray());
+    if (complete)
+        QCOMPARE(readFileBytes(site() + QStringLiteral("resources/images/n7.png")), newFiles().value("resources/images/n7.png"));
+    else
+        QCOMPARE(readFileBytes(site() + QStringLiteral("old.txt")), QByteArray("old"));
+    // The settings the new copy brought never stay in the site.
+    QVERIFY(!QFileInfo::exists(site() + kSettingsFile));
+    QCOMPARE(besideTheSite(), QStringList{QStringLiteral("site_1")});
+
+    const QString again = makeArchive(home->home() + QStringLiteral("/again/MySite.zip"), {{"again.txt", "again"}});
+    QCOMPARE(restore(again), text("UITessalineBackupManager", "Restore completed successfully."));
+    QCOMPARE(readFileBytes(site() + QStringLiteral("again.txt")), QByteArray("again"));
+    QCOMPARE(besideTheSite(), QStringList{QStringLiteral("site_1")});
+}
+
+void tst_SiteReplacementKill::runKilledChild(const QString &command, const QString &point, const QString &source)
+{
     const QString mark = home->home() + QStringLiteral("/killed-at");
     QFile::remove(mark);
 
@@ -338,23 +388,44 @@ void tst_SiteReplacementKill::killedRunLeavesTheSite()
         child.kill();
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(readFileBytes(mark), point.toUtf8());
+}
+
+void tst_SiteReplacementKill::killedBackupLeavesNoSettings_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<bool>("archived");
+    QTest::newRow("settings asked for, backup not begun") << "before packing" << false;
+    QTest::newRow("archive half written") << "packing" << false;
+    QTest::newRow("archive written, dialog still open") << "packed" << true;
+}
+
+// With the connexion settings ticked, the password never lies in the site: a kill at any point
+// leaves none there for the next start, the next backup or an import to take along.
+void tst_SiteReplacementKill::killedBackupLeavesNoSettings()
+{
+    QFETCH(QString, point);
+    QFETCH(bool, archived);
+    UserSettings *settings = makeWebSpace(kUser, 1, QStringLiteral("custom"));
+    settings->getCustomConnectionSettings().ftp_settings.password.setValue(QStringLiteral("s3cret-word"));
+    QVERIFY(settings->save());
+    const QString archive = home->home() + QStringLiteral("/backups/site.zip");
+    FileSystemUtil::removeDirectory(QFileInfo(archive).absolutePath(), true);
+    QVERIFY(QDir().mkpath(QFileInfo(archive).absolutePath()));
+
+    runKilledChild(QStringLiteral("backup"), point, archive);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!QFileInfo::exists(site() + kSettingsFile));
+    if (archived) {
+        // The settings were asked for and went into the archive alone.
+        QuaZip zip(archive);
+        QVERIFY(zip.open(QuaZip::mdUnzip));
+        QVERIFY(zip.getFileNameList().contains(QStringLiteral("site_1/") + kSettingsFile));
+    }
 
     startProgram();
-    const QString interrupted = text("MainWindow", "The last restore or import of this site was interrupted.");
-    QCOMPARE(int(messages.count(interrupted)), told ? 1 : 0);
-    WebProject *open = WebProject::currentProject();
-    QVERIFY(open && open->isOpen());
-    QCOMPARE(open->projectContext().rootPath(), site());
-    QCOMPARE(readFileBytes(site() + QStringLiteral("new.txt")), complete ? QByteArray("new") : QByteArray());
-    if (complete)
-        QCOMPARE(readFileBytes(site() + QStringLiteral("resources/images/n7.png")), newFiles().value("resources/images/n7.png"));
-    else
-        QCOMPARE(readFileBytes(site() + QStringLiteral("old.txt")), QByteArray("old"));
-    QCOMPARE(besideTheSite(), QStringList{QStringLiteral("site_1")});
-
-    const QString again = makeArchive(home->home() + QStringLiteral("/again/MySite.zip"), {{"again.txt", "again"}});
-    QCOMPARE(restore(again), text("UITessalineBackupManager", "Restore completed successfully."));
-    QCOMPARE(readFileBytes(site() + QStringLiteral("again.txt")), QByteArray("again"));
+    QVERIFY(WebProject::currentProject()->isOpen());
+    QVERIFY(!QFileInfo::exists(site() + kSettingsFile));
     QCOMPARE(besideTheSite(), QStringList{QStringLiteral("site_1")});
 }
 
@@ -363,6 +434,8 @@ void tst_SiteReplacementKill::killedRunLeavesTheSite()
 void tst_SiteReplacementKill::siteLeftAsideIsPutBack()
 {
     QVERIFY(QDir().rename(QDir::cleanPath(site()), SiteFolderSwap::asideFolder(site())));
+    // Left by an older version's backup cut short.
+    writeFileBytes(SiteFolderSwap::asideFolder(site()) + QLatin1Char('/') + kSettingsFile, "<ConnexionSettings/>");
     writeFileBytes(sitesFolder() + QStringLiteral("/.site_1.import.x1z/web_project.xml"), "partial");
     writeFileBytes(UITessalineBackupManager::restoreWorkFolder() + QStringLiteral("MySite/web_project.xml"), "unpacked");
     writeFileBytes(ApplicationSettings::instance()->getDataFolder() + QStringLiteral("~temp/.tessaline_tmp.9abc/MySite/a.txt"),
@@ -372,6 +445,7 @@ void tst_SiteReplacementKill::siteLeftAsideIsPutBack()
     QCOMPARE(messages, QStringList{text("MainWindow", "The last restore or import of this site was interrupted.")});
     QVERIFY(WebProject::currentProject()->isOpen());
     QCOMPARE(readFileBytes(site() + QStringLiteral("old.txt")), QByteArray("old"));
+    QVERIFY(!QFileInfo::exists(site() + kSettingsFile));
     QCOMPARE(besideTheSite(), QStringList{QStringLiteral("site_1")});
 
     // Told once: the next opening finds nothing to recover.

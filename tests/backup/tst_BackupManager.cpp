@@ -2,6 +2,7 @@
 #include "backup/BackupFixture.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -88,6 +89,7 @@ private slots:
     void backupThenRestoreGivesSiteBack();
     void secretFilesStayOwnerOnly_data();
     void secretFilesStayOwnerOnly();
+    void entriesKeepTheirModeForUnzip();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -512,6 +514,65 @@ void TestBackupManager::secretFilesStayOwnerOnly()
     QVERIFY(runManager(restore).result);
     QCOMPARE(QFile::permissions(path("out/MySite/index.html")) & others, ownerOnly ? QFile::Permissions() : open);
     QCOMPARE(QFile::permissions(path("out/MySite/x.html")) & others, open);
+}
+
+// Another unpacker gives each file its mode back; a secret, packed from the folder or from memory,
+// comes out for its owner alone; a file left out is not in the archive, and one carried from memory
+// takes the place of the folder's own.
+void TestBackupManager::entriesKeepTheirModeForUnzip()
+{
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    QVERIFY2(!unzip.isEmpty(), "unzip is installed by scripts/install-deps.sh");
+    const QString site = makeSite(path("in"));
+    QVERIFY(!site.isEmpty());
+    QVERIFY(writeTree(site, {{"tool.sh", "#!/bin/sh\n"}, {"own.txt", "mine"}, {"fixed.txt", "ro"},
+                             {"settings.xml", "<old/>"}, {"left.txt", "left"}}));
+    const QMap<QString, mode_t> modes{
+        {"index.html", 0644}, {"tool.sh", 0755}, {"own.txt", 0600}, {"fixed.txt", 0444},
+        // A secret packed from the folder loses the bits it had for others.
+        {"a/1.txt", 0644},
+    };
+    for (auto it = modes.cbegin(); it != modes.cend(); ++it)
+        QCOMPARE(::chmod(QFile::encodeName(site + QLatin1Char('/') + it.key()).constData(), it.value()), 0);
+    BackupManager backup(site, path("site.zip"), BackupManager::Backup);
+    backup.setExcludedPathText(QStringLiteral("$"));
+    backup.setSecretFileNames({QStringLiteral("settings.xml"), QStringLiteral("1.txt")});
+    backup.setLeftOutFiles({QStringLiteral("left.txt")});
+    backup.setCarriedFiles({{QStringLiteral("settings.xml"), "<carried/>"}});
+    QVERIFY(runManager(backup).result);
+    QVERIFY(!entryNames(path("site.zip")).contains(QStringLiteral("MySite/left.txt")));
+
+    QProcess unzipping;
+    unzipping.start(unzip, {QStringLiteral("-q"), path("site.zip"), QStringLiteral("-d"), path("unzipped")});
+    QVERIFY(unzipping.waitForFinished(30000));
+    QCOMPARE(unzipping.exitCode(), 0);
+    const QString out = path("unzipped/MySite/");
+    const auto mode = [](const QString &file) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
+    };
+    QCOMPARE(mode(out + "index.html"), mode_t(0644));
+    QCOMPARE(mode(out + "tool.sh"), mode_t(0755));
+    QCOMPARE(mode(out + "own.txt"), mode_t(0600));
+    QCOMPARE(mode(out + "fixed.txt"), mode_t(0444));
+    QCOMPARE(mode(out + "a/1.txt"), mode_t(0600));
+    QCOMPARE(mode(out + "settings.xml"), mode_t(0600));
+    QCOMPARE(fileBytes(out + "settings.xml"), QByteArray("<carried/>"));
+    QVERIFY(!QFileInfo::exists(out + "left.txt"));
+    // Every file can be read by its owner.
+    QDirIterator it(out, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int files = 0;
+    for (; it.hasNext(); ++files) {
+        const QString file = it.next();
+        QVERIFY2(mode(file) & 0400, qPrintable(file));
+    }
+    QCOMPARE(files, int(keptSiteFiles().size()) + 4);
+
+    // Our own restore reads it as it reads archives without modes.
+    BackupManager restore(path("site.zip"), path("restored"), BackupManager::Restore);
+    QVERIFY(runManager(restore).result);
+    QCOMPARE(fileBytes(path("restored/MySite/settings.xml")), QByteArray("<carried/>"));
+    QCOMPARE(fileBytes(path("restored/MySite/a/sub/2.txt")), keptSiteFiles().value("a/sub/2.txt"));
 }
 
 QV_TEST_GUILESS_MAIN(TestBackupManager)

@@ -21,6 +21,8 @@ private slots:
     void addOfUnknownClass();
     void removeTextsAndKeys();
     void propertyChangeMerges();
+    void mergesStayInOneGesture_data();
+    void mergesStayInOneGesture();
     void propertyChangeTextCutAtAtSign();
     void geometryTexts_data();
     void geometryTexts();
@@ -163,6 +165,8 @@ void TestSceneUndoCommands::propertyChangeMerges()
     WysiwygComponent *other = addProbe(QString(), QPoint(100, 100));
     const QString original = dumpOf(item);
     const int commands = scene->undoStack.count();
+    QObject field;
+    scene->continueGesture(&field);
 
     auto *snapshot = static_cast<VrenkDataProbe *>(probeModule(item)->getDataSnapshot());
     snapshot->caption = QStringLiteral("first");
@@ -195,6 +199,55 @@ void TestSceneUndoCommands::propertyChangeMerges()
     QCOMPARE(dumpOf(item), original);
     scene->undoStack.redo();
     QCOMPARE(dumpOf(item), second);
+}
+
+void TestSceneUndoCommands::mergesStayInOneGesture_data()
+{
+    // Each letter one step of the user: a and b change the caption from two fields, n outside
+    // any gesture; e ends the gesture, s saves, u undoes.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("commands");
+    QTest::addColumn<QString>("afterUndo");
+    QTest::newRow("one gesture") << "aaa" << 1 << "";
+    QTest::newRow("outside gestures") << "nn" << 2 << "n1";
+    QTest::newRow("two fields") << "aab" << 2 << "a2";
+    QTest::newRow("gesture ended") << "aea" << 2 << "a1";
+    QTest::newRow("saved in between") << "asa" << 2 << "a1";
+    QTest::newRow("saved, then a run") << "asaa" << 2 << "a1";
+    QTest::newRow("undone in between") << "aebua" << 2 << "a1";
+}
+
+void TestSceneUndoCommands::mergesStayInOneGesture()
+{
+    QFETCH(QString, steps);
+    WysiwygComponent *item = addProbe();
+    const int before = scene->undoStack.count();
+    QObject fieldA;
+    QObject fieldB;
+    int changes = 0;
+    QString lastCaption;
+    for (const QChar step : steps) {
+        if (step == QLatin1Char('e')) {
+            scene->endGesture();
+        } else if (step == QLatin1Char('s')) {
+            scene->undoStack.setClean();
+        } else if (step == QLatin1Char('u')) {
+            scene->undo();
+        } else {
+            if (step == QLatin1Char('n'))
+                scene->endGesture();
+            else
+                scene->continueGesture(step == QLatin1Char('b') ? &fieldB : &fieldA);
+            VrenkDataProbe changed;
+            changed.fromString(dumpOf(item), kDump);
+            lastCaption = QString(step) + QString::number(++changes);
+            changed.caption = lastCaption;
+            scene->registerPropertyChange({item}, {changed.toString(kDump, true)});
+        }
+    }
+    QTEST(int(scene->undoStack.count() - before), "commands");
+    scene->undo();
+    QTEST(static_cast<VrenkDataProbe *>(item->getComponentData())->caption, "afterUndo");
 }
 
 void TestSceneUndoCommands::propertyChangeTextCutAtAtSign()
@@ -250,6 +303,7 @@ void TestSceneUndoCommands::geometryMerges()
         g.pos.rx() += dx;
         return g;
     };
+    scene->continueGesture(scene);
     scene->undoStack.push(new GeometryCommand(scene, keys, QStringLiteral("move"), {moved(a0, 5), moved(b0, 5)}));
     scene->undoStack.push(new GeometryCommand(scene, keys, QStringLiteral("move"), {moved(a0, 9), moved(b0, 9)}));
     QCOMPARE(scene->undoStack.count(), commands + 1);

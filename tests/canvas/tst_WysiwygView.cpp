@@ -17,6 +17,7 @@ private slots:
     void arrowsMoveSelection_data();
     void arrowsMoveSelection();
     void arrowsScrollWithoutSelection();
+    void heldArrowIsOneStep();
     void modifiedFlag();
     void inspectorFollowsSelection();
     void inspectorClosedByUser();
@@ -131,6 +132,30 @@ void TestWysiwygView::arrowsScrollWithoutSelection()
     QCOMPARE(scene->undoStack.count(), 1);
 }
 
+void TestWysiwygView::heldArrowIsOneStep()
+{
+    WysiwygComponent *item = canvas.add(QRect(100, 100, 40, 40));
+    item->setSelected(true);
+    // Held down: the window system repeats the press, and the release, until the key is let go.
+    QTest::keyPress(view, Qt::Key_Right);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(view, &up);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(view, &down);
+    }
+    QTest::keyRelease(view, Qt::Key_Right);
+    QCOMPARE(item->geometry.pos, QPoint(104, 100));
+    QCOMPARE(scene->undoStack.count(), 2);
+    // Another press is another step.
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(scene->undoStack.count(), 3);
+    scene->undo();
+    QCOMPARE(scene->componentByKey(QStringLiteral("Probe0"))->geometry.pos, QPoint(104, 100));
+    scene->undo();
+    QCOMPARE(scene->componentByKey(QStringLiteral("Probe0"))->geometry.pos, QPoint(100, 100));
+}
+
 void TestWysiwygView::modifiedFlag()
 {
     QSignalSpy modified(view, &WysiwygView::modified);
@@ -138,17 +163,47 @@ void TestWysiwygView::modifiedFlag()
     QCOMPARE(modified.count(), 1);
     QCOMPARE(modified.last().at(0).toBool(), false);
     QVERIFY(!view->isModified());
-    view->setModified();
+
+    // The mark follows the history: off exactly at the step that was saved.
+    WysiwygComponent *item = canvas.add(QRect(0, 0, 10, 10));
     QVERIFY(view->isModified());
     QCOMPARE(modified.last().at(0).toBool(), true);
-    view->setModified(true);
-    QCOMPARE(modified.count(), 3);
-
-    // The way the site view wires it: every recorded change marks the page.
-    view->setModified(false);
-    connect(scene, &WysiwygScene::sceneModified, view, qOverload<>(&WysiwygView::setModified));
-    canvas.add(QRect(0, 0, 10, 10));
+    scene->undo();
+    QVERIFY(!view->isModified());
+    QCOMPARE(modified.last().at(0).toBool(), false);
+    scene->redo();
     QVERIFY(view->isModified());
+    view->setModified(false);
+    item = scene->componentByKey(QStringLiteral("Probe0"));
+    ComponentGeometry moved = item->geometry;
+    moved.pos = QPoint(50, 50);
+    scene->registerMove({item}, {moved}, false);
+    QVERIFY(view->isModified());
+    // The history list moves through the stack without the scene.
+    scene->undoStack.setIndex(1);
+    QVERIFY(!view->isModified());
+    scene->undoStack.setIndex(0);
+    QVERIFY(view->isModified());
+    scene->undoStack.setIndex(1);
+    QVERIFY(!view->isModified());
+
+    // A change outside the history: no step of it is the saved page any more.
+    view->setModified(true);
+    QVERIFY(view->isModified());
+    scene->undoStack.setIndex(0);
+    scene->undoStack.setIndex(1);
+    QVERIFY(view->isModified());
+    view->setModified(false);
+    QVERIFY(!view->isModified());
+
+    // A typing run marks the page until its change is in the history.
+    view->setEditPending();
+    QVERIFY(view->isModified());
+    item = scene->componentByKey(QStringLiteral("Probe0"));
+    scene->registerPropertyChange({item}, {item->getComponentData()->toString(QStringLiteral("dump"), true)});
+    QVERIFY(view->isModified());
+    scene->undo();
+    QVERIFY(!view->isModified());
 }
 
 void TestWysiwygView::inspectorFollowsSelection()

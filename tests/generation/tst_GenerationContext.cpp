@@ -15,6 +15,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <functional>
 
 #include <signal.h>
@@ -424,6 +427,10 @@ void TestGenerationContext::failedClose()
     QVERIFY(run.status.elements().contains(QStringLiteral("other.html")));
     QCOMPARE(console.count(), 1);
     QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("error building ") + names.at(cut));
+    // The run fails, naming the page, its file and why.
+    QCOMPARE(run.generation.getBuildFailures(),
+             QStringList{QStringLiteral("The page a.wpml could not be built: %1: %2")
+                             .arg(names.at(cut), QString::fromLocal8Bit(strerror(EFBIG)))});
 }
 
 void TestGenerationContext::emitters_data()

@@ -97,6 +97,7 @@ struct Run
     QStringList generated;
     QStringList console;
     QStringList status;
+    QStringList failures;
     bool finished = false;
 };
 
@@ -118,6 +119,7 @@ Run generate(GenerationFixture &site, int threads, const QString &folder, const 
     generation.buildModifiedElements();
     run.finished = generation.generateSite();
     run.generated = generation.getGeneratedFiles();
+    run.failures = generation.getBuildFailures();
     // The size counts the time comments, whose length goes with the second.
     static const QRegularExpression size(QStringLiteral("\\(size=[^)]*\\)$"));
     for (const QList<QVariant> &line : std::as_const(console))
@@ -241,8 +243,12 @@ void tst_ParallelGeneration::sameOutput()
     const Run one = generate(site, 1, QStringLiteral("one"), blocked);
     QVERIFY(one.finished);
     QVERIFY(one.files.size() > 3);
-    for (const QString &name : blocked)
+    for (const QString &name : blocked) {
         QVERIFY2(one.console.contains(QStringLiteral("error building ") + name), qPrintable(one.console.join('\n')));
+        // A page or a picture not made fails the run.
+        QVERIFY2(!one.failures.filter(QLatin1Char(' ') + name).isEmpty(), qPrintable(one.failures.join('\n')));
+    }
+    QCOMPARE(one.failures.size(), blocked.size());
     for (int threads : {2, 8}) {
         const Run many = generate(site, threads, QStringLiteral("threads%1").arg(threads), blocked);
         QVERIFY(many.finished);
@@ -253,6 +259,7 @@ void tst_ParallelGeneration::sameOutput()
         }
         QCOMPARE(many.generated, one.generated);
         QCOMPARE(many.console, one.console);
+        QCOMPARE(many.failures, one.failures);
         QCOMPARE(many.status, one.status);
     }
 }

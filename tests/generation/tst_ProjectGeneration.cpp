@@ -469,6 +469,9 @@ void TestProjectGeneration::pageThatNoLongerLoadsLosesItsFiles()
     QCOMPARE(maximum.value(0).value(0).toInt(), 2);
     QVERIFY(!site.run->getGeneratedFiles().contains(contactFile));
     QVERIFY(!QFileInfo::exists(site.work() + contactFile));
+    // Named to the publication, which keeps what it published of the page.
+    QCOMPARE(site.run->getUnreadablePages(), QStringList{QStringLiteral("Contact.wpml")});
+    QVERIFY(site.run->getBuildFailures().isEmpty());
 }
 
 void TestProjectGeneration::stopBeforeGenerateSite()
@@ -533,8 +536,13 @@ void TestProjectGeneration::summaryCountsWhatWasMade()
     site.contact->picture.setPublication(QStringLiteral("images/blocked.jpg"));
     site.contact->picture.setModification(QStringLiteral("I3"));
     QVERIFY(QDir().mkpath(site.work() + QStringLiteral("images/blocked.jpg")));
+    QVERIFY(writeFileBytes(site.work() + QStringLiteral("stray.txt"), "x"));
     QSignalSpy console(site.run.get(), &ProjectGeneration::consoleInformations);
     QVERIFY(site.generate());
+    // A picture the pages show and that could not be written fails the run, which then cleans
+    // nothing; one without a source only leaves the site.
+    QCOMPARE(site.run->getBuildFailures(), QStringList{QStringLiteral("The picture images/blocked.jpg could not be written.")});
+    QVERIFY(QFileInfo::exists(site.work() + QStringLiteral("stray.txt")));
 
     const QStringList lines = texts(console);
     // The failures are named, and counted neither as files nor as images.

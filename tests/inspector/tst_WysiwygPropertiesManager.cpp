@@ -1,5 +1,6 @@
 #include "support/ProbeComponent.h"
 #include "support/CanvasFixture.h"
+#include "support/SliderDrag.h"
 
 #include "inspector/GroupTextAlignmentButtonWidget.h"
 #include "inspector/PickerColorWidget.h"
@@ -20,8 +21,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <deque>
@@ -80,6 +83,7 @@ private slots:
     void geometryChanges();
     void onlyChangedComponentsEnterTheCommand();
     void destroyedModuleIsForgotten();
+    void oneStepPerGesture();
 };
 
 void TestWysiwygPropertiesManager::cleanupTestCase()
@@ -721,6 +725,78 @@ void TestWysiwygPropertiesManager::destroyedModuleIsForgotten()
     QCOMPARE(bound.manager.getModules().size(), 1);
     edit.setText(QStringLiteral("b"));
     QCOMPARE(bound.data(stays)->caption, QStringLiteral("b"));
+    bound.canvas.tearDown();
+}
+
+// The many changes of one drag or one typing run are one step; the next drag or run is another.
+void TestWysiwygPropertiesManager::oneStepPerGesture()
+{
+    Bound bound;
+    bound.canvas.setUp(false);
+    WysiwygComponent *item = bound.add(QRect(0, 0, 10, 10));
+    const QUndoStack &stack = bound.canvas.scene->undoStack;
+    const int before = stack.count();
+    QWidget sheet;
+    auto *layout = new QVBoxLayout(&sheet);
+    auto *slider = new QSlider(Qt::Horizontal, &sheet);
+    slider->setRange(0, 100);
+    auto *caption = new QLineEdit(&sheet);
+    auto *elsewhere = new QLineEdit(&sheet);
+    auto *note = new QLineEdit(&sheet);
+    layout->addWidget(slider);
+    layout->addWidget(caption);
+    layout->addWidget(elsewhere);
+    layout->addWidget(note);
+    sheet.resize(300, 200);
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    bound.manager.setScene(bound.canvas.scene);
+    bound.manager.addModule(item->getModule());
+    bound.manager.bindIntValue(slider, &bound.snapshot(item)->geometry.pos.rx());
+    bound.manager.bindLineEdit(caption, &bound.snapshot(item)->caption);
+
+    dragSliderHandle(slider, {10, 30, 60, 90});
+    const int firstDrag = bound.data(item)->geometry.pos.x();
+    QVERIFY(firstDrag > 20);
+    QCOMPARE(stack.count(), before + 1);
+    QCoreApplication::processEvents();
+    dragSliderHandle(slider, {15, 30});
+    QVERIFY(bound.data(item)->geometry.pos.x() > firstDrag);
+    QCOMPARE(stack.count(), before + 2);
+
+    caption->setFocus();
+    QTest::keyClicks(caption, QStringLiteral("abc"));
+    QCOMPARE(stack.count(), before + 3);
+    elsewhere->setFocus();
+    caption->setFocus();
+    QTest::keyClicks(caption, QStringLiteral("de"));
+    QCOMPARE(bound.data(item)->caption, QStringLiteral("abcde"));
+    QCOMPARE(stack.count(), before + 4);
+
+    // A sheet that writes its own field and reports the change itself: the same runs.
+    connect(note, &QLineEdit::textChanged, &sheet, [&](const QString &text) {
+        bound.snapshot(item)->languageData(QStringLiteral("en"))->text = text;
+        bound.manager.notifyPropertyChanged();
+    });
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("xy"));
+    elsewhere->setFocus();
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("z"));
+    QCOMPARE(stack.count(), before + 6);
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->languageData(QStringLiteral("en"))->text, QStringLiteral("xy"));
+    bound.canvas.scene->undoStack.undo();
+
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->caption, QStringLiteral("abc"));
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->caption, QString());
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->geometry.pos.x(), firstDrag);
+    bound.canvas.scene->undoStack.undo();
+    QCOMPARE(bound.data(item)->geometry.pos.x(), 0);
     bound.canvas.tearDown();
 }
 

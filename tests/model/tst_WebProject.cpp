@@ -1,4 +1,5 @@
 #include "support/SavedComponent.h"
+#include "support/FileBytes.h"
 
 #include "references/VersionedData.h"
 #include "references/VirtualFolderNode.h"
@@ -229,9 +230,13 @@ void TestWebProject::pagesListAndTreeSaving()
     broken.close();
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("web_pages/x.wpml")));
     QCOMPARE(project.getPagesList(WebProject::PageListPages), QStringList({"A.wpml", "b.wpml"}));
+    QCOMPARE(project.unreadablePages().keys(), QStringList{"d.wpml"});
+    // A listing of templates leaves what the pages' listing found.
     QCOMPARE(project.getPagesList(WebProject::PageListTemplates), QStringList{"c.wtml"});
+    QCOMPARE(project.unreadablePages().keys(), QStringList{"d.wpml"});
     QCOMPARE(project.getPagesList(WebProject::PageListPages | WebProject::PageListTemplates),
              QStringList({"A.wpml", "b.wpml", "c.wtml"}));
+    QCOMPARE(project.unreadablePages().keys(), QStringList{"d.wpml"});
     QCOMPARE(project.pageCache()->keys(), QStringList({"A.wpml", "b.wpml", "c.wtml"}));
 
     project.loadVirtualDirectories(false);
@@ -351,6 +356,19 @@ void TestWebProject::damagedPagesAreLeftOut()
     QString error;
     QVERIFY(!project.getPage(QStringLiteral("bad.wpml"), true, QString(), &error));
     QCOMPARE(error, QStringLiteral("error parsing:\"%1\"#%2#line %3#column %4").arg(path, message).arg(line).arg(column));
+    // The listing names it with that error, until it reads again or is gone.
+    QCOMPARE(project.unreadablePages(), (QMap<QString, QString>{{QStringLiteral("bad.wpml"), error}}));
+    WebPageData mended(&project, QStringLiteral("bad.wpml"));
+    QVERIFY(mended.saveToFile(path, mended.tagName()));
+    QCOMPARE(project.getPagesList(WebProject::PageListPages), QStringList({"a.wpml", "bad.wpml", "c.wpml"}));
+    QVERIFY(project.unreadablePages().isEmpty());
+    QVERIFY(writeFileBytes(path, bytes));
+    project.pageCache()->remove(QStringLiteral("bad.wpml"));
+    QCOMPARE(project.getPagesList(WebProject::PageListPages), QStringList({"a.wpml", "c.wpml"}));
+    QCOMPARE(project.unreadablePages().keys(), QStringList{"bad.wpml"});
+    QVERIFY(QFile::remove(path));
+    project.getPagesList(WebProject::PageListPages);
+    QVERIFY(project.unreadablePages().isEmpty());
 }
 
 void TestWebProject::listingReadsPagesAsOneByOne()
@@ -473,6 +491,12 @@ void TestWebProject::writingRepairsTheRecord()
         WebPageData page(&project, QLatin1String(name));
         QVERIFY(page.saveToFile(page.filePath(), page.tagName()));
     }
+    // A home page whose file is there but does not read stays the home page, to be mended.
+    QVERIFY(writeFileBytes(project.projectContext().pagesPath() + QStringLiteral("Gone.wpml"), "<web_page><"));
+    project.toString(project.tagName());
+    QCOMPARE(project.projectContext().homePage(), QStringLiteral("Gone.wpml"));
+    QVERIFY(QFile::remove(project.projectContext().pagesPath() + QStringLiteral("Gone.wpml")));
+
     const QString id = project.modificationId();
     written = project.toString(project.tagName());
     QCOMPARE(project.projectContext().homePage(), QStringLiteral("Contact.wpml"));

@@ -25,6 +25,7 @@ private slots:
     void savingATemplateRenewsItsUsers();
     void erasingTheOpenPageFromTheHistory();
     void refusedErasureChangesNothing();
+    void unreadablePageCanBeRemoved();
 
 private:
     WebPageData *addPage(const QString &name, const QString &templateName = QString());
@@ -266,6 +267,53 @@ void TestWebProjectPages::refusedErasureChangesNothing()
     QCOMPARE(m_project->erasePage(m_project->getPage(QStringLiteral("1.wpml")), false), QStringLiteral("1.wpml"));
     QCOMPARE(deleted.count(), 0);
     QVERIFY(QFileInfo::exists(pagesPath() + QStringLiteral("1.wpml")));
+}
+
+// A page whose file does not read cannot be opened, but the user can remove it under the rules
+// of any page; a refused removal leaves its file as it was.
+void TestWebProjectPages::unreadablePageCanBeRemoved()
+{
+    addPage(QStringLiteral("0.wpml"));
+    m_project->projectContext().setHomePage(QStringLiteral("0.wpml"));
+    const QByteArray cut = "<web_page><components>";
+    for (const char *name : {"1.wpml", "2.wpml"}) {
+        QFile file(pagesPath() + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(cut);
+    }
+    QCOMPARE(m_project->getPagesList(WebProject::PageListPages), QStringList{"0.wpml"});
+    QVERIFY(!m_project->openPage(QStringLiteral("1.wpml"), true));
+
+    bool accept = false;
+    connect(m_project.get(), &WebProject::sig_ConfirmationDeletePage, this,
+            [&accept](const QString &, bool &answer) { answer = accept; }, Qt::DirectConnection);
+    QSignalSpy deleted(m_project.get(), &WebProject::sig_delete_page);
+    QCOMPARE(m_project->deletePage(QStringLiteral("1.wpml"), false), QStringLiteral("1.wpml"));
+    QCOMPARE(deleted.count(), 0);
+    QVERIFY(!m_project->pageCache()->contains(QStringLiteral("1.wpml")));
+    QFile kept(pagesPath() + QStringLiteral("1.wpml"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), cut);
+    kept.close();
+
+    accept = true;
+    QCOMPARE(m_project->deletePage(QStringLiteral("1.wpml"), false), QStringLiteral("0.wpml"));
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0).at(0).toString(), QStringLiteral("1.wpml"));
+    QVERIFY(!QFileInfo::exists(pagesPath() + QStringLiteral("1.wpml")));
+    QVERIFY(!m_project->pageCache()->contains(QStringLiteral("1.wpml")));
+    QCOMPARE(m_project->unreadablePages().keys(), QStringList{"2.wpml"});
+    QVERIFY(m_project->currentPageName().isEmpty());
+
+    // The home page and the site's only readable page stay, even unread.
+    m_project->projectContext().setHomePage(QStringLiteral("2.wpml"));
+    QCOMPARE(m_project->deletePage(QStringLiteral("2.wpml"), true), QStringLiteral("2.wpml"));
+    m_project->projectContext().setHomePage(QStringLiteral("0.wpml"));
+    QVERIFY(QFile::remove(pagesPath() + QStringLiteral("0.wpml")));
+    m_project->pageCache()->remove(QStringLiteral("0.wpml"));
+    m_project->getPagesList(WebProject::PageListPages);
+    QCOMPARE(m_project->deletePage(QStringLiteral("2.wpml"), true), QStringLiteral("2.wpml"));
+    QVERIFY(QFileInfo::exists(pagesPath() + QStringLiteral("2.wpml")));
 }
 
 QV_TEST_MAIN(TestWebProjectPages)

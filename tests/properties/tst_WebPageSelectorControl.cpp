@@ -24,7 +24,7 @@ private slots:
     void cleanup();
     void builtAsTheWindowExpects();
     void clickingLoadsPagesLater();
-    void removeCommandFollowsTheActiveTree();
+    void pageCommandsFollowTheShownPage();
     void stripSelectsInTheTree();
     void thumbnailFollowsANewPagesName();
     void setHomePage_data();
@@ -107,28 +107,38 @@ void TestWebPageSelectorControl::clickingLoadsPagesLater()
     QCOMPARE(loaded.count(), 2);
 }
 
-void TestWebPageSelectorControl::removeCommandFollowsTheActiveTree()
+void TestWebPageSelectorControl::pageCommandsFollowTheShownPage()
 {
     click(p->templates(), QStringLiteral("Model"));
+    QTRY_COMPARE(p->project()->currentPageName(), QStringLiteral("Model.wtml"));
     QCOMPARE(p->panel->removeAction()->text(), QStringLiteral("Remove the current master"));
     QVERIFY(p->panel->removeAction()->isEnabled());
     QVERIFY(!p->panel->homePageAction()->isEnabled());
-    QTRY_COMPARE(p->project()->currentPageName(), QStringLiteral("Model.wtml"));
     click(p->pages(), QStringLiteral("Home"));
+    QTRY_COMPARE(p->project()->currentPageName(), QStringLiteral("Home.wpml"));
     QCOMPARE(p->panel->removeAction()->text(), QStringLiteral("Remove the current page"));
     QVERIFY(!p->panel->removeAction()->isEnabled());
-    QTRY_COMPARE(p->project()->currentPageName(), QStringLiteral("Home.wpml"));
+    QVERIFY(!p->panel->homePageAction()->isEnabled());
     QVERIFY(!p->templates()->currentItem());
+    // The home page stays, whatever has the focus.
+    p->panel->removeElement();
+    QVERIFY(p->pages()->findItem(QStringLiteral("Home.wpml")));
 
-    // Removing the page opens its successor; from the menu with the focus elsewhere it does nothing.
+    // A folder chosen in the tree opens nothing: the commands still name the page shown.
     click(p->pages(), QStringLiteral("A"));
     QTRY_COMPARE(p->project()->currentPageName(), QStringLiteral("2.wpml"));
+    QVERIFY(p->panel->removeAction()->isEnabled());
+    QVERIFY(p->panel->homePageAction()->isEnabled());
+    click(p->pages(), QStringLiteral("folder"));
+    QTest::qWait(10);
+    QCOMPARE(p->project()->currentPageName(), QStringLiteral("2.wpml"));
+    QVERIFY(p->panel->removeAction()->isEnabled());
+    QCOMPARE(p->panel->removeAction()->text(), QStringLiteral("Remove the current page"));
+    // From the menu with the focus elsewhere, the page shown goes and its successor opens.
     p->strip()->setFocus();
     p->panel->removeAction()->trigger();
-    QVERIFY(p->pages()->findItem(QStringLiteral("2.wpml")));
-    p->pages()->setFocus();
-    p->panel->removeAction()->trigger();
     QVERIFY(!p->pages()->findItem(QStringLiteral("2.wpml")));
+    QVERIFY(PagePanel::item(p->pages(), QStringLiteral("folder")));
     QVERIFY(!p->project()->currentPageName().isEmpty());
     QVERIFY(p->project()->currentPageName() != QStringLiteral("2.wpml"));
 }
@@ -169,7 +179,7 @@ void TestWebPageSelectorControl::setHomePage_data()
     QTest::addColumn<bool>("focus");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("no focus") << false << int(QDialogButtonBox::Yes) << false;
+    QTest::newRow("focus elsewhere") << false << int(QDialogButtonBox::Yes) << true;
     QTest::newRow("no") << true << int(QDialogButtonBox::No) << false;
     QTest::newRow("closed box") << true << int(QDialogButtonBox::NoButton) << false;
     QTest::newRow("yes") << true << int(QDialogButtonBox::Yes) << true;
@@ -200,7 +210,7 @@ void TestWebPageSelectorControl::setHomePage()
     const QString sitemapId = sitemap->modificationId();
     const QString pageId = p->project()->getPage(QStringLiteral("3.wpml"))->modificationId();
     p->panel->homePageAction()->trigger();
-    QCOMPARE(asked, focus ? 1 : 0);
+    QCOMPARE(asked, 1);
     QCOMPARE(p->project()->projectContext().homePage(),
              changed ? QStringLiteral("1.wpml") : QStringLiteral("Home.wpml"));
     QCOMPARE(sitemap->modificationId() != sitemapId, changed);
@@ -208,6 +218,9 @@ void TestWebPageSelectorControl::setHomePage()
     auto *first = static_cast<VirtualTreeViewItem *>(p->pages()->topLevelItem(0));
     QCOMPARE(first->key(), changed ? QStringLiteral("1.wpml") : QStringLiteral("Home.wpml"));
     QCOMPARE(first->icon(0).cacheKey(), ResourcesPagesTreeView::pageIcon(true, false).cacheKey());
+    // The page shown is the home page now, or was not made one: the entry follows.
+    QCOMPARE(p->panel->homePageAction()->isEnabled(), !changed);
+    QCOMPARE(p->panel->removeAction()->isEnabled(), !changed);
 }
 
 void TestWebPageSelectorControl::languageBar()

@@ -79,6 +79,9 @@ public:
 
     // Called at the end of the generation step, in the thread that runs it.
     std::function<void(ScriptedPublisher &)> duringGeneration;
+    // What the generation step reports it could not build, and the pages it could not read.
+    QStringList failures;
+    QStringList unreadable;
     bool wasAborted() const { return aborted; }
     const WebSiteSynchronizationStatus &published() const { return publishedStatus; }
     const WebSiteSynchronizationStatus &generated() const { return generatedStatus; }
@@ -112,6 +115,8 @@ protected:
                 QFile::remove(work + it.key());
         }
         generatedFiles = names;
+        buildFailures = failures;
+        unreadablePages = unreadable;
         if (duringGeneration)
             duringGeneration(*this);
         return !aborted;
@@ -281,11 +286,13 @@ inline QMap<QString, QByteArray> expected(const PublisherFixture &fixture, const
     return files;
 }
 
-// The target as the publication left it, without the file the user put there himself.
+// The target as the publication left it, without the file the user put there himself nor the
+// program's marker of what it published.
 inline QMap<QString, QByteArray> published(const PublisherFixture &fixture)
 {
     QMap<QString, QByteArray> files = folderContent(fixture.siteRoot());
     files.remove(QStringLiteral("mine/notes.txt"));
+    files.remove(QLatin1String(PublicationMarker::fileName));
     return files;
 }
 

@@ -95,6 +95,9 @@ void tst_FtpClient::parseListLine_data()
                                                   << QString() << false << false << qint64(0) << QDateTime();
     QTest::newRow("dos name with a slash is dropped") << "03-05-26  02:07PM  12 a/b" << false << QString() << false
                                                       << false << qint64(0) << QDateTime();
+    QTest::newRow("name with a NUL is dropped") << QStringLiteral("-rw-r--r-- 1 u g 1 Mar 05 14:07 keep") + QChar(0)
+                                                       + QStringLiteral("x.html")
+                                                << false << QString() << false << false << qint64(0) << QDateTime();
     QTest::newRow("total line") << "total 12" << false << QString() << false << false << qint64(0) << QDateTime();
 }
 
@@ -156,6 +159,10 @@ void tst_FtpClient::parseMlsdLine_data()
                                                   << QString() << qint64(0) << QDateTime() << QString();
     QTest::newRow("no name") << "type=file;size=1;" << false << QString() << QString() << qint64(0) << QDateTime()
                              << QString();
+    QTest::newRow("name with a NUL is dropped") << QStringLiteral("type=file;size=1; keep") + QChar(0)
+                                                       + QStringLiteral("x.html")
+                                                << false << QString() << QString() << qint64(0) << QDateTime()
+                                                << QString();
 }
 
 void tst_FtpClient::parseMlsdLine()

@@ -1,5 +1,8 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "publishing/PublicationJournal.h"
+#include "publishing/PublicationMarker.h"
+
+#include <QtEndian>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +16,8 @@ private slots:
     void replay_data();
     void replay();
     void recordWrittenWholeNowAndThen();
+    void markerReadBack_data();
+    void markerReadBack();
 };
 
 namespace {
@@ -153,6 +158,47 @@ void TestPublicationJournal::recordWrittenWholeNowAndThen()
     WebSiteSynchronizationStatus reread;
     reread.loadStatus(readAll(record));
     QCOMPARE(reread.projectModificationId(), QStringLiteral("p1"));
+}
+
+void TestPublicationJournal::markerReadBack_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");
+    PublicationMarker marker;
+    marker.token = PublicationMarker::newToken();
+    marker.files = {{QStringLiteral("index.html"), 120}, {QStringLiteral("d e/f%0A&\n<\"'>é.html"), 0},
+                    {QStringLiteral("gone.html"), -1}};
+    const QByteArray written = marker.toBytes();
+    QTest::newRow("as written") << written << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("cut short") << written.left(written.size() / 2) << false;
+    QTest::newRow("another program's text") << QByteArray("<html>not ours</html>") << false;
+    // Announcing more than any list of files could be: refused before anything is allocated.
+    QByteArray huge = written;
+    qToBigEndian<quint32>(0xfffffff0u, huge.data());
+    QTest::newRow("huge size announced") << huge << false;
+    QTest::newRow("a size that is no number") << qCompress("publication_marker 1 t\nx index.html\n") << false;
+    QTest::newRow("no token") << qCompress("publication_marker 1 \n") << false;
+}
+
+// The marker reads back what was written, names of any kind included; anything else reads as no
+// marker of the program's, never as one with a token.
+void TestPublicationJournal::markerReadBack()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    PublicationMarker marker;
+    QCOMPARE(PublicationMarker::fromBytes(bytes, &marker), read);
+    if (!read) {
+        QVERIFY(marker.token.isEmpty());
+        QVERIFY(marker.files.isEmpty());
+        return;
+    }
+    QCOMPARE(marker.token.size(), 32);
+    QCOMPARE(marker.files.size(), 3);
+    QCOMPARE(marker.files.value(QStringLiteral("d e/f%0A&\n<\"'>é.html")), qint64(0));
+    QCOMPARE(marker.files.value(QStringLiteral("gone.html")), qint64(-1));
+    QCOMPARE(marker.toBytes(), bytes);
 }
 
 QV_TEST_MAIN(TestPublicationJournal)

@@ -32,6 +32,9 @@ private slots:
     void withoutRecordOnlyWhatDiffers_data();
     void withoutRecordOnlyWhatDiffers();
     void restoredRecordChecked();
+    void targetPublishedFromElsewhere_data();
+    void targetPublishedFromElsewhere();
+    void markerRefused();
     void fileWithoutStampStays();
     void orderAndTotalBytes();
     void emptiedFolders_data();
@@ -39,6 +42,9 @@ private slots:
     void abortPerState_data();
     void abortPerState();
     void preview();
+    void failedGenerationPublishesNothing_data();
+    void failedGenerationPublishesNothing();
+    void unreadablePageKeepsItsFiles();
     void remoteDiskWithoutBackEnd();
     void invalidLocalTarget_data();
     void invalidLocalTarget();
@@ -209,14 +215,15 @@ void TestPublisher::onlyWhatChanged()
     QCOMPARE(published(fixture), expected(fixture, site));
     QCOMPARE(first.states, QStringList({"1", "2", "3"}));
 
-    // Nothing edited: nothing sent, and the target is not even reached.
+    // Nothing edited: nothing sent; the target is only asked whether it was published from
+    // elsewhere since.
     const int logged = fixture.server.logSize();
     RunRecord second = fixture.run(site);
     QVERIFY(second.ok);
     QCOMPARE(second.status, int(Publisher::SuccessNothingToUpdate));
     QCOMPARE(second.states, QStringList({"1", "2"}));
     QCOMPARE(second.statusSignals, 1);
-    QCOMPARE(fixture.server.logSize(), logged);
+    QCOMPARE(changingCommands(fixture.server.log(logged)), QStringList());
 
     // One page edited: that page alone.
     site[QStringLiteral("contact.html")] = {"<html>new contact</html>", QStringLiteral("c2")};
@@ -251,15 +258,20 @@ void TestPublisher::onlyWhatChanged()
 void TestPublisher::withoutRecordOnlyWhatDiffers_data()
 {
     QTest::addColumn<int>("target");
-    addTarget("local folder", PublisherFixture::Local);
-    addTarget("ftp", PublisherFixture::Ftp);
+    QTest::addColumn<bool>("markerKept");
+    QTest::newRow("local folder") << int(PublisherFixture::Local) << true;
+    QTest::newRow("ftp") << int(PublisherFixture::Ftp) << true;
+    QTest::newRow("ftp, marker gone from the server") << int(PublisherFixture::Ftp) << false;
 }
 
 // The site published, then its record and work folder lost (a site restored from a backup on
-// another machine): the next run sends only the files whose bytes are not on the target.
+// another machine): the next run sends only the files whose bytes are not on the target, and
+// removes what the target's marker names as published and the site lacks. Without the marker,
+// nothing on the target is known to be the program's: nothing is removed.
 void TestPublisher::withoutRecordOnlyWhatDiffers()
 {
     QFETCH(int, target);
+    QFETCH(bool, markerKept);
     PublisherFixture fixture{PublisherFixture::Target(target)};
     if (target == PublisherFixture::Ftp)
         QVERIFY(fixture.startServer());
@@ -269,7 +281,10 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
     const RunRecord first = fixture.run(site);
     QVERIFY2(first.ok, qPrintable(first.errorText));
     QVERIFY(QFile::remove(fixture.synchroFile));
+    QVERIFY(QFile::remove(PublicationMarker::tokenPath(fixture.synchroFile)));
     QVERIFY(QDir(fixture.workPath()).removeRecursively());
+    if (!markerKept)
+        QVERIFY(QFile::remove(fixture.siteRoot() + QLatin1String(PublicationMarker::fileName)));
 
     // New identifiers for the same bytes; bytes changed at the same size and at another size;
     // a new page; a page the site no longer has, left on the target.
@@ -284,9 +299,10 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
     QStringList uploads = second.uploads;
     uploads.sort();
     QCOMPARE(uploads, QStringList({"contact.html", "images/new.jpg", "images/x.jpg"}));
-    QVERIFY(second.removals.isEmpty());
+    QCOMPARE(second.removals, markerKept ? QStringList{"old/page.html"} : QStringList());
     QMap<QString, QByteArray> onTarget = expected(fixture, site);
-    onTarget.insert(QStringLiteral("old/page.html"), "<html>old</html>");
+    if (!markerKept)
+        onTarget.insert(QStringLiteral("old/page.html"), "<html>old</html>");
     QCOMPARE(published(fixture), onTarget);
     if (target == PublisherFixture::Ftp) {
         QStringList stored;
@@ -295,6 +311,10 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
                 stored << line.mid(line.indexOf(QLatin1String("STOR ")) + 5);
         }
         stored.sort();
+        // The marker goes first, and once more when files it names were removed.
+        const QString marker = QLatin1String(PublicationMarker::fileName);
+        QCOMPARE(stored.count(marker), markerKept ? 2 : 1);
+        stored.removeAll(marker);
         // The server is told names within the folder it was moved to.
         QCOMPARE(stored, QStringList({"contact.html", "new.jpg", "x.jpg"}));
     }
@@ -313,8 +333,8 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
 }
 
 // A record that a restore brought back is checked against the target by the next publication: a
-// file gone from the target since is sent again. A record that cannot be checked stays for the
-// next run, with its mark.
+// file gone from the target since, or replaced there by bytes of another size, is sent again. A
+// record that cannot be checked stays for the next run, with its mark.
 void TestPublisher::restoredRecordChecked()
 {
     PublisherFixture fixture(PublisherFixture::Ftp);
@@ -323,6 +343,7 @@ void TestPublisher::restoredRecordChecked()
     const RunRecord first = fixture.run(site);
     QVERIFY2(first.ok, qPrintable(first.errorText));
     QVERIFY(QFile::remove(fixture.siteRoot() + QStringLiteral("images/x.jpg")));
+    QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("contact.html"), "<html>another program's</html>"));
 
     // The record alone speaks for the target.
     RunRecord run = fixture.run(site);
@@ -341,10 +362,104 @@ void TestPublisher::restoredRecordChecked()
     QVERIFY(fixture.startServer());
     run = fixture.run(site);
     QVERIFY2(run.ok, qPrintable(run.errorText));
-    QCOMPARE(run.uploads, QStringList({"images/x.jpg"}));
+    QCOMPARE(run.uploads, QStringList({"contact.html", "images/x.jpg"}));
     QVERIFY(run.removals.isEmpty());
     QVERIFY(!QFile::exists(mark));
     QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+void TestPublisher::targetPublishedFromElsewhere_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("meanwhile");
+    for (int target : {int(PublisherFixture::Local), int(PublisherFixture::Ftp)}) {
+        const QByteArray kind = target == PublisherFixture::Local ? "local: " : "ftp: ";
+        QTest::newRow((kind + "another machine published another site").constData()) << target << "other site";
+        QTest::newRow((kind + "then the owner used a name this machine had published").constData())
+            << target << "owner's file";
+        QTest::newRow((kind + "marker damaged").constData()) << target << "damaged";
+    }
+}
+
+// This machine's record no longer describes the target: another machine published another site
+// there, or the marker was damaged. The next run finds out although nothing was edited here: the
+// files that differ go again, what the program published there that the site lacks goes, the
+// owner's files stay, one under a name this machine's record still holds included; from then on
+// the record speaks for the target again.
+void TestPublisher::targetPublishedFromElsewhere()
+{
+    QFETCH(int, target);
+    QFETCH(QString, meanwhile);
+    PublisherFixture here{PublisherFixture::Target(target)};
+    if (target == PublisherFixture::Ftp)
+        QVERIFY(here.startServer());
+    else
+        QVERIFY(here.configure());
+    PublisherFixture elsewhere{PublisherFixture::Target(target)};
+    QVERIFY(elsewhere.configure([&](SitePublicationSettings &settings) {
+        settings.ftp_settings.port = here.server.port;
+        settings.local_path = here.localTarget();
+    }));
+    SiteFiles site = firstSite();
+    QVERIFY(here.run(site).ok);
+    QVERIFY(writeFile(here.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+
+    QStringList uploads;
+    QStringList removals;
+    QMap<QString, QByteArray> owners;
+    if (meanwhile != QLatin1String("damaged")) {
+        SiteFiles other;
+        other.insert(QStringLiteral("index.html"), {"<html>another home</html>", QStringLiteral("oi1")});
+        other.insert(QStringLiteral("contact.html"), site.value(QStringLiteral("contact.html")));
+        other.insert(QStringLiteral("images/x.jpg"), {QByteArray(300, 'y'), QStringLiteral("ox1")});
+        other.insert(QStringLiteral("other/page.html"), {"<html>other</html>", QStringLiteral("op1")});
+        const RunRecord replaced = elsewhere.run(other);
+        QVERIFY2(replaced.ok, qPrintable(replaced.errorText));
+        // The other machine removed what this one had published there and its site lacks.
+        QCOMPARE(published(here), expected(here, other));
+        if (meanwhile == QLatin1String("owner's file")) {
+            // Removed by the other machine; the site here no longer has it either.
+            site.remove(QStringLiteral("old/page.html"));
+            owners.insert(QStringLiteral("old/page.html"), "<html>the owner's</html>");
+            QVERIFY(writeFile(here.siteRoot() + QStringLiteral("old/page.html"), owners.first()));
+        }
+        uploads = site.keys();
+        uploads.removeAll(QStringLiteral("contact.html"));
+        removals = QStringList{QStringLiteral("other/page.html")};
+    } else {
+        QVERIFY(writeFile(here.siteRoot() + QLatin1String(PublicationMarker::fileName), "damaged"));
+    }
+
+    const RunRecord run = here.run(site);
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QCOMPARE(run.status, int(Publisher::Success));
+    QStringList sent = run.uploads;
+    sent.sort();
+    QCOMPARE(sent, uploads);
+    QCOMPARE(run.removals, removals);
+    QMap<QString, QByteArray> onTarget = expected(here, site);
+    onTarget.insert(owners);
+    QCOMPARE(published(here), onTarget);
+    QCOMPARE(readFile(here.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    QVERIFY2(emptyFolders(here.siteRoot()).isEmpty(), qPrintable(emptyFolders(here.siteRoot()).join(',')));
+    QCOMPARE(here.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+// A target that refuses the marker gets nothing: without it, no other machine could tell that
+// the target changed.
+void TestPublisher::markerRefused()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer(QStringLiteral("plain"),
+                                {QStringLiteral("--refuse-store"), QLatin1String(PublicationMarker::fileName)}));
+    const RunRecord run = fixture.run(firstSite());
+    QVERIFY(!run.ok);
+    QCOMPARE(run.status, int(Publisher::Error));
+    QCOMPARE(run.statusSignals, 1);
+    QVERIFY(run.uploads.isEmpty());
+    QVERIFY(published(fixture).isEmpty());
+    QVERIFY2(run.errorText.contains(QLatin1String(PublicationMarker::fileName)), qPrintable(run.errorText));
+    QVERIFY(!QFile::exists(PublicationMarker::tokenPath(fixture.synchroFile)));
 }
 
 // A file the generation produces while its check carries no identifier belongs to the site all the
@@ -508,6 +623,100 @@ void TestPublisher::preview()
     QCOMPARE(run.states, QStringList({"1", "2"}));
     QVERIFY(folderContent(fixture.localTarget()).isEmpty());
     QVERIFY(QFile::exists(fixture.workPath() + QStringLiteral("blog/_.htaccess")));
+}
+
+void TestPublisher::failedGenerationPublishesNothing_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("publication") << false;
+    QTest::newRow("preview") << true;
+}
+
+// A site built in part sends and removes nothing and keeps both records as they were; the next
+// run sends all that is owed.
+void TestPublisher::failedGenerationPublishesNothing()
+{
+    QFETCH(bool, preview);
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QMap<QString, QByteArray> online = published(fixture);
+    const QByteArray record = readFile(fixture.synchroFile);
+    const QString statusFile = fixture.workPath() + QLatin1String(Publisher::synchronizationFileName);
+    const QByteArray status = readFile(statusFile);
+
+    site.remove(QStringLiteral("index.html"));
+    site[QStringLiteral("contact.html")] = {"<html>new contact</html>", QStringLiteral("c2")};
+    const QStringList failures{QStringLiteral("The page Home.wpml could not be built: index.html: disk full"),
+                               QStringLiteral("The picture images/y.jpg could not be written.")};
+    fixture.request.Preview = preview;
+    const RunRecord failed = fixture.run(site, [&](ScriptedPublisher &publisher) { publisher.failures = failures; });
+    QVERIFY(!failed.ok);
+    QCOMPARE(failed.status, int(Publisher::Error));
+    QCOMPARE(failed.statusSignals, 1);
+    QCOMPARE(failed.errorText, QStringLiteral("Nothing was sent or removed. ") + failures.first()
+                                   + QStringLiteral(" 1 more page(s) or picture(s) could not be built."));
+    for (const QString &line : failures)
+        QVERIFY(failed.console.contains(line));
+    QCOMPARE(failed.states, QStringList{"1"});
+    QVERIFY(failed.uploads.isEmpty() && failed.removals.isEmpty());
+    QCOMPARE(published(fixture), online);
+    QCOMPARE(readFile(fixture.synchroFile), record);
+    QCOMPARE(readFile(statusFile), status);
+
+    fixture.request.Preview = false;
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(next.uploads, QStringList{QStringLiteral("contact.html")});
+    QCOMPARE(next.removals, QStringList{QStringLiteral("index.html")});
+    QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+// While a page does not read, no file the site stops making leaves the target or its record:
+// any of them may be that page's. Once it is mended or removed, they go as usual.
+void TestPublisher::unreadablePageKeepsItsFiles()
+{
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QMap<QString, QByteArray> online = published(fixture);
+
+    // The home page and its picture are no longer made; the contact page is edited.
+    const QStringList unread{QStringLiteral("Home.wpml")};
+    const auto unreadable = [&](ScriptedPublisher &publisher) { publisher.unreadable = unread; };
+    site.remove(QStringLiteral("index.html"));
+    site.remove(QStringLiteral("images/x.jpg"));
+    site[QStringLiteral("contact.html")] = {"<html>new contact</html>", QStringLiteral("c2")};
+    const RunRecord kept = fixture.run(site, unreadable);
+    QVERIFY2(kept.ok, qPrintable(kept.errorText));
+    QCOMPARE(kept.status, int(Publisher::Success));
+    QCOMPARE(kept.uploads, QStringList{QStringLiteral("contact.html")});
+    QVERIFY(kept.removals.isEmpty());
+    QVERIFY(kept.console.contains(QStringLiteral("Not published, their files cannot be read: Home.wpml")));
+    QMap<QString, QByteArray> now = online;
+    now.insert(QStringLiteral("contact.html"), "<html>new contact</html>");
+    QCOMPARE(published(fixture), now);
+    for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("images/x.jpg")})
+        QVERIFY(recordedNames(fixture.synchroFile).contains(name));
+
+    // A site regenerated in full starts its record again, with those files still in it.
+    fixture.project.modificationId() = QStringLiteral("project-2");
+    const RunRecord regenerated = fixture.run(site, unreadable);
+    QVERIFY2(regenerated.ok, qPrintable(regenerated.errorText));
+    QCOMPARE(regenerated.uploads.size(), site.size());
+    QVERIFY(regenerated.removals.isEmpty());
+    QCOMPARE(published(fixture), now);
+    QCOMPARE(fixture.run(site, unreadable).status, int(Publisher::SuccessNothingToUpdate));
+    for (const QString &name : {QStringLiteral("index.html"), QStringLiteral("images/x.jpg")})
+        QVERIFY(recordedNames(fixture.synchroFile).contains(name));
+
+    // Removed by the user: its files leave the target.
+    const RunRecord removed = fixture.run(site);
+    QVERIFY(removed.ok);
+    QCOMPARE(removed.removals, QStringList({QStringLiteral("images/x.jpg"), QStringLiteral("index.html")}));
+    QCOMPARE(published(fixture), expected(fixture, site));
 }
 
 void TestPublisher::remoteDiskWithoutBackEnd()

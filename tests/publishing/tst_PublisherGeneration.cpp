@@ -8,12 +8,17 @@
 #include "resources/ProjectFileRegistry.h"
 #include "values/HyperLink.h"
 #include "support/FtpTestServer.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDirIterator>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
+// Without the publisher's marker of what it published, which is none of the site's files.
 QMap<QString, QByteArray> filesUnder(const QString &folder)
 {
     QMap<QString, QByteArray> files;
@@ -23,6 +28,7 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
         QFile file(path);
         files.insert(QDir(folder).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }
+    files.remove(QLatin1String(PublicationMarker::fileName));
     return files;
 }
 
@@ -162,6 +168,7 @@ private slots:
     void fileWithANewIdentifierIsSentAgain();
     void filesOutsideTheRegistry();
     void flashVersionPublishesItsFontLibrary();
+    void fullDiskPublishesNothing();
 };
 
 void TestPublisherGeneration::publishesTheGeneratedSite_data()
@@ -194,19 +201,20 @@ void TestPublisherGeneration::publishesTheGeneratedSite()
     QCOMPARE(filesUnder(site.siteRoot()), generated);
     QCOMPARE(first.uploads, QStringList(generated.keys()));
 
-    // Nothing edited: nothing to send, the server is not even reached.
+    // Nothing edited: nothing to send; the server is only asked for the publisher's marker.
     const int logged = site.server.logSize();
     const auto second = site.publish();
     QVERIFY(second.ok);
     QCOMPARE(second.status, int(Publisher::SuccessNothingToUpdate));
-    QCOMPARE(site.server.logSize(), logged);
+    QCOMPARE(changingCommands(site.server.log(logged)), QStringList());
 
     // One page edited: only the files whose bytes changed, in one login.
     site.editPage(QStringLiteral("Page1.wpml"), QStringLiteral("Page1-2"));
+    const int editLogged = site.server.logSize();
     const auto third = site.publish();
     QVERIFY2(third.ok, qPrintable(third.error));
     if (site.ftp && site.server.logsCommands())
-        QCOMPARE(site.server.log(logged).count(QStringLiteral("USER ") + site.server.user), 1);
+        QCOMPARE(site.server.log(editLogged).count(QStringLiteral("USER ") + site.server.user), 1);
     QStringList changed;
     const QMap<QString, QByteArray> regenerated = site.generated();
     for (auto it = regenerated.cbegin(); it != regenerated.cend(); ++it) {
@@ -357,6 +365,57 @@ void TestPublisherGeneration::flashVersionPublishesItsFontLibrary()
     QVERIFY(second.console.filter(QStringLiteral("font library")).isEmpty());
     QVERIFY(!second.uploads.contains(QStringLiteral("vrenk_fonts.swf")));
     QCOMPARE(QFileInfo(library).lastModified(), written);
+}
+
+// The work folder on a disk that is full: pages that do not build stop the run before anything
+// is sent or removed, and once there is room again the next run brings the server up to the site.
+void TestPublisherGeneration::fullDiskPublishesNothing()
+{
+    GeneratedSite site(QStringLiteral("plain"));
+    SmallFileSystem disk(4 * 1024 * 1024, site.site.request.WorkPath);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    QVERIFY(site.configure());
+    const auto first = site.publish();
+    QVERIFY2(first.ok, qPrintable(first.error));
+    const QMap<QString, QByteArray> online = filesUnder(site.siteRoot());
+    QCOMPARE(online, site.generated());
+
+    // Both pages to build again, larger than the room their files held, on a full disk.
+    for (const QString &name : {QStringLiteral("Home.wpml"), QStringLiteral("Page1.wpml")}) {
+        site.editPage(name, name + QStringLiteral("-2"));
+        auto *block = static_cast<BlockData *>(site.site.project.pageCache()->object(name)->components().first());
+        block->caption = name + QStringLiteral("-2 ") + QString(64 * 1024, QLatin1Char('2'));
+    }
+    const QString record = site.site.folder.path() + QStringLiteral("/$synchro/");
+    const QMap<QString, QByteArray> records = filesUnder(record);
+    const QByteArray workStatus =
+        filesUnder(site.site.request.WorkPath).value(QLatin1String(Publisher::synchronizationFileName));
+    QVERIFY(!records.isEmpty() && !workStatus.isEmpty());
+    QVERIFY(disk.fill());
+    const int logged = site.server.logSize();
+    const auto full = site.publish();
+    QVERIFY2(!full.ok, qPrintable(full.console.join(QLatin1Char('\n'))));
+    QCOMPARE(full.status, int(Publisher::Error));
+    QVERIFY2(full.error.contains(QLatin1String("Home.wpml")) && full.error.contains(QLatin1String("index.html"))
+                 && full.error.contains(QString::fromLocal8Bit(strerror(ENOSPC))),
+             qPrintable(full.error));
+    QVERIFY(full.uploads.isEmpty());
+    QVERIFY(full.removals.isEmpty());
+    QCOMPARE(site.server.logSize(), logged);
+    QCOMPARE(filesUnder(site.siteRoot()), online);
+    QCOMPARE(filesUnder(record), records);
+    QCOMPARE(filesUnder(site.site.request.WorkPath).value(QLatin1String(Publisher::synchronizationFileName)),
+             workStatus);
+
+    disk.release();
+    const auto freed = site.publish();
+    QVERIFY2(freed.ok, qPrintable(freed.error));
+    QCOMPARE(freed.status, int(Publisher::Success));
+    const QMap<QString, QByteArray> generated = site.generated();
+    QCOMPARE(filesUnder(site.siteRoot()), generated);
+    QVERIFY(generated.value(QStringLiteral("index.html")).contains("Home.wpml-2"));
+    QCOMPARE(site.publish().status, int(Publisher::SuccessNothingToUpdate));
 }
 
 QV_TEST_MAIN(TestPublisherGeneration)

@@ -73,7 +73,8 @@ int runChild(int argc, char **argv)
         return 2;
     int uploads = 0;
     int removals = 0;
-    fixture.run(manyFiles(2), [&](ScriptedPublisher &publisher) {
+    // On a replaced target the first version is sent whole, with nothing to remove first.
+    fixture.run(manyFiles(point == QLatin1String("started") ? 1 : 2), [&](ScriptedPublisher &publisher) {
         QObject::connect(&publisher, &Publisher::transfertFinished, [&](const PublishedElementInfo &element) {
             if (element.succeeded)
                 appendLine(sentFile, element.elementId);
@@ -82,6 +83,10 @@ int runChild(int argc, char **argv)
         });
         QObject::connect(&publisher, &Publisher::resourceRemoved, [&](const PublishedElementInfo &) {
             if (point == QLatin1String("removal") && ++removals == count)
+                killHere();
+        });
+        QObject::connect(&publisher, &Publisher::transfertStarted, [&](const PublishedElementInfo &) {
+            if (point == QLatin1String("started"))
                 killHere();
         });
         // The file's bytes are going, or gone, and the run has not counted it sent.
@@ -117,6 +122,9 @@ void TestPublisherKill::killedRunResumes_data()
     QTest::newRow("local, while a file is sent") << int(PublisherFixture::Local) << "sending" << 0;
     QTest::newRow("ftp, after 250 uploads") << int(PublisherFixture::Ftp) << "upload" << 250;
     QTest::newRow("ftp, while a file is sent") << int(PublisherFixture::Ftp) << "sending" << 0;
+    // Every file replaced on the target by another machine: the killed run has set its record
+    // aside and marked the target as its own, and has sent or removed nothing yet.
+    QTest::newRow("local, target replaced, at the first upload") << int(PublisherFixture::Local) << "started" << 0;
 }
 
 void TestPublisherKill::killedRunResumes()
@@ -131,6 +139,16 @@ void TestPublisherKill::killedRunResumes()
         QVERIFY(fixture.configure());
     QVERIFY(fixture.run(manyFiles(1)).ok);
     QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+
+    if (point == QLatin1String("started")) {
+        PublicationMarker other;
+        other.token = PublicationMarker::newToken();
+        for (const QString &name : manyFiles(1).keys()) {
+            QVERIFY(writeFile(fixture.siteRoot() + name, "<html>another machine's</html>"));
+            other.files.insert(name, -1);
+        }
+        QVERIFY(writeFile(fixture.siteRoot() + QLatin1String(PublicationMarker::fileName), other.toBytes()));
+    }
 
     const QString mark = fixture.dir.path() + QStringLiteral("/killed");
     const QString sentFile = fixture.dir.path() + QStringLiteral("/sent");

@@ -268,7 +268,7 @@ void TestPublisherThread::publishesAgainAfterAborts()
         QTRY_VERIFY2_WITH_TIMEOUT(finished && complete.isFinished(), qPrintable(point), 30000);
         QVERIFY2(complete.getStatus() == int(Publisher::Success),
                  qPrintable(point + QLatin1String(": ") + complete.getLastErrorText()));
-        QCOMPARE(folderContent(fixture.siteRoot()), fixture.expectedTarget(site));
+        QCOMPARE(published(fixture), fixture.expectedTarget(site));
         // Whatever the window's loop still had queued for the runs is delivered now, to nothing.
         QCoreApplication::processEvents();
     }

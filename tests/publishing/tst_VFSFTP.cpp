@@ -49,6 +49,28 @@ QStringList removals(const QStringList &log)
     return result;
 }
 
+// What an MLSD line of the test server holds besides the name: facts, blank and line end.
+constexpr int kMlsdLineExtra = 42;
+
+// The process's resident memory (VmRSS) or its peak since the last reset (VmHWM), in bytes.
+qint64 residentBytes(const char *field = "VmRSS:")
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 } // namespace
 
 class tst_VFSFTP : public QObject
@@ -83,6 +105,10 @@ private slots:
     void operationsFollowEachOtherAfterWaits();
     void endlessListingIsCut_data();
     void endlessListingIsCut();
+    void hostileListingIsRefused_data();
+    void hostileListingIsRefused();
+    void longNamesStayWithinTheMemoryBound_data();
+    void longNamesStayWithinTheMemoryBound();
 };
 
 void tst_VFSFTP::unreachableServerFailsFirstOperation()
@@ -560,6 +586,126 @@ void tst_VFSFTP::endlessListingIsCut()
     const QStringList found = names(vfs.list(QStringLiteral("/www/")));
     QVERIFY2(found.contains(QStringLiteral("/www/endless/")) && found.contains(QStringLiteral("/www/index.html")),
              qPrintable(found.join(QLatin1Char(' ')) + vfs.getLastErrorText()));
+}
+
+void tst_VFSFTP::hostileListingIsRefused_data()
+{
+    QTest::addColumn<QStringList>("serverOptions");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("listed");
+    const QString tooLong = QStringLiteral("Listing directory failed:\nthe server sent a listing line longer than 64 KiB; "
+                                           "the listing was cut.");
+    const QString tooSlow = QStringLiteral("Listing directory failed:\nthe server's reply did not end within 1 s; "
+                                           "the connection was closed.");
+    const QStringList longLine{QStringLiteral("--hostile-form"), QStringLiteral("longline"), QStringLiteral("--line-bytes")};
+    const QStringList lineFits{QStringLiteral("/www/hostile/") + QString(60000 - kMlsdLineExtra, QLatin1Char('l')),
+                               QStringLiteral("/www/hostile/real.html")};
+    QTest::newRow("a 70 KB line, MLSD") << longLine + QStringList{QStringLiteral("70000")} << tooLong << QStringList();
+    QTest::newRow("a 200 KB line, LIST")
+        << longLine + QStringList{QStringLiteral("200000"), QStringLiteral("--no-mlsd")} << tooLong << QStringList();
+    QTest::newRow("a 60 KB line, MLSD") << longLine + QStringList{QStringLiteral("60000")} << QString() << lineFits;
+    const QStringList nul{QStringLiteral("--hostile-form"), QStringLiteral("nulname")};
+    const QStringList realOnly{QStringLiteral("/www/hostile/real.html")};
+    QTest::newRow("a name holding NUL, MLSD") << nul << QString() << realOnly;
+    QTest::newRow("a name holding NUL, LIST") << nul + QStringList{QStringLiteral("--no-mlsd")} << QString() << realOnly;
+    QTest::newRow("a reply dripped a byte at a time")
+        << QStringList{QStringLiteral("--hostile-form"), QStringLiteral("drip")} << tooSlow << QStringList();
+    QTest::newRow("a multi-line reply without end")
+        << QStringList{QStringLiteral("--hostile-form"), QStringLiteral("endlessreply")} << tooSlow << QStringList();
+}
+
+// A listing that no real server sends is refused with its reason, long before the inactivity
+// time-out; an entry whose name would be cut is left out; the next listing works.
+void tst_VFSFTP::hostileListingIsRefused()
+{
+    QFETCH(QStringList, serverOptions);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, listed);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("hostile"), serverOptions));
+    QVERIFY(server.makeFile(QStringLiteral("www/hostile/keep"), "kept"));
+    QVERIFY(server.makeFile(QStringLiteral("www/index.html")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    auto *commander = vfs.findChild<FtpCommander *>();
+    QVERIFY(commander);
+    commander->setTimeoutInterval(60000);
+    commander->getFtp()->setReplyTimeLimit(1000);
+
+    QElapsedTimer clock;
+    clock.start();
+    QStringList found = names(vfs.list(QStringLiteral("/www/hostile/")));
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    found.sort();
+    QCOMPARE(found, listed);
+    const QString error = vfs.getLastErrorText();
+    if (reason.isEmpty()) {
+        QCOMPARE(error, QString());
+    } else {
+        QVERIFY2(error.startsWith(QStringLiteral("An error occur while listing: /www/hostile/.\n")), qPrintable(error));
+        QVERIFY2(error.endsWith(reason), qPrintable(error));
+        QVERIFY(vfs.list(QString()).isEmpty());
+    }
+    if (serverOptions.contains(QStringLiteral("nulname"))) {
+        // Removing the folder names only what was listed: never the file a cut name would be.
+        vfs.removeResource(QStringLiteral("/www/hostile/"));
+        for (const QString &line : removals(server.log()))
+            QVERIFY2(!line.startsWith(QLatin1String("DELE ")) || !line.endsWith(QLatin1String("keep")), qPrintable(line));
+        QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/hostile/keep")), QByteArray("kept"));
+    }
+
+    const QStringList again = names(vfs.list(QStringLiteral("/www/")));
+    QVERIFY2(again.contains(QStringLiteral("/www/index.html")), qPrintable(again.join(QLatin1Char(' ')) + vfs.getLastErrorText()));
+}
+
+void tst_VFSFTP::longNamesStayWithinTheMemoryBound_data()
+{
+    QTest::addColumn<QString>("nameBytes");
+    QTest::addColumn<int>("listingEighths");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("long names up to the byte bound") << "60000" << 8 << false;
+    QTest::newRow("long names within it") << "60000" << 1 << true;
+    QTest::newRow("short names up to the byte bound") << "12" << 8 << false;
+}
+
+// What one listing holds, entries and their copies included, stays under three times the byte
+// bound of a listing, whatever the server sends up to it; a listing well inside it comes whole.
+void tst_VFSFTP::longNamesStayWithinTheMemoryBound()
+{
+    QFETCH(QString, nameBytes);
+    QFETCH(int, listingEighths);
+    QFETCH(bool, accepted);
+    if (kAddressSanitizer)
+        QSKIP("The sanitizer's allocator keeps freed memory aside: the bound is measured in the other builds.");
+    const qint64 bound = qint64(32) << 20;
+    const qint64 listingBytes = bound / 8 * listingEighths;
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("hostile"),
+                         {QStringLiteral("--hostile-form"), QStringLiteral("longnames"), QStringLiteral("--name-bytes"),
+                          nameBytes, QStringLiteral("--listing-bytes"), QString::number(listingBytes)}));
+    QVERIFY(server.makeDir(QStringLiteral("www/hostile")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    auto *commander = vfs.findChild<FtpCommander *>();
+    QVERIFY(commander);
+    commander->setTimeoutInterval(60000);
+    commander->getFtp()->setListingLimits(100000000, bound);
+    // Connected and logged in first, so that only the listing is measured.
+    QVERIFY(!vfs.list(QStringLiteral("/www/")).isEmpty());
+
+    const qint64 before = residentBytes();
+    QVERIFY(before > 0);
+    if (!resetPeakResident())
+        QSKIP("The peak resident size cannot be reset here (/proc/self/clear_refs).");
+    const VirtualFileList entries = vfs.list(QStringLiteral("/www/hostile/"));
+    const qint64 peak = residentBytes("VmHWM:") - before;
+    QVERIFY2(peak < 3 * bound, qPrintable(QStringLiteral("%1 MiB held for a bound of %2 MiB")
+                                               .arg(peak >> 20)
+                                               .arg(bound >> 20)));
+    QCOMPARE(!entries.isEmpty(), accepted);
+    QCOMPARE(vfs.getLastErrorText().isEmpty(), accepted);
+    if (accepted)
+        QCOMPARE(entries.size(), int(listingBytes / (nameBytes.toInt() + kMlsdLineExtra)) + 1);
 }
 
 QV_TEST_GUILESS_MAIN(tst_VFSFTP)

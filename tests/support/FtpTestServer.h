@@ -19,7 +19,8 @@
 // when the object goes; its folder and the log of the commands it received are at hand.
 // The mode "vsftpd" starts that other server instead, with TLS required (see VsftpdTestServer);
 // "pure-ftpd" and "proftpd" start those, plain, and with "-tls" after the name with TLS
-// required (see PackagedFtpServer).
+// required (see PackagedFtpServer). The modes "endless" and "hostile" list a folder of that name
+// as a broken or hostile server would (see the options in ftp_server.py).
 class FtpTestServer
 {
 public:
@@ -170,6 +171,21 @@ private:
     bool m_vsftpdMode = false;
     bool m_packagedMode = false;
 };
+
+// The commands of a server's log that change what it holds.
+inline QStringList changingCommands(const QStringList &log)
+{
+    static const QStringList verbs{QStringLiteral("STOR"), QStringLiteral("APPE"), QStringLiteral("STOU"),
+                                   QStringLiteral("DELE"), QStringLiteral("MKD"),  QStringLiteral("XMKD"),
+                                   QStringLiteral("RMD"),  QStringLiteral("XRMD"), QStringLiteral("RNFR"),
+                                   QStringLiteral("RNTO")};
+    QStringList found;
+    for (const QString &line : log) {
+        if (verbs.contains(line.section(QLatin1Char(' '), 0, 0).toUpper()))
+            found << line;
+    }
+    return found;
+}
 
 // Processes events until the condition holds or the time is up.
 inline bool waitUntil(const std::function<bool()> &condition, int ms = 10000)

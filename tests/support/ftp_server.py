@@ -22,14 +22,23 @@ parser.add_argument("--user", default="user")
 parser.add_argument("--password", default="secret")
 parser.add_argument("--port", type=int, default=0)
 parser.add_argument("--mode", default="plain",
-                    choices=["plain", "tls", "home", "dos", "closelogin", "dropupload", "stall", "endless"])
+                    choices=["plain", "tls", "home", "dos", "closelogin", "dropupload", "stall", "endless",
+                             "hostile"])
 parser.add_argument("--drop-after", type=int, default=4096)
 parser.add_argument("--lifetime", type=float, default=120.0)
 parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
+parser.add_argument("--refuse-store", default="", help="file name whose upload is refused")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
 parser.add_argument("--endless-form", default="entries", choices=["entries", "line", "garbage"],
                     help="endless mode: what the listing of a folder named 'endless' sends for ever")
 parser.add_argument("--no-mlsd", action="store_true", help="offer no MLST/MLSD, so that folders are listed with LIST")
+parser.add_argument("--hostile-form", default="longline",
+                    choices=["longline", "longnames", "nulname", "drip", "endlessreply"],
+                    help="hostile mode: what the listing of a folder named 'hostile' does")
+parser.add_argument("--line-bytes", type=int, default=70000, help="longline: the length of the one long line")
+parser.add_argument("--name-bytes", type=int, default=60000, help="longnames: the length of each name")
+parser.add_argument("--listing-bytes", type=int, default=1 << 20, help="longnames: the bytes of the whole listing")
+parser.add_argument("--drip-ms", type=int, default=300, help="drip, endlessreply: the pause between two pieces")
 args = parser.parse_args()
 
 log_file = open(args.log, "a", encoding="utf-8", buffering=1)
@@ -83,6 +92,50 @@ class EndlessFS(AbstractedFS):
         return AbstractedFS.format_mlsx(self, basedir, listing, perms, facts, ignore_err)
 
 
+class HostileFS(AbstractedFS):
+    """Lists the folder "hostile" as a hostile server would: one line longer than any entry, long
+    names up to a given size, or a name holding a NUL; real entries follow."""
+
+    @staticmethod
+    def _hostile(basedir):
+        return os.path.basename(os.path.normpath(basedir)) == "hostile"
+
+    @staticmethod
+    def _line(mlsd, name):
+        if mlsd:
+            return b"type=file;size=1;modify=20240101000000; " + name + b"\r\n"
+        return b"-rw-r--r--   1 owner    group           1 Jan 01  2024 " + name + b"\r\n"
+
+    def _stream(self, mlsd):
+        form = args.hostile_form
+        if form == "longline":
+            head = len(self._line(mlsd, b""))
+            yield self._line(mlsd, b"l" * max(1, args.line_bytes - head))
+        elif form == "longnames":
+            sent = 0
+            n = 0
+            while True:
+                line = self._line(mlsd, (b"%08d" % n) + b"n" * max(0, args.name_bytes - 8))
+                if sent + len(line) > args.listing_bytes:
+                    break
+                sent += len(line)
+                n += 1
+                yield line
+        elif form == "nulname":
+            yield self._line(mlsd, b"keep\x00gone.html")
+        yield self._line(mlsd, b"real.html")
+
+    def format_list(self, basedir, listing, ignore_err=True):
+        if self._hostile(basedir) and args.hostile_form in ("longline", "longnames", "nulname"):
+            return self._stream(False)
+        return AbstractedFS.format_list(self, basedir, listing, ignore_err)
+
+    def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
+        if self._hostile(basedir) and args.hostile_form in ("longline", "longnames", "nulname"):
+            return self._stream(True)
+        return AbstractedFS.format_mlsx(self, basedir, listing, perms, facts, ignore_err)
+
+
 class DroppingDTP(DTPHandler):
     def handle_read(self):
         DTPHandler.handle_read(self)
@@ -132,11 +185,28 @@ class Handler(base):
         if args.refuse_delete and cmd == "DELE" and os.path.basename(arg or "") == args.refuse_delete:
             self.respond("550 Deletion refused.")
             return
+        if (args.mode == "hostile" and args.hostile_form in ("drip", "endlessreply") and cmd in ("LIST", "MLSD")
+                and os.path.basename(os.path.normpath(arg or self.fs.cwd)) == "hostile"):
+            # The reply to the listing never ends: a byte at a time, or one more line of a
+            # multi-line reply, every few moments.
+            piece = (lambda n: "150" if n == 0 else " " if n == 1 else "x") if args.hostile_form == "drip" \
+                else (lambda n: "150-listing follows\r\n" if n == 0 else "150-still coming\r\n")
+            self._send_for_ever(piece, 0)
+            return
+        if args.refuse_store and cmd == "STOR" and os.path.basename(arg or "") == args.refuse_store:
+            self.respond("553 Upload refused.")
+            return
         if args.mode == "closelogin" and cmd in ("USER", "PASS"):
             log("CLOSE")
             self.close()
             return
         base.pre_process_command(self, line, cmd, arg)
+
+    def _send_for_ever(self, piece, n):
+        if not self.connected:
+            return
+        self.push(piece(n))
+        self.ioloop.call_later(args.drip_ms / 1000.0, self._send_for_ever, piece, n + 1)
 
     def on_login(self, username):
         if args.mode == "home":
@@ -151,6 +221,8 @@ if args.mode == "dos":
     Handler.abstracted_fs = DosFS
 if args.mode == "endless":
     Handler.abstracted_fs = EndlessFS
+if args.mode == "hostile":
+    Handler.abstracted_fs = HostileFS
 if args.no_mlsd:
     Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k not in ("MLST", "MLSD")}
 if args.mode == "dropupload":

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QNetworkAccessManager>
+#include <QProcess>
+#include <QSet>
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -90,6 +92,9 @@ class TestPreviewServer : public QObject
 
 private slots:
     void initTestCase();
+    // First, before any connection was dropped: the sanitizer build checks an object's type on
+    // the first call of each kind, and a check made with no descriptor left is what failed.
+    void halfRequestsBeyondTheDescriptors();
     void requests_data();
     void requests();
     void largeFileAndAddresses();
@@ -351,6 +356,72 @@ void TestPreviewServer::outOfDescriptors()
     QTRY_VERIFY_WITH_TIMEOUT((answer += client.take(&closed), closed), 10000);
     QVERIFY2(answer.startsWith("HTTP/1.1 200 OK"), answer.constData());
     QVERIFY(answer.endsWith("<html>home</html>"));
+    QCOMPARE(rawHttpExchange(server.port(), get("/css/site.css")).body, QByteArray("body{}"));
+}
+
+// Far more half requests than descriptors, from another process: connections are accepted as
+// descriptors come free, each is dropped when its time runs out, with the others still arriving,
+// and the server answers again afterwards.
+void TestPreviewServer::halfRequestsBeyondTheDescriptors()
+{
+    QTRY_COMPARE(connections(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    server.setIdleTimeout(300);
+    const auto restoreTimeout = qScopeGuard([this] { server.setIdleTimeout(30000); });
+
+    const int clientCount = 228;
+    QProcess clients;
+    clients.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Each client sends half a request and waits for the server to drop it; as many are held at
+    // once as the clients' own descriptors allow.
+    clients.start(QStringLiteral("python3"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("import resource, selectors, socket, sys\n"
+                                  "port, count = int(sys.argv[1]), int(sys.argv[2])\n"
+                                  "soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)\n"
+                                  "resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))\n"
+                                  "room = min(count, hard - 16)\n"
+                                  "waiting = selectors.DefaultSelector()\n"
+                                  "sent = dropped = 0\n"
+                                  "while dropped < count:\n"
+                                  "    while sent < count and sent - dropped < room:\n"
+                                  "        s = socket.create_connection(('127.0.0.1', port), timeout=60)\n"
+                                  "        s.sendall(b'GET /index.html HTTP/1.1\\r\\nHost: 127.0.0.1')\n"
+                                  "        waiting.register(s, selectors.EVENT_READ)\n"
+                                  "        sent += 1\n"
+                                  "    events = waiting.select(60)\n"
+                                  "    if not events: sys.exit('a connection was never dropped')\n"
+                                  "    for key, _ in events:\n"
+                                  "        try: data = key.fileobj.recv(4096)\n"
+                                  "        except OSError: data = b''\n"
+                                  "        if not data:\n"
+                                  "            waiting.unregister(key.fileobj)\n"
+                                  "            key.fileobj.close()\n"
+                                  "            dropped += 1\n"
+                                  "print(dropped, flush=True)\n"),
+                   QString::number(server.port()), QString::number(clientCount)});
+    QVERIFY(clients.waitForStarted(10000));
+
+    // Room for a few dozen connections: the limit leaves that many numbers free below it.
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    QSet<int> open;
+    for (const QString &entry : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+        open.insert(entry.toInt());
+    rlim_t below = 0;
+    for (int free = 0; free < 40; ++below)
+        free += open.contains(int(below)) ? 0 : 1;
+    QVERIFY(below <= limit.rlim_max);
+    limit.rlim_cur = below;
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const auto giveBack = qScopeGuard([&before] { setrlimit(RLIMIT_NOFILE, &before); });
+
+    QTRY_VERIFY_WITH_TIMEOUT(clients.state() == QProcess::NotRunning, 120000);
+    setrlimit(RLIMIT_NOFILE, &before);
+    QCOMPARE(clients.exitCode(), 0);
+    QCOMPARE(clients.readAllStandardOutput().trimmed(), QByteArray::number(clientCount));
+    QTRY_COMPARE(connections(), 0);
     QCOMPARE(rawHttpExchange(server.port(), get("/css/site.css")).body, QByteArray("body{}"));
 }
 

@@ -378,8 +378,9 @@ void VrenkModuleText::onTextChanged()
 {
     if (reloading)
         return;
+    // The typing run reaches the history when the text leaves its edit mode.
     if (WysiwygView *view = findCanvasView())
-        view->setModified(true);
+        view->setEditPending();
 }
 
 bool VrenkModuleText::isRotatable()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// The file the program keeps in a site's folder on its target: a token that every publication
+// changing the target renews, and the files the program published there with the bytes each had.
+// The record of a machine keeps the token it wrote last: another token on the target means that
+// the target was published from elsewhere since, and the files named tell which of the target's
+// files are the program's to replace or remove (never the owner's own).
+class PublicationMarker
+{
+public:
+    // In the site's folder on the target.
+    static const char *const fileName;
+    // Appended to the record's path: the token the machine last wrote to the target.
+    static const char *const tokenSuffix;
+
+    // Empty when no marker was found.
+    QString token;
+    // Element name -> bytes sent; -1 when not known.
+    QMap<QString, qint64> files;
+
+    static QString newToken();
+    QByteArray toBytes() const;
+    // False for bytes that are no marker (damaged, or another program's file of that name).
+    static bool fromBytes(const QByteArray &bytes, PublicationMarker *marker);
+
+    static QString tokenPath(const QString &recordPath);
+    static bool isTokenFile(const QString &path);
+    static QString readToken(const QString &recordPath);
+    static bool writeToken(const QString &recordPath, const QString &token);
+};
