@@ -391,6 +391,10 @@ void TestPublisherGeneration::fullDiskPublishesNothing()
 {
     QFETCH(QString, changed);
     QFETCH(QString, named);
+    // The order form is made from the templates of the data folder, found from the working folder.
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
     // The font library is the Flash version's.
     GeneratedSite site(QStringLiteral("plain"), changed == QLatin1String("fonts") ? 2 : 1);
     SmallFileSystem disk(4 * 1024 * 1024, site.site.request.WorkPath);
