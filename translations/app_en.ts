@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>Web site %1 files + %2 images (size=%3)</source>
-        <translation>Web site %1 files + %2 images (size=%3)</translation>
+        <translation>Website %1 files + %2 images (size=%3)</translation>
     </message>
     <message>
         <source>The work folder %1 is not cleaned up: %2</source>
@@ -2154,11 +2154,11 @@
     </message>
     <message>
         <source>msgbox_confirm_import_project</source>
-        <translation>Do you want to replace the current web site by the chosen one?</translation>
+        <translation>Do you want to replace the current website with the chosen one?</translation>
     </message>
     <message>
         <source>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</source>
-        <translation>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</translation>
+        <translation>If you click on &quot;yes&quot;, the current website will be permanently deleted.</translation>
     </message>
     <message>
         <source>%1 – site %3 (%2)</source>
@@ -2178,7 +2178,7 @@
     </message>
     <message>
         <source>Can&apos;t do this operation,Host is not set</source>
-        <translation>Can&apos;t do this operation, the host is not set</translation>
+        <translation>No host is chosen yet: choose your host first.</translation>
     </message>
     <message>
         <source>Try setting a host for your web space.</source>
@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>title_create_a_new_site</source>
-        <translation>Create a new web site</translation>
+        <translation>Create a new website</translation>
     </message>
     <message>
         <source>can&apos;t close app to download setup because page is not saved</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>tooltip_choose_web_site</source>
-        <translation>Choose the web site to edit</translation>
+        <translation>Choose the website to edit</translation>
     </message>
     <message>
         <source>error_launch_navigator</source>
@@ -2214,7 +2214,7 @@
     </message>
     <message>
         <source>Nevermind, i want try to launch my web site</source>
-        <translation>Never mind, open my web site anyway</translation>
+        <translation>Never mind, open my website anyway</translation>
     </message>
     <message>
         <source>Need confirmation...</source>
@@ -2222,7 +2222,7 @@
     </message>
     <message>
         <source>Are you sure you want to refresh your Web site ?</source>
-        <translation>Are you sure you want to refresh your web site?</translation>
+        <translation>Are you sure you want to refresh your website?</translation>
     </message>
     <message>
         <source>It will be totally regenerated.</source>
@@ -2353,7 +2353,7 @@
     </message>
     <message>
         <source>email link</source>
-        <translation>email link</translation>
+        <translation>Email link</translation>
     </message>
     <message>
         <source>Switch language link</source>
@@ -2682,7 +2682,7 @@ Delete this used element?</translation>
     </message>
     <message>
         <source>menu_Blogs comment management</source>
-        <translation>Blogs comment management</translation>
+        <translation>Blog comment management</translation>
     </message>
     <message>
         <source>menu_Put web site as principal site</source>
@@ -2690,7 +2690,7 @@ Delete this used element?</translation>
     </message>
     <message>
         <source>menu_Refresh all website</source>
-        <translation>Refresh all website</translation>
+        <translation>Refresh the whole website</translation>
     </message>
     <message>
         <source>menu_Page properties</source>
@@ -3162,7 +3162,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>Market Options</source>
-        <translation>Market Options</translation>
+        <translation>Shop options</translation>
     </message>
     <message>
         <source>General</source>
@@ -3406,7 +3406,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>You will be able to import them from others web sites using the &apos;Load from default&apos; button.</source>
-        <translation>You will be able to import them from others web sites using the &apos;Load from default&apos; button.</translation>
+        <translation>You can take them into your other websites with the &apos;Load from default&apos; button.</translation>
     </message>
     <message>
         <source>Notification Email...</source>
@@ -3839,11 +3839,11 @@ Please type your password</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Your website is being published, please wait...&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Your website is being prepared, please wait...&lt;/b&gt;</translation>
     </message>
     <message>
         <source>filename.ext</source>
@@ -3935,7 +3935,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>your web site is already published and available at %1</source>
-        <translation>&lt;b&gt;Your web site is already published and available at &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Your website is already published and available at &lt;a href=&quot;web_site&quot;&gt;%1&lt;/a&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>you can access your web site by %1 by clicking put as principal</source>
@@ -3966,7 +3966,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</source>
-        <translation>This wizard let you set a principal Web site on your web host in case you have more than one Web site.</translation>
+        <translation>This wizard lets you set a principal website on your web host when you have more than one website.</translation>
     </message>
     <message>
         <source>Applying redirection...</source>
@@ -3986,7 +3986,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>Redirection succesfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</source>
-        <translation>Redirection successfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your Web site.</translation>
+        <translation>Redirection successfully applied,&lt;br /&gt; click &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt; to access your website.</translation>
     </message>
 </context>
 <context>
@@ -4345,7 +4345,7 @@ do you want to overwrite it?</translation>
     </message>
     <message>
         <source>Web site count :</source>
-        <translation>Number of Web sites:</translation>
+        <translation>Number of websites:</translation>
     </message>
     <message>
         <source>Sub folder name :</source>
@@ -4355,7 +4355,7 @@ do you want to overwrite it?</translation>
         <source>The sequence (x) will be replaced by a number matching your site
 This sequence is mandatory if you put more than one website on this web space</source>
         <translation>The sequence (x) will be replaced by the number of each site.
-It is required when you put more than one Web site in this Web space.</translation>
+It is required when you put more than one website in this Web space.</translation>
     </message>
     <message>
         <source>You can create up to 10 sites on a same Web space.</source>
@@ -4507,7 +4507,7 @@ It is used by the contact form and the shop.</translation>
     <message>
         <source>Tessaline has detected Tessaline v2 websites
 Click here to migrate them</source>
-        <translation>Web sites of version 2 were found.
+        <translation>Websites of version 2 were found.
 Click here to bring them over.</translation>
     </message>
     <message>
@@ -4516,7 +4516,7 @@ Click here to bring them over.</translation>
     </message>
     <message>
         <source>Before creating your Web site you need to create a Web space. Push the button and let it guide you !</source>
-        <translation>Before creating your Web site you need a Web space. Press the button and let it guide you!</translation>
+        <translation>Before creating your website you need a Web space. Press the button and let it guide you!</translation>
     </message>
     <message>
         <source>Create a new Web space</source>
@@ -4628,7 +4628,7 @@ The version 2 folder will not be changed.</translation>
     <name>WebSiteChooserDlgClass</name>
     <message>
         <source>You can here choose a Web site model from those examples. You can choose an empty site too so you can create your Internet site from scratch.</source>
-        <translation>Choose a model for your Web site among these examples, or the empty site to start from scratch.</translation>
+        <translation>Choose a model for your website among these examples, or the empty site to start from scratch.</translation>
     </message>
     <message>
         <source>The pictures and texts of a model are there to be replaced: put your own in their place, page by page.</source>
@@ -4756,7 +4756,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Choose a path to put your web site</source>
-        <translation>Choose a folder to put your web site in</translation>
+        <translation>Choose a folder to put your website in</translation>
     </message>
     <message>
         <source>This path doesn&apos;t exists</source>
@@ -4894,7 +4894,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>Design web sites page by page on a free-form canvas and publish them by FTP.</source>
-        <translation>Design web sites page by page on a free-form canvas and publish them by FTP.</translation>
+        <translation>Design websites page by page on a free-form canvas and publish them by FTP.</translation>
     </message>
     <message>
         <source>Version : %1</source>
@@ -5051,7 +5051,7 @@ Click on &quot;Details&quot; for more information.</translation>
     </message>
     <message>
         <source>You can protect the acces to this page by ticking the case below. You need to set a password in the menu &quot;Web site&quot; and &quot;Web site Properties&quot;.</source>
-        <translation>You can protect access to this page by ticking the box below. Set the password in the &quot;Web site&quot; menu, under &quot;Web site Properties&quot;.</translation>
+        <translation>You can protect access to this page by ticking the box below. Set the password in the &quot;Website&quot; menu, under &quot;Site properties&quot;.</translation>
     </message>
     <message>
         <source>page is protected</source>
@@ -7266,15 +7266,15 @@ Error: %2</translation>
     </message>
     <message>
         <source>Use a tooltip on firefox to avoid antipopup action</source>
-        <translation>Use a tool tip on Firefox to avoid pop-up blocking</translation>
+        <translation>In Firefox, open links to other sites past the pop-up blocker</translation>
     </message>
     <message>
         <source>Web XML page compression</source>
-        <translation>Web XML page compression</translation>
+        <translation>Compress the site&apos;s data files</translation>
     </message>
     <message>
         <source>Quorvastelle generates the pages of your Website in HTML/CSS3, which every current browser shows.&lt;br&gt;&lt;b&gt;No current browser runs Flash: with &quot;Generate Flash pages&quot; your visitors only see a request to install the Flash plugin, and with &quot;Flash + CSS3/HTML for mobile&quot; they are sent on to the HTML pages.&lt;/b&gt;</source>
-        <translation>Quorvastelle generates the pages of your Website in HTML/CSS3, which every current browser shows.&lt;br&gt;&lt;b&gt;No current browser runs Flash: with &quot;Generate Flash pages&quot; your visitors only see a request to install the Flash plugin, and with &quot;Flash + CSS3/HTML for mobile&quot; they are sent on to the HTML pages.&lt;/b&gt;</translation>
+        <translation>Quorvastelle generates the pages of your website in HTML/CSS3, which every current browser shows.&lt;br&gt;&lt;b&gt;No current browser runs Flash: with &quot;Generate Flash pages&quot; your visitors only see a request to install the Flash plugin, and with &quot;Flash + CSS3/HTML for mobile&quot; they are sent on to the HTML pages.&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -7698,11 +7698,11 @@ Error: %2</translation>
     </message>
     <message>
         <source>select a folder to get your site backup</source>
-        <translation>select a folder to get your site backup</translation>
+        <translation>Choose the folder of the site to import</translation>
     </message>
     <message>
         <source>novalid_selected_project</source>
-        <translation>The chosen folder does not hold a valid web site.</translation>
+        <translation>The chosen folder does not hold a valid website.</translation>
     </message>
     <message>
         <source>The project will not be imported because it's invalid.</source>
@@ -7714,7 +7714,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>The web site could not be imported.</source>
-        <translation>The web site could not be imported.</translation>
+        <translation>The website could not be imported.</translation>
     </message>
     <message>
         <source>Can&apos;t write in the folder %1</source>
@@ -7761,7 +7761,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>You can backup your website directly save your folder %1</source>
-        <translation>You can back up your web site by saving your folder %1 directly</translation>
+        <translation>You can back up your website by saving your folder %1 directly</translation>
     </message>
     <message>
         <source>No valid project to use.</source>
@@ -7769,7 +7769,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>novalid_selected_project</source>
-        <translation>The chosen folder does not hold a valid web site.</translation>
+        <translation>The chosen folder does not hold a valid website.</translation>
     </message>
     <message>
         <source>Please select a valid project.</source>
@@ -8135,7 +8135,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>New item %1</source>
-        <translation>New item %1</translation>
+        <translation>New product %1</translation>
     </message>
     <message>
         <source>Price</source>
@@ -8143,18 +8143,18 @@ Error: %2</translation>
     </message>
     <message>
         <source>You can add articles by cliking on Add button</source>
-        <translation>You can add articles by clicking on the Add button</translation>
+        <translation>Add products with the Add products button</translation>
     </message>
     <message>
         <source>You have to click on '%1' to ebusiness works well</source>
-        <translation>You have to click on '%1' for e-business to work well</translation>
+        <translation>Click &apos;%1&apos; to set up the shop&apos;s payments</translation>
     </message>
 </context>
 <context>
     <name>inspect_marketplace_generalClass</name>
     <message>
         <source>Market Settings</source>
-        <translation>Market Settings</translation>
+        <translation>Shop options</translation>
     </message>
     <message>
         <source>inspect_marketplace_generalClass</source>
@@ -8162,7 +8162,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Articles</source>
-        <translation>Articles</translation>
+        <translation>Products</translation>
     </message>
     <message>
         <source>Prices</source>
@@ -8173,27 +8173,27 @@ Error: %2</translation>
     <name>InspectorMarketPlace_general</name>
     <message>
         <source>Add item(s)</source>
-        <translation>Add item(s)</translation>
+        <translation>Add products</translation>
     </message>
     <message>
         <source>Remove item(s)</source>
-        <translation>Remove item(s)</translation>
+        <translation>Remove the selected products</translation>
     </message>
     <message>
         <source>Move item(s) up</source>
-        <translation>Move item(s) up</translation>
+        <translation>Move the selected products up</translation>
     </message>
     <message>
         <source>Move item(s) down</source>
-        <translation>Move item(s) down</translation>
+        <translation>Move the selected products down</translation>
     </message>
     <message>
         <source>Item properties</source>
-        <translation>Item properties</translation>
+        <translation>Product properties</translation>
     </message>
     <message>
         <source>New item %1</source>
-        <translation>New item %1</translation>
+        <translation>New product %1</translation>
     </message>
 </context>
 <context>
@@ -8302,11 +8302,11 @@ Error: %2</translation>
     </message>
     <message>
         <source>Display card link</source>
-        <translation>Display card link</translation>
+        <translation>Display the cart link</translation>
     </message>
     <message>
         <source>Card link</source>
-        <translation>Card link</translation>
+        <translation>Cart link</translation>
     </message>
     <message>
         <source>Active text vectorization</source>
@@ -8337,7 +8337,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Item unavailable</source>
-        <translation>Item unavailable</translation>
+        <translation>Product unavailable</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -8345,7 +8345,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Edit details article link</source>
-        <translation>Edit details article link</translation>
+        <translation>Edit the product&apos;s details link</translation>
     </message>
     <message>
         <source>Product code</source>
@@ -8361,7 +8361,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>You can define option list for yours articles like color/size choice</source>
-        <translation>You can define option list for yours articles like color/size choice</translation>
+        <translation>You can give your products lists of options, such as a choice of color or size</translation>
     </message>
     <message>
         <source>Options</source>
@@ -8369,11 +8369,11 @@ Error: %2</translation>
     </message>
     <message>
         <source>Previous article</source>
-        <translation>Previous article</translation>
+        <translation>Previous product</translation>
     </message>
     <message>
         <source>Next article</source>
-        <translation>Next article</translation>
+        <translation>Next product</translation>
     </message>
 </context>
 <context>

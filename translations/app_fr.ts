@@ -1847,8 +1847,8 @@
         <translation>Déplacer</translation>
     </message>
     <message>
-        <source>Property changed on &apos;%1&apos; !</source>
-        <translation>Propriété modifiée sur &apos;%1&apos; !</translation>
+        <source>Change the properties of &apos;%1&apos;</source>
+        <translation>Modifier les propriétés de « %1 »</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; !</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>Can&apos;t do this operation,Host is not set</source>
-        <translation>Impossible d&apos;effectuer cette opération, l&apos;hébergeur n&apos;est pas défini</translation>
+        <translation>Aucun hébergeur n&apos;est encore choisi : choisissez d&apos;abord votre hébergeur.</translation>
     </message>
     <message>
         <source>Try setting a host for your web space.</source>
@@ -2784,7 +2784,7 @@ Supprimer cet élément utilisé ?</translation>
     </message>
     <message>
         <source>menu_Blogs comment management</source>
-        <translation>Gestion des commentaires des blogs</translation>
+        <translation>Gestion des commentaires de blog</translation>
     </message>
     <message>
         <source>menu_Put web site as principal site</source>
@@ -2935,15 +2935,15 @@ Supprimer cet élément utilisé ?</translation>
         <translation>Afficher l&apos;historique des annulations</translation>
     </message>
     <message>
-        <source>Backup Web Site</source>
+        <source>Back up website</source>
         <translation>Sauvegarder le site</translation>
     </message>
     <message>
-        <source>Restore Web Site</source>
+        <source>Restore website</source>
         <translation>Restaurer le site</translation>
     </message>
     <message>
-        <source>Import Web Site</source>
+        <source>Import website</source>
         <translation>Importer un site</translation>
     </message>
     <message>
@@ -2995,7 +2995,7 @@ Supprimer cet élément utilisé ?</translation>
         <translation>Disposition</translation>
     </message>
     <message>
-        <source>Web site</source>
+        <source>Website</source>
         <translation>Site web</translation>
     </message>
     <message>
@@ -3011,8 +3011,8 @@ Supprimer cet élément utilisé ?</translation>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <source>Help Quorvastelle community</source>
-        <translation>Aider la communauté Quorvastelle</translation>
+        <source>Contribute to Quorvastelle</source>
+        <translation>Contribuer à Quorvastelle</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -7496,11 +7496,11 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Use a tooltip on firefox to avoid antipopup action</source>
-        <translation>Utiliser une infobulle sous Firefox pour éviter le blocage des fenêtres</translation>
+        <translation>Sous Firefox, ouvrir les liens vers d&apos;autres sites malgré le bloqueur de fenêtres</translation>
     </message>
     <message>
         <source>Web XML page compression</source>
-        <translation>Compression des pages XML</translation>
+        <translation>Compresser les fichiers de données du site</translation>
     </message>
     <message>
         <source>Quorvastelle generates the pages of your Website in HTML/CSS3, which every current browser shows.&lt;br&gt;&lt;b&gt;No current browser runs Flash: with &quot;Generate Flash pages&quot; your visitors only see a request to install the Flash plugin, and with &quot;Flash + CSS3/HTML for mobile&quot; they are sent on to the HTML pages.&lt;/b&gt;</source>
@@ -7928,7 +7928,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>select a folder to get your site backup</source>
-        <translation>choisissez le dossier de la sauvegarde de votre site</translation>
+        <translation>Choisissez le dossier du site à importer</translation>
     </message>
     <message>
         <source>novalid_selected_project</source>
@@ -8373,7 +8373,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>You can add articles by cliking on Add button</source>
-        <translation>Ajoutez des articles en cliquant sur le bouton Ajouter</translation>
+        <translation>Ajoutez des articles avec le bouton Ajouter des articles</translation>
     </message>
     <message>
         <source>You have to click on '%1' to ebusiness works well</source>
@@ -8384,7 +8384,7 @@ Erreur : %2</translation>
     <name>inspect_marketplace_generalClass</name>
     <message>
         <source>Market Settings</source>
-        <translation>Paramètres de la boutique</translation>
+        <translation>Options de la boutique</translation>
     </message>
     <message>
         <source>inspect_marketplace_generalClass</source>
@@ -8407,15 +8407,15 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Remove item(s)</source>
-        <translation>Supprimer les articles</translation>
+        <translation>Supprimer les articles sélectionnés</translation>
     </message>
     <message>
         <source>Move item(s) up</source>
-        <translation>Monter les articles</translation>
+        <translation>Monter les articles sélectionnés</translation>
     </message>
     <message>
         <source>Move item(s) down</source>
-        <translation>Descendre les articles</translation>
+        <translation>Descendre les articles sélectionnés</translation>
     </message>
     <message>
         <source>Item properties</source>
@@ -8547,7 +8547,7 @@ Erreur : %2</translation>
     <name>MarketItemEditDlgClass</name>
     <message>
         <source>Edit product</source>
-        <translation>Modifier le produit</translation>
+        <translation>Modifier l&apos;article</translation>
     </message>
     <message>
         <source>Subtitle</source>
@@ -8575,11 +8575,11 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Edit details article link</source>
-        <translation>Modifier le lien de détails de l&apos;article</translation>
+        <translation>Modifier le lien des détails de l&apos;article</translation>
     </message>
     <message>
         <source>Product code</source>
-        <translation>Code produit</translation>
+        <translation>Code article</translation>
     </message>
     <message>
         <source>General</source>

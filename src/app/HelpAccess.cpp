@@ -6,15 +6,23 @@
 #include "util/Translations.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHelpEngineCore>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -74,27 +82,73 @@ void chooseFilter(HelpWindow *window, const QString &language)
 // Marks the help windows that show one dialog's topic.
 const char *const kTopicWindow = "qv_topicWindow";
 
-// Beside the dialog, on the side with room for it, on the dialog's screen.
+QRect onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QRect titleOf(const QGroupBox *group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+    option.features = group->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    option.lineWidth = 1;
+    const QStyle *style = group->style();
+    const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group)
+                        | style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    return title.translated(group->mapToGlobal(QPoint(0, 0)));
+}
+
+// The dialog's buttons of every kind, and its other fields the user types or picks in, where
+// the screen shows them.
+void controlsOf(const QWidget *dialog, QList<QRect> &buttons, QList<QRect> &fields)
+{
+    for (const QWidget *child : dialog->findChildren<QWidget *>()) {
+        if (!child->isVisible() || child->window() != dialog)
+            continue;
+        const bool box = qobject_cast<const QCheckBox *>(child) || qobject_cast<const QRadioButton *>(child);
+        if (box) {
+            // A layout may stretch the box across its row: it shows and takes clicks on its
+            // mark and its text only.
+            QRect shown = onScreen(child);
+            const int width = std::min(shown.width(), child->sizeHint().width());
+            if (child->layoutDirection() == Qt::RightToLeft)
+                shown.setLeft(shown.right() + 1 - width);
+            else
+                shown.setWidth(width);
+            buttons << shown;
+        } else if (qobject_cast<const QAbstractButton *>(child)) {
+            buttons << onScreen(child);
+        } else if (const auto *group = qobject_cast<const QGroupBox *>(child)) {
+            // A group that can be switched off has a check box in its title; the rest holds
+            // fields of its own.
+            if (group->isCheckable())
+                buttons << titleOf(group);
+        } else if (child->focusPolicy() & Qt::ClickFocus) {
+            // A field's own parts (a combo box's line edit) are not counted again.
+            const QWidget *parent = child->parentWidget();
+            if (!parent || qobject_cast<const QGroupBox *>(parent) || !(parent->focusPolicy() & Qt::ClickFocus))
+                fields << onScreen(child);
+        }
+    }
+}
+
+// On the dialog's screen, beside the dialog, else where it leaves the dialog's controls free.
 void placeBeside(QWidget *window, const QWidget *owner)
 {
     if (!owner)
         return;
-    const QRect dialog = owner->frameGeometry();
     const QScreen *screen = owner->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size();
-    constexpr int gap = 8;
-    int x = dialog.right() + 1 + gap;
-    if (x + size.width() > room.right() + 1) {
-        x = dialog.left() - gap - size.width();
-        if (x < room.left())
-            x = room.right() + 1 - size.width();
-    }
-    x = std::max(room.left(), x);
-    const int y = std::clamp(dialog.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-    window->move(x, y);
+    QList<QRect> buttons;
+    QList<QRect> fields;
+    controlsOf(owner, buttons, fields);
+    window->move(helpWindowPlace(owner->frameGeometry(), buttons, fields, window->frameGeometry().size(),
+                                 screen->availableGeometry()));
 }
 
 void prepareWindow(HelpWindow *window, const HelpPaths &paths)
@@ -105,6 +159,50 @@ void prepareWindow(HelpWindow *window, const HelpPaths &paths)
 }
 
 } // namespace
+
+QPoint helpWindowPlace(const QRect &dialog, const QList<QRect> &buttons, const QList<QRect> &fields,
+                       const QSize &size, const QRect &room)
+{
+    constexpr int gap = 8;
+    const int lastX = std::max(room.left(), room.right() + 1 - size.width());
+    const int lastY = std::max(room.top(), room.bottom() + 1 - size.height());
+    // Edges that a place may line up with: beside, above or below the dialog or one of its
+    // controls, or against the screen's sides. The first is the wanted place.
+    QList<int> xs{dialog.right() + 1 + gap, dialog.left() - gap - size.width(), room.left(), lastX};
+    QList<int> ys{dialog.top(), dialog.bottom() + 1 + gap, dialog.top() - gap - size.height(), room.top(), lastY};
+    for (const QList<QRect> *controls : {&buttons, &fields}) {
+        for (const QRect &control : *controls) {
+            xs << control.right() + 1 + gap << control.left() - gap - size.width();
+            ys << control.bottom() + 1 + gap << control.top() - gap - size.height();
+        }
+    }
+    const auto covered = [](const QRect &rect, const QList<QRect> &controls) {
+        int count = 0;
+        for (const QRect &control : controls)
+            count += rect.intersects(control) ? 1 : 0;
+        return count;
+    };
+    const QPoint wanted(std::clamp(xs.first(), room.left(), lastX), std::clamp(ys.first(), room.top(), lastY));
+    QPoint best = wanted;
+    // Fewest buttons covered, then fewest fields, then least of the dialog, then nearest to
+    // the wanted place.
+    using Score = std::tuple<int, int, qint64, int>;
+    Score bestScore{std::numeric_limits<int>::max(), 0, 0, 0};
+    for (int x : std::as_const(xs)) {
+        for (int y : std::as_const(ys)) {
+            const QPoint place(std::clamp(x, room.left(), lastX), std::clamp(y, room.top(), lastY));
+            const QRect rect(place, size);
+            const QRect over = rect & dialog;
+            const qint64 area = over.isEmpty() ? 0 : qint64(over.width()) * over.height();
+            const Score score{covered(rect, buttons), covered(rect, fields), area, (place - wanted).manhattanLength()};
+            if (score < bestScore) {
+                bestScore = score;
+                best = place;
+            }
+        }
+    }
+    return best;
+}
 
 void setHelpParentWidget(QWidget *widget)
 {

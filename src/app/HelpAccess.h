@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -20,6 +24,11 @@ void openHelpWindow();
 // Shows the topic ("page" or "page#anchor") in a window beside the active dialog, one per dialog,
 // without blocking it; true once the help window is shown.
 bool showHelpTopic(const QString &topic);
+// Where a dialog's help window of that outer size goes on the screen's free room: beside the
+// dialog where there is room (its right, else its left), else where it covers none of the
+// dialog's buttons if it can, then as few of its other fields and as little of it as it can.
+QPoint helpWindowPlace(const QRect &dialog, const QList<QRect> &buttons, const QList<QRect> &fields,
+                       const QSize &size, const QRect &room);
 // Switches the shared help window, when there is one, to the language's help.
 void setHelpLanguage(const QString &language);
 // Hides the shared help window when it exists; the next openHelpWindow shows it again.

@@ -282,7 +282,8 @@ void MainWindow::updateWindowTitle()
     QString title = application;
     const UserSession &session = UserSession::instance();
     if (session.getCurrentSiteIndex() >= 0) {
-        title = QStringLiteral("[*] ")
+        // The modified mark shows as "*" right before the name, or as nothing at all.
+        title = QStringLiteral("[*]")
                 + tr("%1 \u2013 site %3 (%2)")
                       .arg(application, session.getUserName(), QString::number(session.getCurrentSiteIndex() + 1));
     }

@@ -220,6 +220,22 @@ QString SiteBackupCommands::backupArchiveName(const QString &userName, int siteI
            + when.toString(QStringLiteral("_yyyy-MM-dd-(hh'h'mm)")) + QStringLiteral(".zip");
 }
 
+QString SiteBackupCommands::restoreProposal(const QString &folder, const QString &userName, int siteIndex,
+                                            const QString &siteFolderName)
+{
+    // The backups of this site as the backup names them, the newest first; then an archive
+    // named after the site's folder. A name that is not there proposes nothing.
+    const QString prefix = userName + QStringLiteral("_site%1_").arg(siteIndex + 1);
+    const QDir dir(folder);
+    const QStringList backups = dir.entryList({QStringLiteral("*.zip")}, QDir::Files | QDir::Readable, QDir::Time);
+    for (const QString &name : backups) {
+        if (name.startsWith(prefix))
+            return name;
+    }
+    const QString named = siteFolderName + QStringLiteral(".zip");
+    return backups.contains(named) ? named : QString();
+}
+
 void SiteBackupCommands::setClock(std::function<QDateTime()> clock)
 {
     backupClock() = std::move(clock);
@@ -326,12 +342,13 @@ void SiteBackupCommands::restoreWebSite()
     if (!open)
         return;
     const QString siteFolder = open->projectContext().rootPath();
-    const QString proposal = QDir(siteFolder).dirName() + QStringLiteral(".zip");
     const QString siteKey = currentSiteKey();
     UserSettings *settings = sessionUserSettings();
     if (!settings)
         return;
     const QString folder = backupChooserFolder(settings->getSiteBackupFolder(siteKey), settings->getBackupFolder());
+    const QString proposal = restoreProposal(folder, settings->getName(), UserSession::instance().getCurrentSiteIndex(),
+                                             QDir(siteFolder).dirName());
 
     const QString archive = ModalRunner::getOpenFileName(&window, tr("Select the backup to restore"),
                                                          folder + proposal, tr("Zip Files (*.zip)"));

@@ -29,6 +29,10 @@ public:
     // The proposed name of a site's backup archive: user, site number and the time given.
     static QString backupArchiveName(const QString &userName, int siteIndex, const QDateTime &when);
     // Where the backup reads the time; an empty clock restores the system's.
+    // The archive the restore proposes in the folder: the newest backup of the site, else one
+    // named after its folder; empty when the folder holds neither.
+    static QString restoreProposal(const QString &folder, const QString &userName, int siteIndex,
+                                   const QString &siteFolderName);
     static void setClock(std::function<QDateTime()> clock);
 
 private:

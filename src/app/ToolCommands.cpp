@@ -18,10 +18,43 @@
 #include "webspaces/WebSpaceManagementDialog.h"
 #include "widgets/ModalRunner.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+// Notes where the user leaves the window it watches, into a place that outlives both.
+class PlaceKeeper : public QObject
+{
+public:
+    PlaceKeeper(QWidget *watched, std::shared_ptr<QPoint> place)
+        : QObject(watched)
+        , place(std::move(place))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Move && widget->isVisible())
+            *place = widget->pos();
+        return false;
+    }
+
+private:
+    std::shared_ptr<QPoint> place;
+};
+
+} // namespace
 
 ToolCommands::ToolCommands(MainWindow &window)
     : MainWindowCommandGroup(window)
+    , translationEditorPlace(std::make_shared<QPoint>())
 {
 }
 
@@ -85,7 +118,32 @@ void ToolCommands::openTranslationEditor()
     if (editor->sourceLocale().isEmpty())
         editor->setSourceLocale(settings->getApplicationLanguage());
     editor->initGui();
+    placeTranslationEditor(editor);
     editor->show();
+    // Shown, it has its frame, which may need the place to move to stay on the screen.
+    placeTranslationEditor(editor);
+    new PlaceKeeper(editor, translationEditorPlace);
+}
+
+void ToolCommands::placeTranslationEditor(QWidget *editor)
+{
+    // Where the user left it during this run, else over the middle of the main window, never
+    // at the screen's corner over the window's menus; kept on the screen.
+    const QWidget *main = window.window();
+    const QSize size = editor->frameGeometry().size();
+    QPoint place = *translationEditorPlace;
+    const bool left = !place.isNull();
+    if (!left)
+        place = main->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2);
+    const QScreen *screen = left ? QGuiApplication::screenAt(place) : nullptr;
+    if (!screen)
+        screen = main->screen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+        place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    editor->move(place);
 }
 
 void ToolCommands::manageWebSpace()

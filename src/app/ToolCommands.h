@@ -2,8 +2,11 @@
 
 #include "app/MainWindowCommandGroup.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class FlashVectorisationSettings;
 class QWidget;
@@ -36,5 +39,9 @@ public:
     void managementCommentsOfBlogsComponents();
 
 private:
+    void placeTranslationEditor(QWidget *editor);
+
     QPointer<QWidget> translationEditor;
+    // Where the user last left the translation editor in this run; null until then.
+    std::shared_ptr<QPoint> translationEditorPlace;
 };

@@ -23,7 +23,7 @@ PropertyChangeCommand::PropertyChangeCommand(WysiwygScene *scene, const QStringL
         names.append(item->getModule()->getComponentName());
         oldDumps.append(data->toString(QStringLiteral("dump"), true));
     }
-    QString label = QCoreApplication::translate("WysiwygScene", "Property changed on '%1' !")
+    QString label = QCoreApplication::translate("WysiwygScene", "Change the properties of '%1'")
                         .arg(describeComponents(names));
     const qsizetype at = label.indexOf(QLatin1Char('@'));
     if (at >= 0)

@@ -358,10 +358,11 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
         ModalRunner::exec(&box);
         return nullptr;
     }
-    // Free room in view comes first; the cascade only when the view is full.
-    const QRectF area = visiblePageArea();
+    // Free room of the page comes first, the nearest to the part the user sees; below the content
+    // when the page has none. Without a view, the cascade.
+    const QRectF near = visiblePageArea();
     bool free = false;
-    const QPoint freePlace = freePlaceIn(area, QSizeF(data->geometry.size), nullptr, &free);
+    const QPoint freePlace = placeForNew(QSizeF(data->geometry.size), near, nullptr, &free);
     if (free)
         pos = freePlace;
     data->geometry.z = z;
@@ -369,7 +370,7 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
     WysiwygComponent *item = insertComponent(data, text, &pos, true);
     if (item && item->geometry.size != data->geometry.size) {
         // Some kinds take their own size when they are made: place them by that size.
-        const QPoint better = freePlaceIn(area, QSizeF(item->geometry.size), item, &free);
+        const QPoint better = placeForNew(QSizeF(item->geometry.size), near, item, &free);
         auto *command = dynamic_cast<AddElementCommand *>(
             const_cast<QUndoCommand *>(undoStack.command(undoStack.count() - 1)));
         if (free && better != item->geometry.pos && command && command->getKey() == item->getKey()) {
@@ -381,6 +382,8 @@ WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QS
             command->setDump(data->toString(XmlMapping::dumpTag(), true));
         }
     }
+    if (item && free)
+        extendPageTo(item->mapRectToScene(item->contentRect()));
     if (item) {
         item->setSelected(true);
         if (currentView)
@@ -399,30 +402,34 @@ QRectF WysiwygScene::visiblePageArea() const
     return visible.intersected(pageRect());
 }
 
-QPoint WysiwygScene::freePlaceIn(const QRectF &area, const QSizeF &size, const QGraphicsItem *self,
-                                 bool *found) const
+QList<QRectF> WysiwygScene::componentOutlines(const QGraphicsItem *self) const
 {
-    *found = false;
-    const QRectF inner = area.adjusted(kPlacementGap, kPlacementGap, -kPlacementGap, -kPlacementGap);
-    if (!inner.isValid() || size.isEmpty())
-        return QPoint();
     // Hidden components count too: they show in another language of the page.
-    QList<QRectF> taken;
+    QList<QRectF> outlines;
     const QList<QGraphicsItem *> all = items();
     for (const QGraphicsItem *item : all) {
         if (item == self || item->type() != WysiwygComponent::Type)
             continue;
         const auto *component = static_cast<const WysiwygComponent *>(item);
-        const QRectF outline = component->mapRectToScene(component->contentRect());
-        // Only what lies in the area can be in the way.
-        if (outline.intersects(area))
-            taken.append(outline);
+        outlines.append(component->mapRectToScene(component->contentRect()));
     }
-    // The places worth trying: the area's edges, each component's own edges (to line up with it)
-    // and just past its right and bottom.
-    QList<int> xs{int(std::ceil(inner.left()))};
-    QList<int> ys{int(std::ceil(inner.top()))};
-    for (const QRectF &r : std::as_const(taken)) {
+    return outlines;
+}
+
+QPoint WysiwygScene::freePlaceNear(const QSizeF &size, const QRectF &near, const QGraphicsItem *self,
+                                   bool *found) const
+{
+    *found = false;
+    const QRectF inner = pageRect().adjusted(kPlacementGap, kPlacementGap, -kPlacementGap, -kPlacementGap);
+    if (!inner.isValid() || !near.isValid() || size.isEmpty())
+        return QPoint();
+    const QRectF target = near.adjusted(kPlacementGap, kPlacementGap, -kPlacementGap, -kPlacementGap);
+    const QList<QRectF> taken = componentOutlines(self);
+    // The places worth trying: the page's and the area's edges, each component's own edges (to
+    // line up with it) and just past its right and bottom.
+    QList<int> xs{int(std::ceil(inner.left())), int(std::ceil(target.left()))};
+    QList<int> ys{int(std::ceil(inner.top())), int(std::ceil(target.top()))};
+    for (const QRectF &r : taken) {
         xs << int(std::ceil(r.left())) << int(std::ceil(r.right())) + kPlacementGap;
         ys << int(std::ceil(r.top())) << int(std::ceil(r.bottom())) + kPlacementGap;
     }
@@ -430,21 +437,57 @@ QPoint WysiwygScene::freePlaceIn(const QRectF &area, const QSizeF &size, const Q
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    // How far the view would have to scroll to show the whole place: nothing inside the area.
+    auto distance = [&target](const QRectF &c) {
+        const double dx = std::max({0.0, target.left() - c.left(), c.right() - target.right()});
+        const double dy = std::max({0.0, target.top() - c.top(), c.bottom() - target.bottom()});
+        return std::hypot(dx, dy);
+    };
+    double best = 0;
+    QPoint place;
     for (int y : std::as_const(ys)) {
         for (int x : std::as_const(xs)) {
             const QRectF candidate(QPointF(x, y), size);
             if (!inner.contains(candidate))
                 continue;
+            const double d = distance(candidate);
+            // Rows come in order from the top, places of a row from the left: only nearer wins.
+            if (*found && d >= best)
+                continue;
             const QRectF kept = candidate.adjusted(-kPlacementGap, -kPlacementGap, kPlacementGap, kPlacementGap);
             const bool covers = std::any_of(taken.cbegin(), taken.cend(),
                                             [&kept](const QRectF &r) { return r.intersects(kept); });
-            if (!covers) {
-                *found = true;
-                return QPoint(x, y);
-            }
+            if (covers)
+                continue;
+            *found = true;
+            best = d;
+            place = QPoint(x, y);
         }
     }
-    return QPoint();
+    return place;
+}
+
+QPoint WysiwygScene::placeForNew(const QSizeF &size, const QRectF &near, const QGraphicsItem *self, bool *found) const
+{
+    const QPoint free = freePlaceNear(size, near, self, found);
+    if (*found || !near.isValid() || size.isEmpty())
+        return free;
+    // A full page: the new component goes below all that is on it, and the page grows.
+    const QRectF page = pageRect();
+    double bottom = page.top();
+    const QList<QRectF> taken = componentOutlines(self);
+    for (const QRectF &r : taken)
+        bottom = std::max(bottom, r.bottom());
+    *found = true;
+    return QPoint(int(std::ceil(page.left())) + kPlacementGap, int(std::ceil(bottom)) + kPlacementGap);
+}
+
+void WysiwygScene::extendPageTo(const QRectF &outline)
+{
+    // The page area ends where the scene rectangle's bottom margin starts.
+    const double missing = outline.bottom() + kPlacementGap - pageRect().bottom();
+    if (missing > 0)
+        setSceneRect(sceneRect().adjusted(0, 0, 0, std::ceil(missing)));
 }
 
 void WysiwygScene::updateActionsState()

@@ -92,6 +92,12 @@ public:
 
     // Page area, grid and snapshot.
     QRectF pageRect() const;
+    // Where each component of the page and of its template lies on the scene, but self.
+    QList<QRectF> componentOutlines(const QGraphicsItem *self) const;
+    // The place of the page where a component of that size covers no other one (of the page or
+    // of its template) and keeps a small gap, nearest to the area near: inside it when it has
+    // room, else the least distance out of it; ties go to the upper, then the left place.
+    QPoint freePlaceNear(const QSizeF &size, const QRectF &near, const QGraphicsItem *self, bool *found) const;
     QPixmap renderSnapshot(const QSize &size, bool paintBackground);
     static QRectF boundingRectOfData(const QList<ComponentDataBase *> &list);
 
@@ -223,9 +229,10 @@ private:
     QList<WysiwygComponent *> editableComponents() const;
     // The part of the page the user sees; null without a view.
     QRectF visiblePageArea() const;
-    // The first place, reading the area from its top left, where a component of that size covers
-    // no other component (of the page or of its template); null when the area has no room.
-    QPoint freePlaceIn(const QRectF &area, const QSizeF &size, const QGraphicsItem *self, bool *found) const;
+    // Free room nearest the area, else the place below everything on the page.
+    QPoint placeForNew(const QSizeF &size, const QRectF &near, const QGraphicsItem *self, bool *found) const;
+    // Grows the page area down so that it holds the outline.
+    void extendPageTo(const QRectF &outline);
 
     void deleteRemovedItems();
     void deleteComponentItems();

@@ -216,7 +216,14 @@ void WysiwygTessalineView::updateSceneRect()
     WysiwygScene *current = getScene();
     if (!page || !current)
         return;
-    const QRectF bounds = WysiwygScene::boundingRectOfData(pageComponents(page));
+    // The page's own components as stored, and as the canvas holds them before the next save: one
+    // placed below a full page keeps the page grown.
+    QList<ComponentDataBase *> own = pageComponents(page);
+    for (const WysiwygComponent *item : std::as_const(current->components)) {
+        if (item->isEditable() && item->getComponentData())
+            own.append(item->getComponentData());
+    }
+    const QRectF bounds = WysiwygScene::boundingRectOfData(own);
     WebPageData *templatePage = page->getTemplatePage();
     const QSize size = (templatePage ? templatePage : page)->background().workspace().size();
     const int w = int(std::max<double>(size.width(), bounds.x() + bounds.width()));

@@ -27,6 +27,19 @@ WysiwygView::~WysiwygView()
         disconnect(&current->undoStack, nullptr, this, nullptr);
 }
 
+void WysiwygView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    // Scrolling shifts the pixels already painted, and the dragged component follows the pointer
+    // at once. When any other paint comes before the scene has told the view where that component
+    // was, the view repaints the wrong place and a copy of it stays on the canvas: while a drag
+    // scrolls, the whole view is painted again.
+    WysiwygScene *current = getScene();
+    QGraphicsItem *grabbed = current ? current->grabbedItem() : nullptr;
+    if (grabbed && grabbed->type() == WysiwygComponent::Type)
+        viewport()->update();
+}
+
 WysiwygScene *WysiwygView::getScene() const
 {
     return qobject_cast<WysiwygScene *>(scene());

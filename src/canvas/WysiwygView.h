@@ -66,6 +66,7 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
     QPointer<WysiwygInspector> inspector;
     QString resourcesPath;

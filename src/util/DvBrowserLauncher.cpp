@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -126,11 +127,21 @@ bool DvBrowserLauncher::openWithDesktop(const QString &address)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
-    // The desktop's opener is watched, so that one that cannot be started is told. How it ends
-    // says nothing of the kind: it waits for some browsers and hands on their exit code, so a
-    // browser that ends badly after showing the page would be taken for one never started.
+    // The desktop's opener is watched, so that one that cannot be started is told, and one that
+    // finds no browser: it says so at once with its code 3. How it ends later says nothing of the
+    // kind: it waits for some browsers and hands on their exit code, so a browser that ends badly
+    // after showing the page would be taken for one never started.
     // The opener may outlive the launcher: it owns itself.
     auto *process = new QProcess;
+    QElapsedTimer sinceCall;
+    sinceCall.start();
+    connect(process, &QProcess::finished, this,
+            [this, address, sinceCall](int exitCode, QProcess::ExitStatus status) {
+                constexpr int noBrowserFound = 3;
+                if (status == QProcess::NormalExit && exitCode == noBrowserFound
+                    && sinceCall.elapsed() < openerAnswerWindowMs)
+                    emit launchFailed(address);
+            });
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
     connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)

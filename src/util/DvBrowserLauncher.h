@@ -39,13 +39,18 @@ public:
     // The process object of the last start; null once it has been released.
     QProcess *process() const;
 
+    // How soon the desktop's opener says it found no browser: sooner than any page could show.
+    // An opener that fails later ended with a browser that had shown the page.
+    static constexpr qint64 openerAnswerWindowMs = 2000;
+
     static void launch(const QString &address, bool detached);
     static void setBrowserProgram(const QString &program);
     static BrowserSettings browserSettings();
 
 signals:
     // The browser, or the desktop's opener, could not be started after openUrl accepted the
-    // address; a browser that ends, however it ends, is not reported.
+    // address, or the opener found no browser; a browser that ends, however it ends, is not
+    // reported.
     void launchFailed(const QString &address);
 
 private:

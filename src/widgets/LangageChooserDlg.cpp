@@ -84,8 +84,9 @@ LangageChooserDlg::LangageChooserDlg(QWidget *parent)
         item->setData(Qt::UserRole, code);
     }
     ui->list_langages->sortItems(Qt::AscendingOrder);
+    // Only a double click chooses here, or Enter and Ok: an item the pointer comes onto while
+    // typing scrolls the list under it is no choice.
     connect(ui->list_langages, &QListWidget::itemDoubleClicked, this, &LangageChooserDlg::validItem);
-    connect(ui->list_langages, &QListWidget::itemEntered, this, &LangageChooserDlg::validItem);
 }
 
 LangageChooserDlg::~LangageChooserDlg() = default;

@@ -82,6 +82,8 @@ private slots:
     void topicWindowLeavesTheSharedOneAlone_data();
     void topicWindowLeavesTheSharedOneAlone();
     void dialogTakesInputBesideItsHelp();
+    void placeLeavesTheDialogFree_data();
+    void placeLeavesTheDialogFree();
     void languageSwitch();
     void closeAndDestroy();
     void noCollection();
@@ -335,6 +337,45 @@ void TestHelpAccess::dialogTakesInputBesideItsHelp()
     QTRY_COMPARE(viewerOf(window)->source(), HelpCollection::page(QStringLiteral("fr"), QStringLiteral("index.html")));
     // It belongs to the dialog and goes with it.
     QCOMPARE(window->parentWidget(), &dialog);
+}
+
+void TestHelpAccess::placeLeavesTheDialogFree_data()
+{
+    QTest::addColumn<QRect>("dialog");
+    QTest::addColumn<QList<QRect>>("buttons");
+    QTest::addColumn<QList<QRect>>("fields");
+    QTest::addColumn<QPoint>("place");
+    const QList<QRect> none;
+    // 850 x 540 windows; a gap of 8 pixels beside the dialog.
+    QTest::newRow("room on the right") << QRect(100, 200, 600, 400) << none << none << QPoint(708, 200);
+    QTest::newRow("room on the left only") << QRect(1000, 200, 600, 400) << none << none << QPoint(142, 200);
+    QTest::newRow("dialog near the bottom") << QRect(100, 700, 600, 300) << none << none << QPoint(708, 540);
+    // A centred dialog leaves no side wide enough: its buttons at the bottom right stay free,
+    // then its field on the left.
+    const QRect centred(600, 300, 700, 480);
+    const QList<QRect> buttons{QRect(1000, 740, 80, 24), QRect(1090, 740, 80, 24), QRect(1180, 740, 80, 24),
+                               QRect(620, 320, 200, 20)};
+    const QList<QRect> fields{QRect(620, 400, 300, 24)};
+    QTest::newRow("no room beside") << centred << buttons << fields << QPoint(1070, 0);
+}
+
+// Beside the dialog where the screen has room, else on none of its buttons, then its fields.
+void TestHelpAccess::placeLeavesTheDialogFree()
+{
+    QFETCH(QRect, dialog);
+    QFETCH(QList<QRect>, buttons);
+    QFETCH(QList<QRect>, fields);
+    QFETCH(QPoint, place);
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize size(850, 540);
+    const QPoint found = helpWindowPlace(dialog, buttons, fields, size, screen);
+    const QRect help(found, size);
+    QVERIFY(screen.contains(help));
+    for (const QRect &button : std::as_const(buttons))
+        QVERIFY2(!help.intersects(button), qPrintable(QStringLiteral("covers a button at %1,%2").arg(button.x()).arg(button.y())));
+    for (const QRect &field : std::as_const(fields))
+        QVERIFY(!help.intersects(field));
+    QCOMPARE(found, place);
 }
 
 void TestHelpAccess::languageSwitch()

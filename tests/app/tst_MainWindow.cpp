@@ -40,6 +40,7 @@
 #include <QTextEdit>
 #include <QSignalSpy>
 #include <QToolBar>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -303,7 +304,14 @@ void tst_MainWindow::windowTitle()
     window.openIdentity(QStringLiteral("demo"));
     QVERIFY(UserSession::instance().selectSite(2));
     window.updateWindowTitle();
-    QCOMPARE(window.windowTitle(), QStringLiteral("[*] Quorvastelle \u2013 site 3 (demo)"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("[*]Quorvastelle \u2013 site 3 (demo)"));
+    // As the title bar shows it: no blank before the name, a mark while the page is modified.
+    (void)window.winId();
+    QVERIFY(window.windowHandle());
+    QCOMPARE(window.windowHandle()->title(), QStringLiteral("Quorvastelle \u2013 site 3 (demo)"));
+    window.setWindowModified(true);
+    QCOMPARE(window.windowHandle()->title(), QStringLiteral("*Quorvastelle \u2013 site 3 (demo)"));
+    window.setWindowModified(false);
     UserSession::instance().clear();
     window.updateWindowTitle();
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorvastelle"));

@@ -20,6 +20,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/FtpTestServer.h"
+#include "support/FtpTestSettings.h"
 
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
@@ -311,17 +312,10 @@ QMap<QString, QByteArray> ownFiles(const QString &site)
     return files;
 }
 
-// The user's own hosting: the FTP test server's "www" folder.
+// The user's own hosting, without a database.
 SitePublicationSettings ftpConnection(const FtpTestServer &server)
 {
-    SitePublicationSettings connection;
-    connection.host_code = QStringLiteral("custom");
-    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
-    connection.ftp_settings.port = server.port;
-    connection.ftp_settings.login = server.user;
-    connection.ftp_settings.password.setValue(server.password);
-    connection.ftp_settings.path = QStringLiteral("/www/");
-    connection.internet_adress = QStringLiteral("http://127.0.0.1/");
+    SitePublicationSettings connection = ftpTestServerSettings(server);
     connection.sql_settings.enabled = false;
     return connection;
 }
@@ -386,6 +380,7 @@ private slots:
     void backupHoldingSettingsIsOwnerOnly_data();
     void backupHoldingSettingsIsOwnerOnly();
     void restoreReplacesTheSite();
+    void restoreProposesABackupThatExists();
     void restoredSitePublishesWhatDiffers_data();
     void restoredSitePublishesWhatDiffers();
     void restoredRecordKeepsItsJournal_data();
@@ -699,6 +694,44 @@ void tst_MainWindowBackup::restoreReplacesTheSite()
     QVERIFY(reread.loadFromFile(UserSettings::getSettingsFilePath(kBackupUser), reread.tagName()));
     QCOMPARE(reread.getCustomConnectionSettings().host_code, QStringLiteral("carried"));
     QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
+}
+
+// The chooser opens on the newest backup of this site, never on a name that is not there.
+void tst_MainWindowBackup::restoreProposesABackupThatExists()
+{
+    openSite(QStringLiteral("custom"));
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(kBackupUser, false);
+    const QString folder = home->home() + QStringLiteral("/backups/");
+    QVERIFY(QDir().mkpath(folder));
+    // The folder the last backup of the site went to.
+    settings->setSiteBackupFolder(QStringLiteral("site0"), folder);
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto archive = [&](const QString &name, int daysAgo) {
+        const QString path = QDir(folder).filePath(name);
+        QVERIFY(writeFileBytes(path, "zip"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(now.addDays(-daysAgo), QFileDevice::FileModificationTime));
+    };
+    // Neither another site's backup, newer, nor an older one of this site.
+    archive(QStringLiteral("demo_site1_2009-06-04-(14h05).zip"), 30);
+    archive(QStringLiteral("demo_site1_2010-03-01-(09h05).zip"), 2);
+    archive(QStringLiteral("demo_site2_2011-01-01-(10h00).zip"), 1);
+    archive(QStringLiteral("other.zip"), 0);
+
+    window->getForm()->aRestoreWebSite->trigger();
+    QCOMPARE(QDir(answers.chooserStart), QDir(folder));
+    QCOMPARE(QFileInfo(answers.proposed).fileName(), QStringLiteral("demo_site1_2010-03-01-(09h05).zip"));
+
+    // No backup of this site: the folder alone.
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("demo_site1_*")}, QDir::Files))
+        QVERIFY(QFile::remove(QDir(folder).filePath(name)));
+    answers.proposed.clear();
+    window->getForm()->aRestoreWebSite->trigger();
+    QCOMPARE(QDir(answers.chooserStart), QDir(folder));
+    QVERIFY2(!answers.proposed.endsWith(QLatin1String(".zip")) || QFileInfo::exists(answers.proposed),
+             qPrintable(answers.proposed));
+    QVERIFY(!answers.proposed.contains(QLatin1Char('\n')));
 }
 
 void tst_MainWindowBackup::publish()
@@ -1342,15 +1375,7 @@ void tst_MainWindowBackup::fullDiskPublication()
         QSKIP(qPrintable(disk.skipReason()));
     FtpTestServer server;
     QVERIFY(server.start());
-    SitePublicationSettings connection;
-    connection.host_code = QStringLiteral("custom");
-    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
-    connection.ftp_settings.port = server.port;
-    connection.ftp_settings.login = server.user;
-    connection.ftp_settings.password.setValue(server.password);
-    connection.ftp_settings.path = QStringLiteral("/www/");
-    connection.internet_adress = QStringLiteral("http://127.0.0.1/");
-    connection.sql_settings.enabled = false;
+    SitePublicationSettings connection = ftpConnection(server);
     openSite(QString(), {}, &connection);
     publish();
     QCOMPARE(answers.publicationStatus, int(Publisher::Success));

@@ -379,7 +379,7 @@ void tst_MainWindowClass::retranslateWithFrenchCatalogue()
     QCOMPARE(after.value("menu_Files/title"), QStringLiteral("&Fichiers"));
     QCOMPARE(after.value("actionVrenkDataButton/iconText"), QStringLiteral("Bouton"));
     QCOMPARE(after.value("actionAddComponent/toolTip"), QStringLiteral("ajouter un composant"));
-    QCOMPARE(after.value("menuHelp_Quorvastelle_community/title"), QStringLiteral("Aider la communauté Quorvastelle"));
+    QCOMPARE(after.value("menuHelp_Quorvastelle_community/title"), QStringLiteral("Contribuer à Quorvastelle"));
     QVERIFY(after.value("window/title").isEmpty());
     QVERIFY(after.value("actionAddComponent/text").isEmpty());
     QVERIFY(after.value("action_newWebSite/statusTip").isEmpty());

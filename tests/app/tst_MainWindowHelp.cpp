@@ -9,6 +9,7 @@
 #include "translator/UITraductor.h"
 #include "util/Translations.h"
 #include "webspaces/AppPreferencesDialog.h"
+#include "webspaces/UIChooseHost.h"
 #include "webspaces/UIWebSiteProperties.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -20,7 +21,10 @@
 #include "ui_MainWindowClass.h"
 #include "ui_UITraductor.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QHelpContentWidget>
 #include <QHelpEngineCore>
 #include <QHelpLink>
@@ -146,6 +150,40 @@ void collectCommands(const QMenu *menu, QStringList &commands)
     }
 }
 
+// Shows the dialog as its run does, clicks its Help and notes every button of the dialog that
+// the help window covers (none is the answer); the screen goes to <folder>/<name>.png.
+void checkHelpBeside(QDialog *dialog, const QString &folder, const QString &name, QStringList &covered)
+{
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QPushButton *button = dialog->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Help);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    HelpWindow *help = dialog->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTRY_VERIFY_WITH_TIMEOUT(!viewerOf(help)->source().isEmpty(), 10000);
+    const QRect place = help->frameGeometry();
+    // Its full size, on the screen.
+    QCOMPARE(place.size(), QSize(850, 540));
+    QVERIFY(dialog->screen()->availableGeometry().contains(place));
+    for (const QAbstractButton *shown : dialog->findChildren<QAbstractButton *>()) {
+        if (!shown->isVisible() || shown->window() != dialog)
+            continue;
+        QRect button(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+        // A check box takes clicks on its mark and its text, however wide its row.
+        if (qobject_cast<const QCheckBox *>(shown) || qobject_cast<const QRadioButton *>(shown))
+            button.setWidth(std::min(button.width(), shown->sizeHint().width()));
+        if (place.intersects(button))
+            covered << name + QLatin1String(": ") + (shown->text().isEmpty() ? shown->objectName() : shown->text());
+    }
+    QTest::qWait(200);
+    QVERIFY(dialog->screen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 // The editor's Help command and the help of the dialogs it opens, over the test manual.
@@ -166,6 +204,8 @@ private slots:
     void manualNamesEveryCommand();
     void showHelpOnScreen();
     void helpScreenshot();
+    void helpBesideDialogsOnScreen();
+    void helpLeavesTheDialogButtonsFree();
 
 private:
     std::unique_ptr<MainWindow> startWindow(const QString &user);
@@ -498,6 +538,66 @@ void tst_MainWindowHelp::helpScreenshot()
     const int third = frame.width() / 3;
     QVERIFY(darkPixels(QRect(frame.left(), frame.top() + 60, third / 2, frame.height() - 120)) > 50);
     QVERIFY(darkPixels(QRect(frame.left() + third + 20, frame.top() + 60, third, frame.height() - 120)) > 200);
+}
+
+// Run by helpLeavesTheDialogButtonsFree in a child process on a 1920 x 1080 screen: the help of
+// the preferences and of the host chooser, over the editor that fills the screen.
+void tst_MainWindowHelp::helpBesideDialogsOnScreen()
+{
+    const QString folder = qEnvironmentVariable("QV_HELP_PLACES");
+    if (folder.isEmpty())
+        QSKIP("run by helpLeavesTheDialogButtonsFree on a large screen");
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
+    // The manual the build installed, so that the pictures show the pages.
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    auto window = startWindow(QStringLiteral("placed"));
+    QVERIFY(window);
+    window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    QStringList covered;
+    answers.preferences = [&](AppPreferencesDialog *dialog) {
+        checkHelpBeside(dialog, folder, QStringLiteral("preferences"), covered);
+        return int(QDialog::Rejected);
+    };
+    window->getForm()->action_Preferences->trigger();
+    {
+        UIChooseHost chooser(window.get(), QString());
+        checkHelpBeside(&chooser, folder, QStringLiteral("host_chooser"), covered);
+    }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(" | "))));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/preferences.png")));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/host_chooser.png")));
+    window->close();
+}
+
+void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree()
+{
+    if (qEnvironmentVariableIsSet("QV_HELP_PLACES"))
+        QSKIP("the child process shows the dialogs");
+    // The offscreen screen at a common desktop size, with window frames.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QVERIFY(writeFileBytes(config, "{ \"windowFrameMargins\": true, \"screens\": [ { \"name\": \"large\", \"x\": 0, \"y\": 0, "
+                           "\"width\": 1920, \"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
+                           "\"dpr\": 1 } ] }"));
+    const QString shots = QStringLiteral(QV_BUILD_DIR "/tests/help_beside_dialogs");
+    QDir(shots).removeRecursively();
+    QVERIFY(QDir().mkpath(shots));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    environment.insert(QStringLiteral("QV_HELP_PLACES"), shots);
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start(QCoreApplication::applicationFilePath(), { QStringLiteral("helpBesideDialogsOnScreen") });
+    QVERIFY(editor.waitForStarted(5000));
+    if (!editor.waitForFinished(120000))
+        editor.kill();
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), 0);
+    QVERIFY(!QImage(shots + QStringLiteral("/preferences.png")).isNull());
 }
 
 QV_TEST_MAIN(tst_MainWindowHelp)

@@ -102,6 +102,7 @@ private slots:
     void openingConfiguresTheEditor_data();
     void openingConfiguresTheEditor();
     void closingMainWindowClosesEditor();
+    void opensOverTheMainWindow();
     void releaseAndApplySwitchesTheInterface();
     void closingCancelledAtTheSaveQuestion();
 
@@ -237,6 +238,50 @@ void tst_MainWindowTraductor::closingMainWindowClosesEditor()
     window->close();
     QVERIFY(!editor);
     QVERIFY(readFileBytes(workFolder() + QStringLiteral("traductor.xml")).contains("<ShowContext val=\"false\"/>"));
+}
+
+// Over the main window's middle the first time, then where the user left it.
+void tst_MainWindowTraductor::opensOverTheMainWindow()
+{
+    auto window = startWindow();
+    QVERIFY(window);
+    const QRect room = window->screen()->availableGeometry();
+    window->setGeometry(room.adjusted(room.width() / 4, room.height() / 8, 0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->getForm()->aTraductor->trigger();
+    QPointer<UITraductor> editor = editors(window.get()).value(0);
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    const QRect main = window->frameGeometry();
+    QRect opened = editor->frameGeometry();
+    QVERIFY(room.contains(opened));
+    // Not on the menus at the screen's corner: centred over the window as far as the screen lets it.
+    QVERIFY(opened.topLeft() != room.topLeft());
+    QVERIFY(main.contains(opened.center()));
+    QVERIFY(qAbs(opened.center().x() - main.center().x()) <= 1);
+
+    const QPoint left = room.topLeft() + QPoint(30, std::max(0, room.height() - opened.height()) / 2);
+    editor->move(left);
+    QTRY_COMPARE(editor->pos(), left);
+    editor->close();
+    QTRY_VERIFY(!editor);
+    window->getForm()->aTraductor->trigger();
+    editor = editors(window.get()).value(0);
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QCOMPARE(editor->pos(), left);
+
+    // A place left on a screen that went is brought back onto the window's screen.
+    editor->move(room.right() + 2000, room.bottom() + 2000);
+    QTRY_VERIFY(editor->pos().x() > room.right());
+    editor->close();
+    QTRY_VERIFY(!editor);
+    window->getForm()->aTraductor->trigger();
+    editor = editors(window.get()).value(0);
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QVERIFY(room.contains(editor->frameGeometry()));
+    window->close();
 }
 
 void tst_MainWindowTraductor::releaseAndApplySwitchesTheInterface()

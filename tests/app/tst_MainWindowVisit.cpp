@@ -661,23 +661,31 @@ void tst_MainWindowVisit::browserThatEndsBadly()
 void tst_MainWindowVisit::noBrowserForTheTest_data()
 {
     QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("late"); // the opener ends only once its answer is overdue
+    QTest::addColumn<bool>("told");
+    const QString opener = QStringLiteral("#!/bin/sh\necho $$ > \"$0.pid\"\necho \"$1\" > \"$0.args\"\n"
+                                          "%1exit 3\n");
     // No browser and no desktop opener on the path: nothing can open the page.
-    QTest::newRow("nothing on the path") << QString();
-    // An opener was handed the page; how it ends is no sign that no browser started (it hands
-    // on the exit code of a browser it waited for), so nothing is said.
-    QTest::newRow("opener that ends with a failure")
-        << QStringLiteral("#!/bin/sh\necho $$ > \"$0.pid\"\necho \"$1\" > \"$0.args\"\nexit 3\n");
+    QTest::newRow("nothing on the path") << QString() << false << true;
+    // The desktop's opener says at once that it found no browser.
+    QTest::newRow("opener that finds no browser") << opener.arg(QString()) << false << true;
+    // An opener that ends badly later hands on the code of a browser it waited for, which had
+    // shown the page: nothing is said.
+    QTest::newRow("opener that ends with a failure later")
+        << opener.arg(QStringLiteral("while [ ! -e \"$0.go\" ]; do /bin/sleep 0.05; done\n")) << true << false;
 }
 
 void tst_MainWindowVisit::noBrowserForTheTest()
 {
     QFETCH(QString, opener);
+    QFETCH(bool, late);
+    QFETCH(bool, told);
     const QString bin = home->work() + QStringLiteral("/emptybin%1").arg(users + 1);
     QVERIFY(QDir().mkpath(bin));
+    const QString openerPath = bin + QStringLiteral("/xdg-open");
     if (!opener.isEmpty()) {
-        writeFileBytes(bin + QStringLiteral("/xdg-open"), opener.toUtf8());
-        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/xdg-open"),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        writeFileBytes(openerPath, opener.toUtf8());
+        QVERIFY(QFile::setPermissions(openerPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     const EnvironmentOverride path("PATH", bin);
     const EnvironmentOverride configDirs("XDG_CONFIG_DIRS", home->work() + QStringLiteral("/none"));
@@ -690,13 +698,23 @@ void tst_MainWindowVisit::noBrowserForTheTest()
     QTRY_COMPARE_WITH_TIMEOUT(answers.runs, 1, kSlowRun);
     const QString page = served(window.get(), QStringLiteral("index.html"));
     if (!opener.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(readFileBytes(bin + QStringLiteral("/xdg-open.args")).trimmed(), page.toUtf8(), kSlowRun);
-        // Once the opener has been reaped, its end has been handled.
-        const pid_t pid = pid_t(readFileBytes(bin + QStringLiteral("/xdg-open.pid")).trimmed().toLongLong());
+        QTRY_COMPARE_WITH_TIMEOUT(readFileBytes(openerPath + QStringLiteral(".args")).trimmed(), page.toUtf8(), kSlowRun);
+        QElapsedTimer sinceHandedOn;
+        sinceHandedOn.start();
+        const pid_t pid = pid_t(readFileBytes(openerPath + QStringLiteral(".pid")).trimmed().toLongLong());
         QVERIFY(pid > 0);
+        if (late) {
+            // The opener had the page from the moment it wrote it down.
+            QTRY_VERIFY_WITH_TIMEOUT(sinceHandedOn.elapsed() > DvBrowserLauncher::openerAnswerWindowMs, kSlowRun);
+            writeFileBytes(openerPath + QStringLiteral(".go"), "");
+        }
+        // Once the opener has been reaped, its end has been handled.
         QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, kSlowRun);
         QCoreApplication::processEvents();
+    }
+    if (!told) {
         QVERIFY(answers.messages.isEmpty());
+        QVERIFY(!answers.seen.contains(QStringLiteral("AppPreferencesDialog")));
         window->close();
         return;
     }
@@ -705,6 +723,9 @@ void tst_MainWindowVisit::noBrowserForTheTest()
     QCOMPARE(box.text, QStringLiteral("error_launch_navigator"));
     // The user can still open the page by hand while the program runs.
     QCOMPARE(box.info, QStringLiteral("The page is %1").arg(page));
+    // Then the preferences, on the page where a browser can be chosen.
+    QCOMPARE(answers.seen.mid(answers.seen.indexOf(QStringLiteral("StylizedMessageBox"))),
+             (QStringList{ QStringLiteral("StylizedMessageBox"), QStringLiteral("AppPreferencesDialog") }));
     QCOMPARE(answers.preferencesPage, QStringLiteral("wWeb"));
     window->close();
 }

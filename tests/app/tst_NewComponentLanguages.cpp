@@ -136,7 +136,7 @@ void TestNewComponentLanguages::formAndShopInEveryLanguage()
     const QStringList labels = formLabels(form, QStringLiteral("en"));
     const QStringList titles = productTitles(shop, QStringLiteral("en"));
     QCOMPARE(labels.value(0), QStringLiteral("Sample field 1"));
-    QCOMPARE(titles.value(0), QStringLiteral("New item 1"));
+    QCOMPARE(titles.value(0), QStringLiteral("New product 1"));
     QCOMPARE(formLabels(form, QStringLiteral("fr")), labels);
     QCOMPARE(productTitles(shop, QStringLiteral("fr")), titles);
 

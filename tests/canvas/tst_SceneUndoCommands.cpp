@@ -173,7 +173,7 @@ void TestSceneUndoCommands::propertyChangeMerges()
     const QString first = snapshot->toString(kDump, true);
     scene->registerPropertyChange({item}, {first});
     QCOMPARE(scene->undoStack.count(), commands + 1);
-    QCOMPARE(scene->undoStack.text(commands), QStringLiteral("Property changed on 'ProbeModule' !"));
+    QCOMPARE(scene->undoStack.text(commands), QStringLiteral("Change the properties of 'ProbeModule'"));
     QCOMPARE(dumpOf(item), first);
     QCOMPARE(probeModule(item)->previousDumps.last(), original);
 
@@ -182,13 +182,13 @@ void TestSceneUndoCommands::propertyChangeMerges()
     const QString second = snapshot->toString(kDump, true);
     scene->registerPropertyChange({item}, {second});
     QCOMPARE(scene->undoStack.count(), commands + 1);
-    QCOMPARE(scene->undoStack.text(commands), QStringLiteral("Property changed on 'ProbeModule' !"));
+    QCOMPARE(scene->undoStack.text(commands), QStringLiteral("Change the properties of 'ProbeModule'"));
     QCOMPARE(dumpOf(item), second);
 
     // Other keys, or the same keys in another order, start a new step.
     scene->registerPropertyChange({item, other}, {first, dumpOf(other)});
     QCOMPARE(scene->undoStack.count(), commands + 2);
-    QCOMPARE(scene->undoStack.text(commands + 1), QStringLiteral("Property changed on '2 elements (second,ProbeModule)' !"));
+    QCOMPARE(scene->undoStack.text(commands + 1), QStringLiteral("Change the properties of '2 elements (second,ProbeModule)'"));
     scene->registerPropertyChange({other, item}, {dumpOf(other), second});
     QCOMPARE(scene->undoStack.count(), commands + 3);
 
@@ -254,7 +254,7 @@ void TestSceneUndoCommands::propertyChangeTextCutAtAtSign()
 {
     WysiwygComponent *item = addProbe(QStringLiteral("Name@hidden"));
     scene->registerPropertyChange({item}, {dumpOf(item)});
-    QCOMPARE(scene->undoStack.text(scene->undoStack.count() - 1), QStringLiteral("Property changed on 'Name"));
+    QCOMPARE(scene->undoStack.text(scene->undoStack.count() - 1), QStringLiteral("Change the properties of 'Name"));
 }
 
 void TestSceneUndoCommands::geometryTexts_data()

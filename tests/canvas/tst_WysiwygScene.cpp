@@ -38,6 +38,7 @@ private slots:
     void cursors();
     void newElementCascade();
     void newElementBelowScrolledTop();
+    void newElementNearestTheView();
     void unknownClass();
     void uniqueKeys_data();
     void uniqueKeys();
@@ -261,6 +262,36 @@ void TestWysiwygScene::newElementBelowScrolledTop()
     view.verticalScrollBar()->setValue(500);
     WysiwygComponent *next = scene->addNewElement(QStringLiteral("VrenkDataProbe"), QString());
     QCOMPARE(next->geometry.pos, QPoint(150, 510));
+}
+
+void TestWysiwygScene::newElementNearestTheView()
+{
+    CanvasView view;
+    view.setWysiwygScene(scene);
+    scene->setSceneRect(0, 0, 800, 3000);
+    view.resize(300, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The page is taken from 0 to 2400 but for a gap at 300 to 450, above the view at 500.
+    auto block = [this](const QRect &rect) {
+        VrenkDataProbe data;
+        data.geometry.pos = rect.topLeft();
+        data.geometry.size = rect.size();
+        return scene->insertComponent(&data, QStringLiteral("add"), nullptr, false);
+    };
+    block(QRect(10, 0, 780, 300));
+    block(QRect(10, 450, 780, 1950));
+    view.verticalScrollBar()->setValue(500);
+
+    // The gap above is nearer than the room below the content; the view goes there.
+    WysiwygComponent *item = scene->addNewElement(QStringLiteral("VrenkDataProbe"), QString());
+    QCOMPARE(item->geometry.pos, QPoint(20, 310));
+    QVERIFY(view.mapToScene(view.viewport()->rect()).boundingRect().contains(QRectF(20, 310, 120, 80)));
+    // Once the gap is taken too, the next one goes below all the content.
+    block(QRect(150, 300, 640, 150));
+    view.verticalScrollBar()->setValue(500);
+    WysiwygComponent *next = scene->addNewElement(QStringLiteral("VrenkDataProbe"), QString());
+    QCOMPARE(next->geometry.pos, QPoint(20, 2410));
 }
 
 void TestWysiwygScene::unknownClass()

@@ -3,6 +3,8 @@
 #include "inspector/WysiwygUndoHistoryDialog.h"
 #include "inspector/WysiwygUndoView.h"
 
+#include <QScreen>
+
 // The canvas view: zoom, keys, the modified flag, the inspector's visibility, the undo
 // history and the refresh of all components.
 class TestWysiwygView : public QObject
@@ -26,6 +28,7 @@ private slots:
     void refreshAllComponents();
     void sceneMadeForTheView();
     void selectAllBelongsToView();
+    void dragScrollRepaints();
 
 private:
     double zoom() const { return canvas.view->transform().m11(); }
@@ -362,5 +365,47 @@ void TestWysiwygView::selectAllBelongsToView()
 }
 
 QV_TEST_MAIN(TestWysiwygView)
+void TestWysiwygView::dragScrollRepaints()
+{
+    // What the window shows against a fresh paint of the canvas, pixel for pixel.
+    auto staleShown = [this]() {
+        QWidget *port = view->viewport();
+        QCoreApplication::processEvents();
+        const QPoint origin = port->mapTo(view, QPoint(0, 0));
+        const QImage shown = view->screen()->grabWindow(view->winId(), origin.x(), origin.y(), port->width(), port->height())
+                                 .toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = port->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (shown.isNull() || shown.size() != fresh.size())
+            return -1;
+        int stale = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                stale += shown.pixel(x, y) != fresh.pixel(x, y);
+        return stale;
+    };
+    WysiwygComponent *item = canvas.add(QRect(100, 200, 200, 120));
+    QTest::qWait(50);
+    QCOMPARE(staleShown(), 0);
+    // Each step of the scroll is followed by a paint of some other part of the view, as one the
+    // window system asks for when a window over the canvas moves (the position tip does).
+    QScrollBar *bar = view->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, view, [this]() { view->viewport()->repaint(QRect(0, 0, 4, 4)); });
+
+    // Dragged to the bottom edge, where the view scrolls on its own and the component follows.
+    QWidget *port = view->viewport();
+    const QPoint grip = canvas.at(QPointF(200, 260));
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int y = grip.y() + 10; y < port->height() - 2; y += 10)
+        QTest::mouseMove(port, QPoint(grip.x(), y));
+    QTest::mouseMove(port, QPoint(grip.x(), port->height() - 2));
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->maximum() > 200);
+    QTest::qWait(50);
+    QVERIFY(item->pos().y() > 600);
+    QCOMPARE(staleShown(), 0);
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, QPoint(grip.x(), port->height() - 2));
+    QCOMPARE(staleShown(), 0);
+}
+
 #include "tst_WysiwygView.moc"
 #include "moc_ProbeComponent.cpp"

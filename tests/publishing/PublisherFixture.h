@@ -13,6 +13,7 @@
 #include "publishing/SitePublicationSettings.h"
 #include "resources/ProjectFileRegistry.h"
 #include "support/FtpTestServer.h"
+#include "support/FtpTestSettings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -171,14 +172,9 @@ public:
     // into the local target folder or to the FTP test server's "/www/" folder.
     bool configure(const std::function<void(SitePublicationSettings &)> &change = {})
     {
-        SitePublicationSettings settings;
-        settings.host_code = QStringLiteral("custom");
-        settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-        settings.ftp_settings.port = server.port ? server.port : 21;
-        settings.ftp_settings.login = server.user;
-        settings.ftp_settings.password.setValue(server.password);
-        settings.ftp_settings.path = QStringLiteral("/www/");
-        settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+        SitePublicationSettings settings = ftpTestServerSettings(server);
+        if (!server.port)
+            settings.ftp_settings.port = 21;
         settings.sql_settings.enabled = true;
         settings.sql_settings.host = QStringLiteral("db.example");
         settings.sql_settings.database = QStringLiteral("base");

@@ -10,6 +10,7 @@
 #include "values/HyperLink.h"
 #include "support/FtpTestServer.h"
 #include "support/FileBytes.h"
+#include "support/FtpTestSettings.h"
 #include "support/SmallFileSystem.h"
 
 #include <QDirIterator>
@@ -95,14 +96,7 @@ struct GeneratedSite
     {
         if (ftp && !server.start(mode))
             return false;
-        SitePublicationSettings settings;
-        settings.host_code = QStringLiteral("custom");
-        settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-        settings.ftp_settings.port = server.port;
-        settings.ftp_settings.login = server.user;
-        settings.ftp_settings.password.setValue(server.password);
-        settings.ftp_settings.path = QStringLiteral("/www/");
-        settings.internet_adress = QStringLiteral("http://127.0.0.1/");
+        SitePublicationSettings settings = ftpTestServerSettings(server);
         if (!ftp) {
             settings.type_publication = 1;
             settings.local_path = target;

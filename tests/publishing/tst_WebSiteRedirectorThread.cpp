@@ -3,6 +3,7 @@
 #include "publishing/WebSpace.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
+#include "support/FtpTestSettings.h"
 #include "support/HostListFixture.h"
 
 #include <QElapsedTimer>
@@ -114,13 +115,7 @@ WebSpace TestWebSiteRedirectorThread::localSpace()
 
 WebSpace TestWebSiteRedirectorThread::ftpSpace(const QString &address)
 {
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-    settings.ftp_settings.port = server.port;
-    settings.ftp_settings.login = server.user;
-    settings.ftp_settings.password.setValue(server.password);
-    settings.ftp_settings.path = QStringLiteral("/www/");
+    SitePublicationSettings settings = ftpTestServerSettings(server);
     settings.internet_adress = address;
     settings.enabled_multisite = true;
     settings.nb_sites = 2;

@@ -181,7 +181,7 @@ void TestMarketPlaceInsertion::insertion_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("product");
-    QTest::newRow("English") << "en" << "Shop" << "Shop properties" << "New item %1";
+    QTest::newRow("English") << "en" << "Shop" << "Shop properties" << "New product %1";
     QTest::newRow("French") << "fr" << "Boutique" << "Propri\u00e9t\u00e9s de la boutique" << "Nouvel article %1";
 }
 

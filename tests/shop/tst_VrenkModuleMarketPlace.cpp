@@ -7,6 +7,7 @@
 #include "shop/VrenkDataMarketPlace.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
 #include "shop/VrenkModuleMarketPlace.h"
+#include "util/Translations.h"
 
 #include "support/PaintedText.h"
 
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+
 #include <QtTest>
 
 #include <functional>
@@ -36,6 +38,8 @@ private slots:
     void priceSeparatorAndCartLabel();
     void captions_data();
     void captions();
+    void captionsFollowTheInterfaceLanguage_data();
+    void captionsFollowTheInterfaceLanguage();
     void unavailableProduct();
     void thumbnailFitted_data();
     void thumbnailFitted();
@@ -380,6 +384,42 @@ void TestVrenkModuleMarketPlace::priceSeparatorAndCartLabel()
     QCOMPARE(countNear(without, without.rect(), kCartLink, 90), 0);
     QCOMPARE(without.pixelColor(QPoint(3, 7)), kCell);
     QVERIFY(!paintedTexts(item).contains(QStringLiteral("My card (0) article(s)")));
+}
+
+void TestVrenkModuleMarketPlace::captionsFollowTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("empty");
+    QTest::addColumn<QString>("payment");
+    QTest::newRow("English") << "en" << "Add products with the Add products button"
+                             << "Click 'Shop options' to set up the shop's payments";
+    QTest::newRow("French") << "fr" << "Ajoutez des articles avec le bouton Ajouter des articles"
+                            << "Cliquez sur \u00ab Options de la boutique \u00bb pour configurer les paiements de la boutique";
+}
+
+// The hints speak the interface's language, whatever the language of the page's texts, and
+// name the button as the sheet shows it.
+void TestVrenkModuleMarketPlace::captionsFollowTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, empty);
+    QFETCH(QString, payment);
+    QVERIFY(Translations::loadTranslations(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_"), {language}));
+    const auto unload = qScopeGuard([] { Translations::reloadTranslations({}); });
+    Translations::setCurrentLanguage(language);
+    WysiwygComponent *item = insertShop();
+    QVERIFY(item);
+    change(item, [](VrenkDataMarketPlace &shop) {
+        shop.setSize(QSize(600, 300));
+        setProducts(shop, 0);
+    });
+    QVERIFY2(paintedTexts(item).join(QLatin1Char(' ')).simplified().contains(empty),
+             qPrintable(paintedTexts(item).join(QLatin1Char('|'))));
+    change(item, [](VrenkDataMarketPlace &shop) { setProducts(shop, 1); });
+    QVERIFY2(paintedTexts(item).join(QLatin1Char(' ')).simplified().contains(payment),
+             qPrintable(paintedTexts(item).join(QLatin1Char('|'))));
+    const QString button = Translations::translateText("inspect_marketplace_generalClass", "Market Settings");
+    QVERIFY(payment.contains(button));
 }
 
 void TestVrenkModuleMarketPlace::captions_data()

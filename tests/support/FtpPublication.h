@@ -2,6 +2,7 @@
 // Publishes a generation fixture's site to the FTP test server or a local folder, as the publication tests do.
 #include "model/GenerationFixture.h"
 #include "support/FtpTestServer.h"
+#include "support/FtpTestSettings.h"
 
 #include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"
@@ -62,15 +63,7 @@ inline bool publishRequest(PublicationRequest &request, const SitePublicationSet
 inline bool publishRequestToFtpTestServer(PublicationRequest &request, const FtpTestServer &server, QString *error,
                                           int *status = nullptr)
 {
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-    settings.ftp_settings.port = server.port;
-    settings.ftp_settings.login = server.user;
-    settings.ftp_settings.password.setValue(server.password);
-    settings.ftp_settings.path = QStringLiteral("/www/");
-    settings.internet_adress = QStringLiteral("http://127.0.0.1/");
-    return publishRequest(request, settings, error, status);
+    return publishRequest(request, ftpTestServerSettings(server), error, status);
 }
 
 // The site goes into a local folder, as a user publishing to a folder of his disk.

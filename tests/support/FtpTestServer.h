@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -41,7 +42,21 @@ public:
         return QString();
     }
 
+    // Never a port an earlier server of this process had: the client remembers a host by its
+    // address and port (that it protected the login with TLS, say), which a later test would inherit.
     bool start(const QString &mode = QStringLiteral("plain"), const QStringList &extra = {}, quint16 fixedPort = 0)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (!startOnce(mode, extra, fixedPort))
+                return false;
+            if (fixedPort || !usedPorts().contains(port))
+                break;
+        }
+        usedPorts().insert(port);
+        return true;
+    }
+
+    bool startOnce(const QString &mode, const QStringList &extra, quint16 fixedPort)
     {
         stop();
         if (!m_root.isValid())
@@ -162,6 +177,12 @@ public:
     quint16 port = 0;
 
 private:
+    static QSet<quint16> &usedPorts()
+    {
+        static QSet<quint16> ports;
+        return ports;
+    }
+
     struct Root : QTemporaryDir {
         Root() { QDir(path()).mkpath(QStringLiteral("root")); }
     } m_root;

@@ -62,6 +62,7 @@ private slots:
     void saveQuestionBeforeSwitchAndOnClose();
     void targetFolderCannotBeCreated();
     void addLanguage();
+    void addLanguageByTyping();
 
     void selectionFillsFieldsAndTypingSaves();
     void counterpartCreatedOnSelection();
@@ -634,6 +635,47 @@ void tst_UITraductor::addLanguage()
     QCOMPARE(targetCodes().size(), 6);
     QCOMPARE(editor->targetLocale(), QStringLiteral("es"));
     QCOMPARE(editor->ui.cbTSTarget->currentData().toString(), QStringLiteral("es"));
+}
+
+// The user types the language's name with the pointer resting over the list, then Enter.
+void tst_UITraductor::addLanguageByTyping()
+{
+    UITraductor *editor = open();
+    QStringList before = QDir(m_root.filePath("target")).entryList(QDir::Files);
+    ModalAnswers answers([&](QDialog *dialog) -> int {
+        auto *chooser = qobject_cast<LangageChooserDlg *>(dialog);
+        if (!chooser)
+            return 0;
+        chooser->show();
+        chooser->activateWindow();
+        if (!QTest::qWaitForWindowActive(chooser))
+            return 0;
+        auto *list = chooser->findChild<QListWidget *>(QStringLiteral("list_langages"));
+        list->setFocus();
+        QCursor::setPos(list->viewport()->mapToGlobal(list->viewport()->rect().center()));
+        QTest::mouseMove(list->viewport(), list->viewport()->rect().center());
+        QTest::keyClicks(list, QStringLiteral("Spanish"));
+        if (!chooser->isVisible())
+            return chooser->result();
+        QTest::keyClick(list, Qt::Key_Return);
+        (void)QTest::qWaitFor([chooser] { return !chooser->isVisible(); }, 5000);
+        return chooser->result();
+    });
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(10000);
+    const auto restore = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+
+    QVERIFY(editor->setTargetLocale(QStringLiteral("de")));
+    before = QDir(m_root.filePath("target")).entryList(QDir::Files);
+    editor->ui.pbAddLanguage->click();
+    QCOMPARE(editor->targetLocale(), QStringLiteral("es"));
+    QCOMPARE(editor->ui.cbTSTarget->currentData().toString(), QStringLiteral("es"));
+    // No other language was taken on the way, and no stray target came of it.
+    QStringList after = QDir(m_root.filePath("target")).entryList(QDir::Files);
+    after.removeAll(QStringLiteral("app_es.ts"));
+    before.removeAll(QStringLiteral("app_es.ts"));
+    QCOMPARE(after, before);
+    QCOMPARE(targetCodes(), (QStringList { "", "pt", "es", "de", "it" }));
 }
 
 void tst_UITraductor::selectionFillsFieldsAndTypingSaves()

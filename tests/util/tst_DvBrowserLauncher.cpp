@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -251,38 +252,48 @@ void TestDvBrowserLauncher::onlyAFailedStartIsReported_data()
 {
     QTest::addColumn<bool>("opener");   // the desktop's opener rather than the chosen browser
     QTest::addColumn<QByteArray>("end"); // the script's last line; a broken interpreter when empty
+    QTest::addColumn<bool>("late");     // the script ends only once the opener's answer is overdue
     QTest::addColumn<bool>("reported");
     for (const bool opener : {false, true}) {
         const char *const kind = opener ? "opener" : "browser";
-        QTest::addRow("%s ends", kind) << opener << QByteArray("exit 0") << false;
-        // Openers hand on the code of a browser they wait for, or say they found none.
-        QTest::addRow("%s ends with a failure code", kind) << opener << QByteArray("exit 3") << false;
-        QTest::addRow("%s crashes after showing the page", kind) << opener << QByteArray("kill -SEGV $$") << false;
-        QTest::addRow("%s cannot be started", kind) << opener << QByteArray() << true;
+        QTest::addRow("%s ends", kind) << opener << QByteArray("exit 0") << false << false;
+        QTest::addRow("%s crashes after showing the page", kind) << opener << QByteArray("kill -SEGV $$") << false
+                                                                 << false;
+        QTest::addRow("%s cannot be started", kind) << opener << QByteArray() << false << true;
     }
+    QTest::newRow("browser ends with a failure code") << false << QByteArray("exit 3") << false << false;
+    // The opener's own answer when the desktop has no browser; later, it hands on the code of
+    // a browser it waited for.
+    QTest::newRow("opener finds no browser") << true << QByteArray("exit 3") << false << true;
+    QTest::newRow("opener ends with a failure code later") << true << QByteArray("exit 3") << true << false;
 }
 
 void TestDvBrowserLauncher::onlyAFailedStartIsReported()
 {
     QFETCH(bool, opener);
     QFETCH(QByteArray, end);
+    QFETCH(bool, late);
     QFETCH(bool, reported);
     const QString folder = dir.path() + (opener ? QStringLiteral("/ending-opener") : QStringLiteral("/ending"));
     QVERIFY(QDir().mkpath(folder));
     const QString program = folder + (opener ? QStringLiteral("/xdg-open") : QStringLiteral("/browser"));
     QFile::remove(program + QStringLiteral(".pid"));
+    QFile::remove(program + QStringLiteral(".go"));
     QFile script(program);
     QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
     // An interpreter that does not exist: the program is there and executable, yet cannot start.
-    script.write(end.isEmpty() ? "#!/nonexistent/sh\n" : "#!/bin/sh\necho $$ > \"$0.pid\"\n" + end + "\n");
+    const QByteArray wait = late ? "while [ ! -e \"$0.go\" ]; do sleep 0.05; done\n" : "";
+    script.write(end.isEmpty() ? "#!/nonexistent/sh\n" : "#!/bin/sh\necho $$ > \"$0.pid\"\n" + wait + end + "\n");
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     const QByteArray path = qgetenv("PATH");
     if (opener)
-        qputenv("PATH", folder.toUtf8());
+        qputenv("PATH", folder.toUtf8() + (late ? ":/usr/bin:/bin" : ""));
 
     DvBrowserLauncher launcher;
     QSignalSpy failed(&launcher, &DvBrowserLauncher::launchFailed);
+    QElapsedTimer sinceCall;
+    sinceCall.start();
     QVERIFY(launcher.openUrl(QStringLiteral("http://a.example/"), opener ? QString() : program, false));
     qputenv("PATH", path);
     if (reported) {
@@ -290,8 +301,13 @@ void TestDvBrowserLauncher::onlyAFailedStartIsReported()
         QCOMPARE(failed.first().first().toString(), QStringLiteral("http://a.example/"));
         return;
     }
-    // Once the program has ended and been reaped, its end has been handled.
     QTRY_VERIFY_WITH_TIMEOUT(recordedPid(program) > 0, 15000);
+    if (late) {
+        // Let the program end only once its answer can no longer be the opener's own.
+        QTRY_VERIFY_WITH_TIMEOUT(sinceCall.elapsed() > DvBrowserLauncher::openerAnswerWindowMs, 15000);
+        QVERIFY(QFile(program + QStringLiteral(".go")).open(QIODevice::WriteOnly));
+    }
+    // Once the program has ended and been reaped, its end has been handled.
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(recordedPid(program)), 0) != 0, 15000);
     QCoreApplication::processEvents();
     QCOMPARE(failed.size(), 0);

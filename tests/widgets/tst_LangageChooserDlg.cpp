@@ -21,6 +21,8 @@ private slots:
     void listsNameAndUniqueCode();
     void namesInInterfaceLanguage();
     void doubleClickAccepts();
+    void typingSearchesAndEnterAccepts_data();
+    void typingSearchesAndEnterAccepts();
     void okTakesCurrentItem();
     void okWithoutCurrentItem();
     void rejecting_data();
@@ -130,6 +132,54 @@ void TestLangageChooserDlg::doubleClickAccepts()
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
     QCOMPARE(dialog.selectedLanguage(), QStringLiteral("it"));
+}
+
+void TestLangageChooserDlg::typingSearchesAndEnterAccepts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "en" << "Spanish" << "es";
+    QTest::newRow("French") << "fr" << "Espagnol" << "es";
+    QTest::newRow("first letters") << "en" << "Swe" << "sv";
+}
+
+// The pointer rests over the list while the user types: the list scrolls under it, and only
+// Enter adds the language found.
+void TestLangageChooserDlg::typingSearchesAndEnterAccepts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    Translations::setCurrentLanguage(language);
+    // However slow the machine, the keys make one search.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(10000);
+    const auto restore = qScopeGuard([interval] {
+        Translations::setCurrentLanguage(QStringLiteral("en"));
+        QApplication::setKeyboardInputInterval(interval);
+    });
+    LangageChooserDlg dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QListWidget *languages = list(dialog);
+    languages->setFocus();
+    QCursor::setPos(languages->viewport()->mapToGlobal(languages->viewport()->rect().center()));
+    QTest::mouseMove(languages->viewport(), languages->viewport()->rect().center());
+
+    QTest::keyClicks(languages, typed);
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(languages->currentItem());
+    QCOMPARE(languages->currentItem()->data(Qt::UserRole).toString(), code);
+
+    QTest::keyClick(languages, Qt::Key_Return);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedLanguage(), code);
 }
 
 void TestLangageChooserDlg::okTakesCurrentItem()

@@ -268,20 +268,73 @@ void VrenkModuleImage::fitToRatio(VrenkDataImage *n, const QSize &cap)
 
     const int rotation = n->geometry.rot;
     const QPointF shift = rotatedCentre(fitted, rotation) - rotatedCentre(size, rotation);
-    int x = n->geometry.pos.x() - qRound(shift.x());
-    int y = n->geometry.pos.y() - qRound(shift.y());
+    const QPoint centred(n->geometry.pos.x() - qRound(shift.x()), n->geometry.pos.y() - qRound(shift.y()));
     WysiwygScene *scene = item ? item->getScene() : nullptr;
-    if (scene) {
-        const QRectF usable = scene->pageRect();
-        x = std::max(x, 0);
+    n->geometry.pos = scene ? placeClear(scene, QRectF(n->geometry.pos, turnedSize(size, rotation)),
+                                         turnedSize(fitted, rotation), fitted, centred)
+                            : centred;
+    n->geometry.size = fitted;
+}
+
+QSizeF VrenkModuleImage::turnedSize(const QSize &size, int rotation)
+{
+    return QTransform().rotate(rotation).mapRect(QRectF(0, 0, size.width(), size.height())).size();
+}
+
+QPoint VrenkModuleImage::placeClear(WysiwygScene *scene, const QRectF &before, const QSizeF &after,
+                                    const QSize &fitted, const QPoint &centred) const
+{
+    // Kept on the page by the width and height of the page area alone.
+    const QRectF usable = scene->pageRect();
+    auto onPage = [&usable, &fitted](double px, double py) {
+        int x = std::max(qRound(px), 0);
         if (x > usable.width() - fitted.width())
             x = int(usable.width() - fitted.width());
-        y = std::max(y, 0);
+        int y = std::max(qRound(py), 0);
         if (y + fitted.height() > usable.height())
             y = int(usable.height() - fitted.height());
+        return QPoint(x, y);
+    };
+    // Only the components that the picture did not cover yet are in its way: one it stood on stays under it.
+    QList<QRectF> around;
+    const QList<QRectF> outlines = scene->componentOutlines(item);
+    for (const QRectF &r : outlines) {
+        if (!r.intersects(before))
+            around.append(r);
     }
-    n->geometry.pos = QPoint(x, y);
-    n->geometry.size = fitted;
+    auto clear = [&around, &after](const QPoint &p) {
+        const QRectF place(p, after);
+        return std::none_of(around.cbegin(), around.cend(), [&place](const QRectF &r) { return r.intersects(place); });
+    };
+    const QPoint grown = onPage(centred.x(), centred.y());
+    if (clear(grown))
+        return grown;
+    // Growing away from the neighbours: one side or corner of the picture stays where it was,
+    // the one that moves its centre least first.
+    const double xs[3] = {double(centred.x()), before.left(), before.right() - after.width()};
+    const double ys[3] = {double(centred.y()), before.top(), before.bottom() - after.height()};
+    QList<QPoint> anchored;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (i || j)
+                anchored.append(onPage(xs[i], ys[j]));
+        }
+    }
+    const QPointF middle = before.center();
+    auto moved = [&after, &middle](const QPoint &p) {
+        const QPointF d = QRectF(p, after).center() - middle;
+        return d.x() * d.x() + d.y() * d.y();
+    };
+    std::stable_sort(anchored.begin(), anchored.end(),
+                     [&moved](const QPoint &a, const QPoint &b) { return moved(a) < moved(b); });
+    for (const QPoint &p : std::as_const(anchored)) {
+        if (clear(p))
+            return p;
+    }
+    // No side has room: the free room of the page nearest to where it was, as a new component takes.
+    bool found = false;
+    const QPoint free = scene->freePlaceNear(after, before, item, &found);
+    return found ? free : grown;
 }
 
 bool VrenkModuleImage::onPropertyChanged(QObject *sender, ComponentDataBase *dataBefore, ComponentDataBase *edited)

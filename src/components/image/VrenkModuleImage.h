@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QSize>
 
 class AsyncImage;
+class WysiwygScene;
 class VrenkDataImage;
 
 // The image component on the canvas: loads its picture small, keeps it composed with its frame,
@@ -49,6 +51,12 @@ protected slots:
 private:
     VrenkDataImage *imageData() const;
     void fitToRatio(VrenkDataImage *snapshot, const QSize &cap);
+    // Where the picture grown from before to after (the outline of a fitted-size component) lands:
+    // grown around its centre, from a side or corner, or in free room, covering none of its
+    // neighbours; centred is the place grown around the centre.
+    QPoint placeClear(WysiwygScene *scene, const QRectF &before, const QSizeF &after, const QSize &fitted,
+                      const QPoint &centred) const;
+    static QSizeF turnedSize(const QSize &size, int rotation);
 
     friend class TestVrenkModuleImage;
 

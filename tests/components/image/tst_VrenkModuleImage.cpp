@@ -56,6 +56,8 @@ private slots:
     void propertyChanged_data();
     void propertyChanged();
     void rightPageEdge();
+    void pictureKeepsClear_data();
+    void pictureKeepsClear();
 
     void dropOneFile();
     void dropThreeFiles();
@@ -453,6 +455,58 @@ void TestVrenkModuleImage::rightPageEdge()
     QVERIFY(module(item)->onPropertyChanged(nullptr, site.data(item), &edited));
     QCOMPARE(edited.geometry.size, QSize(150, 100));
     QCOMPARE(edited.geometry.pos.x(), usable - 150);
+}
+
+void TestVrenkModuleImage::pictureKeepsClear_data()
+{
+    QTest::addColumn<QList<QRect>>("around");
+    QTest::addColumn<QRect>("before");
+    // Null: anywhere clear of the others.
+    QTest::addColumn<QRect>("after");
+
+    const QRect text(210, 480, 300, 200);
+    QTest::newRow("alone, around its centre") << QList<QRect>{} << QRect(100, 500, 100, 100)
+                                              << QRect(50, 475, 200, 150);
+    QTest::newRow("text on the right: away from it") << QList<QRect>{text} << QRect(100, 500, 100, 100)
+                                                     << QRect(0, 475, 200, 150);
+    QTest::newRow("text on the left") << QList<QRect>{QRect(0, 480, 190, 200)} << QRect(200, 500, 100, 100)
+                                      << QRect(200, 475, 200, 150);
+    QTest::newRow("text on the right, band above: from a corner")
+        << QList<QRect>{text, QRect(0, 380, 600, 110)} << QRect(100, 500, 100, 100) << QRect(0, 500, 200, 150);
+    // The zone it stands on stays under it.
+    QTest::newRow("on a zone, text on the right") << QList<QRect>{QRect(0, 0, 790, 1000), text}
+                                                  << QRect(100, 500, 100, 100) << QRect(0, 475, 200, 150);
+    QTest::newRow("boxed in: to free room") << QList<QRect>{QRect(190, 450, 100, 200), QRect(410, 450, 100, 200),
+                                                            QRect(190, 380, 320, 60), QRect(190, 660, 320, 60)}
+                                            << QRect(300, 500, 100, 100) << QRect();
+}
+
+void TestVrenkModuleImage::pictureKeepsClear()
+{
+    QFETCH(QList<QRect>, around);
+    QFETCH(QRect, before);
+    QFETCH(QRect, after);
+    QVERIFY(site.scene()->pageRect().height() >= 1000);
+    for (const QRect &r : std::as_const(around))
+        QVERIFY(addImage(QString(), r));
+    WysiwygComponent *item = addImage(QString(), before);
+    VrenkDataImage edited;
+    edited.fromString(site.data(item)->toString(QStringLiteral("dump"), true), QStringLiteral("dump"));
+    edited.roll_over.setImage(QStringLiteral("p400.png"));
+    PickerImageWidget picker;
+    picker.setObjectName(QStringLiteral("bt_image_0"));
+    picker.setLoadedImageSize(QSize(400, 300));
+    QVERIFY(module(item)->onPropertyChanged(&picker, site.data(item), &edited));
+
+    const QRect placed(edited.geometry.pos, edited.geometry.size);
+    QCOMPARE(placed.size(), QSize(200, 150));
+    if (!after.isNull())
+        QCOMPARE(placed, after);
+    QVERIFY(site.scene()->pageRect().contains(placed));
+    for (const QRect &r : std::as_const(around)) {
+        if (!r.intersects(before))
+            QVERIFY2(!r.intersects(placed), qPrintable(QStringLiteral("over %1,%2").arg(r.x()).arg(r.y())));
+    }
 }
 
 void TestVrenkModuleImage::dropOneFile()
