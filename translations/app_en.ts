@@ -1765,6 +1765,22 @@
         <source>it holds the project</source>
         <translation>it holds the project</translation>
     </message>
+    <message>
+        <source>The page %1 could not be built: %2 could not be written.</source>
+        <translation>The page %1 could not be built: %2 could not be written.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be built: %2: %3</source>
+        <translation>The page %1 could not be built: %2: %3</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written.</source>
+        <translation>The picture %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>The file %1 of the site could not be written: %2</source>
+        <translation>The file %1 of the site could not be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>ResourcesManagerDialog</name>
@@ -2223,6 +2239,14 @@
     <message>
         <source>Enter the public address of your web space with Files &gt; Modify publishing information, then publish again.</source>
         <translation>Enter the public address of your web space with Files &gt; Modify publishing information, then publish again.</translation>
+    </message>
+    <message>
+        <source>The site could not be saved.</source>
+        <translation>The site could not be saved.</translation>
+    </message>
+    <message>
+        <source>The site was not backed up.</source>
+        <translation>The site was not backed up.</translation>
     </message>
 </context>
 <context>
@@ -3661,6 +3685,17 @@ Please type your password</translation>
     <message>
         <source>The local publication folder is not valid: &quot;%1&quot;</source>
         <translation>The local publication folder is not valid: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Nothing was sent or removed. %1</source>
+        <translation>Nothing was sent or removed. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more page(s) or picture(s) could not be built.</source>
+        <translation>
+            <numerusform>%n more page or picture could not be built.</numerusform>
+            <numerusform>%n more pages or pictures could not be built.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

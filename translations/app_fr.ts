@@ -1765,6 +1765,22 @@
         <source>it holds the project</source>
         <translation>il contient le projet</translation>
     </message>
+    <message>
+        <source>The page %1 could not be built: %2 could not be written.</source>
+        <translation>La page %1 n&apos;a pas pu être générée : %2 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be built: %2: %3</source>
+        <translation>La page %1 n&apos;a pas pu être générée : %2 : %3</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The file %1 of the site could not be written: %2</source>
+        <translation>Le fichier %1 du site n&apos;a pas pu être écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>WysiwygInspector</name>
@@ -2325,6 +2341,14 @@
     <message>
         <source>Enter the public address of your web space with Files &gt; Modify publishing information, then publish again.</source>
         <translation>Indiquez l’adresse publique de votre espace web avec Fichiers &gt; Modifier les informations de publication, puis publiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The site could not be saved.</source>
+        <translation>Le site n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The site was not backed up.</source>
+        <translation>Le site n&apos;a pas été sauvegardé.</translation>
     </message>
 </context>
 <context>
@@ -3887,6 +3911,17 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>The local publication folder is not valid: &quot;%1&quot;</source>
         <translation>Le dossier local de publication n&apos;est pas valide : « %1 »</translation>
+    </message>
+    <message>
+        <source>Nothing was sent or removed. %1</source>
+        <translation>Rien n&apos;a été envoyé ni supprimé. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more page(s) or picture(s) could not be built.</source>
+        <translation>
+            <numerusform>%n autre page ou image n&apos;a pas pu être générée.</numerusform>
+            <numerusform>%n autres pages ou images n&apos;ont pas pu être générées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

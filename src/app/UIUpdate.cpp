@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "util/AsyncUrlDownload.h"
+#include "util/CheckedSaveFile.h"
 #include "widgets/NamedLinkRegistry.h"
 
 #include "ui_UIUpdate.h"
@@ -105,11 +106,8 @@ void UIUpdate::downloadChangesFinished(bool ok, const QByteArray &data)
         return;
     }
     ui->teDetails->setHtml(text);
-    QFile file(changeNotesFile);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(data);
-        file.close();
-    }
+    // The copy kept for later: a disk that refuses it leaves the former copy whole.
+    CheckedSaveFile::saveBytes(changeNotesFile, data);
 }
 
 QString UIUpdate::message() const

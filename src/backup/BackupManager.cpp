@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -288,6 +289,19 @@ void BackupManager::fail(const QString &text)
     emit error(text);
 }
 
+void BackupManager::failWriting(const QString &text)
+{
+    // The zip library keeps its file to itself and gives its own codes only: a disk left without
+    // room, the common cause, is told in the system's words.
+    struct statvfs room {};
+    const QString folder = QFileInfo(target()).absolutePath();
+    if (::statvfs(QFile::encodeName(folder).constData(), &room) == 0 && room.f_bavail == 0)
+        fail(QStringLiteral("can't write %1: %2")
+                 .arg(QFileInfo(target()).fileName(), QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    else
+        fail(text);
+}
+
 bool BackupManager::ask(const QString &question)
 {
     {
@@ -408,7 +422,7 @@ bool BackupManager::backup()
     mZip.setFileNameCodec("UTF-8");
     mZip.setOsCode(kUnixHost);
     if (!mZip.open(QuaZip::mdCreate)) {
-        fail(QStringLiteral("mZip.open(): %1").arg(mZip.getZipError()));
+        failWriting(QStringLiteral("mZip.open(): %1").arg(mZip.getZipError()));
         return false;
     }
     {
@@ -429,7 +443,7 @@ bool BackupManager::backup()
 
     mZip.close();
     if (mZip.getZipError() != 0) {
-        fail(QStringLiteral("mZip.close(): %1").arg(mZip.getZipError()));
+        failWriting(QStringLiteral("mZip.close(): %1").arg(mZip.getZipError()));
         return false;
     }
     mZip.setZipName(partPath);
@@ -495,7 +509,7 @@ bool BackupManager::zipFile(const QString &path, const QString &folder)
     newInfo.setPermissions(isSecretFile(path) ? kOwnerOnly : info.permissions());
     QuaZipFile entry(&mZip);
     if (!entry.open(QIODevice::WriteOnly, newInfo, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
-        fail(QStringLiteral("zipFile:zFile.open(): %1").arg(entry.getZipError()));
+        failWriting(QStringLiteral("zipFile:zFile.open(): %1").arg(entry.getZipError()));
         return false;
     }
     char buffer[kBlockSize];
@@ -504,11 +518,11 @@ bool BackupManager::zipFile(const QString &path, const QString &folder)
         if (read <= 0)
             break;
         if (entry.write(buffer, read) != read) {
-            fail(QStringLiteral("zipFile:zFile.write(): %1").arg(kInternalError));
+            failWriting(QStringLiteral("zipFile:zFile.write(): %1").arg(kInternalError));
             return false;
         }
         if (entry.getZipError() != 0) {
-            fail(QStringLiteral("zipFile:zFile.write(): %1").arg(entry.getZipError()));
+            failWriting(QStringLiteral("zipFile:zFile.write(): %1").arg(entry.getZipError()));
             return false;
         }
         if (isAborted())
@@ -516,7 +530,7 @@ bool BackupManager::zipFile(const QString &path, const QString &folder)
     }
     entry.close();
     if (entry.getZipError() != 0) {
-        fail(QStringLiteral("zipFile:zFile.close(): %1").arg(entry.getZipError()));
+        failWriting(QStringLiteral("zipFile:zFile.close(): %1").arg(entry.getZipError()));
         return false;
     }
     input.close();
@@ -531,16 +545,16 @@ bool BackupManager::zipBytes(const QString &relativePath, const QByteArray &byte
                                                       : kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     QuaZipFile entry(&mZip);
     if (!entry.open(QIODevice::WriteOnly, newInfo, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
-        fail(QStringLiteral("zipFile:zFile.open(): %1").arg(entry.getZipError()));
+        failWriting(QStringLiteral("zipFile:zFile.open(): %1").arg(entry.getZipError()));
         return false;
     }
     if (entry.write(bytes) != bytes.size()) {
-        fail(QStringLiteral("zipFile:zFile.write(): %1").arg(entry.getZipError() ? entry.getZipError() : kInternalError));
+        failWriting(QStringLiteral("zipFile:zFile.write(): %1").arg(entry.getZipError() ? entry.getZipError() : kInternalError));
         return false;
     }
     entry.close();
     if (entry.getZipError() != 0) {
-        fail(QStringLiteral("zipFile:zFile.close(): %1").arg(entry.getZipError()));
+        failWriting(QStringLiteral("zipFile:zFile.close(): %1").arg(entry.getZipError()));
         return false;
     }
     return true;

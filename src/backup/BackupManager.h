@@ -80,6 +80,8 @@ private:
     bool unZipFile(const QString &folder);
     bool withinInflateLimit(qint64 bytes);
     void fail(const QString &text);
+    // Fails saying so when the archive's disk has no room left, else with text.
+    void failWriting(const QString &text);
 
     QString mSource;
     QString mTarget;

@@ -75,10 +75,15 @@ QString FontLibraryBuilder::description() const
     return movie;
 }
 
-bool FontLibraryBuilder::build()
+bool FontLibraryBuilder::build(QString *writeError)
 {
     const QString movie = description();
     if (QFile::exists(outputPath))
         QFile::remove(outputPath);
-    return SwfCompiler::instance()->compile(movie, outputPath) == 0;
+    SwfCompiler *compiler = SwfCompiler::instance();
+    if (compiler->compile(movie, outputPath) == 0)
+        return true;
+    if (writeError)
+        *writeError = compiler->writeError();
+    return false;
 }

@@ -14,8 +14,9 @@ public:
 
     // The movie description handed to the compiler.
     QString description() const;
-    // True when the library file was written; an older library is gone either way.
-    bool build();
+    // True when the library file was written; an older library is gone either way. writeError,
+    // when given, says why the file could not be written, and stays empty for any other failure.
+    bool build(QString *writeError = nullptr);
 
     // Every character of the first plane as a decimal character reference; those
     // beyond it and those XML cannot carry are left out.

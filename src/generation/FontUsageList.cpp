@@ -16,7 +16,7 @@ void FontUsageList::map(XmlMappingStream &stream)
     mapObject(stream, QStringLiteral("items"), items);
 }
 
-bool FontUsageList::writeFile(WebProject *, const QString &)
+bool FontUsageList::writeFile(WebProject *, const QString &, QString *)
 {
     return false;
 }

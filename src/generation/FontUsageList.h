@@ -15,7 +15,7 @@ public:
 
     void map(XmlMappingStream &stream) override;
     // The font library is built by its own generation step.
-    bool writeFile(WebProject *project, const QString &path) override;
+    bool writeFile(WebProject *project, const QString &path, QString *writeError = nullptr) override;
 
     int count() const { return items.size(); }
     // Takes the other list's fonts; version and stamp stay.

@@ -40,7 +40,7 @@ void PageSearchWords::map(XmlMappingStream &stream)
     mapBool(stream, QStringLiteral("search_eng"), &search_eng);
 }
 
-bool PageSearchWords::writeFile(WebProject *, const QString &)
+bool PageSearchWords::writeFile(WebProject *, const QString &, QString *)
 {
     return false;
 }

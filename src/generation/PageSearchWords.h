@@ -14,7 +14,7 @@ public:
 
     void map(XmlMappingStream &stream) override;
     // Never a file of its own.
-    bool writeFile(WebProject *project, const QString &path) override;
+    bool writeFile(WebProject *project, const QString &path, QString *writeError = nullptr) override;
 
     QStringList words(const QString &language) const;
     void setWords(const QString &language, const QStringList &words);

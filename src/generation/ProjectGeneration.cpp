@@ -17,6 +17,7 @@
 #include "references/PublishedSite.h"
 #include "references/SiteVisitor.h"
 #include "references/VersionedData.h"
+#include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 #include "util/ImageTransformParams.h"
 #include "widgets/ColourPalette.h"
@@ -186,10 +187,11 @@ bool ProjectGeneration::buildModifiedElements()
             const QString name = stamp.elementName();
             emit consoleInformations(tr("Create font library %1").arg(name));
             FontLibraryBuilder builder(fonts->toList(), getOutputPath(name));
-            if (!builder.build()) {
+            QString writeError;
+            if (!builder.build(&writeError)) {
                 emit consoleInformations(QStringLiteral("Error:Can't produce fonts library !"));
                 // Not recorded as made, so the next run tries again.
-                notifyFileFailed(name);
+                siteFileFailed(name, writeError);
             }
         }
     }
@@ -215,25 +217,28 @@ bool ProjectGeneration::generateSite()
     if (settings.isScreenshotEnabled() && !isFileUpToDate(&screenshot)) {
         const QString name = screenshot.elementName();
         const QString target = getOutputPath(name);
-        QFile::remove(target);
-        FileSystemUtil::mkpath(target);
         const QString source = project->projectContext().rootPath() + QLatin1String("screenshot/ascreen.jpg");
-        if (QFile::copy(source, target)) {
+        QString writeError;
+        if (FileSystemUtil::copyFile(source, target, &writeError)) {
             emit consoleInformations(tr("Site screenshot updated !"));
         } else {
             emit consoleInformations(tr("Can't update site screenshot (error copy)"));
-            notifyFileFailed(name);
+            // Without a picture to copy the former one goes; one the disk refused stays as it was.
+            if (writeError.isEmpty())
+                QFile::remove(target);
+            siteFileFailed(name, writeError);
         }
     }
 
     SitemapIndex *sitemap = project->sitemapIndex();
     if (settings.isSitemapEnabled() && sitemap && !isFileUpToDate(&sitemap->modificationStamp())) {
         const QString name = sitemap->modificationStamp().elementName();
-        if (sitemap->writeFile(project, getOutputPath(name))) {
+        QString writeError;
+        if (sitemap->writeFile(project, getOutputPath(name), &writeError)) {
             emit consoleInformations(tr("Site map updated !"));
         } else {
             emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
-            notifyFileFailed(name);
+            siteFileFailed(name, writeError);
         }
     }
 
@@ -500,9 +505,9 @@ void ProjectGeneration::writePrivateScript(const QString &name, const QString &t
         return;
     notifyFileGenerated(name, false);
     FileSystemUtil::mkpath(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        notifyFileFailed(name);
+    QString writeError;
+    if (!CheckedSaveFile::saveBytes(path, bytes, &writeError))
+        reportFileFailed(name, writeError);
 }
 
 void ProjectGeneration::registerSiteFiles(const QStringList &names)
@@ -678,13 +683,27 @@ void ProjectGeneration::notifyFileFailed(const QString &name)
     }
 }
 
-void ProjectGeneration::reportFileFailed(const QString &name)
+void ProjectGeneration::reportFileFailed(const QString &name, const QString &cause)
 {
-    // What a page's components write is part of the page: without it the page is not built.
+    // What a page's components write is part of the page: without it the page is not built. A
+    // file of the whole site that the disk refused would leave the target with the next run.
     const QString page = t_page ? *t_page : QString();
-    const QString failure =
-        page.isEmpty() ? QString() : tr("The page %1 could not be built: %2 could not be written.").arg(page, name);
+    QString failure;
+    if (!page.isEmpty()) {
+        failure = cause.isEmpty() ? tr("The page %1 could not be built: %2 could not be written.").arg(page, name)
+                                  : tr("The page %1 could not be built: %2: %3").arg(page, name, cause);
+    } else if (!cause.isEmpty()) {
+        failure = tr("The file %1 of the site could not be written: %2").arg(name, cause);
+    }
     fileFailed(name, page, failure);
+}
+
+void ProjectGeneration::siteFileFailed(const QString &name, const QString &writeError)
+{
+    if (writeError.isEmpty())
+        notifyFileFailed(name);
+    else
+        reportFileFailed(name, writeError);
 }
 
 void ProjectGeneration::fileFailed(const QString &name, const QString &page, const QString &failure)

@@ -82,12 +82,12 @@ public:
     // size needs no look at the disk for it.
     void noteWrittenSize(const QString &name, qint64 size);
     // Says on the console that a file could not be built, then forgets it as above; one that a
-    // page writes makes the run a failed one.
-    void reportFileFailed(const QString &name) override;
+    // page writes, or one that could not be written for the cause given, makes the run a failed one.
+    void reportFileFailed(const QString &name, const QString &cause = QString()) override;
     // A file of the page that could not be written, and why: the run counts as failed.
     void notePageFailed(const QString &page, const QString &name, const QString &cause);
-    // What the run could not build, one line for each page or picture, with the file and the
-    // cause where known: a run with any publishes nothing.
+    // What the run could not build, one line for each page, picture or file of the site, with
+    // the file and the cause where known: a run with any publishes nothing.
     QStringList getBuildFailures() const { return m_buildFailures; }
     // The page and template files of the site that could not be read for this run.
     QStringList getUnreadablePages() const { return m_unreadablePages; }
@@ -147,6 +147,9 @@ private:
     // Says on the console that the file could not be built and forgets it; a failure given makes
     // the run a failed one, told once for the page when the file is one of a page.
     void fileFailed(const QString &name, const QString &page, const QString &failure);
+    // A file of the whole site that was not made: only left out when there was nothing to make it
+    // from, told as a failure of the run when the disk refused it.
+    void siteFileFailed(const QString &name, const QString &writeError);
     // Keeps the text of what failed, a page or a picture, unless that one was told already.
     void noteFailure(const QString &what, const QString &text);
 

@@ -218,13 +218,9 @@ QString jsString(const QString &text)
     return literal;
 }
 
-bool writeUtf8(const QString &path, const QString &text)
+bool writeUtf8(const QString &path, const QString &text, QString *writeError)
 {
-    CheckedSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commitOrCancel();
+    return CheckedSaveFile::saveBytes(path, text.toUtf8(), writeError);
 }
 
 SearchIndexationSettings indexationSettings(WebProject *project)
@@ -250,9 +246,9 @@ int SearchIndex::contentVersion() const
     return 1;
 }
 
-bool SearchIndex::writeFile(WebProject *project, const QString &path)
+bool SearchIndex::writeFile(WebProject *project, const QString &path, QString *writeError)
 {
-    return writeXml(project, path);
+    return writeXml(project, path, writeError);
 }
 
 void SearchIndex::generate(WebProject *project, GenerationRun *generation)
@@ -278,17 +274,18 @@ void SearchIndex::generate(WebProject *project, GenerationRun *generation)
         generation->registerGeneratedFile(name);
         if (!generation->isFileUpToDate(&synchro)) {
             generation->notifyFileGenerated(name, false);
-            if (writeJavaScript(project, generation->getOutputPath(name), language))
+            QString writeError;
+            if (writeJavaScript(project, generation->getOutputPath(name), language, &writeError))
                 generation->reportFileUpdated(name);
             else
-                generation->reportFileFailed(name);
+                generation->reportFileFailed(name, writeError);
         }
         synchro.setElementName(elementName);
         synchro.setModificationId(modification);
     }
 }
 
-bool SearchIndex::writeXml(WebProject *project, const QString &path)
+bool SearchIndex::writeXml(WebProject *project, const QString &path, QString *writeError)
 {
     if (!project)
         return false;
@@ -329,10 +326,11 @@ bool SearchIndex::writeXml(WebProject *project, const QString &path)
                 + QLatin1String("\" k=\"") + splitEscaped(info.keywords) + QLatin1String("\"/>\n");
     }
     text += QLatin1String("</object>\n");
-    return writeUtf8(path, text);
+    return writeUtf8(path, text, writeError);
 }
 
-bool SearchIndex::writeJavaScript(WebProject *project, const QString &path, const QString &language)
+bool SearchIndex::writeJavaScript(WebProject *project, const QString &path, const QString &language,
+                                  QString *writeError)
 {
     if (!project)
         return false;
@@ -378,5 +376,5 @@ bool SearchIndex::writeJavaScript(WebProject *project, const QString &path, cons
                 + jsString(splitEscaped(info.keywords)) + QLatin1Char('}');
     }
     text += QLatin1String("]\n}\n");
-    return writeUtf8(path, text);
+    return writeUtf8(path, text, writeError);
 }

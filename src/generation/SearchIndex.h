@@ -15,13 +15,15 @@ public:
 
     void map(XmlMappingStream &stream) override;
     int contentVersion() const override;
-    bool writeFile(WebProject *project, const QString &path) override;
+    bool writeFile(WebProject *project, const QString &path, QString *writeError = nullptr) override;
     // The XML file for the Flash version, then one script per language for the HTML version.
     void generate(WebProject *project, GenerationRun *generation) override;
 
     // Both false when the file could not be written.
-    bool writeXml(WebProject *project, const QString &path);
-    bool writeJavaScript(WebProject *project, const QString &path, const QString &language);
+    // writeError as for writeFile.
+    bool writeXml(WebProject *project, const QString &path, QString *writeError = nullptr);
+    bool writeJavaScript(WebProject *project, const QString &path, const QString &language,
+                         QString *writeError = nullptr);
 
     quint16 indexCrc() const { return index_crc; }
     void setIndexCrc(quint16 crc) { index_crc = crc; }

@@ -50,9 +50,9 @@ int SitemapIndex::contentVersion() const
     return 3;
 }
 
-bool SitemapIndex::writeFile(WebProject *project, const QString &path)
+bool SitemapIndex::writeFile(WebProject *project, const QString &path, QString *writeError)
 {
-    return write(project, nullptr, path);
+    return write(project, nullptr, path, writeError);
 }
 
 void SitemapIndex::setBase(const QString &url)
@@ -124,7 +124,7 @@ QString SitemapIndex::formatDate(const QDateTime &time)
     return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1String("+00:00");
 }
 
-bool SitemapIndex::write(WebProject *project, const GenerationRequest *, const QString &path)
+bool SitemapIndex::write(WebProject *project, const GenerationRequest *, const QString &path, QString *writeError)
 {
     const QString prefix = locationPrefix(base);
     if (!project || prefix.isEmpty())
@@ -158,9 +158,5 @@ bool SitemapIndex::write(WebProject *project, const GenerationRequest *, const Q
         + QLatin1String("/sitemap.xsd\">\n") + entries + QLatin1String("</urlset>\n");
 
     // Written whole or not at all: the publisher takes the file as it finds it.
-    CheckedSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commitOrCancel();
+    return CheckedSaveFile::saveBytes(path, text.toUtf8(), writeError);
 }

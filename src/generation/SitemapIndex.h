@@ -16,7 +16,7 @@ public:
 
     void map(XmlMappingStream &stream) override;
     int contentVersion() const override;
-    bool writeFile(WebProject *project, const QString &path) override;
+    bool writeFile(WebProject *project, const QString &path, QString *writeError = nullptr) override;
 
     // The pages that another page or the site links to and that a visitor may reach.
     void collectPages(WebProject *project);
@@ -31,8 +31,10 @@ public:
     // Copies the pages and the base address, not the version or the stamp.
     SitemapIndex &assign(const SitemapIndex &other);
 
-    // False when the base is no absolute web address or the file cannot be written.
-    bool write(WebProject *project, const GenerationRequest *request, const QString &path);
+    // False when the base is no absolute web address or the file cannot be written, which
+    // writeError, when given, then says why.
+    bool write(WebProject *project, const GenerationRequest *request, const QString &path,
+               QString *writeError = nullptr);
     // W3C date-time in UTC; empty for an invalid time.
     static QString formatDate(const QDateTime &time);
 

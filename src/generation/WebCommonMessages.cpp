@@ -174,13 +174,9 @@ QStringList countryLabels(const QStringList &codes, const QString &language)
 }
 
 // Written whole or not at all: a half-written file would be taken for the current one.
-bool saveText(const QString &path, const QString &text)
+bool saveText(const QString &path, const QString &text, QString *writeError)
 {
-    CheckedSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commitOrCancel();
+    return CheckedSaveFile::saveBytes(path, text.toUtf8(), writeError);
 }
 
 } // namespace
@@ -199,9 +195,9 @@ int WebCommonMessages::contentVersion() const
     return 29;
 }
 
-bool WebCommonMessages::writeFile(WebProject *project, const QString &path)
+bool WebCommonMessages::writeFile(WebProject *project, const QString &path, QString *writeError)
 {
-    return writeXmlFile(project, path);
+    return writeXmlFile(project, path, writeError);
 }
 
 QStringList WebCommonMessages::messageSources()
@@ -266,7 +262,7 @@ QString WebCommonMessages::scriptFileName(const QString &elementName, const QStr
     return name;
 }
 
-bool WebCommonMessages::writeXmlFile(WebProject *project, const QString &path)
+bool WebCommonMessages::writeXmlFile(WebProject *project, const QString &path, QString *writeError)
 {
     if (!project)
         return false;
@@ -287,7 +283,7 @@ bool WebCommonMessages::writeXmlFile(WebProject *project, const QString &path)
     }
     if (project->generalSettings().compressXmlDatas())
         text = compressText(text);
-    return saveText(path, text);
+    return saveText(path, text, writeError);
 }
 
 QString WebCommonMessages::scriptText(const QString &language)
@@ -329,7 +325,8 @@ void WebCommonMessages::generate(WebProject *project, GenerationRun *generation)
         if (upToDate)
             continue;
         generation->notifyFileGenerated(fileName, false);
-        if (!saveText(generation->getOutputPath(fileName), scriptText(language)))
-            generation->reportFileFailed(fileName);
+        QString writeError;
+        if (!saveText(generation->getOutputPath(fileName), scriptText(language), &writeError))
+            generation->reportFileFailed(fileName, writeError);
     }
 }

@@ -16,7 +16,7 @@ public:
     WebCommonMessages();
 
     int contentVersion() const override;
-    bool writeFile(WebProject *project, const QString &path) override;
+    bool writeFile(WebProject *project, const QString &path, QString *writeError = nullptr) override;
     void generate(WebProject *project, GenerationRun *generation) override;
 
     // The source texts of the message table, in the order they are written.
@@ -24,8 +24,9 @@ public:
     static QString messagesText(int mode, const QString &language);
     static QString formatMessage(int mode, const QString &source, const QString &language, const char *context);
     static QString escapeScriptText(const QString &text);
-    // The XML form for all languages of the project; false when the file cannot be written.
-    static bool writeXmlFile(WebProject *project, const QString &path);
+    // The XML form for all languages of the project; false when the file cannot be written, and
+    // writeError, when given, says why.
+    static bool writeXmlFile(WebProject *project, const QString &path, QString *writeError = nullptr);
     static QString scriptText(const QString &language);
     // The site's languages when it is multilingual, else its default message language.
     static QStringList siteLanguages(WebProject *project);

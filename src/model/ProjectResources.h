@@ -15,7 +15,8 @@ public:
 
     // Reads the registry of the project and brings it in line with the files folder.
     virtual bool load(WebProject *project) = 0;
-    virtual bool save() = 0;
+    // False when there is nothing to save it to, or with error set when it could not be written.
+    virtual bool save(QString *error = nullptr) = 0;
 };
 
 // What a project asks of the resources: the registry of its files folder, and the checks that

@@ -5,6 +5,7 @@
 #include "model/ProgramSettings.h"
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
+#include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 
 #include <QCoreApplication>
@@ -253,15 +254,21 @@ void WebLibraries::writeLibraryFile(ProjectGeneration *generation, MultilangRefe
     // neither may lead out of the library folder.
     const QString modification = entry.modification();
     const QString source = modification.contains(QLatin1Char('@')) ? modification : entry.getRef();
-    if (safeRelativePath(source).isEmpty() || !FileSystemUtil::copyFile(folder + source, destination)) {
-        generation->reportFileFailed(name);
+    QString writeError;
+    if (safeRelativePath(source).isEmpty() || !FileSystemUtil::copyFile(folder + source, destination, &writeError)) {
+        // A library the installation lacks is left out; one the disk refused fails the run.
+        generation->reportFileFailed(name, writeError);
         return;
     }
 
     if (file == kConnectionInclude) {
         // It will hold the database login: for its owner's eyes only.
         QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-        fillSpecialIdentifier(destination);
+        if (!fillSpecialIdentifier(destination, &writeError)) {
+            // Without the site's identifier the scripts would not reach their data: not sent so.
+            QFile::remove(destination);
+            generation->reportFileFailed(name, writeError);
+        }
         return;
     }
     const QFile::Permissions permissions = QFile::permissions(destination);
@@ -269,12 +276,15 @@ void WebLibraries::writeLibraryFile(ProjectGeneration *generation, MultilangRefe
                                            & ~(QFile::WriteGroup | QFile::WriteOther));
 }
 
-bool WebLibraries::fillSpecialIdentifier(const QString &path)
+bool WebLibraries::fillSpecialIdentifier(const QString &path, QString *writeError)
 {
     const QString identifier = makeModificationId(this);
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (writeError)
+            *writeError = in.errorString();
         return false;
+    }
     QByteArray data = in.readAll();
     in.close();
     if (data.size() > 2)
@@ -284,12 +294,15 @@ bool WebLibraries::fillSpecialIdentifier(const QString &path)
         data.truncate(end);
     QString text = QString::fromUtf8(data);
     text.replace(specialIdentifierPlaceholder, identifier);
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Whole or not at all: a cut include would break every script of the site that reads it.
+    CheckedSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (writeError)
+            *writeError = out.errorString();
         return false;
+    }
     out.write(text.toUtf8());
-    out.close();
-    return true;
+    return out.commitOrCancel(writeError);
 }
 
 QString WebLibraries::getLibraryVersion(const QString &name) const

@@ -54,7 +54,8 @@ private:
     void addLibrary(QSet<QString> &wanted, const QString &ref, const QString &prefix);
     void giveStamp(MultilangReference &entry);
     void writeLibraryFile(ProjectGeneration *generation, MultilangReference &entry, const QString &folder);
-    bool fillSpecialIdentifier(const QString &path);
+    // Puts the site's identifier into the copied file; false, with why, when it could not be rewritten.
+    bool fillSpecialIdentifier(const QString &path, QString *writeError);
 
     WebProject *m_owner = nullptr;
     XmlMappingVector<MultilangReference> web_libraries;

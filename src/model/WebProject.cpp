@@ -321,12 +321,19 @@ void WebProject::loadVirtualDirectories(bool emitLoaded)
         emit sig_project_loaded();
 }
 
-void WebProject::saveVirtualDirectories()
+bool WebProject::saveVirtualDirectories(QString *error)
 {
+    bool saved = true;
     for (VirtualFolderNode *tree : {m_imagesDirectory, m_pagesDirectory, m_templatesDirectory, m_filesDirectory}) {
-        if (tree)
-            tree->save();
+        QString why;
+        // A tree without a list has nothing to write.
+        if (tree && !tree->save(&why) && !why.isEmpty()) {
+            if (saved && error)
+                *error = why;
+            saved = false;
+        }
     }
+    return saved;
 }
 
 void WebProject::removeProjectFolders(const QString &siteFolder)
@@ -649,7 +656,27 @@ bool WebProject::savePageOfSitePass(WebPageData *page)
         page->updateIndexes();
         return false;
     }
-    return page->save();
+    QString error;
+    if (!page->save(&error)) {
+        // Its changes stay in memory, for the next save of the site to write.
+        m_unsavedPages.insert(page->fileName(), error);
+        return false;
+    }
+    m_unsavedPages.remove(page->fileName());
+    return true;
+}
+
+bool WebProject::saveUnsavedPages()
+{
+    const QStringList names = m_unsavedPages.keys();
+    for (const QString &name : names) {
+        WebPageData *page = m_pageCache.object(name);
+        if (!page)
+            m_unsavedPages.remove(name);
+        else
+            savePageOfSitePass(page);
+    }
+    return m_unsavedPages.isEmpty();
 }
 
 void WebProject::upgradePagesToCurrentEngine()
@@ -665,14 +692,14 @@ void WebProject::upgradePagesToCurrentEngine()
             // Saved once in the current form: else its older records convert again, with new
             // identifiers, at every opening.
             if (page->convertedLegacyComponents())
-                page->save();
+                savePageOfSitePass(page);
             continue;
         }
         if (page->fileName() == m_projectContext.homePage())
             m_projectContext.touchHomePage();
         page->markModified();
         page->notifySiteSettingsChanged();
-        page->save();
+        savePageOfSitePass(page);
     }
 }
 
@@ -882,6 +909,7 @@ bool WebProject::open(const QString &path, bool acceptMissingFile, QString *erro
     m_projectContext = ProjectContext();
     m_projectContext.setRootPath(folder);
     m_unreadablePages.clear();
+    m_unsavedPages.clear();
     m_versionUsed.clear();
     m_webEngineVersion = 0;
     m_screenshotStamp = ModificationStamp(QStringLiteral("ascreen.jpg"));
@@ -943,6 +971,7 @@ bool WebProject::closeProject(int mode, bool *proceed)
     m_projectName.clear();
     m_pageCache.clear();
     m_unreadablePages.clear();
+    m_unsavedPages.clear();
     return true;
 }
 
@@ -989,13 +1018,32 @@ bool WebProject::saveProject(QString *error)
         return false;
     }
     const QString file = m_projectContext.rootPath() + m_projectFileName;
-    const bool written = saveToFileIfChanged(*this, file, tagName(), error);
+    QString failure;
+    const bool written = saveToFileIfChanged(*this, file, tagName(), &failure);
     if (written && m_webLibraries)
         m_webLibraries->markSaved();
-    saveVirtualDirectories();
-    if (m_fileRegistry)
-        m_fileRegistry->save();
-    return written;
+    // The site is saved only when every file of it is: the first that could not be written says why.
+    bool saved = written;
+    QString why;
+    if (!saveVirtualDirectories(&why)) {
+        if (saved)
+            failure = why;
+        saved = false;
+    }
+    why.clear();
+    if (m_fileRegistry && !m_fileRegistry->save(&why) && !why.isEmpty()) {
+        if (saved)
+            failure = why;
+        saved = false;
+    }
+    if (!saveUnsavedPages()) {
+        if (saved)
+            failure = m_unsavedPages.first();
+        saved = false;
+    }
+    if (!saved && error)
+        *error = failure;
+    return saved;
 }
 
 bool WebProject::updateToCurrentVersion()
@@ -1104,6 +1152,7 @@ bool WebProject::savePage(QString &name)
     }
     // What could not be read is gone from the file now, by the user's choice.
     page->forgetUnreadComponents();
+    m_unsavedPages.remove(name);
     emit sig_page_saved(name);
     if (page->isTemplate()) {
         PageReference reference(name);
@@ -1256,6 +1305,7 @@ QString WebProject::erasePage(WebPageData *page, bool noConfirm)
     if (WebPageData *erased = m_pageCache.object(name))
         erased->removeFiles();
     m_pageCache.remove(name);
+    m_unsavedPages.remove(name);
     updateSiteData();
     if (next == m_currentPageName || name == m_currentPageName)
         m_currentPageName.clear();

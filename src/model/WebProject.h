@@ -138,7 +138,8 @@ public:
     VirtualFolderNode *virtualDirectory(const QString &name) const;
     // Builds the four trees from their lists and folders, then the usage index and the file registry.
     void loadVirtualDirectories(bool emitLoaded);
-    void saveVirtualDirectories();
+    // False, with error set to the first tree's reason, when a tree's list could not be written.
+    bool saveVirtualDirectories(QString *error = nullptr);
     // Empties the folders of a site's content before other content is copied into it.
     static void removeProjectFolders(const QString &siteFolder);
 
@@ -259,8 +260,11 @@ private:
     QString createCachedPage(const QString &extension);
     QString acceptOrAbandonNewPage(const QString &name, bool accepted, const QString &previousPage);
     // A page saved by a pass over the site rather than by the user: false, unsaved, when its file
-    // holds components that could not be read.
+    // holds components that could not be read, or when it could not be written, which the next
+    // save of the site then tells and tries again.
     bool savePageOfSitePass(WebPageData *page);
+    // Writes again the pages that a pass over the site could not write; false while any fails.
+    bool saveUnsavedPages();
     // The usage index of every page, with the published names that converted pages lack.
     void rebuildResourceUsage();
 
@@ -271,6 +275,8 @@ private:
     QString m_currentPageName;
     PageCache m_pageCache;
     QMap<QString, QString> m_unreadablePages;
+    // Pages changed by a pass over the site whose files could not be written, with why.
+    QMap<QString, QString> m_unsavedPages;
     VirtualFolderNode *m_imagesDirectory = nullptr;
     VirtualFolderNode *m_pagesDirectory = nullptr;
     VirtualFolderNode *m_templatesDirectory = nullptr;

@@ -29,7 +29,10 @@ public:
     virtual bool isElementUpToDate(GenerationPass *context, SynchroStamp *stamp, const QString &elementName) = 0;
     virtual bool isFileUpToDate(ModificationStamp *stamp) = 0;
     virtual void notifyFileGenerated(const QString &name, bool upToDate) = 0;
-    virtual void reportFileFailed(const QString &name) = 0;
+    // A file of the site that could not be made. With a cause (the system's reason), a file
+    // that could not be written: the run fails. Without one, as when there is nothing to make it
+    // from, the file is only left out, unless a page was writing it.
+    virtual void reportFileFailed(const QString &name, const QString &cause = QString()) = 0;
     // Says on the console that a file was written again.
     virtual void reportFileUpdated(const QString &name) = 0;
     virtual bool registerImage(GenerationPass *context, ImageReference *reference,

@@ -1,5 +1,6 @@
 #include "references/PluginPackageReference.h"
 
+#include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 #include "references/SiteVisitor.h"
 #include "records/XmlMappingStream.h"
@@ -90,15 +91,19 @@ QString PluginPackageReference::outputFileName(GenerationPass *context) const
     return directory + info.baseName() + suffix + QLatin1Char('.') + info.completeSuffix();
 }
 
-bool PluginPackageReference::writeFile(GenerationPass *context, const QString &path, XmlMapping *owner)
+bool PluginPackageReference::writeFile(GenerationPass *context, const QString &path, XmlMapping *owner,
+                                       QString *writeError)
 {
     FileSystemUtil::mkpath(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The former file stays whole until the new one is: a run that fails sends neither.
+    CheckedSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (writeError)
+            *writeError = file.errorString();
         return false;
+    }
     buildContent(context, &file, owner);
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return file.commitOrCancel(writeError);
 }
 
 bool PluginPackageReference::generate(GenerationPass *context, XmlMapping *owner)
@@ -120,9 +125,9 @@ bool PluginPackageReference::generate(GenerationPass *context, XmlMapping *owner
     generation->registerGeneratedFile(output);
     if (!generation->isElementUpToDate(context, &definition_file, QString())) {
         generation->notifyFileGenerated(output, false);
-        if (!writeFile(context, generation->getOutputPath(output), owner)) {
-            generation->reportFileFailed(output);
-        }
+        QString writeError;
+        if (!writeFile(context, generation->getOutputPath(output), owner, &writeError))
+            generation->reportFileFailed(output, writeError);
     }
     definition_file.setModification(modification);
     definition_file.setPublication(publication);

@@ -33,7 +33,8 @@ public:
     void refreshDefinitionFile();
     void acceptVisitor(SiteVisitor *visitor);
     QString outputFileName(GenerationPass *context) const;
-    bool writeFile(GenerationPass *context, const QString &path, XmlMapping *owner);
+    // False when the file could not be written, which writeError, when given, then says.
+    bool writeFile(GenerationPass *context, const QString &path, XmlMapping *owner, QString *writeError = nullptr);
     bool generate(GenerationPass *context, XmlMapping *owner);
 
 protected:

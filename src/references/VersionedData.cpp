@@ -33,10 +33,11 @@ void VersionedData::generate(WebProject *project, GenerationRun *generation)
     if (generation->isFileUpToDate(&synchro))
         return;
     const QString name = synchro.elementName();
-    if (writeFile(project, generation->getOutputPath(name)))
+    QString writeError;
+    if (writeFile(project, generation->getOutputPath(name), &writeError))
         generation->reportFileUpdated(name);
     else
-        generation->reportFileFailed(name);
+        generation->reportFileFailed(name, writeError);
 }
 
 void VersionedData::setElementName(const QString &name)

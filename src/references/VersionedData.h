@@ -21,7 +21,9 @@ public:
 
     virtual int contentVersion() const;
     virtual bool isEnabled() const;
-    virtual bool writeFile(WebProject *project, const QString &path) = 0;
+    // False when the file was not made. writeError, when given, then holds why the file could not
+    // be written; it stays empty when there was nothing to make it from.
+    virtual bool writeFile(WebProject *project, const QString &path, QString *writeError = nullptr) = 0;
     // Rewrites the file when the site does not hold its current identifier yet.
     virtual void generate(WebProject *project, GenerationRun *generation);
 

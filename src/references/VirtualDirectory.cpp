@@ -22,7 +22,7 @@ void VirtualDirectory::load(const QString &path)
         std::stable_sort(m_virtualFiles.begin(), m_virtualFiles.end());
 }
 
-bool VirtualDirectory::save()
+bool VirtualDirectory::save(QString *error)
 {
-    return saveToFileIfChanged(*this, m_path, kRootTag);
+    return saveToFileIfChanged(*this, m_path, kRootTag, error);
 }

@@ -16,8 +16,8 @@ public:
 
     // Reads the list from the file (none when it is missing) and sorts it.
     void load(const QString &path);
-    // Writes the list to the file it was loaded from.
-    bool save();
+    // Writes the list to the file it was loaded from; error, when given, says why it could not.
+    bool save(QString *error = nullptr);
 
     const QString &path() const { return m_path; }
     XmlMappingVector<VirtualFileRecord> &files() { return m_virtualFiles; }

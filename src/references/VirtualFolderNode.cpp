@@ -424,10 +424,10 @@ void VirtualFolderNode::fillDirectory(VirtualDirectory *directory)
         files.append(toRecord());
 }
 
-bool VirtualFolderNode::save()
+bool VirtualFolderNode::save(QString *error)
 {
     if (!isRoot() || !m_directory)
         return false;
     fillDirectory(m_directory);
-    return m_directory->save();
+    return m_directory->save(error);
 }

@@ -65,7 +65,8 @@ public:
     void mergeWithFolder(const QString &folder, const QString &nameFilter, QDir::Filters filters,
                          VirtualDirectory *directory);
     void fillDirectory(VirtualDirectory *directory);
-    bool save();
+    // Writes the tree's list; false when it has none, or with error set when it could not be written.
+    bool save(QString *error = nullptr);
 
 private:
     void indexSubtree(VirtualFolderNode *node);

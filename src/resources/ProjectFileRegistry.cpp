@@ -60,14 +60,14 @@ bool ProjectFileRegistry::load(WebProject *project)
     return true;
 }
 
-bool ProjectFileRegistry::save()
+bool ProjectFileRegistry::save(QString *error)
 {
     items.clear();
     for (const ProjectFileEntry &entry : std::as_const(m_entries))
         items.append(entry);
     if (m_path.isEmpty())
         return false;
-    return saveToFileIfChanged(*this, m_path, kRegistryTag);
+    return saveToFileIfChanged(*this, m_path, kRegistryTag, error);
 }
 
 bool ProjectFileRegistry::find(const QString &key, ProjectFileEntry &entry) const

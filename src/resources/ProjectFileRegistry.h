@@ -41,7 +41,7 @@ public:
 
     // Reads the registry of the project and brings it in line with the files folder.
     bool load(WebProject *project) override;
-    bool save() override;
+    bool save(QString *error = nullptr) override;
     bool find(const QString &key, ProjectFileEntry &entry) const;
     // Replaces the entry of that key; an entry without identifier gets a new one.
     void insert(const ProjectFileEntry &entry);

@@ -154,7 +154,7 @@ QString MarketPrintForm::fillForm(const MarketOptions &shop, const QString &form
     return text;
 }
 
-bool MarketPrintForm::writeFile(WebProject *project, const QString &path)
+bool MarketPrintForm::writeFile(WebProject *project, const QString &path, QString *writeError)
 {
     // Both templates are read first: a missing one leaves the previous page in place.
     QString page;
@@ -178,9 +178,5 @@ bool MarketPrintForm::writeFile(WebProject *project, const QString &path)
                               {kSettings, settingsArray(shop, language)},
                               {kForm, form}});
 
-    CheckedSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(page.toUtf8());
-    return file.commitOrCancel();
+    return CheckedSaveFile::saveBytes(path, page.toUtf8(), writeError);
 }

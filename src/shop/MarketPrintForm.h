@@ -15,7 +15,7 @@ public:
     explicit MarketPrintForm(const QString &kind);
 
     int contentVersion() const override;
-    bool writeFile(WebProject *project, const QString &path) override;
+    bool writeFile(WebProject *project, const QString &path, QString *writeError = nullptr) override;
     // Turns the form's placeholders into PHP that prints the page's variables.
     QString fillGlobalForm(WebProject *project, const QString &form) const;
 

@@ -169,12 +169,14 @@ xmlDocPtr SwfCompiler::transform(xsltStylesheetPtr stylesheet, xmlDocPtr input, 
 int SwfCompiler::compile(const QString &description, const QString &outputPath)
 {
     m_log.clear();
+    m_writeError.clear();
     swf::SwfDocument document;
     swf::SwfContext ctx;
 
     // Written aside and put in place only once complete.
     CheckedSaveFile file(outputPath);
     if (!file.open(QIODevice::WriteOnly)) {
+        m_writeError = file.errorString();
         appendLog(QStringLiteral("ERROR: could not open file %1 for writing").arg(outputPath));
         return -1;
     }
@@ -217,10 +219,15 @@ int SwfCompiler::compile(const QString &description, const QString &outputPath)
     const int length = document.save(&file, &ctx);
     xmlFreeDoc(result);
     xsltFreeStylesheet(stylesheet);
-    if (length == 0)
+    if (length == 0) {
+        // A device that refused the bytes is the disk's failure, not the movie's.
+        if (file.error() != QFileDevice::NoError)
+            m_writeError = file.errorString();
         return fail();
+    }
     QString reason;
     if (!file.commitOrCancel(&reason)) {
+        m_writeError = reason;
         appendLog(QStringLiteral("ERROR: could not write %1: %2").arg(outputPath, reason));
         return fail();
     }

@@ -26,6 +26,9 @@ public:
     virtual int compile(const QString &description, const QString &outputPath);
 
     QString log() const { return m_log; }
+    // Why the last compile could not write its output, in the system's words; empty when it
+    // failed for another reason or did not fail.
+    QString writeError() const { return m_writeError; }
     void appendLog(const QString &message);
     // Reports into the program's compiler log from outside the compiler.
     static void appendToLog(const QString &message);
@@ -52,6 +55,7 @@ public:
 
 private:
     QString m_log;
+    QString m_writeError;
     bool m_quiet = false;
     bool m_trace = false;
     bool m_dump = false;

@@ -27,13 +27,9 @@ const QString kPaypal = QStringLiteral("paypal");
 constexpr QLatin1String kElementName("vrenk_site_global_settings.xml");
 
 // A half-written file never replaces the one in place.
-bool writeWhole(const QString &path, const QString &text)
+bool writeWhole(const QString &path, const QString &text, QString *writeError)
 {
-    CheckedSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commitOrCancel();
+    return CheckedSaveFile::saveBytes(path, text.toUtf8(), writeError);
 }
 
 // An interface colour and the key under which each file knows it.
@@ -157,9 +153,9 @@ QString WebSiteGlobalSettings::scriptFileName(const QString &elementName)
     return name;
 }
 
-bool WebSiteGlobalSettings::writeFile(WebProject *project, const QString &path)
+bool WebSiteGlobalSettings::writeFile(WebProject *project, const QString &path, QString *writeError)
 {
-    return writeFlashXml(project, path);
+    return writeFlashXml(project, path, writeError);
 }
 
 void WebSiteGlobalSettings::generate(WebProject *project, GenerationRun *generation)
@@ -178,8 +174,9 @@ void WebSiteGlobalSettings::generate(WebProject *project, GenerationRun *generat
     generation->registerGeneratedFile(name);
     if (!generation->isFileUpToDate(&script)) {
         generation->notifyFileGenerated(name, false);
-        if (!writeScript(project, generation->getOutputPath(name)))
-            generation->reportFileFailed(name);
+        QString writeError;
+        if (!writeScript(project, generation->getOutputPath(name), &writeError))
+            generation->reportFileFailed(name, writeError);
     }
     if (!MarketOptions::instanceCopy(project).use_promo_codes)
         return;
@@ -190,18 +187,19 @@ void WebSiteGlobalSettings::generate(WebProject *project, GenerationRun *generat
     if (generation->isFileUpToDate(&codes))
         return;
     generation->notifyFileGenerated(codes.elementName(), false);
-    if (!writeWhole(generation->getOutputPath(codes.elementName()), promoCodesFileText(project)))
-        generation->reportFileFailed(codes.elementName());
+    QString writeError;
+    if (!writeWhole(generation->getOutputPath(codes.elementName()), promoCodesFileText(project), &writeError))
+        generation->reportFileFailed(codes.elementName(), writeError);
 }
 
-bool WebSiteGlobalSettings::writeFlashXml(WebProject *project, const QString &path)
+bool WebSiteGlobalSettings::writeFlashXml(WebProject *project, const QString &path, QString *writeError)
 {
-    return project && writeWhole(path, flashXmlText(project));
+    return project && writeWhole(path, flashXmlText(project), writeError);
 }
 
-bool WebSiteGlobalSettings::writeScript(WebProject *project, const QString &path) const
+bool WebSiteGlobalSettings::writeScript(WebProject *project, const QString &path, QString *writeError) const
 {
-    return project && writeWhole(path, scriptText(project));
+    return project && writeWhole(path, scriptText(project), writeError);
 }
 
 QString WebSiteGlobalSettings::flashXmlText(WebProject *project) const

@@ -21,7 +21,7 @@ public:
 
     void map(XmlMappingStream &stream) override;
     int contentVersion() const override;
-    bool writeFile(WebProject *project, const QString &path) override;
+    bool writeFile(WebProject *project, const QString &path, QString *writeError = nullptr) override;
     // The settings file when the site has a Flash version, then the script when it has an HTML one.
     void generate(WebProject *project, GenerationRun *generation) override;
 
@@ -33,9 +33,9 @@ public:
     void setPalette(const ColourPalette &palette);
 
     static QString scriptFileName(const QString &elementName);
-    // True only once the whole file is in place.
-    bool writeFlashXml(WebProject *project, const QString &path);
-    bool writeScript(WebProject *project, const QString &path) const;
+    // True only once the whole file is in place; else writeError, when given, says why.
+    bool writeFlashXml(WebProject *project, const QString &path, QString *writeError = nullptr);
+    bool writeScript(WebProject *project, const QString &path, QString *writeError = nullptr) const;
     QString flashXmlText(WebProject *project) const;
     QString scriptText(WebProject *project) const;
     static QString marketSettingsXml(WebProject *project);

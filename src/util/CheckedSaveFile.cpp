@@ -66,3 +66,15 @@ bool CheckedSaveFile::commitOrCancel(QString *reason)
         *reason = failure;
     return false;
 }
+
+bool CheckedSaveFile::saveBytes(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    CheckedSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    file.write(bytes);
+    return file.commitOrCancel(reason);
+}

@@ -19,6 +19,10 @@ public:
     // thrown away, the target stays as it was, and reason (when given) says why.
     bool commitOrCancel(QString *reason = nullptr);
 
+    // The whole file in one go: the bytes replace the target, or it stays as it was and reason
+    // (when given) holds the system's words for why.
+    static bool saveBytes(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+
 protected:
     qint64 writeData(const char *data, qint64 length) override;
 

@@ -191,7 +191,7 @@ bool FileSystemUtil::checksum(const QString &path, quint16 *out)
     return true;
 }
 
-bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
+bool FileSystemUtil::copyFile(const QString &source, const QString &destination, QString *writeError)
 {
     QString target = destination;
     if (target.endsWith(QLatin1Char('/')))
@@ -202,23 +202,26 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination)
         return false;
     // The old destination stays in place until the new copy is complete.
     CheckedSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (writeError)
+            *writeError = out.errorString();
         return false;
+    }
     char buffer[65536];
     for (;;) {
         const qint64 read = in.read(buffer, sizeof buffer);
         if (read < 0) {
+            // The source's fault, not the destination's.
             out.cancelWriting();
-            break;
+            out.commit();
+            return false;
         }
         if (read == 0)
             break;
-        if (out.write(buffer, read) != read) {
-            out.cancelWriting();
+        if (out.write(buffer, read) != read)
             break;
-        }
     }
-    if (!out.commitOrCancel())
+    if (!out.commitOrCancel(writeError))
         return false;
     QFile::setPermissions(target, in.permissions());
     return true;

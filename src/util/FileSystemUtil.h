@@ -24,7 +24,9 @@ public:
     // a file that holds them already is left alone, its date included.
     static bool writeFileIfChanged(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     static bool checksum(const QString &path, quint16 *out);
-    static bool copyFile(const QString &source, const QString &destination);
+    // The former destination stays whole until the copy is. writeError, when given, is set to
+    // why the destination could not be written; it stays empty when the source could not be read.
+    static bool copyFile(const QString &source, const QString &destination, QString *writeError = nullptr);
     static QString uniqueFileName(const QString &folder, const QString &baseName, const QString &extension,
                                   const QStringList *taken = nullptr);
     static int removeFiles(const QString &folder, const QString &nameFilter, bool recursive);

@@ -1353,8 +1353,11 @@ void tst_MainWindowBackup::fullDiskBackup()
     } else {
         QCOMPARE(answers.backups, 1);
         QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup failed."));
-        QVERIFY(answers.messages.contains(
-            text("UITessalineBackupManager", "The backup could not be written to %1").arg(archive)));
+        const qsizetype box = answers.messages.indexOf(
+            text("UITessalineBackupManager", "The backup could not be written to %1").arg(archive));
+        QVERIFY(box >= 0);
+        // The system's words, not the zip library's code.
+        QCOMPARE(answers.infos.at(box), QStringLiteral("can't write backup.zip: ") + noSpaceLeft());
     }
     disk.release();
     QVERIFY(!QFileInfo::exists(archive));

@@ -4,6 +4,7 @@
 #include "model/WebProject.h"
 #include "publishing/PublicationRequest.h"
 #include "publishing/UserSession.h"
+#include "support/SmallFileSystem.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@ private slots:
     void collectAndRenew();
     void scriptInclude();
     void generation();
+    void fullDiskFailsTheRun();
     void storedIdStaysInLibraryFolder();
     void unsafeNameFallsBackToDefault_data();
     void unsafeNameFallsBackToDefault();
@@ -427,6 +429,7 @@ void TestWebLibraries::generation()
     QVERIFY(!generation.getGeneratedFiles().contains(QStringLiteral("excanvas.js")));
     QVERIFY(!status.elements().contains(QStringLiteral("excanvas.js")));
     QVERIFY(console.contains(QVariantList{QStringLiteral("error building excanvas.js")}));
+    QCOMPARE(generation.getBuildFailures(), QStringList());
     QVERIFY(!console.contains(QVariantList{QStringLiteral("generation_resource dalvorinthe.css")}));
     QVERIFY(console.contains(QVariantList{QStringLiteral("generation_resource kx_md5.js")}));
     QCOMPARE(generation.getGeneratedFiles().size(), libraries.libraries().size() - 1);
@@ -457,6 +460,60 @@ void TestWebLibraries::generation()
     QVERIFY(second.captured(1) != match.captured(1));
     // After the renewal the files named by the refs are copied.
     QCOMPARE(fileContent(site + QStringLiteral("kx_md5.js")), QByteArray("plain lite/md5/kx_md5.js"));
+}
+
+// Copies the disk refuses fail the run, each named with the system's reason, and leave the
+// copies in the site as they were; a library the installation lacks is still only left out.
+void TestWebLibraries::fullDiskFailsTheRun()
+{
+    WebProject project;
+    project.generalSettings().setHasWebRenderingFlash(false);
+    WebLibraries libraries;
+    libraries.setOwner(&project);
+    libraries.update();
+    for (const MultilangReference &entry : libraries.libraries()) {
+        if (!entry.getRef().endsWith(QLatin1String("excanvas.js")))
+            writeFile(kLibraryFolder + entry.getRef(), "plain " + entry.getRef().toUtf8());
+    }
+    writeFile(kLibraryFolder + QStringLiteral("tessaline_private/php/connexion.inc.php"),
+              "<?php $id = '$TESSALINE-SPECIAL_IDENTIFIER'; ?>\r\n");
+    PublicationRequest request;
+    request.project = &project;
+    request.WorkPath = m_work.path() + QStringLiteral("/site/");
+    SmallFileSystem disk(1 << 20, request.WorkPath);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    WebSiteSynchronizationStatus status;
+    {
+        ProjectGeneration first(nullptr, request, &status);
+        libraries.generateLibraries(&first);
+        QCOMPARE(first.getBuildFailures(), QStringList());
+    }
+    const QString include = request.WorkPath + QStringLiteral("tessaline_private/connexion.inc.php");
+    const QByteArray md5 = fileContent(request.WorkPath + QStringLiteral("kx_md5.js"));
+    const QByteArray filled = fileContent(include);
+    QVERIFY(filled.startsWith("<?php $id = '") && !filled.contains("TESSALINE"));
+
+    libraries.renewModificationIds();
+    QVERIFY(disk.fill());
+    ProjectGeneration full(nullptr, request, &status);
+    libraries.generateLibraries(&full);
+    const QStringList failures = full.getBuildFailures();
+    const QString noRoom = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QCOMPARE(failures.filter(QStringLiteral("kx_md5.js")),
+             QStringList(QCoreApplication::translate("ProjectGeneration", "The file %1 of the site could not be written: %2")
+                             .arg(QStringLiteral("kx_md5.js"), noRoom)));
+    QCOMPARE(failures.filter(QStringLiteral("tessaline_private/connexion.inc.php")).size(), 1);
+    QVERIFY(failures.filter(QStringLiteral("excanvas.js")).isEmpty());
+    QCOMPARE(fileContent(request.WorkPath + QStringLiteral("kx_md5.js")), md5);
+    QCOMPARE(fileContent(include), filled);
+    QVERIFY(!full.getGeneratedFiles().contains(QStringLiteral("kx_md5.js")));
+
+    disk.release();
+    ProjectGeneration freed(nullptr, request, &status);
+    libraries.generateLibraries(&freed);
+    QCOMPARE(freed.getBuildFailures(), QStringList());
+    QVERIFY(fileContent(include) != filled);
 }
 
 void TestWebLibraries::storedIdStaysInLibraryFolder()

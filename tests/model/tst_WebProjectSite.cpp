@@ -12,6 +12,8 @@
 #include "shop/MarketOptions.h"
 #include "theme/WebSiteGlobalSettings.h"
 
+#include "support/SmallFileSystem.h"
+
 #include <QDomDocument>
 #include <QImage>
 #include <QTemporaryDir>
@@ -86,6 +88,8 @@ private slots:
     void whereUsedQueries();
     void pageWalks();
     void sitePassesKeepFilesOfUnreadComponents();
+    void fullDiskFailsTheSave_data();
+    void fullDiskFailsTheSave();
 };
 
 // Writes the committed site with the program itself: QV_WRITE_SITE_FIXTURE names the folder.
@@ -412,6 +416,62 @@ void TestWebProjectSite::sitePassesKeepFilesOfUnreadComponents()
     QVERIFY(page->unreadComponentTypes().isEmpty());
     site.project.markAllPagesModified(true);
     QVERIFY(readAll(path) != written);
+}
+
+void TestWebProjectSite::fullDiskFailsTheSave_data()
+{
+    // The folder on a full disk of its own, and the file the save could not write.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("file registry") << "resources/tessaline_files" << "$files_info.xml";
+    QTest::newRow("virtual folder") << "resources/images" << "$virtual_dir_vdir_my_images.xml";
+    QTest::newRow("page built on the saved template") << "web_pages" << "Home.wpml";
+}
+
+// A file of the site that the disk refuses makes the site's save fail with its reason, the former
+// file whole; the next save once there is room writes it.
+void TestWebProjectSite::fullDiskFailsTheSave()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    FixtureSite site;
+    QVERIFY(site.isValid());
+    SmallFileSystem disk(1 << 20, site.root + folder);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    // The mount hides the folder's copy: the fixture's files go into it.
+    QVERIFY(FileSystemUtil::copyDirectory(kFixture + QLatin1Char('/') + folder, disk.path(), QString()));
+    WebProject project;
+    QVERIFY(project.open(site.root, false));
+    project.loadVirtualDirectories(false);
+    QString error;
+    QVERIFY2(project.saveProject(&error), qPrintable(error));
+    const QString path = disk.path() + QLatin1Char('/') + file;
+    const QByteArray before = readAll(path);
+    QVERIFY(!before.isEmpty());
+
+    if (file == QLatin1String("$files_info.xml")) {
+        project.fileRegistry()->renewIdModif(QStringLiteral("notes.txt"));
+    } else if (file == QLatin1String("Home.wpml")) {
+        // The template itself holds the same bytes: only the page built on it is written.
+        QString name = QStringLiteral("Model.wtml");
+        QVERIFY(project.getPage(name));
+        QVERIFY(disk.fill());
+        QVERIFY(project.savePage(name));
+    } else {
+        QVERIFY(QFile::copy(disk.path() + QStringLiteral("/photo.png"), disk.path() + QStringLiteral("/other.png")));
+        project.loadVirtualDirectories(false);
+    }
+    QVERIFY(disk.fill());
+    QVERIFY(!project.saveProject(&error));
+    QCOMPARE(error, QStringLiteral("can't write %1: %2").arg(file, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    QCOMPARE(readAll(path), before);
+    // Told again while the disk is full: the change is still to be written.
+    QVERIFY(!project.saveProject(&error));
+
+    disk.release();
+    QVERIFY2(project.saveProject(&error), qPrintable(error));
+    QVERIFY(readAll(path) != before);
 }
 
 QV_TEST_GUILESS_MAIN(TestWebProjectSite)

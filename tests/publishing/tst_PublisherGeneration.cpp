@@ -1,6 +1,7 @@
 #include "model/GenerationFixture.h"
 
 #include "generation/FontUsageList.h"
+#include "generation/SitemapIndex.h"
 #include "publishing/Publisher.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/SitePublicationSettings.h"
@@ -8,6 +9,7 @@
 #include "resources/ProjectFileRegistry.h"
 #include "values/HyperLink.h"
 #include "support/FtpTestServer.h"
+#include "support/FileBytes.h"
 #include "support/FtpTestSettings.h"
 #include "support/SmallFileSystem.h"
 
@@ -162,6 +164,7 @@ private slots:
     void fileWithANewIdentifierIsSentAgain();
     void filesOutsideTheRegistry();
     void flashVersionPublishesItsFontLibrary();
+    void fullDiskPublishesNothing_data();
     void fullDiskPublishesNothing();
 };
 
@@ -361,25 +364,78 @@ void TestPublisherGeneration::flashVersionPublishesItsFontLibrary()
     QCOMPARE(QFileInfo(library).lastModified(), written);
 }
 
-// The work folder on a disk that is full: pages that do not build stop the run before anything
-// is sent or removed, and once there is room again the next run brings the server up to the site.
+void TestPublisherGeneration::fullDiskPublishesNothing_data()
+{
+    // What is made again on the full disk, and the file the error names.
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("pages") << "pages" << "index.html";
+    QTest::newRow("site settings script") << "site_settings" << "kx_site_global_settings.js";
+    QTest::newRow("messages") << "common_message_container" << "kx_common_messages_en.js";
+    QTest::newRow("order form") << "market_print_form_php" << "vrenk_market_print_form.php";
+    QTest::newRow("site map") << "sitemap" << "sitemap.xml";
+    QTest::newRow("screenshot") << "screenshot" << "ascreen.jpg";
+    QTest::newRow("font library") << "fonts" << "vrenk_fonts.swf";
+}
+
+// The work folder on a disk that is full: pages, or files of the whole site, that cannot be
+// written stop the run before anything is sent or removed, and once there is room again the next
+// run brings the server up to the site.
 void TestPublisherGeneration::fullDiskPublishesNothing()
 {
-    GeneratedSite site(QStringLiteral("plain"));
+    QFETCH(QString, changed);
+    QFETCH(QString, named);
+    // The order form is made from the templates of the data folder, found from the working folder.
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+    // The font library is the Flash version's.
+    GeneratedSite site(QStringLiteral("plain"), changed == QLatin1String("fonts") ? 2 : 1);
     SmallFileSystem disk(4 * 1024 * 1024, site.site.request.WorkPath);
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.skipReason()));
+    WebProject &project = site.site.project;
+    if (changed == QLatin1String("fonts")) {
+        project.fontsGlyphs()->setItems(
+            FontUsageList({FontUsage(QStringLiteral("DejaVu Sans"), QStringLiteral("Hello"), false, false)}));
+    } else if (changed == QLatin1String("sitemap")) {
+        project.generalSettings().setSitemapEnabled(true);
+        project.sitemapIndex()->setBase(QStringLiteral("http://127.0.0.1/"));
+        project.sitemapIndex()->collectPages(&project);
+    } else if (changed == QLatin1String("screenshot")) {
+        project.generalSettings().setScreenshotEnabled(true);
+        project.generalSettings().setScreenshotAuto(false);
+        writeFileBytes(project.projectContext().rootPath() + QStringLiteral("screenshot/ascreen.jpg"), "jpeg");
+    }
     QVERIFY(site.configure());
     const auto first = site.publish();
     QVERIFY2(first.ok, qPrintable(first.error));
     const QMap<QString, QByteArray> online = filesUnder(site.siteRoot());
     QCOMPARE(online, site.generated());
 
-    // Both pages to build again, larger than the room their files held, on a full disk.
-    for (const QString &name : {QStringLiteral("Home.wpml"), QStringLiteral("Page1.wpml")}) {
-        site.editPage(name, name + QStringLiteral("-2"));
-        auto *block = static_cast<BlockData *>(site.site.project.pageCache()->object(name)->components().first());
-        block->caption = name + QStringLiteral("-2 ") + QString(64 * 1024, QLatin1Char('2'));
+    if (changed == QLatin1String("pages")) {
+        // Both pages to build again, larger than the room their files held.
+        for (const QString &name : {QStringLiteral("Home.wpml"), QStringLiteral("Page1.wpml")}) {
+            site.editPage(name, name + QStringLiteral("-2"));
+            auto *block = static_cast<BlockData *>(project.pageCache()->object(name)->components().first());
+            block->caption = name + QStringLiteral("-2 ") + QString(64 * 1024, QLatin1Char('2'));
+        }
+    } else if (changed == QLatin1String("screenshot")) {
+        project.screenshotStamp().touch();
+    } else if (changed == QLatin1String("fonts")) {
+        // More glyphs than the former library, which goes before the new one is written, held.
+        const QString glyphs = QStringLiteral("Hello World, abcdefghijklmnopqrstuvwxyz");
+        project.fontsGlyphs()->setItems(FontUsageList(
+            {FontUsage(QStringLiteral("DejaVu Sans"), glyphs, false, false),
+             FontUsage(QStringLiteral("DejaVu Serif"), glyphs, true, true)}));
+        project.fontsGlyphs()->touch();
+    } else {
+        // The pages stay as they are: only the one file of the site is written again.
+        VersionedData *file = changed == QLatin1String("site_settings") ? project.siteGlobalSettingsFile()
+                              : changed == QLatin1String("sitemap") ? static_cast<VersionedData *>(project.sitemapIndex())
+                                                                    : project.findGeneratedFile(changed);
+        QVERIFY(file);
+        file->touch();
     }
     const QString record = site.site.folder.path() + QStringLiteral("/$synchro/");
     const QMap<QString, QByteArray> records = filesUnder(record);
@@ -391,9 +447,11 @@ void TestPublisherGeneration::fullDiskPublishesNothing()
     const auto full = site.publish();
     QVERIFY2(!full.ok, qPrintable(full.console.join(QLatin1Char('\n'))));
     QCOMPARE(full.status, int(Publisher::Error));
-    QVERIFY2(full.error.contains(QLatin1String("Home.wpml")) && full.error.contains(QLatin1String("index.html"))
-                 && full.error.contains(QString::fromLocal8Bit(strerror(ENOSPC))),
-             qPrintable(full.error));
+    QVERIFY2(full.error.startsWith(QCoreApplication::translate("Publisher", "Nothing was sent or removed. %1").arg(QString()))
+                 && full.error.contains(named) && full.error.contains(QString::fromLocal8Bit(strerror(ENOSPC))),
+             qPrintable(full.error + full.console.join("\n")));
+    if (changed == QLatin1String("pages"))
+        QVERIFY2(full.error.contains(QLatin1String("Home.wpml")), qPrintable(full.error));
     QVERIFY(full.uploads.isEmpty());
     QVERIFY(full.removals.isEmpty());
     QCOMPARE(site.server.logSize(), logged);
@@ -408,7 +466,9 @@ void TestPublisherGeneration::fullDiskPublishesNothing()
     QCOMPARE(freed.status, int(Publisher::Success));
     const QMap<QString, QByteArray> generated = site.generated();
     QCOMPARE(filesUnder(site.siteRoot()), generated);
-    QVERIFY(generated.value(QStringLiteral("index.html")).contains("Home.wpml-2"));
+    QVERIFY(freed.uploads.contains(named));
+    if (changed == QLatin1String("pages"))
+        QVERIFY(generated.value(QStringLiteral("index.html")).contains("Home.wpml-2"));
     QCOMPARE(site.publish().status, int(Publisher::SuccessNothingToUpdate));
 }
 

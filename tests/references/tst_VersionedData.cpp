@@ -20,7 +20,7 @@ public:
     }
     int contentVersion() const override { return content; }
     bool isEnabled() const override { return enabled; }
-    bool writeFile(WebProject *project, const QString &path) override
+    bool writeFile(WebProject *project, const QString &path, QString * = nullptr) override
     {
         ++writes;
         writtenFor = project;

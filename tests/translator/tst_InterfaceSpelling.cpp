@@ -44,7 +44,8 @@ QList<Message> readCatalogue(const QString &path)
         else if (name == QLatin1String("source"))
             current.source = xml.readElementText();
         else if (name == QLatin1String("translation")) {
-            current.translation = xml.readElementText();
+            // The plural forms of a message, one after the other.
+            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages.append(current);
         }
     }

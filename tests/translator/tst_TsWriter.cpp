@@ -277,7 +277,9 @@ void TestTsWriter::shippedCatalogues()
     const QString original = QStringLiteral(QV_SOURCE_DIR "/translations/") + name;
     TranslationCatalog catalog;
     QVERIFY(catalog.load(original));
-    QCOMPARE(catalog.messages().size(), fileBytes(original).count("<message>"));
+    // Plural messages open with their attribute.
+    const QByteArray bytes = fileBytes(original);
+    QCOMPARE(catalog.messages().size(), bytes.count("<message>") + bytes.count("<message numerus=\"yes\">"));
     if (name.startsWith(QLatin1String("app_"))) {
         bool found = false;
         for (const TranslationMessage &m : catalog.messages())

@@ -9,6 +9,7 @@
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 #include "references/SiteVisitor.h"
+#include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 #include "util/Translations.h"
 #include "util/WebText.h"
@@ -204,16 +205,13 @@ QString GalleryPluginSettings::fullScreenTemplatePath()
 }
 
 bool GalleryPluginSettings::writeFullScreenPage(GenerationContext *context, const QString &path,
-                                                VrenkDataPhotoAlbum *album) const
+                                                VrenkDataPhotoAlbum *album, QString *writeError) const
 {
     FileSystemUtil::mkpath(path);
-    QFile page(path);
-    if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     QFile templateFile(fullScreenTemplatePath());
     // A page without its template would show nothing: the run says so.
     if (!templateFile.open(QIODevice::ReadOnly)) {
-        page.remove();
+        QFile::remove(path);
         return false;
     }
     QByteArray bytes = templateFile.readAll();
@@ -236,19 +234,19 @@ bool GalleryPluginSettings::writeFullScreenPage(GenerationContext *context, cons
     const bool preview = context && context->isPreview();
     text.replace(QLatin1String("$$VRENK_HEADER"),
                  preview ? QStringLiteral("<!-- saved from url=(0013)about:internet -->\n") : QString());
-    const QByteArray out = text.toUtf8();
-    const bool written = page.write(out) == out.size();
-    page.close();
-    return written && page.error() == QFileDevice::NoError;
+    return CheckedSaveFile::saveBytes(path, text.toUtf8(), writeError);
 }
 
 bool GalleryPluginSettings::writeViewerXmlFile(GenerationContext *context, const QString &path,
-                                               VrenkDataPhotoAlbum *album) const
+                                               VrenkDataPhotoAlbum *album, QString *writeError) const
 {
     FileSystemUtil::mkpath(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    CheckedSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (writeError)
+            *writeError = file.errorString();
         return false;
+    }
     {
         QTextStream stream(&file);
         stream.setEncoding(QStringConverter::Utf8);
@@ -258,8 +256,7 @@ bool GalleryPluginSettings::writeViewerXmlFile(GenerationContext *context, const
             writeTiltViewerXml(context, album, stream);
         stream.flush();
     }
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return file.commitOrCancel(writeError);
 }
 
 void GalleryPluginSettings::writeTiltViewerXml(GenerationContext *context, VrenkDataPhotoAlbum *album,
@@ -359,8 +356,9 @@ void GalleryPluginSettings::generatePluginFiles(GenerationContext *context, Vren
         generation->registerGeneratedFile(name);
         if (!generation->isElementUpToDate(context, &plugin_gallery_file, QString())) {
             generation->notifyFileGenerated(name, false);
-            if (!writeViewerXmlFile(context, generation->getOutputPath(name), album))
-                generation->reportFileFailed(name);
+            QString writeError;
+            if (!writeViewerXmlFile(context, generation->getOutputPath(name), album, &writeError))
+                generation->reportFileFailed(name, writeError);
         }
         plugin_gallery_file.setModification(modification);
         plugin_gallery_file.setPublication(publication);
@@ -377,8 +375,9 @@ void GalleryPluginSettings::generatePluginFiles(GenerationContext *context, Vren
     generation->registerGeneratedFile(pageName);
     if (!generation->isElementUpToDate(context, &plugin_gallery_file_fullscreen, QString())) {
         generation->notifyFileGenerated(pageName, false);
-        if (!writeFullScreenPage(context, generation->getOutputPath(pageName), album))
-            generation->reportFileFailed(pageName);
+        QString writeError;
+        if (!writeFullScreenPage(context, generation->getOutputPath(pageName), album, &writeError))
+            generation->reportFileFailed(pageName, writeError);
     }
     plugin_gallery_file_fullscreen.setPublication(pagePublication);
 }

@@ -38,9 +38,12 @@ public:
     // A user variable of exactly that name keeps its value.
     static void insertDefaultVariable(const QString &name, const QString &value, QMap<QString, QString> &variables);
     QString htmlBlock(GenerationContext *context, const VrenkDataPhotoAlbum *album) const;
-    // False when the page cannot be written whole.
-    bool writeFullScreenPage(GenerationContext *context, const QString &path, VrenkDataPhotoAlbum *album) const;
-    bool writeViewerXmlFile(GenerationContext *context, const QString &path, VrenkDataPhotoAlbum *album) const;
+    // False when the file cannot be written whole, which writeError, when given, then says; the
+    // former file stays as it was.
+    bool writeFullScreenPage(GenerationContext *context, const QString &path, VrenkDataPhotoAlbum *album,
+                             QString *writeError = nullptr) const;
+    bool writeViewerXmlFile(GenerationContext *context, const QString &path, VrenkDataPhotoAlbum *album,
+                            QString *writeError = nullptr) const;
     void writeTiltViewerXml(GenerationContext *context, VrenkDataPhotoAlbum *album, QTextStream &stream) const;
     void writeSimpleViewerXml(GenerationContext *context, VrenkDataPhotoAlbum *album, QTextStream &stream) const;
     // Names compared without case; only the given name is trimmed.
