@@ -2248,6 +2248,10 @@
         <source>The site was not backed up.</source>
         <translation>The site was not backed up.</translation>
     </message>
+    <message>
+        <source>Your change stays in the editor: save the site again once this is mended.</source>
+        <translation>Your change stays in the editor: save the site again once this is mended.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>

@@ -2350,6 +2350,10 @@
         <source>The site was not backed up.</source>
         <translation>Le site n&apos;a pas été sauvegardé.</translation>
     </message>
+    <message>
+        <source>Your change stays in the editor: save the site again once this is mended.</source>
+        <translation>Votre modification reste dans l&apos;éditeur : enregistrez de nouveau le site une fois le problème réglé.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>

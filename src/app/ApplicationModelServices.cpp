@@ -1,6 +1,7 @@
 #include "app/ApplicationModelServices.h"
 
 #include "app/ApplicationSettings.h"
+#include "app/PageCommands.h"
 #include "app/VersionEntry.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "model/ProgramSettings.h"
@@ -49,6 +50,12 @@ void connectPageView(WebProject *project, QObject *, QObject *viewObject)
                      direct);
     QObject::connect(project, &WebProject::sig_page_not_saved, view,
                      &WysiwygTessalineView::onWebProject_page_not_saved, direct);
+    // Queued from a loading thread: the message is shown where the window lives. The page stays
+    // modified, so that Save writes the site again.
+    QObject::connect(project, &WebProject::sig_site_not_saved, view, [view](const QString &reason) {
+        PageCommands::tellChangeNotSaved(view->window(), reason);
+        view->setModified(true);
+    });
     QObject::connect(project, &WebProject::sig_create_new_page, view,
                      &WysiwygTessalineView::onWebProject_create_new_page, direct);
     QObject::connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, view,

@@ -60,6 +60,11 @@ void PageCommands::tellSiteNotSaved(QWidget *parent, const QString &reason, cons
                                     QDialogButtonBox::NoButton);
 }
 
+void PageCommands::tellChangeNotSaved(QWidget *parent, const QString &reason)
+{
+    tellSiteNotSaved(parent, reason, tr("Your change stays in the editor: save the site again once this is mended."));
+}
+
 void PageCommands::goPrev()
 {
     if (WebProject *open = WebProject::currentProject())

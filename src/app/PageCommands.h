@@ -20,6 +20,8 @@ public:
     bool save();
     // Tells the user that the site's file could not be written, and what did not happen for it.
     static void tellSiteNotSaved(QWidget *parent, const QString &reason, const QString &consequence = QString());
+    // The same for a save the program made for itself after a change: the change stays in the editor.
+    static void tellChangeNotSaved(QWidget *parent, const QString &reason);
     void goPrev();
     void goNext();
 };

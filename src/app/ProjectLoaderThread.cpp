@@ -29,7 +29,7 @@ void ProjectLoaderThread::run()
     emit messageProgress(tr("Update references of project"));
     project->loadVirtualDirectories(false);
     if (!regenerate && project->updateToCurrentVersion())
-        project->saveProject();
+        project->saveProjectOrTell();
     emit loadingProgress(count, steps);
 
     if (regenerate) {

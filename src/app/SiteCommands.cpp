@@ -111,7 +111,7 @@ void SiteCommands::applyWebSiteProperties(const ProjectGeneralSettings &previous
         open->markAllPagesModified(true);
     if (passwordChanged)
         open->resaveProtectedPages();
-    open->saveProject();
+    open->saveProjectOrTell();
     window.updateProjectLangInfos();
     if (view()) {
         view()->refreshAfterLanguageChange();
@@ -177,7 +177,7 @@ void SiteCommands::editTheme()
             inspector->refreshVisibleSheets();
     }
     // A failed write leaves the theme in memory for the next save of the project.
-    open->saveProject();
+    open->saveProjectOrTell();
 }
 
 void SiteCommands::putCurrentSiteAsGlobalHomePage()
@@ -205,8 +205,12 @@ void SiteCommands::refreshWebSite()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     open->refreshWebSite();
-    open->saveProject();
-    if (view())
+    const bool saved = open->saveProjectOrTell();
+    if (view()) {
         view()->reloadPage();
+        // The page read again has no change of its own: the site's still waits for a Save.
+        if (!saved)
+            view()->setModified(true);
+    }
     QApplication::restoreOverrideCursor();
 }

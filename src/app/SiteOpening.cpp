@@ -208,7 +208,7 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
         return false;
     }
     if (regenerate)
-        open->saveProject();
+        open->saveProjectOrTell();
 
     QString page;
     const QString home = open->projectContext().homePage();

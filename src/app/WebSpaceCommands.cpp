@@ -140,7 +140,7 @@ void WebSpaceCommands::reloadWebSpace()
     // Which files the site needs depends on the host's database settings.
     if (WebProject *open = WebProject::currentProject()) {
         if (WebLibraries *libraries = open->webLibraries(); libraries && libraries->update())
-            open->saveProject();
+            open->saveProjectOrTell();
     }
     window.setVisitToolTip();
     window.updateWindowTitle();

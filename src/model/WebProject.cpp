@@ -1007,6 +1007,15 @@ void WebProject::updateScreenshot()
         FileSystemUtil::writeFileIfChanged(root + QLatin1String("screenshot/ascreen.jpg"), bytes);
 }
 
+bool WebProject::saveProjectOrTell()
+{
+    QString error;
+    if (saveProject(&error))
+        return true;
+    emit sig_site_not_saved(error);
+    return false;
+}
+
 bool WebProject::saveProject(QString *error)
 {
     updateScreenshot();
@@ -1197,7 +1206,7 @@ QString WebProject::acceptOrAbandonNewPage(const QString &name, bool accepted, c
     }
     if (WebPageData *page = m_pageCache.object(name))
         page->save();
-    saveProject();
+    saveProjectOrTell();
     updateSiteData();
     emit sig_new_page(name);
     return name;
@@ -1298,7 +1307,7 @@ QString WebProject::erasePage(WebPageData *page, bool noConfirm)
             }
         }
     }
-    saveProject();
+    saveProjectOrTell();
     emit sig_delete_page(name, next);
     m_resourceUsageIndex.removePage(name);
     // The signal's receivers may have dropped the page: take it again by name.

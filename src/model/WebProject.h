@@ -212,6 +212,9 @@ public:
     // Writes the project file with the screenshot, the virtual directories and
     // the file registry; true when the project file was written.
     bool saveProject(QString *error = nullptr);
+    // A save the program makes for itself, after a change the user made elsewhere: a failure goes
+    // to the editor (sig_site_not_saved), which says so and keeps the change for the next Save.
+    bool saveProjectOrTell();
     // The small picture of the home page that shows the site, when the settings ask for it.
     void updateScreenshot();
     // Brings a site made by an earlier version up to this one; true when anything changed.
@@ -243,6 +246,8 @@ signals:
     void sig_page_saved(QString pageName);
     // The page's file could not be written: the editor keeps its changes as unsaved.
     void sig_page_not_saved(QString pageName);
+    // The project's files could not be written by a save nobody asked for: the reason.
+    void sig_site_not_saved(QString reason);
     void sig_project_closed();
     void sig_project_loaded();
     void sig_page_loaded(QString pageName);

@@ -658,7 +658,7 @@ void VirtualTreeView::clearReferences(const QString &key)
         for (const QString &name : names)
             clearIn(project->getPage(name), visitor);
         if (siteChanged)
-            project->saveProject();
+            project->saveProjectOrTell();
     }
 }
 

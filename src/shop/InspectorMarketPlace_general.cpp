@@ -220,7 +220,7 @@ void InspectorMarketPlace_general::on_pbSettings_clicked()
     if (WebSiteGlobalSettings *settings = project->siteGlobalSettings())
         settings->touch();
     project->touchGeneratedFile(QStringLiteral("market_print_form_php"));
-    project->saveProject();
+    project->saveProjectOrTell();
 }
 
 void InspectorMarketPlace_general::addMarketItem()

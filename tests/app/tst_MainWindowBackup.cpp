@@ -394,6 +394,7 @@ private slots:
     void importRefuses();
     void importCancelledLeavesTheSite();
     void fullDiskSave();
+    void fullDiskSaveOfACommand();
     void fullDiskBackup_data();
     void fullDiskBackup();
     void fullDiskPublication();
@@ -1311,6 +1312,38 @@ void tst_MainWindowBackup::fullDiskSave()
     QVERIFY(window->isPageSaved());
     QCOMPARE(componentsOnDisk(site()), components + 1);
     QCOMPARE(generalFlagOnDisk(site()), WebProject::currentProject()->generalSettings().saveCustomSettingsOnBackup());
+    window.reset();
+}
+
+// A command that saves the site by itself (here the site's refresh) on a full disk says so and
+// leaves the window modified; the next Save writes the site once there is room.
+void tst_MainWindowBackup::fullDiskSaveOfACommand()
+{
+    SmallFileSystem disk(16 << 20, userFolder());
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    openSite(QString());
+    QVERIFY(window->save());
+    QVERIFY(WebProject::currentProject()->saveProject());
+    QVERIFY(window->isPageSaved());
+    const QMap<QString, QByteArray> before = treeContent(userFolder());
+    QVERIFY(disk.fill());
+
+    answers.messages.clear();
+    answers.boxAnswers = {"yes"};
+    window->getForm()->actionRefresh_all_website->trigger();
+    QTRY_VERIFY(answers.messages.contains(text("MainWindow", "The site could not be saved.")));
+    QVERIFY(answers.infos.contains(QStringLiteral("can't write web_project.xml: ") + noSpaceLeft()));
+    QVERIFY(window->isWindowModified());
+    disk.release();
+    QCOMPARE(treeContent(userFolder()), before);
+
+    answers.messages.clear();
+    window->getForm()->actionSave_page->trigger();
+    QCOMPARE(answers.messages, QStringList());
+    QVERIFY(window->isPageSaved());
+    QVERIFY(treeContent(userFolder()) != before);
+    QVERIFY(componentsOnDisk(site()) >= 0);
     window.reset();
 }
 
