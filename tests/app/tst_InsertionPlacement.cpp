@@ -4,16 +4,14 @@
 #include "canvas/WysiwygVrenkScene.h"
 
 #include "support/InsertionFixture.h"
+#include "support/PreviewGeneration.h"
 #include "support/SavedComponent.h"
 
 #include "app/ApplicationSettings.h"
 #include "components/common/VrenkDataGeneric.h"
-#include "generation/ProjectGeneration.h"
-#include "generation/WebSiteSynchronizationStatus.h"
 #include "inspector/PickerImageWidget.h"
 #include "inspector/WysiwygInspector.h"
 #include "inspector/WysiwygInspectorSheet.h"
-#include "publishing/PublicationRequest.h"
 #include "util/FileSystemUtil.h"
 
 #include "support/BrowserProbe.h"
@@ -355,18 +353,12 @@ void TestInsertionPlacement::pictureKeepsClearOfItsNeighbour()
     window->save();
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
-    PublicationRequest request;
-    request.project = project;
-    request.Preview = true;
-    request.WorkPath = project->projectContext().previewPath();
-    WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, request, &status);
-    generation.buildModifiedElements();
-    QVERIFY(generation.generateSite());
+    QVERIFY(generatePreview(project));
+    const QString previewFolder = project->projectContext().previewPath();
     const QString textId = static_cast<VrenkDataGeneric *>(text->getComponentData())->getHtmlId();
     const QString imageId = static_cast<VrenkDataGeneric *>(image->getComponentData())->getHtmlId();
     // Served from the site's folder: the preview takes its pictures from beside itself.
-    writeProbe(request.WorkPath, {QStringLiteral("index.html")},
+    writeProbe(previewFolder, {QStringLiteral("index.html")},
                QStringLiteral("var d=frame(0).document;var box=function(id){var r=d.getElementById(id).getBoundingClientRect();"
                               "return [r.left,r.top,r.width,r.height]};"
                               "when(function(){var i=d.getElementById('%2');i=i&&i.querySelector('img');"

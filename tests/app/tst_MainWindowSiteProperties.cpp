@@ -27,6 +27,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/MainWindowAnswers.h"
 #include "support/ModalAnswers.h"
+#include "support/PreviewGeneration.h"
 #include "support/SavedComponent.h"
 #include "support/SavedMembers.h"
 #include "support/TempHome.h"
@@ -350,22 +351,16 @@ void tst_MainWindowSiteProperties::renderingKeptWhenTitleTyped()
     // The preview of the HTML site, as a visitor's browser shows it.
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
-    PublicationRequest request;
-    request.project = project;
-    request.Preview = true;
-    request.WorkPath = project->projectContext().previewPath();
-    WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, request, &status);
-    generation.buildModifiedElements();
-    QVERIFY(generation.generateSite());
+    QVERIFY(generatePreview(project));
+    const QString previewFolder = project->projectContext().previewPath();
     // A probe page beside it reads what the home page shows once it has loaded.
-    writeFileBytes(request.WorkPath + QStringLiteral("probe.html"), R"(<!DOCTYPE html><html><body>
+    writeFileBytes(previewFolder + QStringLiteral("probe.html"), R"(<!DOCTYPE html><html><body>
 <iframe id='f' src='index.html' style='width:900px;height:700px;border:0'></iframe><pre id='out'></pre><script>
 window.addEventListener('load',function(){(function poll(){var d=document.getElementById('f').contentDocument;
 if(!d||d.readyState!='complete'||!d.body){setTimeout(poll,20);return;}
 document.getElementById('out').textContent=JSON.stringify({text:d.body.innerText,flash:!!d.getElementById('global-flash-page')});
 })();});</script></body></html>)");
-    LocalHttpServer server(request.WorkPath);
+    LocalHttpServer server(previewFolder);
     QVERIFY(server.start());
     const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 5000, 30000);
     QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
@@ -519,18 +514,12 @@ void tst_MainWindowSiteProperties::textsKeptWhenSiteMadeMultilingual()
     window->getForm()->actionSite_properties->trigger();
     QCOMPARE(titles, QStringList(languages.size(), title));
 
-    PublicationRequest request;
-    request.project = project;
-    request.Preview = true;
-    request.WorkPath = project->projectContext().previewPath();
-    WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, request, &status);
-    generation.buildModifiedElements();
-    QVERIFY(generation.generateSite());
+    QVERIFY(generatePreview(project));
+    const QString previewFolder = project->projectContext().previewPath();
     for (const QString &language : languages) {
         const QString name = language == languages.first() ? QStringLiteral("index.html")
                                                             : QStringLiteral("index_%1.html").arg(language);
-        const QByteArray page = readFileBytes(request.WorkPath + name);
+        const QByteArray page = readFileBytes(previewFolder + name);
         QVERIFY2(!page.isEmpty(), qPrintable(name));
         QVERIFY2(page.contains("<title>" + title.toUtf8() + "</title>"), qPrintable(name));
         QVERIFY2(page.contains(description.toUtf8()), qPrintable(name));

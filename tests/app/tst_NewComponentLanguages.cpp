@@ -1,14 +1,12 @@
-#include "generation/ProjectGeneration.h"
-#include "generation/WebSiteSynchronizationStatus.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
 #include "model/WebPageData.h"
-#include "publishing/PublicationRequest.h"
 #include "shop/VrenkDataMarketPlace.h"
 #include "shop/VrenkLanguageDataMarketPlace.h"
 
 #include "support/HeadlessBrowser.h"
 #include "support/InsertionFixture.h"
+#include "support/PreviewGeneration.h"
 #include "support/SavedMembers.h"
 
 #include <QJsonArray>
@@ -154,17 +152,11 @@ void TestNewComponentLanguages::formAndShopInEveryLanguage()
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
     WebProject *project = WebProject::currentProject();
-    PublicationRequest request;
-    request.project = project;
-    request.Preview = true;
-    request.WorkPath = project->projectContext().previewPath();
-    WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(nullptr, request, &status);
-    generation.buildModifiedElements();
-    QVERIFY(generation.generateSite());
+    QVERIFY(generatePreview(project));
+    const QString previewFolder = project->projectContext().previewPath();
 
     // A probe page beside them reads what the English and the French home page show.
-    writeFileBytes(request.WorkPath + QStringLiteral("probe.html"), R"(<!DOCTYPE html><html><body>
+    writeFileBytes(previewFolder + QStringLiteral("probe.html"), R"(<!DOCTYPE html><html><body>
 <iframe id='f0' src='index.html' style='width:900px;height:700px;border:0'></iframe>
 <iframe id='f1' src='index_fr.html' style='width:900px;height:700px;border:0'></iframe><pre id='out'></pre><script>
 function frame(i){return document.getElementById('f'+i).contentWindow}
@@ -175,7 +167,7 @@ var page=function(w){return {text:w.document.body.innerText,products:shop(w),lan
 window.addEventListener('load',function(){(function poll(){if(!ready(frame(0))||!ready(frame(1))){setTimeout(poll,20);return;}
 document.getElementById('out').textContent=JSON.stringify({en:page(frame(0)),fr:page(frame(1))});})();});
 </script></body></html>)");
-    LocalHttpServer server(request.WorkPath);
+    LocalHttpServer server(previewFolder);
     QVERIFY(server.start());
     const HeadlessBrowser::Run run = HeadlessBrowser::load(server.url(QStringLiteral("probe.html")), 5000, 30000);
     QVERIFY2(!run.dom.isEmpty(), qPrintable(run.error));
