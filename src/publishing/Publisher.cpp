@@ -74,11 +74,13 @@ public:
     bool fileSize(const QString &remotePath, qint64 *size)
     {
         *size = -1;
-        if (root.isEmpty() || !remotePath.startsWith(root))
+        if (!remotePath.startsWith(root))
             return true;
         if (!rootChecked) {
             rootChecked = true;
-            rootExists = vfs->resourceExists(root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root);
+            // Without a folder of its own the site is in the login's folder, which is always there.
+            rootExists = root.isEmpty()
+                         || vfs->resourceExists(root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root);
             if (!vfs->getLastErrorText().isEmpty()) {
                 rootChecked = false;
                 return false;
@@ -87,7 +89,8 @@ public:
         if (!rootExists)
             return true;
         const QStringList steps = remotePath.mid(root.size()).split(QLatin1Char('/'));
-        QString folder = root;
+        // An empty path would name the last listing, not a folder: "/" is the login's folder.
+        QString folder = root.isEmpty() ? QStringLiteral("/") : root;
         const Entries *entries = nullptr;
         if (!read(folder, &entries))
             return false;

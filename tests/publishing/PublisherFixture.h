@@ -175,6 +175,7 @@ public:
         SitePublicationSettings settings = ftpTestServerSettings(server);
         if (!server.port)
             settings.ftp_settings.port = 21;
+        settings.ftp_settings.path = ftpFolder;
         settings.sql_settings.enabled = true;
         settings.sql_settings.host = QStringLiteral("db.example");
         settings.sql_settings.database = QStringLiteral("base");
@@ -192,10 +193,12 @@ public:
     }
 
     QString localTarget() const { return basePath + QStringLiteral("/target/"); }
+    // The web space's folder on the FTP server; empty for the login's own folder.
+    QString ftpFolder = QStringLiteral("/www/");
     // Where the site lands, whatever the back-end.
     QString siteRoot() const
     {
-        return target == Local ? localTarget() : server.rootPath() + QStringLiteral("/www/");
+        return target == Local ? localTarget() : server.rootPath() + (ftpFolder.isEmpty() ? QStringLiteral("/") : ftpFolder);
     }
     QString workPath() const { return request.WorkPath; }
 

@@ -371,13 +371,19 @@ void TestPublisher::restoredRecordChecked()
 void TestPublisher::targetPublishedFromElsewhere_data()
 {
     QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("ftpFolder");
     QTest::addColumn<QString>("meanwhile");
-    for (int target : {int(PublisherFixture::Local), int(PublisherFixture::Ftp)}) {
-        const QByteArray kind = target == PublisherFixture::Local ? "local: " : "ftp: ";
-        QTest::newRow((kind + "another machine published another site").constData()) << target << "other site";
+    const QList<std::pair<int, QString>> targets{{int(PublisherFixture::Local), QString()},
+                                                 {int(PublisherFixture::Ftp), QStringLiteral("/www/")},
+                                                 {int(PublisherFixture::Ftp), QString()}};
+    for (const auto &[target, folder] : targets) {
+        const QByteArray kind = target == PublisherFixture::Local ? "local: "
+                                : folder.isEmpty()                ? "ftp, the login's folder: "
+                                                                  : "ftp: ";
+        QTest::newRow((kind + "another machine published another site").constData()) << target << folder << "other site";
         QTest::newRow((kind + "then the owner used a name this machine had published").constData())
-            << target << "owner's file";
-        QTest::newRow((kind + "marker damaged").constData()) << target << "damaged";
+            << target << folder << "owner's file";
+        QTest::newRow((kind + "marker damaged").constData()) << target << folder << "damaged";
     }
 }
 
@@ -389,13 +395,16 @@ void TestPublisher::targetPublishedFromElsewhere_data()
 void TestPublisher::targetPublishedFromElsewhere()
 {
     QFETCH(int, target);
+    QFETCH(QString, ftpFolder);
     QFETCH(QString, meanwhile);
     PublisherFixture here{PublisherFixture::Target(target)};
+    here.ftpFolder = ftpFolder;
     if (target == PublisherFixture::Ftp)
         QVERIFY(here.startServer());
     else
         QVERIFY(here.configure());
     PublisherFixture elsewhere{PublisherFixture::Target(target)};
+    elsewhere.ftpFolder = ftpFolder;
     QVERIFY(elsewhere.configure([&](SitePublicationSettings &settings) {
         settings.ftp_settings.port = here.server.port;
         settings.local_path = here.localTarget();
