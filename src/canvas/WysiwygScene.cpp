@@ -486,8 +486,11 @@ void WysiwygScene::extendPageTo(const QRectF &outline)
 {
     // The page area ends where the scene rectangle's bottom margin starts.
     const double missing = outline.bottom() + kPlacementGap - pageRect().bottom();
-    if (missing > 0)
-        setSceneRect(sceneRect().adjusted(0, 0, 0, std::ceil(missing)));
+    if (missing <= 0)
+        return;
+    setSceneRect(sceneRect().adjusted(0, 0, 0, std::ceil(missing)));
+    // The view keeps the background it drew: the page's former edge would stay on it.
+    invalidate(sceneRect(), QGraphicsScene::BackgroundLayer);
 }
 
 void WysiwygScene::updateActionsState()

@@ -286,6 +286,10 @@ void TestInsertionPlacement::fullPageGrowsBelow()
     const double pageBottom = scene->pageRect().bottom();
     addHeaderBand(int(scene->pageRect().height()));
 
+    // The page's end in view, drawn before the page grows.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+
     QList<WysiwygComponent *> added;
     for (int i = 0; i < 2; ++i) {
         WysiwygComponent *item = insert(QStringLiteral("VrenkDataButton"));
@@ -297,6 +301,20 @@ void TestInsertionPlacement::fullPageGrowsBelow()
         QVERIFY(clickSelects(item, mine.center()));
     }
     checkPlaced(added);
+    // What the window shows of the grown page is what a fresh paint shows: no former edge left.
+    QWidget *port = view->viewport();
+    scene->clearSelection();
+    QCoreApplication::processEvents();
+    QWidget *top = port->window();
+    const QPoint origin = port->mapTo(top, QPoint(0, 0));
+    const QImage shown = top->screen()
+                             ->grabWindow(top->winId(), origin.x(), origin.y(), port->width(), port->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    view->resetCachedContent();
+    const QImage fresh = port->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), fresh.size());
+    QVERIFY(shown == fresh);
     // The page stays grown when its background is shown again before it is saved (a theme change does it).
     view->refreshPageBackground();
     QVERIFY(scene->pageRect().contains(outline(added.last())));
