@@ -2252,6 +2252,14 @@
         <source>Your change stays in the editor: save the site again once this is mended.</source>
         <translation>Your change stays in the editor: save the site again once this is mended.</translation>
     </message>
+    <message>
+        <source>The site was not tested.</source>
+        <translation>The site was not tested.</translation>
+    </message>
+    <message>
+        <source>The site was not published.</source>
+        <translation>The site was not published.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2637,6 +2645,10 @@ Delete this used element?</translation>
     <message>
         <source>page_referenced_in_site</source>
         <translation>This page is used by other pages or templates of the site: remove those links before deleting it.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be saved.&lt;br&gt;%2</source>
+        <translation>The page %1 could not be saved.&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>

@@ -2354,6 +2354,14 @@
         <source>Your change stays in the editor: save the site again once this is mended.</source>
         <translation>Votre modification reste dans l&apos;éditeur : enregistrez de nouveau le site une fois le problème réglé.</translation>
     </message>
+    <message>
+        <source>The site was not tested.</source>
+        <translation>Le site n&apos;a pas été testé.</translation>
+    </message>
+    <message>
+        <source>The site was not published.</source>
+        <translation>Le site n&apos;a pas été publié.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2739,6 +2747,10 @@ Supprimer cet élément utilisé ?</translation>
     <message>
         <source>page_referenced_in_site</source>
         <translation>Cette page est utilisée par d&apos;autres pages ou modèles du site : supprimez ces liens avant de la supprimer.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be saved.&lt;br&gt;%2</source>
+        <translation>La page %1 n&apos;a pas pu être enregistrée.&lt;br&gt;%2</translation>
     </message>
 </context>
 <context>

@@ -160,7 +160,7 @@ void MainWindow::connectActions()
     connect(form->actionEdit_current_user, &QAction::triggered, this, &MainWindow::editCurrentUser);
     connect(form->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
     connect(form->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
-    connect(form->actionSave_page, &QAction::triggered, this, &MainWindow::save);
+    connect(form->actionSave_page, &QAction::triggered, this, [this] { save(); });
 
     QMenu *pages = form->menuPages_Masters;
     for (QAction *action : {pagePanel->newPageAction(), pagePanel->newTemplateAction(), pagePanel->homePageAction(),
@@ -439,9 +439,9 @@ bool MainWindow::ensurePageSaved()
     return pageCommands->ensurePageSaved();
 }
 
-bool MainWindow::save()
+bool MainWindow::save(const QString &consequence)
 {
-    return pageCommands->save();
+    return pageCommands->save(consequence);
 }
 
 void MainWindow::goPrev()

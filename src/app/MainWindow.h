@@ -137,8 +137,9 @@ public slots:
     void managementCommentsOfBlogsComponents();
     void changeWebSite(int index);
     void newProject();
-    // Saves the page and the site; false, told to the user, when a file could not be written.
-    bool save();
+    // Saves the page and the site; false, told to the user (with what did not happen for it, when
+    // given), when a file could not be written.
+    bool save(const QString &consequence = QString());
     void previewSite();
     void webSynchronization();
     // Adds the kind of component the triggered action carries.

@@ -28,7 +28,7 @@ bool PageCommands::ensurePageSaved()
     return false;
 }
 
-bool PageCommands::save()
+bool PageCommands::save(const QString &consequence)
 {
     WebProject *open = openSite();
     if (!open)
@@ -43,7 +43,7 @@ bool PageCommands::save()
         QString error;
         if (!open->saveProject(&error)) {
             saved = false;
-            tellSiteNotSaved(&window, error);
+            tellSiteNotSaved(&window, error, consequence);
             if (view())
                 view()->setModified(true);
         }

@@ -17,7 +17,7 @@ public:
     bool ensurePageSaved();
     // Saves the page open in the editor and the site's file when the page has changes. A failure
     // is told to the user and leaves the page modified; false then.
-    bool save();
+    bool save(const QString &consequence = QString());
     // Tells the user that the site's file could not be written, and what did not happen for it.
     static void tellSiteNotSaved(QWidget *parent, const QString &reason, const QString &consequence = QString());
     // The same for a save the program made for itself after a change: the change stays in the editor.

@@ -55,7 +55,7 @@ void PublicationCommands::startSynchronization(bool preview)
 {
     previewMode = preview;
     // The failure is told; the site is not published without the changes it could not keep.
-    if (!window.save())
+    if (!window.save(preview ? tr("The site was not tested.") : tr("The site was not published.")))
         return;
     if (previewMode) {
         ApplicationSettings *settings = ApplicationSettings::instance();

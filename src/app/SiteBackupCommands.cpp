@@ -249,7 +249,7 @@ void SiteBackupCommands::backupWebSite()
     if (!open)
         return;
     // An archive of what is on disk would leave out the changes that could not be written.
-    if (!window.save())
+    if (!window.save(tr("The site was not backed up.")))
         return;
     QString saveError;
     if (!open->saveProject(&saveError)) {

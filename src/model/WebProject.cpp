@@ -1155,8 +1155,10 @@ bool WebProject::savePage(QString &name)
     emit sig_saving_page(page, true);
     QString error;
     if (!page->save(&error)) {
-        emit sig_error_occured(error);
+        // Marked unsaved first: the message waits for the user, the window must not look saved meanwhile.
         emit sig_page_not_saved(name);
+        const VirtualFileRecord record = page->getVirtualFileRecord();
+        emit sig_error_occured(tr("The page %1 could not be saved.<br>%2").arg(record.vPath() + record.vName(), error));
         return false;
     }
     // What could not be read is gone from the file now, by the user's choice.

@@ -119,6 +119,20 @@ bool DvBrowserLauncher::openUrl(const QString &address, const QString &program, 
     return openWithDesktop(address);
 }
 
+namespace {
+qint64 openerAnswerWindow = DvBrowserLauncher::defaultOpenerAnswerWindowMs;
+}
+
+qint64 DvBrowserLauncher::openerAnswerWindowMs()
+{
+    return openerAnswerWindow;
+}
+
+void DvBrowserLauncher::setOpenerAnswerWindowMs(qint64 ms)
+{
+    openerAnswerWindow = ms;
+}
+
 bool DvBrowserLauncher::openWithDesktop(const QString &address)
 {
     QUrl url(address);
@@ -139,7 +153,7 @@ bool DvBrowserLauncher::openWithDesktop(const QString &address)
             [this, address, sinceCall](int exitCode, QProcess::ExitStatus status) {
                 constexpr int noBrowserFound = 3;
                 if (status == QProcess::NormalExit && exitCode == noBrowserFound
-                    && sinceCall.elapsed() < openerAnswerWindowMs)
+                    && sinceCall.elapsed() < openerAnswerWindowMs())
                     emit launchFailed(address);
             });
     connect(process, &QProcess::finished, process, &QObject::deleteLater);

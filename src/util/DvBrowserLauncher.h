@@ -41,7 +41,11 @@ public:
 
     // How soon the desktop's opener says it found no browser: sooner than any page could show.
     // An opener that fails later ended with a browser that had shown the page.
-    static constexpr qint64 openerAnswerWindowMs = 2000;
+    static qint64 openerAnswerWindowMs();
+    // The window is measured when the end is handled, after any wait of the event loop: a test
+    // sets it so that its outcome does not depend on the machine's load.
+    static void setOpenerAnswerWindowMs(qint64 ms);
+    static constexpr qint64 defaultOpenerAnswerWindowMs = 2000;
 
     static void launch(const QString &address, bool detached);
     static void setBrowserProgram(const QString &program);

@@ -118,6 +118,7 @@ struct BackupAnswers
     int checkConnexionBox = -1;
     QStringList messages;
     QStringList infos;
+    QStringList extras;
     QString backupLog;
     QString backupState;
     int backups = 0;
@@ -201,6 +202,7 @@ struct BackupAnswers
         if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
             messages << box->mainText();
             infos << box->infoText();
+            extras << box->extraText();
             if (auto *check = box->findChild<QCheckBox *>(); check && checkConnexionBox >= 0)
                 check->setChecked(checkConnexionBox == 1);
             const QString answer = boxAnswers.isEmpty() ? QStringLiteral("ok") : boxAnswers.takeFirst();
@@ -297,6 +299,14 @@ int componentsOnDisk(const QString &site)
 QString noSpaceLeft()
 {
     return QString::fromLocal8Bit(std::strerror(ENOSPC));
+}
+
+// What the user reads when the home page's file could not be written for want of room.
+QString homePageNotSaved()
+{
+    const VirtualFileRecord record = WebProject::currentProject()->getPage(kHome)->getVirtualFileRecord();
+    return text("WebProject", "The page %1 could not be saved.<br>%2")
+        .arg(record.vPath() + record.vName(), QStringLiteral("can't write Home.wpml: ") + noSpaceLeft());
 }
 
 // What the site folder holds, the publication's work folders left out: they are rebuilt at will.
@@ -1289,10 +1299,17 @@ void tst_MainWindowBackup::fullDiskSave()
     QVERIFY(disk.fill());
 
     window->getForm()->actionSave_page->trigger();
-    QCOMPARE(answers.messages, QStringList({QStringLiteral("can't write Home.wpml: ") + noSpaceLeft(),
-                                            text("MainWindow", "The site could not be saved.")}));
+    QCOMPARE(answers.messages, QStringList({homePageNotSaved(), text("MainWindow", "The site could not be saved.")}));
     QCOMPARE(answers.infos.at(1), QStringLiteral("can't write web_project.xml: ") + noSpaceLeft());
     QVERIFY(!window->isPageSaved());
+    QVERIFY(window->isWindowModified());
+
+    // Publish saves first: the same failure, and the user reads that nothing was published.
+    answers.messages.clear();
+    answers.extras.clear();
+    window->getForm()->actionPublish_Website->trigger();
+    QCOMPARE(answers.messages, QStringList({homePageNotSaved(), text("MainWindow", "The site could not be saved.")}));
+    QCOMPARE(answers.extras.last(), text("MainWindow", "The site was not published."));
     QVERIFY(window->isWindowModified());
 
     // Asked whether to save on closing, the save fails again: the window stays, its changes too.
@@ -1300,7 +1317,7 @@ void tst_MainWindowBackup::fullDiskSave()
     answers.boxAnswers = {"yes"};
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
-    QVERIFY(answers.messages.contains(QStringLiteral("can't write Home.wpml: ") + noSpaceLeft()));
+    QVERIFY(answers.messages.contains(homePageNotSaved()));
     QVERIFY(!window->isPageSaved());
     disk.release();
     QCOMPARE(treeContent(userFolder()), before);
@@ -1380,7 +1397,7 @@ void tst_MainWindowBackup::fullDiskBackup()
     window->getForm()->aBackupWebSite->trigger();
     QVERIFY(!answers.messages.isEmpty());
     if (pageChanged) {
-        QCOMPARE(answers.messages.first(), QStringLiteral("can't write Home.wpml: ") + noSpaceLeft());
+        QCOMPARE(answers.messages.first(), homePageNotSaved());
         QCOMPARE(answers.backups, 0);
         QVERIFY(!window->isPageSaved());
     } else {

@@ -298,8 +298,8 @@ std::unique_ptr<MainWindow> tst_MainWindowVisit::openSite(const QString &address
     answers.user = user;
     auto window = std::make_unique<MainWindow>();
     window->show();
-    if (QTest::qWaitFor([this] { return answers.choices > 0; }, 5000))
-        (void)QTest::qWaitFor([&window] { return window->getView()->currentPage() != nullptr; }, 10000);
+    if (QTest::qWaitFor([this] { return answers.choices > 0; }, kSlowRun))
+        (void)QTest::qWaitFor([&window] { return window->getView()->currentPage() != nullptr; }, kSlowRun);
     return window;
 }
 
@@ -384,7 +384,7 @@ void tst_MainWindowVisit::homePageCheck()
 
     window->visitCurrentSite();
     QVERIFY(window->isVisitCheckRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisitCheckRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisitCheckRunning(), kSlowRun);
     QCOMPARE(server.requests.size(), 1);
     QCOMPARE(server.target(0), QByteArray("/index.html"));
     // The time-out is a coarse timer: it may end a little before its 5 s.
@@ -690,6 +690,11 @@ void tst_MainWindowVisit::noBrowserForTheTest()
     const EnvironmentOverride path("PATH", bin);
     const EnvironmentOverride configDirs("XDG_CONFIG_DIRS", home->work() + QStringLiteral("/none"));
     const EnvironmentOverride dataDirs("XDG_DATA_DIRS", home->work() + QStringLiteral("/none"));
+    // However loaded the machine, a prompt answer falls inside the window and a late one outside.
+    DvBrowserLauncher::setOpenerAnswerWindowMs(late ? 300 : 60000);
+    const auto restore = qScopeGuard([] {
+        DvBrowserLauncher::setOpenerAnswerWindowMs(DvBrowserLauncher::defaultOpenerAnswerWindowMs);
+    });
     // The user chose no browser.
     ApplicationSettings::instance()->setInternetBrowser(QString());
     auto window = openSite(closedLocalAddress() + QStringLiteral("/"));
@@ -705,7 +710,7 @@ void tst_MainWindowVisit::noBrowserForTheTest()
         QVERIFY(pid > 0);
         if (late) {
             // The opener had the page from the moment it wrote it down.
-            QTRY_VERIFY_WITH_TIMEOUT(sinceHandedOn.elapsed() > DvBrowserLauncher::openerAnswerWindowMs, kSlowRun);
+            QTRY_VERIFY_WITH_TIMEOUT(sinceHandedOn.elapsed() > DvBrowserLauncher::openerAnswerWindowMs(), kSlowRun);
             writeFileBytes(openerPath + QStringLiteral(".go"), "");
         }
         // Once the opener has been reaped, its end has been handled.

@@ -290,6 +290,11 @@ void TestDvBrowserLauncher::onlyAFailedStartIsReported()
     if (opener)
         qputenv("PATH", folder.toUtf8() + (late ? ":/usr/bin:/bin" : ""));
 
+    // However loaded the machine, a prompt answer falls inside the window and a late one outside.
+    DvBrowserLauncher::setOpenerAnswerWindowMs(late ? 300 : 60000);
+    const auto restore = qScopeGuard([] {
+        DvBrowserLauncher::setOpenerAnswerWindowMs(DvBrowserLauncher::defaultOpenerAnswerWindowMs);
+    });
     DvBrowserLauncher launcher;
     QSignalSpy failed(&launcher, &DvBrowserLauncher::launchFailed);
     QElapsedTimer sinceCall;
@@ -304,7 +309,7 @@ void TestDvBrowserLauncher::onlyAFailedStartIsReported()
     QTRY_VERIFY_WITH_TIMEOUT(recordedPid(program) > 0, 15000);
     if (late) {
         // Let the program end only once its answer can no longer be the opener's own.
-        QTRY_VERIFY_WITH_TIMEOUT(sinceCall.elapsed() > DvBrowserLauncher::openerAnswerWindowMs, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(sinceCall.elapsed() > DvBrowserLauncher::openerAnswerWindowMs(), 15000);
         QVERIFY(QFile(program + QStringLiteral(".go")).open(QIODevice::WriteOnly));
     }
     // Once the program has ended and been reaped, its end has been handled.
