@@ -1778,6 +1778,10 @@
         <translation>The picture %1 could not be written.</translation>
     </message>
     <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>The picture %1 could not be written: %2</translation>
+    </message>
+    <message>
         <source>The file %1 of the site could not be written: %2</source>
         <translation>The file %1 of the site could not be written: %2</translation>
     </message>

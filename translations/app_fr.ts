@@ -1778,6 +1778,10 @@
         <translation>L&apos;image %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être écrite : %2</translation>
+    </message>
+    <message>
         <source>The file %1 of the site could not be written: %2</source>
         <translation>Le fichier %1 du site n&apos;a pas pu être écrit : %2</translation>
     </message>

@@ -966,9 +966,12 @@ bool ProjectGeneration::produceImage(const ImageJob &job, int defaultQuality)
         image = image.convertToFormat(QImage::Format_RGB32);
 
     FileSystemUtil::mkpath(output);
-    if (!applyImageTransform(image, params)) {
+    QString reason;
+    if (!applyImageTransform(image, params, &reason)) {
         // The pages show it: a site without it is not built.
-        fileFailed(name, QString(), tr("The picture %1 could not be written.").arg(name));
+        fileFailed(name, QString(),
+                   reason.isEmpty() ? tr("The picture %1 could not be written.").arg(name)
+                                    : tr("The picture %1 could not be written: %2").arg(name, reason));
         return false;
     }
     return true;

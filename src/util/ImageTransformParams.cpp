@@ -75,32 +75,28 @@ void removeStaleOutput(const ImageTransformParams &params)
 }
 
 // Through a temporary file and its sync: the file on disk is the old one or the whole new one.
-bool saveImage(const QImage &image, const QString &path, const QByteArray &format, int quality)
+bool saveImage(const QImage &image, const QString &path, const QByteArray &format, int quality, QString *error)
 {
     CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "Cannot open" << path << "for writing:" << file.errorString();
+        *error = file.errorString();
         return false;
     }
     QImageWriter writer(&file, format);
     writer.setQuality(quality);
     if (!writer.write(image)) {
-        qDebug() << "Cannot write" << path << ":" << writer.errorString();
+        *error = writer.errorString();
         file.cancelWriting();
         return false;
     }
-    QString reason;
-    if (!file.commitOrCancel(&reason)) {
-        qDebug() << "Cannot write" << path << ":" << reason;
-        return false;
-    }
-    return true;
+    return file.commitOrCancel(error);
 }
 
 // Encoded in memory and written in place: a run writes many pictures, and a temporary file and
 // its sync for each cost more than the encoding. A failed write leaves a partial file, which
 // the caller removes.
-bool writeImageInPlace(const QImage &image, const QString &path, const QByteArray &format, int quality)
+bool writeImageInPlace(const QImage &image, const QString &path, const QByteArray &format, int quality,
+                       QString *error)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -108,21 +104,21 @@ bool writeImageInPlace(const QImage &image, const QString &path, const QByteArra
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
     if (!writer.write(image)) {
-        qDebug() << "Cannot write" << path << ":" << writer.errorString();
+        *error = writer.errorString();
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << "Cannot open" << path << "for writing:" << file.errorString();
+        *error = file.errorString();
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        qDebug() << "Cannot write" << path << ":" << file.errorString();
+        *error = file.errorString();
         return false;
     }
     file.close();
     if (file.error() != QFileDevice::NoError) {
-        qDebug() << "Cannot write" << path << ":" << file.errorString();
+        *error = file.errorString();
         return false;
     }
     return true;
@@ -158,8 +154,11 @@ QSize sizeForTarget(const QSize &initial, const ImageTransformParams &params)
 
 } // namespace
 
-bool applyImageTransform(QImage &image, const ImageTransformParams &params)
+bool applyImageTransform(QImage &image, const ImageTransformParams &params, QString *error)
 {
+    QString reason;
+    if (!error)
+        error = &reason;
     if (image.isNull())
         return false;
 
@@ -184,8 +183,8 @@ bool applyImageTransform(QImage &image, const ImageTransformParams &params)
     const bool copy = (outputFormat == QLatin1String("gif") && params.copyGif)
                       || !QImageWriter::supportedImageFormats().contains(outputFormat.toUtf8());
     if (copy) {
-        if (!FileSystemUtil::copyFile(params.sourcePath, params.outputPath)) {
-            qDebug() << "Cannot copy" << params.sourcePath << "to" << params.outputPath;
+        if (!FileSystemUtil::copyFile(params.sourcePath, params.outputPath, error)) {
+            qDebug() << "Cannot copy" << params.sourcePath << "to" << params.outputPath << ":" << *error;
             removeStaleOutput(params);
             return false;
         }
@@ -207,9 +206,10 @@ bool applyImageTransform(QImage &image, const ImageTransformParams &params)
     const bool inPlace = params.writeInPlace
                          && (params.sourcePath.isEmpty() || !sameFile(params.sourcePath, params.outputPath));
     const QByteArray writerFormat = outputFormat.toUtf8();
-    const bool saved = inPlace ? writeImageInPlace(image, params.outputPath, writerFormat, writerQuality)
-                               : saveImage(image, params.outputPath, writerFormat, writerQuality);
+    const bool saved = inPlace ? writeImageInPlace(image, params.outputPath, writerFormat, writerQuality, error)
+                               : saveImage(image, params.outputPath, writerFormat, writerQuality, error);
     if (!saved) {
+        qDebug() << "Cannot write" << params.outputPath << ":" << *error;
         removeStaleOutput(params);
         return false;
     }

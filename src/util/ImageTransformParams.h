@@ -33,8 +33,9 @@ public:
 };
 
 // Scales, rotates and crops the image as the params ask and writes or copies the output file when one
-// is named. False for a null image, or when the output file could not be written or copied.
-bool applyImageTransform(QImage &image, const ImageTransformParams &params);
+// is named. False for a null image, or when the output file could not be written or copied: then
+// error, when given, says why.
+bool applyImageTransform(QImage &image, const ImageTransformParams &params, QString *error = nullptr);
 
 // The scaling, rotation and crop step of applyImageTransform.
 bool resizeRotateCrop(const QSize &current, const QSize &requested, QImage &image, const ImageTransformParams &params);

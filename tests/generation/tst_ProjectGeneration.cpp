@@ -1,5 +1,6 @@
 #include "support/FileBytes.h"
 #include "support/SavedComponent.h"
+#include "support/SmallFileSystem.h"
 
 #include "app/ApplicationSettings.h"
 #include "app/VersionEntry.h"
@@ -273,6 +274,7 @@ private slots:
     void stopBeforeGenerateSite();
     void stopAmongImages();
     void summaryCountsWhatWasMade();
+    void pictureOnAFullDiskSaysWhy();
     void registrationKeepsOneEntryPerName();
     void variables_data();
     void variables();
@@ -541,7 +543,11 @@ void TestProjectGeneration::summaryCountsWhatWasMade()
     QVERIFY(site.generate());
     // A picture the pages show and that could not be written fails the run, which then cleans
     // nothing; one without a source only leaves the site.
-    QCOMPARE(site.run->getBuildFailures(), QStringList{QStringLiteral("The picture images/blocked.jpg could not be written.")});
+    const QStringList failures = site.run->getBuildFailures();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures.first().startsWith(QLatin1String("The picture images/blocked.jpg could not be written: "))
+                 && !failures.first().endsWith(QLatin1String(": ")),
+             qPrintable(failures.first()));
     QVERIFY(QFileInfo::exists(site.work() + QStringLiteral("stray.txt")));
 
     const QStringList lines = texts(console);
@@ -554,6 +560,21 @@ void TestProjectGeneration::summaryCountsWhatWasMade()
     QVERIFY2(lines.last().startsWith(QStringLiteral("Web site %1 files + 1 images (size=").arg(announced - 1)),
              qPrintable(lines.last()));
     QVERIFY(!site.run->getGeneratedFiles().contains(QStringLiteral("images/blocked.jpg")));
+}
+
+// The disk that refuses a picture: the run's failure says why, as the system gave it.
+void TestProjectGeneration::pictureOnAFullDiskSaysWhy()
+{
+    RunSite site;
+    SmallFileSystem disk(256 * 1024, site.work() + QStringLiteral("images"));
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    QVERIFY(disk.fill());
+    QVERIFY(site.generate());
+    QCOMPARE(site.run->getBuildFailures(),
+             QStringList{QStringLiteral("The picture images/photo.jpg could not be written: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)))});
+    QVERIFY(!QFileInfo::exists(site.work() + QStringLiteral("images/photo.jpg")));
 }
 
 void TestProjectGeneration::registrationKeepsOneEntryPerName()
