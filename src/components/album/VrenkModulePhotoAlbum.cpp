@@ -66,6 +66,11 @@ void VrenkModulePhotoAlbum::reloadThumbnails()
     const int larger = std::max(inner.width(), inner.height());
     QVector<ImageLoaderEntry> requests;
     const auto &images = d->img_collection.images;
+    // An album emptied, by an undo for one, shows no photo in its large view.
+    if (images.isEmpty()) {
+        thumbnailCache.remove(kFirstImage);
+        firstImageName.clear();
+    }
     for (int i = 0; i < images.size(); ++i) {
         const PhotoAlbumImage &photo = images.at(i);
         const QString name = photo.imageName();
@@ -95,6 +100,8 @@ void VrenkModulePhotoAlbum::reloadThumbnails()
                 && (first->width != larger || first->height != larger || first->rotation != rotation))
                 thumbnailCache.erase(first);
             if (firstImageName != name || !thumbnailCache.contains(kFirstImage)) {
+                // The former first photo goes at once: the new one may never load.
+                thumbnailCache.remove(kFirstImage);
                 firstImageName = name;
                 ImageLoaderEntry request;
                 request.key = kFirstImage;

@@ -35,6 +35,7 @@ private slots:
     void resizes();
     void missingFileStaysGreyAndIsAskedAgain();
     void lateImagesOfRemovedPhotosDropped();
+    void undoneFirstPhotoLeavesTheLargeView();
     void minimumItemSize_data();
     void minimumItemSize();
 
@@ -382,6 +383,47 @@ void TestVrenkModulePhotoAlbum::lateImagesOfRemovedPhotosDropped()
     module(item)->photoLoaded(photoName(1), late);
     module(item)->photoLoaded(QStringLiteral("$first_image"), late);
     QVERIFY(module(item)->thumbnailCache.isEmpty());
+}
+
+// Undoing the photos' addition, or putting a missing photo first, leaves nothing of the former
+// first photo in the large view; redoing shows it again.
+void TestVrenkModulePhotoAlbum::undoneFirstPhotoLeavesTheLargeView()
+{
+    WysiwygComponent *item = insertAlbum();
+    QVERIFY(item);
+    QVERIFY(writePicture(photoName(1)));
+    QVERIFY(writePicture(photoName(2)));
+    const QRect inner = site.data(item)->getInnerRect();
+    // Low in the preview, below the selector's row of thumbnails.
+    const QPoint large = inner.topLeft() + QPoint(inner.width() / 2, inner.height() * 6 / 10);
+    const QColor before = render(item).pixelColor(large);
+    const QColor photo(20, 120, 200);
+    QVERIFY(before != photo);
+    loads(item, [&] {
+        site.change(item, [&](VrenkDataPhotoAlbum &album) {
+            gridLayout(album.config);
+            album.img_collection.addImageNamed(photoName(1));
+            album.img_collection.addImageNamed(photoName(2));
+        });
+    });
+    QCOMPARE(render(item).pixelColor(large), photo);
+
+    site.scene()->undoStack.undo();
+    QCOMPARE(site.data(item)->img_collection.count(), 0);
+    QVERIFY(!module(item)->thumbnailCache.contains(QStringLiteral("$first_image")));
+    QCOMPARE(render(item).pixelColor(large), before);
+
+    loads(item, [&] { site.scene()->undoStack.redo(); });
+    QCOMPARE(render(item).pixelColor(large), photo);
+
+    // A first photo whose file is missing: the large view no longer shows the one before it.
+    loads(item, [&] {
+        site.change(item, [](VrenkDataPhotoAlbum &album) {
+            album.img_collection.addImageNamed(QStringLiteral("gone.png"));
+            album.img_collection.images.move(2, 0);
+        });
+    }, false);
+    QVERIFY(render(item).pixelColor(large) != photo);
 }
 
 void TestVrenkModulePhotoAlbum::minimumItemSize_data()
