@@ -8,6 +8,7 @@
 #include "BenchSite.h"
 #include "../tests/model/GenerationFixture.h"
 #include "../tests/support/FtpTestServer.h"
+#include "../tests/support/FtpTestSettings.h"
 
 #include "publishing/Publisher.h"
 #include "publishing/SitePublicationSettings.h"
@@ -135,13 +136,7 @@ struct BenchSite
                 file.write("<page/>");
             pages.append(page);
         }
-        SitePublicationSettings settings;
-        settings.host_code = QStringLiteral("custom");
-        settings.ftp_settings.host = QStringLiteral("127.0.0.1");
-        settings.ftp_settings.port = server.port;
-        settings.ftp_settings.login = server.user;
-        settings.ftp_settings.password.setValue(server.password);
-        settings.ftp_settings.path = QStringLiteral("/www/");
+        const SitePublicationSettings settings = ftpTestServerSettings(server);
         valid = site->request.webSpace.build(QStringLiteral("bench"), settings)
                 && site->request.webSpace.getSite(0, site->request.webSite);
     }

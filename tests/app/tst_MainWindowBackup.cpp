@@ -421,6 +421,9 @@ private:
     // A text on the home page and a changed setting of the site: both files have to be written.
     void changePageAndSite();
     QString makeRestoreArchive(const QMap<QString, QByteArray> &extra);
+    // Backs the open site up into home/out/<name>.zip, a fresh file; a connection answer of 0 or 1
+    // also says yes to the question and ticks, or not, the connection settings.
+    QString backUpInto(const QString &name, int connection = -1);
 
     std::unique_ptr<TempHome> home;
     std::unique_ptr<ModalAnswers> handler;
@@ -662,6 +665,20 @@ void tst_MainWindowBackup::backupWriteFailure()
     QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
 }
 
+QString tst_MainWindowBackup::backUpInto(const QString &name, int connection)
+{
+    const QString archive = home->home() + QStringLiteral("/out/") + name + QStringLiteral(".zip");
+    QDir().mkpath(home->home() + QStringLiteral("/out"));
+    QFile::remove(archive);
+    answers.chosenPath = archive;
+    if (connection >= 0) {
+        answers.boxAnswers = {"yes"};
+        answers.checkConnexionBox = connection;
+    }
+    window->getForm()->aBackupWebSite->trigger();
+    return archive;
+}
+
 QString tst_MainWindowBackup::makeRestoreArchive(const QMap<QString, QByteArray> &extra)
 {
     const QString source = home->home() + QStringLiteral("/restore_src/MySite/");
@@ -778,13 +795,7 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     const QMap<QString, QByteArray> online = siteOnServer(www);
     QVERIFY(online.contains(QStringLiteral("index.html")));
 
-    const QString archive = home->home() + QStringLiteral("/out/published.zip");
-    QDir().mkpath(home->home() + QStringLiteral("/out"));
-    QFile::remove(archive);
-    answers.chosenPath = archive;
-    answers.boxAnswers = {"yes"};
-    answers.checkConnexionBox = 1;
-    window->getForm()->aBackupWebSite->trigger();
+    const QString archive = backUpInto(QStringLiteral("published"), 1);
     QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
     // The publication record goes along, outside the work folders that backups leave out.
     const QStringList names = entryNames(archive);
@@ -901,13 +912,7 @@ void tst_MainWindowBackup::restoreOverANewerSiteLeavesOnlyIt()
     QCOMPARE(answers.publicationStatus, int(Publisher::Success));
     const QMap<QString, QByteArray> owners{{"owner_notes.html", "the owner's"}, {"owner/doc.txt", "the owner's too"}};
     QVERIFY(writeTree(www, owners));
-    const QString archive = this->home->home() + QStringLiteral("/out/siteA.zip");
-    QDir().mkpath(this->home->home() + QStringLiteral("/out"));
-    QFile::remove(archive);
-    answers.chosenPath = archive;
-    answers.boxAnswers = {"yes"};
-    answers.checkConnexionBox = 0;
-    window->getForm()->aBackupWebSite->trigger();
+    const QString archive = backUpInto(QStringLiteral("siteA"), 0);
     QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
     // This machine as it stands now: it published A.
     const QMap<QString, QByteArray> secondHome = treeContent(userFolder);
@@ -989,11 +994,7 @@ void tst_MainWindowBackup::restoredRecordKeepsItsJournal()
         QVERIFY(journal.appendSent(QStringLiteral("a.html"), QStringLiteral("a1")));
     }
     const QByteArray atBackup = PublicationJournal::readRecord(record);
-    const QString archive = home->home() + QStringLiteral("/out/journal.zip");
-    QDir().mkpath(home->home() + QStringLiteral("/out"));
-    QFile::remove(archive);
-    answers.chosenPath = archive;
-    window->getForm()->aBackupWebSite->trigger();
+    const QString archive = backUpInto(QStringLiteral("journal"));
     QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
 
     if (pendingAtBackup) {
@@ -1247,14 +1248,7 @@ void tst_MainWindowBackup::backupHoldingSettingsIsOwnerOnly()
     const QString folder = QDir::cleanPath(site());
     QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7755)));
     const QFile::Permissions folderBefore = QFile::permissions(folder);
-    const QString archive = home->home() + QStringLiteral("/out/secret.zip");
-    QDir().mkpath(home->home() + QStringLiteral("/out"));
-    QFile::remove(archive);
-    answers.chosenPath = archive;
-    answers.boxAnswers = {"yes"};
-    answers.checkConnexionBox = 1;
-
-    window->getForm()->aBackupWebSite->trigger();
+    const QString archive = backUpInto(QStringLiteral("secret"), 1);
 
     QCOMPARE(answers.backupState, state);
     QCOMPARE(entryNames(archive).contains("site_1/connexion_settings.xml"), packsSettings);
