@@ -2,6 +2,7 @@
 
 #include "support/ClosedPort.h"
 #include "support/FileBytes.h"
+#include "support/XvfbServer.h"
 #include "support/XwdImage.h"
 
 #include <QDir>
@@ -128,24 +129,9 @@ void TestInstall::installedProgramStarts()
     store.write("[General]\nupdate_server=" + closedLocalAddress().toLatin1() + "\n");
     store.close();
 
-    int display = 490 + int(QCoreApplication::applicationPid() % 100);
-    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
-           || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-        ++display;
-    const QString name = QStringLiteral(":%1").arg(display);
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(xvfb, {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-br")});
-    QVERIFY(server.waitForStarted(5000));
-    const auto stopServer = qScopeGuard([&] {
-        server.terminate();
-        if (!server.waitForFinished(5000)) {
-            server.kill();
-            server.waitForFinished(2000);
-        }
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 10000);
+    XvfbServer server;
+    QVERIFY(server.start(QStringLiteral("1024x768x24")));
+    const QString name = server.name();
 
     // Nothing in the environment leads to the build folder.
     QProcessEnvironment environment;

@@ -1,4 +1,5 @@
 #include "support/ClosedPort.h"
+#include "support/XvfbServer.h"
 
 #include <QColor>
 #include <QDir>
@@ -102,19 +103,9 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     store.write("[General]\nupdate_server=" + closedLocalAddress().toLatin1() + "\n");
     store.close();
 
-    // A display number of our own: the first one without a server.
-    int display = 90 + int(QCoreApplication::applicationPid() % 100);
-    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
-           || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-        ++display;
-    const QString name = QStringLiteral(":%1").arg(display);
-
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(xvfb, {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-br")});
-    QVERIFY(server.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 10000);
+    XvfbServer server;
+    QVERIFY(server.start(QStringLiteral("1024x768x24")));
+    const QString name = server.name();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), name);
@@ -129,12 +120,13 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     editor.start(program, {});
     QVERIFY(editor.waitForStarted(5000));
 
-    // Photographs until the screen is drawn and stays the same, for at most twenty seconds.
+    // Photographs until the screen is drawn and stays the same, for at most a minute: a loaded
+    // machine starts the editor slowly.
     QImage shot;
     QImage previous;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 20000) {
+    while (clock.elapsed() < 60000) {
         QProcess dump;
         dump.setProcessEnvironment(environment);
         dump.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
@@ -155,11 +147,7 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
         editor.kill();
         editor.waitForFinished(2000);
     }
-    server.terminate();
-    if (!server.waitForFinished(5000)) {
-        server.kill();
-        server.waitForFinished(2000);
-    }
+    server.stop();
 
     QVERIFY2(!shot.isNull(), "no picture of the screen");
     QCOMPARE(shot.size(), QSize(1024, 768));

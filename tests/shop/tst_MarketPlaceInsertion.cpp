@@ -21,6 +21,7 @@
 #include "support/InsertionFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/PaintedText.h"
+#include "support/XvfbServer.h"
 #include "support/XwdImage.h"
 
 #include "ui_MainWindowClass.h"
@@ -299,25 +300,9 @@ void TestMarketPlaceInsertion::editorScreenshot()
     if (xvfb.isEmpty() || xwd.isEmpty())
         QSKIP("Xvfb or xwd is not installed");
 
-    // A display number of our own: the first one without a server.
-    int display = 190 + int(QCoreApplication::applicationPid() % 100);
-    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
-           || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-        ++display;
-    const QString name = QStringLiteral(":%1").arg(display);
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(xvfb, {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-br")});
-    QVERIFY(server.waitForStarted(5000));
-    const auto stopServer = qScopeGuard([&] {
-        server.terminate();
-        if (!server.waitForFinished(5000)) {
-            server.kill();
-            server.waitForFinished(2000);
-        }
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 10000);
+    XvfbServer server;
+    QVERIFY(server.start(QStringLiteral("1280x1024x24")));
+    const QString name = server.name();
 
     QTemporaryDir handshake;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
