@@ -6,12 +6,16 @@
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "canvas/WysiwygVrenkScene.h"
+#include "components/common/VrenkDataGeneric.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
+#include "publishing/PublicationMarker.h"
 #include "publishing/PublicationRequest.h"
 #include "publishing/UserSession.h"
 #include "references/ImageReference.h"
+#include "resources/VirtualTreeView.h"
 #include "shop/VrenkDataMarketPlace.h"
+#include "webspaces/WebSiteChooserDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/FtpPublication.h"
@@ -24,6 +28,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -67,6 +72,21 @@ QStringList generatedSite(const QString &work)
     return files;
 }
 
+// The file names of the server's log lines of that command since the mark, sorted; the log names a
+// file without its folder, the client having gone into it. The publisher's marker of what it
+// published is none of the site's files.
+QStringList loggedNames(const FtpTestServer &server, int mark, const char *command)
+{
+    QStringList names;
+    for (const QString &line : server.log(mark)) {
+        if (line.startsWith(QLatin1String(command)))
+            names << line.mid(int(qstrlen(command)));
+    }
+    names.removeAll(QLatin1String(PublicationMarker::fileName));
+    names.sort();
+    return names;
+}
+
 // Every file below the folder with its bytes, by its path from the folder.
 QMap<QString, QByteArray> contentsUnder(const QString &folder)
 {
@@ -90,12 +110,15 @@ private slots:
     void replacedSiteLeavesTheServer();
     void refreshedSiteLeavesTheServer();
     void unreadablePageStaysOnTheServer();
+    void modelSiteSendsOnlyWhatAnEditChanged();
 
 private:
     void answerDialogs(const QString &user);
     QString openFreshSite(const QString &user);
 
     QString chosen;
+    // The model the site chooser takes; none when empty.
+    QString model;
     QStringList boxes;
     QStringList boxInfos;
     std::unique_ptr<TempHome> home;
@@ -114,6 +137,7 @@ void tst_ImportedSitePublication::cleanup()
 {
     window.reset();
     chosen.clear();
+    model.clear();
     boxes.clear();
     boxInfos.clear();
     handler.reset();
@@ -127,6 +151,11 @@ void tst_ImportedSitePublication::answerDialogs(const QString &user)
         [this, user](QDialog *dialog) -> int {
             int choices = 0;
             int result = QDialog::Rejected;
+            if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(dialog); chooser && !model.isEmpty()) {
+                chooser->findChild<VirtualTreeView *>()->setCurrentKey(model, true);
+                static_cast<QDialog *>(chooser)->accept();
+                return chooser->result();
+            }
             if (answerStartDialog(dialog, user, choices, result))
                 return result;
             if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
@@ -324,7 +353,6 @@ void tst_ImportedSitePublication::refreshedSiteLeavesTheServer()
     QCOMPARE(filesUnder(www), expected);
     QCOMPARE(readFileBytes(www + owner), QByteArray("the owner's"));
 
-    // The server's log names a file without its folder, the client having gone into it.
     const auto fileNames = [](const QStringList &paths) {
         QStringList names;
         for (const QString &path : paths)
@@ -332,19 +360,8 @@ void tst_ImportedSitePublication::refreshedSiteLeavesTheServer()
         names.sort();
         return names;
     };
-    const auto sent = [&](const char *command) {
-        QStringList names;
-        for (const QString &line : server.log(logged)) {
-            if (line.startsWith(QLatin1String(command)))
-                names << line.mid(int(qstrlen(command)));
-        }
-        // The publisher's marker of what it published is none of the site's files.
-        names.removeAll(QLatin1String(PublicationMarker::fileName));
-        names.sort();
-        return names;
-    };
-    QCOMPARE(sent("STOR "), fileNames(now));
-    QCOMPARE(sent("DELE "), fileNames(gone));
+    QCOMPARE(loggedNames(server, logged, "STOR "), fileNames(now));
+    QCOMPARE(loggedNames(server, logged, "DELE "), fileNames(gone));
 }
 
 // A published site whose home page file is cut in half: opening names it, the other pages still
@@ -393,6 +410,79 @@ void tst_ImportedSitePublication::unreadablePageStaysOnTheServer()
     QVERIFY(now.value(shownFile) != online.value(shownFile));
     // The page file stays as it was found, for the user to mend.
     QCOMPARE(readFileBytes(homePath), half);
+}
+
+// A new site made from a model in the window, published, one text of its home page typed into
+// and saved, published again: the second run sends that page and nothing the edit left alone.
+void tst_ImportedSitePublication::modelSiteSendsOnlyWhatAnEditChanged()
+{
+    const QString user = QStringLiteral("modeller");
+    model = QStringLiteral("portfolio");
+    answerDialogs(user);
+    ApplicationSettings::instance()->setRecentUser(QString());
+    UserSession::instance().clear();
+    makeWebSpace(user, 1);
+    // Its site folder holds no page yet: the window offers the models.
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000));
+    WebProject *project = WebProject::currentProject();
+    const QStringList pictures{QStringLiteral("dunes.png"), QStringLiteral("harbour.png"), QStringLiteral("hills.png"),
+                               QStringLiteral("title_band.png")};
+    for (const QString &picture : pictures)
+        QVERIFY2(QFileInfo::exists(project->projectContext().imagesPath() + picture), qPrintable(picture));
+
+    FtpTestServer server;
+    QVERIFY(server.start());
+    const QString www = server.rootPath() + QStringLiteral("/www/");
+    const QString work = project->projectContext().distantPath();
+    QVERIFY(window->save());
+    QString error;
+    QVERIFY2(publishOpenSite(server, &error), qPrintable(error));
+    const QStringList first = generatedSite(work);
+    QCOMPARE(filesUnder(www), first);
+    for (const QString &picture : pictures)
+        QVERIFY2(first.contains(picture), qPrintable(first.join(' ')));
+
+    // The title typed into as a person does it: a double click, keys, a click beside it.
+    WysiwygTessalineView *view = window->getView();
+    WysiwygComponent *title = nullptr;
+    for (WysiwygComponent *item : std::as_const(view->getSiteScene()->components)) {
+        auto *data = dynamic_cast<VrenkDataGeneric *>(item->getComponentData());
+        if (data && data->unid == QLatin1String("title"))
+            title = item;
+    }
+    QVERIFY(title);
+    const ComponentGeometry &g = title->getComponentData()->geometry;
+    QWidget *viewport = view->viewport();
+    const QPoint at = view->mapFromScene(QRectF(g.pos, g.size).center());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QVERIFY(title->isInEditMode());
+    QTextEdit *editor = nullptr;
+    for (QTextEdit *shown : view->findChildren<QTextEdit *>()) {
+        if (shown->isVisible())
+            editor = shown;
+    }
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("Shores "));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, view->mapFromScene(QPointF(400, 760)));
+    QVERIFY(!title->isInEditMode());
+    QVERIFY(view->isModified());
+    QVERIFY(window->save());
+
+    const int logged = server.logSize();
+    QVERIFY2(publishOpenSite(server, &error), qPrintable(error));
+    const QStringList second = generatedSite(work);
+    QCOMPARE(filesUnder(www), second);
+    QVERIFY(readFileBytes(www + QStringLiteral("index.html")).contains("Shores"));
+    QCOMPARE(loggedNames(server, logged, "STOR "), QStringList{QStringLiteral("index.html")});
+    QCOMPARE(loggedNames(server, logged, "DELE "), QStringList());
+    // The pictures went once, at the size the page shows them, as the editor publishes what it places.
+    QCOMPARE(QImage(www + QStringLiteral("dunes.png")).size(), QSize(228, 171));
+    QCOMPARE(QImage(www + QStringLiteral("title_band.png")).size(), QSize(800, 110));
 }
 
 QV_TEST_MAIN(tst_ImportedSitePublication)

@@ -37,6 +37,8 @@ private slots:
     void storedFlashSiteKeepsItsFlashPage();
     void chooserPictureIsTheEditorsSnapshot_data();
     void chooserPictureIsTheEditorsSnapshot();
+    void shownPagesKeepTheirStoredComponents_data();
+    void shownPagesKeepTheirStoredComponents();
 };
 
 namespace {
@@ -294,6 +296,48 @@ void tst_LibrarySites::chooserPictureIsTheEditorsSnapshot()
         }
     }
     QVERIFY2(worst <= 6, qPrintable(QStringLiteral("largest difference per channel: %1").arg(worst)));
+    editor.tearDown();
+}
+
+void tst_LibrarySites::shownPagesKeepTheirStoredComponents_data()
+{
+    addModelRows();
+}
+
+// Each page of a model, shown in the editor, holds its components as the model stores them: what
+// the editor gives a component when it shows it (a picture's publication size, with a new
+// identifier) reaches the page only at its next save, so that the first edit of a new site would
+// publish again pictures that its first publication already sent.
+void tst_LibrarySites::shownPagesKeepTheirStoredComponents()
+{
+    QFETCH(QString, model);
+    SiteViewFixture editor;
+    editor.setUp(QString(), librarySource() + model);
+    QVERIFY(editor.project->open(editor.root, false));
+    editor.project->loadVirtualDirectories(false);
+    WebProject::setCurrentProject(editor.project.get());
+    const QStringList pages = editor.project->getPagesList(WebProject::PageListPages);
+    QVERIFY(!pages.isEmpty());
+    for (const QString &name : pages) {
+        WebPageData *page = editor.page(name);
+        QVERIFY(page);
+        QMap<QString, QString> stored;
+        for (XmlMapping *object : std::as_const(page->components())) {
+            auto *component = dynamic_cast<VrenkDataGeneric *>(object);
+            QVERIFY(component);
+            stored.insert(component->unid, component->toString(XmlMapping::dumpTag()));
+        }
+        QVERIFY(editor.project->openPage(name, false));
+        QTRY_VERIFY(AsyncImage::noLoadRunning());
+        QCoreApplication::processEvents();
+        const QList<WysiwygComponent *> shown = editor.components(true);
+        QCOMPARE(shown.size(), stored.size());
+        for (WysiwygComponent *item : shown) {
+            auto *component = dynamic_cast<VrenkDataGeneric *>(item->getComponentData());
+            QVERIFY(component && stored.contains(component->unid));
+            QCOMPARE(component->toString(XmlMapping::dumpTag()), stored.value(component->unid));
+        }
+    }
     editor.tearDown();
 }
 
