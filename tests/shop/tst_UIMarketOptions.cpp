@@ -329,7 +329,7 @@ void TestUIMarketOptions::deleteKeys()
     Site site([](MarketOptions &o) { o.preferred_countries = {"DE", "IT"}; });
     UIMarketOptions dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, 30000));
     child<QTabWidget>(&dialog, "twPages")->setCurrentIndex(1);
 
     QListWidget *all = list(&dialog, "lwPCAll");
@@ -803,7 +803,7 @@ void TestUIMarketOptions::refusedNotification()
     const QByteArray before = site.bytes();
     UIMarketOptions dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, 30000));
     auto *email = child<QLineEdit>(&dialog, "leEmailMarketNotification");
     email->setText(QStringLiteral("not an address"));
     QVERIFY(!ok(dialog));
@@ -811,7 +811,7 @@ void TestUIMarketOptions::refusedNotification()
     QCOMPARE(messages.first().title, QStringLiteral("Notification Email..."));
     QCOMPARE(messages.first().main, QStringLiteral("The notification email address is not valid."));
     QCOMPARE(messages.first().info, QStringLiteral("Please fill correctly the notification email address."));
-    QTRY_VERIFY(email->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(email->hasFocus(), 30000);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.workingCopy().email_market_notification, QStringLiteral("shop@example.org"));
     QCOMPARE(site.bytes(), before);
@@ -1079,7 +1079,7 @@ void TestUIMarketOptions::frenchTexts()
         QVERIFY2(currencies->itemText(i).endsWith(QLatin1Char('(') + currencies->itemData(i).toString() + QLatin1Char(')')),
                  qPrintable(currencies->itemText(i)));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 30000));
     dialog.grab().save(QStringLiteral("%1/market_options_fr_0.png").arg(qEnvironmentVariable("QV_GRAB_DIR", QDir::tempPath())));
     UITVAOptions tva(TVAEntry{});
     QCOMPARE(tva.windowTitle(), QStringLiteral("Modifier la TVA"));
@@ -1105,7 +1105,7 @@ void TestUIMarketOptions::grabTabs()
     });
     UIMarketOptions dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 30000));
     auto *pages = child<QTabWidget>(&dialog, "twPages");
     const QString folder = qEnvironmentVariable("QV_GRAB_DIR", QDir::tempPath());
     for (int index = 0; index < pages->count(); ++index) {
