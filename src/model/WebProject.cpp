@@ -1033,23 +1033,20 @@ bool WebProject::saveProject(QString *error)
         m_webLibraries->markSaved();
     // The site is saved only when every file of it is: the first that could not be written says why.
     bool saved = written;
+    const auto failed = [&](const QString &why) {
+        if (saved)
+            failure = why;
+        saved = false;
+    };
     QString why;
-    if (!saveVirtualDirectories(&why)) {
-        if (saved)
-            failure = why;
-        saved = false;
-    }
+    if (!saveVirtualDirectories(&why))
+        failed(why);
     why.clear();
-    if (m_fileRegistry && !m_fileRegistry->save(&why) && !why.isEmpty()) {
-        if (saved)
-            failure = why;
-        saved = false;
-    }
-    if (!saveUnsavedPages()) {
-        if (saved)
-            failure = m_unsavedPages.first();
-        saved = false;
-    }
+    // A registry without a file has nothing to write.
+    if (m_fileRegistry && !m_fileRegistry->save(&why) && !why.isEmpty())
+        failed(why);
+    if (!saveUnsavedPages())
+        failed(m_unsavedPages.first());
     if (!saved && error)
         *error = failure;
     return saved;
