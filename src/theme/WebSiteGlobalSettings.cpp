@@ -26,6 +26,25 @@ constexpr int kNoRole = 17;
 const QString kPaypal = QStringLiteral("paypal");
 constexpr QLatin1String kElementName("vrenk_site_global_settings.xml");
 
+// The digests and values of a shop's codes, when it uses them. Of two records of one folded code
+// the first counts, in the order form as in the checkout's own list.
+QList<QPair<QString, QString>> distinctPromoCodes(const MarketOptions &shop)
+{
+    QList<QPair<QString, QString>> codes;
+    if (!shop.use_promo_codes)
+        return codes;
+    QSet<QString> seen;
+    for (const QString &item : shop.list_promotional_codes) {
+        const QStringList pieces = item.split(QLatin1Char('='), Qt::SkipEmptyParts);
+        const QString hash = WebSiteGlobalSettings::promoCodeHash(pieces.value(0));
+        if (seen.contains(hash))
+            continue;
+        seen.insert(hash);
+        codes.append({hash, pieces.value(1)});
+    }
+    return codes;
+}
+
 // A half-written file never replaces the one in place.
 bool writeWhole(const QString &path, const QString &text, QString *writeError)
 {
@@ -366,18 +385,8 @@ QString WebSiteGlobalSettings::marketRulesPhp(const MarketOptions &shop)
     }
     text += entry("tva", QLatin1String("array(") + vat.join(QLatin1String(", ")) + QLatin1Char(')'));
     QStringList codes;
-    QSet<QString> seen;
-    if (shop.use_promo_codes) {
-        for (const QString &item : shop.list_promotional_codes) {
-            const QStringList pieces = item.split(QLatin1Char('='), Qt::SkipEmptyParts);
-            // Two records of one folded code: the first counts, as in the checkout's own list.
-            const QString hash = promoCodeHash(pieces.value(0));
-            if (seen.contains(hash))
-                continue;
-            seen.insert(hash);
-            codes.append(quoted(hash) + QLatin1String(" => ") + quoted(pieces.value(1)));
-        }
-    }
+    for (const auto &[hash, value] : distinctPromoCodes(shop))
+        codes.append(quoted(hash) + QLatin1String(" => ") + quoted(value));
     text += entry("promo_codes", QLatin1String("array(") + codes.join(QLatin1String(", ")) + QLatin1Char(')'));
     return text;
 }
@@ -546,17 +555,8 @@ QString WebSiteGlobalSettings::promoCodesFileText(WebProject *project)
 {
     const MarketOptions shop = MarketOptions::instanceCopy(project);
     QJsonArray codes;
-    QSet<QString> seen;
-    if (shop.use_promo_codes) {
-        for (const QString &entry : shop.list_promotional_codes) {
-            const QStringList pieces = entry.split(QLatin1Char('='), Qt::SkipEmptyParts);
-            const QString hash = promoCodeHash(pieces.value(0));
-            if (seen.contains(hash))
-                continue;
-            seen.insert(hash);
-            codes.append(QJsonObject{{QStringLiteral("c"), hash}, {QStringLiteral("v"), pieces.value(1)}});
-        }
-    }
+    for (const auto &[hash, value] : distinctPromoCodes(shop))
+        codes.append(QJsonObject{{QStringLiteral("c"), hash}, {QStringLiteral("v"), value}});
     QString json = QString::fromUtf8(QJsonDocument(codes).toJson(QJsonDocument::Compact));
     // After the guard nothing may open PHP code again.
     json.replace(QLatin1Char('<'), QLatin1String("\\u003c"));
