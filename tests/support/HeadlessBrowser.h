@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/StopProcess.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProcess>
@@ -62,16 +64,7 @@ public:
         return true;
     }
 
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    void stop() { stopProcess(m_process); }
 
     QUrl url(const QString &path) const
     {

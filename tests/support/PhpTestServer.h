@@ -3,6 +3,8 @@
 // Generated PHP served for real: php-cli's built-in web server on 127.0.0.1 for one folder, on a
 // free port, every warning and notice logged, and its log kept for the test to read.
 
+#include "support/StopProcess.h"
+
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QProcess>
@@ -55,16 +57,7 @@ public:
         return false;
     }
 
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    void stop() { stopProcess(m_process); }
 
     // Everything the server wrote so far: one line per request, and PHP's messages.
     QString log()

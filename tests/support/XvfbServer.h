@@ -4,6 +4,8 @@
 // once it accepts connections: tests that start servers at once never race for a number, and a
 // client never meets a display that is not ready or belongs to another test.
 
+#include "support/StopProcess.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -52,16 +54,7 @@ public:
     // ":N", once started.
     const QString &name() const { return m_name; }
 
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
-    }
+    void stop() { stopProcess(m_process); }
 
 private:
     QProcess m_process;
