@@ -201,8 +201,7 @@ void writePublicationRecords(const QString &folder, const QMap<QString, QByteArr
     if (records.isEmpty() || !FileSystemUtil::mkpath(folder))
         return;
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
-        CheckedSaveFile out(folder + it.key());
-        if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size() || !out.commitOrCancel())
+        if (!CheckedSaveFile::saveBytes(folder + it.key(), it.value()))
             qWarning("Can't keep the publication record %s", qPrintable(folder + it.key()));
     }
 }

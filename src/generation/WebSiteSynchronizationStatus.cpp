@@ -351,11 +351,7 @@ bool WebSiteSynchronizationStatus::writeStatusFile(const QString &path, const QB
         sibling.setAutoRemove(false);
         return true;
     }
-    CheckedSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commitOrCancel();
+    return CheckedSaveFile::saveBytes(path, bytes);
 }
 
 bool synchroElementLessThan(const SynchroElement &a, const SynchroElement &b)

@@ -295,14 +295,7 @@ bool WebLibraries::fillSpecialIdentifier(const QString &path, QString *writeErro
     QString text = QString::fromUtf8(data);
     text.replace(specialIdentifierPlaceholder, identifier);
     // Whole or not at all: a cut include would break every script of the site that reads it.
-    CheckedSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (writeError)
-            *writeError = out.errorString();
-        return false;
-    }
-    out.write(text.toUtf8());
-    return out.commitOrCancel(writeError);
+    return CheckedSaveFile::saveBytes(path, text.toUtf8(), writeError);
 }
 
 QString WebLibraries::getLibraryVersion(const QString &name) const

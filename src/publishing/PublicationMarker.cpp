@@ -84,7 +84,5 @@ QString PublicationMarker::readToken(const QString &recordPath)
 
 bool PublicationMarker::writeToken(const QString &recordPath, const QString &token)
 {
-    CheckedSaveFile file(tokenPath(recordPath));
-    const QByteArray bytes = token.toUtf8() + '\n';
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commitOrCancel();
+    return CheckedSaveFile::saveBytes(tokenPath(recordPath), token.toUtf8() + '\n');
 }
