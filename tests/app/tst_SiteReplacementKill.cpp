@@ -21,6 +21,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
+#include "support/OwnHome.h"
 
 #include "ui_MainWindowClass.h"
 
@@ -466,6 +467,7 @@ void tst_SiteReplacementKill::siteLeftAsideIsPutBack()
 
 int main(int argc, char **argv)
 {
+    const QvTest::OwnHome home;
     installProgramServices();
     if (qEnvironmentVariableIsSet(kChildVariable))
         return runChild(argc, argv);

@@ -9,6 +9,7 @@
 
 #include "app/ProgramServices.h"
 #include "publishing/PublicationJournal.h"
+#include "support/OwnHome.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -187,6 +188,7 @@ void TestPublisherKill::killedRunResumes()
 
 int main(int argc, char **argv)
 {
+    const QvTest::OwnHome home;
     installProgramServices();
     if (qEnvironmentVariableIsSet(kKillVariable))
         return runChild(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "publishing/FtpCommander.h"
 #include "support/AddressSpaceLimit.h"
+#include "support/ClosedPort.h"
 #include "support/FtpTestServer.h"
 
 #include <QDir>
@@ -113,10 +114,8 @@ private slots:
 
 void tst_VFSFTP::unreachableServerFailsFirstOperation()
 {
-    QTcpServer probe;
-    QVERIFY(probe.listen(QHostAddress::LocalHost));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const quint16 port = closedLocalPort();
+    QVERIFY(port != 0);
 
     VFSFTP vfs;
     CustomConnexionSettings settings(QStringLiteral("user"), QStringLiteral("pw"));

@@ -134,11 +134,6 @@ public:
 
     bool start()
     {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            return false;
-        m_port = probe.serverPort();
-        probe.close();
         const QString script = QStringLiteral(
             "import http.server, ssl, sys, tempfile\n"
             "from OpenSSL import crypto\n"
@@ -160,25 +155,28 @@ public:
             "        self.wfile.write(b'<html><body>payment page</body></html>')\n"
             "    def log_message(self, *args):\n"
             "        pass\n"
-            "server = http.server.HTTPServer(('127.0.0.1', int(sys.argv[1])), Handler)\n"
+            "server = http.server.HTTPServer(('127.0.0.1', 0), Handler)\n"
             "context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER); context.load_cert_chain(pem.name)\n"
             "server.socket = context.wrap_socket(server.socket, server_side=True)\n"
-            "print('ready', flush=True)\n"
+            "print('ready', server.server_address[1], flush=True)\n"
             "server.serve_forever()\n");
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral("-c"), script, QString::number(m_port), received()});
-        if (!m_process.waitForStarted(10000))
+                        {QStringLiteral("-c"), script, QString(), received()});
+        if (!m_process.waitForStarted(60000))
             return false;
+        // The server binds a free port itself and names it once it serves.
         QByteArray output;
-        const QDeadlineTimer deadline(20000);
-        while (!output.contains("ready")) {
+        const QDeadlineTimer deadline(120000);
+        while (output.indexOf('\n', qMax(0, int(output.indexOf("ready ")))) < 0 || !output.contains("ready ")) {
             if (deadline.hasExpired() || m_process.state() != QProcess::Running)
                 return false;
             m_process.waitForReadyRead(200);
             output += m_process.readAll();
         }
-        return true;
+        const qsizetype at = output.indexOf("ready ") + 6;
+        m_port = quint16(output.mid(at, output.indexOf('\n', at) - at).trimmed().toUInt());
+        return m_port != 0;
     }
 
     // The browser's flags that send PayPal's host here and nowhere else beyond 127.0.0.1.

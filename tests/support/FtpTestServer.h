@@ -85,14 +85,15 @@ public:
         QStringList args{QStringLiteral(QV_SOURCE_DIR "/tests/support/ftp_server.py"),
                          QStringLiteral("--root"), rootPath(), QStringLiteral("--log"), logPath(),
                          QStringLiteral("--user"), user, QStringLiteral("--password"), password,
-                         QStringLiteral("--mode"), mode, QStringLiteral("--lifetime"), QStringLiteral("60"),
+                         QStringLiteral("--mode"), mode, QStringLiteral("--lifetime"), QStringLiteral("3600"),
                          QStringLiteral("--port"), QString::number(fixedPort)};
         args += extra;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(python, args);
         if (!m_process.waitForStarted(5000))
             return false;
-        QDeadlineTimer deadline(10000);
+        // A TLS server makes its key first, which a loaded machine takes long for.
+        QDeadlineTimer deadline(120000);
         QByteArray out;
         while (!out.contains('\n') && !deadline.hasExpired()) {
             if (!m_process.waitForReadyRead(int(deadline.remainingTime())))

@@ -5,10 +5,10 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -26,42 +26,30 @@ public:
     }
     ~LocalHttpServer() { stop(); }
 
-    // Starts python3's http.server on a free port and waits until it serves.
-    bool start(int timeoutMs = 15000)
+    // Starts python3's http.server on a port it binds itself (port 0, so no other process can
+    // take it between a probe and the start) and waits until it serves there.
+    bool start(int timeoutMs = 60000)
     {
-        // The free port is found, then let go before the server binds it: a test running beside
-        // this one can take it in between, so a server that exits at once starts on another.
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            if (startOnce(timeoutMs))
-                return true;
-            stop();
-        }
-        return false;
-    }
-
-    bool startOnce(int timeoutMs)
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            return false;
-        m_port = probe.serverPort();
-        probe.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral("python3"),
                         {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                         QString::number(m_port), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                         QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
                          QStringLiteral("--directory"), m_folder});
         if (!m_process.waitForStarted(timeoutMs))
             return false;
+        static const QRegularExpression serving(QStringLiteral(R"re(Serving HTTP on \S+ port (\d+))re"));
         const QDeadlineTimer deadline(timeoutMs);
         QByteArray output;
-        while (!output.contains("Serving HTTP")) {
-            if (deadline.hasExpired() || m_process.state() != QProcess::Running)
-                return false;
-            m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(int(qBound(qint64(1), deadline.remainingTime(), qint64(1000))));
             output += m_process.readAll();
+            if (const QRegularExpressionMatch m = serving.match(QString::fromLatin1(output)); m.hasMatch()) {
+                m_port = quint16(m.captured(1).toUInt());
+                return m_port != 0;
+            }
         }
-        return true;
+        stop();
+        return false;
     }
 
     void stop() { stopProcess(m_process); }
@@ -121,7 +109,7 @@ public:
     // More arguments may be given; host resolver rules among them replace the local-only ones, and
     // should map every other host nowhere too. A page served by this very process needs its
     // events to flow while the browser runs.
-    static Run load(const QUrl &url, int virtualTimeMs = 0, int timeoutMs = 60000, const QStringList &more = {},
+    static Run load(const QUrl &url, int virtualTimeMs = 0, int timeoutMs = 180000, const QStringList &more = {},
                     bool eventsFlow = false)
     {
         Run run;

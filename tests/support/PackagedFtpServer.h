@@ -237,14 +237,13 @@ private:
             if (tls)
                 arguments << QStringLiteral("-Y") << QStringLiteral("3") << QStringLiteral("-2") << certificatePath();
         }
-        // Bounded in time, should the test die before it stops the server.
         // Both write to their own logs; what they say on the terminal is the same.
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral("timeout"), QStringList{QStringLiteral("300")} + arguments);
-        if (!m_process.waitForStarted(5000))
+        VsftpdTestServer::startBounded(m_process, arguments);
+        if (!m_process.waitForStarted(30000))
             return false;
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(60000);
         while (!deadline.hasExpired()) {
             if (m_process.state() == QProcess::NotRunning)
                 return false;
@@ -253,7 +252,8 @@ private:
             if (probe.waitForConnected(200)) {
                 // Ours when it greets by its name.
                 const QByteArray name = m_kind == ProFtpd ? QByteArray("ProFTPD") : QByteArray("Pure-FTPd");
-                if (probe.waitForReadyRead(2000) && probe.readLine().contains(name)) {
+                if (probe.waitForReadyRead(30000) && probe.readLine().contains(name)
+                    && VsftpdTestServer::listensOn(pid_t(m_process.processId()), candidate)) {
                     probe.abort();
                     // The probe's own connection is not part of what the test sees.
                     QThread::msleep(50);

@@ -1,18 +1,16 @@
 #pragma once
 
 // Generated PHP served for real: php-cli's built-in web server on 127.0.0.1 for one folder, on a
-// free port, every warning and notice logged, and its log kept for the test to read.
+// port it binds itself, every warning and notice logged, and its log kept for the test to read.
 
 #include "support/StopProcess.h"
 
 #include <QDeadlineTimer>
-#include <QHostAddress>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrl>
 
 class PhpTestServer
@@ -29,30 +27,31 @@ public:
     // More php.ini settings ("name=value"), given before start; they win over the defaults above.
     void setIniSettings(const QStringList &settings) { m_settings = settings; }
 
-    bool start(int timeoutMs = 15000)
+    bool start(int timeoutMs = 60000)
     {
-        QTcpServer probe;
-        if (program().isEmpty() || !probe.listen(QHostAddress::LocalHost, 0))
+        if (program().isEmpty())
             return false;
-        m_port = probe.serverPort();
-        probe.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList arguments = {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
                                  QStringLiteral("-d"), QStringLiteral("display_errors=0"), QStringLiteral("-d"),
                                  QStringLiteral("log_errors=1")};
         for (const QString &setting : m_settings)
             arguments << QStringLiteral("-d") << setting;
-        arguments << QStringLiteral("-S") << QStringLiteral("127.0.0.1:%1").arg(m_port) << QStringLiteral("-t") << m_folder;
+        // Port 0: the server binds a free port itself and names it, so no other process can take
+        // it between a probe and the server's start.
+        arguments << QStringLiteral("-S") << QStringLiteral("127.0.0.1:0") << QStringLiteral("-t") << m_folder;
         m_process.start(program(), arguments);
         if (!m_process.waitForStarted(timeoutMs))
             return false;
+        static const QRegularExpression started(QStringLiteral(R"re(Development Server \(http://127\.0\.0\.1:(\d+)\) started)re"));
         const QDeadlineTimer deadline(timeoutMs);
         while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, m_port);
-            if (socket.waitForConnected(200))
-                return true;
-            m_process.waitForReadyRead(100);
+            m_process.waitForReadyRead(int(qBound(qint64(1), deadline.remainingTime(), qint64(1000))));
+            m_log += QString::fromLocal8Bit(m_process.readAll());
+            if (const QRegularExpressionMatch m = started.match(m_log); m.hasMatch()) {
+                m_port = quint16(m.captured(1).toUInt());
+                return m_port != 0;
+            }
         }
         return false;
     }

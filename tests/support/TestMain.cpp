@@ -1,6 +1,8 @@
 #include "TestMain.h"
 #include "app/ProgramServices.h"
 
+#include "OwnHome.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -27,6 +29,13 @@ std::string testName(const char *file)
     return path.substr(folder + 1, slash - folder - 1) + '_' + base;
 }
 
+int runAndClean(QvTest::Runner runner, int argc, char **argv)
+{
+    const QvTest::OwnHome home;
+    installProgramServices();
+    return runner(argc, argv);
+}
+
 } // namespace
 
 bool QvTest::addTest(const char *file, Runner runner)
@@ -36,11 +45,10 @@ bool QvTest::addTest(const char *file, Runner runner)
 
 int main(int argc, char **argv)
 {
-    installProgramServices();
     const auto &registered = tests();
     // A program of one test takes QtTest's arguments as they are, as its own main would.
     if (registered.size() == 1)
-        return registered.begin()->second(argc, argv);
+        return runAndClean(registered.begin()->second, argc, argv);
     const auto found = argc > 1 ? registered.find(argv[1]) : registered.end();
     if (found == registered.end()) {
         std::fprintf(stderr, "Usage: %s <test> [QtTest arguments]; the tests are:\n", argv[0]);
@@ -52,5 +60,5 @@ int main(int argc, char **argv)
     // the temporary folders named after the application stay as they were.
     QCoreApplication::setApplicationName(QString::fromStdString(found->first));
     argv[1] = argv[0];
-    return found->second(argc - 1, argv + 1);
+    return runAndClean(found->second, argc - 1, argv + 1);
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTcpServer>
@@ -13,6 +14,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -159,6 +161,49 @@ public:
         return python.waitForFinished(20000) && python.exitCode() == 0 && QFileInfo::exists(path);
     }
 
+    // Whether the socket listening on 127.0.0.1:port is held by `root` or one of its processes:
+    // a port found free may be taken by another test's server before ours binds it, and a
+    // greeting alone cannot tell two servers of one kind apart.
+    static bool listensOn(pid_t root, quint16 port)
+    {
+        QSet<QString> sockets;
+        QFile table(QStringLiteral("/proc/net/tcp"));
+        if (!table.open(QIODevice::ReadOnly))
+            return false;
+        const QString local = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            // "sl local remote st ... uid timeout inode"; 0A is LISTEN.
+            if (fields.size() > 9 && QString::fromLatin1(fields.at(1)) == local && fields.at(3) == "0A")
+                sockets.insert(QStringLiteral("socket:[%1]").arg(QString::fromLatin1(fields.at(9))));
+        }
+        if (sockets.isEmpty())
+            return false;
+        for (pid_t pid : QList<pid_t>{root} + descendants(root)) {
+            const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+            for (const QString &fd : QDir(folder).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+                if (sockets.contains(QString::fromLocal8Bit(readLink(folder + QLatin1Char('/') + fd))))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static QByteArray readLink(const QString &path)
+    {
+        char buffer[256];
+        const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer - 1);
+        return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
+    }
+
+    // Bounded in time, should the test die before it stops the server, and ended with the test:
+    // `timeout` passes the signal it gets when the test's process ends on to the server.
+    static void startBounded(QProcess &process, const QStringList &arguments)
+    {
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        process.start(QStringLiteral("timeout"), QStringList{QStringLiteral("3600")} + arguments);
+    }
+
     // The processes started under `root`, level by level.
     static QList<pid_t> descendants(pid_t root)
     {
@@ -225,20 +270,20 @@ private:
         };
         file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
         file.close();
-        // Bounded in time, should the test die before it stops the server.
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(QStringLiteral("timeout"), {QStringLiteral("300"), program(), config});
-        if (!m_process.waitForStarted(5000))
+        startBounded(m_process, {program(), config});
+        if (!m_process.waitForStarted(30000))
             return false;
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(60000);
         while (!deadline.hasExpired()) {
             if (m_process.state() == QProcess::NotRunning)
                 return false;
             QTcpSocket probe;
             probe.connectToHost(QHostAddress::LocalHost, candidate);
             if (probe.waitForConnected(200)) {
-                // Ours when it greets as vsftpd does.
-                if (probe.waitForReadyRead(2000) && probe.readLine().startsWith("220 (vsFTPd")) {
+                // Ours when it greets as vsftpd does from a socket of ours.
+                if (probe.waitForReadyRead(30000) && probe.readLine().startsWith("220 (vsFTPd")
+                    && listensOn(pid_t(m_process.processId()), candidate)) {
                     probe.abort();
                     // The probe's own connection is not part of what the test sees.
                     QThread::msleep(50);
