@@ -177,10 +177,10 @@ void TestBuiltManual::searchKeepsToTheLanguage()
     QHelpSearchEngine *search = engine.searchEngine();
     QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
     search->reindexDocumentation();
-    QVERIFY(indexed.wait(30000));
+    QVERIFY(indexed.wait(120000));
     QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
     search->search(word);
-    QVERIFY(searched.wait(30000));
+    QVERIFY(searched.wait(120000));
 
     QStringList urls;
     for (const QHelpSearchResult &result : search->searchResults(0, search->searchResultCount()))

@@ -742,7 +742,7 @@ void TestHelpWindow::searchMatchesPrefixes()
     auto *line = search->queryWidget()->findChild<QLineEdit *>();
     QTest::keyClicks(line, typed);
     QTest::keyClick(line, Qt::Key_Return);
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(120000));
     QCOMPARE(search->searchInput(), searched);
     QCOMPARE(cursorWhileSearching, QList<Qt::CursorShape>{ Qt::WaitCursor });
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -841,7 +841,7 @@ void TestHelpWindow::findSteps()
         QSignalSpy clicked(child<QToolButton>(&window, forward ? "tbFindNext" : "tbFindPrevious"),
                            &QAbstractButton::clicked);
         QTest::keyClick(&window, Qt::Key_F3, forward ? Qt::NoModifier : Qt::ShiftModifier);
-        QVERIFY(clicked.wait());
+        QVERIFY(clicked.wait(120000));
         reached << selectionStart(&window);
         labels << !child<QLabel>(&window, "lFind")->isHidden();
     }

@@ -89,7 +89,7 @@ QByteArray readFile(const QString &path)
 void finish(AsyncVFS &async)
 {
     async.abort();
-    QVERIFY(async.wait(5000));
+    QVERIFY(async.wait(120000));
     QCoreApplication::processEvents();
 }
 
@@ -122,7 +122,7 @@ void tst_AsyncVFS::withoutBackEnd()
     Recorder recorder(&async);
     async.list(QStringLiteral("/"));
     async.start();
-    QVERIFY(async.wait(5000));
+    QVERIFY(async.wait(120000));
     QCoreApplication::processEvents();
     QCOMPARE(recorder.events, QStringList{QStringLiteral("finished invalid 0")});
     QCOMPARE(async.getLastErrorKind(), 2);

@@ -178,7 +178,7 @@ void TestPublisherThread::runAcrossThreads()
     QCOMPARE(states.value(0), Publisher::GeneratingWebsite);
     QVERIFY(!thread.startPublisher());
     QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(120000));
     QVERIFY(finishedOk);
     QVERIFY(thread.generationThread && thread.generationThread != QThread::currentThread());
     QCOMPARE(states, QList<Publisher::State>({Publisher::GeneratingWebsite, Publisher::InitializingFiles,

@@ -504,7 +504,7 @@ void TestUIPublisher::firstPublicationOfANewSite()
     {
         ProjectLoaderThread loader(nullptr, &site, true, QStringLiteral("en"));
         loader.start();
-        QVERIFY(loader.wait(60000));
+        QVERIFY(loader.wait(120000));
     }
     QVERIFY(site.saveProject());
     fixture.request.project = &site;

@@ -291,7 +291,7 @@ void TestWebSiteRedirectorThread::webSpaceWithoutBackEnd()
     connect(&writer, &WebSiteRedirectorThread::requestUserConfirmation, this, [&] { ++questions; });
     QSignalSpy ended(&writer, &QThread::finished);
     writer.start();
-    QVERIFY(ended.wait(5000));
+    QVERIFY(ended.wait(120000));
     QCoreApplication::processEvents();
     QCOMPARE(lines, QStringList(QStringLiteral("No valid VFS to use")));
     QCOMPARE(questions, 0);

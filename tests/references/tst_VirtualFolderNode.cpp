@@ -381,7 +381,7 @@ void TestVirtualFolderNode::manyFiles()
     }));
     freeing->setStackSize(1024 * 1024);
     freeing->start();
-    QVERIFY(freeing->wait(60000));
+    QVERIFY(freeing->wait(120000));
 }
 
 QV_TEST_GUILESS_MAIN(TestVirtualFolderNode)

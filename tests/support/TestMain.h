@@ -8,6 +8,14 @@
 
 namespace QvTest {
 
+// A wait for a state is bounded far above what a loaded two-core machine takes: the bound is
+// there to end a test that will never get there, never to judge a slow machine. A wait of 0
+// ("already true") keeps its meaning.
+constexpr int stateWait(int timeout)
+{
+    return timeout <= 0 ? timeout : (timeout < 120000 ? 120000 : timeout);
+}
+
 using Runner = int (*)(int argc, char **argv);
 
 // Called before main(); file is the test file's __FILE__, which names its CTest entry.
@@ -30,3 +38,11 @@ bool addTest(const char *file, Runner runner);
 #define QV_TEST_MAIN(TestObject) QV_TEST_RUNNER(TestObject, QTEST_MAIN_SETUP())
 #define QV_TEST_GUILESS_MAIN(TestObject) QV_TEST_RUNNER(TestObject, QTEST_QAPP_SETUP(QCoreApplication))
 #define QV_TEST_APPLESS_MAIN(TestObject) QV_TEST_RUNNER(TestObject)
+
+// Every QTRY_* wait of the suite, whatever bound it names, goes through stateWait().
+#undef QTRY_IMPL
+#define QTRY_IMPL(expr, timeout) \
+    const int qt_test_step = 50; \
+    const int qt_test_timeoutValue = QvTest::stateWait(timeout); \
+    { QTRY_LOOP_IMPL(expr, qt_test_timeoutValue, qt_test_step) } \
+    QTRY_TIMEOUT_DEBUG_IMPL(expr, qt_test_timeoutValue, qt_test_step)

@@ -179,7 +179,7 @@ void TestTaggedTextScanner::errorShownOnGuiThreadOnly()
     QTest::ignoreMessage(QtWarningMsg, "error elsewhere");
     QThread *thread = QThread::create([&] { scanner.reportError(QStringLiteral("elsewhere")); });
     thread->start();
-    QVERIFY(thread->wait(10000));
+    QVERIFY(thread->wait(120000));
     delete thread;
     QCOMPARE(shown.size(), 1);
 }

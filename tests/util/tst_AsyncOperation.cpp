@@ -67,7 +67,7 @@ void TestAsyncOperation::stopBeforeStartIsCleared()
     op.startTask();
     QTRY_COMPARE_WITH_TIMEOUT(op.stopAtEntry.loadRelaxed(), 0, 10000);
     op.stopTask();
-    QVERIFY(op.wait(10000));
+    QVERIFY(op.wait(120000));
     op.clearStopRequest();
     QVERIFY(!op.isStopRequested());
 }

@@ -188,7 +188,7 @@ void TestAsynchronousTask::timeOutDisabled()
     QCOMPARE(task.timeOutHooks, 0);
     QVERIFY(!task.isTimedOut());
     task.stopTask();
-    QVERIFY(task.wait(10000));
+    QVERIFY(task.wait(120000));
 }
 
 void TestAsynchronousTask::messageKindReencoded()

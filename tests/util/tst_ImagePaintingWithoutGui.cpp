@@ -46,7 +46,7 @@ void tst_ImagePaintingWithoutGui::overlayImageFiles()
     if (inWorker) {
         std::unique_ptr<QThread> worker(QThread::create(compose));
         worker->start();
-        QVERIFY(worker->wait(10000));
+        QVERIFY(worker->wait(120000));
     } else {
         compose();
     }

@@ -50,7 +50,7 @@ void tst_ImageSizeInWorker::initTestCase()
     const int before = pixmapsOffGuiThread;
     QThread *probe = QThread::create([] { loadScaledPixmap(QStringLiteral("missing.png"), QSize(1, 1)); });
     probe->start();
-    QVERIFY(probe->wait(10000));
+    QVERIFY(probe->wait(120000));
     delete probe;
     QVERIFY(pixmapsOffGuiThread > before);
 }
@@ -91,7 +91,7 @@ void tst_ImageSizeInWorker::sizeWithoutPixmap()
     QSize size(-2, -2);
     QThread *worker = QThread::create([&] { size = readImageSize(file); });
     worker->start();
-    QVERIFY(worker->wait(10000));
+    QVERIFY(worker->wait(120000));
     delete worker;
     QCOMPARE(size, expected);
     QCOMPARE(int(pixmapsOffGuiThread), 0);

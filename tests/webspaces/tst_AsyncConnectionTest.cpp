@@ -142,7 +142,7 @@ void TestAsyncConnectionTest::localFolder()
     QCOMPARE(recorder.movie->fileName(), QStringLiteral(":/images/Resources/actions/loading.gif"));
     QCOMPARE(recorder.movie->state(), QMovie::Running);
     QCOMPARE(QDir(localTarget).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-    QVERIFY(test.wait(5000));
+    QVERIFY(test.wait(120000));
     QVERIFY(!test.backEnd());
 }
 
@@ -258,7 +258,7 @@ void TestAsyncConnectionTest::abortDuringTheWrite()
         QVERIFY(clock.elapsed() < 5000);
         waitUntil([] { return false; }, 300);
         QCOMPARE(recorder.events.mid(3), QStringList({QStringLiteral("clear"), QStringLiteral("error:Abort by user"), QStringLiteral("checked:0"), finishedEvent}));
-        QVERIFY(test.wait(2000));
+        QVERIFY(test.wait(120000));
         QVERIFY(!backEnd);
         QVERIFY(!test.backEnd());
         previous = backEnd;

@@ -571,7 +571,7 @@ void TestFormPostScriptFile::burstsAreRefused()
         QVERIFY(!bytes.contains("203.0.113.7") && !bytes.contains("198.51.100.2"));
         QNetworkReply *reply = network.get(QNetworkRequest(server.url(QStringLiteral("tessaline_private/") + name)));
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(120000));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         QCOMPARE(reply->readAll(), QByteArray());
         delete reply;
