@@ -1,3 +1,4 @@
+#include "backup/CopyGate.h"
 #include "backup/QtCopyDialog.h"
 #include "backup/QtOtherDialog.h"
 #include "backup/QtOverwriteDialog.h"
@@ -77,6 +78,7 @@ private slots:
     void errorTexts();
     void shortRunNeverShown();
     void errorShowsAndAnswers();
+    void cancelButtonCancels_data();
     void cancelButtonCancels();
     void busyCopierRefused();
     void hugeMoveFigures();
@@ -322,31 +324,63 @@ void TestQtCopyDialog::errorShowsAndAnswers()
     QVERIFY(!dialog.isVisible());
 }
 
+void TestQtCopyDialog::cancelButtonCancels_data()
+{
+    QTest::addColumn<bool>("whileCopying");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<qint64>("copied");
+    QTest::addColumn<int>("canceled");
+    QTest::addColumn<QString>("title");
+
+    const int afterChunk = int(CopyGate::Point::AfterChunk);
+    // Before the end: canceled, and no partial copy stays.
+    QTest::newRow("Cancel during the copy") << true << afterChunk << qint64(CopyGate::kChunk) << 1 << "100% of 0 B (Done)";
+    QTest::newRow("Escape before the worker starts") << false << afterChunk << qint64(CopyGate::kChunk) << 1 << "";
+    // After it: the copy is done and whole.
+    QTest::newRow("Cancel past the end") << true << int(CopyGate::Point::PastEnd) << qint64(CopyGate::kFileSize) << 0
+                                         << "100% of 12.10 kB (Done)";
+}
+
 void TestQtCopyDialog::cancelButtonCancels()
 {
-    QVERIFY(writeFileBytes(path(QStringLiteral("big")), QByteArray(32 * 1024 * 1024, 'x')));
+    QFETCH(bool, whileCopying);
+    QFETCH(int, point);
+    QFETCH(qint64, copied);
+    QFETCH(int, canceled);
+    QFETCH(QString, title);
+    const QByteArray bytes(CopyGate::kFileSize, 'x');
+    QVERIFY(writeFileBytes(path(QStringLiteral("source")), bytes));
     QtFileCopier copier;
-    copier.setProgressInterval(1);
+    CopyGate gate(0, CopyGate::Point(point), copied);
+    copier.setCopyHook(gate.hook());
     QtCopyDialog dialog(&copier);
     dialog.show();
-    QSignalSpy canceled(&copier, &QtFileCopier::canceled);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 60000));
+    QSignalSpy canceledSpy(&copier, &QtFileCopier::canceled);
     QSignalSpy rejected(&dialog, &QDialog::rejected);
-    bool clicked = false;
-    connect(&copier, &QtFileCopier::dataTransferProgress, this, [&](int, qint64 bytes) {
-        if (!clicked && bytes > 0 && bytes < 32 * 1024 * 1024) {
-            clicked = true;
-            QTest::mouseClick(child<QPushButton>(&dialog, "cancelButton"), Qt::LeftButton);
-        }
-    });
     QSignalSpy done(&copier, &QtFileCopier::done);
-    copier.copy(path(QStringLiteral("big")), path(QStringLiteral("copy")), {});
-    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
-    if (!clicked)
-        QSKIP("the copy ended before it could be canceled");
-    QTRY_COMPARE(canceled.size(), 1);
+    QCOMPARE(copier.copy(path(QStringLiteral("source")), path(QStringLiteral("copy")), {}), 0);
+    if (whileCopying) {
+        QVERIFY(gate.waitUntilHeld());
+            QPushButton *cancel = child<QPushButton>(&dialog, "cancelButton");
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isEnabled(), 60000);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    } else {
+        // Queued, not yet taken by the worker: the copier still reads idle.
+        QCOMPARE(copier.state(), QtFileCopier::Idle);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    }
     QCOMPARE(rejected.size(), 1);
-    QVERIFY(!QFileInfo::exists(path(QStringLiteral("copy"))));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("100% of 0 B (Done)"));
+    gate.open();
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(canceledSpy.size(), canceled);
+    if (canceled)
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("copy"))));
+    else
+        QCOMPARE(fileBytes(path(QStringLiteral("copy"))), bytes);
+    if (!title.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.windowTitle(), title, 60000);
 }
 
 void TestQtCopyDialog::busyCopierRefused()

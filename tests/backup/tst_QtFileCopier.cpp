@@ -1,3 +1,4 @@
+#include "backup/CopyGate.h"
 #include "backup/QtFileCopier.h"
 #include "support/FileBytes.h"
 
@@ -28,6 +29,7 @@ private slots:
     void refusesFolderAndBusy();
     void failureReportsError();
     void cancelAll();
+    void cancelRunningCopy_data();
     void cancelRunningCopy();
     void stateAndFinishedPerRequest();
 
@@ -147,37 +149,73 @@ void TestQtFileCopier::cancelAll()
     QCOMPARE(copier.destinationFilePath(1), QString());
 }
 
+void TestQtFileCopier::cancelRunningCopy_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<qint64>("copied");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("copies");
+
+    const int afterChunk = int(CopyGate::Point::AfterChunk);
+    const int pastEnd = int(CopyGate::Point::PastEnd);
+    const QStringList canceledThenDone{QStringLiteral("canceled"), QStringLiteral("done")};
+    // Before the end of the copy: canceled, and no partial copy stays.
+    QTest::newRow("after the first chunk") << afterChunk << qint64(CopyGate::kChunk) << 1 << canceledThenDone << QStringList();
+    QTest::newRow("after the last chunk") << afterChunk << qint64(CopyGate::kFileSize) << 1 << canceledThenDone << QStringList();
+    // After it: the copy is done and whole; what is still queued is canceled.
+    QTest::newRow("past the end") << pastEnd << qint64(CopyGate::kFileSize) << 1 << QStringList{QStringLiteral("done")}
+                                  << QStringList{QStringLiteral("copy0.bin")};
+    QTest::newRow("past the end of the first of two")
+        << pastEnd << qint64(CopyGate::kFileSize) << 2 << canceledThenDone << QStringList{QStringLiteral("copy0.bin")};
+}
+
 void TestQtFileCopier::cancelRunningCopy()
 {
-    const QByteArray bytes = pattern(48 * 1024 * 1024);
-    QVERIFY(writeFileBytes(path(QStringLiteral("big.bin")), bytes));
+    QFETCH(int, point);
+    QFETCH(qint64, copied);
+    QFETCH(int, files);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, copies);
+    const QByteArray bytes = pattern(CopyGate::kFileSize);
+    QVERIFY(writeFileBytes(path(QStringLiteral("source.bin")), bytes));
     QVERIFY(writeFileBytes(path(QStringLiteral("small.bin")), "small"));
     QtFileCopier copier;
-    copier.setProgressInterval(1);
-    QStringList events;
-    connect(&copier, &QtFileCopier::canceled, this, [&] { events << QStringLiteral("canceled"); });
+    CopyGate gate(0, CopyGate::Point(point), copied);
+    copier.setCopyHook(gate.hook());
+    QStringList seen;
+    connect(&copier, &QtFileCopier::canceled, this, [&] { seen << QStringLiteral("canceled"); });
     connect(&copier, &QtFileCopier::done, this,
-            [&](bool error) { events << (error ? QStringLiteral("done error") : QStringLiteral("done")); });
-    bool cancelled = false;
-    connect(&copier, &QtFileCopier::dataTransferProgress, this, [&](int, qint64 copied) {
-        if (!cancelled && copied > 0 && copied < bytes.size()) {
-            cancelled = true;
-            copier.cancelAll();
-        }
-    });
-    QCOMPARE(copier.copy(path(QStringLiteral("big.bin")), path(QStringLiteral("copy.bin")), QtFileCopier::NeverAsk), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 20000);
-    QTest::qWait(50);
-    QVERIFY2(cancelled, "the copy ended before it could be cancelled");
-    QCOMPARE(events, (QStringList{QStringLiteral("canceled"), QStringLiteral("done")}));
-    QVERIFY(!QFileInfo::exists(path(QStringLiteral("copy.bin"))));
+            [&](bool error) { seen << (error ? QStringLiteral("done error") : QStringLiteral("done")); });
+    for (int i = 0; i < files; ++i)
+        QCOMPARE(copier.copy(path(QStringLiteral("source.bin")), path(QStringLiteral("copy%1.bin").arg(i)),
+                             QtFileCopier::NeverAsk),
+                 i);
+    QVERIFY(gate.waitUntilHeld());
+    copier.cancelAll();
+    gate.open();
+    QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("done")), 60000);
+    QCOMPARE(seen, events);
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QStringLiteral("copy%1.bin").arg(i);
+        QCOMPARE(QFileInfo::exists(path(name)), copies.contains(name));
+    }
+    if (!copies.isEmpty())
+        QCOMPARE(fileBytes(path(copies.first())), bytes);
 
-    // The copier is idle again: the next copy runs and succeeds.
-    events.clear();
+    // Idle again, with no cancel left over: the next copy runs and succeeds.
+    seen.clear();
     QVERIFY(copier.copy(path(QStringLiteral("small.bin")), path(QStringLiteral("small-copy.bin")),
                         QtFileCopier::NeverAsk) >= 0);
-    QTRY_COMPARE(events, QStringList{QStringLiteral("done")});
+    QTRY_COMPARE_WITH_TIMEOUT(seen, QStringList{QStringLiteral("done")}, 60000);
     QCOMPARE(fileBytes(path(QStringLiteral("small-copy.bin"))), QByteArray("small"));
+
+    // A cancel once the run is done finds nothing to stop.
+    copier.cancelAll();
+    QVERIFY(copier.copy(path(QStringLiteral("small.bin")), path(QStringLiteral("again.bin")),
+                        QtFileCopier::NeverAsk) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{QStringLiteral("done"), QStringLiteral("done")}), 60000);
+    QCOMPARE(fileBytes(path(QStringLiteral("again.bin"))), QByteArray("small"));
 }
 
 void TestQtFileCopier::stateAndFinishedPerRequest()
