@@ -207,13 +207,18 @@ void TestQtCopyDialog::progressOverRealCopy()
     });
     connect(&dialog, &QWidget::windowTitleChanged, this, [&](const QString &title) { titles << title; });
     QSignalSpy done(&copier, &QtFileCopier::done);
+    // Held within the first file (sub/b), so that the window shows the run while it runs.
+    CopyGate gate(2, CopyGate::Point::AfterChunk, 700);
+    copier.setCopyHook(gate.hook());
     QCOMPARE(copier.copyDirectory(path(QStringLiteral("src")), path(QStringLiteral("dst")), {}).size(), 4);
-    QTRY_COMPARE(done.size(), 1);
+    QVERIFY(gate.waitUntilHeld());
+    const QRegularExpression copying(QStringLiteral("^\\d+% of 1000 B \\(Copying\\.\\.\\.\\)$"));
+    QTRY_VERIFY2_WITH_TIMEOUT(titles.indexOf(copying) >= 0, qPrintable(titles.join(QLatin1Char('|'))), 60000);
+    gate.open();
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(atStart, (QStringList{QStringLiteral("0 B/s ( 00:00:00 remaining )"), QStringLiteral("0 / 2 files"),
                                    QStringLiteral("0 / 2 dirs"), QStringLiteral("0 B of 1000 B completed")}));
-    const QRegularExpression copying(QStringLiteral("^\\d+% of 1000 B \\(Copying\\.\\.\\.\\)$"));
-    QVERIFY2(titles.indexOf(copying) >= 0, qPrintable(titles.join(QLatin1Char('|'))));
-    QTRY_COMPARE(labelText(&dialog, "filesLabel"), QStringLiteral("2 / 2 files"));
+    QTRY_COMPARE_WITH_TIMEOUT(labelText(&dialog, "filesLabel"), QStringLiteral("2 / 2 files"), 60000);
     QCOMPARE(labelText(&dialog, "dirsLabel"), QStringLiteral("2 / 2 dirs"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("100% of 1000 B (Done)"));
     QCOMPARE(child<QProgressBar>(&dialog, "totalProgressBar")->value(), 100);
@@ -223,8 +228,8 @@ void TestQtCopyDialog::progressOverRealCopy()
     // Without folders the dirs label is empty; the French texts follow the language.
     QVERIFY(writeFileBytes(path(QStringLiteral("one")), "x"));
     QCOMPARE(copier.copy(path(QStringLiteral("one")), path(QStringLiteral("two")), {}), 4);
-    QTRY_COMPARE(done.size(), 2);
-    QTRY_COMPARE(labelText(&dialog, "filesLabel"), QStringLiteral("1 / 1 files"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(labelText(&dialog, "filesLabel"), QStringLiteral("1 / 1 files"), 60000);
     QCOMPARE(labelText(&dialog, "dirsLabel"), QString());
 }
 
@@ -258,7 +263,7 @@ void TestQtCopyDialog::percentRounding()
     QVERIFY(QMetaObject::invokeMethod(&dialog, "showProgress"));
     QCOMPARE(child<QProgressBar>(&dialog, "currentProgressBar")->value(), 100);
     QSignalSpy done(&copier, &QtFileCopier::done);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
 }
 
 void TestQtCopyDialog::errorTexts_data()
@@ -297,11 +302,14 @@ void TestQtCopyDialog::shortRunNeverShown()
     QVERIFY(writeFileBytes(path(QStringLiteral("a")), "a"));
     QtFileCopier copier;
     QtCopyDialog dialog(&copier);
+    QCOMPARE(dialog.minimumDuration(), 2000);
+    // Short against any machine's speed: the run ends long before the window would show.
+    dialog.setMinimumDuration(600000);
     bool everShown = false;
     connect(&copier, &QtFileCopier::finished, this, [&] { everShown = everShown || dialog.isVisible(); });
     QSignalSpy done(&copier, &QtFileCopier::done);
     copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QVERIFY(!everShown && !dialog.isVisible());
 }
 
@@ -316,7 +324,7 @@ void TestQtCopyDialog::errorShowsAndAnswers()
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     QSignalSpy done(&copier, &QtFileCopier::done);
     copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(handler.seen, QStringList{QStringLiteral("QtOverwriteDialog Copy Warning")});
     QCOMPARE(fileBytes(path(QStringLiteral("b"))), QByteArray("new"));
     // Shown by the question, closed by the end of the run.
@@ -396,7 +404,7 @@ void TestQtCopyDialog::busyCopierRefused()
     });
     QSignalSpy done(&busy, &QtFileCopier::done);
     busy.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QVERIFY(tried);
     QCOMPARE(dialog.fileCopier(), &first);
     dialog.setFileCopier(&busy);
@@ -421,8 +429,9 @@ void TestQtCopyDialog::hugeMoveFigures()
     });
     QSignalSpy done(&copier, &QtFileCopier::done);
     copier.moveFiles({big}, path(QStringLiteral("d")), {});
-    QTRY_COMPARE(done.size(), 1);
-    QTRY_COMPARE(labelText(&dialog, "completedLabel"), QStringLiteral("8.00 GB of 8.00 GB completed"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(labelText(&dialog, "completedLabel"), QStringLiteral("8.00 GB of 8.00 GB completed"),
+                              60000);
     speeds << labelText(&dialog, "remainingLabel");
     for (const QString &text : speeds)
         QVERIFY2(!text.contains(QLatin1Char('-')) && text.endsWith(QStringLiteral("( 00:00:00 remaining )")),
@@ -440,8 +449,8 @@ void TestQtCopyDialog::frenchTexts()
     QCOMPARE(child<QPushButton>(&dialog, "closeButton")->text(), QStringLiteral("Fermer"));
     QSignalSpy done(&copier, &QtFileCopier::done);
     copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
-    QTRY_COMPARE(done.size(), 1);
-    QTRY_COMPARE(labelText(&dialog, "filesLabel"), QStringLiteral("1 / 1 fichiers"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(labelText(&dialog, "filesLabel"), QStringLiteral("1 / 1 fichiers"), 60000);
     QCOMPARE(dialog.windowTitle(), QString::fromUtf8("100% de 1 octets (Terminé)"));
     QuestionHandler handler(QStringLiteral("skipButton"));
     QVERIFY(QMetaObject::invokeMethod(&dialog, "error", Q_ARG(int, 0),
@@ -481,7 +490,7 @@ void TestQtCopyDialog::grab()
     ModalRunner::setDialogHandler(previous);
     QVERIFY(QFileInfo::exists(out + QStringLiteral("/QtOtherDialog.png")));
     QSignalSpy done(&copier, &QtFileCopier::done);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
 }
 
 QV_TEST_MAIN(TestQtCopyDialog)

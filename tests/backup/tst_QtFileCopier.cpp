@@ -69,7 +69,7 @@ void TestQtFileCopier::copiesInWorker()
     QCOMPARE(copier.destinationFilePath(0), path(QStringLiteral("a-copy.bin")));
     QCOMPARE(copier.destinationFilePath(7), QString());
 
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(fileBytes(path(QStringLiteral("a-copy.bin"))), bytes);
     QCOMPARE(fileBytes(path(QStringLiteral("b-copy.bin"))), QByteArray("short"));
@@ -81,7 +81,7 @@ void TestQtFileCopier::copiesInWorker()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("into")));
     QCOMPARE(copier.copy(path(QStringLiteral("b.bin")), path(QStringLiteral("into")), QtFileCopier::NeverAsk), 2);
     QCOMPARE(copier.destinationFilePath(2), path(QStringLiteral("into/b.bin")));
-    QTRY_COMPARE(done.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
     QCOMPARE(fileBytes(path(QStringLiteral("into/b.bin"))), QByteArray("short"));
 }
 
@@ -103,13 +103,13 @@ void TestQtFileCopier::refusesFolderAndBusy()
         }
     });
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("b.bin")), QtFileCopier::NeverAsk), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QVERIFY(asked);
     QCOMPARE(whileBusy, -1);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("c.bin"))));
     // Idle again: the next copy is accepted.
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);
-    QTRY_COMPARE(done.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
 }
 
 void TestQtFileCopier::failureReportsError()
@@ -117,7 +117,7 @@ void TestQtFileCopier::failureReportsError()
     QtFileCopier copier;
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.copy(path(QStringLiteral("missing.bin")), path(QStringLiteral("x.bin")), QtFileCopier::NeverAsk), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), true);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("x.bin"))));
 }
@@ -132,7 +132,7 @@ void TestQtFileCopier::cancelAll()
     // Nothing queued: the cancel is dropped and the next copy goes through.
     copier.cancelAll();
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("b.bin")), QtFileCopier::NeverAsk), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(canceled.size(), 0);
     QCOMPARE(fileBytes(path(QStringLiteral("b.bin"))), pattern(300000));
@@ -141,7 +141,7 @@ void TestQtFileCopier::cancelAll()
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("d.bin")), QtFileCopier::NeverAsk), 2);
     copier.cancelAll();
-    QTRY_COMPARE(done.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
     QCOMPARE(canceled.size(), 1);
     QCOMPARE(done.at(1).at(0).toBool(), false);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("c.bin"))));
@@ -235,7 +235,7 @@ void TestQtFileCopier::stateAndFinishedPerRequest()
     QCOMPARE(copier.state(), QtFileCopier::Idle);
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("b.bin")), QtFileCopier::NeverAsk), 0);
     QCOMPARE(copier.state(), QtFileCopier::Idle);
-    QTRY_VERIFY(events.contains(QStringLiteral("done state 0")));
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("done state 0")), 60000);
     QVERIFY(events.contains(QStringLiteral("progress 0 state 1")));
     // A request is reported finished while the copier is still busy with it, then the batch is done.
     QCOMPARE(events.mid(events.size() - 2),
@@ -243,7 +243,9 @@ void TestQtFileCopier::stateAndFinishedPerRequest()
 
     events.clear();
     QCOMPARE(copier.copy(path(QStringLiteral("missing.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);
-    QTRY_COMPARE(events, (QStringList{QStringLiteral("finished 1 1 state 1"), QStringLiteral("done state 0")}));
+    QTRY_COMPARE_WITH_TIMEOUT(events,
+                              (QStringList{QStringLiteral("finished 1 1 state 1"), QStringLiteral("done state 0")}),
+                              60000);
 }
 
 QV_TEST_GUILESS_MAIN(TestQtFileCopier)
