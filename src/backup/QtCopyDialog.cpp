@@ -113,7 +113,8 @@ void QtCopyDialog::setAutoClose(bool on)
 
 void QtCopyDialog::reject()
 {
-    if (d->copier && d->copier->state() != QtFileCopier::Idle)
+    // Requests the worker has not taken yet leave the copier idle: they are canceled as well.
+    if (d->copier && (d->copier->state() != QtFileCopier::Idle || !d->copier->pendingIds().isEmpty()))
         d->copier->cancelAll();
     QDialog::reject();
 }

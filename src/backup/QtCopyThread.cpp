@@ -301,6 +301,11 @@ public:
             }
         }
 
+        QtFileCopier::CopyHook hook;
+        {
+            QMutexLocker locker(&ownerThread->mutex);
+            hook = ownerThread->copyHook;
+        }
         bool result = false;
         qint64 count = 0;
         char block[4096];
@@ -312,6 +317,8 @@ public:
             }
             const qint64 n = source.read(block, sizeof block);
             if (n == 0) {
+                if (hook)
+                    hook(id, count, QtFileCopier::HookPoint::PastEnd);
                 ownerThread->reportProgress(id, count);
                 result = true;
                 break;
@@ -327,6 +334,8 @@ public:
             count += n;
             if (ownerThread->progressRequested)
                 ownerThread->reportProgress(id, count);
+            if (hook)
+                hook(id, count, QtFileCopier::HookPoint::AfterChunk);
         }
         destination.close();
         if (error() == QtFileCopier::NoError && destination.error() != QFileDevice::NoError) {
@@ -378,6 +387,12 @@ void QtCopyThread::setAutoReset(bool on)
 {
     QMutexLocker locker(&mutex);
     autoReset = on;
+}
+
+void QtCopyThread::setCopyHook(QtFileCopier::CopyHook hook)
+{
+    QMutexLocker locker(&mutex);
+    copyHook = std::move(hook);
 }
 
 void QtCopyThread::restart()
@@ -673,6 +688,10 @@ void QtCopyThread::processRequest(int id)
     if (code == QtFileCopier::Canceled && cancelAllPending)
         return;
     pendingRequests.remove(id);
+    // A cancel that came after this request's last check has nothing left to stop: left set, it
+    // would swallow the next request queued before the worker looks at its queue again.
+    if (pendingRequests.isEmpty())
+        cancelAllPending = false;
     locker.unlock();
     emit finished(id, code != QtFileCopier::NoError);
 }

@@ -35,6 +35,7 @@ public:
     ~QtCopyThread() override;
 
     void setAutoReset(bool on);
+    void setCopyHook(QtFileCopier::CopyHook hook);
 
 public slots:
     void restart();
@@ -109,4 +110,5 @@ private:
     int currentId = -1;
     std::atomic<int> progressRequested{0};
     bool autoReset = true;
+    QtFileCopier::CopyHook copyHook;
 };

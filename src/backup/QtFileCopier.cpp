@@ -278,6 +278,11 @@ void QtFileCopier::setAutoReset(bool on)
     d->copyThread->setAutoReset(on);
 }
 
+void QtFileCopier::setCopyHook(CopyHook hook)
+{
+    d->copyThread->setCopyHook(std::move(hook));
+}
+
 void QtFileCopier::cancelAll()
 {
     d->copyThread->cancel();

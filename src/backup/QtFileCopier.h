@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QtCopyThread;
 struct CopyRequest;
 struct QtFileCopierPrivate;
@@ -44,6 +46,10 @@ public:
     enum CopyOption { NeverAsk = 1, Force = 2, MakeLinks = 4, FollowLinks = 8 };
     Q_DECLARE_FLAGS(CopyOptions, CopyOption)
 
+    // Where the worker stands when it calls the copy hook.
+    enum class HookPoint { AfterChunk, PastEnd };
+    using CopyHook = std::function<void(int id, qint64 copied, HookPoint point)>;
+
     explicit QtFileCopier(QObject *parent = nullptr);
     ~QtFileCopier() override;
 
@@ -69,6 +75,10 @@ public:
     void setProgressInterval(int ms);
     bool autoReset() const;
     void setAutoReset(bool on);
+
+    // For tests, which hold the worker with it: called in the worker's thread after each chunk of
+    // a file, while a cancel still stops the copy, and once past the file's last cancel check.
+    void setCopyHook(CopyHook hook);
 
 public slots:
     void cancelAll();

@@ -1,3 +1,4 @@
+#include "backup/CopyGate.h"
 #include "backup/QtCopyDialog.h"
 #include "backup/QtOtherDialog.h"
 #include "backup/QtOverwriteDialog.h"
@@ -77,6 +78,7 @@ private slots:
     void errorTexts();
     void shortRunNeverShown();
     void errorShowsAndAnswers();
+    void cancelButtonCancels_data();
     void cancelButtonCancels();
     void busyCopierRefused();
     void hugeMoveFigures();
@@ -205,13 +207,18 @@ void TestQtCopyDialog::progressOverRealCopy()
     });
     connect(&dialog, &QWidget::windowTitleChanged, this, [&](const QString &title) { titles << title; });
     QSignalSpy done(&copier, &QtFileCopier::done);
+    // Held within the first file (sub/b), so that the window shows the run while it runs.
+    CopyGate gate(2, CopyGate::Point::AfterChunk, 700);
+    copier.setCopyHook(gate.hook());
     QCOMPARE(copier.copyDirectory(path(QStringLiteral("src")), path(QStringLiteral("dst")), {}).size(), 4);
-    QTRY_COMPARE(done.size(), 1);
+    QVERIFY(gate.waitUntilHeld());
+    const QRegularExpression copying(QStringLiteral("^\\d+% of 1000 B \\(Copying\\.\\.\\.\\)$"));
+    QTRY_VERIFY2_WITH_TIMEOUT(titles.indexOf(copying) >= 0, qPrintable(titles.join(QLatin1Char('|'))), 60000);
+    gate.open();
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(atStart, (QStringList{QStringLiteral("0 B/s ( 00:00:00 remaining )"), QStringLiteral("0 / 2 files"),
                                    QStringLiteral("0 / 2 dirs"), QStringLiteral("0 B of 1000 B completed")}));
-    const QRegularExpression copying(QStringLiteral("^\\d+% of 1000 B \\(Copying\\.\\.\\.\\)$"));
-    QVERIFY2(titles.indexOf(copying) >= 0, qPrintable(titles.join(QLatin1Char('|'))));
-    QTRY_COMPARE(labelText(&dialog, "filesLabel"), QStringLiteral("2 / 2 files"));
+    QTRY_COMPARE_WITH_TIMEOUT(labelText(&dialog, "filesLabel"), QStringLiteral("2 / 2 files"), 60000);
     QCOMPARE(labelText(&dialog, "dirsLabel"), QStringLiteral("2 / 2 dirs"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("100% of 1000 B (Done)"));
     QCOMPARE(child<QProgressBar>(&dialog, "totalProgressBar")->value(), 100);
@@ -221,8 +228,8 @@ void TestQtCopyDialog::progressOverRealCopy()
     // Without folders the dirs label is empty; the French texts follow the language.
     QVERIFY(writeFileBytes(path(QStringLiteral("one")), "x"));
     QCOMPARE(copier.copy(path(QStringLiteral("one")), path(QStringLiteral("two")), {}), 4);
-    QTRY_COMPARE(done.size(), 2);
-    QTRY_COMPARE(labelText(&dialog, "filesLabel"), QStringLiteral("1 / 1 files"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(labelText(&dialog, "filesLabel"), QStringLiteral("1 / 1 files"), 60000);
     QCOMPARE(labelText(&dialog, "dirsLabel"), QString());
 }
 
@@ -256,7 +263,7 @@ void TestQtCopyDialog::percentRounding()
     QVERIFY(QMetaObject::invokeMethod(&dialog, "showProgress"));
     QCOMPARE(child<QProgressBar>(&dialog, "currentProgressBar")->value(), 100);
     QSignalSpy done(&copier, &QtFileCopier::done);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
 }
 
 void TestQtCopyDialog::errorTexts_data()
@@ -295,11 +302,14 @@ void TestQtCopyDialog::shortRunNeverShown()
     QVERIFY(writeFileBytes(path(QStringLiteral("a")), "a"));
     QtFileCopier copier;
     QtCopyDialog dialog(&copier);
+    QCOMPARE(dialog.minimumDuration(), 2000);
+    // Short against any machine's speed: the run ends long before the window would show.
+    dialog.setMinimumDuration(600000);
     bool everShown = false;
     connect(&copier, &QtFileCopier::finished, this, [&] { everShown = everShown || dialog.isVisible(); });
     QSignalSpy done(&copier, &QtFileCopier::done);
     copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QVERIFY(!everShown && !dialog.isVisible());
 }
 
@@ -314,7 +324,7 @@ void TestQtCopyDialog::errorShowsAndAnswers()
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     QSignalSpy done(&copier, &QtFileCopier::done);
     copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(handler.seen, QStringList{QStringLiteral("QtOverwriteDialog Copy Warning")});
     QCOMPARE(fileBytes(path(QStringLiteral("b"))), QByteArray("new"));
     // Shown by the question, closed by the end of the run.
@@ -322,31 +332,63 @@ void TestQtCopyDialog::errorShowsAndAnswers()
     QVERIFY(!dialog.isVisible());
 }
 
+void TestQtCopyDialog::cancelButtonCancels_data()
+{
+    QTest::addColumn<bool>("whileCopying");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<qint64>("copied");
+    QTest::addColumn<int>("canceled");
+    QTest::addColumn<QString>("title");
+
+    const int afterChunk = int(CopyGate::Point::AfterChunk);
+    // Before the end: canceled, and no partial copy stays.
+    QTest::newRow("Cancel during the copy") << true << afterChunk << qint64(CopyGate::kChunk) << 1 << "100% of 0 B (Done)";
+    QTest::newRow("Escape before the worker starts") << false << afterChunk << qint64(CopyGate::kChunk) << 1 << "";
+    // After it: the copy is done and whole.
+    QTest::newRow("Cancel past the end") << true << int(CopyGate::Point::PastEnd) << qint64(CopyGate::kFileSize) << 0
+                                         << "100% of 12.10 kB (Done)";
+}
+
 void TestQtCopyDialog::cancelButtonCancels()
 {
-    QVERIFY(writeFileBytes(path(QStringLiteral("big")), QByteArray(32 * 1024 * 1024, 'x')));
+    QFETCH(bool, whileCopying);
+    QFETCH(int, point);
+    QFETCH(qint64, copied);
+    QFETCH(int, canceled);
+    QFETCH(QString, title);
+    const QByteArray bytes(CopyGate::kFileSize, 'x');
+    QVERIFY(writeFileBytes(path(QStringLiteral("source")), bytes));
     QtFileCopier copier;
-    copier.setProgressInterval(1);
+    CopyGate gate(0, CopyGate::Point(point), copied);
+    copier.setCopyHook(gate.hook());
     QtCopyDialog dialog(&copier);
     dialog.show();
-    QSignalSpy canceled(&copier, &QtFileCopier::canceled);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 60000));
+    QSignalSpy canceledSpy(&copier, &QtFileCopier::canceled);
     QSignalSpy rejected(&dialog, &QDialog::rejected);
-    bool clicked = false;
-    connect(&copier, &QtFileCopier::dataTransferProgress, this, [&](int, qint64 bytes) {
-        if (!clicked && bytes > 0 && bytes < 32 * 1024 * 1024) {
-            clicked = true;
-            QTest::mouseClick(child<QPushButton>(&dialog, "cancelButton"), Qt::LeftButton);
-        }
-    });
     QSignalSpy done(&copier, &QtFileCopier::done);
-    copier.copy(path(QStringLiteral("big")), path(QStringLiteral("copy")), {});
-    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
-    if (!clicked)
-        QSKIP("the copy ended before it could be canceled");
-    QTRY_COMPARE(canceled.size(), 1);
+    QCOMPARE(copier.copy(path(QStringLiteral("source")), path(QStringLiteral("copy")), {}), 0);
+    if (whileCopying) {
+        QVERIFY(gate.waitUntilHeld());
+            QPushButton *cancel = child<QPushButton>(&dialog, "cancelButton");
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isEnabled(), 60000);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    } else {
+        // Queued, not yet taken by the worker: the copier still reads idle.
+        QCOMPARE(copier.state(), QtFileCopier::Idle);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    }
     QCOMPARE(rejected.size(), 1);
-    QVERIFY(!QFileInfo::exists(path(QStringLiteral("copy"))));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("100% of 0 B (Done)"));
+    gate.open();
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(canceledSpy.size(), canceled);
+    if (canceled)
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("copy"))));
+    else
+        QCOMPARE(fileBytes(path(QStringLiteral("copy"))), bytes);
+    if (!title.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.windowTitle(), title, 60000);
 }
 
 void TestQtCopyDialog::busyCopierRefused()
@@ -362,7 +404,7 @@ void TestQtCopyDialog::busyCopierRefused()
     });
     QSignalSpy done(&busy, &QtFileCopier::done);
     busy.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QVERIFY(tried);
     QCOMPARE(dialog.fileCopier(), &first);
     dialog.setFileCopier(&busy);
@@ -387,8 +429,9 @@ void TestQtCopyDialog::hugeMoveFigures()
     });
     QSignalSpy done(&copier, &QtFileCopier::done);
     copier.moveFiles({big}, path(QStringLiteral("d")), {});
-    QTRY_COMPARE(done.size(), 1);
-    QTRY_COMPARE(labelText(&dialog, "completedLabel"), QStringLiteral("8.00 GB of 8.00 GB completed"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(labelText(&dialog, "completedLabel"), QStringLiteral("8.00 GB of 8.00 GB completed"),
+                              60000);
     speeds << labelText(&dialog, "remainingLabel");
     for (const QString &text : speeds)
         QVERIFY2(!text.contains(QLatin1Char('-')) && text.endsWith(QStringLiteral("( 00:00:00 remaining )")),
@@ -406,8 +449,8 @@ void TestQtCopyDialog::frenchTexts()
     QCOMPARE(child<QPushButton>(&dialog, "closeButton")->text(), QStringLiteral("Fermer"));
     QSignalSpy done(&copier, &QtFileCopier::done);
     copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
-    QTRY_COMPARE(done.size(), 1);
-    QTRY_COMPARE(labelText(&dialog, "filesLabel"), QStringLiteral("1 / 1 fichiers"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(labelText(&dialog, "filesLabel"), QStringLiteral("1 / 1 fichiers"), 60000);
     QCOMPARE(dialog.windowTitle(), QString::fromUtf8("100% de 1 octets (Terminé)"));
     QuestionHandler handler(QStringLiteral("skipButton"));
     QVERIFY(QMetaObject::invokeMethod(&dialog, "error", Q_ARG(int, 0),
@@ -447,7 +490,7 @@ void TestQtCopyDialog::grab()
     ModalRunner::setDialogHandler(previous);
     QVERIFY(QFileInfo::exists(out + QStringLiteral("/QtOtherDialog.png")));
     QSignalSpy done(&copier, &QtFileCopier::done);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
 }
 
 QV_TEST_MAIN(TestQtCopyDialog)

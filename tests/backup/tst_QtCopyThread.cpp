@@ -1,3 +1,4 @@
+#include "backup/CopyGate.h"
 #include "backup/QtFileCopier.h"
 #include "support/FileBytes.h"
 
@@ -131,7 +132,7 @@ void TestQtCopyThread::treeRequests()
     QCOMPARE(copier.pendingIds(), ids);
 
     QSignalSpy done(&copier, &QtFileCopier::done);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(fileBytes(path(QStringLiteral("dst/sub/g"))), QByteArray("gee"));
     QCOMPARE(fileBytes(path(QStringLiteral("dst/sub/.h"))), QByteArray("h"));
@@ -150,7 +151,7 @@ void TestQtCopyThread::treeRequests()
     QCOMPARE(second.copyDirectory(path(QStringLiteral("missing")), path(QStringLiteral("x")), {}), QList<int>());
     QCOMPARE(second.copyFiles({path(QStringLiteral("src/f1"))}, path(QStringLiteral("nofolder")), {}), QList<int>());
     QSignalSpy secondDone(&second, &QtFileCopier::done);
-    QTRY_COMPARE(secondDone.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(secondDone.size(), 1, 60000);
     QCOMPARE(fileBytes(path(QStringLiteral("dst/src/sub/g"))), QByteArray("gee"));
 }
 
@@ -188,7 +189,7 @@ void TestQtCopyThread::linkRequests()
     QCOMPARE(copier.sourceFilePath(id), expectedSource);
     QCOMPARE(copier.destinationFilePath(id), path(requestDestination));
     QSignalSpy done(&copier, &QtFileCopier::done);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     const QFileInfo made(path(requestDestination));
     QCOMPARE(made.isSymLink(), !(options & QtFileCopier::FollowLinks));
@@ -217,7 +218,7 @@ void TestQtCopyThread::linkLoopEnds()
     QVERIFY(timer.elapsed() < 5000);
     QVERIFY(!ids.isEmpty() && ids.size() < 10);
     QSignalSpy done(&follow, &QtFileCopier::done);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(fileBytes(path(QStringLiteral("copy/a/f"))), QByteArray("f"));
 }
 
@@ -232,7 +233,7 @@ void TestQtCopyThread::moveWarnings()
                          QtFileCopier::MakeLinks | QtFileCopier::FollowLinks),
              0);
     QSignalSpy done(&copier, &QtFileCopier::done);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QVERIFY(!QFileInfo(path(QStringLiteral("b"))).isSymLink());
     QCOMPARE(fileBytes(path(QStringLiteral("b"))), QByteArray("a"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("a"))));
@@ -246,7 +247,7 @@ void TestQtCopyThread::moveLink()
     QtFileCopier copier;
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.move(path(QStringLiteral("s")), path(QStringLiteral("d")), {}), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     const QFileInfo made(path(QStringLiteral("d/s.lnk")));
     QVERIFY(made.isSymLink());
@@ -277,7 +278,7 @@ void TestQtCopyThread::stateOrdering()
     QCOMPARE(copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), QtFileCopier::NeverAsk), 0);
     QCOMPARE(copier.copy(path(QStringLiteral("a")), path(QStringLiteral("c")), QtFileCopier::NeverAsk), 1);
     QCOMPARE(copier.state(), QtFileCopier::Idle);
-    QTRY_VERIFY(events.contains(QStringLiteral("done state 0")));
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("done state 0")), 60000);
     QCOMPARE(busyCopy, -1);
     QCOMPARE(busyMove, 2);
     QCOMPARE(events.first(), QStringLiteral("state 1 was 0"));
@@ -344,7 +345,7 @@ void TestQtCopyThread::answers()
     QCOMPARE(copier.copyFiles({path(QStringLiteral("a")), path(QStringLiteral("b")), path(QStringLiteral("c"))},
                               path(QStringLiteral("d")), {}),
              (QList<int>{0, 1, 2}));
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(answerer.asked, asked);
     QCOMPARE(fileBytes(path(QStringLiteral("d/a"))), first);
     QCOMPARE(fileBytes(path(QStringLiteral("d/b"))), second);
@@ -385,12 +386,12 @@ void TestQtCopyThread::rememberedAnswers()
     Answerer answerer(copier, {firstAnswer});
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {}), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(answerer.asked.size(), 1);
     if (!reset.isEmpty())
         QVERIFY(QMetaObject::invokeMethod(&copier, reset.toLatin1().constData()));
     QCOMPARE(copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {}), 1);
-    QTRY_COMPARE(done.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
     QCOMPARE(answerer.asked.size(), askedAgain ? 2 : 1);
 }
 
@@ -406,7 +407,7 @@ void TestQtCopyThread::cancelFolderDropsDescendants()
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.copyDirectory(path(QStringLiteral("src")), path(QStringLiteral("dst")), {}).size(), 5);
     copier.cancel(1);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(startedIds, (QList<int>{0, 1, 3, 4}));
     QVERIFY(finishedList.contains(QVariantList({1, true})));
     QCOMPARE(errors.size(), 1);
@@ -434,7 +435,7 @@ void TestQtCopyThread::fileSizes()
     QSignalSpy progress(&copier, &QtFileCopier::dataTransferProgress);
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {}), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(progress.last(), (QVariantList{0, qint64(size)}));
     QCOMPARE(fileBytes(path(QStringLiteral("b"))), bytes);
@@ -447,7 +448,7 @@ void TestQtCopyThread::danglingLinkReproduced()
     QtFileCopier copier;
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.copy(path(QStringLiteral("dangling")), path(QStringLiteral("copy")), {}), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     const QFileInfo made(path(QStringLiteral("copy.lnk")));
     QVERIFY(made.isSymLink());
@@ -468,7 +469,7 @@ void TestQtCopyThread::writeFailureLeavesNoFile()
     QSignalSpy errors(&copier, &QtFileCopier::error);
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.copy(path(QStringLiteral("a")), path(QStringLiteral("b")), QtFileCopier::NeverAsk), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     ::setrlimit(RLIMIT_FSIZE, &old);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.at(0).at(1).value<QtFileCopier::Error>(), QtFileCopier::CannotWriteDestinationFile);
@@ -484,7 +485,7 @@ void TestQtCopyThread::fifoInTree()
     QSignalSpy done(&copier, &QtFileCopier::done);
     QVERIFY(!copier.copyDirectory(path(QStringLiteral("src")), path(QStringLiteral("dst")), QtFileCopier::NeverAsk)
                  .isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.at(0).at(1).value<QtFileCopier::Error>(), QtFileCopier::CannotOpenSourceFile);
     QCOMPARE(fileBytes(path(QStringLiteral("dst/sub/g"))), QByteArray("gee"));
@@ -495,7 +496,7 @@ void TestQtCopyThread::fifoInTree()
     QSignalSpy ontoErrors(&onto, &QtFileCopier::error);
     QSignalSpy ontoDone(&onto, &QtFileCopier::done);
     onto.copy(path(QStringLiteral("src/f1")), path(QStringLiteral("src/pipe")), QtFileCopier::NeverAsk | QtFileCopier::Force);
-    QTRY_COMPARE_WITH_TIMEOUT(ontoDone.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ontoDone.size(), 1, 60000);
     QCOMPARE(ontoErrors.at(0).at(1).value<QtFileCopier::Error>(), QtFileCopier::CannotOpenDestinationFile);
     QVERIFY(QFileInfo(path(QStringLiteral("src/pipe"))).exists());
 }
@@ -525,7 +526,7 @@ void TestQtCopyThread::copyOntoItself()
     QSignalSpy errors(&copier, &QtFileCopier::error);
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.copy(path(QStringLiteral("a")), path(destination), QtFileCopier::CopyOptions(options)), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), true);
     QVERIFY(errors.contains(QVariantList({0, QVariant::fromValue(QtFileCopier::CannotOpenDestinationFile),
                                           options & QtFileCopier::NeverAsk ? false : true})));
@@ -543,7 +544,7 @@ void TestQtCopyThread::forceOntoFolder()
     const int id = copier.copy(path(QStringLiteral("a")), path(QStringLiteral("x")), QtFileCopier::NeverAsk | QtFileCopier::Force);
     QVERIFY(QDir(dir->path()).rename(QStringLiteral("folder"), QStringLiteral("x")));
     QCOMPARE(id, 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(errors.at(0).at(1).value<QtFileCopier::Error>(), QtFileCopier::CannotRemoveDestinationFile);
     QVERIFY(QFileInfo(path(QStringLiteral("x/inner"))).isDir());
 }
@@ -560,7 +561,7 @@ void TestQtCopyThread::moveWithinVolume()
     QSignalSpy progress(&copier, &QtFileCopier::dataTransferProgress);
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.moveDirectory(path(QStringLiteral("src")), path(QStringLiteral("dst")), {}).size(), 5);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(startedIds, (QList<int>{0, 1, 2, 3, 4}));
     QCOMPARE(finishedIds, (QList<int>{2, 1, 3, 4, 0}));
@@ -592,7 +593,7 @@ void TestQtCopyThread::moveAcrossVolumes()
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.moveDirectory(path(QStringLiteral("src")), other.path(), {}).size(), 5);
     copier.cancel(3);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(asked, (QList<Question>{{0, QtFileCopier::CannotRemoveSource}}));
     QVERIFY(!QFileInfo::exists(other.filePath(QStringLiteral("src/f1"))));
     QCOMPARE(fileBytes(other.filePath(QStringLiteral("src/f2"))), QByteArray("two"));
@@ -606,21 +607,22 @@ void TestQtCopyThread::destroyMidRun()
     QVERIFY(writeFileBytes(path(QStringLiteral("exists")), "old"));
     const int threadsBefore = threadCount();
     auto *copier = new QtFileCopier;
-    QSignalSpy started(copier, &QtFileCopier::started);
+    CopyGate gate(0, CopyGate::Point::AfterChunk, CopyGate::kChunk);
+    copier->setCopyHook(gate.hook());
     copier->copy(path(QStringLiteral("a")), path(QStringLiteral("b")), {});
     copier->copy(path(QStringLiteral("a")), path(QStringLiteral("exists")), {});
     copier->copy(path(QStringLiteral("a")), path(QStringLiteral("c")), {});
-    QTRY_VERIFY(!started.isEmpty());
-    QElapsedTimer timer;
-    timer.start();
+    QVERIFY(gate.waitUntilHeld());
     delete copier;
-    QVERIFY(timer.elapsed() < 100);
+    // Deleted while its worker still stands in the first copy: the copier did not wait for it.
+    QVERIFY(gate.isHolding());
+    gate.open();
     // The queue completes without questions: the existing destination stays.
-    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(path(QStringLiteral("c"))).size(), 4 * 1024 * 1024, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(path(QStringLiteral("c"))).size(), 4 * 1024 * 1024, 60000);
     QCOMPARE(fileBytes(path(QStringLiteral("b"))).size(), 4 * 1024 * 1024);
     QCOMPARE(fileBytes(path(QStringLiteral("exists"))), QByteArray("old"));
     // The worker ends once its queue is done.
-    QTRY_COMPARE(threadCount(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 60000);
 }
 
 void TestQtCopyThread::hugeFileMovedAtOnce()
@@ -636,7 +638,7 @@ void TestQtCopyThread::hugeFileMovedAtOnce()
     QSignalSpy progress(&copier, &QtFileCopier::dataTransferProgress);
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.moveFiles({big}, path(QStringLiteral("d")), {}), QList<int>{0});
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.at(0).at(1).toLongLong(), qint64(8) * 1024 * 1024 * 1024);
     QVERIFY(!QFileInfo::exists(big));

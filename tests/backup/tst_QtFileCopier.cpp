@@ -1,3 +1,4 @@
+#include "backup/CopyGate.h"
 #include "backup/QtFileCopier.h"
 #include "support/FileBytes.h"
 
@@ -28,6 +29,7 @@ private slots:
     void refusesFolderAndBusy();
     void failureReportsError();
     void cancelAll();
+    void cancelRunningCopy_data();
     void cancelRunningCopy();
     void stateAndFinishedPerRequest();
 
@@ -67,7 +69,7 @@ void TestQtFileCopier::copiesInWorker()
     QCOMPARE(copier.destinationFilePath(0), path(QStringLiteral("a-copy.bin")));
     QCOMPARE(copier.destinationFilePath(7), QString());
 
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(fileBytes(path(QStringLiteral("a-copy.bin"))), bytes);
     QCOMPARE(fileBytes(path(QStringLiteral("b-copy.bin"))), QByteArray("short"));
@@ -79,7 +81,7 @@ void TestQtFileCopier::copiesInWorker()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("into")));
     QCOMPARE(copier.copy(path(QStringLiteral("b.bin")), path(QStringLiteral("into")), QtFileCopier::NeverAsk), 2);
     QCOMPARE(copier.destinationFilePath(2), path(QStringLiteral("into/b.bin")));
-    QTRY_COMPARE(done.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
     QCOMPARE(fileBytes(path(QStringLiteral("into/b.bin"))), QByteArray("short"));
 }
 
@@ -101,13 +103,13 @@ void TestQtFileCopier::refusesFolderAndBusy()
         }
     });
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("b.bin")), QtFileCopier::NeverAsk), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QVERIFY(asked);
     QCOMPARE(whileBusy, -1);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("c.bin"))));
     // Idle again: the next copy is accepted.
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);
-    QTRY_COMPARE(done.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
 }
 
 void TestQtFileCopier::failureReportsError()
@@ -115,7 +117,7 @@ void TestQtFileCopier::failureReportsError()
     QtFileCopier copier;
     QSignalSpy done(&copier, &QtFileCopier::done);
     QCOMPARE(copier.copy(path(QStringLiteral("missing.bin")), path(QStringLiteral("x.bin")), QtFileCopier::NeverAsk), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), true);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("x.bin"))));
 }
@@ -130,7 +132,7 @@ void TestQtFileCopier::cancelAll()
     // Nothing queued: the cancel is dropped and the next copy goes through.
     copier.cancelAll();
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("b.bin")), QtFileCopier::NeverAsk), 0);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(canceled.size(), 0);
     QCOMPARE(fileBytes(path(QStringLiteral("b.bin"))), pattern(300000));
@@ -139,7 +141,7 @@ void TestQtFileCopier::cancelAll()
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("d.bin")), QtFileCopier::NeverAsk), 2);
     copier.cancelAll();
-    QTRY_COMPARE(done.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
     QCOMPARE(canceled.size(), 1);
     QCOMPARE(done.at(1).at(0).toBool(), false);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("c.bin"))));
@@ -147,37 +149,73 @@ void TestQtFileCopier::cancelAll()
     QCOMPARE(copier.destinationFilePath(1), QString());
 }
 
+void TestQtFileCopier::cancelRunningCopy_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<qint64>("copied");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("copies");
+
+    const int afterChunk = int(CopyGate::Point::AfterChunk);
+    const int pastEnd = int(CopyGate::Point::PastEnd);
+    const QStringList canceledThenDone{QStringLiteral("canceled"), QStringLiteral("done")};
+    // Before the end of the copy: canceled, and no partial copy stays.
+    QTest::newRow("after the first chunk") << afterChunk << qint64(CopyGate::kChunk) << 1 << canceledThenDone << QStringList();
+    QTest::newRow("after the last chunk") << afterChunk << qint64(CopyGate::kFileSize) << 1 << canceledThenDone << QStringList();
+    // After it: the copy is done and whole; what is still queued is canceled.
+    QTest::newRow("past the end") << pastEnd << qint64(CopyGate::kFileSize) << 1 << QStringList{QStringLiteral("done")}
+                                  << QStringList{QStringLiteral("copy0.bin")};
+    QTest::newRow("past the end of the first of two")
+        << pastEnd << qint64(CopyGate::kFileSize) << 2 << canceledThenDone << QStringList{QStringLiteral("copy0.bin")};
+}
+
 void TestQtFileCopier::cancelRunningCopy()
 {
-    const QByteArray bytes = pattern(48 * 1024 * 1024);
-    QVERIFY(writeFileBytes(path(QStringLiteral("big.bin")), bytes));
+    QFETCH(int, point);
+    QFETCH(qint64, copied);
+    QFETCH(int, files);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, copies);
+    const QByteArray bytes = pattern(CopyGate::kFileSize);
+    QVERIFY(writeFileBytes(path(QStringLiteral("source.bin")), bytes));
     QVERIFY(writeFileBytes(path(QStringLiteral("small.bin")), "small"));
     QtFileCopier copier;
-    copier.setProgressInterval(1);
-    QStringList events;
-    connect(&copier, &QtFileCopier::canceled, this, [&] { events << QStringLiteral("canceled"); });
+    CopyGate gate(0, CopyGate::Point(point), copied);
+    copier.setCopyHook(gate.hook());
+    QStringList seen;
+    connect(&copier, &QtFileCopier::canceled, this, [&] { seen << QStringLiteral("canceled"); });
     connect(&copier, &QtFileCopier::done, this,
-            [&](bool error) { events << (error ? QStringLiteral("done error") : QStringLiteral("done")); });
-    bool cancelled = false;
-    connect(&copier, &QtFileCopier::dataTransferProgress, this, [&](int, qint64 copied) {
-        if (!cancelled && copied > 0 && copied < bytes.size()) {
-            cancelled = true;
-            copier.cancelAll();
-        }
-    });
-    QCOMPARE(copier.copy(path(QStringLiteral("big.bin")), path(QStringLiteral("copy.bin")), QtFileCopier::NeverAsk), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 20000);
-    QTest::qWait(50);
-    QVERIFY2(cancelled, "the copy ended before it could be cancelled");
-    QCOMPARE(events, (QStringList{QStringLiteral("canceled"), QStringLiteral("done")}));
-    QVERIFY(!QFileInfo::exists(path(QStringLiteral("copy.bin"))));
+            [&](bool error) { seen << (error ? QStringLiteral("done error") : QStringLiteral("done")); });
+    for (int i = 0; i < files; ++i)
+        QCOMPARE(copier.copy(path(QStringLiteral("source.bin")), path(QStringLiteral("copy%1.bin").arg(i)),
+                             QtFileCopier::NeverAsk),
+                 i);
+    QVERIFY(gate.waitUntilHeld());
+    copier.cancelAll();
+    gate.open();
+    QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("done")), 60000);
+    QCOMPARE(seen, events);
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QStringLiteral("copy%1.bin").arg(i);
+        QCOMPARE(QFileInfo::exists(path(name)), copies.contains(name));
+    }
+    if (!copies.isEmpty())
+        QCOMPARE(fileBytes(path(copies.first())), bytes);
 
-    // The copier is idle again: the next copy runs and succeeds.
-    events.clear();
+    // Idle again, with no cancel left over: the next copy runs and succeeds.
+    seen.clear();
     QVERIFY(copier.copy(path(QStringLiteral("small.bin")), path(QStringLiteral("small-copy.bin")),
                         QtFileCopier::NeverAsk) >= 0);
-    QTRY_COMPARE(events, QStringList{QStringLiteral("done")});
+    QTRY_COMPARE_WITH_TIMEOUT(seen, QStringList{QStringLiteral("done")}, 60000);
     QCOMPARE(fileBytes(path(QStringLiteral("small-copy.bin"))), QByteArray("small"));
+
+    // A cancel once the run is done finds nothing to stop.
+    copier.cancelAll();
+    QVERIFY(copier.copy(path(QStringLiteral("small.bin")), path(QStringLiteral("again.bin")),
+                        QtFileCopier::NeverAsk) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{QStringLiteral("done"), QStringLiteral("done")}), 60000);
+    QCOMPARE(fileBytes(path(QStringLiteral("again.bin"))), QByteArray("small"));
 }
 
 void TestQtFileCopier::stateAndFinishedPerRequest()
@@ -197,7 +235,7 @@ void TestQtFileCopier::stateAndFinishedPerRequest()
     QCOMPARE(copier.state(), QtFileCopier::Idle);
     QCOMPARE(copier.copy(path(QStringLiteral("a.bin")), path(QStringLiteral("b.bin")), QtFileCopier::NeverAsk), 0);
     QCOMPARE(copier.state(), QtFileCopier::Idle);
-    QTRY_VERIFY(events.contains(QStringLiteral("done state 0")));
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("done state 0")), 60000);
     QVERIFY(events.contains(QStringLiteral("progress 0 state 1")));
     // A request is reported finished while the copier is still busy with it, then the batch is done.
     QCOMPARE(events.mid(events.size() - 2),
@@ -205,7 +243,9 @@ void TestQtFileCopier::stateAndFinishedPerRequest()
 
     events.clear();
     QCOMPARE(copier.copy(path(QStringLiteral("missing.bin")), path(QStringLiteral("c.bin")), QtFileCopier::NeverAsk), 1);
-    QTRY_COMPARE(events, (QStringList{QStringLiteral("finished 1 1 state 1"), QStringLiteral("done state 0")}));
+    QTRY_COMPARE_WITH_TIMEOUT(events,
+                              (QStringList{QStringLiteral("finished 1 1 state 1"), QStringLiteral("done state 0")}),
+                              60000);
 }
 
 QV_TEST_GUILESS_MAIN(TestQtFileCopier)

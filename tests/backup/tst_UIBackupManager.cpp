@@ -69,7 +69,7 @@ struct Boxes
 
 void waitForEnd(QWidget *dialog)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pbClose")->isEnabled(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pbClose")->isEnabled(), 60000);
 }
 
 } // namespace
@@ -359,7 +359,7 @@ void TestUIBackupManager::escapeDuringQuestionEndsRun()
     boxes.answer = QDialogButtonBox::No;
     child<QPushButton>(dialog, "pbZip")->click();
     // The question is pending in the event queue, unseen, while the user escapes.
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(60000);
     while (!asked && !deadline.hasExpired())
         QThread::msleep(5);
     QVERIFY(asked);
