@@ -106,7 +106,14 @@ bool PublicationMarker::fromBytes(const QByteArray &bytes, PublicationMarker *ma
         const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1)));
         if (name.isEmpty())
             return false;
-        files.insert(name, size);
+        // Written in order, each name goes at the end; the program lists each file once, so a
+        // name twice is damage, whichever size it would keep.
+        if (!files.isEmpty() && files.lastKey() < name)
+            files.insert(files.cend(), name, size);
+        else if (files.contains(name))
+            return false;
+        else
+            files.insert(name, size);
     }
     marker->token = token;
     marker->files = std::move(files);

@@ -867,7 +867,8 @@ bool Publisher::compareWithTarget(const QStringList &names)
         if (aborted)
             return false;
         // What the site still has is sent or found there byte for byte, whatever the marker says.
-        if (generatedStatus.elements().value(name).isSeen()) {
+        const auto produced = generatedStatus.elements().constFind(name);
+        if (produced != generatedStatus.elements().cend() && produced->isSeen()) {
             lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
             continue;
         }
@@ -939,7 +940,17 @@ bool Publisher::markTarget()
     }
     // The target first: a token kept here that the target never got only costs a full comparison.
     if (!vfs->putData(next.toBytes(), markerPath(), true)) {
-        setLastErrorText(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
+        // A server answers a folder of that name as it answers no file: refused here, it is told.
+        bool folder = false;
+        const QString sendError = vfs->getLastErrorText();
+        if (target.listing(vfs, request->remoteSitePath).isFolder(markerPath(), &folder) && folder) {
+            vfs->clearError();
+            setLastErrorText(tr("%1 on the server is a folder: remove it to publish")
+                                 .arg(QLatin1String(PublicationMarker::fileName)));
+        } else {
+            vfs->setError(VirtualFileSystem::Error, sendError);
+            setLastErrorText(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
+        }
         status = Error;
         return false;
     }

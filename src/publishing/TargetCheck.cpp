@@ -15,6 +15,29 @@ TargetListing::TargetListing(VirtualFileSystem *vfs, const QString &root)
 bool TargetListing::fileSize(const QString &remotePath, qint64 *size, bool throughLinks)
 {
     *size = -1;
+    const Entries *entries = nullptr;
+    QString name;
+    if (!parentOf(remotePath, &entries, &name, throughLinks))
+        return false;
+    if (entries)
+        *size = entries->files.value(name, -1);
+    return true;
+}
+
+bool TargetListing::isFolder(const QString &remotePath, bool *folder)
+{
+    *folder = false;
+    const Entries *entries = nullptr;
+    QString name;
+    if (!parentOf(remotePath, &entries, &name, true))
+        return false;
+    *folder = entries && entries->folders.contains(name);
+    return true;
+}
+
+bool TargetListing::parentOf(const QString &remotePath, const Entries **entries, QString *name, bool throughLinks)
+{
+    *entries = nullptr;
     if (!remotePath.startsWith(root))
         return true;
     if (!rootChecked) {
@@ -32,19 +55,20 @@ bool TargetListing::fileSize(const QString &remotePath, qint64 *size, bool throu
     const QStringList steps = remotePath.mid(root.size()).split(QLatin1Char('/'));
     // An empty path would name the last listing, not a folder: "/" is the login's folder.
     QString folder = root.isEmpty() ? QStringLiteral("/") : root;
-    const Entries *entries = nullptr;
-    if (!read(folder, &entries))
+    const Entries *current = nullptr;
+    if (!read(folder, &current))
         return false;
     for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
-        if (!entries->folders.contains(steps.at(i)))
+        if (!current->folders.contains(steps.at(i)))
             return true;
-        if (!throughLinks && entries->linkedFolders.contains(steps.at(i)))
+        if (!throughLinks && current->linkedFolders.contains(steps.at(i)))
             return true;
         folder += steps.at(i) + QLatin1Char('/');
-        if (!read(folder, &entries))
+        if (!read(folder, &current))
             return false;
     }
-    *size = entries->files.value(steps.last(), -1);
+    *entries = current;
+    *name = steps.last();
     return true;
 }
 
@@ -150,8 +174,10 @@ QStringList TargetCheck::namesToCompare(const WebSiteSynchronizationStatus &reco
 
 bool TargetCheck::mayRemove(const QString &name, qint64 sizeOnTarget) const
 {
+    if (sizeOnTarget < 0)
+        return false;
     const qint64 sent = sentSize(name);
-    return sizeOnTarget >= 0 && sent >= 0 && sent == sizeOnTarget;
+    return sent >= 0 && sent == sizeOnTarget;
 }
 
 TargetListing &TargetCheck::listing(VirtualFileSystem *vfs, const QString &root)

@@ -23,6 +23,8 @@ public:
     // Without throughLinks, a file reached through a link to a folder counts as not there: what
     // the link leads to may lie outside the site.
     bool fileSize(const QString &remotePath, qint64 *size, bool throughLinks = true);
+    // False when the target could not be read; otherwise whether a folder lies at that path.
+    bool isFolder(const QString &remotePath, bool *folder);
 
 private:
     struct Entries
@@ -33,6 +35,8 @@ private:
     };
 
     bool read(const QString &folder, const Entries **entries);
+    // The listing of the folder that holds the path, null when that folder is not there.
+    bool parentOf(const QString &remotePath, const Entries **entries, QString *name, bool throughLinks);
 
     VirtualFileSystem *vfs;
     QString root;
