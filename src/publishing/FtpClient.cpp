@@ -159,6 +159,10 @@ struct FtpCurlGlue
                 self->m_listTooLong = true;
             if (!self->m_listTooLong)
                 self->m_listBuffer.append(data, qsizetype(n));
+        } else if (self->m_downloadLimit >= 0 && self->m_buffer.size() + qint64(n) > self->m_downloadLimit) {
+            // Nothing past the bound is kept: libcurl ends the transfer on the short count.
+            self->m_downloadTooLarge = true;
+            return 0;
         } else if (self->m_downloadDevice) {
             if (self->m_downloadDevice->write(data, qint64(n)) != qint64(n))
                 return 0;
@@ -370,6 +374,13 @@ int FtpClient::get(const QString &file, QIODevice *dev, TransferType type)
 {
     PendingCommand c = pending(Get, file, type);
     c.device = dev;
+    return addCommand(c);
+}
+
+int FtpClient::getAtMost(const QString &file, qint64 maxBytes)
+{
+    PendingCommand c = pending(Get, file, Binary);
+    c.maxBytes = qMax<qint64>(0, maxBytes);
     return addCommand(c);
 }
 
@@ -647,6 +658,8 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     m_listTooLong = false;
     m_replyTimer->stop();
     m_downloadDevice = nullptr;
+    m_downloadLimit = -1;
+    m_downloadTooLarge = false;
     m_uploadDevice = nullptr;
     m_uploadData.clear();
     m_uploadOffset = 0;
@@ -711,8 +724,12 @@ bool FtpClient::startTransfer(const PendingCommand &c)
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (c.type == Ascii)
         curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 1L);
-    if (c.command == Get)
+    if (c.command == Get) {
         m_downloadDevice = c.device;
+        // Checked on the bytes as they come. The size is still asked first: a RETR refused on a
+        // data connection already open leaves some servers (ProFTPD over TLS) refusing the next one.
+        m_downloadLimit = c.maxBytes;
+    }
     if (c.command == Put) {
         curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
         if (c.device) {
@@ -1047,6 +1064,10 @@ void FtpClient::handleTransferResult(int code)
         setState(Unconnected);
         if (m_running)
             failCurrent(NotConnected, tr("Not connected"));
+        return;
+    }
+    if (m_downloadTooLarge) {
+        failCurrent(UnknownError, tr("the file is larger than %1 bytes; its download was stopped.").arg(m_downloadLimit));
         return;
     }
     failCurrent(UnknownError, failureText(code));

@@ -62,6 +62,9 @@ public:
     int list(const QString &dir = QString());
     int cd(const QString &dir);
     int get(const QString &file, QIODevice *dev = nullptr, TransferType type = Binary);
+    // A file into memory, of at most maxBytes: more fails the command and drops the rest of the
+    // transfer.
+    int getAtMost(const QString &file, qint64 maxBytes);
     int put(const QByteArray &data, const QString &file, TransferType type = Binary);
     int put(QIODevice *dev, const QString &file, TransferType type = Binary);
     int remove(const QString &file);
@@ -79,6 +82,10 @@ public:
     QString errorString() const;
     qint64 bytesAvailable() const;
     QByteArray readAll();
+    // The code of the server's last reply to the current or last command; 0 before any.
+    int lastReplyCode() const { return m_replyCode; }
+    // The last download passed the bound its command set.
+    bool downloadTooLarge() const { return m_downloadTooLarge; }
 
     // One line of a LIST reply, Unix or DOS form; false for lines that describe no usable entry.
     static bool parseListLine(const QString &line, UrlInfo *info, const QString &userName = QString(),
@@ -107,6 +114,7 @@ private:
         QByteArray data;
         QIODevice *device = nullptr;
         TransferType type = Binary;
+        qint64 maxBytes = -1;
     };
 
     static PendingCommand pending(Command command, const QString &arg = QString(), TransferType type = Binary);
@@ -186,6 +194,8 @@ private:
     int m_replyLimitMs = defaultReplyTimeLimitMs;
     bool m_listTooLong = false;
     QIODevice *m_downloadDevice = nullptr;
+    qint64 m_downloadLimit = -1;
+    bool m_downloadTooLarge = false;
     QIODevice *m_uploadDevice = nullptr;
     QByteArray m_uploadData;
     qint64 m_uploadOffset = 0;

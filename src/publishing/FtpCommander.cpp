@@ -48,6 +48,9 @@ FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
     entries = other.entries;
     exists = other.exists;
     downloadedData = other.downloadedData;
+    maxBytes = other.maxBytes;
+    tooLarge = other.tooLarge;
+    replyCode = other.replyCode;
     return *this;
 }
 
@@ -107,7 +110,10 @@ bool FtpCommanderItem::execute(FtpClient *ftp)
         ftp->list(QString());
         break;
     case Get:
-        ftp->get(name, nullptr, FtpClient::Binary);
+        if (maxBytes >= 0)
+            ftp->getAtMost(name, maxBytes);
+        else
+            ftp->get(name, nullptr, FtpClient::Binary);
         break;
     default:
         break;
@@ -460,6 +466,7 @@ void FtpCommander::commandFinished(int id, bool error)
             finishCurrentItem();
             return;
         default:
+            currentItem->replyCode = ftp->lastReplyCode();
             completeWithError(ftp->errorString());
             return;
         }
@@ -471,6 +478,10 @@ void FtpCommander::commandFinished(int id, bool error)
     case FtpClient::Rmdir:
         if (error) {
             currentItem->errorText = ftp->errorString();
+            if (command == FtpClient::Get) {
+                currentItem->replyCode = ftp->lastReplyCode();
+                currentItem->tooLarge = ftp->downloadTooLarge();
+            }
         } else if (command == FtpClient::List) {
             addDotEntries();
         } else if (command == FtpClient::Get) {

@@ -54,6 +54,11 @@ public:
     QVector<UrlInfo> entries;
     bool exists = false;
     QByteArray downloadedData;
+    // A Get with a bound reads at most that many bytes; -1 for none.
+    qint64 maxBytes = -1;
+    bool tooLarge = false;
+    // The server's reply to the command that failed the item; 0 when none came.
+    int replyCode = 0;
 };
 
 // Runs queued FTP operations one after the other: walks and creates the server's folders,

@@ -145,7 +145,7 @@ bool PublicationJournal::append(const QByteArray &entry)
     }
     ++entries;
     // A failure here leaves the entry in the journal; the next entry tries again.
-    if (entries >= entriesPerRecord)
+    if (entries >= qMax(entriesPerRecord, recordSize))
         startAfterRecord();
     return true;
 }
@@ -166,6 +166,7 @@ bool PublicationJournal::startAfterRecord()
             return false;
     }
     entries = 0;
+    recordSize = int(status->elements().size());
     // Until its first line is whole, the journal follows no record and is never read.
     journal.setFileName(journalPath(path));
     if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))

@@ -15,7 +15,9 @@ class PublicationJournal
 public:
     // Appended to the record's path.
     static const char *const suffix;
-    // Entries appended before the record is written whole again.
+    // Entries appended before the record is written whole again, at the least: a journal grows
+    // to the size of the record it follows first, so that a run's writing stays in proportion to
+    // what it sent and removed.
     static const int entriesPerRecord;
 
     static QString journalPath(const QString &recordPath);
@@ -53,4 +55,6 @@ private:
     QByteArray followed;
     bool started = false;
     int entries = 0;
+    // Elements of the record the journal follows.
+    int recordSize = 0;
 };

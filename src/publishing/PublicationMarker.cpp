@@ -7,14 +7,56 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <zlib.h>
+
 const char *const PublicationMarker::fileName = ".dalvorinthe_publication";
 const char *const PublicationMarker::tokenSuffix = ".token";
+const qint64 PublicationMarker::largestSize = qint64(64) << 20;
+const int PublicationMarker::mostFiles = 1000000;
 
 namespace {
 
 const QByteArray header = QByteArrayLiteral("publication_marker 1 ");
-// Far above any site's list of files: a larger size announced is a damaged file, never allocated.
-const quint32 largestText = 64u * 1024u * 1024u;
+
+// The text of bytes made by qCompress, never more than limit bytes of it: the size the bytes
+// announce is only believed as far as the bound, and what inflates past it is damage.
+bool uncompressAtMost(const QByteArray &bytes, qint64 limit, QByteArray *text)
+{
+    text->clear();
+    if (bytes.size() < 4)
+        return false;
+    const quint32 announced = qFromBigEndian<quint32>(bytes.constData());
+    if (announced > limit)
+        return false;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData() + 4));
+    stream.avail_in = uInt(bytes.size() - 4);
+    text->resize(qsizetype(announced));
+    qsizetype done = 0;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        if (done == text->size()) {
+            if (done > limit)
+                break;
+            // Short of what it announced or past it: grown in steps, never past one byte over the bound.
+            text->resize(qsizetype(qMin<qint64>(limit + 1, qMax<qint64>(4096, qint64(done) * 2))));
+        }
+        stream.next_out = reinterpret_cast<Bytef *>(text->data() + done);
+        stream.avail_out = uInt(text->size() - done);
+        result = inflate(&stream, Z_NO_FLUSH);
+        done = text->size() - qsizetype(stream.avail_out);
+    }
+    inflateEnd(&stream);
+    text->resize(done);
+    if (result != Z_STREAM_END || done > limit) {
+        text->clear();
+        text->squeeze();
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -39,9 +81,9 @@ bool PublicationMarker::fromBytes(const QByteArray &bytes, PublicationMarker *ma
 {
     marker->token.clear();
     marker->files.clear();
-    if (bytes.size() < 4 || qFromBigEndian<quint32>(bytes.constData()) > largestText)
+    QByteArray text;
+    if (bytes.size() > largestSize || !uncompressAtMost(bytes, largestSize, &text))
         return false;
-    const QByteArray text = qUncompress(bytes);
     const qsizetype end = text.indexOf('\n');
     if (!text.startsWith(header) || end < 0)
         return false;
@@ -49,21 +91,32 @@ bool PublicationMarker::fromBytes(const QByteArray &bytes, PublicationMarker *ma
     if (token.isEmpty() || token.contains(QLatin1Char(' ')))
         return false;
     QMap<QString, qint64> files;
-    const QList<QByteArray> lines = text.mid(end + 1).split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray &line = lines.at(i);
-        if (line.isEmpty() && i + 1 == lines.size())
-            break;
+    int count = 0;
+    for (qsizetype start = end + 1; start < text.size();) {
+        qsizetype stop = text.indexOf('\n', start);
+        if (stop < 0)
+            stop = text.size();
+        const QByteArray line = QByteArray::fromRawData(text.constData() + start, stop - start);
+        start = stop + 1;
         const qsizetype blank = line.indexOf(' ');
         bool ok = false;
         const qint64 size = blank > 0 ? line.left(blank).toLongLong(&ok) : 0;
-        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1)));
-        if (!ok || size < -1 || name.isEmpty())
+        if (!ok || size < -1 || ++count > mostFiles)
             return false;
-        files.insert(name, size);
+        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1)));
+        if (name.isEmpty())
+            return false;
+        // Written in order, each name goes at the end; the program lists each file once, so a
+        // name twice is damage, whichever size it would keep.
+        if (!files.isEmpty() && files.lastKey() < name)
+            files.insert(files.cend(), name, size);
+        else if (files.contains(name))
+            return false;
+        else
+            files.insert(name, size);
     }
     marker->token = token;
-    marker->files = files;
+    marker->files = std::move(files);
     return true;
 }
 

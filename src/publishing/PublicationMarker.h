@@ -16,6 +16,9 @@ public:
     static const char *const fileName;
     // Appended to the record's path: the token the machine last wrote to the target.
     static const char *const tokenSuffix;
+    // Far above any site's, as for a listing: a marker past either bound, compressed or not, is damaged.
+    static const qint64 largestSize;
+    static const int mostFiles;
 
     // Empty when no marker was found.
     QString token;

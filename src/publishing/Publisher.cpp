@@ -59,89 +59,6 @@ QString siteFolderOnTarget(const PublicationRequest &request, bool local)
            + request.webSite.getPath();
 }
 
-// What the target holds, read folder by folder from the site's folder down. A folder is read only
-// when its parent lists it, so that any failure to read is the server's.
-class TargetListing
-{
-public:
-    TargetListing(VirtualFileSystem *vfs, const QString &root)
-        : vfs(vfs)
-        , root(root)
-    {
-    }
-
-    // False when the target could not be read; otherwise the file's size, -1 when it is not there.
-    bool fileSize(const QString &remotePath, qint64 *size)
-    {
-        *size = -1;
-        if (!remotePath.startsWith(root))
-            return true;
-        if (!rootChecked) {
-            rootChecked = true;
-            // Without a folder of its own the site is in the login's folder, which is always there.
-            rootExists = root.isEmpty()
-                         || vfs->resourceExists(root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root);
-            if (!vfs->getLastErrorText().isEmpty()) {
-                rootChecked = false;
-                return false;
-            }
-        }
-        if (!rootExists)
-            return true;
-        const QStringList steps = remotePath.mid(root.size()).split(QLatin1Char('/'));
-        // An empty path would name the last listing, not a folder: "/" is the login's folder.
-        QString folder = root.isEmpty() ? QStringLiteral("/") : root;
-        const Entries *entries = nullptr;
-        if (!read(folder, &entries))
-            return false;
-        for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
-            if (!entries->folders.contains(steps.at(i)))
-                return true;
-            folder += steps.at(i) + QLatin1Char('/');
-            if (!read(folder, &entries))
-                return false;
-        }
-        *size = entries->files.value(steps.last(), -1);
-        return true;
-    }
-
-private:
-    struct Entries
-    {
-        QSet<QString> folders;
-        QHash<QString, qint64> files;
-    };
-
-    bool read(const QString &folder, const Entries **entries)
-    {
-        auto found = listings.constFind(folder);
-        if (found == listings.cend()) {
-            Entries read;
-            for (const VirtualFile &entry : vfs->list(folder)) {
-                QString name = entry.name();
-                if (name.endsWith(QLatin1Char('/')))
-                    name.chop(1);
-                name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-                if (entry.isDir())
-                    read.folders.insert(name);
-                else
-                    read.files.insert(name, entry.size());
-            }
-            if (!vfs->getLastErrorText().isEmpty())
-                return false;
-            found = listings.insert(folder, read);
-        }
-        *entries = &found.value();
-        return true;
-    }
-
-    VirtualFileSystem *vfs;
-    QString root;
-    bool rootChecked = false;
-    bool rootExists = false;
-    QHash<QString, Entries> listings;
-};
-
 } // namespace
 
 const char *const Publisher::restoredRecordMark = ".restored";
@@ -464,13 +381,14 @@ bool Publisher::useRestoredRecord(const QString &path)
 {
     if (checkRestoredRecord()) {
         QFile::remove(path + QLatin1String(restoredRecordMark));
+        target.setTrust(TargetCheck::Trusted);
     } else {
         // A record that could not be checked is not trusted: the target counts as unknown.
         lastPublishedStatus.loadStatus(QByteArray());
         publishedStatus.loadStatus(QByteArray());
         publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
         targetUnknown = true;
-        targetTrusted = false;
+        target.setTrust(TargetCheck::Compared);
     }
     journal.restart(path);
     recordSetAside = true;
@@ -808,7 +726,7 @@ void Publisher::abort()
 
 bool Publisher::skipFilesAlreadyOnTarget()
 {
-    TargetListing target(vfs, request->remoteSitePath);
+    TargetListing &listing = target.listing(vfs, request->remoteSitePath);
     QList<PublishedElementInfo> remaining;
     for (const PublishedElementInfo &element : std::as_const(queue)) {
         if (aborted)
@@ -819,7 +737,7 @@ bool Publisher::skipFilesAlreadyOnTarget()
             continue;
         }
         // A file that could not be compared is never taken for one that is there.
-        if (!target.fileSize(element.remotePath, &size))
+        if (!listing.fileSize(element.remotePath, &size))
             return false;
         const QByteArray local = element.content.isEmpty() ? FileSystemUtil::readFile(element.localPath) : element.content;
         bool same = false;
@@ -846,22 +764,29 @@ bool Publisher::checkRestoredRecord()
 {
     if (!connexion())
         return false;
-    TargetListing target(vfs, request->remoteSitePath);
+    TargetListing &listing = target.listing(vfs, request->remoteSitePath);
     const QStringList names = lastPublishedStatus.elements().keys();
+    QStringList owners;
     for (const QString &name : names) {
         if (aborted)
             return false;
         qint64 size = -1;
-        if (!target.fileSize(request->remoteSitePath + remoteFileName(name), &size))
+        const bool kept = generatedStatus.elements().value(name).isSeen();
+        if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size, kept))
             return false;
-        const qint64 sent = markerFound ? targetMarker.files.value(name, -1) : -1;
-        if (size < 0 || (sent >= 0 && size != sent)) {
-            // Gone from the target since the backup, or replaced by other bytes: sent again.
+        const qint64 sent = target.sentSize(name);
+        // Gone from the target since the backup, or replaced by other bytes: sent again. One the
+        // site no longer has goes only when the marker proves it the program's.
+        const bool stays = kept ? size >= 0 && (sent < 0 || size == sent) : target.mayRemove(name, size);
+        if (!stays) {
             lastPublishedStatus.removeElement(name);
             if (publishedStatus.elements().contains(name))
                 publishedStatus.removeElement(name);
+            if (!kept && size >= 0)
+                owners.append(name);
         }
     }
+    tellOwnersFiles(owners);
     return true;
 }
 
@@ -884,30 +809,47 @@ bool Publisher::checkTarget(const QString &path)
         status = connectionFailureStatus();
         return false;
     }
-    if (!readTargetMarker()) {
+    const QLatin1String markerName(PublicationMarker::fileName);
+    switch (target.read(vfs, markerPath())) {
+    case TargetCheck::Unreadable:
+        setLastErrorText(tr("Can't read %1 on the server").arg(markerName));
         status = Error;
         return false;
+    case TargetCheck::Folder:
+        // Nothing could be told of the target, nor the marker written: nothing changes there.
+        vfs->clearError();
+        setLastErrorText(tr("%1 on the server is a folder: remove it to publish").arg(markerName));
+        status = Error;
+        return false;
+    case TargetCheck::Read:
+        break;
     }
-    const QString token = PublicationMarker::readToken(path);
-    // Neither a token nor a marker: a target published before markers were kept, whose record
-    // speaks for it as it always did.
-    targetTrusted = !targetUnknown && (markerFound ? !token.isEmpty() && token == targetMarker.token : token.isEmpty());
+    if (!target.damage().isEmpty())
+        emit consoleInformations(target.damage());
     const QString restoredMark = path + QLatin1String(restoredRecordMark);
-    if (targetTrusted)
-        return !QFileInfo::exists(restoredMark) || useRestoredRecord(path);
+    switch (target.decide(PublicationMarker::readToken(path), targetUnknown, QFileInfo::exists(restoredMark))) {
+    case TargetCheck::Trusted:
+        return true;
+    case TargetCheck::Restored:
+        return useRestoredRecord(path);
+    case TargetCheck::Compared:
+        break;
+    }
 
     // Published from elsewhere since, or never from here: every file of the site is compared with
-    // the target's, and what the program published there may go. The marker knows that best: a
-    // name this older record holds and the marker does not may be the owner's file by now.
-    const QStringList names =
-        markerFound && !targetMarker.token.isEmpty() ? targetMarker.files.keys() : lastPublishedStatus.elements().keys();
-    if (!targetUnknown || markerFound)
+    // the target's. The marker knows best what the program published there: a name this older
+    // record holds and the marker does not may be the owner's file by now.
+    const QStringList names = target.namesToCompare(lastPublishedStatus);
+    if (!targetUnknown || target.markerFound())
         emit consoleInformations(tr("The server no longer holds what this computer published there last: "
                                     "every file is compared with the server."));
     lastPublishedStatus.loadStatus(QByteArray());
     lastPublishedStatus.setProjectModificationId(QString());
-    for (const QString &name : std::as_const(names))
-        lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
+    if (!compareWithTarget(names)) {
+        setLastErrorText(tr("Can't read %1 on the server").arg(request->remoteSitePath));
+        status = Error;
+        return false;
+    }
     publishedStatus.loadStatus(QByteArray());
     publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
     targetUnknown = true;
@@ -917,30 +859,44 @@ bool Publisher::checkTarget(const QString &path)
     return true;
 }
 
-bool Publisher::readTargetMarker()
+bool Publisher::compareWithTarget(const QStringList &names)
 {
-    markerFound = false;
-    targetMarker = PublicationMarker();
-    const QString path = markerPath();
-    const QByteArray bytes = vfs->getData(path);
-    if (vfs->getLastErrorText().isEmpty()) {
-        markerFound = true;
-        // A damaged marker, or another program's file of that name, has no token: never trusted.
-        PublicationMarker::fromBytes(bytes, &targetMarker);
-        return true;
+    TargetListing &listing = target.listing(vfs, request->remoteSitePath);
+    QStringList owners;
+    for (const QString &name : names) {
+        if (aborted)
+            return false;
+        // What the site still has is sent or found there byte for byte, whatever the marker says.
+        const auto produced = generatedStatus.elements().constFind(name);
+        if (produced != generatedStatus.elements().cend() && produced->isSeen()) {
+            lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
+            continue;
+        }
+        qint64 size = -1;
+        if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size, false))
+            return false;
+        if (target.mayRemove(name, size))
+            lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
+        else if (size >= 0)
+            owners.append(name);
     }
-    // Only a target that says it holds no such file has no marker.
-    const QString readError = vfs->getLastErrorText();
-    const bool exists = vfs->resourceExists(path);
-    if (exists || !vfs->getLastErrorText().isEmpty()) {
-        // The first failure tells why: a time-out, a refused login.
-        if (!exists)
-            vfs->setError(VirtualFileSystem::Error, readError);
-        setLastErrorText(tr("Can't read %1 on the server").arg(QLatin1String(PublicationMarker::fileName)));
-        return false;
-    }
-    vfs->clearError();
+    tellOwnersFiles(owners);
     return true;
+}
+
+void Publisher::tellOwnersFiles(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    // A few names tell which; a marker of thousands would drown the run's log.
+    const int shown = 20;
+    QString list = QStringList(names.mid(0, shown)).join(QStringLiteral(", "));
+    if (names.size() > shown)
+        list += QStringLiteral(", …");
+    emit consoleInformations(tr("%n file(s) that the site no longer has stay on the server, their bytes not "
+                                "the ones the program sent there: %1",
+                                nullptr, int(names.size()))
+                                 .arg(list));
 }
 
 qint64 Publisher::sentSize(const QString &name) const
@@ -953,8 +909,8 @@ qint64 Publisher::sentSize(const QString &name) const
 
 qint64 Publisher::knownSize(const QString &name) const
 {
-    if (targetTrusted && targetMarker.files.value(name, -1) >= 0)
-        return targetMarker.files.value(name);
+    if (target.trust() == TargetCheck::Trusted && target.sentSize(name) >= 0)
+        return target.sentSize(name);
     // A file recorded under the identifier the site has now is the one the work folder holds.
     const SynchroElement generated = generatedStatus.elements().value(name);
     const SynchroElement recorded = publishedStatus.elements().value(name);
@@ -965,7 +921,7 @@ qint64 Publisher::knownSize(const QString &name) const
 
 bool Publisher::markTarget()
 {
-    if (targetTrusted && queue.isEmpty())
+    if (target.trust() == TargetCheck::Trusted && queue.isEmpty())
         return true;
     PublicationMarker next;
     next.token = PublicationMarker::newToken();
@@ -984,7 +940,17 @@ bool Publisher::markTarget()
     }
     // The target first: a token kept here that the target never got only costs a full comparison.
     if (!vfs->putData(next.toBytes(), markerPath(), true)) {
-        setLastErrorText(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
+        // A server answers a folder of that name as it answers no file: refused here, it is told.
+        bool folder = false;
+        const QString sendError = vfs->getLastErrorText();
+        if (target.listing(vfs, request->remoteSitePath).isFolder(markerPath(), &folder) && folder) {
+            vfs->clearError();
+            setLastErrorText(tr("%1 on the server is a folder: remove it to publish")
+                                 .arg(QLatin1String(PublicationMarker::fileName)));
+        } else {
+            vfs->setError(VirtualFileSystem::Error, sendError);
+            setLastErrorText(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
+        }
         status = Error;
         return false;
     }

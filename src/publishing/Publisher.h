@@ -5,6 +5,7 @@
 #include "publishing/PublicationJournal.h"
 #include "publishing/PublicationMarker.h"
 #include "publishing/PublishedElementInfo.h"
+#include "publishing/TargetCheck.h"
 
 #include <QList>
 #include <QMutex>
@@ -132,16 +133,20 @@ protected:
     bool skipFilesAlreadyOnTarget();
     // A record restored with the site tells what the target held when the site was backed up:
     // the files it names that the target no longer holds, or holds at another size than the
-    // marker says they were sent with, leave it and are sent again.
+    // marker says they were sent with, leave it and are sent again; of those the site no longer
+    // has, only the ones the marker proves the program's are removed.
     bool checkRestoredRecord();
     // Checks the record and drops its mark; a record that could not be checked is set aside.
     bool useRestoredRecord(const QString &path);
-    // Reads the target's marker: a record whose token the target holds speaks for the target (a
-    // restored one once checked); any other record is set aside, the target's files compared anew
-    // and what the program published there and the site lacks removed. False when the target
-    // could not be read.
+    // Reads the target's marker and decides how far the record speaks for the target: a record
+    // whose token the target holds does (a restored one once checked); any other one is set aside,
+    // the target's files compared anew and only what the marker proves the program's, and the site
+    // lacks, removed. False when the target could not be read or the run must not change it.
     bool checkTarget(const QString &recordPath);
-    bool readTargetMarker();
+    // Of the names that may be the program's, keeps in the record set aside those the site still
+    // has and those the program may remove; tells the files that stay as the owner's.
+    bool compareWithTarget(const QStringList &names);
+    void tellOwnersFiles(const QStringList &names);
     // Before the run's first change to the target: a new token there, then in the record's folder.
     bool markTarget();
     // After the queue: the marker no longer names the files removed.
@@ -165,11 +170,9 @@ protected:
     bool hasLocalChanges = false;
     bool hasUpdates = false;
     bool targetUnknown = false; // the record of the target holds nothing
-    bool targetTrusted = false; // the target holds the token of the record
     bool targetCheckFailed = false;
-    bool markerFound = false;
     bool recordSetAside = false; // the record in memory is no longer the one on disk
-    PublicationMarker targetMarker; // as the target held it when the run started
+    TargetCheck target; // the marker as the target held it when the run started, and what it proves
     PublicationMarker writtenMarker; // as this run wrote it
     WebSiteSynchronizationStatus generatedStatus;
     WebSiteSynchronizationStatus lastPublishedStatus;

@@ -279,6 +279,48 @@ QByteArray VFSFTP::getData(const QString &path)
     return downloadedData;
 }
 
+QByteArray VFSFTP::fetchFile(const QString &path, qint64 maxBytes, FetchResult *result)
+{
+    clearError();
+    *result = FetchFailed;
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || hasDotComponent(path)) {
+        setError(Error, tr(getDataError).arg(path));
+        return QByteArray();
+    }
+    {
+        QMutexLocker lock(&resultLock);
+        fetchReplyCode = 0;
+        fetchTooLarge = false;
+    }
+    // No listing: a 550 is the answer for a file that is not there, as for a folder on the way
+    // (a folder of that name is answered so too: writing the file there will tell).
+    FtpCommanderItem item(FtpCommanderItem::Get, path);
+    item.label = QStringLiteral("getData");
+    item.maxBytes = maxBytes;
+    if (runCommand(item)) {
+        *result = Fetched;
+        QMutexLocker lock(&resultLock);
+        return downloadedData;
+    }
+    int reply = 0;
+    bool tooLarge = false;
+    {
+        QMutexLocker lock(&resultLock);
+        reply = fetchReplyCode;
+        tooLarge = fetchTooLarge;
+    }
+    if (!aborted && tooLarge) {
+        *result = TooLarge;
+        return QByteArray();
+    }
+    if (!aborted && reply == 550) {
+        *result = NotThere;
+        return QByteArray();
+    }
+    setError(aborted ? Aborted : Error, tr(getDataError).arg(path) + runnerError());
+    return QByteArray();
+}
+
 bool VFSFTP::removeFile(const QString &path)
 {
     FtpCommanderItem item(FtpCommanderItem::Remove, path);
@@ -411,6 +453,8 @@ void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
     }
     case FtpCommanderItem::Get:
         downloadedData = item->downloadedData;
+        fetchReplyCode = item->replyCode;
+        fetchTooLarge = item->tooLarge;
         break;
     case FtpCommanderItem::Exists:
     case FtpCommanderItem::Enter:

@@ -32,6 +32,7 @@ public:
     bool putData(const QByteArray &data, const QString &destination, bool overwrite) override;
     bool putFile(const QString &localFile, const QString &destination, bool overwrite) override;
     QByteArray getData(const QString &path) override;
+    QByteArray fetchFile(const QString &path, qint64 maxBytes, FetchResult *result) override;
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
     void abort() override;
@@ -61,6 +62,8 @@ private:
     QString listingPath;
     QByteArray downloadedData;
     bool resourceFound = false;
+    int fetchReplyCode = 0;
+    bool fetchTooLarge = false;
     std::atomic<bool> runFinished{false};
     std::atomic<bool> runSucceeded{false};
     // The event dispatcher of the thread waiting for a run, woken when the run ends or is aborted.

@@ -28,6 +28,17 @@ int urlInfoPermissions(QFile::Permissions p)
     return result;
 }
 
+// A path given to remove that climbs or stays in place could reach another folder than the one meant.
+bool climbsOrStays(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return true;
+    }
+    return false;
+}
+
 bool existsAt(const QString &path)
 {
     const QFileInfo info(path);
@@ -200,9 +211,46 @@ QByteArray VFSLocal::getData(const QString &path)
     return file.readAll();
 }
 
+QByteArray VFSLocal::fetchFile(const QString &path, qint64 maxBytes, FetchResult *result)
+{
+    clearError();
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        *result = IsFolder;
+        return QByteArray();
+    }
+    if (!info.exists()) {
+        *result = NotThere;
+        return QByteArray();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(Error, file.errorString());
+        *result = FetchFailed;
+        return QByteArray();
+    }
+    // One byte past the bound tells a file that passes it, without reading the rest.
+    QByteArray bytes = file.read(qMin(maxBytes, file.size()) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        setError(Error, file.errorString());
+        *result = FetchFailed;
+        return QByteArray();
+    }
+    if (bytes.size() > maxBytes) {
+        *result = TooLarge;
+        return QByteArray();
+    }
+    *result = Fetched;
+    return bytes;
+}
+
 bool VFSLocal::removeResource(const QString &path)
 {
     clearError();
+    if (climbsOrStays(path)) {
+        fail(QT_TR_NOOP("Can't remove resource: %1"), path);
+        return false;
+    }
     // A listed folder ends with "/", which would make a link to a folder look like the folder itself.
     QString bare = path;
     while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))

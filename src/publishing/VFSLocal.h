@@ -24,6 +24,7 @@ public:
     bool putData(const QByteArray &data, const QString &destination, bool overwrite) override;
     bool putFile(const QString &localFile, const QString &destination, bool overwrite) override;
     QByteArray getData(const QString &path) override;
+    QByteArray fetchFile(const QString &path, qint64 maxBytes, FetchResult *result) override;
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
     void abort() override;

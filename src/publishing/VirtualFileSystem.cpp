@@ -131,3 +131,26 @@ void VirtualFileSystem::setConnectionSettings(const CustomConnexionSettings &val
     QMutexLocker locker(&stateLock);
     settings = value;
 }
+
+QByteArray VirtualFileSystem::fetchFile(const QString &path, qint64 maxBytes, FetchResult *result)
+{
+    QByteArray bytes = getData(path);
+    if (getLastErrorText().isEmpty()) {
+        *result = bytes.size() > maxBytes ? TooLarge : Fetched;
+        if (*result == TooLarge)
+            bytes.clear();
+        return bytes;
+    }
+    // Only a back-end that says it holds no such file has none.
+    const QString readError = getLastErrorText();
+    const bool exists = resourceExists(path);
+    if (exists || !getLastErrorText().isEmpty()) {
+        if (exists)
+            setError(Error, readError);
+        *result = FetchFailed;
+        return QByteArray();
+    }
+    clearError();
+    *result = NotThere;
+    return QByteArray();
+}

@@ -19,6 +19,7 @@ class VirtualFileSystem : public QObject
 
 public:
     enum ErrorKind { NoError = -1, Aborted = 0, Error = 1, InvalidAccount = 2, BadCredentials = 3 };
+    enum FetchResult { Fetched, NotThere, IsFolder, TooLarge, FetchFailed };
 
     explicit VirtualFileSystem(QObject *parent = nullptr);
     ~VirtualFileSystem() override;
@@ -44,6 +45,9 @@ public:
     virtual bool putData(const QByteArray &data, const QString &destination, bool overwrite) = 0;
     virtual bool putFile(const QString &localFile, const QString &destination, bool overwrite) = 0;
     virtual QByteArray getData(const QString &path) = 0;
+    // A small file read whole, of at most maxBytes: tells a file that is not there, a folder of
+    // that name and a file past the bound apart from a failure to read, which alone sets the error.
+    virtual QByteArray fetchFile(const QString &path, qint64 maxBytes, FetchResult *result);
     virtual bool removeResource(const QString &path) = 0;
     // Removes the folder only when it holds nothing; never anything inside it.
     virtual bool removeEmptyFolder(const QString &path) = 0;

@@ -16,6 +16,7 @@ private slots:
     void replay_data();
     void replay();
     void recordWrittenWholeNowAndThen();
+    void longRunWritesInProportion();
     void markerReadBack_data();
     void markerReadBack();
 };
@@ -158,6 +159,52 @@ void TestPublicationJournal::recordWrittenWholeNowAndThen()
     WebSiteSynchronizationStatus reread;
     reread.loadStatus(readAll(record));
     QCOMPARE(reread.projectModificationId(), QStringLiteral("p1"));
+}
+
+namespace {
+
+// Bytes this process has handed to write() so far.
+qint64 bytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// A run that removes every file of a large record writes a few times the record, not the record
+// once every few hundred removals.
+void TestPublicationJournal::longRunWritesInProportion()
+{
+    QTemporaryDir dir;
+    const QString record = dir.path() + QStringLiteral("/ftp_target");
+    WebSiteSynchronizationStatus status;
+    status.setProjectModificationId(QStringLiteral("p1"));
+    const int count = 20000;
+    for (int i = 0; i < count; ++i)
+        status.recordPublished(QStringLiteral("folder/page%1.html").arg(i), QStringLiteral("id%1").arg(i), true);
+    PublicationJournal journal(&status);
+    journal.restart(record);
+    QVERIFY(journal.writeRecord(false));
+    const qint64 recordBytes = QFileInfo(record).size();
+    const qint64 before = bytesWritten();
+    QVERIFY(before >= 0);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("folder/page%1.html").arg(i);
+        status.removeElement(name);
+        QVERIFY(journal.appendRemoved(name));
+    }
+    QVERIFY(journal.writeRecord(false));
+    const qint64 written = bytesWritten() - before;
+    // Each removal appends one short line; at 400 a record the whole would go fifty times.
+    QVERIFY2(written < 4 * recordBytes, qPrintable(QStringLiteral("%1 bytes for a record of %2").arg(written).arg(recordBytes)));
+    QVERIFY(namesOf(PublicationJournal::readRecord(record)).isEmpty());
 }
 
 void TestPublicationJournal::markerReadBack_data()

@@ -5,9 +5,37 @@
 #include "support/HostListFixture.h"
 #include "support/SmallFileSystem.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
+
+// The process's peak resident memory since the last reset, in bytes.
+qint64 peakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+void resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// A marker as another machine would have written it, its lines as given.
+QByteArray foreignMarker(const QByteArray &lines)
+{
+    return qCompress("publication_marker 1 " + PublicationMarker::newToken().toUtf8() + '\n' + lines);
+}
 
 void addTarget(const char *tag, PublisherFixture::Target target)
 {
@@ -35,6 +63,8 @@ private slots:
     void targetPublishedFromElsewhere_data();
     void targetPublishedFromElsewhere();
     void markerRefused();
+    void hostileMarker_data();
+    void hostileMarker();
     void fileWithoutStampStays();
     void orderAndTotalBytes();
     void emptiedFolders_data();
@@ -469,6 +499,142 @@ void TestPublisher::markerRefused()
     QVERIFY(published(fixture).isEmpty());
     QVERIFY2(run.errorText.contains(QLatin1String(PublicationMarker::fileName)), qPrintable(run.errorText));
     QVERIFY(!QFile::exists(PublicationMarker::tokenPath(fixture.synchroFile)));
+}
+
+void TestPublisher::hostileMarker_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QStringList>("removals");
+    QTest::addColumn<QString>("told");
+    // gone.html (13 bytes) is the program's, sent by the first run; owner.html (10 bytes) and
+    // mine/notes.txt are the owner's; outside.txt lies beside the site's folder.
+    const QString damaged = QStringLiteral("it is not believed");
+    const QString outside = QStringLiteral("outside the site");
+    const QString stays = QStringLiteral("stay on the server");
+    struct Row
+    {
+        const char *tag;
+        QString kind;
+        QByteArray lines;
+        QStringList removals;
+        QString told;
+    };
+    const QList<Row> rows{
+        {"the site's folder", "lines", "-1 /\n13 gone.html\n", {}, outside},
+        {"the owner's folder", "lines", "-1 mine/\n13 gone.html\n", {}, outside},
+        {"a file beside the site", "lines", "11 ../outside.txt\n", {}, outside},
+        {"an absolute path", "lines", "-1 /etc/passwd\n", {}, outside},
+        {"an empty step", "lines", "4 mine//notes.txt\n", {}, outside},
+        {"a NUL in a name", "lines", "10 owner.html%00\n13 gone.html\n", {}, outside},
+        {"the program's file at its size", "lines", "13 gone.html\n", {"gone.html"}, QString()},
+        {"the owner's files at other sizes", "lines", "13 gone.html\n999 owner.html\n-1 mine/notes.txt\n",
+         {"gone.html"}, stays},
+        {"a name twice", "lines", "999 owner.html\n10 owner.html\n", {}, damaged},
+        {"a million names", "million", QByteArray(), {"gone.html"}, stays},
+        {"300 MB of noise", "noise", QByteArray(), {}, damaged},
+        {"a folder", "folder", QByteArray(), {}, QStringLiteral("is a folder: remove it to publish")},
+    };
+    for (const int target : {int(PublisherFixture::Ftp), int(PublisherFixture::Local)}) {
+        for (const Row &row : rows)
+            QTest::addRow("%s: %s", target == PublisherFixture::Ftp ? "ftp" : "local", row.tag)
+                << target << row.kind << row.lines << row.removals << row.told;
+    }
+}
+
+// The marker is bytes from outside: whatever it names, the run removes only files of the site's
+// folder whose size there is the one the marker records, never a folder, never the owner's file
+// of another size, never anything outside; it bounds what it reads and says what it did.
+void TestPublisher::hostileMarker()
+{
+    QFETCH(int, target);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, removals);
+    QFETCH(QString, told);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    if (target == PublisherFixture::Ftp)
+        QVERIFY(fixture.startServer());
+    else
+        QVERIFY(fixture.configure());
+    SiteFiles site;
+    site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("i1")});
+    site.insert(QStringLiteral("gone.html"), {"gone, 13 byte", QStringLiteral("g1")});
+    QCOMPARE(site.value(QStringLiteral("gone.html")).first.size(), 13);
+    const RunRecord first = fixture.run(site);
+    QVERIFY2(first.ok, qPrintable(first.errorText));
+    const QString root = fixture.siteRoot();
+    const QString outsidePath = QDir::cleanPath(root + QStringLiteral("/../outside.txt"));
+    QVERIFY(writeFile(root + QStringLiteral("owner.html"), "0123456789"));
+    QVERIFY(writeFile(root + QStringLiteral("mine/notes.txt"), "mine"));
+    QVERIFY(writeFile(outsidePath, "not the site"));
+
+    const QString markerFile = root + QLatin1String(PublicationMarker::fileName);
+    QVERIFY(QFile::remove(markerFile));
+    if (kind == QLatin1String("lines")) {
+        QVERIFY(writeFile(markerFile, foreignMarker(lines)));
+    } else if (kind == QLatin1String("million")) {
+        QByteArray text;
+        text.reserve(24 * 1000000);
+        for (int i = 0; i < 999998; ++i)
+            text += "-1 gone/n" + QByteArray::number(i).rightJustified(7, '0') + ".html\n";
+        text += "13 gone.html\n999 owner.html\n";
+        QVERIFY(writeFile(markerFile, foreignMarker(text)));
+    } else if (kind == QLatin1String("noise")) {
+        QFile noise(markerFile);
+        QVERIFY(noise.open(QIODevice::WriteOnly));
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        QRandomGenerator random(7);
+        random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(noise.write(block), qint64(block.size()));
+    } else {
+        QVERIFY(QDir().mkpath(markerFile));
+    }
+    const QMap<QString, QByteArray> before = folderContent(root);
+
+    site.remove(QStringLiteral("gone.html"));
+    site[QStringLiteral("index.html")] = {"<html>home 2</html>", QStringLiteral("i2")};
+    resetPeakResident();
+    const qint64 baseline = peakResident();
+    QElapsedTimer clock;
+    clock.start();
+    const RunRecord run = fixture.run(site);
+    const qint64 elapsed = clock.elapsed();
+    const qint64 grown = peakResident() - baseline;
+    if (kind == QLatin1String("million") || kind == QLatin1String("noise"))
+        qInfo("%s: %lld ms, %lld MB more at the peak", QTest::currentDataTag(), elapsed, grown >> 20);
+    // Far above what it takes on a loaded two-core machine.
+    QVERIFY2(elapsed < 30000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(grown < (qint64(300) << 20), qPrintable(QString::number(grown)));
+
+    QCOMPARE(readFile(root + QStringLiteral("owner.html")), QByteArray("0123456789"));
+    QCOMPARE(readFile(root + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    QCOMPARE(readFile(outsidePath), QByteArray("not the site"));
+    QCOMPARE(run.removals, removals);
+    if (!told.isEmpty()) {
+        const QStringList said = QStringList(run.console) << run.errorText;
+        QVERIFY2(!said.filter(told).isEmpty(), qPrintable(said.join('\n')));
+    }
+    if (kind == QLatin1String("folder")) {
+        // Nothing changes on the target before the folder is gone.
+        QVERIFY(!run.ok);
+        QCOMPARE(run.status, int(Publisher::Error));
+        QVERIFY(run.uploads.isEmpty());
+        QCOMPARE(folderContent(root), before);
+        QVERIFY(QFileInfo(markerFile).isDir());
+        return;
+    }
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QCOMPARE(run.status, int(Publisher::Success));
+    QCOMPARE(readFile(root + QStringLiteral("index.html")), QByteArray("<html>home 2</html>"));
+    QCOMPARE(QFileInfo::exists(root + QStringLiteral("gone.html")), removals.isEmpty());
+    // The marker now names the site's files alone, and the next run trusts it.
+    PublicationMarker marker;
+    QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), &marker));
+    QCOMPARE(marker.files.keys(), site.keys());
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }
 
 // A file the generation produces while its check carries no identifier belongs to the site all the

@@ -178,7 +178,16 @@ void TestPublisherKill::killedRunResumes()
     // What the killed run counted sent is on record.
     for (const QString &name : sent)
         QVERIFY2(!full.uploads.contains(name), qPrintable(name));
-    QCOMPARE(published(fixture), expected(fixture, site));
+    QMap<QString, QByteArray> onTarget = expected(fixture, site);
+    // The other machine's files that the site no longer has stay: its marker knew no size of
+    // theirs, and the bytes there are not the ones this machine's run would have sent.
+    if (point == QLatin1String("started")) {
+        for (const QString &name : manyFiles(1).keys()) {
+            if (!site.contains(name))
+                onTarget.insert(name, "<html>another machine's</html>");
+        }
+    }
+    QCOMPARE(published(fixture), onTarget);
     QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
     // A complete run leaves the record whole, with no journal beside it.

@@ -110,6 +110,8 @@ private slots:
     void hostileListingIsRefused();
     void longNamesStayWithinTheMemoryBound_data();
     void longNamesStayWithinTheMemoryBound();
+    void fetchesASmallFileWithOneRetrieval_data();
+    void fetchesASmallFileWithOneRetrieval();
 };
 
 void tst_VFSFTP::unreachableServerFailsFirstOperation()
@@ -709,3 +711,59 @@ void tst_VFSFTP::longNamesStayWithinTheMemoryBound()
 
 QV_TEST_GUILESS_MAIN(tst_VFSFTP)
 #include "tst_VFSFTP.moc"
+
+void tst_VFSFTP::fetchesASmallFileWithOneRetrieval_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("bytes");
+    for (const QString &mode : {QStringLiteral("plain"), QStringLiteral("vsftpd"), QStringLiteral("proftpd-tls")}) {
+        const auto row = [&](const char *what, const char *path, VirtualFileSystem::FetchResult result,
+                             const QByteArray &bytes = {}) {
+            QTest::addRow("%s, %s", qPrintable(mode), what) << mode << QString::fromLatin1(path) << int(result) << bytes;
+        };
+        row("file", "/site/small.txt", VirtualFileSystem::Fetched, "0123456789");
+        row("empty file", "/site/empty.txt", VirtualFileSystem::Fetched);
+        row("no such file", "/site/none.txt", VirtualFileSystem::NotThere);
+        row("no such folder", "/nowhere/none.txt", VirtualFileSystem::NotThere);
+        row("a folder of that name", "/site/folder", VirtualFileSystem::NotThere);
+        row("past the bound", "/site/large.txt", VirtualFileSystem::TooLarge);
+    }
+}
+
+// A small file costs no listing and one RETR at most; a file that is not there, a folder of that
+// name and a file past the bound are told apart from a failure, and the connection serves on.
+void tst_VFSFTP::fetchesASmallFileWithOneRetrieval()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, path);
+    QFETCH(int, result);
+    QFETCH(QByteArray, bytes);
+    if (const QString why = FtpTestServer::unavailable(mode); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    FtpTestServer server;
+    QVERIFY(server.start(mode));
+    QVERIFY(server.makeFile(QStringLiteral("site/small.txt"), "0123456789"));
+    QVERIFY(server.makeFile(QStringLiteral("site/empty.txt"), QByteArray()));
+    QVERIFY(server.makeFile(QStringLiteral("site/large.txt"), QByteArray(3 * 1024 * 1024, 'l')));
+    QVERIFY(server.makeFile(QStringLiteral("site/folder/inside.txt"), "inside"));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    // Connected and in the folder before the log is taken.
+    QVERIFY(vfs.resourceExists(QStringLiteral("/site/small.txt")));
+    const int logged = server.logSize();
+
+    VirtualFileSystem::FetchResult got = VirtualFileSystem::FetchFailed;
+    const QByteArray fetched = vfs.fetchFile(path, 1024 * 1024, &got);
+    QCOMPARE(int(got), result);
+    QCOMPARE(fetched, bytes);
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    const QStringList log = server.log(logged);
+    QVERIFY(log.filter(QRegularExpression(QStringLiteral("^RETR "))).size() <= 1);
+    QVERIFY2(log.filter(QRegularExpression(QStringLiteral("^(LIST|MLSD|NLST)"))).isEmpty(), qPrintable(log.join('|')));
+
+    const QByteArray after = vfs.getData(QStringLiteral("/site/small.txt"));
+    QVERIFY2(vfs.getLastErrorText().isEmpty(), qPrintable(vfs.getLastErrorText() + server.log(logged).join('|')));
+    QCOMPARE(after, QByteArray("0123456789"));
+}

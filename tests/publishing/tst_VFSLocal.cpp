@@ -244,6 +244,11 @@ void TestVFSLocal::removeCreateAndRead()
     QVERIFY(!QFileInfo(path(QStringLiteral("site/file"))).isSymLink());
     QCOMPARE(fileBytes(path(QStringLiteral("outside/keep.txt"))), QByteArray("keep"));
 
+    // A path that climbs out of the folder it names is refused, whatever lies there.
+    QVERIFY(!vfs.removeResource(path(QStringLiteral("site/../outside/keep.txt"))));
+    QVERIFY(!vfs.getLastErrorText().isEmpty());
+    QCOMPARE(fileBytes(path(QStringLiteral("outside/keep.txt"))), QByteArray("keep"));
+
     QVERIFY(vfs.removeResource(path(QStringLiteral("site"))));
     QCOMPARE(vfs.getLastErrorText(), QString());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("site"))));

@@ -1,0 +1,211 @@
+#include "publishing/TargetCheck.h"
+
+#include "generation/WebSiteSynchronizationStatus.h"
+#include "publishing/VirtualFile.h"
+#include "publishing/VirtualFileSystem.h"
+
+#include <QCoreApplication>
+
+TargetListing::TargetListing(VirtualFileSystem *vfs, const QString &root)
+    : vfs(vfs)
+    , root(root)
+{
+}
+
+bool TargetListing::fileSize(const QString &remotePath, qint64 *size, bool throughLinks)
+{
+    *size = -1;
+    const Entries *entries = nullptr;
+    QString name;
+    if (!parentOf(remotePath, &entries, &name, throughLinks))
+        return false;
+    if (entries)
+        *size = entries->files.value(name, -1);
+    return true;
+}
+
+bool TargetListing::isFolder(const QString &remotePath, bool *folder)
+{
+    *folder = false;
+    const Entries *entries = nullptr;
+    QString name;
+    if (!parentOf(remotePath, &entries, &name, true))
+        return false;
+    *folder = entries && entries->folders.contains(name);
+    return true;
+}
+
+bool TargetListing::parentOf(const QString &remotePath, const Entries **entries, QString *name, bool throughLinks)
+{
+    *entries = nullptr;
+    if (!remotePath.startsWith(root))
+        return true;
+    if (!rootChecked) {
+        rootChecked = true;
+        // Without a folder of its own the site is in the login's folder, which is always there.
+        rootExists = root.isEmpty()
+                     || vfs->resourceExists(root.endsWith(QLatin1Char('/')) ? root.left(root.size() - 1) : root);
+        if (!vfs->getLastErrorText().isEmpty()) {
+            rootChecked = false;
+            return false;
+        }
+    }
+    if (!rootExists)
+        return true;
+    const QStringList steps = remotePath.mid(root.size()).split(QLatin1Char('/'));
+    // An empty path would name the last listing, not a folder: "/" is the login's folder.
+    QString folder = root.isEmpty() ? QStringLiteral("/") : root;
+    const Entries *current = nullptr;
+    if (!read(folder, &current))
+        return false;
+    for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
+        if (!current->folders.contains(steps.at(i)))
+            return true;
+        if (!throughLinks && current->linkedFolders.contains(steps.at(i)))
+            return true;
+        folder += steps.at(i) + QLatin1Char('/');
+        if (!read(folder, &current))
+            return false;
+    }
+    *entries = current;
+    *name = steps.last();
+    return true;
+}
+
+bool TargetListing::read(const QString &folder, const Entries **entries)
+{
+    auto found = listings.constFind(folder);
+    if (found == listings.cend()) {
+        Entries read;
+        for (const VirtualFile &entry : vfs->list(folder)) {
+            QString name = entry.name();
+            if (name.endsWith(QLatin1Char('/')))
+                name.chop(1);
+            name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+            if (entry.isDir()) {
+                read.folders.insert(name);
+                if (entry.isSymLink())
+                    read.linkedFolders.insert(name);
+            } else {
+                read.files.insert(name, entry.size());
+            }
+        }
+        if (!vfs->getLastErrorText().isEmpty())
+            return false;
+        found = listings.insert(folder, read);
+    }
+    *entries = &found.value();
+    return true;
+}
+
+namespace {
+
+QString checkText(const char *text)
+{
+    return QCoreApplication::translate("TargetCheck", text);
+}
+
+} // namespace
+
+TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString &markerPath)
+{
+    found = false;
+    targetMarker = PublicationMarker();
+    why.clear();
+    shared.reset();
+    VirtualFileSystem::FetchResult result = VirtualFileSystem::FetchFailed;
+    const QByteArray bytes = vfs->fetchFile(markerPath, PublicationMarker::largestSize, &result);
+    switch (result) {
+    case VirtualFileSystem::NotThere:
+        return Read;
+    case VirtualFileSystem::IsFolder:
+        return Folder;
+    case VirtualFileSystem::FetchFailed:
+        return Unreadable;
+    case VirtualFileSystem::TooLarge:
+        found = true;
+        why = checkText("The list of published files on the server is larger than %1 MiB: it is not believed.")
+                  .arg(PublicationMarker::largestSize >> 20);
+        return Read;
+    case VirtualFileSystem::Fetched:
+        break;
+    }
+    found = true;
+    // A damaged marker, or another program's file of that name, has no token: never trusted.
+    if (!PublicationMarker::fromBytes(bytes, &targetMarker)) {
+        why = checkText("The list of published files on the server is damaged: it is not believed.");
+        return Read;
+    }
+    for (auto it = targetMarker.files.cbegin(); it != targetMarker.files.cend(); ++it) {
+        if (!isPlainName(it.key()) || it.key() == QLatin1String(PublicationMarker::fileName)) {
+            QString shown = it.key();
+            for (QChar &c : shown) {
+                if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                    c = QChar(0xfffd);
+            }
+            why = checkText("The list of published files on the server names a file outside the site (%1): "
+                     "it is not believed.")
+                      .arg(shown);
+            // Trusted no further than a damaged marker: none of its names, nor its token.
+            targetMarker = PublicationMarker();
+            return Read;
+        }
+    }
+    return Read;
+}
+
+TargetCheck::Trust TargetCheck::decide(const QString &recordToken, bool recordEmpty, bool restored)
+{
+    const bool trusted = !recordEmpty
+                         && (found ? !recordToken.isEmpty() && recordToken == targetMarker.token : recordToken.isEmpty());
+    state = !trusted ? Compared : restored ? Restored : Trusted;
+    return state;
+}
+
+qint64 TargetCheck::sentSize(const QString &name) const
+{
+    return targetMarker.files.value(name, -1);
+}
+
+QStringList TargetCheck::namesToCompare(const WebSiteSynchronizationStatus &record) const
+{
+    return !targetMarker.token.isEmpty() ? targetMarker.files.keys() : record.elements().keys();
+}
+
+bool TargetCheck::mayRemove(const QString &name, qint64 sizeOnTarget) const
+{
+    if (sizeOnTarget < 0)
+        return false;
+    const qint64 sent = sentSize(name);
+    return sent >= 0 && sent == sizeOnTarget;
+}
+
+TargetListing &TargetCheck::listing(VirtualFileSystem *vfs, const QString &root)
+{
+    if (!shared || sharedVfs != vfs || sharedRoot != root) {
+        shared = std::make_unique<TargetListing>(vfs, root);
+        sharedVfs = vfs;
+        sharedRoot = root;
+    }
+    return *shared;
+}
+
+bool TargetCheck::isPlainName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('/')))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\'))
+            return false;
+    }
+    for (qsizetype start = 0;;) {
+        const qsizetype slash = name.indexOf(QLatin1Char('/'), start);
+        const qsizetype end = slash < 0 ? name.size() : slash;
+        const QStringView step = QStringView(name).mid(start, end - start);
+        if (step.isEmpty() || step == u"." || step == u"..")
+            return false;
+        if (slash < 0)
+            return true;
+        start = slash + 1;
+    }
+}
