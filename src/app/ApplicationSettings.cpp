@@ -294,11 +294,16 @@ UserSettings *ApplicationSettings::getUserSettings(const QString &userName, bool
         return cached;
     UserSettings loaded(userName);
     UserSettings *record = nullptr;
-    if (loaded.load(userName)) {
+    QString why;
+    if (loaded.load(userName, &why)) {
         record = new UserSettings(userName);
         record->copyFrom(&loaded);
     } else if (create) {
         record = new UserSettings(userName);
+        // A file that is there but does not read: the defaults stand in for it, never written over it.
+        const QFileInfo file(UserSettings::getSettingsFilePath(userName));
+        if (file.exists() || file.isSymLink())
+            record->setUnreadableReason(why);
     } else {
         return nullptr;
     }

@@ -13,6 +13,7 @@
 #include "publishing/UserSession.h"
 #include "util/AsyncImageFactory.h"
 #include "util/AsyncUrlDownload.h"
+#include "util/CheckedSaveFile.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
 #include "util/PreviewServer.h"
@@ -76,10 +77,14 @@ void PublicationCommands::startSynchronization(bool preview)
                         same = in.readAll() == content;
                         reading.close();
                     }
-                    if (!same) {
-                        QFile writing(trustFile);
-                        if (writing.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                            writing.write(content.toLocal8Bit());
+                    QString why;
+                    if (!same && !CheckedSaveFile::saveBytes(trustFile, content.toLocal8Bit(), &why)) {
+                        StylizedMessageBox::information(
+                            &window, QCoreApplication::applicationName(),
+                            tr("The Flash player's trust file %1 could not be written.")
+                                .arg(QDir::toNativeSeparators(trustFile)),
+                            why, tr("The test goes on; the player may refuse the site's local files."),
+                            QDialogButtonBox::Ok, QDialogButtonBox::Ok);
                     }
                 }
             }

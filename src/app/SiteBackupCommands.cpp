@@ -80,19 +80,12 @@ bool foldersOverlap(const QString &first, const QString &second)
     return a.startsWith(b) || b.startsWith(a);
 }
 
-void writeEmptyFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qWarning("Can't write %s", qPrintable(path));
-}
-
 // What the publisher knows of each target lives in "$synchro/", which backups leave out with the
 // other work folders. A backup carries a copy under this name, which the restore puts back, so
 // that a restored site publishes only what changed; older restores unpack it as a plain folder.
 const QString kCarriedRecordsFolder = QStringLiteral("publication_records/");
 
-bool copyRecordFiles(const QString &from, const QString &to, const QString &mark = QString())
+bool copyRecordFiles(const QString &from, const QString &to, const QString &mark = QString(), QString *why = nullptr)
 {
     const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     if (files.isEmpty())
@@ -116,10 +109,19 @@ bool copyRecordFiles(const QString &from, const QString &to, const QString &mark
                 QFile::remove(PublicationJournal::journalPath(target));
                 QFile::remove(PublicationMarker::tokenPath(target));
             }
-            if (!QFile::copy(file.absoluteFilePath(), target))
+            if (!QFile::copy(file.absoluteFilePath(), target)) {
                 copied = false;
-            else if (!mark.isEmpty() && !companions)
-                writeEmptyFile(target + mark);
+            } else if (!mark.isEmpty() && !companions) {
+                QString reason;
+                if (!CheckedSaveFile::saveBytes(target + mark, QByteArray(), &reason)) {
+                    // Unmarked, the record would be trusted unchecked: it goes instead, and the
+                    // next publication compares every file with the target.
+                    QFile::remove(target);
+                    copied = false;
+                    if (why && why->isEmpty())
+                        *why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target + mark), reason);
+                }
+            }
         }
     }
     return copied;
@@ -143,13 +145,19 @@ void removeCarriedRecords(const QString &siteFolder)
 
 // After a restore the records of the backup describe the targets as they were when it was made:
 // each is marked for the next publication to check against its target.
-void takeOverCarriedRecords(const QString &siteFolder)
+// False, with why, when a record could not be taken over.
+bool takeOverCarriedRecords(const QString &siteFolder, QString *why)
 {
     const QString carried = siteFolder + kCarriedRecordsFolder;
     if (QFileInfo(carried).isDir()
         && !copyRecordFiles(carried, siteFolder + QStringLiteral("$synchro/"),
-                            QLatin1String(Publisher::restoredRecordMark)))
+                            QLatin1String(Publisher::restoredRecordMark), why)) {
         qWarning("Can't restore the publication records: %s", qPrintable(carried));
+        if (why->isEmpty())
+            *why = QDir::toNativeSeparators(carried);
+        return false;
+    }
+    return true;
 }
 
 // Copies the site folder into an empty one, leaving out what an import replaces: the entries lying
@@ -381,8 +389,13 @@ void SiteBackupCommands::restoreWebSite()
         if (const SitePublicationSettings *brought = manager.carriedConnexionSettings())
             carried = std::make_unique<SitePublicationSettings>(*brought);
     }
-    if (restored)
-        takeOverCarriedRecords(siteFolder);
+    QString notTakenOver;
+    if (restored && !takeOverCarriedRecords(siteFolder, &notTakenOver))
+        StylizedMessageBox::information(&window, getApplicationName(),
+                                        tr("The backup's record of what was published could not be taken over."),
+                                        notTakenOver,
+                                        tr("The next publication compares every file of the site with the server."),
+                                        QDialogButtonBox::Ok, QDialogButtonBox::Ok);
     removeCarriedRecords(siteFolder);
     if (carried)
         offerConnexionSettings(*carried, settings, applicationSettings);

@@ -56,6 +56,16 @@ void SiteOpening::loadUserWebSpace(const QString &page)
     UserSettings *settings = app->getUserSettings(session.getUserName(), true);
     if (!settings)
         return;
+    if (!settings->unreadableReason().isEmpty()) {
+        StylizedMessageBox::information(
+            &window, QCoreApplication::applicationName(),
+            tr("The settings of this web space cannot be read: %1")
+                .arg(QDir::toNativeSeparators(UserSettings::getSettingsFilePath(session.getUserName()))),
+            settings->unreadableReason(),
+            tr("The file is kept as it is. Until it is mended, the web space opens with default settings, "
+               "which are not saved."),
+            QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    }
     const QString userFolder = settings->getFolder();
     const int readOnly = FileSystemUtil::countReadOnlyFiles(userFolder, true, true);
     if (readOnly > 0) {
@@ -159,7 +169,10 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
         return false;
     }
 
-    if (pages.isEmpty()) {
+    // A site whose pages do not read is a damaged site, kept open with its pages named: never
+    // replaced by a model.
+    const bool damagedPages = !open->unreadablePages().isEmpty();
+    if (pages.isEmpty() && !damagedPages) {
         const QString folder = open->projectContext().rootPath();
         // Page files that do not load are a damaged site, not an empty one: its replacement is
         // confirmed by the user.
@@ -190,7 +203,7 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
 
     form()->mainToolBar->setEnabled(false);
     form()->menuBar->setEnabled(false);
-    if (!pages.isEmpty()) {
+    if (!pages.isEmpty() || damagedPages) {
         const QString language = useInterfaceLanguage ? ApplicationSettings::instance()->getApplicationLanguage()
                                                        : open->generalSettings().defaultMessageLanguage();
         std::unique_ptr<ProjectLoaderDialog> loader(

@@ -4,6 +4,8 @@
 #include "records/OwnerOnlyFile.h"
 #include "records/XmlMappingStream.h"
 
+#include <QFileInfo>
+
 UserSettings::UserSettings(const QString &name)
     : m_name(name)
 {
@@ -60,13 +62,26 @@ QString UserSettings::getSettingsFilePath(const QString &name)
     return ApplicationSettings::instance()->getUserFolder(name) + QStringLiteral("user.xml");
 }
 
-bool UserSettings::load(const QString &name)
+bool UserSettings::load(const QString &name, QString *error)
 {
-    return loadFromFile(getSettingsFilePath(name), tagName());
+    const QString path = getSettingsFilePath(name);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        if (error)
+            *error = QStringLiteral("%1 is not a file").arg(path);
+        return false;
+    }
+    return loadFromFile(path, tagName(), error);
 }
 
 bool UserSettings::save(QString *error)
 {
+    if (!m_unreadableReason.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("%1 cannot be read, it is kept as it was: %2")
+                         .arg(getSettingsFilePath(m_name), m_unreadableReason);
+        return false;
+    }
     // The file writer makes the missing folders of the path.
     return saveToOwnerOnlyFile(*this, getSettingsFilePath(m_name), tagName(), error);
 }

@@ -26,9 +26,14 @@ public:
     QString getBackupFolder() const;
     static QString getSettingsFilePath(const QString &name);
 
-    bool load(const QString &name);
+    // False with error, when given, saying why the file could not be read.
+    bool load(const QString &name, QString *error = nullptr);
     // Written for its owner alone: the file holds the web space's FTP and database passwords.
+    // Never over a file that could not be read: that one stays as it was, to be mended.
     bool save(QString *error = nullptr);
+    // Why the web space's file could not be read when these settings stood in for it; empty when it read.
+    QString unreadableReason() const { return m_unreadableReason; }
+    void setUnreadableReason(const QString &reason) { m_unreadableReason = reason; }
 
     int getRecentWebsiteIndex() const { return m_recentWebsiteIndex; }
     void setRecentWebsiteIndex(int index) { m_recentWebsiteIndex = index; }
@@ -52,4 +57,5 @@ private:
     QString m_lastFileFolder;
     QMap<QString, QString> m_siteBackupFolders;
     SitePublicationSettings m_connectionSettings;
+    QString m_unreadableReason;
 };

@@ -640,6 +640,10 @@ void WysiwygTessalineView::onWebProject_page_not_saved(const QString &pageName)
 
 void WysiwygTessalineView::onWebProject_error_reading_page(QString)
 {
+    // The page lists show the page that did not open: the canvas shows none rather than the page
+    // before, which edits would then reach unseen.
+    onWebProject_closed();
+    emit pagePropertiesChanged();
 }
 
 // Snapshots

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/ProgramStartup.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -81,8 +82,11 @@ bool prepareUserCollection(const HelpPaths &paths)
         QFile::remove(paths.collectionFile);
         return false;
     }
-    if (stamp.open(QIODevice::WriteOnly))
-        stamp.write(shippedStamp(shipped));
+    // Without its stamp the copy is taken again next time; a stamp cut short would pass it for
+    // a collection the user compiled.
+    QString why;
+    if (!CheckedSaveFile::saveBytes(stampPath, shippedStamp(shipped), &why))
+        qWarning("Can't write the help stamp %s: %s", qPrintable(stampPath), qPrintable(why));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "help/HelpPaths.h"
 #include "help/HelpProjectInfo.h"
 #include "util/BareFileName.h"
+#include "util/CheckedSaveFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -263,18 +264,18 @@ bool HelpSourceCompiler::writeTopicPage(const QString &block)
     text.replace(QChar::LineSeparator, QStringLiteral("<br />\n\t\t"));
 
     const QString path = QStringLiteral("%1/%2").arg(workFolder, pageUrl);
-    QFile page(path);
-    if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "Can't open file for writing: " << path;
-        return false;
-    }
-
     // The title goes in first, so a title that holds the body's placeholder gets the body too.
     QString html = pageTemplate;
     html.replace(QStringLiteral("$$charset"), QStringLiteral("utf-8"));
     html.replace(QStringLiteral("$$title"), topic.value(contentKey));
     html.replace(QStringLiteral("$$body"), text);
-    return page.write(html.toUtf8()) != -1;
+    QString why;
+    if (!CheckedSaveFile::saveBytes(path, html.toUtf8(), &why)) {
+        qWarning().noquote() << QStringLiteral("Can't write %1: %2").arg(path, why);
+        lastWriteError = QStringLiteral("%1: %2").arg(path, why);
+        return false;
+    }
+    return true;
 }
 
 bool HelpSourceCompiler::compile()
@@ -339,20 +340,17 @@ bool HelpSourceCompiler::compile()
 
     const QString projectName = helpBaseName + QStringLiteral(".qhp");
     const QString projectPath = QStringLiteral("%1/%2").arg(workFolder, projectName);
-    if (!QFile::copy(QStringLiteral("%1/../%2").arg(localeFolder, projectName), projectPath))
-        return false;
-    QFile project(projectPath);
-    if (!project.open(QIODevice::ReadWrite))
+    QFile projectTemplate(QStringLiteral("%1/../%2").arg(localeFolder, projectName));
+    if (!projectTemplate.open(QIODevice::ReadOnly))
         return false;
     // The template is UTF-8 like every other source of the manual: read as Latin-1 its accents
     // would come out encoded twice.
-    QByteArray bytes = project.readAll();
+    QByteArray bytes = projectTemplate.readAll();
+    projectTemplate.close();
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
     QString filled = QString::fromUtf8(bytes);
-    project.resize(0);
-    project.seek(0);
 
     const HelpProjectInfo info;
     const QString locale = QDir(localeFolder).dirName();
@@ -362,9 +360,12 @@ bool HelpSourceCompiler::compile()
     filled.replace(QStringLiteral("$$SECTIONS"), sectionsXml);
     filled.replace(QStringLiteral("$$KEYWORDS"), keywords.join(QLatin1Char('\n')));
     filled.replace(QStringLiteral("$$FILES"), files.join(QLatin1Char('\n')));
-    if (project.write(filled.toUtf8()) == -1)
+    QString why;
+    if (!CheckedSaveFile::saveBytes(projectPath, filled.toUtf8(), &why)) {
+        qWarning().noquote() << QStringLiteral("Can't write %1: %2").arg(projectPath, why);
+        lastWriteError = QStringLiteral("%1: %2").arg(projectPath, why);
         return false;
-    project.close();
+    }
 
     const QString output = QStringLiteral("../generated/%1.qch").arg(locale);
     QFile oldOutput(QStringLiteral("%1/%2").arg(workFolder, output));

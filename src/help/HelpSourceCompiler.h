@@ -46,6 +46,8 @@ public:
     QHash<QString, QString> titles;
     QStringList keywords;
     QStringList files;
+    // The file and the system's reason when a page or the help project could not be written whole.
+    QString lastWriteError;
 
 private:
     Q_DISABLE_COPY(HelpSourceCompiler)

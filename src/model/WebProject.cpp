@@ -4,6 +4,8 @@
 #include "references/SiteVisitor.h"
 #include "references/SynchroStamp.h"
 #include "references/VersionedData.h"
+#include "references/VirtualDirectory.h"
+#include "references/VirtualFileRecord.h"
 #include "references/VirtualFolderNode.h"
 #include "records/SaveIfChanged.h"
 #include "records/XmlMappingStream.h"
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
@@ -72,6 +75,32 @@ bool isPlainFileName(const QString &name)
 bool isPageFileName(const QString &name)
 {
     return !name.contains(QLatin1Char('/')) && !safeRelativePath(name).isEmpty();
+}
+
+const char *const kProjectFileName = "web_project.xml";
+
+// Why an entry that should be a page or project file cannot be one; empty for a regular file.
+QString entryProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("%1 is a link to %2, which does not exist").arg(path, info.symLinkTarget());
+    if (!info.exists())
+        return QStringLiteral("file %1 no exists !").arg(path);
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a file").arg(path);
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a regular file").arg(path);
+    return QString();
+}
+
+// A folder that holds pages or publication records is a site, with or without its project file.
+bool holdsSite(const ProjectContext &context)
+{
+    const QDir pages(context.pagesPath());
+    const QStringList filters{QStringLiteral("*.wpml"), QStringLiteral("*.wtml")};
+    const QDir::Filters kinds = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    return !pages.entryList(filters, kinds).isEmpty() || !QDir(context.synchroPath()).entryList(kinds).isEmpty();
 }
 
 // Reading leaves a member alone when the file lacks its element.
@@ -146,7 +175,8 @@ void WebProject::map(XmlMappingStream &stream)
         // A home page that is gone gives way to the first page of the site; one whose file is
         // there but does not read stays the home page, to be mended.
         QString home = m_projectContext.homePage();
-        const bool unreadable = isPageFileName(home) && QFileInfo(m_projectContext.pagesPath() + home).isFile();
+        const bool unreadable = isPageFileName(home)
+                                && (m_unreadablePages.contains(home) || QFileInfo(m_projectContext.pagesPath() + home).isFile());
         if (!home.isEmpty() && !getPage(home) && !unreadable)
             home.clear();
         if (home.isEmpty()) {
@@ -303,6 +333,31 @@ VirtualFolderNode *WebProject::virtualDirectory(const QString &name) const
     return nullptr;
 }
 
+QStringList WebProject::knownPages() const
+{
+    QStringList names;
+    if (m_directoriesLoaded) {
+        for (const VirtualFolderNode *tree : {m_pagesDirectory, m_templatesDirectory}) {
+            if (tree)
+                names += tree->fileKeys();
+        }
+    } else {
+        // Before the site's trees are loaded, what they last held on disk.
+        for (const QString &tree : {pagesTreeName, templatesTreeName}) {
+            VirtualDirectory stored;
+            stored.load(m_projectContext.pagesPath() + QLatin1String("$virtual_dir_") + tree + QLatin1String(".xml"));
+            for (const VirtualFileRecord &record : stored.files())
+                names.append(record.name());
+        }
+    }
+    const QString home = m_projectContext.homePage();
+    if (!home.isEmpty() && !names.contains(home))
+        names.append(home);
+    for (const QString &erased : m_erasedPages)
+        names.removeAll(erased);
+    return names;
+}
+
 void WebProject::loadVirtualDirectories(bool emitLoaded)
 {
     for (VirtualFolderNode **tree : {&m_imagesDirectory, &m_pagesDirectory, &m_templatesDirectory, &m_filesDirectory}) {
@@ -311,8 +366,13 @@ void WebProject::loadVirtualDirectories(bool emitLoaded)
     }
     m_imagesDirectory->load(imagesTreeName, m_projectContext.imagesPath(), ProgramSettings::current().imageFileFilter(),
                             QDir::Files);
-    m_pagesDirectory->load(pagesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wpml"), QDir::Files);
-    m_templatesDirectory->load(templatesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wtml"), QDir::Files);
+    // Unreadable pages stay in the page lists, to be seen, mended or removed.
+    const QStringList unreadable = m_unreadablePages.keys();
+    m_pagesDirectory->load(pagesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wpml"), QDir::Files,
+                           unreadable.filter(QRegularExpression(QStringLiteral("\\.wpml$"))));
+    m_templatesDirectory->load(templatesTreeName, m_projectContext.pagesPath(), QStringLiteral("*.wtml"), QDir::Files,
+                               unreadable.filter(QRegularExpression(QStringLiteral("\\.wtml$"))));
+    m_directoriesLoaded = true;
     m_filesDirectory->load(filesTreeName, m_projectContext.filesPath(), QStringLiteral("[^$]*"), QDir::Files);
     rebuildResourceUsage();
     if (m_fileRegistry)
@@ -438,6 +498,21 @@ QStringList WebProject::getPagesList(int flags)
     QStringList names = folder.entryList(filters, QDir::Files, QDir::Unsorted);
     // Plain code-unit order: upper case before lower case, whatever the locale.
     std::sort(names.begin(), names.end());
+    // A page's entry that is no file (a folder, a link to nothing), and a page the site knows
+    // whose file is gone, are unreadable pages: named and kept, never taken for pages deleted.
+    QStringList others = folder.entryList(filters, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    // A new site, without its project file yet, knows no page.
+    const QStringList known = QFileInfo::exists(m_projectContext.rootPath() + m_projectFileName) ? knownPages()
+                                                                                                : QStringList();
+    for (const QString &name : known) {
+        if (QDir::match(filters, name) && !others.contains(name))
+            others.append(name);
+    }
+    for (const QString &name : std::as_const(others)) {
+        const QString problem = entryProblem(m_projectContext.pagesPath() + name);
+        if (!problem.isEmpty() && isPageFileName(name) && !m_pageCache.contains(name))
+            m_unreadablePages.insert(name, problem);
+    }
 
     QStringList unloaded;
     for (const QString &name : std::as_const(names)) {
@@ -894,9 +969,10 @@ bool WebProject::open(const QString &path, bool acceptMissingFile, QString *erro
 
     const QFileInfo info(path);
     QString folder;
-    if (info.isDir()) {
+    // A folder standing where the project file should be is a damaged site, not the site's folder.
+    if (info.isDir() && info.fileName() != QLatin1String(kProjectFileName)) {
         folder = path;
-        m_projectFileName = QStringLiteral("web_project.xml");
+        m_projectFileName = QLatin1String(kProjectFileName);
     } else {
         folder = info.path();
         m_projectFileName = info.fileName();
@@ -908,6 +984,8 @@ bool WebProject::open(const QString &path, bool acceptMissingFile, QString *erro
     // file does not hold stays as on a new project.
     m_projectContext = ProjectContext();
     m_projectContext.setRootPath(folder);
+    m_directoriesLoaded = false;
+    m_erasedPages.clear();
     m_unreadablePages.clear();
     m_unsavedPages.clear();
     m_versionUsed.clear();
@@ -931,11 +1009,13 @@ bool WebProject::open(const QString &path, bool acceptMissingFile, QString *erro
     createGeneratedFiles();
 
     const QString file = folder + m_projectFileName;
-    QString message;
-    const bool read = loadFromFile(file, tagName(), &message);
-    // Only a missing file makes a new site: one that is there but does not read would
-    // open with default settings and be saved over.
-    if (read || (acceptMissingFile && !QFileInfo::exists(file))) {
+    QString message = entryProblem(file);
+    const bool missing = !QFileInfo::exists(file) && !QFileInfo(file).isSymLink();
+    const bool read = message.isEmpty() && loadFromFile(file, tagName(), &message);
+    // Only a missing file in a folder without pages or publication records makes a new site:
+    // one that is there but does not read, or whose site is there without it, would open with
+    // default settings and be saved over, and publish the site as new.
+    if (read || (acceptMissingFile && missing && !holdsSite(m_projectContext))) {
         if (!read)
             startNewProject();
         m_projectName = name;
@@ -970,6 +1050,8 @@ bool WebProject::closeProject(int mode, bool *proceed)
     saveVirtualDirectories();
     m_projectName.clear();
     m_pageCache.clear();
+    m_directoriesLoaded = false;
+    m_erasedPages.clear();
     m_unreadablePages.clear();
     m_unsavedPages.clear();
     return true;
@@ -1149,6 +1231,7 @@ bool WebProject::savePage(QString &name)
     WebPageData *page = name.isEmpty() ? nullptr : getPage(name);
     if (!page)
         return false;
+    const QDateTime modifiedBefore = page->timeModification();
     emit sig_saving_page(page, true);
     QString error;
     if (!page->save(&error)) {
@@ -1161,6 +1244,9 @@ bool WebProject::savePage(QString &name)
     // What could not be read is gone from the file now, by the user's choice.
     page->forgetUnreadComponents();
     m_unsavedPages.remove(name);
+    // The site map gives each listed page's date: an edit of one makes it new.
+    if (m_sitemapIndex && page->timeModification() != modifiedBefore && m_sitemapIndex->pageNames().contains(name))
+        m_sitemapIndex->touch();
     emit sig_page_saved(name);
     if (page->isTemplate()) {
         PageReference reference(name);
@@ -1257,8 +1343,7 @@ QString WebProject::deletePage(const QString &name, bool noConfirm)
         currentPage();
     WebPageData *page = getPage(name);
     // A page whose file does not read can still be removed by the user, under the same rules.
-    const bool unreadable = !page && m_unreadablePages.contains(name)
-                            && QFileInfo(m_projectContext.pagesPath() + name).isFile();
+    const bool unreadable = !page && m_unreadablePages.contains(name);
     if (!page && !unreadable)
         return QString();
     const QString warning = tr("page_referenced_in_site");
@@ -1308,6 +1393,12 @@ QString WebProject::erasePage(WebPageData *page, bool noConfirm)
     }
     saveProjectOrTell();
     emit sig_delete_page(name, next);
+    m_erasedPages.insert(name);
+    // The page trees know the pages of the site: an erased page leaves them, with or without a view.
+    for (VirtualFolderNode *tree : {m_pagesDirectory, m_templatesDirectory}) {
+        if (tree && tree->findByKey(name))
+            tree->removeByKey(name);
+    }
     m_resourceUsageIndex.removePage(name);
     // The signal's receivers may have dropped the page: take it again by name.
     if (WebPageData *erased = m_pageCache.object(name))

@@ -10,6 +10,7 @@
 #include "model/WebPageHistory.h"
 
 #include <QMap>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -161,6 +162,8 @@ public:
     // The page and template files that the listings found and could not read, with why. They are
     // left as they are, out of the site, until they read again or are gone.
     QMap<QString, QString> unreadablePages() const { return m_unreadablePages; }
+    // The page and template names the site knows: those of its page trees and its home page.
+    QStringList knownPages() const;
     // The open page, after the editor wrote its state into it.
     WebPageData *currentPage();
     QString getLangForFilename(const QString &lang) const override;
@@ -280,6 +283,10 @@ private:
     QString m_currentPageName;
     PageCache m_pageCache;
     QMap<QString, QString> m_unreadablePages;
+    // The page trees hold this site's pages: they, not their stored lists, tell the pages it knows.
+    bool m_directoriesLoaded = false;
+    // Pages erased since the site was opened, which its stored lists may still name.
+    QSet<QString> m_erasedPages;
     // Pages changed by a pass over the site whose files could not be written, with why.
     QMap<QString, QString> m_unsavedPages;
     VirtualFolderNode *m_imagesDirectory = nullptr;

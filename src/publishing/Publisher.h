@@ -54,6 +54,8 @@ public:
     Status getStatus() const { return Status(status.load()); }
     qint64 getTotalBytes() const { return totalBytes; }
     QString getLastErrorText() const;
+    // The pages and templates the run left out, their files unreadable; read once the run has ended.
+    QStringList getUnpublishedPages() const { return unreadablePages; }
     qint64 getGeneratedBytes() const;
     ProjectGeneration *getGeneration() const { return generation; }
     // Null once the run has ended: the back-end lives and dies with the run.

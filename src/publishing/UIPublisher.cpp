@@ -260,6 +260,13 @@ void UIPublisher::internal_publisherFinished(bool)
     const QString size = FileSystemUtil::formatSize(publisherThread ? publisherThread->getGeneratedBytes() : 0);
     const int status = publisherThread ? publisherThread->getStatus() : int(Publisher::NoStatus);
     const bool subFolderSite = !request->webSite.getPath().isEmpty();
+    // A run that left pages out is no plain success: its last line and its result say which.
+    const Publisher *publisher = publisherThread ? publisherThread->getPublisher() : nullptr;
+    const QStringList unpublished = publisher ? publisher->getUnpublishedPages() : QStringList();
+    const QString leftOut = unpublished.isEmpty()
+                                ? QString()
+                                : tr("Published without these pages, whose files cannot be read: %1")
+                                      .arg(unpublished.join(QStringLiteral(", ")));
 
     QString text;
     switch (status) {
@@ -283,6 +290,8 @@ void UIPublisher::internal_publisherFinished(bool)
     case Publisher::Success:
     case Publisher::SuccessNothingToUpdate:
         appendLog(QStringLiteral("*** %1").arg(tr("synchro_finished size=%1").arg(size)));
+        if (!leftOut.isEmpty())
+            appendLog(QStringLiteral("*** %1").arg(leftOut));
         if (request->Preview) {
             text = tr("you_can_preview_your_site");
         } else if (!request->webSpace.publishesToLocalFolder()
@@ -302,6 +311,8 @@ void UIPublisher::internal_publisherFinished(bool)
                               .arg(request->mUrlWebSpaceRoot);
             text += QStringLiteral("<br><br>") + tr("warning save your site, you can can't retrieve it from internet");
         }
+        if (!leftOut.isEmpty())
+            text = QStringLiteral("<b>") + leftOut.toHtmlEscaped() + QStringLiteral("</b><br><br>") + text;
         break;
     default:
         break;

@@ -300,7 +300,7 @@ void VirtualFolderNode::removeFromIndex(const QString &key)
 }
 
 void VirtualFolderNode::load(const QString &treeName, const QString &folder, const QString &nameFilter,
-                             QDir::Filters filters)
+                             QDir::Filters filters, const QStringList &kept)
 {
     if (m_parent)
         return;
@@ -311,11 +311,11 @@ void VirtualFolderNode::load(const QString &treeName, const QString &folder, con
     m_directory = new VirtualDirectory;
     m_directory->load(folder + QLatin1String("$virtual_dir_") + treeName + QLatin1String(".xml"));
     m_nameIndex = new QHash<QString, QString>;
-    mergeWithFolder(folder, nameFilter, filters, m_directory);
+    mergeWithFolder(folder, nameFilter, filters, m_directory, kept);
 }
 
 void VirtualFolderNode::mergeWithFolder(const QString &folder, const QString &nameFilter, QDir::Filters filters,
-                                        VirtualDirectory *directory)
+                                        VirtualDirectory *directory, const QStringList &kept)
 {
     const QDir dir(folder);
     if (!directory || !dir.exists())
@@ -323,6 +323,10 @@ void VirtualFolderNode::mergeWithFolder(const QString &folder, const QString &na
     QStringList names = dir.entryList(nameFilter.split(QLatin1Char(';'), Qt::SkipEmptyParts), filters);
     names.removeAll(QStringLiteral("."));
     names.removeAll(QStringLiteral(".."));
+    for (const QString &name : kept) {
+        if (!names.contains(name))
+            names.append(name);
+    }
     // Names that differ only in letter case keep one fixed order, whatever order the disk lists them in.
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int folded = a.toLower().compare(b.toLower());

@@ -61,9 +61,11 @@ public:
 
     // Reads the tree's stored list from the real folder and merges it with the
     // files found there; only a root loads.
-    void load(const QString &treeName, const QString &folder, const QString &nameFilter, QDir::Filters filters);
+    // Entries of kept stay in the tree as files although the folder lists no such file.
+    void load(const QString &treeName, const QString &folder, const QString &nameFilter, QDir::Filters filters,
+              const QStringList &kept = QStringList());
     void mergeWithFolder(const QString &folder, const QString &nameFilter, QDir::Filters filters,
-                         VirtualDirectory *directory);
+                         VirtualDirectory *directory, const QStringList &kept = QStringList());
     void fillDirectory(VirtualDirectory *directory);
     // Writes the tree's list; false when it has none, or with error set when it could not be written.
     bool save(QString *error = nullptr);

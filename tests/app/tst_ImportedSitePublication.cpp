@@ -11,7 +11,11 @@
 #include "model/WebProject.h"
 #include "publishing/PublicationMarker.h"
 #include "publishing/PublicationRequest.h"
+#include "publishing/PublisherThread.h"
+#include "publishing/UIPublisher.h"
 #include "publishing/UserSession.h"
+#include "properties/WebPageSelectorControl.h"
+#include "resources/ResourcesPagesTreeView.h"
 #include "references/ImageReference.h"
 #include "resources/VirtualTreeView.h"
 #include "shop/VrenkDataMarketPlace.h"
@@ -110,6 +114,8 @@ private slots:
     void replacedSiteLeavesTheServer();
     void refreshedSiteLeavesTheServer();
     void unreadablePageStaysOnTheServer();
+    void damagedEntryKeepsTheSite_data();
+    void damagedEntryKeepsTheSite();
     void modelSiteSendsOnlyWhatAnEditChanged();
 
 private:
@@ -121,6 +127,10 @@ private:
     QString model;
     QStringList boxes;
     QStringList boxInfos;
+    // Publisher dialogs run to their end through the window's command, and what the last one showed.
+    int publications = 0;
+    int publicationStatus = -1;
+    QString publicationLog;
     std::unique_ptr<TempHome> home;
     std::unique_ptr<ModalAnswers> handler;
     std::unique_ptr<MainWindow> window;
@@ -140,6 +150,9 @@ void tst_ImportedSitePublication::cleanup()
     model.clear();
     boxes.clear();
     boxInfos.clear();
+    publications = 0;
+    publicationStatus = -1;
+    publicationLog.clear();
     handler.reset();
     WebProject::setCurrentProject(nullptr);
 }
@@ -166,6 +179,20 @@ void tst_ImportedSitePublication::answerDialogs(const QString &user)
             }
             if (auto *copy = qobject_cast<QtCopyDialog *>(dialog))
                 return copy->exec();
+            if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
+                publisher->show();
+                auto *buttons = publisher->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"));
+                (void)QTest::qWaitFor([buttons] { return buttons->button(QDialogButtonBox::Close)->isEnabled(); },
+                                      90000);
+                PublisherThread *thread = publisher->getPublisherThread();
+                if (thread)
+                    thread->wait(20000);
+                publicationStatus = thread ? thread->getStatus() : -1;
+                publicationLog = publisher->findChild<QTextEdit *>(QStringLiteral("teConsole"))->toPlainText();
+                publisher->hide();
+                ++publications;
+                return 0;
+            }
             if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
                 boxes << box->mainText();
                 boxInfos << box->infoText();
@@ -412,6 +439,117 @@ void tst_ImportedSitePublication::unreadablePageStaysOnTheServer()
     QCOMPARE(readFileBytes(homePath), half);
 }
 
+void tst_ImportedSitePublication::damagedEntryKeepsTheSite_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("damage");
+    for (const char *entry : {"web_project.xml", "Home.wpml", "1.wpml"}) {
+        for (const char *damage : {"missing", "dangling link", "folder", "cut"}) {
+            // A cut project file is told already as any file that does not read.
+            if (qstrcmp(entry, "web_project.xml") == 0 && qstrcmp(damage, "cut") == 0)
+                continue;
+            QTest::addRow("%s %s", entry, damage) << QString::fromLatin1(entry) << QString::fromLatin1(damage);
+        }
+    }
+}
+
+// A published site whose project file or one of its pages was lost, replaced by a link to nothing
+// or a folder, or cut, opened and published again in the window: opening names the file, the page
+// stays in the page list, nothing leaves the server and the run's last line names what it left out.
+void tst_ImportedSitePublication::damagedEntryKeepsTheSite()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, damage);
+    const QString user = QStringLiteral("hurt");
+    FileSystemUtil::removeDirectory(ApplicationSettings::instance()->getUserFolder(user), true);
+    ApplicationSettings::instance()->forgetUserSettings(user);
+    FtpTestServer server;
+    QVERIFY(server.start());
+    answerDialogs(user);
+    ApplicationSettings::instance()->setRecentUser(QString());
+    UserSession::instance().clear();
+    UserSettings *settings = makeWebSpace(user, 1);
+    SitePublicationSettings connection = ftpTestServerSettings(server);
+    connection.sql_settings.enabled = false;
+    settings->getCustomConnectionSettings() = connection;
+    QVERIFY(settings->save());
+    const QString site = siteFolder(user, 1);
+    makeHtmlSite(site);
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000));
+    window->getForm()->actionPublish_Website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(publications, 1, 90000);
+    QCOMPARE(publicationStatus, int(Publisher::Success));
+    const QString www = server.rootPath() + QStringLiteral("/www/");
+    const QMap<QString, QByteArray> online = contentsUnder(www);
+    QVERIFY(online.contains(QStringLiteral("index.html")));
+    window.reset();
+
+    const bool projectFile = entry == QLatin1String("web_project.xml");
+    const QString path = site + (projectFile ? QString() : QStringLiteral("web_pages/")) + entry;
+    const QByteArray whole = readFileBytes(path);
+    QVERIFY(!whole.isEmpty());
+    if (damage != QLatin1String("cut"))
+        QVERIFY(QFile::remove(path));
+    if (damage == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(site + QStringLiteral("gone.xml"), path));
+    else if (damage == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (damage == QLatin1String("cut"))
+        writeFileBytes(path, whole.left(whole.size() / 2));
+
+    boxes.clear();
+    boxInfos.clear();
+    const int logged = server.logSize();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    const QString told = QCoreApplication::translate(
+        "MainWindow", projectFile ? "The site cannot be opened: its file %1 cannot be read." : "These pages of the site cannot be read:");
+    const QString named = projectFile ? told.arg(QDir::toNativeSeparators(path)) : told;
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(named), 15000);
+    const QString info = boxInfos.at(boxes.indexOf(named));
+    QVERIFY2(info.contains(projectFile ? path : entry + QStringLiteral(": ")), qPrintable(info));
+    WebProject *project = WebProject::currentProject();
+    if (projectFile) {
+        QVERIFY(!project->isOpen());
+    } else {
+        QVERIFY(project->isOpen());
+        QVERIFY(project->unreadablePages().contains(entry));
+        QVERIFY(window->getPagePanel()->getPagesTree()->findItem(entry));
+        QCOMPARE(project->projectContext().homePage(), kHome);
+        // The canvas shows a page that reads, and the list shows that page.
+        WebPageData *shown = window->getView()->currentPage();
+        QTRY_VERIFY(shown = window->getView()->currentPage());
+        QVERIFY(shown->fileName() != entry);
+        QCOMPARE(project->currentPageName(), shown->fileName());
+    }
+
+    window->getForm()->actionPublish_Website->trigger();
+    if (projectFile) {
+        QTest::qWait(500);
+        QCOMPARE(publications, 1);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(publications, 2, 90000);
+        const QString last = publicationLog.trimmed().split(QLatin1Char('\n')).last();
+        QVERIFY2(last.contains(entry), qPrintable(publicationLog));
+    }
+    QVERIFY2(loggedNames(server, logged, "DELE ").isEmpty(), qPrintable(loggedNames(server, logged, "DELE ").join(' ')));
+    const QMap<QString, QByteArray> now = contentsUnder(www);
+    for (auto it = online.cbegin(); it != online.cend(); ++it)
+        QVERIFY2(now.contains(it.key()), qPrintable(it.key()));
+    // The damaged entry stays as it was found, for the user to mend or restore.
+    const QFileInfo left(path);
+    if (damage == QLatin1String("missing"))
+        QVERIFY(!left.exists() && !left.isSymLink());
+    else if (damage == QLatin1String("dangling link"))
+        QVERIFY(left.isSymLink() && !left.exists());
+    else if (damage == QLatin1String("folder"))
+        QVERIFY(left.isDir());
+    else
+        QCOMPARE(readFileBytes(path), whole.left(whole.size() / 2));
+}
+
 // A new site made from a model in the window, published, one text of its home page typed into
 // and saved, published again: the second run sends that page and nothing the edit left alone.
 void tst_ImportedSitePublication::modelSiteSendsOnlyWhatAnEditChanged()
@@ -440,6 +578,13 @@ void tst_ImportedSitePublication::modelSiteSendsOnlyWhatAnEditChanged()
     QString error;
     QVERIFY2(publishOpenSite(server, &error), qPrintable(error));
     const QStringList first = generatedSite(work);
+    const QByteArray firstSitemap = readFileBytes(www + QStringLiteral("sitemap.xml"));
+    // The site map dates to the second: the edit comes in a later one.
+    WebProject *open = WebProject::currentProject();
+    const WebPageData *homePage = open->getPage(open->projectContext().homePage());
+    QVERIFY(homePage);
+    const qint64 published = homePage->timeModification().toSecsSinceEpoch();
+    QTRY_VERIFY(QDateTime::currentSecsSinceEpoch() > published);
     QCOMPARE(filesUnder(www), first);
     for (const QString &picture : pictures)
         QVERIFY2(first.contains(picture), qPrintable(first.join(' ')));
@@ -478,8 +623,28 @@ void tst_ImportedSitePublication::modelSiteSendsOnlyWhatAnEditChanged()
     const QStringList second = generatedSite(work);
     QCOMPARE(filesUnder(www), second);
     QVERIFY(readFileBytes(www + QStringLiteral("index.html")).contains("Shores"));
-    QCOMPARE(loggedNames(server, logged, "STOR "), QStringList{QStringLiteral("index.html")});
+    // And the site map, with the page's new date; the other pages keep theirs.
+    QCOMPARE(loggedNames(server, logged, "STOR "), QStringList({QStringLiteral("index.html"), QStringLiteral("sitemap.xml")}));
     QCOMPARE(loggedNames(server, logged, "DELE "), QStringList());
+    const auto lastmods = [](const QByteArray &sitemap) {
+        QMap<QString, QString> dates;
+        const QRegularExpression entry(QStringLiteral("<loc>([^<]*)</loc>\\n<lastmod>([^<]*)</lastmod>"));
+        for (auto it = entry.globalMatch(QString::fromUtf8(sitemap)); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            dates.insert(match.captured(1), match.captured(2));
+        }
+        return dates;
+    };
+    const QMap<QString, QString> before = lastmods(firstSitemap);
+    const QMap<QString, QString> after = lastmods(readFileBytes(www + QStringLiteral("sitemap.xml")));
+    QVERIFY2(!before.isEmpty(), firstSitemap.constData());
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.key().endsWith(QLatin1String("/index.html")))
+            QVERIFY2(after.value(it.key()) > it.value(), qPrintable(it.key()));
+        else
+            QCOMPARE(after.value(it.key()), it.value());
+    }
     // The pictures went once, at the size the page shows them, as the editor publishes what it places.
     QCOMPARE(QImage(www + QStringLiteral("dunes.png")).size(), QSize(228, 171));
     QCOMPARE(QImage(www + QStringLiteral("title_band.png")).size(), QSize(800, 110));

@@ -440,8 +440,9 @@ void tst_MainWindow::unreadablePagesAskBeforeReplacingTheSite()
     auto window = startWindow(user);
     QTest::qWait(100);
     QTRY_COMPARE(UserSession::instance().getCurrentSiteIndex(), 0);
-    // Without a library site chosen, a site with page files is never replaced.
-    QCOMPARE(answers.loaders, 0);
+    // A site whose pages do not read opens as it is, its pages named: it is never replaced
+    // without a library site chosen.
+    QCOMPARE(answers.loaders, 1);
     QCOMPARE(readFileBytes(pages.filePath(QStringLiteral("Home.wpml"))), QByteArray("<damaged"));
     QVERIFY(window->getForm()->menuBar->isEnabled());
 

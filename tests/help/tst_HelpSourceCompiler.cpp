@@ -323,7 +323,8 @@ void TestHelpSourceCompiler::pageWithoutAlias()
     QFETCH(QStringList, keywords);
     QTemporaryDir work;
     HelpSourceCompiler compiler(work.path(), work.path(), QString());
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Can't open file for writing:  \"%1/\"").arg(work.path())));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Can't write %1/: ")
+                                                              .arg(QRegularExpression::escape(work.path()))));
 
     QVERIFY(!compiler.writeTopicPage(block));
     QCOMPARE(compiler.files, files);
@@ -498,8 +499,8 @@ void TestHelpSourceCompiler::unwritableGeneratedPage()
     const QString work = manual.root.filePath(QStringLiteral("work"));
     // A folder in the page's place: the page cannot be opened.
     QVERIFY(QDir(work).mkdir(QStringLiteral("deep.html")));
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("Can't open file for writing:  \"%1/deep.html\"").arg(work)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Can't write %1/deep.html: ")
+                                                              .arg(QRegularExpression::escape(work))));
     QTest::ignoreMessage(
         QtWarningMsg,
         QRegularExpression(QStringLiteral("^\"section\" Can't parse virtual node rubrique\n"

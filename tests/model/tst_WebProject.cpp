@@ -230,13 +230,15 @@ void TestWebProject::pagesListAndTreeSaving()
     broken.close();
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("web_pages/x.wpml")));
     QCOMPARE(project.getPagesList(WebProject::PageListPages), QStringList({"A.wpml", "b.wpml"}));
-    QCOMPARE(project.unreadablePages().keys(), QStringList{"d.wpml"});
+    // A folder of a page's name is no page, but an unreadable one: named, never taken for one deleted.
+    const QStringList unreadable{"d.wpml", "x.wpml"};
+    QCOMPARE(project.unreadablePages().keys(), unreadable);
     // A listing of templates leaves what the pages' listing found.
     QCOMPARE(project.getPagesList(WebProject::PageListTemplates), QStringList{"c.wtml"});
-    QCOMPARE(project.unreadablePages().keys(), QStringList{"d.wpml"});
+    QCOMPARE(project.unreadablePages().keys(), unreadable);
     QCOMPARE(project.getPagesList(WebProject::PageListPages | WebProject::PageListTemplates),
              QStringList({"A.wpml", "b.wpml", "c.wtml"}));
-    QCOMPARE(project.unreadablePages().keys(), QStringList{"d.wpml"});
+    QCOMPARE(project.unreadablePages().keys(), unreadable);
     QCOMPARE(project.pageCache()->keys(), QStringList({"A.wpml", "b.wpml", "c.wtml"}));
 
     project.loadVirtualDirectories(false);

@@ -80,6 +80,7 @@ private slots:
     void projectFileRoundTrip();
     void virtualDirectoriesOfTheSite();
     void removeProjectFolders();
+    void editedListedPageRenewsTheSitemap();
     void unchangedPageTouchesNothing();
     void homepageOnlyIndexTouchesEveryTime();
     void searchTextsPerCode_data();
@@ -220,6 +221,29 @@ void TestWebProjectSite::removeProjectFolders()
     QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("precious.png")});
     QCOMPARE(readAll(outside.filePath(QStringLiteral("precious.png"))), precious);
+}
+
+// The site map gives each listed page's date: saving an edited listed page writes it again,
+// saving one unchanged leaves it.
+void TestWebProjectSite::editedListedPageRenewsTheSitemap()
+{
+    FixtureSite site;
+    QVERIFY(site.isValid());
+    SitemapIndex *sitemap = site.project.sitemapIndex();
+    sitemap->collectPages(&site.project);
+    QVERIFY(!sitemap->pageNames().isEmpty());
+    QString name = sitemap->pageNames().first();
+    const QString before = sitemap->modificationId();
+    QVERIFY(site.project.savePage(name));
+    QCOMPARE(sitemap->modificationId(), before);
+
+    const QMetaObject::Connection edit = connect(&site.project, &WebProject::sig_saving_page, this,
+                                                 [](WebPageData *page, bool) {
+                                                     page->markModified();
+                                                 });
+    QVERIFY(site.project.savePage(name));
+    disconnect(edit);
+    QVERIFY(sitemap->modificationId() != before);
 }
 
 void TestWebProjectSite::unchangedPageTouchesNothing()
