@@ -4,7 +4,11 @@
 // edited and the site published again, several times: the time, bytes and FTP commands of those
 // runs, next to the files whose bytes changed.
 //
-// bench_Publication [--runs N] [--republish FILES] [FILES...]   (defaults: 5 runs, 1000, 400 2000)
+// The FTP test server by default; `--server MODE` (repeated) runs the rows against each of the
+// tests' servers in turn instead: plain, tls, vsftpd (TLS), pure-ftpd[-tls], proftpd[-tls].
+//
+// bench_Publication [--runs N] [--republish FILES] [--server MODE]... [FILES...]
+//                   (defaults: 5 runs, 1000, the FTP test server, 400 2000)
 #include "BenchSite.h"
 #include "../tests/model/GenerationFixture.h"
 #include "../tests/support/FtpTestServer.h"
@@ -98,7 +102,10 @@ Run publish(PublicationRequest &request)
 // Sends the folder with lftp's reverse mirror into a folder of its own on the same server.
 double mirrorWithLftp(const QString &lftp, const FtpTestServer &server, const QString &folder, bool *ok)
 {
-    const QString script = QStringLiteral("open -u %1,%2 -p %3 ftp://127.0.0.1; mirror -R %4 /lftp")
+    // Over TLS wherever the server offers it, as the publication goes; the servers' certificates
+    // are their own.
+    const QString script = QStringLiteral("set ssl:verify-certificate no; open -u %1,%2 -p %3 ftp://127.0.0.1; "
+                                          "mirror -R %4 /www/lftp")
                                .arg(server.user, server.password, QString::number(server.port), folder);
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -109,7 +116,7 @@ double mirrorWithLftp(const QString &lftp, const FtpTestServer &server, const QS
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// A site of pages of ten blocks each, published to the server's "/www/".
+// A site of pages of ten blocks each, published to the server's "/www/site/".
 struct BenchSite
 {
     std::unique_ptr<GenerationFixture> site;
@@ -136,7 +143,9 @@ struct BenchSite
                 file.write("<page/>");
             pages.append(page);
         }
-        const SitePublicationSettings settings = ftpTestServerSettings(server);
+        SitePublicationSettings settings = ftpTestServerSettings(server);
+        // Beside lftp's copy: the servers let their account write in "www" only.
+        settings.ftp_settings.path = QStringLiteral("/www/site/");
         valid = site->request.webSpace.build(QStringLiteral("bench"), settings)
                 && site->request.webSpace.getSite(0, site->request.webSite);
     }
@@ -146,8 +155,8 @@ struct BenchSite
     {
         QDir(site->request.WorkPath).removeRecursively();
         QDir(site->project.projectContext().synchroPath()).removeRecursively();
-        QDir(server.rootPath() + QStringLiteral("/www")).removeRecursively();
-        QDir(server.rootPath() + QStringLiteral("/lftp")).removeRecursively();
+        QDir(server.rootPath() + QStringLiteral("/www/site")).removeRecursively();
+        QDir(server.rootPath() + QStringLiteral("/www/lftp")).removeRecursively();
     }
 
     bool valid = false;
@@ -190,10 +199,10 @@ FirstPublication firstPublication(int files, int beside, int runs, const QString
         const Run first = publish(bench.site->request);
         const int commands = server.logSize() - logged;
         const QMap<QString, QByteArray> generated = filesUnder(bench.site->request.WorkPath);
-        const bool target = filesUnder(server.rootPath() + QStringLiteral("/www/")) == generated;
+        const bool target = filesUnder(server.rootPath() + QStringLiteral("/www/site/")) == generated;
         bool mirrored = false;
         const double lftpMs = mirrorWithLftp(lftp, server, bench.site->request.WorkPath, &mirrored);
-        const bool lftpTarget = filesUnder(server.rootPath() + QStringLiteral("/lftp/")) == generated;
+        const bool lftpTarget = filesUnder(server.rootPath() + QStringLiteral("/www/lftp/")) == generated;
         ok = ok && first.ok && target && mirrored && lftpTarget;
         result.files = int(generated.size());
         ours << first.ms;
@@ -259,7 +268,7 @@ Republication republish(GenerationFixture &site, FtpTestServer &server, WebPageD
             || line.startsWith(QLatin1String("RMD ")))
             ++result.transfers;
     }
-    result.target = filesUnder(server.rootPath() + QStringLiteral("/www/")) == after;
+    result.target = filesUnder(server.rootPath() + QStringLiteral("/www/site/")) == after;
     return result;
 }
 
@@ -285,41 +294,23 @@ bool report(const QString &title, const Republication &r, bool sizeMustBeKept, b
     return ok;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The rows against one server.
+bool benchServer(const QString &mode, const QList<int> &sizes, int runs, int republishFiles, const QString &lftp)
 {
-    installProgramServices();
-    QCoreApplication app(argc, argv);
-    int runs = 5;
-    int republishFiles = 1000;
-    QList<int> sizes;
-    const QStringList arguments = app.arguments().mid(1);
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("--runs") && i + 1 < arguments.size())
-            runs = qMax(1, arguments.at(++i).toInt());
-        else if (arguments.at(i) == QLatin1String("--republish") && i + 1 < arguments.size())
-            republishFiles = arguments.at(++i).toInt();
-        else if (arguments.at(i).toInt() > 0)
-            sizes << arguments.at(i).toInt();
-    }
-    if (sizes.isEmpty())
-        sizes = {400, 2000};
-
-    const QString lftp = QStandardPaths::findExecutable(QStringLiteral("lftp"));
-    if (lftp.isEmpty()) {
-        std::fprintf(stderr, "lftp is needed as the yardstick (scripts/install-deps.sh installs it)\n");
-        return 1;
-    }
     FtpTestServer server;
-    if (!server.start(QStringLiteral("plain"), {QStringLiteral("--lifetime"), QStringLiteral("7200")})) {
-        std::fprintf(stderr, "the FTP test server did not start\n");
-        return 1;
+    const QStringList extra = mode == QLatin1String("plain") || mode == QLatin1String("tls")
+                                  ? QStringList{QStringLiteral("--lifetime"), QStringLiteral("7200")}
+                                  : QStringList();
+    if (const QString why = FtpTestServer::unavailable(mode); !why.isEmpty() || !server.start(mode, extra)) {
+        std::fprintf(stderr, "the FTP server %s did not start%s%s\n", qPrintable(mode), why.isEmpty() ? "" : ": ",
+                     qPrintable(why));
+        return false;
     }
+    std::printf("server: %s\n", qPrintable(mode));
     const int beside = filesBesidePages(server);
     if (beside < 0) {
         std::fprintf(stderr, "the probe site could not be published\n");
-        return 1;
+        return false;
     }
     std::printf("median of %d runs; a site holds one file a page plus %d\n", runs, beside);
 
@@ -339,10 +330,23 @@ int main(int argc, char *argv[])
         BenchSite bench(qMax(1, republishFiles - beside), server);
         bench.clear(server);
         if (!bench.valid || !publish(bench.site->request).ok)
-            return 1;
+            return false;
         const int files = int(filesUnder(bench.site->request.WorkPath).size());
         bench::writeDigest(QStringLiteral("publication"), bench.site->request.WorkPath,
                            QLatin1String(Publisher::synchronizationFileName));
+        // Nothing changed since the last run.
+        QVector<double> unchanged;
+        for (int i = 0; i < runs; ++i) {
+            const int logged = server.logSize();
+            const Run same = publish(bench.site->request);
+            unchanged << same.ms;
+            std::printf("site of %d files, nothing changed, run %d: %.1f ms, %lld bytes, %d FTP commands%s\n", files,
+                        i + 1, same.ms, static_cast<long long>(same.bytes), server.logSize() - logged,
+                        same.ok && same.bytes == 0 ? "" : " FAILED");
+            ok = ok && same.ok && same.bytes == 0;
+        }
+        std::printf("site of %d files: publication with nothing changed %.1f ms (median; runs: %s)\n", files,
+                    median(unchanged), qPrintable(joined(unchanged, 1)));
         WebPageData *edited = bench.pages.at(bench.pages.size() / 2);
         QVector<double> times;
         bool republished = true;
@@ -362,5 +366,43 @@ int main(int argc, char *argv[])
                     republished && republishMs <= republishTargetMs ? "ok" : "NOT MET");
         ok = ok && republished && republishMs <= republishTargetMs;
     }
+    std::fflush(stdout);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    installProgramServices();
+    QCoreApplication app(argc, argv);
+    int runs = 5;
+    int republishFiles = 1000;
+    QList<int> sizes;
+    QStringList servers;
+    const QStringList arguments = app.arguments().mid(1);
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--runs") && i + 1 < arguments.size())
+            runs = qMax(1, arguments.at(++i).toInt());
+        else if (arguments.at(i) == QLatin1String("--republish") && i + 1 < arguments.size())
+            republishFiles = arguments.at(++i).toInt();
+        else if (arguments.at(i) == QLatin1String("--server") && i + 1 < arguments.size())
+            servers << arguments.at(++i);
+        else if (arguments.at(i).toInt() > 0)
+            sizes << arguments.at(i).toInt();
+    }
+    if (sizes.isEmpty())
+        sizes = {400, 2000};
+    if (servers.isEmpty())
+        servers << QStringLiteral("plain");
+
+    const QString lftp = QStandardPaths::findExecutable(QStringLiteral("lftp"));
+    if (lftp.isEmpty()) {
+        std::fprintf(stderr, "lftp is needed as the yardstick (scripts/install-deps.sh installs it)\n");
+        return 1;
+    }
+    bool ok = true;
+    for (const QString &mode : std::as_const(servers))
+        ok = benchServer(mode, sizes, runs, republishFiles, lftp) && ok;
     return ok ? 0 : 1;
 }

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <memory>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -420,13 +421,147 @@ QPoint WysiwygScene::freePlaceNear(const QSizeF &size, const QRectF &near, const
                                    bool *found) const
 {
     *found = false;
-    const QRectF inner = pageRect().adjusted(kPlacementGap, kPlacementGap, -kPlacementGap, -kPlacementGap);
+    if (size.isEmpty() || !near.isValid())
+        return QPoint();
+    return freePlaceAmong(componentOutlines(self), pageRect(), size, near, found);
+}
+
+namespace {
+
+// A rectangle's edges as QRectF's own tests take them, a negative extent included.
+struct Edges
+{
+    explicit Edges(const QRectF &r)
+        : left(r.x()), right(r.x()), top(r.y()), bottom(r.y())
+    {
+        (r.width() < 0 ? left : right) += r.width();
+        (r.height() < 0 ? top : bottom) += r.height();
+    }
+    double left, right, top, bottom;
+};
+
+// The outlines of a page, filed by the cells of a grid over the part of the page where a place
+// can be, so that a place is tested against the outlines near it only.
+class OutlineGrid
+{
+public:
+    OutlineGrid(const QList<QRectF> &taken, const QRectF &area, const QSizeF &query)
+        : m_taken(taken), m_area(area), m_seen(size_t(taken.size()), 0)
+    {
+        double widths = 0;
+        double heights = 0;
+        for (const QRectF &r : taken) {
+            if (!std::isfinite(r.width()) || !std::isfinite(r.height()))
+                continue;
+            widths += std::min(std::abs(r.width()), area.width());
+            heights += std::min(std::abs(r.height()), area.height());
+        }
+        const double n = std::max<qsizetype>(1, taken.size());
+        // About one outline a cell, never cells much smaller than the place asked for or than
+        // the outlines, which would file each of them many times.
+        const double side = std::ceil(std::sqrt(n));
+        m_cellW = std::max({area.width() / side, widths / n, query.width() / 2, 1.0});
+        m_cellH = std::max({area.height() / side, heights / n, query.height() / 2, 1.0});
+        m_cols = int(std::clamp(std::ceil(area.width() / m_cellW), 1.0, 2048.0));
+        m_rows = int(std::clamp(std::ceil(area.height() / m_cellH), 1.0, 2048.0));
+        m_start.assign(size_t(m_cols) * size_t(m_rows) + 1, 0);
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<int> next;
+            if (pass == 1) {
+                for (size_t c = 1; c < m_start.size(); ++c)
+                    m_start[c] += m_start[c - 1];
+                m_cells.resize(size_t(m_start.back()));
+                next.assign(m_start.begin(), m_start.end() - 1);
+            }
+            for (qsizetype i = 0; i < taken.size(); ++i) {
+                const Edges r(taken.at(i));
+                if (!std::isfinite(r.left) || !std::isfinite(r.right) || !std::isfinite(r.top)
+                    || !std::isfinite(r.bottom)) {
+                    if (pass == 0)
+                        m_everywhere.push_back(int(i));
+                    continue;
+                }
+                // Outside the area an outline meets no place.
+                if (r.right < area.left() || r.left > area.right() || r.bottom < area.top() || r.top > area.bottom())
+                    continue;
+                const int c0 = col(r.left), c1 = col(r.right), r0 = row(r.top), r1 = row(r.bottom);
+                for (int y = r0; y <= r1; ++y) {
+                    for (int x = c0; x <= c1; ++x) {
+                        const size_t cell = size_t(y) * size_t(m_cols) + size_t(x);
+                        if (pass == 0)
+                            ++m_start[cell + 1];
+                        else
+                            m_cells[size_t(next[cell]++)] = int(i);
+                    }
+                }
+            }
+        }
+    }
+
+    // The outlines that meet `kept`: false when there is none, else the least left and the
+    // greatest right of them.
+    bool covering(const QRectF &kept, double *leastLeft, double *greatestRight)
+    {
+        ++m_stamp;
+        bool any = false;
+        auto test = [&](int i) {
+            if (m_seen[size_t(i)] == m_stamp)
+                return;
+            m_seen[size_t(i)] = m_stamp;
+            if (!m_taken.at(i).intersects(kept))
+                return;
+            const Edges r(m_taken.at(i));
+            if (!any || r.left < *leastLeft)
+                *leastLeft = r.left;
+            if (!any || r.right > *greatestRight)
+                *greatestRight = r.right;
+            any = true;
+        };
+        for (int i : m_everywhere)
+            test(i);
+        const int c0 = col(kept.left()), c1 = col(kept.right()), r0 = row(kept.top()), r1 = row(kept.bottom());
+        for (int y = r0; y <= r1; ++y) {
+            for (int x = c0; x <= c1; ++x) {
+                const size_t cell = size_t(y) * size_t(m_cols) + size_t(x);
+                for (int k = m_start[cell]; k < m_start[cell + 1]; ++k)
+                    test(m_cells[size_t(k)]);
+            }
+        }
+        return any;
+    }
+
+private:
+    int col(double x) const { return int(std::clamp(std::floor((x - m_area.left()) / m_cellW), 0.0, double(m_cols - 1))); }
+    int row(double y) const { return int(std::clamp(std::floor((y - m_area.top()) / m_cellH), 0.0, double(m_rows - 1))); }
+
+    const QList<QRectF> &m_taken;
+    QRectF m_area;
+    double m_cellW = 1;
+    double m_cellH = 1;
+    int m_cols = 1;
+    int m_rows = 1;
+    std::vector<int> m_start;
+    std::vector<int> m_cells;
+    std::vector<int> m_everywhere;
+    std::vector<unsigned> m_seen;
+    unsigned m_stamp = 0;
+};
+
+} // namespace
+
+// The places worth trying are the page's and the area's edges, each outline's own edges (to line
+// up with it) and just past its right and bottom; the one chosen is the nearest to the area, then
+// the upper, then the left one. Rather than testing each place against each outline, each row of
+// places is searched from where it is nearest to the area outwards, and the search leaps over an
+// outline that covers a place to the first place past it.
+QPoint WysiwygScene::freePlaceAmong(const QList<QRectF> &taken, const QRectF &page, const QSizeF &size,
+                                    const QRectF &near, bool *found)
+{
+    *found = false;
+    const QRectF inner = page.adjusted(kPlacementGap, kPlacementGap, -kPlacementGap, -kPlacementGap);
     if (!inner.isValid() || !near.isValid() || size.isEmpty())
         return QPoint();
     const QRectF target = near.adjusted(kPlacementGap, kPlacementGap, -kPlacementGap, -kPlacementGap);
-    const QList<QRectF> taken = componentOutlines(self);
-    // The places worth trying: the page's and the area's edges, each component's own edges (to
-    // line up with it) and just past its right and bottom.
     QList<int> xs{int(std::ceil(inner.left())), int(std::ceil(target.left()))};
     QList<int> ys{int(std::ceil(inner.top())), int(std::ceil(target.top()))};
     for (const QRectF &r : taken) {
@@ -437,32 +572,126 @@ QPoint WysiwygScene::freePlaceNear(const QSizeF &size, const QRectF &near, const
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    // How far the view would have to scroll to show the whole place: nothing inside the area.
-    auto distance = [&target](const QRectF &c) {
-        const double dx = std::max({0.0, target.left() - c.left(), c.right() - target.right()});
-        const double dy = std::max({0.0, target.top() - c.top(), c.bottom() - target.bottom()});
-        return std::hypot(dx, dy);
-    };
+
+    // A place is on the page by its x and its y apart; how far the view would scroll to show it
+    // too, as the largest of nothing and the two sides' overshoots along each axis.
+    std::vector<int> px;
+    std::vector<double> dxs;
+    for (int x : std::as_const(xs)) {
+        if (!inner.contains(QRectF(QPointF(x, inner.top()), QSizeF(size.width(), inner.height()))))
+            continue;
+        const QRectF c(QPointF(x, 0), size);
+        px.push_back(x);
+        dxs.push_back(std::max({0.0, target.left() - c.left(), c.right() - target.right()}));
+    }
+    std::vector<int> py;
+    std::vector<double> dys;
+    for (int y : std::as_const(ys)) {
+        if (!inner.contains(QRectF(QPointF(inner.left(), y), QSizeF(inner.width(), size.height()))))
+            continue;
+        const QRectF c(QPointF(0, y), size);
+        py.push_back(y);
+        dys.push_back(std::max({0.0, target.top() - c.top(), c.bottom() - target.bottom()}));
+    }
+    if (px.empty() || py.empty())
+        return QPoint();
+    const int count = int(px.size());
+    // Before `split` the overshoot shrinks from one place to the next, from it on it grows.
+    int split = 0;
+    {
+        int lo = 0, hi = count;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            const QRectF c(QPointF(px[size_t(mid)], 0), size);
+            if (c.right() - target.right() > std::max(0.0, target.left() - c.left()))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        split = lo;
+    }
+
+    const double gap = kPlacementGap;
+    OutlineGrid grid(taken, inner.adjusted(-gap - 1, -gap - 1, gap + 1, gap + 1), size);
     double best = 0;
     QPoint place;
-    for (int y : std::as_const(ys)) {
-        for (int x : std::as_const(xs)) {
-            const QRectF candidate(QPointF(x, y), size);
-            if (!inner.contains(candidate))
+    for (size_t j = 0; j < py.size(); ++j) {
+        const double dy = dys[j];
+        // No place of the row is nearer than its own overshoot; an equal one loses to the upper.
+        if (*found && dy >= best)
+            continue;
+        const int y = py[j];
+        auto kept = [&](int i) {
+            return QRectF(QPointF(px[size_t(i)], y), size).adjusted(-gap, -gap, gap, gap);
+        };
+        auto distance = [&](int i) { return std::hypot(dxs[size_t(i)], dy); };
+        // The first free place from `from` rightwards, up to `to`; -1 when none.
+        auto freeRightwards = [&](int from, int to) {
+            for (int i = from; i < to;) {
+                if (*found && distance(i) >= best && i >= split)
+                    return -1;
+                double left = 0, right = 0;
+                if (!grid.covering(kept(i), &left, &right))
+                    return i;
+                // Past every place whose kept room still reaches into that outline.
+                int lo = i + 1, hi = to;
+                while (lo < hi) {
+                    const int mid = (lo + hi) / 2;
+                    if (kept(mid).left() >= right)
+                        hi = mid;
+                    else
+                        lo = mid + 1;
+                }
+                i = lo;
+            }
+            return -1;
+        };
+        int chosen = -1;
+        double chosenDistance = 0;
+        // Left of the split, the nearest free place is the last one; among places as near as it
+        // the first wins.
+        for (int i = split - 1; i >= 0;) {
+            if (*found && distance(i) >= best)
+                break;
+            double left = 0, right = 0;
+            if (grid.covering(kept(i), &left, &right)) {
+                int lo = 0, hi = i;
+                while (lo < hi) {
+                    const int mid = (lo + hi) / 2;
+                    if (kept(mid).right() <= left)
+                        lo = mid + 1;
+                    else
+                        hi = mid;
+                }
+                i = lo - 1;
                 continue;
-            const double d = distance(candidate);
-            // Rows come in order from the top, places of a row from the left: only nearer wins.
-            if (*found && d >= best)
-                continue;
-            const QRectF kept = candidate.adjusted(-kPlacementGap, -kPlacementGap, kPlacementGap, kPlacementGap);
-            const bool covers = std::any_of(taken.cbegin(), taken.cend(),
-                                            [&kept](const QRectF &r) { return r.intersects(kept); });
-            if (covers)
-                continue;
-            *found = true;
-            best = d;
-            place = QPoint(x, y);
+            }
+            const double d = distance(i);
+            int lo = 0, hi = i;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (distance(mid) <= d)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            chosen = freeRightwards(lo, i + 1);
+            if (chosen < 0)
+                chosen = i;
+            chosenDistance = distance(chosen);
+            break;
         }
+        // Right of it the first free place is the nearest; it wins only when nearer.
+        const int right = freeRightwards(split, count);
+        if (right >= 0 && (chosen < 0 || distance(right) < chosenDistance)) {
+            chosen = right;
+            chosenDistance = distance(right);
+        }
+        if (chosen < 0 || (*found && chosenDistance >= best))
+            continue;
+        *found = true;
+        best = chosenDistance;
+        place = QPoint(px[size_t(chosen)], y);
     }
     return place;
 }

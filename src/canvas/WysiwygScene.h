@@ -98,6 +98,9 @@ public:
     // of its template) and keeps a small gap, nearest to the area near: inside it when it has
     // room, else the least distance out of it; ties go to the upper, then the left place.
     QPoint freePlaceNear(const QSizeF &size, const QRectF &near, const QGraphicsItem *self, bool *found) const;
+    // The same among the outlines `taken` on a page of that rectangle.
+    static QPoint freePlaceAmong(const QList<QRectF> &taken, const QRectF &page, const QSizeF &size,
+                                 const QRectF &near, bool *found);
     QPixmap renderSnapshot(const QSize &size, bool paintBackground);
     static QRectF boundingRectOfData(const QList<ComponentDataBase *> &list);
 

@@ -13,6 +13,7 @@
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -40,6 +41,8 @@ const qsizetype maxListLineBytes = 64 * 1024;
 const qint64 heldPerEntry = 512;
 const long idlePassIntervalMs = 20;
 
+std::atomic<int> dataConnectionWaitCount{0};
+
 void initCurlOnce()
 {
     static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
@@ -61,19 +64,29 @@ bool tlsIsOpenSsl()
 // the server sends a session ticket on every data connection, which an upload never reads. So the
 // client's side is ended first, and what the server still sends is read and dropped until the
 // server ends its side, for a bounded time.
-void endDataConnection(int fd)
+// A connection the server never took into use (its command was refused before any transfer) has
+// nothing of the server to read: it is closed at once, since the server ends it only when it
+// is asked for another one.
+void endDataConnection(int fd, bool used)
 {
+    if (!used)
+        return;
     const int limitMs = 2000;
     ::shutdown(fd, SHUT_WR);
     QElapsedTimer clock;
     clock.start();
     char buffer[4096];
+    bool counted = false;
     while (clock.elapsed() < limitMs) {
         const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
         if (got > 0)
             continue;
         if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
             return;
+        if (!counted) {
+            counted = true;
+            ++dataConnectionWaitCount;
+        }
         pollfd ready{fd, POLLIN, 0};
         ::poll(&ready, 1, int(qMax<qint64>(1, limitMs - clock.elapsed())));
     }
@@ -90,6 +103,16 @@ bool connectedElsewhere(int fd, quint16 controlPort)
     if (peer.ss_family == AF_INET6)
         return ntohs(reinterpret_cast<const sockaddr_in6 *>(&peer)->sin6_port) != controlPort;
     return peer.ss_family == AF_INET && ntohs(reinterpret_cast<const sockaddr_in *>(&peer)->sin_port) != controlPort;
+}
+
+// The size a server names as it opens a download, "… (1234 bytes)"; -1 when it names none.
+qint64 announcedSize(const QString &reply)
+{
+    static const QRegularExpression bytes(QStringLiteral("\\((\\d+) bytes\\)"));
+    const QRegularExpressionMatch m = bytes.match(reply);
+    bool ok = false;
+    const qint64 size = m.hasMatch() ? m.captured(1).toLongLong(&ok) : -1;
+    return ok ? size : -1;
 }
 
 bool hasControlCharacter(const QString &text)
@@ -143,6 +166,12 @@ struct FtpCurlGlue
                 self->m_replyText = QString::fromUtf8(line.mid(4));
                 if (self->m_replyCode == 234)
                     self->m_sawTlsAccepted = true;
+                // The server takes the data connection into use as it opens the transfer.
+                if (self->m_replyCode == 125 || self->m_replyCode == 150) {
+                    self->m_usedDataSockets.unite(self->m_dataSockets);
+                    if (self->currentCommand() == FtpClient::Get)
+                        self->m_announcedSize = announcedSize(self->m_replyText);
+                }
             }
         }
         return n;
@@ -166,9 +195,11 @@ struct FtpCurlGlue
         } else if (self->m_downloadDevice) {
             if (self->m_downloadDevice->write(data, qint64(n)) != qint64(n))
                 return 0;
+            self->m_received += qint64(n);
         } else {
             self->m_buffer.append(data, qsizetype(n));
             self->m_newData = true;
+            self->m_received += qint64(n);
         }
         return n;
     }
@@ -196,7 +227,7 @@ struct FtpCurlGlue
             self->m_total = ulTotal;
         } else if (self->currentCommand() == FtpClient::Get) {
             self->m_now = dlNow;
-            self->m_total = dlTotal;
+            self->m_total = dlTotal > 0 ? dlTotal : qMax<qint64>(0, self->m_announcedSize);
         }
         return 0;
     }
@@ -216,6 +247,8 @@ struct FtpCurlGlue
             self->m_sockets.insert(fd);
             if (!self->m_sawReply)
                 self->m_controlSocket = fd;
+            else
+                self->m_dataSockets.insert(fd);
         }
         return fd;
     }
@@ -239,11 +272,13 @@ struct FtpCurlGlue
         auto *self = static_cast<FtpClient *>(userp);
         self->m_sockets.remove(fd);
         self->dropNotifiers(fd);
+        const bool used = self->m_usedDataSockets.remove(fd);
+        self->m_dataSockets.remove(fd);
         if (fd == self->m_controlSocket) {
             self->m_controlSocket = -1;
             self->m_controlClosed = true;
         } else if (connectedElsewhere(fd, self->m_port)) {
-            endDataConnection(fd);
+            endDataConnection(fd, used);
         }
         return ::close(fd);
     }
@@ -335,6 +370,8 @@ void FtpClient::teardown()
     for (int fd : watched)
         dropNotifiers(fd);
     m_sockets.clear();
+    m_dataSockets.clear();
+    m_usedDataSockets.clear();
     m_curlTimer->stop();
     m_quietTimer->stop();
     m_replyTimer->stop();
@@ -582,6 +619,11 @@ void FtpClient::startNextCommand()
         failCurrent(UnknownError, m_errorString);
 }
 
+int FtpClient::dataConnectionWaits()
+{
+    return dataConnectionWaitCount.load();
+}
+
 QString FtpClient::serverKey() const
 {
     return m_host.toLower() + QLatin1Char(':') + QString::number(m_port);
@@ -673,6 +715,9 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     m_sawTlsAccepted = false;
     m_refusedConnection = false;
     m_controlClosed = false;
+    m_announcedSize = -1;
+    m_received = 0;
+    m_binaryGet = c.command == Get && c.type == Binary;
     curl_slist_free_all(m_quote);
     m_quote = nullptr;
 
@@ -726,8 +771,9 @@ bool FtpClient::startTransfer(const PendingCommand &c)
         curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 1L);
     if (c.command == Get) {
         m_downloadDevice = c.device;
-        // Checked on the bytes as they come. The size is still asked first: a RETR refused on a
-        // data connection already open leaves some servers (ProFTPD over TLS) refusing the next one.
+        // No SIZE before RETR: a missing file is told by RETR alone, and the size comes with its
+        // opening reply. The bound is checked on the bytes as they come.
+        curl_easy_setopt(easy, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
         m_downloadLimit = c.maxBytes;
     }
     if (c.command == Put) {
@@ -1051,7 +1097,22 @@ void FtpClient::handleTransferResult(int code)
             failCurrent(UnknownError, failureText(code));
             return;
         }
+        if (m_binaryGet && m_announcedSize >= 0 && m_received != m_announcedSize) {
+            failCurrent(UnknownError, tr("received %1 of the %2 bytes the server announced").arg(m_received).arg(m_announcedSize));
+            return;
+        }
         finishCurrent(false);
+        return;
+    }
+
+    // Over TLS, a server may reset the data connection of a command it refuses before libcurl has
+    // read the refusal; libcurl then asks for passive mode again and reads the refusal as its
+    // answer, and the connection stays a reply behind. The command failed as the server said;
+    // the connection goes, so that the next command connects again.
+    if (code == CURLE_FTP_WEIRD_PASV_REPLY && m_replyCode >= 400) {
+        teardown();
+        m_dropAfterFinish = true;
+        failCurrent(UnknownError, failureText(code));
         return;
     }
 

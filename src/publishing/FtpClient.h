@@ -87,6 +87,10 @@ public:
     // The last download passed the bound its command set.
     bool downloadTooLarge() const { return m_downloadTooLarge; }
 
+    // How many data connections of this process were ended by waiting for the server to end its
+    // side; one the server never took into use ends at once.
+    static int dataConnectionWaits();
+
     // One line of a LIST reply, Unix or DOS form; false for lines that describe no usable entry.
     static bool parseListLine(const QString &line, UrlInfo *info, const QString &userName = QString(),
                               const QDate &today = QDate());
@@ -212,4 +216,9 @@ private:
     bool m_refusedConnection = false;
     int m_controlSocket = -1;
     bool m_controlClosed = false;
+    QSet<int> m_dataSockets;
+    QSet<int> m_usedDataSockets; // the server opened a transfer on them
+    qint64 m_announcedSize = -1;
+    qint64 m_received = 0;
+    bool m_binaryGet = false;
 };

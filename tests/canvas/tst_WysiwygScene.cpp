@@ -1,3 +1,4 @@
+#include "support/ExhaustiveFreePlace.h"
 #include "support/ProbeComponent.h"
 
 #include "canvas/SelectionFrameItem.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -45,6 +47,8 @@ private slots:
     void templateComponents();
     void removalFreesItemAndHandles();
     void clearSceneFreesItems();
+    void freePlaceAsTheExhaustiveSearch_data();
+    void freePlaceAsTheExhaustiveSearch();
 
 private:
     WysiwygScene *scene = nullptr;
@@ -413,6 +417,110 @@ void TestWysiwygScene::clearSceneFreesItems()
     QCOMPARE(ProbeModule::alive, 0);
     QCOMPARE(VrenkDataProbe::alive, 1);
     QCOMPARE(scene->undoStack.count(), 3);
+}
+
+namespace {
+
+// A page of `count` outlines laid out as `layout` says, with the page's rectangle.
+QList<QRectF> randomPage(const QString &layout, int count, QRandomGenerator &random, QRectF *page)
+{
+    auto between = [&random](int low, int high) { return int(random.bounded(low, high + 1)); };
+    QList<QRectF> taken;
+    *page = QRectF(0, 0, 1000, 200 + 12 * count);
+    if (layout == QLatin1String("rows")) {
+        // Rows of blocks as a page of a site has them, nearly full, some rows shifted.
+        double y = 10;
+        while (taken.size() < count) {
+            double x = between(10, 40);
+            const int height = between(20, 90);
+            while (x < page->width() - 60 && taken.size() < count) {
+                const int width = between(40, 250);
+                taken << QRectF(x, y + between(0, 8), width, height);
+                x += width + between(0, 30);
+            }
+            y += height + between(0, 30);
+        }
+        *page = QRectF(0, 0, 1000, y + between(0, 150));
+        return taken;
+    }
+    const bool fractions = layout == QLatin1String("fractions");
+    const bool wild = layout == QLatin1String("wild");
+    for (int i = 0; i < count; ++i) {
+        double x = between(wild ? -200 : 0, int(page->width()) - 20);
+        double y = between(wild ? -200 : 0, int(page->height()) - 20);
+        double w = between(wild ? 0 : 5, 260);
+        double h = between(wild ? 0 : 5, 180);
+        if (fractions) {
+            x += between(0, 3) / 4.0;
+            y += between(0, 7) / 8.0;
+            w += between(0, 9) / 10.0;
+            h += between(0, 3) / 3.0;
+        }
+        if (wild && between(0, 9) == 0)
+            w = between(900, 2000); // a band wider than the page
+        taken << QRectF(x, y, w, h);
+    }
+    return taken;
+}
+
+} // namespace
+
+void TestWysiwygScene::freePlaceAsTheExhaustiveSearch_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<quint32>("seed");
+    for (const char *layout : {"scattered", "fractions", "wild", "rows"}) {
+        for (int count : {0, 1, 7, 40, 90}) {
+            for (quint32 seed : {11u, 23u}) {
+                QTest::addRow("%s, %d outlines, seed %u", layout, count, seed)
+                    << QString::fromLatin1(layout) << count << seed;
+            }
+        }
+    }
+}
+
+// Randomised pages, each asked for places of many sizes near many areas: inside the page or
+// across its edge, wide, narrower than the place, below the content.
+void TestWysiwygScene::freePlaceAsTheExhaustiveSearch()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, count);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QRectF page;
+    const QList<QRectF> taken = randomPage(layout, count, random, &page);
+    auto between = [&random](int low, int high) { return int(random.bounded(low, high + 1)); };
+    int found = 0;
+    for (int query = 0; query < 40; ++query) {
+        const QSizeF size(between(1, query % 5 == 0 ? 900 : 220) + between(0, 1) / 2.0, between(1, 300));
+        const double x = between(-300, int(page.width()));
+        const double y = between(-300, int(page.height()));
+        const QRectF near(x + between(0, 1) / 4.0, y, query % 3 == 0 ? between(1, 60) : between(100, 1200),
+                          between(1, 800));
+        bool expectedFound = false;
+        bool chosenFound = false;
+        const QPoint expected = exhaustiveFreePlace(taken, page, size, near, &expectedFound);
+        const QPoint chosen = WysiwygScene::freePlaceAmong(taken, page, size, near, &chosenFound);
+        const QString where = QStringLiteral("query %1: size %2x%3 near %4,%5 %6x%7")
+                                  .arg(query)
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(near.x())
+                                  .arg(near.y())
+                                  .arg(near.width())
+                                  .arg(near.height());
+        QVERIFY2(chosenFound == expectedFound, qPrintable(where));
+        QVERIFY2(chosen == expected, qPrintable(where + QStringLiteral(": %1,%2 instead of %3,%4")
+                                                           .arg(chosen.x())
+                                                           .arg(chosen.y())
+                                                           .arg(expected.x())
+                                                           .arg(expected.y())));
+        found += expectedFound ? 1 : 0;
+    }
+    // The table is worth its rows only where places are found and refused alike.
+    if (count >= 7)
+        QVERIFY(found > 0 && found < 40);
 }
 
 QV_TEST_MAIN(TestWysiwygScene)

@@ -52,6 +52,8 @@ private slots:
     void uploadsDownloadsAndLists();
     void controlCharactersNeverReachTheServer();
     void abortFailsCurrentAndDropsPending();
+    void refusedTransfersEndAtOnce_data();
+    void refusedTransfersEndAtOnce();
 };
 
 void tst_FtpClient::parseListLine_data()
@@ -370,6 +372,89 @@ void tst_FtpClient::abortFailsCurrentAndDropsPending()
     QCOMPARE(started.size(), 2);
     QVERIFY(outcome.doneError);
     QCOMPARE(ftp.state(), FtpClient::Unconnected);
+}
+
+void tst_FtpClient::refusedTransfersEndAtOnce_data()
+{
+    QTest::addColumn<QString>("mode");
+    for (const char *mode : {"plain", "vsftpd", "pure-ftpd", "pure-ftpd-tls", "proftpd", "proftpd-tls"})
+        QTest::newRow(mode) << QString::fromLatin1(mode);
+}
+
+// A download, listing and upload that the server refuses before any transfer leave a data
+// connection the server never takes into use: real servers keep their side of it open, and
+// ending it must not wait for them. The session goes on with a download of a file that exists.
+void tst_FtpClient::refusedTransfersEndAtOnce()
+{
+    QFETCH(QString, mode);
+    if (const QString why = FtpTestServer::unavailable(mode); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    FtpTestServer server;
+    QVERIFY(server.start(mode));
+    const QByteArray payload(70000, 'q');
+    QVERIFY(server.makeFile(QStringLiteral("www/there.bin"), payload));
+    FtpClient ftp;
+    const auto logIn = [&] {
+        return runCommands(ftp, [&] {
+                   ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+                   ftp.login(server.user, server.password);
+                   ftp.cd(QStringLiteral("www"));
+               })
+            .failedIds.isEmpty();
+    };
+    QVERIFY2(logIn(), qPrintable(ftp.errorString()));
+
+    QList<std::function<void()>> refusals{
+        [&] { ftp.get(QStringLiteral("missing.bin")); },
+        [&] { ftp.put(QByteArray("x"), QStringLiteral("no such folder/x.html")); },
+    };
+    // vsftpd lists a missing folder as an empty one.
+    if (!server.isVsftpd())
+        refusals << [&] { ftp.list(QStringLiteral("no such folder")); };
+    const int waitsBefore = FtpClient::dataConnectionWaits();
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &refusal : refusals) {
+            QVERIFY(runCommands(ftp, refusal).doneError);
+            // The server's own refusal, whatever became of the connection.
+            QVERIFY2(ftp.errorString().contains(QRegularExpression(QStringLiteral("\\n5\\d\\d "))),
+                     qPrintable(ftp.errorString()));
+            // ProFTPD over TLS resets the data connection as it refuses, which can leave libcurl a
+            // reply behind: that connection is dropped and the next one logs in again.
+            if (ftp.state() != FtpClient::LoggedIn) {
+                QCOMPARE(mode, QStringLiteral("proftpd-tls"));
+                QCOMPARE(ftp.state(), FtpClient::Unconnected);
+                QVERIFY2(logIn(), qPrintable(ftp.errorString()));
+            }
+        }
+    }
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(FtpClient::dataConnectionWaits(), waitsBefore);
+    // Six or nine refusals, each of which waited 2 s on these servers before.
+    QVERIFY2(elapsed < 6000, qPrintable(QString::number(elapsed)));
+
+    qint64 announced = -1;
+    connect(&ftp, &FtpClient::dataTransferProgress, this, [&](qint64, qint64 total) { announced = total; });
+    QByteArray downloaded;
+    int getId = 0;
+    connect(&ftp, &FtpClient::commandFinished, this, [&](int id, bool) {
+        if (id == getId)
+            downloaded = ftp.readAll();
+    });
+    const Outcome got = runCommands(ftp, [&] { getId = ftp.get(QStringLiteral("there.bin")); });
+    QVERIFY2(got.failedIds.isEmpty(), qPrintable(ftp.errorString()));
+    QCOMPARE(downloaded, payload);
+    // The size comes with the download's opening reply where the server names it.
+    if (mode == QLatin1String("vsftpd") || mode.startsWith(QLatin1String("proftpd")))
+        QCOMPARE(announced, qint64(payload.size()));
+    const QStringList log = server.log();
+    if (!log.isEmpty()) {
+        QVERIFY(log.contains(QStringLiteral("RETR missing.bin")));
+        QCOMPARE(log.count(QStringLiteral("RETR missing.bin")), 3);
+        QVERIFY(!log.contains(QStringLiteral("SIZE missing.bin")));
+        QVERIFY(!log.contains(QStringLiteral("SIZE there.bin")));
+    }
 }
 
 QV_TEST_GUILESS_MAIN(tst_FtpClient)
