@@ -1934,7 +1934,7 @@
         <translation>Can&apos;t create target: %1</translation>
     </message>
     <message>
-        <source>An error occur while writing datas for %1</source>
+        <source>An error occurred while writing data for %1</source>
         <translation>An error occurred while writing data for %1</translation>
     </message>
     <message>
@@ -1946,7 +1946,7 @@
         <translation>Can&apos;t copy file: %1</translation>
     </message>
     <message>
-        <source>An error occur while copying file: %1</source>
+        <source>An error occurred while copying file: %1</source>
         <translation>An error occurred while copying file: %1</translation>
     </message>
     <message>
@@ -2268,37 +2268,37 @@
 <context>
     <name>VFSFTP</name>
     <message>
-        <source>An error occur while listing: %1.
+        <source>An error occurred while listing: %1.
 %2</source>
         <translation>An error occurred while listing: %1.
 %2</translation>
     </message>
     <message>
-        <source>An error occur while checking resource exists: %1.
+        <source>An error occurred while checking resource exists: %1.
 %2</source>
         <translation>An error occurred while checking resource exists: %1.
 %2</translation>
     </message>
     <message>
-        <source>An error occur while putting file %1.
+        <source>An error occurred while putting file %1.
 %2</source>
         <translation>An error occurred while putting file %1.
 %2</translation>
     </message>
     <message>
-        <source>An error occur while putting data to %1.
+        <source>An error occurred while putting data to %1.
 %2</source>
         <translation>An error occurred while putting data to %1.
 %2</translation>
     </message>
     <message>
-        <source>An error occur while getting data file %1.
+        <source>An error occurred while getting data file %1.
 </source>
         <translation>An error occurred while getting data file %1.
 </translation>
     </message>
     <message>
-        <source>An error occur while removing resource %1.
+        <source>An error occurred while removing resource %1.
 %2</source>
         <translation>An error occurred while removing resource %1.
 %2</translation>
@@ -2643,8 +2643,12 @@ Delete this used element?</translation>
 <context>
     <name>WebProject</name>
     <message>
-        <source>Error opening page %1&lt;br&gt;%2</source>
-        <translation>Error opening page %1&lt;br&gt;%2</translation>
+        <source>The page %1 could not be opened: its file is damaged (%2, line %3, column %4).</source>
+        <translation>The page %1 could not be opened: its file is damaged (%2, line %3, column %4).</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be opened.&lt;br&gt;%2</source>
+        <translation>The page %1 could not be opened.&lt;br&gt;%2</translation>
     </message>
     <message>
         <source>page_referenced_in_site</source>
@@ -2706,7 +2710,7 @@ Delete this used element?</translation>
     </message>
     <message>
         <source>menu_Put web site as principal site</source>
-        <translation>Set as principal site</translation>
+        <translation>Set as main site</translation>
     </message>
     <message>
         <source>menu_Refresh all website</source>
@@ -3959,7 +3963,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>you can access your web site by %1 by clicking put as principal</source>
-        <translation>You can make it reachable at %1 by setting it as principal site</translation>
+        <translation>You can make it reachable at %1 by setting it as the main site</translation>
     </message>
     <message>
         <source>warning save your site, you can can&apos;t retrieve it from internet</source>
@@ -3986,7 +3990,7 @@ Please type your password</translation>
     </message>
     <message>
         <source>This wizard let you set a principal Web site on your web hoster in case you have more than one Web site.</source>
-        <translation>This wizard lets you set a principal website on your web host when you have more than one website.</translation>
+        <translation>This wizard lets you set a main website on your web host when you have more than one website.</translation>
     </message>
     <message>
         <source>Applying redirection...</source>
@@ -4001,7 +4005,7 @@ Please type your password</translation>
         <translation>Abort by user.</translation>
     </message>
     <message>
-        <source>An error occur, see details for more informations.</source>
+        <source>An error occurred, see details for more information.</source>
         <translation>An error occurred, see details for more information.</translation>
     </message>
     <message>
@@ -8463,6 +8467,13 @@ Error: %2</translation>
     <message>
         <source>forward Zindex</source>
         <translation>Bring forward</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
     </message>
 </context>
 </TS>

@@ -2043,7 +2043,7 @@
         <translation>Impossible de créer la cible : %1</translation>
     </message>
     <message>
-        <source>An error occur while writing datas for %1</source>
+        <source>An error occurred while writing data for %1</source>
         <translation>Une erreur est survenue lors de l&apos;écriture des données de %1</translation>
     </message>
     <message>
@@ -2055,7 +2055,7 @@
         <translation>Impossible de copier le fichier : %1</translation>
     </message>
     <message>
-        <source>An error occur while copying file: %1</source>
+        <source>An error occurred while copying file: %1</source>
         <translation>Une erreur est survenue lors de la copie du fichier : %1</translation>
     </message>
     <message>
@@ -2370,37 +2370,37 @@
 <context>
     <name>VFSFTP</name>
     <message>
-        <source>An error occur while listing: %1.
+        <source>An error occurred while listing: %1.
 %2</source>
         <translation>Une erreur est survenue lors du listage de : %1.
 %2</translation>
     </message>
     <message>
-        <source>An error occur while checking resource exists: %1.
+        <source>An error occurred while checking resource exists: %1.
 %2</source>
         <translation>Une erreur est survenue lors de la vérification de l&apos;existence de la ressource : %1.
 %2</translation>
     </message>
     <message>
-        <source>An error occur while putting file %1.
+        <source>An error occurred while putting file %1.
 %2</source>
         <translation>Une erreur est survenue lors de l&apos;envoi du fichier %1.
 %2</translation>
     </message>
     <message>
-        <source>An error occur while putting data to %1.
+        <source>An error occurred while putting data to %1.
 %2</source>
         <translation>Une erreur est survenue lors de l&apos;envoi des données vers %1.
 %2</translation>
     </message>
     <message>
-        <source>An error occur while getting data file %1.
+        <source>An error occurred while getting data file %1.
 </source>
         <translation>Une erreur est survenue lors de la récupération du fichier %1.
 </translation>
     </message>
     <message>
-        <source>An error occur while removing resource %1.
+        <source>An error occurred while removing resource %1.
 %2</source>
         <translation>Une erreur est survenue lors de la suppression de la ressource %1.
 %2</translation>
@@ -2745,8 +2745,12 @@ Supprimer cet élément utilisé ?</translation>
 <context>
     <name>WebProject</name>
     <message>
-        <source>Error opening page %1&lt;br&gt;%2</source>
-        <translation>Erreur à l&apos;ouverture de la page %1&lt;br&gt;%2</translation>
+        <source>The page %1 could not be opened: its file is damaged (%2, line %3, column %4).</source>
+        <translation>La page %1 n&apos;a pas pu être ouverte : son fichier est endommagé (%2, ligne %3, colonne %4).</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be opened.&lt;br&gt;%2</source>
+        <translation>La page %1 n&apos;a pas pu être ouverte.&lt;br&gt;%2</translation>
     </message>
     <message>
         <source>page_referenced_in_site</source>
@@ -3003,7 +3007,7 @@ Supprimer cet élément utilisé ?</translation>
         <translation>&amp;Fichiers</translation>
     </message>
     <message>
-        <source>&amp;Edition</source>
+        <source>&amp;Edit</source>
         <translation>&amp;Édition</translation>
     </message>
     <message>
@@ -3011,7 +3015,7 @@ Supprimer cet élément utilisé ?</translation>
         <translation>&amp;Insertion</translation>
     </message>
     <message>
-        <source>Disposition</source>
+        <source>Arrange</source>
         <translation>Disposition</translation>
     </message>
     <message>
@@ -4227,7 +4231,7 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Interrompu par l&apos;utilisateur.</translation>
     </message>
     <message>
-        <source>An error occur, see details for more informations.</source>
+        <source>An error occurred, see details for more information.</source>
         <translation>Une erreur est survenue, voir les détails pour plus d&apos;informations.</translation>
     </message>
     <message>
@@ -8670,6 +8674,13 @@ Erreur : %2</translation>
     <message>
         <source>The changes last only until the program ends.</source>
         <translation>Les modifications ne durent que jusqu&apos;à la fermeture du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
     </message>
 </context>
 </TS>

@@ -272,8 +272,13 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::updateSiteActions()
 {
+    const bool open = MainWindowCommandGroup::openSite() != nullptr;
     // The moderation reads the connection file kept in the open site's folder.
-    form->actionBlogs_comment_management->setEnabled(MainWindowCommandGroup::openSite() != nullptr);
+    form->actionBlogs_comment_management->setEnabled(open);
+    // Without a site there is nothing to save, test or publish.
+    form->actionSave_page->setEnabled(open && view && view->isModified());
+    form->actionTest_website->setEnabled(open);
+    form->actionPublish_Website->setEnabled(open);
 }
 
 void MainWindow::updateWindowTitle()

@@ -55,7 +55,7 @@ bool PageCommands::save(const QString &consequence)
 
 void PageCommands::tellSiteNotSaved(QWidget *parent, const QString &reason, const QString &consequence)
 {
-    StylizedMessageBox::information(parent, parent ? parent->windowTitle() : QString(),
+    StylizedMessageBox::warning(parent, parent ? parent->windowTitle() : QString(),
                                     tr("The site could not be saved."), reason, consequence, QDialogButtonBox::Ok,
                                     QDialogButtonBox::NoButton);
 }

@@ -273,7 +273,7 @@ void PublicationCommands::reportBrowserNotStarted(const QString &address)
     // The user can still open the page by hand: say where it is.
     const QUrl url(address);
     const QString shown = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : address;
-    StylizedMessageBox::information(nullptr, QString(), tr("error_launch_navigator"),
+    StylizedMessageBox::warning(nullptr, QString(), tr("error_launch_navigator"),
                                     tr("The page is %1").arg(shown),
                                     tr("Try to change settings in the application preferences."),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);

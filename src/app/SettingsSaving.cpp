@@ -10,7 +10,7 @@
 
 void tellSettingsNotSaved(QWidget *parent, const QString &file, const QString &reason)
 {
-    StylizedMessageBox::information(
+    StylizedMessageBox::warning(
         parent, QCoreApplication::applicationName(),
         QCoreApplication::translate("SettingsSaving", "The settings could not be saved in %1.")
             .arg(QDir::toNativeSeparators(file)),

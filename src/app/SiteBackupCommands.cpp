@@ -374,7 +374,7 @@ void SiteBackupCommands::restoreWebSite()
     ApplicationSettings *applicationSettings = ApplicationSettings::instance();
     const QString temporary = UITessalineBackupManager::restoreWorkFolder();
     if (!FileSystemUtil::removeDirectory(temporary, true)) {
-        StylizedMessageBox::information(&window, getApplicationName(), tr("Can't delete tmp path"), QString(),
+        StylizedMessageBox::warning(&window, getApplicationName(), tr("Can't delete tmp path"), QString(),
                                         QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         return;
     }
@@ -453,7 +453,7 @@ void SiteBackupCommands::importWebSite()
     const QString site = QDir::cleanPath(siteFolder);
     const QString fresh = SiteFolderSwap::makeWorkFolder(site, QStringLiteral("import"));
     const auto importFailed = [&](const QString &folder) {
-        StylizedMessageBox::information(&window, getApplicationName(), tr("The web site could not be imported."),
+        StylizedMessageBox::warning(&window, getApplicationName(), tr("The web site could not be imported."),
                                         tr("Can't write in the folder %1").arg(QDir::toNativeSeparators(folder)),
                                         QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     };

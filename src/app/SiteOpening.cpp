@@ -161,7 +161,7 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
     form()->mainToolBar->setEnabled(true);
     if (!unreadable.isEmpty()) {
         // A damaged project file stays as it is, for the user to restore: nothing is made or saved over it.
-        StylizedMessageBox::information(&window, QCoreApplication::applicationName(),
+        StylizedMessageBox::warning(&window, QCoreApplication::applicationName(),
                                         tr("The site cannot be opened: its file %1 cannot be read.")
                                             .arg(QDir::toNativeSeparators(open->projectContext().rootPath()
                                                                           + open->projectFileName())),
@@ -270,7 +270,7 @@ void SiteOpening::showUnreadablePages(WebProject *project)
     QStringList lines;
     for (auto it = unreadable.cbegin(); it != unreadable.cend(); ++it)
         lines.append(it.key() + QStringLiteral(": ") + it.value());
-    StylizedMessageBox::information(&window, QCoreApplication::applicationName(),
+    StylizedMessageBox::warning(&window, QCoreApplication::applicationName(),
                                     tr("These pages of the site cannot be read:"), lines.join(QLatin1Char('\n')),
                                     tr("Their files are kept as they are. Until they are mended or removed, they "
                                        "cannot be edited or published, and what was published of them stays on "
@@ -291,7 +291,7 @@ void SiteOpening::showUnreadComponents(WebProject *project)
     }
     if (lines.isEmpty())
         return;
-    StylizedMessageBox::information(&window, QCoreApplication::applicationName(),
+    StylizedMessageBox::warning(&window, QCoreApplication::applicationName(),
                                     tr("Some components of these pages could not be read and were left out:"),
                                     lines.join(QLatin1Char('\n')),
                                     tr("Saving such a page removes them from its file."), QDialogButtonBox::Ok,

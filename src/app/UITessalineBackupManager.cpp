@@ -137,7 +137,7 @@ void UITessalineBackupManager::showTaskResult()
                                         QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     } else if (!mLastTaskSucceeded && !mBackupManager->isAborted() && mBackupManager->task() == BackupManager::Backup) {
         // The log may sit folded away: a backup that wrote nothing says so, and why.
-        StylizedMessageBox::information(this, getApplicationName(),
+        StylizedMessageBox::warning(this, getApplicationName(),
                                         tr("The backup could not be written to %1")
                                             .arg(QDir::toNativeSeparators(target())),
                                         lastError, QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
@@ -216,14 +216,14 @@ bool UITessalineBackupManager::swapFolders(const QString &restoredFolder, const 
     const SiteFolderSwap::Failure failure = SiteFolderSwap::replace(
         restoredFolder, siteFolder, [this](const QString &from, const QString &to) { return renameFolder(from, to); });
     if (failure == SiteFolderSwap::LeftoverInTheWay || failure == SiteFolderSwap::NotSetAside) {
-        StylizedMessageBox::information(this, getApplicationName(), tr("Can't delete old copy: %1").arg(siteFolder),
+        StylizedMessageBox::warning(this, getApplicationName(), tr("Can't delete old copy: %1").arg(siteFolder),
                                         tr("The restoration will abort."), QString(), QDialogButtonBox::Ok,
                                         QDialogButtonBox::NoButton);
         log(tr("Failed"), false);
         return false;
     }
     if (failure != SiteFolderSwap::NoFailure) {
-        StylizedMessageBox::information(this, getApplicationName(), tr("Can't move new copy: %1").arg(target()),
+        StylizedMessageBox::warning(this, getApplicationName(), tr("Can't move new copy: %1").arg(target()),
                                         tr("The restoration will abort."), QString(), QDialogButtonBox::Ok,
                                         QDialogButtonBox::NoButton);
         log(QStringLiteral("Failed"), false);

@@ -628,7 +628,7 @@ void WysiwygTessalineView::onWebProject_create_new_page(WebPageData *p, bool, bo
 
 void WysiwygTessalineView::onWebProject_error_occured(QString message)
 {
-    StylizedMessageBox::information(nullptr, windowTitle(), message, QString(), QString(), QDialogButtonBox::Ok,
+    StylizedMessageBox::warning(nullptr, windowTitle(), message, QString(), QString(), QDialogButtonBox::Ok,
                                     QDialogButtonBox::NoButton);
 }
 

@@ -22,4 +22,6 @@ public:
     // The target as a whole, for the components that ask a service of its host.
     virtual const WebSpace &targetWebSpace() const = 0;
     virtual const WebSiteEntry &targetWebSite() const = 0;
+    // The site's name as the site list shows it.
+    virtual QString targetSiteName() const = 0;
 };

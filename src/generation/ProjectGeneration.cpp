@@ -987,6 +987,11 @@ const WebSiteEntry &ProjectGeneration::getWebSite() const
     return m_request.targetWebSite();
 }
 
+QString ProjectGeneration::getWebSiteName() const
+{
+    return m_request.targetSiteName();
+}
+
 const WebSpace &ProjectGeneration::getWebSpace() const
 {
     return m_request.targetWebSpace();

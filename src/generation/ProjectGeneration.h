@@ -113,6 +113,7 @@ public:
     void substituteGenerationVariables(GenerationContext *context, QString &text) const;
     void substituteVariables(const QString &language, QString &text) const override;
     const WebSiteEntry &getWebSite() const;
+    QString getWebSiteName() const;
     const WebSpace &getWebSpace() const;
 
     // Empty when the run may delete the stray files of that work folder, else why it may not.

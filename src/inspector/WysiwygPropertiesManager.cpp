@@ -491,6 +491,7 @@ void WysiwygPropertiesManager::notifyPropertyChanged()
     if (scene && !(geometryItems.isEmpty() && propertyItems.isEmpty())) {
         // A sheet that reports its own widget's change calls in directly, with no known source.
         continueGesture(origin && origin->isWidgetType() ? origin : nullptr);
+        registering = true;
         if (!geometryItems.isEmpty()) {
             if (name.isEmpty())
                 name = QStringLiteral("**geometry changed**");
@@ -498,6 +499,7 @@ void WysiwygPropertiesManager::notifyPropertyChanged()
         } else {
             scene->registerPropertyChange(propertyItems, dumps);
         }
+        registering = false;
     }
     emit propertiesChanged();
     repaintModules();

@@ -75,6 +75,8 @@ signals:
 
 public slots:
     void notifyPropertyChanged();
+    // True while a change of this manager's sheet goes into the history.
+    bool isRegistering() const { return registering; }
 
 protected slots:
     void onLineEditChanged(const QString &text);
@@ -127,4 +129,5 @@ private:
     quint64 gesture = 0;
     QPointer<QObject> gestureOrigin;
     bool watchingInput = false;
+    bool registering = false;
 };

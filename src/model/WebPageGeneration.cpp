@@ -344,6 +344,11 @@ void WebPageData::writeHead(GenerationContext *context)
     }
     for (QString *text : {&title, &description, &keywords})
         text->remove(QLatin1Char('\n'));
+    // A browser's tab, a bookmark and a search result name the page: never by nothing.
+    if (title.trimmed().isEmpty()) {
+        if (const ProjectGeneration *generation = context->getProjectGeneration())
+            title = generation->getWebSiteName();
+    }
 
     writeHeadLine(context, QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\">"));
     writeHeadLine(context, QLatin1String("<meta name=\"generator\" content=\"Quorvastelle ")

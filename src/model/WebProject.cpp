@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -1192,8 +1193,29 @@ bool WebProject::openPage(const QString &name, bool addToHistory)
         return true;
     }
     emit sig_error_reading_page(name);
-    emit sig_error_occured(tr("Error opening page %1<br>%2").arg(name, error));
+    emit sig_error_occured(pageOpeningFailure(name, error));
     return false;
+}
+
+QString WebProject::pageOpeningFailure(const QString &fileName, const QString &error)
+{
+    // The user knows the page by the name the page list shows, not by its file.
+    QString shown = fileName;
+    for (VirtualFolderNode *folder : {pagesDirectory(), templatesDirectory()}) {
+        const VirtualFileRecord record = folder ? folder->getFileRecord(fileName) : VirtualFileRecord();
+        if (!record.vName().isEmpty()) {
+            shown = record.vPath() + record.vName();
+            break;
+        }
+    }
+    static const QRegularExpression parsing(QStringLiteral("^error parsing(?::\"[^\"]*\")?#(.*)#line (\\d+)#column (\\d+)$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch damaged = parsing.match(error);
+    if (damaged.hasMatch()) {
+        return tr("The page %1 could not be opened: its file is damaged (%2, line %3, column %4).")
+            .arg(shown, damaged.captured(1).trimmed(), damaged.captured(2), damaged.captured(3));
+    }
+    return tr("The page %1 could not be opened.<br>%2").arg(shown, error);
 }
 
 void WebProject::closeCurrentPage(int mode, bool &ok)
@@ -1236,6 +1258,8 @@ bool WebProject::savePage(QString &name)
     QString error;
     if (!page->save(&error)) {
         // Marked unsaved first: the message waits for the user, the window must not look saved meanwhile.
+        // The site's save that follows tries it again, so that the site is not taken as saved.
+        m_unsavedPages.insert(page->fileName(), error);
         emit sig_page_not_saved(name);
         const VirtualFileRecord record = page->getVirtualFileRecord();
         emit sig_error_occured(tr("The page %1 could not be saved.<br>%2").arg(record.vPath() + record.vName(), error));

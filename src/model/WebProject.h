@@ -225,6 +225,8 @@ public:
 
     // Page operations of the editor, talking to it through the signals.
     bool openPage(const QString &name, bool addToHistory);
+    // What the user reads when a page does not open: its name and, for a damaged file, where.
+    QString pageOpeningFailure(const QString &fileName, const QString &error);
     void closeCurrentPage(int mode, bool &ok);
     bool savePage(QString &name);
     QString newPage(bool isTemplate, bool fresh);

@@ -1,4 +1,5 @@
 #include "publishing/FtpClient.h"
+#include "util/SecretMask.h"
 
 #include <QIODevice>
 #include <QLocale>
@@ -1022,7 +1023,7 @@ QString FtpClient::withoutPassword(const QString &text) const
     if (m_password.isEmpty())
         return text;
     QString clean = text;
-    clean.replace(m_password, QStringLiteral("******"));
+    clean = maskSecret(clean, m_password);
     return clean;
 }
 

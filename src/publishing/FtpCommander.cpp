@@ -1,6 +1,7 @@
 #include "publishing/FtpCommander.h"
 
 #include "util/FileSystemUtil.h"
+#include "util/SecretMask.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -224,7 +225,7 @@ void FtpCommander::sendMessage(const QString &text)
 {
     QString clean = text;
     if (!password.isEmpty())
-        clean.replace(password, QStringLiteral("******"));
+        clean = maskSecret(clean, password);
     emit messageSended(clean);
 }
 

@@ -32,6 +32,7 @@ struct PublicationRequest : public GenerationRequest
     QString webSpaceLogin() const override { return webSpace.getLogin(); }
     const WebSpace &targetWebSpace() const override { return webSpace; }
     const WebSiteEntry &targetWebSite() const override { return webSite; }
+    QString targetSiteName() const override { return webSite.getName(); }
 
     // Diagnostic text of the request (no secret in it).
     QString toString() const

@@ -14,6 +14,7 @@
 #include "util/FileSystemUtil.h"
 #include "util/WebText.h"
 #include "webspaces/MakeVFSConnexionSettings.h"
+#include "util/SecretMask.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -137,7 +138,7 @@ QString Publisher::withoutSecrets(const QString &text) const
     for (const QString &secret : {connexionSettings.password, request->webSpace.getPassword(),
                                   request->webSpace.getDynamicPageConfig().sql_password}) {
         if (!secret.isEmpty())
-            clean.replace(secret, QStringLiteral("******"));
+            clean = maskSecret(clean, secret);
     }
     return clean;
 }

@@ -361,7 +361,7 @@ void UIBlogCommentsManager::finishedDeleteComments(bool, const QByteArray &data)
     if (readBlogReply(data, reply, message)) {
         pendingDeletion.clear();
     } else {
-        StylizedMessageBox::information(nullptr, QString(), message.isEmpty() ? tr("error deleting comment") : message,
+        StylizedMessageBox::warning(nullptr, QString(), message.isEmpty() ? tr("error deleting comment") : message,
                                         QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     }
     updateComments();

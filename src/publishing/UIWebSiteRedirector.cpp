@@ -85,7 +85,7 @@ void UIWebSiteRedirector::on_dbbButtons_clicked(QAbstractButton *button)
     if (thread->isAborted()) {
         form->lState->setText(tr("Abort by user."));
     } else if (!succeeded) {
-        form->lState->setText(tr("An error occur, see details for more informations."));
+        form->lState->setText(tr("An error occurred, see details for more information."));
     } else {
         form->lLoading->setPixmap(QPixmap(QStringLiteral(":/mod_backup/ok.png")));
         form->lState->setText(

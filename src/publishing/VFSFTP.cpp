@@ -11,12 +11,12 @@
 
 namespace {
 
-const char *const listError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while listing: %1.\n%2");
-const char *const existsError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while checking resource exists: %1.\n%2");
-const char *const putFileError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while putting file %1.\n%2");
-const char *const putDataError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while putting data to %1.\n%2");
-const char *const getDataError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while getting data file %1.\n");
-const char *const removeError = QT_TRANSLATE_NOOP("VFSFTP", "An error occur while removing resource %1.\n%2");
+const char *const listError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred while listing: %1.\n%2");
+const char *const existsError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred while checking resource exists: %1.\n%2");
+const char *const putFileError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred while putting file %1.\n%2");
+const char *const putDataError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred while putting data to %1.\n%2");
+const char *const getDataError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred while getting data file %1.\n");
+const char *const removeError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred while removing resource %1.\n%2");
 
 // Paths come from server listings and project files: one that climbs or stays in place
 // could reach a folder other than the one meant.

@@ -151,7 +151,7 @@ bool VFSLocal::putData(const QByteArray &data, const QString &destination, bool 
     file.close();
     // A short write or a failed close leaves the file incomplete: that is never a success.
     if (written != data.size() || file.error() != QFileDevice::NoError) {
-        fail(QT_TR_NOOP("An error occur while writing datas for %1"), QFileInfo(destination).fileName());
+        fail(QT_TR_NOOP("An error occurred while writing data for %1"), QFileInfo(destination).fileName());
         return false;
     }
     emit progressUpload(destination, written, data.size());
@@ -177,7 +177,7 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
         }
         if (copier.copy(localFile, destination, QtFileCopier::NeverAsk) < 0) {
             // Refused (an earlier copy still winding down): its finish is not ours to wait for.
-            fail(QT_TR_NOOP("An error occur while copying file: %1"), QFileInfo(destination).fileName());
+            fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
             return false;
         }
         while (!copyFinished)
@@ -186,7 +186,7 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
         // whole source counts as copied.
         const QFileInfo target(destination);
         if (copyFailed || !target.isFile() || target.size() != copySize) {
-            fail(QT_TR_NOOP("An error occur while copying file: %1"), QFileInfo(destination).fileName());
+            fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
             return false;
         }
         return true;

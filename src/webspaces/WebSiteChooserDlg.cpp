@@ -33,6 +33,8 @@ WebSiteChooserDlg::WebSiteChooserDlg(QWidget *parent, const QString &title)
     tree->setReadOnly(true);
     tree->setFoldersFirst(true);
     tree->loadVirtualDirectory(QStringLiteral("projects_") + language, libraryFolder);
+    // The models sit in folders: open, so that a new user sees them beside the empty site.
+    tree->expandAll();
     tree->setCurrentKey(QStringLiteral("empty"), true);
     tree->setSynchronizedPreviewImages(ui->preview);
     ui->preview->setSynchronizedTreeView(tree);

@@ -2,9 +2,11 @@
 
 #include "widgets/ModalRunner.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 StylizedMessageBox::StylizedMessageBox(QWidget *parent, const QPixmap &icon, const QString &mainText,
                                        const QString &infoText, const QString &extraText)
@@ -30,7 +32,8 @@ StylizedMessageBox::StylizedMessageBox(QWidget *parent, const QPixmap &icon, con
     extraLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     extraLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     extraLabel->setWordWrap(true);
-    extraLabel->setStyleSheet(QStringLiteral("*{font-size:13px}"));
+    // The last line goes on from the explanation above it, in the same size.
+    extraLabel->setStyleSheet(QStringLiteral("*{font-size:11px}"));
 
     m_buttonBox = new QDialogButtonBox(this);
 
@@ -128,13 +131,13 @@ void StylizedMessageBox::internal_clicked(QAbstractButton *button)
     emit clicked(button);
 }
 
-int StylizedMessageBox::run(const QString &iconPath, QWidget *parent, const QString &title, const QString &mainText,
+int StylizedMessageBox::run(const QPixmap &icon, QWidget *parent, const QString &title, const QString &mainText,
                             const QString &infoText, const QString &extraText,
                             QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton defaultButton)
 {
     StylizedMessageBox box(parent, QPixmap(), QString(), QString(), QString());
     box.setWindowTitle(title);
-    box.setIconPixmap(QPixmap(iconPath));
+    box.setIconPixmap(icon);
     box.setMainText(mainText);
     box.setInfoText(infoText);
     box.setExtraText(extraText);
@@ -149,7 +152,7 @@ int StylizedMessageBox::information(QWidget *parent, const QString &title, const
                                     QDialogButtonBox::StandardButtons buttons,
                                     QDialogButtonBox::StandardButton defaultButton)
 {
-    return run(QStringLiteral(":/images/about.png"), parent, title, mainText, infoText, extraText, buttons,
+    return run(QPixmap(QStringLiteral(":/images/about.png")), parent, title, mainText, infoText, extraText, buttons,
                defaultButton);
 }
 
@@ -158,6 +161,15 @@ int StylizedMessageBox::question(QWidget *parent, const QString &title, const QS
                                  QDialogButtonBox::StandardButtons buttons,
                                  QDialogButtonBox::StandardButton defaultButton)
 {
-    return run(QStringLiteral(":/images/infos.png"), parent, title, mainText, infoText, extraText, buttons,
+    return run(QPixmap(QStringLiteral(":/images/infos.png")), parent, title, mainText, infoText, extraText, buttons,
                defaultButton);
+}
+
+int StylizedMessageBox::warning(QWidget *parent, const QString &title, const QString &mainText,
+                                const QString &infoText, const QString &extraText,
+                                QDialogButtonBox::StandardButtons buttons,
+                                QDialogButtonBox::StandardButton defaultButton)
+{
+    const QPixmap icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(QSize(48, 48));
+    return run(icon, parent, title, mainText, infoText, extraText, buttons, defaultButton);
 }

@@ -41,6 +41,10 @@ public:
     static int information(QWidget *parent, const QString &title, const QString &mainText, const QString &infoText,
                            const QString &extraText, QDialogButtonBox::StandardButtons buttons,
                            QDialogButtonBox::StandardButton defaultButton);
+    // For a failure: the same box with the warning icon.
+    static int warning(QWidget *parent, const QString &title, const QString &mainText, const QString &infoText,
+                       const QString &extraText, QDialogButtonBox::StandardButtons buttons,
+                       QDialogButtonBox::StandardButton defaultButton);
     static int question(QWidget *parent, const QString &title, const QString &mainText, const QString &infoText,
                         const QString &extraText, QDialogButtonBox::StandardButtons buttons,
                         QDialogButtonBox::StandardButton defaultButton);
@@ -56,7 +60,7 @@ protected slots:
     void internal_clicked(QAbstractButton *button);
 
 private:
-    static int run(const QString &iconPath, QWidget *parent, const QString &title, const QString &mainText,
+    static int run(const QPixmap &icon, QWidget *parent, const QString &title, const QString &mainText,
                    const QString &infoText, const QString &extraText, QDialogButtonBox::StandardButtons buttons,
                    QDialogButtonBox::StandardButton defaultButton);
 

@@ -4,6 +4,8 @@
 #include "app/UITessalineBackupManager.h"
 #include "app/UserSettings.h"
 #include "backup/QtCopyDialog.h"
+#include "canvas/ComponentDataBase.h"
+#include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebProject.h"
@@ -404,6 +406,7 @@ private slots:
     void importRefuses();
     void importCancelledLeavesTheSite();
     void fullDiskSave();
+    void fullDiskFirstPublish();
     void fullDiskSaveOfACommand();
     void fullDiskBackup_data();
     void fullDiskBackup();
@@ -1323,6 +1326,48 @@ void tst_MainWindowBackup::fullDiskSave()
     QVERIFY(window->isPageSaved());
     QCOMPARE(componentsOnDisk(site()), components + 1);
     QCOMPARE(generalFlagOnDisk(site()), WebProject::currentProject()->generalSettings().saveCustomSettingsOnBackup());
+    window.reset();
+}
+
+// Publishing a changed page on a full disk after a failed save: the very first run already tells
+// that the site was not published, as every later one does.
+void tst_MainWindowBackup::fullDiskFirstPublish()
+{
+    SmallFileSystem disk(16 << 20, userFolder());
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    openSite(QString());
+    QVERIFY(window->save());
+    QVERIFY(WebProject::currentProject()->saveProject());
+    QAction *insertText = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
+    QVERIFY(insertText);
+    insertText->trigger();
+    QVERIFY(window->save());
+    QVERIFY(window->isPageSaved());
+    // A block moved: the page changes, the site's own file has nothing new to write.
+    QVERIFY(disk.fill());
+    QGraphicsItem *block = nullptr;
+    for (QGraphicsItem *item : window->getView()->scene()->items())
+        if (item->type() == WysiwygComponent::Type)
+            block = item;
+    QVERIFY(block);
+    static_cast<WysiwygComponent *>(block)->getComponentData()->geometry.pos += QPoint(7, 3);
+    window->getView()->setModified(true);
+    QVERIFY(!window->isPageSaved());
+    window->getForm()->actionSave_page->trigger();
+    QVERIFY(answers.messages.contains(homePageNotSaved()));
+
+    for (int run = 0; run < 2; ++run) {
+        answers.messages.clear();
+        answers.extras.clear();
+        window->getForm()->actionPublish_Website->trigger();
+        QVERIFY2(answers.messages.contains(homePageNotSaved()), qPrintable(answers.messages.join(QLatin1Char('|'))));
+        QVERIFY2(answers.extras.contains(text("MainWindow", "The site was not published.")),
+                 qPrintable(QString::number(run) + QLatin1Char(' ') + answers.extras.join(QLatin1Char('|'))));
+        QCOMPARE(answers.publications, 0);
+        QVERIFY(window->isWindowModified());
+    }
+    disk.release();
     window.reset();
 }
 

@@ -733,6 +733,10 @@ void tst_MainWindowSite::withoutSiteNothingRuns()
     auto window = startWindow();
     QVERIFY(!WebProject::currentProject() || !WebProject::currentProject()->isOpen());
     QVERIFY(!window->getForm()->actionBlogs_comment_management->isEnabled());
+    // The commands that would act on the site cannot be chosen.
+    for (QAction *command : {window->getForm()->actionSave_page, window->getForm()->actionTest_website,
+                             window->getForm()->actionPublish_Website})
+        QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
     window->managementCommentsOfBlogsComponents();
     answers.boxAnswer = QDialogButtonBox::Yes;
     window->refreshWebSite();
@@ -746,6 +750,8 @@ void tst_MainWindowSite::withoutSiteNothingRuns()
     auto opened = openFixtureSite(QStringLiteral("moderatoropen"));
     QVERIFY(opened);
     QVERIFY(opened->getForm()->actionBlogs_comment_management->isEnabled());
+    QVERIFY(opened->getForm()->actionTest_website->isEnabled());
+    QVERIFY(opened->getForm()->actionPublish_Website->isEnabled());
     opened->close();
 }
 

@@ -109,9 +109,9 @@ struct SitemapSite
 // The written file with the generation time of its comment line put aside.
 QString withoutGenerationTime(const QString &text)
 {
-    static const QRegularExpression stamp(QStringLiteral("at \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\+00:00 \\+0200"));
+    static const QRegularExpression stamp(QStringLiteral("at \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\+00:00 -->"));
     QString out = text;
-    out.replace(stamp, QStringLiteral("at $DATE_TIME +0200"));
+    out.replace(stamp, QStringLiteral("at $DATE_TIME -->"));
     return out;
 }
 

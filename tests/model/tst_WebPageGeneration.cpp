@@ -191,10 +191,13 @@ void tst_WebPageGeneration::headBlock_data()
     QTest::newRow("qrichtext skipped") << "<!-- qrichtext -->x" << "T" << "" << "" << meta + "<title>T</title>\n<meta name=\"keywords\" content=\"\">\n<meta name=\"description\" content=\"\">\n";
     QTest::newRow("upper case kept") << "QRICHTEXT" << "" << "" << ""
                                      << "<!--BEGIN CUSTOM HEAD CODE-->\nQRICHTEXT\n\n<!--END CUSTOM HEAD CODE-->\n" + meta
-                                            + "<title></title>\n<meta name=\"keywords\" content=\"\">\n<meta name=\"description\" content=\"\">\n";
+                                            + "<title>Site 1</title>\n<meta name=\"keywords\" content=\"\">\n<meta name=\"description\" content=\"\">\n";
     QTest::newRow("page text per field") << "" << "Project" << "" << "a, b" << meta + "<title>Project</title>\n<meta name=\"keywords\" content=\"a, b\">\n<meta name=\"description\" content=\"\">\n";
     QTest::newRow("page title wins") << "" << "Project" << "Page" << "" << meta + "<title>Page</title>\n<meta name=\"keywords\" content=\"\">\n<meta name=\"description\" content=\"\">\n";
     QTest::newRow("line feeds and entities") << "" << "One\nTwo <&> é" << "" << "" << meta + "<title>OneTwo &#60;&#38;&#62; &#233;</title>\n<meta name=\"keywords\" content=\"\">\n<meta name=\"description\" content=\"\">\n";
+    // With no title of its own or of the site, the page is named after the site.
+    QTest::newRow("site's name") << "" << "" << "" << "" << meta + "<title>Site 1</title>\n<meta name=\"keywords\" content=\"\">\n<meta name=\"description\" content=\"\">\n";
+    QTest::newRow("blank title") << "" << " \n" << "" << "" << meta + "<title>Site 1</title>\n<meta name=\"keywords\" content=\"\">\n<meta name=\"description\" content=\"\">\n";
 }
 
 void tst_WebPageGeneration::headBlock()
@@ -205,6 +208,11 @@ void tst_WebPageGeneration::headBlock()
     QFETCH(QString, pageKeywords);
     QFETCH(QString, expected);
     GenerationFixture site(1);
+    SitePublicationSettings custom;
+    custom.host_code = QStringLiteral("custom");
+    WebSpace space;
+    QVERIFY(space.build(QStringLiteral("someone"), custom));
+    QVERIFY(space.getSite(0, site.request.webSite));
     WebPageData *page = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
     site.project.generalSettings().setGlobalHeadCode(headCode);
     site.project.generalSettings().languageData(QString(), true)->setTitle(projectTitle);

@@ -1,6 +1,7 @@
 #include "app/ApplicationSettings.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
+#include "references/VirtualFolderNode.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@ private slots:
     void init();
     void openingThePageOpenAlready();
     void openingAPageThatDoesNotLoad();
+    void openingADamagedPage();
     void cancellingTheCloseQuestion();
     void numbersNewPagesPerKind();
     void abandonedNewPageLeavesNoFile();
@@ -72,12 +74,38 @@ void TestWebProjectPages::openingAPageThatDoesNotLoad()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("missing.wpml"));
     QCOMPARE(errors.count(), 1);
-    QVERIFY(errors.at(0).at(0).toString().startsWith(QStringLiteral("Error opening page missing.wpml<br>")));
+    QVERIFY(errors.at(0).at(0).toString().startsWith(QStringLiteral("The page missing.wpml could not be opened.<br>")));
     // A second request for the same name does nothing.
     QCOMPARE(m_project->currentPageName(), QStringLiteral("missing.wpml"));
     QVERIFY(!m_project->openPage(QStringLiteral("missing.wpml"), true));
     QCOMPARE(failed.count(), 1);
     QVERIFY(m_project->pageHistory().entries().isEmpty());
+}
+
+// A page whose file is cut off is named as the page list names it, and the reason reads as a sentence.
+void TestWebProjectPages::openingADamagedPage()
+{
+    WebPageData *page = addPage(QStringLiteral("7.wpml"));
+    m_project->pageCache()->remove(page->fileName());
+    QFile file(pagesPath() + QStringLiteral("7.wpml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(whole.left(whole.size() / 2));
+    file.close();
+    m_project->pagesDirectory()->appendChild(
+        new VirtualFolderNode(nullptr, QStringLiteral("About us"), QStringLiteral("7.wpml"), false, 0));
+
+    QSignalSpy errors(m_project.get(), &WebProject::sig_error_occured);
+    QVERIFY(!m_project->openPage(QStringLiteral("7.wpml"), true));
+    QCOMPARE(errors.count(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    QVERIFY2(message.startsWith(QStringLiteral("The page About us could not be opened: its file is damaged (")),
+             qPrintable(message));
+    QVERIFY2(!message.contains(QLatin1Char('#')) && !message.contains(QLatin1String("7.wpml")), qPrintable(message));
+    static const QRegularExpression where(QStringLiteral(", line \\d+, column \\d+\\)\\.$"));
+    QVERIFY2(where.match(message).hasMatch(), qPrintable(message));
 }
 
 void TestWebProjectPages::cancellingTheCloseQuestion()

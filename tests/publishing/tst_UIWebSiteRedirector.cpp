@@ -46,7 +46,7 @@ public:
 };
 
 const char foreignPage[] = "<html><body>mine</body></html>\n";
-const QString failedText = QStringLiteral("An error occur, see details for more informations.");
+const QString failedText = QStringLiteral("An error occurred, see details for more information.");
 
 } // namespace
 

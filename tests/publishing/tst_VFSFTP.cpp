@@ -127,7 +127,7 @@ void tst_VFSFTP::unreachableServerFailsFirstOperation()
     QVERIFY(vfs.isConnected());
 
     QVERIFY(vfs.list(QStringLiteral("/www/")).isEmpty());
-    const QString prefix = QStringLiteral("An error occur while listing: /www/.\n");
+    const QString prefix = QStringLiteral("An error occurred while listing: /www/.\n");
     QVERIFY2(vfs.getLastErrorText().startsWith(prefix), qPrintable(vfs.getLastErrorText()));
     QVERIFY(vfs.getLastErrorText().size() > prefix.size());
     QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
@@ -158,7 +158,7 @@ void tst_VFSFTP::listsFolders()
 
     // A failed listing never hands back the one before it.
     QVERIFY(vfs.list(QStringLiteral("/missing/")).isEmpty());
-    QVERIFY(vfs.getLastErrorText().startsWith(QStringLiteral("An error occur while listing: /missing/.\n")));
+    QVERIFY(vfs.getLastErrorText().startsWith(QStringLiteral("An error occurred while listing: /missing/.\n")));
     QVERIFY(vfs.list(QString()).isEmpty());
 }
 
@@ -229,7 +229,7 @@ void tst_VFSFTP::transfersFiles()
     const QString missing = local.filePath(QStringLiteral("missing.html"));
     QVERIFY(!vfs.putFile(missing, QStringLiteral("/site/missing.html"), true));
     QCOMPARE(vfs.getLastErrorText(),
-             QStringLiteral("An error occur while putting file missing.html.\nCan't open: ") + missing);
+             QStringLiteral("An error occurred while putting file missing.html.\nCan't open: ") + missing);
     QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
 
     QVERIFY(vfs.resourceExists(QStringLiteral("/index.html")));
@@ -237,7 +237,7 @@ void tst_VFSFTP::transfersFiles()
     QCOMPARE(vfs.getLastErrorText(), QString());
 
     QVERIFY(vfs.getData(QStringLiteral("/nothing.html")).isEmpty());
-    QVERIFY(vfs.getLastErrorText().startsWith(QStringLiteral("An error occur while getting data file /nothing.html.\n")));
+    QVERIFY(vfs.getLastErrorText().startsWith(QStringLiteral("An error occurred while getting data file /nothing.html.\n")));
     QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
 }
 
@@ -263,9 +263,9 @@ void tst_VFSFTP::immediateFailures()
 
     // Paths that climb out of or stay in a folder are refused.
     QVERIFY(vfs.getData(QStringLiteral("/www/../secret.txt")).isEmpty());
-    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while getting data file /www/../secret.txt.\n"));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occurred while getting data file /www/../secret.txt.\n"));
     QVERIFY(!vfs.removeResource(QStringLiteral("/www/../")));
-    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while removing resource /www/../.\n"));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occurred while removing resource /www/../.\n"));
     QVERIFY(vfs.list(QStringLiteral("./")).isEmpty());
     QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
     QVERIFY(!vfs.putData("x", QStringLiteral("a/../../x.html"), true));
@@ -337,7 +337,7 @@ void tst_VFSFTP::removesFolderTree()
     QVERIFY(vfs.removeResource(QStringLiteral("/www/stay.html")));
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/www/stay.html")));
     QVERIFY(!vfs.removeResource(QStringLiteral("/www/stay.html")));
-    QVERIFY(vfs.getLastErrorText().startsWith(QStringLiteral("An error occur while removing resource /www/stay.html.\n")));
+    QVERIFY(vfs.getLastErrorText().startsWith(QStringLiteral("An error occurred while removing resource /www/stay.html.\n")));
 }
 
 void tst_VFSFTP::refusedDeletionStopsRemoval()
@@ -351,7 +351,7 @@ void tst_VFSFTP::refusedDeletionStopsRemoval()
     connectTo(vfs, server);
 
     QVERIFY(!vfs.removeResource(QStringLiteral("/www/old/")));
-    QVERIFY2(vfs.getLastErrorText().startsWith(QStringLiteral("An error occur while removing resource /www/old/.\n")),
+    QVERIFY2(vfs.getLastErrorText().startsWith(QStringLiteral("An error occurred while removing resource /www/old/.\n")),
              qPrintable(vfs.getLastErrorText()));
     QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/www/old/sub/locked.html")));
@@ -580,7 +580,7 @@ void tst_VFSFTP::endlessListingIsCut()
     }
     QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     const QString error = vfs.getLastErrorText();
-    QVERIFY2(error.startsWith(QStringLiteral("An error occur while listing: /www/endless/.\n")), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("An error occurred while listing: /www/endless/.\n")), qPrintable(error));
     QVERIFY2(error.endsWith(QStringLiteral("Listing directory failed:\nthe server sent ") + reason), qPrintable(error));
     QVERIFY(server.log().contains(command));
 
@@ -643,7 +643,7 @@ void tst_VFSFTP::hostileListingIsRefused()
     if (reason.isEmpty()) {
         QCOMPARE(error, QString());
     } else {
-        QVERIFY2(error.startsWith(QStringLiteral("An error occur while listing: /www/hostile/.\n")), qPrintable(error));
+        QVERIFY2(error.startsWith(QStringLiteral("An error occurred while listing: /www/hostile/.\n")), qPrintable(error));
         QVERIFY2(error.endsWith(reason), qPrintable(error));
         QVERIFY(vfs.list(QString()).isEmpty());
     }

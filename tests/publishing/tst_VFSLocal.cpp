@@ -310,7 +310,7 @@ void TestVFSLocal::abortDuringLargeCopy()
     QVERIFY(vfs.isAborted());
     QVERIFY(!vfs.isConnected());
     QCOMPARE(vfs.getLastErrorKind(), 1);
-    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while copying file: big.bin"));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occurred while copying file: big.bin"));
 
     // The copier may still be winding down: the next large copy either fails at once or is complete.
     QVERIFY(writeFileBytes(path(QStringLiteral("second.bin")), pattern(150000)));
@@ -318,7 +318,7 @@ void TestVFSLocal::abortDuringLargeCopy()
     if (vfs.putFile(path(QStringLiteral("second.bin")), second, false)) {
         QCOMPARE(fileBytes(second), pattern(150000));
     } else {
-        QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occur while copying file: second-out.bin"));
+        QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occurred while copying file: second-out.bin"));
     }
 }
 
@@ -339,10 +339,10 @@ void TestVFSLocal::writeCutShort_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("putData") << 0 << qint64(5000) << QStringLiteral("An error occur while writing datas for out.bin");
+    QTest::newRow("putData") << 0 << qint64(5000) << QStringLiteral("An error occurred while writing data for out.bin");
     QTest::newRow("putFile direct") << 1 << qint64(50000) << QStringLiteral("Can't copy file: %1");
     QTest::newRow("putFile copier") << 1 << qint64(300000)
-                                    << QStringLiteral("An error occur while copying file: out.bin");
+                                    << QStringLiteral("An error occurred while copying file: out.bin");
 }
 
 void TestVFSLocal::writeCutShort()

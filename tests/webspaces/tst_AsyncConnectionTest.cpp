@@ -161,11 +161,11 @@ void TestAsyncConnectionTest::ftpServer_data()
     // The file left behind tells the path it was written at: the root "/" gives the bare name,
     // a folder is used as it is, its own separator included.
     QTest::newRow("root, removal refused")
-        << "" << true << true << root << "An error occur while removing resource " + root + ".\n";
+        << "" << true << true << root << "An error occurred while removing resource " + root + ".\n";
     QTest::newRow("folder, removal refused")
-        << "/dépôt/" << true << true << folder << "An error occur while removing resource " + folder + ".\n";
+        << "/dépôt/" << true << true << folder << "An error occurred while removing resource " + folder + ".\n";
     QTest::newRow("wrong password") << "/dépôt/" << false << false << folder
-                                    << "An error occur while putting data to tessaline.connect.test.\n";
+                                    << "An error occurred while putting data to tessaline.connect.test.\n";
 }
 
 void TestAsyncConnectionTest::ftpServer()

@@ -267,8 +267,25 @@ void TestWebSiteChooserDlg::shippedLibrary()
         QVERIFY(okButton(dialog)->isEnabled());
         QCOMPARE(preview(dialog)->selectedKeys(), QStringList(QStringLiteral("empty")));
         QVERIFY(QFile::exists(preview(dialog)->findItem(QStringLiteral("empty"))->imagePath()));
-        QVERIFY(tree(dialog)->findItem(QStringLiteral("portfolio")));
         QCOMPARE(tree(dialog)->topLevelItemCount(), 2);
+
+        // The first model shows in the tree as the dialog opens, and one click takes it.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTreeWidgetItem *model = tree(dialog)->findItem(QStringLiteral("portfolio"));
+        QVERIFY(model);
+        for (QTreeWidgetItem *folder = model->parent(); folder; folder = folder->parent())
+            QVERIFY(folder->isExpanded());
+        const QRect place = tree(dialog)->visualItemRect(model);
+        QVERIFY(tree(dialog)->viewport()->rect().contains(place));
+        const QImage shot = dialog.grab().toImage();
+        if (qEnvironmentVariableIsSet("QV_SCREENSHOTS"))
+            shot.save(qEnvironmentVariable("QV_SCREENSHOTS") + QStringLiteral("/chooser_") + QLatin1String(language)
+                      + QStringLiteral(".png"));
+        QTest::mouseClick(tree(dialog)->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+        QVERIFY(okButton(dialog)->isEnabled());
+        QCOMPARE(dialog.selectedSitePath(), ApplicationSettings::getLibrarySitesFolder() + QStringLiteral("portfolio"));
+        dialog.close();
     }
     QDir::setCurrent(previous);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -57,25 +58,26 @@ private slots:
 
 void tst_StylizedMessageBox::returnsClickedButton_data()
 {
-    QTest::addColumn<bool>("question");
+    QTest::addColumn<int>("kind"); // 0 information, 1 question, 2 warning
     QTest::addColumn<Buttons>("buttons");
     QTest::addColumn<Button>("defaultButton");
     QTest::addColumn<Button>("click");
 
-    QTest::newRow("information ok") << false << Buttons(QDialogButtonBox::Ok) << QDialogButtonBox::NoButton
+    QTest::newRow("information ok") << 0 << Buttons(QDialogButtonBox::Ok) << QDialogButtonBox::NoButton
                                     << QDialogButtonBox::Ok;
-    QTest::newRow("question yes") << true << (QDialogButtonBox::Yes | QDialogButtonBox::No)
+    QTest::newRow("question yes") << 1 << (QDialogButtonBox::Yes | QDialogButtonBox::No)
                                   << QDialogButtonBox::Yes << QDialogButtonBox::Yes;
-    QTest::newRow("question no") << true << (QDialogButtonBox::Yes | QDialogButtonBox::No)
+    QTest::newRow("question no") << 1 << (QDialogButtonBox::Yes | QDialogButtonBox::No)
                                  << QDialogButtonBox::Yes << QDialogButtonBox::No;
     QTest::newRow("question cancel of three")
-        << true << (QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel)
+        << 1 << (QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel)
         << QDialogButtonBox::Cancel << QDialogButtonBox::Cancel;
+    QTest::newRow("warning ok") << 2 << Buttons(QDialogButtonBox::Ok) << QDialogButtonBox::Ok << QDialogButtonBox::Ok;
 }
 
 void tst_StylizedMessageBox::returnsClickedButton()
 {
-    QFETCH(bool, question);
+    QFETCH(int, kind);
     QFETCH(Buttons, buttons);
     QFETCH(Button, defaultButton);
     QFETCH(Button, click);
@@ -87,16 +89,20 @@ void tst_StylizedMessageBox::returnsClickedButton()
         icon = iconOf(box);
         QTest::mouseClick(box->buttonBox()->button(click), Qt::LeftButton);
     });
-    const int result = question ? StylizedMessageBox::question(nullptr, QStringLiteral("Title"), QStringLiteral("Main"),
-                                                               QStringLiteral("Info"), QString(), buttons, defaultButton)
-                                : StylizedMessageBox::information(nullptr, QStringLiteral("Title"),
-                                                                  QStringLiteral("Main"), QStringLiteral("Info"),
-                                                                  QString(), buttons, defaultButton);
+    const auto box = kind == 1 ? &StylizedMessageBox::question
+                     : kind == 2 ? &StylizedMessageBox::warning
+                                 : &StylizedMessageBox::information;
+    const int result =
+        box(nullptr, QStringLiteral("Title"), QStringLiteral("Main"), QStringLiteral("Info"), QString(), buttons, defaultButton);
     QCOMPARE(result, int(click));
     QCOMPARE(title, QStringLiteral("Title"));
-    // The information sign comes from about.png, the question sign from infos.png.
-    const QString iconPath = question ? QStringLiteral(":/images/infos.png") : QStringLiteral(":/images/about.png");
-    QCOMPARE(icon, QPixmap(iconPath).toImage());
+    // The information sign comes from about.png, the question sign from infos.png, a failure's from the style.
+    const QImage expected = kind == 2 ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48).toImage()
+                                      : QPixmap(kind == 1 ? QStringLiteral(":/images/infos.png")
+                                                          : QStringLiteral(":/images/about.png")).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(icon, expected);
+    QVERIFY(kind != 2 || icon != QPixmap(QStringLiteral(":/images/about.png")).toImage());
 }
 
 void tst_StylizedMessageBox::closingWithoutButtonGivesNoButton_data()
@@ -181,6 +187,19 @@ void tst_StylizedMessageBox::extraTextRowFollowsText()
                                     QStringLiteral("More"), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     QVERIFY(extraVisible);
     QVERIFY(emptyVisible);
+
+    // The last line reads in the size of the explanation above it.
+    int infoSize = 0;
+    int extraSize = -1;
+    whenModal<StylizedMessageBox>([&](StylizedMessageBox *box) {
+        infoSize = labelWithText(box, QStringLiteral("Info"))->font().pixelSize();
+        extraSize = labelWithText(box, QStringLiteral("More"))->font().pixelSize();
+        box->close();
+    });
+    StylizedMessageBox::warning(nullptr, QStringLiteral("Title"), QStringLiteral("Main"), QStringLiteral("Info"),
+                                QStringLiteral("More"), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    QCOMPARE(extraSize, infoSize);
+    QCOMPARE(infoSize, 11);
 }
 
 void tst_StylizedMessageBox::helpAndOwnButtonsKeepBoxOpen()

@@ -3,6 +3,7 @@
 #include "components/form/VrenkDataForm.h"
 #include "components/form/VrenkLanguageDataForm.h"
 #include "components/form/VrenkModuleForm.h"
+#include "canvas/WysiwygScene.h"
 #include "inspector/WysiwygPropertiesManager.h"
 #include "widgets/WidgetHelpers.h"
 
@@ -95,12 +96,17 @@ void InspectorForm_general::setModule(ComponentDataBase *snapshot, WysiwygModule
 {
     currentIndex = -1;
     form = nullptr;
+    boundModule = nullptr;
     auto *formModule = qobject_cast<VrenkModuleForm *>(module);
     auto *data = dynamic_cast<VrenkDataForm *>(snapshot);
     if (!formModule || !data)
         return;
     form = data;
+    boundModule = formModule;
     languageCode = formModule->getCurrentLangCode();
+    if (scene)
+        connect(&scene->undoStack, &QUndoStack::indexChanged, this, &InspectorForm_general::onHistoryMoved,
+                Qt::UniqueConnection);
     // A stored count the combo does not offer shows no item rather than the last form's.
     showBlocked(cb_nb_form_fields, [&]() { cb_nb_form_fields->setCurrentIndex(-1); });
     propertiesManager->bindComboBoxIndex(cb_nb_form_fields, &form->nb_form_fields);
@@ -274,13 +280,36 @@ void InspectorForm_general::onItemChanged()
     // Only a listed field whose item exists is ever written.
     if (currentIndex >= listedFields())
         return;
+    const QString before = form->toString(XmlMapping::dumpTag(), true);
     storeCurrentField();
     ItemFormularyData &stored = form->form_items[currentIndex];
     stored.type = workingItem.type;
     stored.height = workingItem.height;
     stored.max_char = workingItem.max_char;
     stored.is_mandatory = workingItem.is_mandatory;
-    propertiesManager->notifyPropertyChanged();
+    // A widget set back to what the form holds is no step of the history.
+    if (form->toString(XmlMapping::dumpTag(), true) != before)
+        propertiesManager->notifyPropertyChanged();
+}
+
+void InspectorForm_general::onHistoryMoved()
+{
+    // The sheet's own change going in leaves its widgets as the user is typing them.
+    if (!form || !boundModule || propertiesManager->isRegistering())
+        return;
+    ComponentDataBase *data = boundModule->getComponentData();
+    if (!data || data == form)
+        return;
+    // An undo or redo changed the component under the sheet: show what it holds now, on the same field.
+    if (data->toString(XmlMapping::dumpTag(), true) == form->toString(XmlMapping::dumpTag(), true))
+        return;
+    form->copyDataFrom(data);
+    showBlocked(cb_nb_form_fields, [&]() {
+        cb_nb_form_fields->setCurrentIndex(cb_nb_form_fields->findData(form->nb_form_fields));
+    });
+    refreshFieldList();
+    showBlocked(edit_email_title, [&]() { edit_email_title->setText(form->form_email_title); });
+    showBlocked(edit_email, [&]() { edit_email->setText(form->form_email); });
 }
 
 void InspectorForm_general::onItemChanged(const QString &)
@@ -306,7 +335,7 @@ void InspectorForm_general::onItemTypeChanged()
 
 void InspectorForm_general::onCurrentFieldChanged(int index)
 {
-    onItemChanged();
+    // Every edit of the shown field is already kept: picking another one changes nothing.
     if (index == -1 || !form)
         return;
     currentIndex = cb_index_current_field->itemData(index).toInt();

@@ -5,10 +5,12 @@
 
 #include "ui_inspect_form_general.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class VrenkDataForm;
+class VrenkModuleForm;
 
 // A form's fields, one at a time (kind, texts in the edited language, height, length, mandatory
 // flag), their number, and where its mails go.
@@ -33,6 +35,7 @@ protected slots:
     void onItemChanged(const QString &);
     void onItemChanged(bool);
     void onItemChanged(int);
+    void onHistoryMoved();
 
 protected:
     void forgetSnapshot(ComponentDataBase *snapshot) override;
@@ -53,5 +56,6 @@ private:
     QStringList workingDefaultVals;
     bool updating = false;
     VrenkDataForm *form = nullptr;
+    QPointer<VrenkModuleForm> boundModule;
     QString languageCode;
 };

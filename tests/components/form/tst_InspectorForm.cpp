@@ -120,6 +120,7 @@ private slots:
     void kindChangeEmptiesValuesOfThisLanguage();
     void textAreaAndLabelTexts();
     void commitsAreUndoableAndRedraw();
+    void pickingAFieldIsNoChange();
     void storedFormsOutsideTheRules_data();
     void storedFormsOutsideTheRules();
     void mailSettings();
@@ -424,10 +425,10 @@ void TestInspectorForm::bindingStartsOnFirstFieldQuietly()
     QCOMPARE(undoCount(), steps);
     QCOMPARE(site.data(item)->toString(kDump, true), dump);
 
-    // A switch commits the field shown, edited or not.
+    // A switch alone changes nothing.
     chooseField(2);
-    QCOMPARE(changes.count(), 1);
-    QVERIFY(undoCount() > 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(undoCount(), steps);
 }
 
 void TestInspectorForm::widgetsPerKind_data()
@@ -576,6 +577,47 @@ void TestInspectorForm::commitsAreUndoableAndRedraw()
     site.scene()->undoStack.undo();
     QCOMPARE(site.data(item)->getLanguageData(kEn)->getLabels().value(0), label);
     QCOMPARE(site.render(item), before);
+    // The sheet shows what the form holds again, and the next key starts from it.
+    QCOMPARE(general()->edit_current_label->text(), label);
+    QTest::keyClicks(general()->edit_current_label, QStringLiteral("Z"));
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getLabels().value(0), label + QLatin1Char('Z'));
+}
+
+void TestInspectorForm::pickingAFieldIsNoChange()
+{
+    WysiwygComponent *item = insert();
+    site.change(item, [](VrenkDataForm &d) {
+        d.nb_form_fields = 3;
+        d.form_items.resize(3);
+        d.form_items[1].type = FieldTextArea;
+        d.form_items[2].type = FieldLabel;
+        // Texts a field's kind does not show stay as they are.
+        d.getLanguageData(kEn)->setLabels({QStringLiteral("Name"), QStringLiteral("Unused label"), QStringLiteral("Intro")});
+        d.getLanguageData(kEn)->setVals({QStringLiteral("a,b"), QString(), QStringLiteral("c")});
+    });
+    select({item});
+    site.view->setModified(false);
+    const QString saved = site.data(item)->toString(kDump, true);
+    const int steps = undoCount();
+    InspectorForm_general *g = general();
+    for (int field : {1, 2, 0, 2}) {
+        chooseField(field);
+        QCOMPARE(g->cb_index_current_field->currentIndex(), field);
+    }
+    QCOMPARE(undoCount(), steps);
+    QVERIFY(!site.view->isModified());
+    QCOMPARE(site.data(item)->toString(kDump, true), saved);
+
+    // The text area's label typed, then undone: field 3's texts are back in the sheet too.
+    chooseField(2);
+    QTest::keyClicks(g->edit_current_textarea, QStringLiteral("!"));
+    QCOMPARE(undoCount(), steps + 1);
+    QVERIFY(site.view->isModified());
+    site.scene()->undoStack.undo();
+    QCOMPARE(g->cb_index_current_field->currentIndex(), 2);
+    QCOMPARE(g->edit_current_textarea->toPlainText(), QStringLiteral("Intro"));
+    QCOMPARE(site.data(item)->getLanguageData(kEn)->getLabels().value(2), QStringLiteral("Intro"));
+    QVERIFY(!site.view->isModified());
 }
 
 void TestInspectorForm::storedFormsOutsideTheRules_data()
