@@ -57,6 +57,9 @@ namespace {
 
 const QString kBackupUser = QStringLiteral("demo");
 
+// When the site restored was backed up.
+enum BackupMoment { BeforePublishing, OncePublished, PageDeleted };
+
 bool writeTree(const QString &root, const QMap<QString, QByteArray> &files)
 {
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
@@ -398,6 +401,8 @@ private slots:
     void restoredRecordKeepsItsJournal_data();
     void restoredRecordKeepsItsJournal();
     void restoreOverANewerSiteLeavesOnlyIt();
+    void restoredOlderSiteLeavesTheOwnersPage_data();
+    void restoredOlderSiteLeavesTheOwnersPage();
     void restoreLeavesTheSite_data();
     void restoreLeavesTheSite();
     void importReplacesTheSite_data();
@@ -969,6 +974,119 @@ void tst_MainWindowBackup::restoreOverANewerSiteLeavesOnlyIt()
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     for (const QString &name : std::as_const(onlyB))
         QVERIFY2(!QFileInfo::exists(www + name), qPrintable(name));
+}
+
+void tst_MainWindowBackup::restoredOlderSiteLeavesTheOwnersPage_data()
+{
+    QTest::addColumn<bool>("localFolder");
+    QTest::addColumn<int>("backedUp");
+    QTest::newRow("FTP, backed up before any publication") << false << int(BeforePublishing);
+    QTest::newRow("FTP, backed up once published") << false << int(OncePublished);
+    QTest::newRow("FTP, backed up with the page published and deleted") << false << int(PageDeleted);
+    QTest::newRow("local folder, backed up once published") << true << int(OncePublished);
+}
+
+// The site published, then a page added and published; the owner puts a file of his own, of
+// other bytes, in place of one of that page's files. A backup of the site without that page
+// restored and published: the page's files go, but the owner's stays byte for byte, and the run
+// says so. Backed up with the page deleted, the restored record still speaks for the server.
+void tst_MainWindowBackup::restoredOlderSiteLeavesTheOwnersPage()
+{
+    QFETCH(bool, localFolder);
+    QFETCH(int, backedUp);
+    FtpTestServer server;
+    SitePublicationSettings connection;
+    QString www;
+    if (localFolder) {
+        www = home->home() + QStringLiteral("/published/");
+        FileSystemUtil::removeDirectory(www, true);
+        QVERIFY(QDir().mkpath(www));
+        connection.host_code = QStringLiteral("custom");
+        connection.type_publication = 1;
+        connection.local_path = www;
+        connection.internet_adress = QStringLiteral("http://127.0.0.1/");
+        connection.sql_settings.enabled = false;
+    } else {
+        QVERIFY(server.start());
+        connection = ftpConnection(server);
+        www = server.rootPath() + QStringLiteral("/www/");
+    }
+    openSite(QString(), {}, &connection);
+
+    QString archive;
+    if (backedUp == BeforePublishing)
+        archive = backUpInto(QStringLiteral("older"), 0);
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+    QVERIFY(QFileInfo::exists(www + QLatin1String(PublicationMarker::fileName)));
+    const QMap<QString, QByteArray> before = siteOnServer(www);
+    if (backedUp == OncePublished)
+        archive = backUpInto(QStringLiteral("older"), 0);
+
+    WebProject *project = WebProject::currentProject();
+    const QString newPage = project->newPage(false, true);
+    QVERIFY(!newPage.isEmpty());
+    window->save();
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+    QStringList added;
+    const QMap<QString, QByteArray> published = siteOnServer(www);
+    for (auto it = published.cbegin(); it != published.cend(); ++it) {
+        if (!before.contains(it.key()))
+            added << it.key();
+    }
+    const auto page =
+        std::find_if(added.cbegin(), added.cend(), [](const QString &name) { return name.endsWith(".html"); });
+    QVERIFY2(page != added.cend(), qPrintable(added.join(' ')));
+    const QString ownersFile = *page;
+    QVERIFY2(added.size() >= 2, qPrintable(added.join(' ')));
+    const QByteArray ownerBytes = "<p>The owner's own page, written by hand.</p>";
+    QVERIFY(ownerBytes.size() != published.value(ownersFile).size());
+    if (backedUp == PageDeleted) {
+        QVERIFY(project->deletePage(newPage, true) != newPage);
+        window->save();
+        archive = backUpInto(QStringLiteral("older"), 0);
+    }
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
+    writeFileBytes(www + ownersFile, ownerBytes);
+
+    answers.chosenPath = archive;
+    answers.boxAnswers = {"yes"};
+    window->getForm()->aRestoreWebSite->trigger();
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore completed successfully."));
+    publish();
+    QVERIFY2(answers.publicationStatus == int(Publisher::Success), qPrintable(answers.publicationLog));
+
+    QCOMPARE(readFileBytes(www + ownersFile), ownerBytes);
+    // The page's other files were the program's, byte for byte: they went.
+    QMap<QString, QByteArray> expected = siteInWorkFolder();
+    const QStringList siteFiles = expected.keys();
+    QVERIFY(!expected.contains(ownersFile));
+    if (backedUp == PageDeleted) {
+        // The record speaks for the server: nothing is sent again, the pages keep the stamp of
+        // the run that sent them.
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            it.value() = published.value(it.key());
+    }
+    expected.insert(ownersFile, ownerBytes);
+    const QStringList changed = changedPaths(expected, siteOnServer(www));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
+    const QString told = QCoreApplication::translate("Publisher",
+                                                     "%n file(s) that the site no longer has stay on the server, "
+                                                     "their bytes not the ones the program sent there: %1",
+                                                     nullptr, 1)
+                             .arg(ownersFile);
+    QVERIFY2(answers.publicationLog.contains(told), qPrintable(answers.publicationLog));
+    // A record whose token the server still holds is checked file by file; an older one is set
+    // aside and every file compared.
+    const QString compared = QCoreApplication::translate("Publisher",
+                                                         "The server no longer holds what this computer published "
+                                                         "there last: every file is compared with the server.");
+    QCOMPARE(answers.publicationLog.contains(compared), backedUp != PageDeleted);
+    // Nor does the marker claim it: no later run takes it for the program's.
+    PublicationMarker marker;
+    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)), &marker));
+    QCOMPARE(marker.files.keys(), siteFiles);
 }
 
 void tst_MainWindowBackup::restoredRecordKeepsItsJournal_data()
