@@ -459,6 +459,10 @@ QList<QImage> shots(const QString &folder, const QList<QPair<QString, QString>> 
                            "<iframe id='f' src='%1' style='position:absolute;left:0;top:0;width:%2px;height:%3px;border:0'>"
                            "</iframe><div id='mark' style='position:absolute;left:0;top:%3px;width:20px;height:20px;"
                            "background:#f00'></div><script>window.addEventListener('load',function(){"
+                           // A focused field's caret blinks: whether a shot catches it is the
+                           // machine's timing, not the layout compared here.
+                           "var d=document.getElementById('f').contentDocument,c=d.createElement('style');"
+                           "c.textContent='*{caret-color:transparent !important}';(d.head||d.documentElement).appendChild(c);"
                            "if(document.getElementById('f').contentDocument.compatMode=='%4')"
                            "document.getElementById('mark').style.background='#0f0';});</script></body></html>")
                 .arg(pages.at(i).first)
