@@ -168,6 +168,13 @@ public:
         return server.start(mode, extra, previous) && configure();
     }
 
+    // The fixture's target made ready: the FTP test server started for an FTP target, the local
+    // folder configured otherwise.
+    bool prepare(const QString &mode = QStringLiteral("plain"))
+    {
+        return target == Ftp ? startServer(mode) : configure();
+    }
+
     // The web space of the publication: a host the user describes himself, published either
     // into the local target folder or to the FTP test server's "/www/" folder.
     bool configure(const std::function<void(SitePublicationSettings &)> &change = {})

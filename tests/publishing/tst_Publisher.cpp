@@ -231,10 +231,7 @@ void TestPublisher::onlyWhatChanged()
 {
     QFETCH(int, target);
     PublisherFixture fixture{PublisherFixture::Target(target)};
-    if (target == PublisherFixture::Ftp)
-        QVERIFY(fixture.startServer());
-    else
-        QVERIFY(fixture.configure());
+    QVERIFY(fixture.prepare());
     SiteFiles site = firstSite();
 
     // The first run sends everything.
@@ -303,10 +300,7 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
     QFETCH(int, target);
     QFETCH(bool, markerKept);
     PublisherFixture fixture{PublisherFixture::Target(target)};
-    if (target == PublisherFixture::Ftp)
-        QVERIFY(fixture.startServer());
-    else
-        QVERIFY(fixture.configure());
+    QVERIFY(fixture.prepare());
     SiteFiles site = firstSite();
     const RunRecord first = fixture.run(site);
     QVERIFY2(first.ok, qPrintable(first.errorText));
@@ -554,10 +548,7 @@ void TestPublisher::hostileMarker()
     QFETCH(QStringList, removals);
     QFETCH(QString, told);
     PublisherFixture fixture{PublisherFixture::Target(target)};
-    if (target == PublisherFixture::Ftp)
-        QVERIFY(fixture.startServer());
-    else
-        QVERIFY(fixture.configure());
+    QVERIFY(fixture.prepare());
     SiteFiles site;
     site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("i1")});
     site.insert(QStringLiteral("gone.html"), {"gone, 13 byte", QStringLiteral("g1")});
@@ -709,10 +700,7 @@ void TestPublisher::emptiedFolders()
     QFETCH(bool, folderStays);
 
     PublisherFixture fixture{PublisherFixture::Target(target)};
-    if (target == PublisherFixture::Ftp)
-        QVERIFY(fixture.startServer());
-    else
-        QVERIFY(fixture.configure());
+    QVERIFY(fixture.prepare());
     SiteFiles site;
     site.insert(QStringLiteral("index.html"), {"home", QStringLiteral("1")});
     site.insert(QStringLiteral("images/x.jpg"), {"x", QStringLiteral("1")});

@@ -134,10 +134,7 @@ void TestPublisherKill::killedRunResumes()
     QFETCH(QString, point);
     QFETCH(int, count);
     PublisherFixture fixture{PublisherFixture::Target(target)};
-    if (target == PublisherFixture::Ftp)
-        QVERIFY(fixture.startServer());
-    else
-        QVERIFY(fixture.configure());
+    QVERIFY(fixture.prepare());
     QVERIFY(fixture.run(manyFiles(1)).ok);
     QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
 

@@ -66,10 +66,7 @@ void TestPublisherResume::interruptions()
         QSKIP(qPrintable(why));
 
     PublisherFixture fixture{PublisherFixture::Target(target)};
-    if (target == PublisherFixture::Ftp)
-        QVERIFY(fixture.startServer(server));
-    else
-        QVERIFY(fixture.configure());
+    QVERIFY(fixture.prepare(server));
     SiteFiles site = firstSite();
     QVERIFY(fixture.run(site).ok);
     QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
@@ -166,10 +163,7 @@ void TestPublisherResume::regeneratedSiteCutShort()
     QFETCH(int, target);
     QFETCH(QString, when);
     PublisherFixture fixture{PublisherFixture::Target(target)};
-    if (target == PublisherFixture::Ftp)
-        QVERIFY(fixture.startServer());
-    else
-        QVERIFY(fixture.configure());
+    QVERIFY(fixture.prepare());
     SiteFiles site = firstSite();
     QVERIFY(fixture.run(site).ok);
     QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
