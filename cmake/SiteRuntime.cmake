@@ -13,6 +13,7 @@ set(QV_RUNTIME_SCRIPTS
   "lite/dynmenu/kx_dynmenu.js|dynmenu.js"
   "lite/emarket/dialog/kx_dlg_emarket.js|md5.js,market_dialog.js"
   "lite/emarket/dialog/kx_dlg_emarket@1.js|md5.js,market_dialog.js"
+  "lite/emarket/dialog/kx_dlg_emarket@2.js|md5.js,market_dialog.js"
   "lite/md5/kx_md5.js|md5.js,password.js"
   "lite/swfobject/kx_swfobject.js|swfobject.js")
 
@@ -35,6 +36,27 @@ foreach(entry ${QV_RUNTIME_SCRIPTS})
     VERBATIM)
   list(APPEND QV_RUNTIME_OUTPUTS ${QV_RUNTIME_OUT}/${target})
 endforeach()
+# The site's PHP scripts share one source for their private state (runtime/php/private_state.php),
+# put in place of each script's "@KX_PRIVATE_STATE@" line. Each entry: the output below the
+# build folder, "|", the script's source in runtime/php. The blog ships under its two names.
+set(QV_RUNTIME_PHP
+  "datas/resources_project/file_resources/lite/blog/php/kx_dyn_blog.php|blog.php"
+  "datas/resources_project/file_resources/bloglike/php/tessablog.php|blog.php"
+  "datas/resources_project/market_print_form/vrenk_market_print_form.php|market_print_form.php"
+  "datas/resources_project/form_post/vrenk_form_post.php|form_post.php")
+set(QV_PRIVATE_STATE ${QV_RUNTIME_DIR}/php/private_state.php)
+foreach(entry ${QV_RUNTIME_PHP})
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 target)
+  list(GET fields 1 script)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${target}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/${target} -DSCRIPT=${QV_RUNTIME_DIR}/php/${script}
+            -DSTATE=${QV_PRIVATE_STATE} -P ${QV_RUNTIME_DIR}/assemble_php.cmake
+    DEPENDS ${QV_RUNTIME_DIR}/php/${script} ${QV_PRIVATE_STATE} ${QV_RUNTIME_DIR}/assemble_php.cmake
+    COMMENT "Assembling site script ${target}"
+    VERBATIM)
+  list(APPEND QV_RUNTIME_OUTPUTS ${CMAKE_BINARY_DIR}/${target})
+endforeach()
 add_custom_target(site_runtime ALL DEPENDS ${QV_RUNTIME_OUTPUTS})
 add_dependencies(site_runtime copy_data)
 add_dependencies(quorvastelle site_runtime)
@@ -44,9 +66,9 @@ add_dependencies(quorvastelle site_runtime)
 # path in the library folder, "|", then its number; a change that sites need raises the number.
 set(QV_RUNTIME_VERSIONS
   "lite/core/dalvorinthe_m.js|1"
-  "lite/blog/kx_blog.js|1"
-  "lite/blog/php/kx_dyn_blog.php|1"
-  "bloglike/php/tessablog.php|1")
+  "lite/blog/kx_blog.js|2"
+  "lite/blog/php/kx_dyn_blog.php|2"
+  "bloglike/php/tessablog.php|2")
 
 set(QV_RUNTIME_COPIES)
 foreach(entry ${QV_RUNTIME_VERSIONS})
@@ -73,3 +95,10 @@ add_custom_target(site_runtime_copies ALL DEPENDS ${QV_RUNTIME_COPIES})
 add_dependencies(site_runtime_copies site_runtime)
 add_dependencies(quorvastelle site_runtime_copies)
 list(APPEND QV_RUNTIME_OUTPUTS ${QV_RUNTIME_COPIES})
+
+# The form's script is the program's own code, not data a user may change: its assembled text is
+# compiled into the library, so that writing a form never depends on where the data folder is.
+set(QV_FORM_SCRIPT ${CMAKE_BINARY_DIR}/datas/resources_project/form_post/vrenk_form_post.php)
+set_source_files_properties(${QV_FORM_SCRIPT} PROPERTIES GENERATED TRUE)
+qt_add_resources(quorvastelle_lib "site_scripts" PREFIX "/site"
+  BASE ${CMAKE_BINARY_DIR}/datas/resources_project FILES ${QV_FORM_SCRIPT})

@@ -4,8 +4,6 @@
 
 var KX_PAYPAL_URL = 'https://www.paypal.com/cgi-bin/webscr';
 var KX_ORDER_FORM = 'vrenk_market_print_form.php';
-// The promotion codes of a host without PHP; where PHP runs the file shows nothing.
-var KX_PROMO_CODES = 'kx_market_promo_codes.php';
 var KX_MAX_QUANTITY = 9999;
 // The order form's bound: four fields a line stay below what a default PHP reads.
 var KX_MAX_ORDER_LINES = 200;
@@ -193,55 +191,19 @@ function KX_marketFoldCode(code) {
     .replace(/[a-z]+/g, function (letters) { return letters.toUpperCase(); });
 }
 
-// The code's UTF-8 bytes, one character each, as the digest reads them; null for a broken text.
-function kx_dlgUtf8(text) {
-  try { return unescape(encodeURIComponent(text)); } catch (e) { return null; }
-}
+// What the order form said each folded code is worth ({v: value}, or null for none).
+var kx_dlgPromo = { known: {} };
 
-// What the order form said each folded code is worth ({v: value}, or null for none), and the
-// codes' list of a host without PHP once read.
-var kx_dlgPromo = { known: {}, pageCodes: null };
-
-// The promotion entry of a code: from the page's list of digests where there is one (a host
-// without PHP), else from what the order form said; undefined while that is not known.
+// The promotion entry of a code, as the order form said; undefined while that is not known.
 function kx_dlgPromoEntry(settings, code) {
   var folded = KX_marketFoldCode(code);
   if (!folded || !settings.list_promo_codes) return null;
-  var list = settings.list_promo_codes && settings.list_promo_codes.length !== undefined ? settings.list_promo_codes
-    : kx_dlgPromo.pageCodes;
-  if (!list) return kx_dlgPromo.known.hasOwnProperty(folded) ? kx_dlgPromo.known[folded] : undefined;
-  var bytes = kx_dlgUtf8(folded);
-  if (bytes === null || typeof KX_md5 !== 'function') return null;
-  var digest = KX_md5(bytes);
-  for (var i = 0; i < list.length; ++i) {
-    if (list[i] && String(list[i].c).toLowerCase() === digest) return list[i];
-  }
-  return null;
+  return kx_dlgPromo.known.hasOwnProperty(folded) ? kx_dlgPromo.known[folded] : undefined;
 }
 
-// Reads the codes' list a host without PHP hands out as it stands: the guard line, then JSON.
-function kx_dlgLoadPageCodes(done) {
-  var request = new XMLHttpRequest();
-  var finish = function (list) {
-    kx_dlgPromo.pageCodes = list;
-    done();
-  };
-  request.open('GET', KX_PROMO_CODES + '?kx_probe=' + Date.now(), true);
-  request.timeout = 20000;
-  request.onload = function () {
-    var text = String(request.responseText || '');
-    var list = [];
-    if (request.status >= 200 && request.status < 300 && text.indexOf('<?php exit; ?>\n') === 0) {
-      try { list = JSON.parse(text.substring(text.indexOf('\n') + 1)); } catch (e) { list = []; }
-    }
-    finish(list && list.length !== undefined ? list : []);
-  };
-  request.onerror = request.ontimeout = request.onabort = function () { finish([]); };
-  request.send();
-}
-
-// Learns what a code is worth, then calls done(): from the order form, or where the host runs
-// no PHP from the codes' list. A server that does not answer leaves it unknown.
+// Learns what a code is worth, then calls done(): from the order form alone, which bounds the
+// guesses; where the host runs no PHP no code is worth anything. A server that does not answer
+// leaves it unknown.
 function kx_dlgAskPromo(settings, code, done) {
   var folded = KX_marketFoldCode(code);
   if (!folded || !settings.list_promo_codes || kx_dlgPromoEntry(settings, folded) !== undefined) { done(); return; }
@@ -252,8 +214,8 @@ function kx_dlgAskPromo(settings, code, done) {
       done();
     } else if (kx_dlgIsPhpMissing(status, text)) {
       kx_dlg.phpAvailable = false;
-      if (kx_dlgPromo.pageCodes) done();
-      else kx_dlgLoadPageCodes(done);
+      kx_dlgPromo.known[folded] = null;
+      done();
     } else {
       done();
     }
@@ -398,6 +360,26 @@ function kx_dlgCountries(settings) {
 
 // issuedId: the number the order form gave and no notification used yet, kept for the next order.
 var kx_dlg = { root: null, form: null, phpAvailable: null, issuedId: null };
+
+// That number lives beside the cart, in a session cookie of the site's folder, so that a page
+// loaded again asks for none: a client is given only a few.
+var KX_ORDER_ID_COOKIE = 'kx_market_order_id';
+
+function kx_dlgKeptId() {
+  if (kx_dlg.issuedId) return kx_dlg.issuedId;
+  var found = null;
+  try { found = new RegExp('(?:^|;\\s*)' + KX_ORDER_ID_COOKIE + '=([A-Za-z0-9-]{1,32})(?:;|$)').exec(String(document.cookie || '')); }
+  catch (e) { found = null; }
+  return found ? found[1] : null;
+}
+
+function kx_dlgKeepId(id) {
+  kx_dlg.issuedId = id;
+  var path = typeof kx_marketSitePath === 'function' ? kx_marketSitePath() : '/';
+  try {
+    document.cookie = KX_ORDER_ID_COOKIE + '=' + (id || '') + ';path=' + path + (id ? '' : ';max-age=0') + ';SameSite=Lax';
+  } catch (e) { }
+}
 
 function kx_dlgElement(tag, className, text) {
   var element = document.createElement(tag);
@@ -945,7 +927,8 @@ function kx_dlgOrder() {
   // PHP, PayPal is paid under the number made here. A number no order used yet serves again, so
   // that going back and forth spends none of the few a client is given.
   var issue = function (then) {
-    if (kx_dlg.issuedId) then(200, 'ID ' + kx_dlg.issuedId + '\n');
+    var kept = kx_dlgKeptId();
+    if (kept) then(200, 'ID ' + kept + '\n');
     else kx_dlgRequest('POST', [['kx_issue_id', '1']], then);
   };
   issue(function (status, text) {
@@ -955,7 +938,10 @@ function kx_dlgOrder() {
       return;
     }
     var issued = status === 200 ? /^ID ([A-Za-z0-9-]{1,32})(\n|$)/.exec(text) : null;
-    if (issued) order.id = kx_dlg.issuedId = issued[1];
+    if (issued) {
+      order.id = issued[1];
+      kx_dlgKeepId(order.id);
+    }
     var missing = kx_dlgIsPhpMissing(status, text);
     if (missing) kx_dlg.phpAvailable = false;
     else if (status) kx_dlg.phpAvailable = true;
@@ -1033,9 +1019,18 @@ function kx_dlgShowPayment(order) {
 // An order the order form took is handed over: the cart is emptied.
 function kx_dlgHandedOver(status, text) {
   // A number refused, or used by this order, is not given again.
-  if (status === 200 || /^Invalid order: order number/.test(text)) kx_dlg.issuedId = null;
+  if (status === 200 || /^Invalid order: order number/.test(text)) kx_dlgKeepId(null);
   if (status !== 200 || !/^OK/.test(text)) return false;
   kx_dlgCart.change(function (cart) { cart.clear(); }, function () { });
+  // A copy that was due and did not leave: the buyer must not wait for it.
+  var answer = null;
+  try { answer = JSON.parse(String(text).split('\n')[1] || 'null'); } catch (e) { answer = null; }
+  if (answer && answer.copy === false) {
+    var note = kx_dlgElement('div', 'kx-mdlg-text', kx_dlgTr('Error:Order copy not sent'));
+    note.id = 'kx-mdlg-no-copy';
+    var body = document.querySelector('.kx-mdlg-body') || (kx_dlg.root || document.body);
+    body.appendChild(note);
+  }
   return true;
 }
 

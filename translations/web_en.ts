@@ -349,5 +349,17 @@ your browser doesn&apos;t accept cookies.</translation>
         <source>Error:Needs the published site</source>
         <translation>Sending works on the published site only, not in the preview</translation>
     </message>
+    <message>
+        <source>Error:Blog full</source>
+        <translation>This blog takes no more comments for the moment, try again later</translation>
+    </message>
+    <message>
+        <source>Error:Blog refused the comment</source>
+        <translation>The blog refused the comment</translation>
+    </message>
+    <message>
+        <source>Error:Order copy not sent</source>
+        <translation>Your order was received, but its copy could not be e-mailed to you: note its number</translation>
+    </message>
 </context>
 </TS>

@@ -581,5 +581,17 @@ Votre navigateur n&apos;accepte pas les cookies !</translation>
         <source>Error:Needs the published site</source>
         <translation>L&apos;envoi ne fonctionne que sur le site publié, pas dans l&apos;aperçu</translation>
     </message>
+    <message>
+        <source>Error:Blog full</source>
+        <translation>Ce blog ne prend plus de commentaires pour le moment, réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>Error:Blog refused the comment</source>
+        <translation>Le blog a refusé le commentaire</translation>
+    </message>
+    <message>
+        <source>Error:Order copy not sent</source>
+        <translation>Votre commande a bien été reçue, mais sa copie n&apos;a pas pu vous être envoyée : notez son numéro</translation>
+    </message>
 </context>
 </TS>

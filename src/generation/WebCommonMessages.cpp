@@ -162,6 +162,9 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many messages"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Too many messages on the site"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Needs the published site"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Blog full"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Blog refused the comment"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Order copy not sent"),
 };
 
 QStringList countryLabels(const QStringList &codes, const QString &language)
@@ -192,7 +195,8 @@ int WebCommonMessages::contentVersion() const
     // 28: what the form and blog say in the preview, which runs no PHP.
     // 29: older blog comments a page at a time; the form's site-wide limit in its own words; the
     //     shop's refusals of numbers used, carts and texts too large, a site-wide budget spent.
-    return 29;
+    // 30: the blog's refusals in the reader's words; a buyer's copy that was not sent.
+    return 30;
 }
 
 bool WebCommonMessages::writeFile(WebProject *project, const QString &path, QString *writeError)

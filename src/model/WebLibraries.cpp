@@ -9,6 +9,8 @@
 #include "util/FileSystemUtil.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -114,6 +116,10 @@ void WebLibraries::map(XmlMappingStream &stream)
 {
     mapObject(stream, QStringLiteral("web_libraries"), web_libraries);
     if (stream.isReading())
+        moderation_key.setValue(QString());
+    moderation_key.setKey(EncryptedString::defaultKey());
+    mapObject(stream, QStringLiteral("moderation_key"), moderation_key);
+    if (stream.isReading())
         m_changedOnReading = update();
 }
 
@@ -142,6 +148,38 @@ void WebLibraries::addLibrary(QSet<QString> &wanted, const QString &ref, const Q
     m_changed = true;
 }
 
+QString WebLibraries::makeModerationKey()
+{
+    // 128 bits from the system's source: nothing the site publishes tells anything of it.
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    QByteArray bytes(reinterpret_cast<const char *>(words), sizeof(words));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+void WebLibraries::setModerationKey(const QString &key)
+{
+    moderation_key.setKey(EncryptedString::defaultKey());
+    moderation_key.setValue(key);
+}
+
+QString WebLibraries::keyStamp() const
+{
+    const QByteArray digest = QCryptographicHash::hash(moderation_key.value().toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("key") + QString::fromLatin1(digest.toHex().left(16));
+}
+
+void WebLibraries::stampConnectionInclude(MultilangReference &entry)
+{
+    QString folder;
+    QString file;
+    splitRef(entry.getRef(), &folder, &file);
+    if (file != kConnectionInclude || entry.modification().startsWith(keyStamp()))
+        return;
+    entry.setModification(keyStamp());
+    m_changed = true;
+}
+
 void WebLibraries::giveStamp(MultilangReference &entry)
 {
     // A run holds a file up to date only by its stamp: without one the file would be written by
@@ -158,6 +196,11 @@ bool WebLibraries::update()
     if (!m_owner)
         return false;
     m_changed = false;
+    // Sites made before had no key of their own: they get one, which their next publication sends.
+    if (moderation_key.value().isEmpty()) {
+        setModerationKey(makeModerationKey());
+        m_changed = true;
+    }
     QSet<QString> wanted;
     for (const LibraryFile &library : kLibraryFiles) {
         if (isWanted(library.needs, m_owner))
@@ -167,6 +210,8 @@ bool WebLibraries::update()
     // is not in the table must never name a file to copy into the site.
     if (web_libraries.removeIf([&wanted](const MultilangReference &entry) { return !wanted.contains(entry.getRef()); }))
         m_changed = true;
+    for (MultilangReference &entry : web_libraries)
+        stampConnectionInclude(entry);
     return m_changed;
 }
 
@@ -226,6 +271,12 @@ void WebLibraries::renewModificationIds()
         entry.setModified(true);
         entry.commitModification();
         entry.setPublication(publication);
+        // Still the key's stamp, made new: the include is written again, its key unchanged.
+        QString folder;
+        QString file;
+        splitRef(entry.getRef(), &folder, &file);
+        if (file == kConnectionInclude)
+            entry.setModification(keyStamp() + QLatin1Char('-') + entry.modification());
     }
 }
 
@@ -278,7 +329,12 @@ void WebLibraries::writeLibraryFile(ProjectGeneration *generation, MultilangRefe
 
 bool WebLibraries::fillSpecialIdentifier(const QString &path, QString *writeError)
 {
-    const QString identifier = makeModificationId(this);
+    const QString identifier = moderation_key.value();
+    if (identifier.isEmpty()) {
+        if (writeError)
+            *writeError = QCoreApplication::translate("WebLibraries", "The site has no moderation key.");
+        return false;
+    }
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
         if (writeError)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "references/MultilangReference.h"
+#include "records/EncryptedString.h"
 #include "records/XmlMapping.h"
 #include "records/XmlMappingVector.h"
 
@@ -40,6 +41,11 @@ public:
     // Copies every library file that the run does not hold up to date.
     void generateLibraries(ProjectGeneration *generation);
     QString getLibraryVersion(const QString &name) const;
+    // The site's key for moderating its blogs, kept in the project and put into the site's
+    // private include; made at random when the site has none.
+    QString moderationKey() const { return moderation_key.value(); }
+    void setModerationKey(const QString &key);
+    static QString makeModerationKey();
     QString scriptInclude(const QString &name) const;
 
     // Points the entry at the newest numbered copy of its file in the library folder.
@@ -56,9 +62,14 @@ private:
     void writeLibraryFile(ProjectGeneration *generation, MultilangReference &entry, const QString &folder);
     // Puts the site's identifier into the copied file; false, with why, when it could not be rewritten.
     bool fillSpecialIdentifier(const QString &path, QString *writeError);
+    // The private include's stamp follows the key, so that the include is sent again whenever the
+    // key differs from the one the site was last given.
+    QString keyStamp() const;
+    void stampConnectionInclude(MultilangReference &entry);
 
     WebProject *m_owner = nullptr;
     XmlMappingVector<MultilangReference> web_libraries;
+    EncryptedString moderation_key;
     bool m_changed = false;
     bool m_changedOnReading = false;
 };

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
+#include "model/WebLibraries.h"
 #include "model/WebProject.h"
 #include "publishing/BlogReply.h"
 #include "util/AsyncUrlDownload.h"
@@ -15,6 +16,8 @@
 #include <QCloseEvent>
 #include <QDomDocument>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -112,9 +115,18 @@ UIBlogCommentsManager::UIBlogCommentsManager(QWidget *parent, const QString &use
     }
     connect(refresh, &QPushButton::clicked, this, &UIBlogCommentsManager::updateComments);
 
-    if (WebProject *project = WebProject::currentProject())
-        reservedIdentifier = readReservedIdentifier(project->projectContext().distantPath()
-                                                    + QStringLiteral("tessaline_private/connexion.inc.php"));
+    // The key the project keeps, which backup and restore carry: the generated copy of the include
+    // may be missing or newer than what the site holds.
+    if (WebProject *project = WebProject::currentProject()) {
+        if (project->webLibraries())
+            reservedIdentifier = project->webLibraries()->moderationKey();
+    }
+    nearBoundLabel = new QLabel(this);
+    nearBoundLabel->setObjectName(QStringLiteral("nearBoundLabel"));
+    nearBoundLabel->setWordWrap(true);
+    nearBoundLabel->hide();
+    if (layout())
+        layout()->addWidget(nearBoundLabel);
     updateComments();
 }
 
@@ -131,12 +143,28 @@ QString UIBlogCommentsManager::blogScriptName()
                                                         : QStringLiteral("tessablog.php");
 }
 
-QString UIBlogCommentsManager::listingUrl(const QString &siteUrl, const QString &restrictToBlog)
+QString UIBlogCommentsManager::listingUrl(const QString &siteUrl, const QString &restrictToBlog, const QString &key)
 {
-    QString url = withSlash(siteUrl) + blogScriptName() + QStringLiteral("?action=get_comments&");
+    QString url = withSlash(siteUrl) + blogScriptName() + QStringLiteral("?action=get_comments&id=") + encoded(key);
     if (!restrictToBlog.isEmpty())
-        url += QStringLiteral("list_id=") + encoded(restrictToBlog);
+        url += QStringLiteral("&list_id=") + encoded(restrictToBlog);
     return url;
+}
+
+QStringList UIBlogCommentsManager::blogsNearBound(const QByteArray &body)
+{
+    QDomDocument document;
+    QString text = QString::fromUtf8(body);
+    const qsizetype start = text.indexOf(QLatin1String("<?xml"));
+    if (start > 0)
+        text.remove(0, start);
+    QStringList blogs;
+    if (!document.setContent(text))
+        return blogs;
+    const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("near_bound"));
+    for (int i = 0; i < nodes.size(); ++i)
+        blogs.append(nodes.at(i).toElement().attribute(QStringLiteral("val")));
+    return blogs;
 }
 
 QString UIBlogCommentsManager::deletionUrl(const QString &siteUrl, const QStringList &commentIds,
@@ -223,7 +251,7 @@ void UIBlogCommentsManager::updateComments()
 {
     if (isRequestRunning())
         return;
-    const QString url = listingUrl(site.getUrl(), !showAllBlogs ? blogId : QString());
+    const QString url = listingUrl(site.getUrl(), !showAllBlogs ? blogId : QString(), reservedIdentifier);
     showWaitCursor();
     startRequest(url, SLOT(urlDownloaded(bool,QByteArray)));
 }
@@ -262,6 +290,12 @@ QString UIBlogCommentsManager::updateTree(const QByteArray &data)
             message = reply.error;
         return message;
     }
+    const QStringList nearBound = blogsNearBound(data);
+    nearBoundLabel->setText(nearBound.isEmpty() ? QString()
+                                                : tr("These blogs are nearly full: only a visitor's first comment "
+                                                     "will still be taken. Delete comments to make room: %1")
+                                                      .arg(nearBound.join(QStringLiteral(", "))));
+    nearBoundLabel->setVisible(!nearBound.isEmpty());
     for (const BlogComment &comment : std::as_const(reply.comments)) {
         BlogArticleItem *article = articleItems.value(comment.id_article);
         if (!article) {

@@ -58,10 +58,12 @@ public:
     static QString blogScriptName();
     static bool readBlogReply(const QByteArray &body, BlogReply &reply, QString &message);
     // Request addresses, as sent to the script.
-    static QString listingUrl(const QString &siteUrl, const QString &restrictToBlog);
+    static QString listingUrl(const QString &siteUrl, const QString &restrictToBlog, const QString &key);
     static QString deletionUrl(const QString &siteUrl, const QStringList &commentIds, const QString &identifier);
     // The identifier the generated site keeps in its private connection include; empty when not found.
     static QString readReservedIdentifier(const QString &connectionIncludePath);
+    // The blogs the script said are near their bound, in a listing's answer.
+    static QStringList blogsNearBound(const QByteArray &body);
 
     // What the dialog was opened with.
     const QString &getUserName() const { return userName; }
@@ -96,6 +98,7 @@ private:
     WebSiteEntry site;
     QString blogId;
     QString reservedIdentifier;
+    class QLabel *nearBoundLabel = nullptr;
     QModelIndexList pendingDeletion;
     QPointer<AsyncUrlDownload> download;
     QMap<QString, BlogArticleItem *> articleItems;

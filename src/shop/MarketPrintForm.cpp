@@ -78,7 +78,9 @@ int MarketPrintForm::contentVersion() const
     // orders priced from the published products, order numbers given and signed by the page.
     // 15: numbers bounded and used once, buyer's texts bounded, copies without them, countries by
     // their codes, every option chosen, promotion codes priced on request.
-    return 15;
+    // 16: clients counted by network, a client's first number and copy never refused for the
+    // site, promotion codes guessed only a few times.
+    return 16;
 }
 
 QString MarketPrintForm::pageTemplatePath()

@@ -26,8 +26,8 @@ constexpr int kNoRole = 17;
 const QString kPaypal = QStringLiteral("paypal");
 constexpr QLatin1String kElementName("vrenk_site_global_settings.xml");
 
-// The digests and values of a shop's codes, when it uses them. Of two records of one folded code
-// the first counts, in the order form as in the checkout's own list.
+// The folded codes and values of a shop's codes, when it uses them. Of two records of one folded
+// code the first counts, in the order form as in the checkout's own list.
 QList<QPair<QString, QString>> distinctPromoCodes(const MarketOptions &shop)
 {
     QList<QPair<QString, QString>> codes;
@@ -36,11 +36,11 @@ QList<QPair<QString, QString>> distinctPromoCodes(const MarketOptions &shop)
     QSet<QString> seen;
     for (const QString &item : shop.list_promotional_codes) {
         const QStringList pieces = item.split(QLatin1Char('='), Qt::SkipEmptyParts);
-        const QString hash = WebSiteGlobalSettings::promoCodeHash(pieces.value(0));
-        if (seen.contains(hash))
+        const QString folded = WebSiteGlobalSettings::foldPromoCode(pieces.value(0));
+        if (seen.contains(folded))
             continue;
-        seen.insert(hash);
-        codes.append({hash, pieces.value(1)});
+        seen.insert(folded);
+        codes.append({folded, pieces.value(1)});
     }
     return codes;
 }
@@ -142,7 +142,8 @@ void WebSiteGlobalSettings::map(XmlMappingStream &stream)
 int WebSiteGlobalSettings::contentVersion() const
 {
     // 9: the script holds no promotion code; a host without PHP reads them from their own file.
-    return 9;
+    // 10: no file holds a digest of a code, which a dictionary would find in no time.
+    return 10;
 }
 
 void WebSiteGlobalSettings::setHarmony(const ThemeHarmony &harmony)
@@ -197,18 +198,8 @@ void WebSiteGlobalSettings::generate(WebProject *project, GenerationRun *generat
         if (!writeScript(project, generation->getOutputPath(name), &writeError))
             generation->reportFileFailed(name, writeError);
     }
-    if (!MarketOptions::instanceCopy(project).use_promo_codes)
-        return;
-    ModificationStamp codes = synchro;
-    codes.setElementName(promoCodesFileName());
-    codes.setModificationId(synchro.modificationId() + QLatin1String("promo"));
-    generation->registerGeneratedFile(codes.elementName());
-    if (generation->isFileUpToDate(&codes))
-        return;
-    generation->notifyFileGenerated(codes.elementName(), false);
-    QString writeError;
-    if (!writeWhole(generation->getOutputPath(codes.elementName()), promoCodesFileText(project), &writeError))
-        generation->reportFileFailed(codes.elementName(), writeError);
+    // Codes are priced by the order form alone, which bounds the guesses: the codes' file that
+    // sites published before goes from the site as a leftover.
 }
 
 bool WebSiteGlobalSettings::writeFlashXml(WebProject *project, const QString &path, QString *writeError)
@@ -385,8 +376,8 @@ QString WebSiteGlobalSettings::marketRulesPhp(const MarketOptions &shop)
     }
     text += entry("tva", QLatin1String("array(") + vat.join(QLatin1String(", ")) + QLatin1Char(')'));
     QStringList codes;
-    for (const auto &[hash, value] : distinctPromoCodes(shop))
-        codes.append(quoted(hash) + QLatin1String(" => ") + quoted(value));
+    for (const auto &[folded, value] : distinctPromoCodes(shop))
+        codes.append(quoted(folded) + QLatin1String(" => ") + quoted(value));
     text += entry("promo_codes", QLatin1String("array(") + codes.join(QLatin1String(", ")) + QLatin1Char(')'));
     return text;
 }
@@ -427,12 +418,8 @@ QString WebSiteGlobalSettings::marketSettingsXml(WebProject *project)
     text += stringLine(QStringLiteral("list_mandatory_form_fields"),
                        shop.list_mandatory_form_fields.join(QLatin1Char(';')));
     if (shop.use_promo_codes) {
-        QStringList entries;
-        for (const QString &element : std::as_const(shop.list_promotional_codes)) {
-            const QStringList parts = element.split(QLatin1Char('='), Qt::SkipEmptyParts);
-            entries.append(QStringLiteral("%1=%2").arg(promoCodeHash(parts.value(0)), parts.value(1)));
-        }
-        text += stringLine(QStringLiteral("list_promo_codes"), entries.join(QLatin1Char(';')));
+        // The player is told codes exist, never their digests.
+        text += stringLine(QStringLiteral("list_promo_codes"), QString());
     } else {
         text += boolLine(QStringLiteral("list_promo_codes"), true);
     }

@@ -11,6 +11,7 @@
 #include "model/MultilanguageSettings.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebPageData.h"
+#include "model/WebLibraries.h"
 #include "model/WebProject.h"
 #include "properties/GlobalPageController.h"
 #include "properties/WebPageSelectorControl.h"
@@ -711,9 +712,11 @@ void tst_MainWindowSite::blogModeration()
     QCOMPARE(run.blogId, QString());
     QVERIFY(!run.filterShown);
     QCOMPARE(run.filterChoices, 0);
-    // Every blog of the site at once: no list filter in the request.
+    // Every blog of the site at once, with the site's own key: no list filter in the request.
+    const QString moderationKey = project->webLibraries()->moderationKey();
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(moderationKey).hasMatch());
     QCOMPARE(run.request, QByteArray("/blogsite/") + UIBlogCommentsManager::blogScriptName().toLatin1()
-                              + "?action=get_comments&");
+                              + "?action=get_comments&id=" + moderationKey.toLatin1());
     QCOMPARE(server.requests.size(), 1);
 
     // Nothing changed in the project, the page or the session.

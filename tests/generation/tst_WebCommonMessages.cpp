@@ -113,23 +113,26 @@ void TestWebCommonMessages::cleanupTestCase()
 void TestWebCommonMessages::messageTable()
 {
     const QStringList sources = WebCommonMessages::messageSources();
-    QCOMPARE(sources.size(), 142);
+    QCOMPARE(sources.size(), 145);
     QCOMPARE(sources.at(22), QStringLiteral("label_market_accept_terms"));
     QCOMPARE(sources.at(73), QStringLiteral("label_market_accept_terms"));
-    QCOMPARE(QSet<QString>(sources.cbegin(), sources.cend()).size(), 141);
+    QCOMPARE(QSet<QString>(sources.cbegin(), sources.cend()).size(), 144);
     QCOMPARE(sources.first(), QStringLiteral("Open image link"));
     QCOMPARE(sources.at(124), QStringLiteral("you have to configure SQL settings"));
     // Then the refusals of the form and shop scripts, and what the preview says to a post.
     QCOMPARE(sources.at(139), QStringLiteral("Error:Too many messages"));
     QCOMPARE(sources.at(140), QStringLiteral("Error:Too many messages on the site"));
-    QCOMPARE(sources.last(), QStringLiteral("Error:Needs the published site"));
+    QCOMPARE(sources.at(141), QStringLiteral("Error:Needs the published site"));
+    // Then the blog's refusals and the shop's word on a copy not sent.
+    QCOMPARE(sources.at(142), QStringLiteral("Error:Blog full"));
+    QCOMPARE(sources.last(), QStringLiteral("Error:Order copy not sent"));
 
     const QString xml = WebCommonMessages::messagesText(WebCommonMessages::XmlMode, QStringLiteral("en"));
-    QCOMPARE(xml.count(QLatin1String("<prop name=")), 142);
+    QCOMPARE(xml.count(QLatin1String("<prop name=")), 145);
     QCOMPARE(xml.count(QLatin1String("<prop name=\"label_market_accept_terms\"")), 2);
     QVERIFY(xml.startsWith(QLatin1String("<prop name=\"Open image link\" v=\"Open image link\"/>\n")));
     const QString script = WebCommonMessages::messagesText(WebCommonMessages::ScriptMode, QStringLiteral("en"));
-    QCOMPARE(script.count(QLatin1Char('\n')), 142);
+    QCOMPARE(script.count(QLatin1Char('\n')), 145);
     QVERIFY(WebCommonMessages::messagesText(2, QStringLiteral("en")).isEmpty());
 }
 
@@ -203,7 +206,7 @@ void TestWebCommonMessages::goldenFiles()
         const QString script = readTextFile(site.output(name));
         QVERIFY(script.startsWith(QLatin1String("var CONST_KX_COUNTRIES = {codes:['AD','AE',")));
         QVERIFY(script.endsWith(
-            QLatin1String("\n[\"Error:Needs the published site\",\"Error:Needs the published site\"],\n]\n")));
+            QLatin1String("\n[\"Error:Order copy not sent\",\"Error:Order copy not sent\"],\n]\n")));
     }
     QCOMPARE(files.size(), languages.size() + 1);
 }
@@ -334,7 +337,7 @@ void TestWebCommonMessages::stampRestoredAfterFailure()
 
 void TestWebCommonMessages::contentVersion()
 {
-    for (int stored : {28, 29}) {
+    for (int stored : {29, 30}) {
         WebCommonMessages messages;
         const QString xml = QStringLiteral("<common_message_container><version val=\"%1\"/>"
                                            "<synchro><synchro_modification val=\"abc\"/></synchro>"
@@ -342,9 +345,9 @@ void TestWebCommonMessages::contentVersion()
                                 .arg(stored);
         QVERIFY(messages.fromString(xml, QStringLiteral("common_message_container")));
         const QString id = messages.modificationId();
-        QCOMPARE(messages.updateVersion(), stored != 29);
-        QCOMPARE(messages.storedVersion(), 29);
-        QCOMPARE(messages.modificationId() == id, stored == 29);
+        QCOMPARE(messages.updateVersion(), stored != 30);
+        QCOMPARE(messages.storedVersion(), 30);
+        QCOMPARE(messages.modificationId() == id, stored == 30);
     }
 }
 
@@ -374,7 +377,7 @@ void TestWebCommonMessages::scriptReadBackInBrowser()
     const QJsonArray values =
         QJsonDocument::fromJson(QUrl::fromPercentEncoding(encoded.toLatin1()).toUtf8()).array();
     QCOMPARE(values.size(), 6);
-    QCOMPARE(values.at(0).toInt(), 142);
+    QCOMPARE(values.at(0).toInt(), 145);
     QCOMPARE(values.at(1).toInt(), CountryMessages::countryCodes().size());
     QCOMPARE(values.at(2).toString(), QStringLiteral("C:\\temp\\"));
     QCOMPARE(values.at(3).toString(), QStringLiteral("a\rb\\n"));

@@ -32,6 +32,7 @@ private slots:
     void storedIdStaysInLibraryFolder();
     void unsafeNameFallsBackToDefault_data();
     void unsafeNameFallsBackToDefault();
+    void moderationKeyBelongsToTheSite();
 
 private:
     QTemporaryDir m_work;
@@ -439,25 +440,25 @@ void TestWebLibraries::generation()
     QVERIFY(md5.testFlag(QFile::ReadGroup) && md5.testFlag(QFile::ReadOther));
     QVERIFY(!md5.testFlag(QFile::WriteGroup) && !md5.testFlag(QFile::WriteOther));
 
-    // The connection include: a fresh identifier, its last two bytes gone, for its owner only.
+    // The connection include: the site's key, its last two bytes gone, for its owner only.
     const QString includePath = site + QStringLiteral("tessaline_private/connexion.inc.php");
     const QString text = QString::fromUtf8(fileContent(includePath));
     const QRegularExpression pattern(QStringLiteral("^<\\?php \\$id = '([^']+)'; // été\\n\\$key = \"([^\"]+)\"; \\?>$"));
     const QRegularExpressionMatch match = pattern.match(text);
     QVERIFY2(match.hasMatch(), qPrintable(text));
     QCOMPARE(match.captured(1), match.captured(2));
-    QVERIFY(!match.captured(1).contains(QLatin1String("TESSALINE")));
+    QCOMPARE(match.captured(1), libraries.moderationKey());
     QCOMPARE(QFile::permissions(includePath) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
              QFile::Permissions());
     QVERIFY(QFile::permissions(includePath).testFlag(QFile::ReadOwner));
 
-    // Written again, it gets another identifier.
+    // Written again, it keeps the site's key: the site's blogs stay the owner's to moderate.
     libraries.renewModificationIds();
     ProjectGeneration again(nullptr, request, &status);
     libraries.generateLibraries(&again);
     const QRegularExpressionMatch second = pattern.match(QString::fromUtf8(fileContent(includePath)));
     QVERIFY(second.hasMatch());
-    QVERIFY(second.captured(1) != match.captured(1));
+    QCOMPARE(second.captured(1), match.captured(1));
     // After the renewal the files named by the refs are copied.
     QCOMPARE(fileContent(site + QStringLiteral("kx_md5.js")), QByteArray("plain lite/md5/kx_md5.js"));
 }
@@ -513,7 +514,8 @@ void TestWebLibraries::fullDiskFailsTheRun()
     ProjectGeneration freed(nullptr, request, &status);
     libraries.generateLibraries(&freed);
     QCOMPARE(freed.getBuildFailures(), QStringList());
-    QVERIFY(fileContent(include) != filled);
+    QVERIFY(freed.getGeneratedFiles().contains(QStringLiteral("tessaline_private/connexion.inc.php")));
+    QCOMPARE(fileContent(include), filled);
 }
 
 void TestWebLibraries::storedIdStaysInLibraryFolder()
@@ -569,7 +571,9 @@ void TestWebLibraries::unsafeNameFallsBackToDefault()
     const MultilangReference *entry = entryNamed(libraries, published);
     QVERIFY(entry);
     QCOMPARE(entry->getRef(), ref);
-    QCOMPARE(entry->modification(), QStringLiteral("m1"));
+    // The private include's stamp is its key's.
+    if (!published.endsWith(QLatin1String("connexion.inc.php")))
+        QCOMPARE(entry->modification(), QStringLiteral("m1"));
     for (const MultilangReference &other : libraries.libraries())
         QVERIFY2(!other.publication().isEmpty(), qPrintable(other.getRef()));
 
@@ -587,6 +591,51 @@ void TestWebLibraries::unsafeNameFallsBackToDefault()
     QVERIFY(generation.getGeneratedFiles().contains(published));
     QVERIFY(!console.contains(QVariantList{QStringLiteral("error building ")}));
     QVERIFY(!console.contains(QVariantList{QStringLiteral("error building ") + published}));
+}
+
+// The key is random, stays with the project through its record (as a backup and a restore carry
+// it), is never written in clear there, and the private include's stamp follows it: a site given
+// another key gets the include again, one that keeps its key does not.
+void TestWebLibraries::moderationKeyBelongsToTheSite()
+{
+    WebProject project;
+    project.generalSettings().setHasWebRenderingFlash(false);
+    WebLibraries libraries;
+    libraries.setOwner(&project);
+    libraries.update();
+    const QString key = libraries.moderationKey();
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(key).hasMatch(), qPrintable(key));
+    WebLibraries other;
+    other.setOwner(&project);
+    other.update();
+    QVERIFY(other.moderationKey() != key);
+
+    const auto includeStamp = [](const WebLibraries &list) {
+        for (const MultilangReference &entry : list.libraries()) {
+            if (entry.getRef().endsWith(QLatin1String("connexion.inc.php")))
+                return entry.modification();
+        }
+        return QString();
+    };
+    const QString record = libraries.toString(QStringLiteral("resources_files"));
+    QVERIFY(record.contains(QLatin1String("moderation_key")));
+    QVERIFY(!record.contains(key));
+    WebLibraries restored;
+    restored.setOwner(&project);
+    QVERIFY(restored.fromString(record, QStringLiteral("resources_files")));
+    QCOMPARE(restored.moderationKey(), key);
+    QCOMPARE(includeStamp(restored), includeStamp(libraries));
+    QVERIFY(!restored.update());
+
+    // A record from before keys: the site gets one, and its include a new stamp.
+    QString older = record;
+    older.remove(QRegularExpression(QStringLiteral("<moderation_key[^>]*/>")));
+    WebLibraries before;
+    before.setOwner(&project);
+    QVERIFY(before.fromString(older, QStringLiteral("resources_files")));
+    QVERIFY(before.changedOnReading());
+    QVERIFY(!before.moderationKey().isEmpty() && before.moderationKey() != key);
+    QVERIFY(includeStamp(before) != includeStamp(libraries));
 }
 
 QV_TEST_GUILESS_MAIN(TestWebLibraries)

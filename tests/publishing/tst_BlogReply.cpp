@@ -58,12 +58,12 @@ void TestBlogReply::cleanupTestCase()
 
 void TestBlogReply::scriptFollowsRendering()
 {
-    QCOMPARE(UIBlogCommentsManager::listingUrl(QStringLiteral("http://h/"), QString()),
-             QStringLiteral("http://h/kx_dyn_blog.php?action=get_comments&"));
+    QCOMPARE(UIBlogCommentsManager::listingUrl(QStringLiteral("http://h/"), QString(), QStringLiteral("k1")),
+             QStringLiteral("http://h/kx_dyn_blog.php?action=get_comments&id=k1"));
     project.generalSettings().setHasWebRenderingFlash(true);
     QCOMPARE(UIBlogCommentsManager::blogScriptName(), QStringLiteral("tessablog.php"));
-    QCOMPARE(UIBlogCommentsManager::listingUrl(QStringLiteral("http://h/"), QString()),
-             QStringLiteral("http://h/tessablog.php?action=get_comments&"));
+    QCOMPARE(UIBlogCommentsManager::listingUrl(QStringLiteral("http://h/"), QString(), QStringLiteral("k1")),
+             QStringLiteral("http://h/tessablog.php?action=get_comments&id=k1"));
     project.generalSettings().setHasWebRenderingFlash(false);
 }
 
@@ -73,15 +73,15 @@ void TestBlogReply::urls_data()
     QTest::addColumn<QString>("expected");
     const QString site = QStringLiteral("http://h.example/site");
     QTest::newRow("all blogs, slash added once")
-        << UIBlogCommentsManager::listingUrl(site, QString())
-        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&";
-    QTest::newRow("slash kept") << UIBlogCommentsManager::listingUrl(site + "/", QString())
-                                << "http://h.example/site/kx_dyn_blog.php?action=get_comments&";
-    QTest::newRow("one blog") << UIBlogCommentsManager::listingUrl(site, QStringLiteral("blog_12"))
-                              << "http://h.example/site/kx_dyn_blog.php?action=get_comments&list_id=blog_12";
+        << UIBlogCommentsManager::listingUrl(site, QString(), QStringLiteral("k1"))
+        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&id=k1";
+    QTest::newRow("slash kept") << UIBlogCommentsManager::listingUrl(site + "/", QString(), QStringLiteral("k1"))
+                                << "http://h.example/site/kx_dyn_blog.php?action=get_comments&id=k1";
+    QTest::newRow("one blog") << UIBlogCommentsManager::listingUrl(site, QStringLiteral("blog_12"), QStringLiteral("k1"))
+                              << "http://h.example/site/kx_dyn_blog.php?action=get_comments&id=k1&list_id=blog_12";
     QTest::newRow("blog id cannot add parameters")
-        << UIBlogCommentsManager::listingUrl(site, QStringLiteral("a&action=x b"))
-        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&list_id=a%26action%3Dx%20b";
+        << UIBlogCommentsManager::listingUrl(site, QStringLiteral("a&action=x b"), QStringLiteral("k&1"))
+        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&id=k%261&list_id=a%26action%3Dx%20b";
     QTest::newRow("deletion")
         << UIBlogCommentsManager::deletionUrl(site, { "3", "7", "12" }, QStringLiteral("abc_1"))
         << "http://h.example/site/kx_dyn_blog.php?action=delete_comment&id_comment=3,7,12&id=abc_1";

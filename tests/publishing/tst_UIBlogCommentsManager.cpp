@@ -1,4 +1,5 @@
 #include "app/ApplicationSettings.h"
+#include "model/WebLibraries.h"
 #include "model/WebProject.h"
 #include "publishing/UIBlogCommentsManager.h"
 #include "publishing/WebSpace.h"
@@ -24,6 +25,7 @@
 namespace {
 
 const QString userName = QStringLiteral("U");
+const QString kKey = QStringLiteral("5f1c0e9a7b3d2468ace13579bdf02468");
 
 QByteArray commentXml(const QByteArray &article, int id, const QByteArray &author, const QByteArray &text,
                       const QDateTime &created)
@@ -101,10 +103,12 @@ void TestUIBlogCommentsManager::initTestCase()
     project.projectContext().setRootPath(projectFolder.path() + QLatin1Char('/'));
     const QString include = project.projectContext().distantPath() + QStringLiteral("tessaline_private/");
     QVERIFY(QDir().mkpath(include));
+    // The generated include may hold an older key than the project's: the project's is sent.
     QFile file(include + QStringLiteral("connexion.inc.php"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<?php\n$reserved_sql_special_identifier=\"ABC_1\";\n");
+    file.write("<?php\n$reserved_sql_special_identifier=\"0123456789abcdef0123456789abcdef\";\n");
     file.close();
+    project.webLibraries()->setModerationKey(kKey);
     WebProject::setCurrentProject(&project);
 
     QVERIFY(server.start());
@@ -206,7 +210,7 @@ void TestUIBlogCommentsManager::allBlogs()
     open(QString());
     QTRY_COMPARE(tree()->topLevelItemCount(), 2);
     QVERIFY(dialog->findChild<QComboBox *>(QStringLiteral("cb_filter_message"))->isHidden());
-    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&" });
+    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468" });
     QVERIFY(!deleteButton()->isEnabled());
 
     // Scattered comments of one blog end up under one article item.
@@ -244,7 +248,7 @@ void TestUIBlogCommentsManager::oneBlog()
     auto *filter = dialog->findChild<QComboBox *>(QStringLiteral("cb_filter_message"));
     QVERIFY(!filter->isHidden());
     QCOMPARE(filter->currentText(), QStringLiteral("See only messages of this blog"));
-    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&list_id=b2" });
+    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468&list_id=b2" });
 
     const QColor highlight(110, 169, 229, 56);
     auto checkHighlight = [&] {
@@ -260,7 +264,7 @@ void TestUIBlogCommentsManager::oneBlog()
     filter->setCurrentIndex(1);
     QMetaObject::invokeMethod(filter, "activated", Q_ARG(int, 1));
     QTRY_COMPARE(server.requests.size(), 2);
-    QCOMPARE(targets().at(1), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&"));
+    QCOMPARE(targets().at(1), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468"));
     QTRY_VERIFY(idle());
     checkHighlight();
 }
@@ -294,8 +298,8 @@ void TestUIBlogCommentsManager::tickingAndDeleting()
     QCOMPARE(questionsAsked, 1);
     QVERIFY(!deleteButton()->isEnabled());
     QTRY_COMPARE(server.requests.size(), 4);
-    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment&id_comment=3,7,12&id=abc_1"));
-    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&"));
+    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment&id_comment=3,7,12&id=5f1c0e9a7b3d2468ace13579bdf02468"));
+    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468"));
     QTRY_VERIFY(idle());
     QCOMPARE(shown.size(), 0);
 
@@ -380,9 +384,9 @@ void TestUIBlogCommentsManager::deletionAuthentication()
     QCOMPARE(authenticationsAsked, 1);
     QCOMPARE(questionsAsked, 2);
     QCOMPARE(targets().at(2), targets().at(1));
-    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment&id_comment=3&id=abc_1"));
+    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment&id_comment=3&id=5f1c0e9a7b3d2468ace13579bdf02468"));
     QVERIFY(server.header(2, "Authorization").startsWith("Basic "));
-    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&"));
+    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468"));
     QTRY_VERIFY(idle());
     QCOMPARE(shown.size(), 0);
 }

@@ -336,6 +336,7 @@ private slots:
     void unknownProductsCannotBeOrdered();
     void ordersWithPhp();
     void ordersWithoutPhp();
+    void reloadsKeepTheNumber();
     void emailRule_data();
     void emailRule();
     void refusalsNamed();
@@ -384,8 +385,8 @@ QJsonObject TestMarketDialog::tableResults()
         cases.append(QJsonArray{QString::fromUtf8(row.name), QString::fromUtf8(row.settings),
                                 QString::fromUtf8(row.lines), QString::fromUtf8(row.country),
                                 QString::fromUtf8(row.code)});
-    const QString codes = WebSiteGlobalSettings::promoCodesArray(
-        {QStringLiteral("SUMMER=10%"), QStringLiteral("FIVE=5"), QStringLiteral("GIFT=200"), QStringLiteral("DIME=10%")});
+    // What the order form would say of the shop's codes, as the checkout keeps it once asked.
+    const QString codes = QStringLiteral("{SUMMER:{v:'10%'},FIVE:{v:'5'},GIFT:{v:'200'},DIME:{v:'10%'}}");
     writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
 var cases=%1;
 var f=frame(0);
@@ -394,7 +395,8 @@ withDialog(f,function(){
     shipping_intervals:[{v:0,p:5},{v:50,p:4.9},{v:100,p:0}],
     list_tva_by_country_code:[{c:['FR','BE'],p:20},{c:['DE'],p:19.6}],
     list_extra_shipping_by_country_code:[{c:['FR'],p:[{v:0,p:2},{v:60,p:1.5}]}],
-    list_promo_codes:%2};
+    list_promo_codes:true};
+  f.kx_dlgPromo.known=%2;
   var weight={shipping_intervals:[{v:0,p:3},{v:1,p:6},{v:2.1,p:9}],
     list_extra_shipping_by_country_code:[{c:['FR'],p:[{v:2,p:1}]}]};
   var out={};
@@ -500,15 +502,17 @@ void TestMarketDialog::ordersWithPhp()
     writeProbe(shop.path(), {QStringLiteral("index.html"), QStringLiteral("index.html"), QStringLiteral("index.html"),
                              QStringLiteral("index.html"), QStringLiteral("index.html")},
                kProbeHelpers + QStringLiteral(R"(
-var out={};var pending=5;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
+// One buyer's browser keeps one unused number for its cart: the five orders go one after the other.
+var out={};var pending=5;var queue=[];
+var finish=function(key,value){out[key]=value;if(--pending===0)done(out);else queue.shift()()};
 // An order whose notification cannot be sent is not shown as placed.
 var u=frame(4);
-withDialog(u,function(){watchOpen(u);show(u,teaAndPin());order(u,'check',function(){
+queue.push(function(){withDialog(u,function(){watchOpen(u);show(u,teaAndPin());order(u,'check',function(){
   click(u,'kx-mdlg-pay');
   when(function(){return text(u,'kx-mdlg-error')},function(){
     finish('unsent',[text(u,'kx-mdlg-error'),!!u.kxOpened&&u.kxOpened.closed,byId(u,'kx-mdlg-pay').disabled,
       !!byId(u,'kx-mdlg-done'),u.kx_dlgCart.source.l.length])});
-},function(f){set(f,'kx-mdlg-last_name','Unsent')})});
+},function(f){set(f,'kx-mdlg-last_name','Unsent')})})});
 var printed=function(f,then){when(function(){var w=f.kxOpened;return w&&w.document&&w.document.body
   &&w.document.getElementById('kx-total')},function(){then(f.kxOpened.document.body.innerText)})};
 // The shop's own cart: products added from their details, the cart opened from the shop's
@@ -520,7 +524,7 @@ var add=function(index,quantity){f.KX_marketShowProduct('kx-id-s1',index);
 var lines=function(){return f.document.querySelectorAll('.kx-mdlg-line').length};
 var link=function(){return byId(f,'market-cart-link-kx-id-s1').textContent};
 var openCart=function(then){byId(f,'market-cart-link-kx-id-s1').click();when(function(){return lines()>0},then)};
-when(function(){var m=ready(f)&&f.kx_global_market.markets['kx-id-s1'];return m&&m.info},function(){
+queue.push(function(){when(function(){var m=ready(f)&&f.kx_global_market.markets['kx-id-s1'];return m&&m.info},function(){
   watchOpen(f);
   add(0,3);add(1,1);
   var r={};
@@ -540,7 +544,7 @@ when(function(){var m=ready(f)&&f.kx_global_market.markets['kx-id-s1'];return m&
       });
     });
   });
-});
+});});
 var checkout=function(r){
   click(f,'kx-mdlg-checkout');
   r.countries=Array.prototype.map.call(byId(f,'kx-mdlg-country').options,function(o){return o.value});
@@ -568,20 +572,21 @@ var checkout=function(r){
 // A wire transfer and a custom payment.
 [['wire',1],['custom',2]].forEach(function(p){
   var g=frame(p[1]);
-  withDialog(g,function(){watchOpen(g);show(g,teaAndPin());order(g,p[0],function(){
+  queue.push(function(){withDialog(g,function(){watchOpen(g);show(g,teaAndPin());order(g,p[0],function(){
     var r={text:byId(g,'kx-market-dialog').innerText};
     click(g,'kx-mdlg-pay');printed(g,function(page){r.page=page;finish(p[0],r)});
-  },p[0]==='wire'?billing:null)});
+  },p[0]==='wire'?billing:null)})});
 });
 // PayPal: the form as built, then sent; from a cart whose prices were tampered with, PayPal gets
 // the amounts the order form computed.
 var h=frame(3);
 var tampered=teaAndPin();tampered.forEach(function(line){line.price=1});
-withDialog(h,function(){show(h,tampered);order(h,'paypal',function(){
+queue.push(function(){withDialog(h,function(){show(h,tampered);order(h,'paypal',function(){
   var r={text:byId(h,'kx-market-dialog').innerText};
   watchSubmit(h,function(form){r.form=form;r.cartLines=h.kx_dlgCart.source.l.length;finish('paypal',r)});
   click(h,'kx-mdlg-pay');
-})});
+})})});
+queue.shift()();
 )"));
     const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), paypal.browserArguments(), kOrderTimeMs,
                                                 kProbeTimeoutMs);
@@ -718,14 +723,12 @@ void TestMarketDialog::ordersWithoutPhp()
                              QStringLiteral("index.html"), QStringLiteral("index.html")},
                kProbeHelpers + QStringLiteral(R"(
 var out={};var pending=5;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
-// Nobody to ask what a code is worth: the checkout reads the codes' own file.
+// Nobody to ask what a code is worth: no code is worth anything.
 var p=frame(4);
 withDialog(p,function(){show(p,teaAndPin());click(p,'kx-mdlg-checkout');set(p,'kx-mdlg-country','US');
   set(p,'kx-mdlg-promo',' summer ');
-  when(function(){return rows(p).length===4},function(){var kept=rows(p);
-    set(p,'kx-mdlg-promo','\u00c9T\u00c9');
-    when(function(){return byId(p,'kx-mdlg-promo').classList.contains('kx-mdlg-invalid')},function(){
-      finish('promo',[kept,rows(p)])})})});
+  when(function(){return byId(p,'kx-mdlg-promo').classList.contains('kx-mdlg-invalid')},function(){
+    finish('promo',rows(p))})});
 ['check','wire','custom'].forEach(function(type,i){
   var f=frame(i);
   withDialog(f,function(){show(f,teaAndPin());order(f,type,function(){
@@ -751,10 +754,8 @@ withDialog(h,function(){
     // Nobody took the order's notification: the cart stays as it was.
     QCOMPARE(result.value(QStringLiteral("paypal")).toObject().value(QStringLiteral("cartLines")).toInt(), 2);
     QCOMPARE(result.value(QStringLiteral("promo")).toArray(),
-             (QJsonArray{QJsonArray{QStringLiteral("Sub total59.98 €"), QStringLiteral("Promotion- 6.00 €"),
-                                    QStringLiteral("Shipping amount4.90 €"), QStringLiteral("Total58.88 €")},
-                         QJsonArray{QStringLiteral("Sub total59.98 €"), QStringLiteral("Shipping amount4.90 €"),
-                                    QStringLiteral("Total64.88 €")}}));
+             (QJsonArray{QStringLiteral("Sub total59.98 €"), QStringLiteral("Shipping amount4.90 €"),
+                         QStringLiteral("Total64.88 €")}));
     // PayPal's own cart: one line per article.
     const QJsonObject fields = result.value(QStringLiteral("paypal")).toObject().value(QStringLiteral("fields")).toObject();
     const QJsonObject expected{{QStringLiteral("cmd"), QStringLiteral("_cart")},
@@ -999,37 +1000,35 @@ QJsonObject TestMarketDialog::codeResults()
     for (const char *code : {"summer", " Summer ", "summer10", "five", "\ufb01ve", "f\u0131ve", "\u00e9t\u00e9",
                              "\u00c9T\u00c9", "winter"})
         codes.append(QString::fromUtf8(code));
-    // What a host without PHP hands out of the codes' file.
-    const QByteArray file = fileBytes(shop.path() + WebSiteGlobalSettings::promoCodesFileName());
-    const QByteArray guard = "<?php exit; ?>\n";
-    if (!file.startsWith(guard))
-        return {};
+    // One code after the other: the four that are no code of the shop, each asked and then
+    // ordered, make eight wrong guesses, which the order form still answers.
     writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
-var codes=%1, pageCodes=%2;
+var codes=%1;
 var f=frame(0);
 withDialog(f,function(){
   var settings=f.kx_dlgSettings();
   var lines=teaAndPin().map(f.kx_dlgCartLine);
-  var out={},pending=codes.length;
+  var out={};
   f.kx_dlgRequest('POST',[['kx_issue_id','1']],function(status,issued){
-   codes.forEach(function(code){
-    var page=f.KX_marketSummary(Object.assign({},settings,{list_promo_codes:pageCodes}),lines,'US',code);
+   var next=function(i){
+    if(i===codes.length){done(out);return}
+    var code=codes[i];
     f.kx_dlgAskPromo(settings,code,function(){
       var asked=f.KX_marketSummary(settings,lines,'US',code);
       var order={id:issued.slice(3).trim(),type:'check',lang:'en',summary:asked,countryCode:'US',promo:code,
         buyer:{first_name:'Ann'},billing:{},email:'',comment:''};
       f.kx_dlgRequest('POST',f.KX_marketOrderFields(order,false),function(status,text){
         var printed=/<tr class="kx-promotion"><td colspan="3">[^<]*<\/td><td>- ([0-9.]+) /.exec(text);
-        out[code]=[page.promoValid,page.promotion,asked.promoValid,asked.promotion,
+        out[code]=[asked.promoValid,asked.promotion,
           status===200?(printed?Math.round(Number(printed[1])*100):0):-status];
-        if(--pending===0)done(out);
+        next(i+1);
       });
     });
-   });
+   };
+   next(0);
   });
 });
-)").arg(QString::fromUtf8(QJsonDocument(codes).toJson(QJsonDocument::Compact)),
-        QString::fromUtf8(file.mid(guard.size()).trimmed())));
+)").arg(QString::fromUtf8(QJsonDocument(codes).toJson(QJsonDocument::Compact))));
     PhpTestServer php(shop.path());
     if (!php.start())
         return {};
@@ -1053,8 +1052,8 @@ void TestMarketDialog::promotionCodesAgree_data()
     QTest::newRow("unknown") << "winter" << 0;
 }
 
-// One folding of codes: the page without PHP, the page that asks the order form and the order
-// the order form prints agree on every code.
+// One folding of codes: the page that asks the order form and the order the order form prints
+// agree on every code.
 void TestMarketDialog::promotionCodesAgree()
 {
     QFETCH(QString, code);
@@ -1064,7 +1063,35 @@ void TestMarketDialog::promotionCodesAgree()
     const QJsonObject results = codeResults();
     QVERIFY(!results.isEmpty());
     const bool valid = promotion > 0;
-    QCOMPARE(results.value(code).toArray(), (QJsonArray{valid, promotion, valid, promotion, promotion}));
+    QCOMPARE(results.value(code).toArray(), (QJsonArray{valid, promotion, promotion}));
+}
+
+// A buyer who loads the shop page again and again before ordering keeps one number: it lives with
+// the cart, not in the page, and the order form gives a client only five.
+void TestMarketDialog::reloadsKeepTheNumber()
+{
+    if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
+        QSKIP("no headless Chromium or no php-cli installed");
+    ShopSite shop;
+    QVERIFY(shop.build());
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+var f=frame(0);var shown=[];
+var load=function(){withDialog(f,function(){show(f,teaAndPin());order(f,'check',function(){
+  var pay=byId(f,'kx-mdlg-pay');
+  shown.push(pay?byId(f,'kx-market-dialog').innerText:'refused: '+text(f,'kx-mdlg-message'));
+  if(shown.length===7){done({shown:shown});return}
+  f.kxOld=true;f.location.reload();
+  when(function(){return !f.kxOld&&ready(f)},load)})})};
+load();
+)"));
+    PhpTestServer php(shop.path());
+    QVERIFY(php.start());
+    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), {}, 7 * kOrderTimeMs, kProbeTimeoutMs);
+    const QJsonArray shown = result.value(QStringLiteral("shown")).toArray();
+    QCOMPARE(shown.size(), 7);
+    QVERIFY2(shown.at(0).toString().contains(QLatin1String("Print your order")), qPrintable(shown.at(0).toString()));
+    for (const QJsonValue &text : shown)
+        QCOMPARE(text.toString(), shown.at(0).toString());
 }
 
 // A site published before holds the dialog under its old stamp: the installed numbered copy,

@@ -67,9 +67,9 @@ struct TemplateFolder
     }
     bool writeShipped()
     {
-        const QString data = QStringLiteral(QV_SOURCE_DIR "/data/");
-        return write(readBytes(data + MarketPrintForm::pageTemplatePath()),
-                     readBytes(data + MarketPrintForm::formTemplatePath()));
+        // The page is assembled by the build; the form template ships as it is.
+        return write(readBytes(QStringLiteral(QV_BUILD_DIR "/") + MarketPrintForm::pageTemplatePath()),
+                     readBytes(QStringLiteral(QV_SOURCE_DIR "/data/") + MarketPrintForm::formTemplatePath()));
     }
 };
 
@@ -162,6 +162,7 @@ private slots:
     void mailBudgetAcrossClients();
     void promotionCodesAsTheServerFoldsThem_data();
     void promotionCodesAsTheServerFoldsThem();
+    void codesAreGuessedOnlyAFewTimes();
     void notificationInTheBuyersLanguage();
     void paypalPostsTheCartAtWholeUnits();
 
@@ -308,11 +309,11 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {15, 14}) {
+    for (const int stored : {16, 15}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
-        const QByteArray old = "<market_print_form_php>\n    <version val=\"15\"/>";
+        const QByteArray old = "<market_print_form_php>\n    <version val=\"16\"/>";
         QVERIFY(xml.contains(old));
         xml.replace(old, "<market_print_form_php>\n    <version val=\"" + QByteArray::number(stored) + "\"/>");
         // Saved by the running version, so that nothing else asks for a rewrite.
@@ -327,8 +328,8 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 15);
-        QCOMPARE(form->modificationId() == storedId, stored == 15);
+        QCOMPARE(form->storedVersion(), 16);
+        QCOMPARE(form->modificationId() == storedId, stored == 16);
     }
 }
 
@@ -1095,9 +1096,9 @@ void TestMarketPrintForm::burstsFromOneAddressAreRefused()
     QCOMPARE(server.phpMessages(), QString());
 }
 
-// Twenty strangers at every bound: each takes the numbers it may, the site stops at its own bound
-// and says so, and the mails stay within the budget: one per number to the shop, and the copies'
-// budget for the buyers.
+// Twenty strangers at every bound: each takes the numbers it may, and the mails stay within the
+// budget: one per number to the shop, and the copies' budget for the buyers. A new client still
+// gets its first number and its copy, and a known one past the site's bound is told it is the site's.
 void TestMarketPrintForm::mailBudgetAcrossClients()
 {
     START_SERVER(server, true);
@@ -1112,7 +1113,9 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
         refusedOwn += more.body == QLatin1String("Too many orders\n");
     }
     QCOMPARE(refusedOwn, 20);
-    // Past the site's bound even a new client gets no number, and is told it is the site's.
+    int notCopied = 0;
+    // Past the site's bound a new client still gets its first number, and its second is the site's.
+    QVERIFY(issuedId(server, QStringLiteral("@new"), QStringLiteral("127.0.0.99")).contains(QLatin1Char('-')));
     const Reply site = post(server, {{"kx_issue_id", "1"}}, QStringLiteral("127.0.0.99"));
     QCOMPARE(site.status, 429);
     QCOMPARE(site.body, QStringLiteral("Too many orders for the site\n"));
@@ -1126,13 +1129,23 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
                                                      {"kx_first_name", field}, {"kx_comment", field}}),
                                       client);
             QCOMPARE(notify.status, 200);
+            notCopied += notify.body.contains(QLatin1String("\"copy\":false"));
         }
     }
+    // Three copies for each of the first clients until the site's 20 are spent, then each later
+    // stranger's first copy alone: 33 copies, and the buyer of every other order is told none left.
+    QCOMPARE(notCopied, 67);
+    const Reply newcomer = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@new"},
+                                                                        {"kx_email", "real@buyer.test"}}),
+                                QStringLiteral("127.0.0.99"));
+    QCOMPARE(newcomer.status, 200);
+    QVERIFY2(newcomer.body.contains(QLatin1String("\"copy\":true")), qPrintable(newcomer.body));
     const QStringList mails = server.sentMails();
-    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 100);
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 101);
     const QStringList copies = mails.filter(QRegularExpression(QStringLiteral("(?m)^To: stranger")));
-    QCOMPARE(copies.size(), 20);
-    QCOMPARE(mails.size(), 120);
+    QCOMPARE(copies.size(), 33);
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: real@buyer.test"))).size(), 1);
+    QCOMPARE(mails.size(), 135);
     // At most three copies for one client's orders.
     QMap<QString, int> perClient;
     for (const QString &copy : copies)
@@ -1179,6 +1192,30 @@ void TestMarketPrintForm::promotionCodesAsTheServerFoldsThem()
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_promo_code", code}}));
     QCOMPARE(notify.status, 200);
     QVERIFY2(notify.body.contains(QStringLiteral("\"promotion\":") + promotion + QLatin1Char(',')), qPrintable(notify.body));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// A stranger's dictionary: past a few wrong codes from one client every code reads as none, in
+// the price check and in the order alike; another client is not held back.
+void TestMarketPrintForm::codesAreGuessedOnlyAFewTimes()
+{
+    START_SERVER(server, false);
+    const QString guesser = QStringLiteral("127.0.0.2");
+    int priced = 0;
+    for (int i = 0; i < 200; ++i) {
+        const QString code = i == 150 ? QStringLiteral("SUMMER10") : QStringLiteral("WORD%1").arg(i);
+        const Reply asked = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", code}}, guesser);
+        QCOMPARE(asked.status, 200);
+        priced += asked.body != QLatin1String("NO PROMO\n");
+    }
+    QCOMPARE(priced, 0);
+    // The order prices the right code at nothing for that client.
+    const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_promo_code", "summer10"}}),
+                              guesser);
+    QCOMPARE(notify.status, 200);
+    QVERIFY2(notify.body.contains(QLatin1String("\"promotion\":0,")), qPrintable(notify.body));
+    QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}}, QStringLiteral("127.0.0.3")).body,
+             QStringLiteral("PROMO 12.5\n"));
     QCOMPARE(server.phpMessages(), QString());
 }
 

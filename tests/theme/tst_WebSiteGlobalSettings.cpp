@@ -14,6 +14,7 @@ namespace {
 
 const QString kXmlName = QStringLiteral("vrenk_site_global_settings.xml");
 const QString kScriptName = QStringLiteral("kx_site_global_settings.js");
+const QString kElementName = QStringLiteral("vrenk_site_global_settings.xml");
 
 QByteArray fileBytes(const QString &path)
 {
@@ -208,7 +209,7 @@ void TestWebSiteGlobalSettings::versionAndStamp()
     earlier.touch();
     // No stamp stored: a fresh one, so both files are made again.
     WebSiteGlobalSettings unstamped;
-    QVERIFY(unstamped.fromString(QStringLiteral("<c><version val=\"9\"/></c>"), QStringLiteral("c")));
+    QVERIFY(unstamped.fromString(QStringLiteral("<c><version val=\"10\"/></c>"), QStringLiteral("c")));
     QVERIFY(!unstamped.modificationId().isEmpty());
     QVERIFY(unstamped.modificationId() != earlier.modificationId());
     QVERIFY(!unstamped.updateVersion());
@@ -220,7 +221,7 @@ void TestWebSiteGlobalSettings::versionAndStamp()
                                  QStringLiteral("c")));
         QCOMPARE(older.modificationId(), QStringLiteral("old"));
         QVERIFY(older.updateVersion());
-        QCOMPARE(older.storedVersion(), 9);
+        QCOMPARE(older.storedVersion(), 10);
         QVERIFY(older.modificationId() != QLatin1String("old"));
     }
 
@@ -234,7 +235,7 @@ void TestWebSiteGlobalSettings::versionAndStamp()
                                QStringLiteral("web_project")));
     QCOMPARE(project.siteGlobalSettings()->modificationId(), QStringLiteral("old"));
     QVERIFY(project.updateToCurrentVersion());
-    QCOMPARE(project.siteGlobalSettings()->storedVersion(), 9);
+    QCOMPARE(project.siteGlobalSettings()->storedVersion(), 10);
     QVERIFY(project.siteGlobalSettings()->modificationId() != QLatin1String("old"));
 }
 
@@ -366,40 +367,37 @@ void TestWebSiteGlobalSettings::promoCodes()
     QCOMPARE(WebSiteGlobalSettings::foldPromoCode(QStringLiteral("\u20ac")), QStringLiteral("\u20ac"));
 }
 
-// Where the host has no PHP the checkout reads the codes from a PHP file that shows nothing
-// where PHP runs: written only while the shop uses codes, with the site's settings script.
+// No file of the site holds a code or a digest of one, which a dictionary would find at once:
+// codes are priced by the order form alone, the Flash player's settings only say there are some,
+// and the codes' file that sites published before is no longer theirs.
 void TestWebSiteGlobalSettings::promoCodesFile()
 {
     const QString name = WebSiteGlobalSettings::promoCodesFileName();
-    ShopSite site(1);
+    ShopSite site(3);
     site.shop().use_promo_codes = true;
-    site.shop().list_promotional_codes = {QStringLiteral("abc=10"), QStringLiteral("ABC=20"), QStringLiteral("<x>=5%")};
+    site.shop().list_promotional_codes = {QStringLiteral("summer10=10"), QStringLiteral("SUMMER10=20"),
+                                          QStringLiteral("<hugE>=5%")};
     site.settings.generate(&site.project, &site.generation);
-    QCOMPARE(site.generation.getGeneratedFiles(), (QStringList{kScriptName, name}));
-    // One entry per folded code, the first; no "<" after the guard.
-    QCOMPARE(fileBytes(site.outputPath(name)),
-             QByteArray("<?php exit; ?>\n[{\"c\":\"902fbdd2b1df0c4f70b4a5d23525e932\",\"v\":\"10\"},"
-                        "{\"c\":\"") + QCryptographicHash::hash("<X>", QCryptographicHash::Md5).toHex()
-                 + "\",\"v\":\"5%\"}]\n");
-    QVERIFY(site.status.elements().contains(name));
-    const QByteArray script = fileBytes(site.outputPath(kScriptName));
-    QVERIFY(script.contains("list_promo_codes:true,"));
-    QVERIFY(!script.contains("902fbdd2b1df0c4f70b4a5d23525e932"));
-
-    // Up to date: not written again, still the run's.
-    QVERIFY(QFile::remove(site.outputPath(name)));
-    ProjectGeneration next(nullptr, site.request, &site.status);
-    site.settings.generate(&site.project, &next);
+    QCOMPARE(site.generation.getGeneratedFiles(), (QStringList{kElementName, kScriptName}));
     QVERIFY(!QFileInfo::exists(site.outputPath(name)));
-    QVERIFY(next.getGeneratedFiles().contains(name));
+    QVERIFY(fileBytes(site.outputPath(kScriptName)).contains("list_promo_codes:true,"));
+    QVERIFY(fileBytes(site.outputPath(kElementName)).contains("<list_promo_codes v=\"\"/>"));
 
-    // Codes off: the file is no longer the site's, so a publication removes it.
-    site.shop().use_promo_codes = false;
-    site.settings.touch();
-    ProjectGeneration off(nullptr, site.request, &site.status);
-    site.settings.generate(&site.project, &off);
-    QCOMPARE(off.getGeneratedFiles(), QStringList{kScriptName});
-    QVERIFY(fileBytes(site.outputPath(kScriptName)).contains("list_promo_codes:false,"));
+    QStringList forms;
+    for (const QByteArray code : {QByteArray("SUMMER10"), QByteArray("<HUGE>")}) {
+        forms << QString::fromLatin1(code) << QString::fromLatin1(code).toLower();
+        for (auto algorithm : {QCryptographicHash::Md5, QCryptographicHash::Sha1, QCryptographicHash::Sha256}) {
+            forms << QString::fromLatin1(QCryptographicHash::hash(code, algorithm).toHex());
+            forms << QString::fromLatin1(QCryptographicHash::hash(code.toLower(), algorithm).toHex());
+        }
+    }
+    const QStringList written = QDir(site.work.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(written.size(), 2);
+    for (const QString &file : written) {
+        const QString text = QString::fromUtf8(fileBytes(site.outputPath(file))).toLower();
+        for (const QString &form : std::as_const(forms))
+            QVERIFY2(!text.contains(form.toLower()), qPrintable(file + QLatin1String(": ") + form));
+    }
 }
 
 void TestWebSiteGlobalSettings::extraShipping_data()
@@ -508,10 +506,8 @@ void TestWebSiteGlobalSettings::xmlCases_data()
                                       << QStringList();
     QTest::newRow("promo codes")
         << int(FullShop)
-        << QStringList{"<use_native_paypal_cart v=\"0\"/>",
-                       "<list_promo_codes v=\"902fbdd2b1df0c4f70b4a5d23525e932=10;"
-                       "cc49522c59ab153ffcd4e38b7efc691d=5%\"/>"}
-        << QStringList();
+        << QStringList{"<use_native_paypal_cart v=\"0\"/>", "<list_promo_codes v=\"\"/>"}
+        << QStringList{"902fbdd2b1df0c4f70b4a5d23525e932", "abc", "ABC"};
     QTest::newRow("promo codes off") << int(PromoOff)
                                      << QStringList{"<use_native_paypal_cart v=\"1\"/>", "<list_promo_codes v=\"1\"/>"}
                                      << QStringList();

@@ -6,140 +6,21 @@
 #include "model/WebProject.h"
 #include "records/XmlMappingStream.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
 
 namespace {
 
-const char *const kHead[] = {
-    "<?php",
-    "include('tessaline_private/connexion.inc.php');",
-    "function setError($str) ",
-    "{",
-    "$HTTP_SESSION_VARS['error_message']=strip_tags($str);",
-    "$_SESSION['error_message']=strip_tags($str);",
-    "}",
-    "function getError()",
-    "{",
-    "$k='error_message';",
-    "if (isset($HTTP_SESSION_VARS)&&array_key_exists($k,$HTTP_SESSION_VARS)) ",
-    "return $HTTP_SESSION_VARS[$k];",
-    "if (isset($_SESSION)&&array_key_exists($k,$_SESSION))",
-    "return $_SESSION[$k];",
-    "return '';",
-    "}",
-    "function postParameter($k)",
-    "{",
-    "$val='';",
-    "if (isset($HTTP_POST_VARS)&&array_key_exists($k,$HTTP_POST_VARS)) $val= $HTTP_POST_VARS[$k];",
-    "if (isset($_POST)&&array_key_exists($k,$_POST)) $val= $_POST[$k];",
-    "return $val;",
-    "}",
-    "function myErrorHandler($errno, $errstr, $errfile, $errline)",
-    "{",
-    "$error_message = '';",
-    "switch ($errno) ",
-    "{",
-    "case E_STRICT:break;",
-    "case E_USER_WARNING:",
-    " break;",
-    "default:",
-    "  $error_message .= '['.$errno.']'.$errstr;",
-    " break;",
-    "}",
-    " setError($error_message);",
-    "}",
-    "setError('');",
-    "set_error_handler('myErrorHandler');",
-};
-
-// A refusal answers with the reason, that the page shows, and nothing is mailed. A mail is
-// bounded in size, and so is how often one client, and the whole site, may send one: the state
-// is kept as a keyed hash of the client in a PHP file that shows nothing when requested. Past the
-// site's budget a client's first message of the window still goes, up to a higher bound, so that
-// a few clients cannot close the form for everyone.
-const char *const kRefusal[] = {
-    "define('KX_FORM_FIELD_MAX',20000);",
-    "define('KX_FORM_MESSAGE_MAX',50000);",
-    "define('KX_FORM_BURST',5);",
-    "define('KX_FORM_SITE_BURST',60);",
-    "define('KX_FORM_SITE_MAX',200);",
-    "define('KX_FORM_WINDOW',600);",
-    "define('KX_FORM_GUARD',\"<?php exit; ?>\\n\");",
-    "function kx_form_refuse($what,$status=400)",
-    "{",
-    "http_response_code($status);",
-    "echo \"BEGIN_DV_PHP=\".\"1\".\"\\n\";",
-    "echo \"refused=\".$what.\"\\n\";",
-    "echo \"END_DV_PHP\";",
-    "exit;",
-    "}",
-    "if (!isset($_SERVER['REQUEST_METHOD'])||$_SERVER['REQUEST_METHOD']!=='POST') kx_form_refuse('request');",
-    "function kx_form_secret($folder)",
-    "{",
-    "$path=$folder.'/kx_site_secret_'.md5(__DIR__).'.php';",
-    "for ($attempt=0;$attempt<2;$attempt++)",
-    "{",
-    "$text=@file_get_contents($path);",
-    "if (is_string($text)&&strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0",
-    "&&preg_match('/^[0-9a-f]{64}$/D',substr($text,strlen(KX_FORM_GUARD)))) return substr($text,strlen(KX_FORM_GUARD));",
-    "$handle=@fopen($path,'x');",
-    "if ($handle!==false)",
-    "{",
-    "@chmod($path,0600);",
-    "$secret=bin2hex(random_bytes(32));",
-    "fwrite($handle,KX_FORM_GUARD.$secret);",
-    "fclose($handle);",
-    "return $secret;",
-    "}",
-    "}",
-    "return '';",
-    "}",
-    // The reason to refuse the message ("too_many" from this client, "busy" for the whole site),
-    // empty when it may go.
-    "function kx_form_rate_refusal()",
-    "{",
-    // Whatever goes wrong with the state is no error of the mail.
-    "set_error_handler(function() { return true; });",
-    "$refusal=kx_form_rate_check();",
-    "restore_error_handler();",
-    "return $refusal;",
-    "}",
-    "function kx_form_rate_check()",
-    "{",
-    "$folder='';",
-    "foreach (array(__DIR__.'/tessaline_private',sys_get_temp_dir()) as $candidate)",
-    "if ($folder===''&&is_string($candidate)&&$candidate!==''&&is_dir($candidate)&&is_writable($candidate)) $folder=$candidate;",
-    "if ($folder==='') return '';",
-    "$secret=kx_form_secret($folder);",
-    "$address=isset($_SERVER['REMOTE_ADDR'])?(string)$_SERVER['REMOTE_ADDR']:'';",
-    "$client=substr(hash_hmac('sha256',$address,$secret!==''?$secret:__DIR__),0,32);",
-    "$handle=@fopen($folder.'/kx_form_rate_'.md5(__DIR__).'.php','c+');",
-    "if ($handle===false) return '';",
-    "if (!flock($handle,LOCK_EX)) { fclose($handle); return ''; }",
-    "$text=(string)stream_get_contents($handle);",
-    "$data=strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0?json_decode(substr($text,strlen(KX_FORM_GUARD)),true):null;",
-    "$now=time();",
-    "$hits=array();",
-    "foreach (is_array($data)?$data:array() as $key=>$times)",
-    "{",
-    "$recent=array();",
-    "foreach (is_array($times)?$times:array() as $time) if (is_int($time)&&$time>$now-KX_FORM_WINDOW) $recent[]=$time;",
-    "if ($recent) $hits[(string)$key]=$recent;",
-    "}",
-    "$mine=isset($hits[$client])?count($hits[$client]):0;",
-    "$site=isset($hits['*'])?count($hits['*']):0;",
-    "$refusal=$mine>=KX_FORM_BURST?'too_many':(($site>=KX_FORM_SITE_MAX||($mine>0&&$site>=KX_FORM_SITE_BURST))?'busy':'');",
-    "if ($refusal==='') { $hits[$client][]=$now; $hits['*'][]=$now; }",
-    "ftruncate($handle,0);",
-    "rewind($handle);",
-    "fwrite($handle,KX_FORM_GUARD.json_encode((object)$hits));",
-    "fflush($handle);",
-    "flock($handle,LOCK_UN);",
-    "fclose($handle);",
-    "return $refusal;",
-    "}",
-};
+// The script's fixed part, compiled into the program.
+const QString &scriptPrologue()
+{
+    static const QString text = [] {
+        QFile file(QStringLiteral(":/site/") + FormPostScriptFile::prologuePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return text;
+}
 
 // Inside a double-quoted PHP literal a backslash or a dollar would be read as an
 // escape or a variable: typed texts must reach the mail as they were typed.
@@ -171,7 +52,8 @@ FormPostScriptFile::FormPostScriptFile()
 {
     // 4: the script bounds the mail and how often it is sent; older scripts are rewritten.
     // 5: past the site's budget a client's first message still goes, and the refusal says which.
-    m_version = 5;
+    // 6: clients counted by network, a client's first message never refused for the site.
+    m_version = 6;
     setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
 }
 
@@ -191,16 +73,13 @@ bool FormPostScriptFile::isLanguageDependent() const
 QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &language)
 {
     const QString lf = QStringLiteral("\n");
-    QString text;
-    for (const char *line : kHead)
-        text += QLatin1String(line) + lf;
+    QString text = scriptPrologue();
     if (!form)
         return text + QLatin1String("echo \"BEGIN_DV_PHP=\".\"1\".\"\\n\";") + lf
                + QLatin1String("echo \"END_DV_PHP\";") + lf + QLatin1String("?>") + lf;
 
     const int n = form->fieldCount();
-    for (const char *line : kRefusal)
-        text += QLatin1String(line) + lf;
+    text += QLatin1String("if (!isset($_SERVER['REQUEST_METHOD'])||$_SERVER['REQUEST_METHOD']!=='POST') kx_form_refuse('request');") + lf;
     // Only a post of this form's own fields is mailed: each one a text, the required ones filled.
     QStringList inputs;
     for (int i = 0; i < n; ++i) {
@@ -248,7 +127,8 @@ QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &langu
             break;
         case FieldEditText:
         case FieldList:
-            text += QLatin1String("$text.= \"") + label + QLatin1String("\\n\".") + parameter
+            // One line: no separator may start another in the mail.
+            text += QLatin1String("$text.= \"") + label + QLatin1String("\\n\".kx_one_line(") + parameter + QLatin1Char(')')
                     + QLatin1String(".\"\\n\\n\";") + lf;
             break;
         case FieldTextArea:

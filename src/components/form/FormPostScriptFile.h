@@ -25,4 +25,6 @@ public:
 
     // The script's whole text for a form, as buildContent writes it.
     static QString scriptText(VrenkDataForm *form, const QString &language);
+    // The script's fixed part, among the program's compiled-in resources.
+    static QString prologuePath() { return QStringLiteral("form_post/vrenk_form_post.php"); }
 };

@@ -113,7 +113,7 @@ void TestFormHtmlVersion::htmlOnlySiteWritesTheScript()
     QVERIFY(!site.generate(home));
     const QString script = site.outPath() + QStringLiteral("vrenk_form_post_Home_wpml_U.php");
     QVERIFY(QFile::exists(script));
-    QVERIFY(fileBytes(script).contains("$text.= \"Sample field 1\\n\".postParameter('field0')"));
+    QVERIFY(fileBytes(script).contains("$text.= \"Sample field 1\\n\".kx_one_line(postParameter('field0'))"));
     QVERIFY(QString::fromUtf8(site.generated()).contains(QLatin1String("vrenk_form_post_Home_wpml_U.php%27%2Ctrue%29")));
 }
 

@@ -233,14 +233,14 @@ void TestFormPostScriptFile::fieldLines_data()
     QTest::newRow("one of each kind")
         << 5 << QList<int>{0, 1, 2, 3, 7} << QStringList{"Hi", "Name", "Pick", "Not shown", "Odd"}
         << "$text.= \"Hi\\n\\n\";\n"
-           "$text.= \"Name\\n\".postParameter('field1').\"\\n\\n\";\n"
-           "$text.= \"Pick\\n\".postParameter('field2').\"\\n\\n\";\n"
+           "$text.= \"Name\\n\".kx_one_line(postParameter('field1')).\"\\n\\n\";\n"
+           "$text.= \"Pick\\n\".kx_one_line(postParameter('field2')).\"\\n\\n\";\n"
            "$text.= postParameter('field3').\"\\n\\n\";\n";
     QTest::newRow("count below the items") << 1 << QList<int>{1, 1} << QStringList{"A", "B", "C"}
-                                           << "$text.= \"A\\n\".postParameter('field0').\"\\n\\n\";\n";
+                                           << "$text.= \"A\\n\".kx_one_line(postParameter('field0')).\"\\n\\n\";\n";
     QTest::newRow("count above the items, missing label")
         << 4 << QList<int>{1, 0} << QStringList{"A"}
-        << "$text.= \"A\\n\".postParameter('field0').\"\\n\\n\";\n"
+        << "$text.= \"A\\n\".kx_one_line(postParameter('field0')).\"\\n\\n\";\n"
            "$text.= \"\\n\\n\";\n";
     QTest::newRow("quotes, backslashes and dollars")
         << 1 << QList<int>{0} << QStringList{"Say \"hi\" \\ $name {${x}}"}
@@ -290,7 +290,7 @@ void TestFormPostScriptFile::labelsOfThePagesFirstLanguage()
     site.context.setLanguages(pass, pass.isEmpty() ? QStringLiteral("en") : pass);
     site.data.writeFlashVersion(&site.context, 0);
     const QString text = QString::fromUtf8(fileBytes(site.scriptPath()));
-    QVERIFY2(text.contains(QStringLiteral("$text.= \"%1\\n\".postParameter('field0')").arg(label)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("$text.= \"%1\\n\".kx_one_line(postParameter('field0'))").arg(label)), qPrintable(text));
 }
 
 void TestFormPostScriptFile::runs_data()
@@ -583,23 +583,35 @@ void TestFormPostScriptFile::siteBudget_data()
     QTest::addColumn<int>("siteMessages");
     QTest::addColumn<int>("ownMessages");
     QTest::addColumn<QString>("reply");
+    // Where the request comes from, and the client its own messages were counted for.
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("counted");
     const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
     const QString busy = QStringLiteral("BEGIN_DV_PHP=1\nrefused=busy\nEND_DV_PHP");
-    QTest::newRow("within the site's budget, a client's next message") << 59 << 1 << sent;
-    QTest::newRow("budget spent, a client's first message") << 60 << 0 << sent;
-    QTest::newRow("budget spent, a client's next message") << 60 << 1 << busy;
-    QTest::newRow("one short of the bound, a first message") << 199 << 0 << sent;
-    QTest::newRow("bound reached, a first message") << 200 << 0 << busy;
-    QTest::newRow("the client's own limit") << 10 << 5 << QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP");
+    const QString tooMany = QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP");
+    const QString v4 = QStringLiteral("203.0.113.7");
+    QTest::newRow("within the site's budget, a client's next message") << 59 << 1 << sent << v4 << v4;
+    QTest::newRow("budget spent, a client's first message") << 60 << 0 << sent << v4 << v4;
+    QTest::newRow("budget spent, a client's next message") << 60 << 1 << busy << v4 << v4;
+    // However many networks wrote, a new one is heard.
+    QTest::newRow("thousands from others, a first message") << 5000 << 0 << sent << v4 << v4;
+    QTest::newRow("the client's own limit") << 10 << 5 << tooMany << v4 << v4;
+    // An IPv6 client is its /64: another address of it is the same client.
+    const QString network = QStringLiteral("20010db800000001/64");
+    QTest::newRow("another address of the same /64") << 10 << 5 << tooMany << "2001:db8:0:1::99" << network;
+    QTest::newRow("an address of another /64") << 10 << 5 << sent << "2001:db8:0:2::1" << network;
+    QTest::newRow("an IPv4 address written as IPv6") << 10 << 5 << tooMany << "::ffff:203.0.113.7" << v4;
 }
 
-// Past the site's budget of ten minutes a client's first message still goes, up to a higher
-// bound; a refusal says whether the client or the whole site has sent too many.
+// Past the site's budget of ten minutes a client's first message still goes, whatever the others
+// sent; a refusal says whether the client or the whole site has sent too many.
 void TestFormPostScriptFile::siteBudget()
 {
     QFETCH(int, siteMessages);
     QFETCH(int, ownMessages);
     QFETCH(QString, reply);
+    QFETCH(QString, address);
+    QFETCH(QString, counted);
     if (php.isEmpty())
         QSKIP("no php-cli installed");
     FormSite site;
@@ -617,7 +629,7 @@ void TestFormPostScriptFile::siteBudget()
                                + QStringLiteral(".php"),
                            guard + secret));
     const QString client = QString::fromLatin1(
-        QMessageAuthenticationCode::hash("203.0.113.7", secret, QCryptographicHash::Sha256).toHex().left(32));
+        QMessageAuthenticationCode::hash(counted.toLatin1(), secret, QCryptographicHash::Sha256).toHex().left(32));
     const qint64 recent = QDateTime::currentSecsSinceEpoch() - 30;
     const auto times = [recent](int count) {
         QJsonArray list;
@@ -632,7 +644,7 @@ void TestFormPostScriptFile::siteBudget()
                                + QStringLiteral(".php"),
                            guard + QJsonDocument(hits).toJson(QJsonDocument::Compact)));
     const PhpRun result = run(folder, site.scriptPath(), {{QStringLiteral("field0"), QStringLiteral("Ann")}},
-                              QStringLiteral("POST"), {}, QStringLiteral("203.0.113.7"));
+                              QStringLiteral("POST"), {}, address);
     QVERIFY2(result.err.isEmpty(), result.err.constData());
     QCOMPARE(QString::fromUtf8(result.out), reply);
     QCOMPARE(QFile::exists(folder + QStringLiteral("mail.json")), reply.contains(QLatin1String("mail_sended")));

@@ -33,7 +33,7 @@ void TestFormPublication::saveReopenPublish()
                           "vrenk_form_post_Home_wpml_f1.php%27%2Ctrue%29\""));
     QVERIFY(page.contains("KX_addFormDeclaration(\"kx-id-f1\")\nKX_form_bg('canvas-f1',390,300,"));
     const QByteArray sent = fileBytes(root + script);
-    QVERIFY(sent.contains("$text.= \"Name\\n\".postParameter('field1').\"\\n\\n\";\n"));
+    QVERIFY(sent.contains("$text.= \"Name\\n\".kx_one_line(postParameter('field1')).\"\\n\\n\";\n"));
     QVERIFY(sent.contains("$destinataire=\"owner@example.org\";"));
 }
 

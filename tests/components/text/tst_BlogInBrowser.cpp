@@ -86,7 +86,10 @@ QByteArray httpPost(const QUrl &url, const QByteArray &body)
     return result;
 }
 
-// The list of the site's blogs as a generation run writes it.
+// The moderation key of the sites the script tests make, in their private include.
+const QByteArray kKey = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+
+// The list of the site's blogs as a generation run writes it, and the site's moderation key.
 bool writeBlogIds(const QString &site, const QStringList &ids)
 {
     QTemporaryDir work;
@@ -96,7 +99,9 @@ bool writeBlogIds(const QString &site, const QStringList &ids)
     run.writeBlogIds(QSet<QString>(ids.cbegin(), ids.cend()));
     QDir().mkpath(site + QStringLiteral("/tessaline_private"));
     return QFile::copy(work.filePath(QStringLiteral("tessaline_private/kx_blog_ids.php")),
-                       site + QStringLiteral("/tessaline_private/kx_blog_ids.php"));
+                       site + QStringLiteral("/tessaline_private/kx_blog_ids.php"))
+           && writeFileBytes(site + QStringLiteral("/tessaline_private/connexion.inc.php"),
+                             "<?php $reserved_sql_special_identifier=\"" + kKey + "\"; ?>");
 }
 
 BlogReply postComment(PhpTestServer &server, const QByteArray &body)
@@ -190,7 +195,9 @@ struct Listing
 Listing listing(PhpTestServer &server, const QString &query)
 {
     Listing result;
-    result.body = httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&") + query).toString());
+    result.body = httpGet(
+        server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&id=") + QLatin1String(kKey) + QLatin1Char('&') + query)
+            .toString());
     BlogReply reply;
     QString message;
     result.ok = UIBlogCommentsManager::readBlogReply(result.body, reply, message);
@@ -323,12 +330,20 @@ void TestBlogInBrowser::commentedAndModerated()
     QCOMPARE(result.value(QLatin1String("author")).toString(), QStringLiteral("Ann <i>"));
     QCOMPARE(result.value(QLatin1String("markup")).toInt(), 0);
 
-    // The moderation dialog's requests against the same site.
+    // The moderation dialog's requests against the same site, with the project's key, which the
+    // generated include holds; without it the listing is refused.
     WebProject::setCurrentProject(&site.project);
     const QString siteUrl = server.url(QString()).toString();
+    const QString identifier =
+        UIBlogCommentsManager::readReservedIdentifier(out + QStringLiteral("tessaline_private/connexion.inc.php"));
+    QCOMPARE(identifier, site.project.webLibraries()->moderationKey());
     BlogReply listing;
     QString message;
-    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString())),
+    QVERIFY(!UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString(), QString())),
+                                                  listing, message));
+    QCOMPARE(listing.error, QStringLiteral("not allowed"));
+    QVERIFY(listing.comments.isEmpty());
+    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString(), identifier)),
                                                  listing, message));
     QCOMPARE(listing.comments.size(), 1);
     const BlogComment &comment = listing.comments.at(0);
@@ -338,14 +353,11 @@ void TestBlogInBrowser::commentedAndModerated()
     QVERIFY(comment.id_comment > 0);
     QVERIFY(qAbs(comment.created.secsTo(QDateTime::currentDateTime())) < 300);
     BlogReply other;
-    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QStringLiteral("other"))),
+    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QStringLiteral("other"), identifier)),
                                                  other, message));
     QCOMPARE(other.comments.size(), 0);
 
-    // Deletion needs the site's reserved identifier.
-    const QString identifier =
-        UIBlogCommentsManager::readReservedIdentifier(out + QStringLiteral("tessaline_private/connexion.inc.php"));
-    QVERIFY(!identifier.isEmpty());
+    // Deletion needs the site's key.
     const QStringList ids{QString::number(comment.id_comment)};
     for (const QString &wrong : {QString(), identifier + QLatin1Char('x'), identifier.left(identifier.size() - 1)}) {
         BlogReply refused;
@@ -357,7 +369,7 @@ void TestBlogInBrowser::commentedAndModerated()
     QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::deletionUrl(siteUrl, ids, identifier.toUpper())),
                                                  deleted, message));
     BlogReply after;
-    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString())), after, message));
+    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString(), identifier)), after, message));
     QCOMPARE(after.comments.size(), 0);
     QVERIFY(message.isEmpty());
 
@@ -430,7 +442,7 @@ void TestBlogInBrowser::visitorPostRules()
     QCOMPARE(reply.error.isEmpty(), accepted);
     BlogReply listing;
     QVERIFY(UIBlogCommentsManager::readBlogReply(
-        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&")).toString()), listing, message));
+        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&id=") + QLatin1String(kKey)).toString()), listing, message));
     QCOMPARE(listing.comments.size(), accepted ? 1 : 0);
     // A post is only taken from a form sent by POST.
     if (accepted) {
@@ -491,20 +503,22 @@ void TestBlogInBrowser::blogBound_data()
 {
     QTest::addColumn<int>("comments");
     QTest::addColumn<int>("textBytes");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("one comment short of the count") << 1999 << 1 << true;
+    QTest::addColumn<bool>("second");
+    QTest::newRow("one comment short of the count") << 1999 << 1 << false;
     QTest::newRow("count reached") << 2000 << 1 << false;
     // With the next comment's line the file would pass its bound.
     QTest::newRow("size reached") << 1000 << 15950 << false;
-    QTest::newRow("room for the next comment") << 1000 << 15500 << true;
+    QTest::newRow("room for two more") << 1000 << 15500 << true;
 }
 
-// Each blog has its own bound: a full blog takes no more comments, and the others still do.
+// Each blog has its own bound, which a client's first comment of the window passes: strangers who
+// fill a blog do not close it to a new visitor. Past the bound that client's next one is refused,
+// and the other blogs still take comments.
 void TestBlogInBrowser::blogBound()
 {
     QFETCH(int, comments);
     QFETCH(int, textBytes);
-    QFETCH(bool, accepted);
+    QFETCH(bool, second);
     if (PhpTestServer::program().isEmpty())
         QSKIP("no php-cli installed");
     QTemporaryDir site;
@@ -512,17 +526,17 @@ void TestBlogInBrowser::blogBound()
     QByteArray lines;
     for (int i = 1; i <= comments; ++i)
         lines += commentLine(i, QByteArray(textBytes, 't'));
-    const QByteArray full = blogFile("full", lines);
-    QVERIFY(writeFileBytes(blogFilePath(site.path(), "full"), full));
+    QVERIFY(writeFileBytes(blogFilePath(site.path(), "full"), blogFile("full", lines)));
     PhpTestServer server(site.path());
     QVERIFY(server.start());
-    const BlogReply reply = postComment(server, "blog_id=full&author=Bob&comment=Hello");
-    QCOMPARE(reply.result_operation, accepted);
-    if (accepted) {
-        QCOMPARE(listing(server, QStringLiteral("list_id=full&limit=1")).ids, QList<qint64>{comments + 1});
-    } else {
+    QVERIFY(postComment(server, "blog_id=full&author=Bob&comment=Hello").result_operation);
+    QCOMPARE(listing(server, QStringLiteral("list_id=full&limit=1")).ids, QList<qint64>{comments + 1});
+    const QByteArray before = fileBytes(blogFilePath(site.path(), "full"));
+    const BlogReply reply = postComment(server, "blog_id=full&author=Bob&comment=Again");
+    QCOMPARE(reply.result_operation, second);
+    if (!second) {
         QCOMPARE(reply.error, QStringLiteral("blog full"));
-        QCOMPARE(fileBytes(blogFilePath(site.path(), "full")), full);
+        QCOMPARE(fileBytes(blogFilePath(site.path(), "full")), before);
     }
     QVERIFY(postComment(server, "blog_id=news&author=Bob&comment=Hello").result_operation);
     server.stop();
@@ -612,7 +626,7 @@ void TestBlogInBrowser::olderStoreMoved()
     BlogReply moved;
     QString message;
     QVERIFY(UIBlogCommentsManager::readBlogReply(
-        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&")).toString()), moved, message));
+        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&id=") + QLatin1String(kKey)).toString()), moved, message));
     QCOMPARE(moved.comments.size(), 3);
     const BlogComment &nine = moved.comments.at(1);
     QCOMPARE(nine.id_article, QStringLiteral("news"));
@@ -638,11 +652,9 @@ void TestBlogInBrowser::olderStoreMoved()
              QByteArray("<?php exit; ?>\n{\"next\":"));
 
     // The moderation deletes what moved.
-    QVERIFY(writeFileBytes(site.filePath(QStringLiteral("tessaline_private/connexion.inc.php")),
-                           "<?php $reserved_sql_special_identifier=\"k3y\"; ?>"));
     BlogReply deleted;
     QVERIFY(UIBlogCommentsManager::readBlogReply(
-        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=delete_comment&id_comment=9,11&id=k3y")).toString()),
+        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=delete_comment&id_comment=9,11&id=") + QLatin1String(kKey)).toString()),
         deleted, message));
     QCOMPARE(listing(server, QString()).ids, (QList<qint64>{3, 12, 13}));
     server.stop();
@@ -791,7 +803,8 @@ void TestBlogInBrowser::manyAddressesLeaveRoom()
     BlogReply all;
     QString message;
     QVERIFY(UIBlogCommentsManager::readBlogReply(
-        httpGet(UIBlogCommentsManager::listingUrl(server.url(QString()).toString(), QString())), all, message));
+        httpGet(UIBlogCommentsManager::listingUrl(server.url(QString()).toString(), QString(),
+                                                  site.project.webLibraries()->moderationKey())), all, message));
     QCOMPARE(all.comments.size(), 301);
     QCOMPARE(all.comments.last().author, QStringLiteral("Newcomer"));
     server.stop();

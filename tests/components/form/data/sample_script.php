@@ -37,13 +37,210 @@ default:
 }
 setError('');
 set_error_handler('myErrorHandler');
+// What the site's scripts keep for themselves on the host: the site's random key, who a client
+// is, and the windows that bound what one client may ask. Each script is built with this text in
+// place of its @KX_PRIVATE_STATE@ line.
+
+// Private state is kept in PHP files that stop at once, so that a server that serves the private
+// folder shows nothing of it; the JSON after the guard never holds a "<".
+define('KX_PRIVATE_GUARD', "<?php exit; ?>\n");
+define('KX_PRIVATE_DIR', __DIR__ . '/tessaline_private');
+
+// The site's private folder, made when missing, or else the server's temporary folder; '' when
+// neither is writable.
+function kx_private_folder()
+{
+    if (!is_dir(KX_PRIVATE_DIR))
+        @mkdir(KX_PRIVATE_DIR, 0700, true);
+    foreach (array(KX_PRIVATE_DIR, sys_get_temp_dir()) as $folder) {
+        if (is_string($folder) && $folder !== '' && is_dir($folder) && is_writable($folder))
+            return $folder;
+    }
+    return '';
+}
+
+// A random key made on the server the first time it is needed, never sent anywhere.
+function kx_site_secret($folder)
+{
+    if ($folder === '')
+        return '';
+    $path = $folder . '/kx_site_secret_' . md5(__DIR__) . '.php';
+    for ($attempt = 0; $attempt < 2; $attempt++) {
+        $text = @file_get_contents($path);
+        if (is_string($text) && preg_match('/^<\?php exit; \?>\n([0-9a-f]{64})$/D', $text, $m))
+            return $m[1];
+        $handle = @fopen($path, 'x');
+        if ($handle !== false) {
+            @chmod($path, 0600);
+            $secret = bin2hex(random_bytes(32));
+            fwrite($handle, KX_PRIVATE_GUARD . $secret);
+            fclose($handle);
+            return $secret;
+        }
+    }
+    return '';
+}
+
+// A peer that may speak for a client: a proxy of the host's own network.
+function kx_near_peer($address)
+{
+    if (filter_var($address, FILTER_VALIDATE_IP) === false)
+        return false;
+    $packed = inet_pton($address);
+    if (strlen($packed) === 16 && strncmp($packed, str_repeat("\0", 10) . "\xff\xff", 12) === 0)
+        return kx_near_peer(inet_ntop(substr($packed, 12)));
+    return $address === '::1' || strncmp($address, '127.', 4) === 0
+        || filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_NO_PRIV_RANGE) === false;
+}
+
+// The client's address: the peer's, or behind a proxy of the host the last hop it forwarded. A
+// forwarded address from anyone else, or any hop before the last, is the client's own word.
+function kx_client_address()
+{
+    $peer = isset($_SERVER['REMOTE_ADDR']) ? trim((string)$_SERVER['REMOTE_ADDR']) : '';
+    if (kx_near_peer($peer) && isset($_SERVER['HTTP_X_FORWARDED_FOR']) && is_string($_SERVER['HTTP_X_FORWARDED_FOR'])) {
+        $hops = explode(',', $_SERVER['HTTP_X_FORWARDED_FOR']);
+        $last = trim((string)end($hops));
+        if (filter_var($last, FILTER_VALIDATE_IP) !== false)
+            return $last;
+    }
+    return $peer;
+}
+
+// One client: an IPv4 address, or an IPv6 network of 64 bits, which one subscriber holds whole.
+function kx_client_network($address)
+{
+    $packed = filter_var($address, FILTER_VALIDATE_IP) !== false ? inet_pton($address) : false;
+    if ($packed === false)
+        return (string)$address;
+    if (strlen($packed) === 4)
+        return inet_ntop($packed);
+    if (strncmp($packed, str_repeat("\0", 10) . "\xff\xff", 12) === 0)
+        return inet_ntop(substr($packed, 12));
+    return bin2hex(substr($packed, 0, 8)) . '/64';
+}
+
+// Who asked, as a keyed hash: enough to count requests, and no address is kept.
+function kx_client_key($secret)
+{
+    return substr(hash_hmac('sha256', kx_client_network(kx_client_address()), $secret !== '' ? $secret : __DIR__), 0, 32);
+}
+
+// The times within the window of a list kept in the state.
+function kx_recent($times, $window, $now)
+{
+    $recent = array();
+    foreach (is_array($times) ? $times : array() as $time) {
+        if (is_int($time) && $time > $now - $window)
+            $recent[] = $time;
+    }
+    return $recent;
+}
+
+// The kept times of each client of a budget, '*' for the whole site, within the window.
+function kx_budget_read($data, $key, $window, $now)
+{
+    $budget = array();
+    $list = is_array($data) && isset($data[$key]) ? $data[$key] : null;
+    foreach (is_array($list) ? $list : array() as $client => $times) {
+        $recent = kx_recent($times, $window, $now);
+        if ($recent)
+            $budget[(string)$client] = $recent;
+    }
+    return $budget;
+}
+
+// '' when the client may spend one more of the budget, else the refusal: the client's own bound
+// or the site's. A client's first of the window never waits for the others: the site's bound
+// counts only beyond it, so that a few networks cannot close a service for everyone.
+function kx_budget_refusal($budget, $client, $burst, $siteBurst)
+{
+    $mine = isset($budget[$client]) ? count($budget[$client]) : 0;
+    if ($mine >= $burst)
+        return 'client';
+    if ($mine > 0 && isset($budget['*']) && count($budget['*']) >= $siteBurst)
+        return 'site';
+    return '';
+}
+
+function kx_budget_spend(&$budget, $client)
+{
+    $budget[$client][] = time();
+    $budget['*'][] = time();
+}
+
+// A state file of the private folder, locked until it is closed, and its JSON; null when it
+// cannot be kept.
+function kx_state_open($folder, $name)
+{
+    if ($folder === '')
+        return null;
+    $handle = @fopen($folder . '/' . $name . '_' . md5(__DIR__) . '.php', 'c+');
+    if ($handle === false)
+        return null;
+    if (!flock($handle, LOCK_EX)) {
+        fclose($handle);
+        return null;
+    }
+    $text = (string)stream_get_contents($handle);
+    $data = strncmp($text, KX_PRIVATE_GUARD, strlen(KX_PRIVATE_GUARD)) === 0
+        ? json_decode(substr($text, strlen(KX_PRIVATE_GUARD)), true) : null;
+    return array('handle' => $handle, 'data' => is_array($data) ? $data : array());
+}
+
+// Writes the state's data (when not null) and lets the file go.
+function kx_state_close($state, $data)
+{
+    $handle = $state['handle'];
+    $ok = true;
+    if ($data !== null) {
+        $text = KX_PRIVATE_GUARD . json_encode($data, JSON_HEX_TAG);
+        $ok = ftruncate($handle, 0) && rewind($handle) && @fwrite($handle, $text) === strlen($text) && fflush($handle);
+    }
+    flock($handle, LOCK_UN);
+    fclose($handle);
+    return $ok;
+}
+
+// Guesses of a secret one client may make in a window: a code, a key. Each wrong one spends
+// one; past the bound every guess reads as wrong, the right one too.
+define('KX_GUESS_BURST', 8);
+define('KX_GUESS_WINDOW', 600);
+
+// Whether a guess at $what is right: $check says so, while the client has guesses left; a
+// wrong one is counted. Where nothing can be counted no guess is right.
+function kx_guess_right($what, $check)
+{
+    $folder = kx_private_folder();
+    $state = kx_state_open($folder, 'kx_guesses');
+    if ($state === null)
+        return false;
+    $client = kx_client_key(kx_site_secret($folder));
+    $budget = kx_budget_read($state['data'], $what, KX_GUESS_WINDOW, time());
+    $open = kx_budget_refusal($budget, $client, KX_GUESS_BURST, PHP_INT_MAX) === '';
+    $right = $open && $check();
+    // Guesses past the bound are not kept: the state stays small whatever a client sends.
+    if ($open && !$right)
+        $budget[$client][] = time();
+    $data = $state['data'];
+    $data[$what] = (object)$budget;
+    kx_state_close($state, $data);
+    return $right;
+}
+
+// A one-line text without the separators that would break it into lines.
+function kx_one_line($text)
+{
+    return preg_replace('/[\x{0085}\x{2028}\x{2029}]/u', ' ', (string)$text) ?? (string)$text;
+}
+// A refusal answers with the reason, that the page shows, and nothing is mailed. A mail is
+// bounded in size, and so is how often one client, and the whole site, may send one. A client's
+// first message of the window always goes: a few networks cannot close the form for everyone.
 define('KX_FORM_FIELD_MAX',20000);
 define('KX_FORM_MESSAGE_MAX',50000);
 define('KX_FORM_BURST',5);
 define('KX_FORM_SITE_BURST',60);
-define('KX_FORM_SITE_MAX',200);
 define('KX_FORM_WINDOW',600);
-define('KX_FORM_GUARD',"<?php exit; ?>\n");
 function kx_form_refuse($what,$status=400)
 {
 http_response_code($status);
@@ -52,29 +249,11 @@ echo "refused=".$what."\n";
 echo "END_DV_PHP";
 exit;
 }
-if (!isset($_SERVER['REQUEST_METHOD'])||$_SERVER['REQUEST_METHOD']!=='POST') kx_form_refuse('request');
-function kx_form_secret($folder)
-{
-$path=$folder.'/kx_site_secret_'.md5(__DIR__).'.php';
-for ($attempt=0;$attempt<2;$attempt++)
-{
-$text=@file_get_contents($path);
-if (is_string($text)&&strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0
-&&preg_match('/^[0-9a-f]{64}$/D',substr($text,strlen(KX_FORM_GUARD)))) return substr($text,strlen(KX_FORM_GUARD));
-$handle=@fopen($path,'x');
-if ($handle!==false)
-{
-@chmod($path,0600);
-$secret=bin2hex(random_bytes(32));
-fwrite($handle,KX_FORM_GUARD.$secret);
-fclose($handle);
-return $secret;
-}
-}
-return '';
-}
+// The reason to refuse the message ("too_many" from this client, "busy" for the whole site),
+// empty when it may go.
 function kx_form_rate_refusal()
 {
+// Whatever goes wrong with the state is no error of the mail.
 set_error_handler(function() { return true; });
 $refusal=kx_form_rate_check();
 restore_error_handler();
@@ -82,38 +261,17 @@ return $refusal;
 }
 function kx_form_rate_check()
 {
-$folder='';
-foreach (array(__DIR__.'/tessaline_private',sys_get_temp_dir()) as $candidate)
-if ($folder===''&&is_string($candidate)&&$candidate!==''&&is_dir($candidate)&&is_writable($candidate)) $folder=$candidate;
-if ($folder==='') return '';
-$secret=kx_form_secret($folder);
-$address=isset($_SERVER['REMOTE_ADDR'])?(string)$_SERVER['REMOTE_ADDR']:'';
-$client=substr(hash_hmac('sha256',$address,$secret!==''?$secret:__DIR__),0,32);
-$handle=@fopen($folder.'/kx_form_rate_'.md5(__DIR__).'.php','c+');
-if ($handle===false) return '';
-if (!flock($handle,LOCK_EX)) { fclose($handle); return ''; }
-$text=(string)stream_get_contents($handle);
-$data=strncmp($text,KX_FORM_GUARD,strlen(KX_FORM_GUARD))===0?json_decode(substr($text,strlen(KX_FORM_GUARD)),true):null;
-$now=time();
-$hits=array();
-foreach (is_array($data)?$data:array() as $key=>$times)
-{
-$recent=array();
-foreach (is_array($times)?$times:array() as $time) if (is_int($time)&&$time>$now-KX_FORM_WINDOW) $recent[]=$time;
-if ($recent) $hits[(string)$key]=$recent;
+$folder=kx_private_folder();
+$state=kx_state_open($folder,'kx_form_rate');
+if ($state===null) return '';
+$client=kx_client_key(kx_site_secret($folder));
+$hits=kx_budget_read(array('hits'=>$state['data']),'hits',KX_FORM_WINDOW,time());
+$refusal=kx_budget_refusal($hits,$client,KX_FORM_BURST,KX_FORM_SITE_BURST);
+if ($refusal==='') kx_budget_spend($hits,$client);
+kx_state_close($state,(object)$hits);
+return $refusal==='client'?'too_many':($refusal==='site'?'busy':'');
 }
-$mine=isset($hits[$client])?count($hits[$client]):0;
-$site=isset($hits['*'])?count($hits['*']):0;
-$refusal=$mine>=KX_FORM_BURST?'too_many':(($site>=KX_FORM_SITE_MAX||($mine>0&&$site>=KX_FORM_SITE_BURST))?'busy':'');
-if ($refusal==='') { $hits[$client][]=$now; $hits['*'][]=$now; }
-ftruncate($handle,0);
-rewind($handle);
-fwrite($handle,KX_FORM_GUARD.json_encode((object)$hits));
-fflush($handle);
-flock($handle,LOCK_UN);
-fclose($handle);
-return $refusal;
-}
+if (!isset($_SERVER['REQUEST_METHOD'])||$_SERVER['REQUEST_METHOD']!=='POST') kx_form_refuse('request');
 $size=0;
 foreach (array(0=>false,1=>false,2=>false,3=>false,5=>false) as $i=>$required)
 {
@@ -132,10 +290,10 @@ $refusal=kx_form_rate_refusal();
 if ($refusal!=='') kx_form_refuse($refusal,429);
 echo "BEGIN_DV_PHP="."1"."\n";
 $text="";
-$text.= "Sample field 1\n".postParameter('field0')."\n\n";
-$text.= "Sample field 2\n".postParameter('field1')."\n\n";
-$text.= "Sample field 3\n".postParameter('field2')."\n\n";
-$text.= "Sample field 4\n".postParameter('field3')."\n\n";
+$text.= "Sample field 1\n".kx_one_line(postParameter('field0'))."\n\n";
+$text.= "Sample field 2\n".kx_one_line(postParameter('field1'))."\n\n";
+$text.= "Sample field 3\n".kx_one_line(postParameter('field2'))."\n\n";
+$text.= "Sample field 4\n".kx_one_line(postParameter('field3'))."\n\n";
 $text.= "Sample field 5\n\n";
 $text.= postParameter('field5')."\n\n";
 $title="Sample mail title";

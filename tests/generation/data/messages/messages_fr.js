@@ -144,4 +144,7 @@ var CONST_KX_TR = [
 ["Error:Too many messages","Error:Too many messages"],
 ["Error:Too many messages on the site","Error:Too many messages on the site"],
 ["Error:Needs the published site","Error:Needs the published site"],
+["Error:Blog full","Error:Blog full"],
+["Error:Blog refused the comment","Error:Blog refused the comment"],
+["Error:Order copy not sent","Error:Order copy not sent"],
 ]

@@ -10,6 +10,15 @@ var KX_BLOG_PAGE = 20;
 // a blog declared later loads its comments at once.
 var kx_blogRefreshWanted = false;
 
+// What the blog script refused, in the reader's language: its reasons are words for the program.
+function kx_blogRefusal(reply) {
+  var keys = {'too many comments, try again later': 'Error:Too many messages', 'blog full': 'Error:Blog full',
+    'invalid comment': 'Error:Server refused the message', 'invalid address': 'Error:Server refused the address'};
+  var error = reply && reply.error ? String(reply.error) : '';
+  if (!error || /^comments (unavailable|not saved)$/.test(error)) return kx_blogTr('Error:Server connexion');
+  return kx_blogTr(keys.hasOwnProperty(error) ? keys[error] : 'Error:Blog refused the comment');
+}
+
 function kx_blogTr(key) {
   // Browsers may have a Translator of their own: only the site's one has tr().
   return typeof Translator !== 'undefined' && typeof Translator.tr === 'function' ? Translator.tr(key) : key;
@@ -114,7 +123,7 @@ function kx_blogLoad(blog) {
       blog.more = reply.more;
       kx_blogShow(blog, true);
     } else if (blog.panel) {
-      blog.panel.status.textContent = reply && reply.error ? reply.error : kx_blogTr('Error:Server connexion');
+      blog.panel.status.textContent = kx_blogRefusal(reply);
     }
   });
 }
@@ -133,7 +142,7 @@ function kx_blogOlder(blog) {
       blog.more = reply.more;
       kx_blogShow(blog, false);
     } else {
-      blog.panel.status.textContent = reply && reply.error ? reply.error : kx_blogTr('Error:Server connexion');
+      blog.panel.status.textContent = kx_blogRefusal(reply);
     }
   });
 }
@@ -273,7 +282,7 @@ function kx_blogPost(blog) {
     } else if (reply && reply.error === 'too many comments, try again later') {
       panel.status.textContent = kx_blogTr('Error:Too many messages');
     } else {
-      panel.status.textContent = reply && reply.error ? reply.error : kx_blogTr('Error:Server connexion');
+      panel.status.textContent = kx_blogRefusal(reply);
     }
   });
 }

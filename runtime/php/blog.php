@@ -5,22 +5,27 @@
 //        a page of one blog: its newest comments (at most n, at most 20, and a bounded size),
 //        older than the given comment when one is given, with the blog's count (<total>) and
 //        whether older ones remain (<more>); n=0 gives the count alone
-//   GET  ?action=get_comments&[list_id=<blog id>]
-//        the moderation listing: the newest comments of every blog, or of one, up to a bound
-//   GET  ?action=delete_comment&id_comment=<n>[,<n>...]&id=<reserved identifier>
+//   GET  ?action=get_comments&id=<moderation key>[&list_id=<blog id>]
+//        the moderation listing: the newest comments of every blog, or of one, up to a bound,
+//        and the blogs near their bound
+//   GET  ?action=delete_comment&id_comment=<n>[,<n>...]&id=<moderation key>
 //   POST ?action=post_comment  with blog_id, author, comment and optionally url
 // Each blog keeps its comments in a file of its own in the site's private folder: PHP that stops
 // at once, then a line naming the blog and one line per comment, oldest first, all JSON without
 // any "<", so that the file shows nothing when requested. Only the blogs of the site's pages take
 // comments (their ids are published with the site); one client may post only a few in a row and
-// hold only a small share of a blog, and each blog has a bound of its own.
+// hold only a small share of a blog, and each blog has a bound of its own, which a client's first
+// comment of the window passes. The listing and deletions need the site's moderation key, of
+// which one client may try only a few.
 
-define('KX_BLOG_PRIVATE', __DIR__ . '/tessaline_private/');
+// @KX_PRIVATE_STATE@
+
+define('KX_BLOG_PRIVATE', KX_PRIVATE_DIR . '/');
 // The single store of the earlier versions of this script, moved into the blogs' files once.
 define('KX_BLOG_OLD_DATA', KX_BLOG_PRIVATE . 'kx_blog_comments.php');
 define('KX_BLOG_STATE', KX_BLOG_PRIVATE . 'kx_blog_state.php');
 define('KX_BLOG_IDS', KX_BLOG_PRIVATE . 'kx_blog_ids.php');
-define('KX_BLOG_GUARD', "<?php exit; ?>\n");
+define('KX_BLOG_GUARD', KX_PRIVATE_GUARD);
 define('KX_BLOG_JSON', JSON_UNESCAPED_UNICODE | JSON_HEX_TAG);
 define('KX_BLOG_MAX_ID', 200);
 define('KX_BLOG_MAX_AUTHOR', 80);
@@ -34,6 +39,8 @@ define('KX_BLOG_WINDOW', 600);
 define('KX_BLOG_PAGE', 20);
 define('KX_BLOG_PAGE_BYTES', 32000);
 define('KX_BLOG_LIST_BYTES', 8000000);
+// A blog past this share of its bound is shown to the owner in the moderation listing.
+define('KX_BLOG_NEAR_PERCENT', 90);
 
 function kx_blog_attr($text)
 {
@@ -82,6 +89,8 @@ function kx_blog_clean($text, $multiline, $max, &$ok)
         return '';
     $text = str_replace("\r\n", "\n", $text);
     $text = preg_replace($multiline ? '/[\x00-\x09\x0B-\x1F\x7F]/u' : '/[\x00-\x1F\x7F]/u', '', $text);
+    if (!$multiline)
+        $text = kx_one_line($text);
     $text = trim($text);
     if (preg_match_all('/./su', $text) > $max)
         return '';
@@ -109,55 +118,31 @@ function kx_blog_known($id)
     return is_array($ids) && isset($ids[$id]) && $ids[$id] === true;
 }
 
-// A random key made on the server the first time it is needed, never sent anywhere.
-function kx_blog_secret()
-{
-    $path = KX_BLOG_PRIVATE . 'kx_site_secret_' . md5(__DIR__) . '.php';
-    for ($attempt = 0; $attempt < 2; $attempt++) {
-        $text = @file_get_contents($path);
-        if (is_string($text) && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0
-            && preg_match('/^[0-9a-f]{64}$/D', substr($text, strlen(KX_BLOG_GUARD))) === 1)
-            return substr($text, strlen(KX_BLOG_GUARD));
-        $handle = @fopen($path, 'x');
-        if ($handle !== false) {
-            @chmod($path, 0600);
-            $secret = bin2hex(random_bytes(32));
-            fwrite($handle, KX_BLOG_GUARD . $secret);
-            fclose($handle);
-            return $secret;
-        }
-    }
-    return '';
-}
-
 // Who posts, as a keyed hash: enough to count posts, and no address is kept.
 function kx_blog_client()
 {
-    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
-    $secret = kx_blog_secret();
-    return substr(hash_hmac('sha256', $address, $secret !== '' ? $secret : __DIR__), 0, 32);
+    return kx_client_key(kx_site_secret(kx_private_folder()));
 }
 
 // The posts of the last window, per client, without the older ones.
 function kx_blog_recent_hits($hits)
 {
-    $recent = array();
-    $now = time();
-    foreach (is_array($hits) ? $hits : array() as $client => $times) {
-        $kept = array();
-        foreach (is_array($times) ? $times : array() as $time) {
-            if (is_int($time) && $time > $now - KX_BLOG_WINDOW)
-                $kept[] = $time;
-        }
-        if ($kept)
-            $recent[(string)$client] = $kept;
-    }
-    return $recent;
+    return kx_budget_read(array('hits' => $hits), 'hits', KX_BLOG_WINDOW, time());
+}
+
+// Whether the request carries the site's moderation key, within the client's guesses.
+function kx_blog_moderator()
+{
+    $given = strtolower(kx_blog_param($_GET, 'id'));
+    return kx_guess_right('moderation', function () use ($given) {
+        $reserved = kx_blog_reserved_identifier();
+        return strlen($reserved) >= 32 && hash_equals($reserved, $given);
+    });
 }
 
 function kx_blog_private_folder()
 {
-    return is_dir(KX_BLOG_PRIVATE) || @mkdir(KX_BLOG_PRIVATE, 0700, true) || is_dir(KX_BLOG_PRIVATE);
+    return kx_private_folder() === KX_PRIVATE_DIR;
 }
 
 function kx_blog_lock($path, $write)
@@ -476,6 +461,9 @@ if ($action === 'get_comments') {
     if ($paged && ($blogId === '' || preg_match('/^\d{1,3}\z/', $limit) !== 1
                    || ($before !== '' && preg_match('/^\d{1,18}\z/', $before) !== 1)))
         kx_blog_answer(false, array(), 'invalid page');
+    // The whole listing is the owner's.
+    if (!$paged && !kx_blog_moderator())
+        kx_blog_answer(false, array(), 'not allowed');
     if (!kx_blog_migrate())
         kx_blog_answer(false, array(), 'comments unavailable');
     if ($paged) {
@@ -495,6 +483,7 @@ if ($action === 'get_comments') {
     }
     // Newest first across the blogs until the bound, then in the order they were written.
     $found = array();
+    $near = '';
     foreach ($blogId !== '' ? array(kx_blog_file($blogId)) : kx_blog_files() as $path) {
         $handle = kx_blog_lock($path, false);
         if ($handle === false)
@@ -504,6 +493,9 @@ if ($action === 'get_comments') {
         kx_blog_unlock($handle);
         if (!$parsed || ($blogId !== '' && $stored !== $blogId))
             continue;
+        if (substr_count($lines, "\n") * 100 >= KX_BLOG_MAX_PER_BLOG * KX_BLOG_NEAR_PERCENT
+            || strlen($lines) * 100 >= KX_BLOG_MAX_BLOG_BYTES * KX_BLOG_NEAR_PERCENT)
+            $near .= '<near_bound val="' . kx_blog_attr($stored) . "\"/>\n";
         foreach (kx_blog_split($lines) as $line)
             $found[] = array(kx_blog_line_id($line), $stored, $line);
     }
@@ -523,13 +515,11 @@ if ($action === 'get_comments') {
         $items[] = $item;
         $size += strlen($item);
     }
-    kx_blog_answer(true, array_reverse($items), '', '<more val="' . ($more ? '1' : '0') . "\"/>\n");
+    kx_blog_answer(true, array_reverse($items), '', '<more val="' . ($more ? '1' : '0') . "\"/>\n" . $near);
 }
 
 if ($action === 'delete_comment') {
-    $reserved = kx_blog_reserved_identifier();
-    $given = strtolower(kx_blog_param($_GET, 'id'));
-    if ($reserved === '' || !hash_equals($reserved, $given))
+    if (!kx_blog_moderator())
         kx_blog_answer(false, array(), 'not allowed');
     $ids = kx_blog_param($_GET, 'id_comment');
     if (preg_match('/^\d{1,18}(,\d{1,18})*\z/', $ids) !== 1)
@@ -605,7 +595,11 @@ if ($action === 'post_comment') {
     $list = kx_blog_split($lines);
     $id = max($state['next'], $list ? kx_blog_line_id($list[count($list) - 1]) + 1 : 1);
     $line = kx_blog_line($id, $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);
-    if ($refusal === '' && (count($list) >= KX_BLOG_MAX_PER_BLOG || $line === false
+    if ($line === false)
+        $refusal = 'invalid comment';
+    // A blog filled by others still takes a client's first comment of the window.
+    $first = !isset($state['hits'][$client]);
+    if ($refusal === '' && !$first && (count($list) >= KX_BLOG_MAX_PER_BLOG
                             || strlen(kx_blog_header($blogId)) + strlen($lines) + strlen($line) > KX_BLOG_MAX_BLOG_BYTES))
         $refusal = 'blog full';
     if ($refusal !== '') {

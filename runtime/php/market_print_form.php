@@ -6,6 +6,8 @@
 // the request only chooses products, options, quantities, the countries by their codes and the
 // buyer's details.
 
+// @KX_PRIVATE_STATE@
+
 $KX_SETTINGS = $$VRENK_MARKET_SETTINGS;
 $KX_PAYPAL_EMAIL = $$KX_PAYPAL_EMAIL;
 $KX_SHOP_EMAIL = $$VRENK_MARKET_EMAIL;
@@ -20,11 +22,12 @@ define('KX_MAIL_LINE', 990);
 // Notifications asked from one client within the window; more are refused.
 define('KX_NOTIFY_BURST', 5);
 define('KX_NOTIFY_WINDOW', 600);
-// Order numbers given to one client, and by the whole site, within the same window.
+// Order numbers given to one client, and by the whole site, within the same window; a client's
+// first number of the window is given whatever the site gave.
 define('KX_ISSUE_BURST', 5);
 define('KX_ISSUE_SITE_BURST', 100);
-// Buyer's copies sent for one client, and by the whole site, within an hour; past them the
-// order still reaches the shop, without a copy.
+// Buyer's copies sent for one client, and by the whole site, within an hour, a client's first
+// copy always; past them the order still reaches the shop, without a copy, and the buyer is told.
 define('KX_COPY_BURST', 3);
 define('KX_COPY_SITE_BURST', 20);
 define('KX_COPY_WINDOW', 3600);
@@ -156,7 +159,7 @@ function kx_buyer_post($name, $lines = false)
         kx_refuse('too long');
     $value = str_replace(array("\r\n", "\r"), "\n", $value);
     $value = preg_replace($lines ? '/[\x00-\x08\x0b-\x1f\x7f]/' : '/[\x00-\x1f\x7f]+/', ' ', $value);
-    return trim($value);
+    return trim($lines ? $value : kx_one_line($value));
 }
 
 // The country is posted as its code; the name printed is the one that code has in the site's
@@ -276,89 +279,6 @@ function kx_send_mail($to, $subject, $body, $replyTo)
         $headers[] = 'Reply-To: ' . $replyTo;
     $encoded = '=?UTF-8?B?' . base64_encode(kx_header_text($subject)) . '?=';
     return mail($to, $encoded, kx_mail_lines($body), implode("\r\n", $headers));
-}
-
-// Private state is kept in PHP files that stop at once, so that a server that serves the
-// private folder shows nothing of it; the JSON after the guard never holds a "<".
-define('KX_PRIVATE_GUARD', "<?php exit; ?>\n");
-
-// The site's private folder, or else the server's temporary folder; '' when neither is writable.
-function kx_private_folder()
-{
-    foreach (array(__DIR__ . '/tessaline_private', sys_get_temp_dir()) as $folder) {
-        if (is_string($folder) && $folder !== '' && is_dir($folder) && is_writable($folder))
-            return $folder;
-    }
-    return '';
-}
-
-// A random key made on the server the first time it is needed, never sent anywhere.
-function kx_site_secret($folder)
-{
-    $path = $folder . '/kx_site_secret_' . md5(__DIR__) . '.php';
-    for ($attempt = 0; $attempt < 2; $attempt++) {
-        $text = @file_get_contents($path);
-        if (is_string($text) && preg_match('/^<\?php exit; \?>\n([0-9a-f]{64})$/', $text, $m))
-            return $m[1];
-        $handle = @fopen($path, 'x');
-        if ($handle !== false) {
-            @chmod($path, 0600);
-            $secret = bin2hex(random_bytes(32));
-            fwrite($handle, KX_PRIVATE_GUARD . $secret);
-            fclose($handle);
-            return $secret;
-        }
-    }
-    return '';
-}
-
-// Who asked, as a keyed hash: enough to count requests, and no address is kept.
-function kx_client_key($secret)
-{
-    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
-    return substr(hash_hmac('sha256', $address, $secret !== '' ? $secret : __DIR__), 0, 32);
-}
-
-// The times within the window of a list kept in the state.
-function kx_recent($times, $window, $now)
-{
-    $recent = array();
-    foreach (is_array($times) ? $times : array() as $time) {
-        if (is_int($time) && $time > $now - $window)
-            $recent[] = $time;
-    }
-    return $recent;
-}
-
-// The kept times of each client of a budget, '*' for the whole site, within the window.
-function kx_budget_read($data, $key, $window, $now)
-{
-    $budget = array();
-    if (is_array($data) && isset($data[$key]) && is_array($data[$key])) {
-        foreach ($data[$key] as $client => $times) {
-            $recent = kx_recent($times, $window, $now);
-            if ($recent)
-                $budget[(string)$client] = $recent;
-        }
-    }
-    return $budget;
-}
-
-// '' when the client may spend one more of the budget, else the refusal: the client's own bound
-// or the site's.
-function kx_budget_refusal($budget, $client, $burst, $siteBurst)
-{
-    if (isset($budget[$client]) && count($budget[$client]) >= $burst)
-        return 'client';
-    if (isset($budget['*']) && count($budget['*']) >= $siteBurst)
-        return 'site';
-    return '';
-}
-
-function kx_budget_spend(&$budget, $client)
-{
-    $budget[$client][] = time();
-    $budget['*'][] = time();
 }
 
 // What the order form did lately, kept by the script: the order numbers notifications used, when
@@ -536,13 +456,21 @@ function kx_promo_fold($code)
     return strtr(trim((string)$code, " \t\n\r\0\x0B"), 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ');
 }
 
-// What a code is worth ("10%" or an amount), null for no code of the shop.
+// What a code is worth ("10%" or an amount), null for no code of the shop. One client may try
+// only a few codes: past them every code reads as none.
 function kx_promo_value($code)
 {
     global $KX_SETTINGS;
+    static $asked = array();
     $folded = kx_promo_fold($code);
-    $key = md5($folded);
-    return $folded !== '' && isset($KX_SETTINGS['promo_codes'][$key]) ? (string)$KX_SETTINGS['promo_codes'][$key] : null;
+    if ($folded === '')
+        return null;
+    if (!array_key_exists($folded, $asked)) {
+        $codes = $KX_SETTINGS['promo_codes'];
+        $right = kx_guess_right('promo', function () use ($codes, $folded) { return isset($codes[$folded]); });
+        $asked[$folded] = $right ? (string)$codes[$folded] : null;
+    }
+    return $asked[$folded];
 }
 
 // Whether the price depends on the buyer's country: a tax or a shipping extra by country.
@@ -801,11 +729,13 @@ if (kx_post('kx_notify') === '1') {
         if ($sent && $counter !== null)
             $counter['ids'][$kx_id_order] = time();
         // Within the copies' budget of the client and of the site; past it the shop alone is mailed.
-        if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer) && $counter !== null
-            && $counter['secret'] !== '' && kx_issued_order_id($kx_id_order, $counter['secret'])
-            && kx_budget_refusal($counter['copies'], $counter['client'], KX_COPY_BURST, KX_COPY_SITE_BURST) === '') {
-            kx_budget_spend($counter['copies'], $counter['client']);
-            kx_send_mail($kx_email_buyer, $subject, $copy, '');
+        if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer)) {
+            $copied = false;
+            if ($counter !== null && $counter['secret'] !== '' && kx_issued_order_id($kx_id_order, $counter['secret'])
+                && kx_budget_refusal($counter['copies'], $counter['client'], KX_COPY_BURST, KX_COPY_SITE_BURST) === '') {
+                kx_budget_spend($counter['copies'], $counter['client']);
+                $copied = kx_send_mail($kx_email_buyer, $subject, $copy, '');
+            }
         }
     }
     if ($counter !== null)
@@ -821,8 +751,12 @@ if (kx_post('kx_notify') === '1') {
     $prices = array();
     foreach ($kx_lines as $line)
         $prices[] = $line['price'];
-    echo "OK\n" . json_encode(array('lines' => $prices, 'subtotal' => $kx_subtotal, 'shipping' => $kx_shipping,
-                                    'tax' => $kx_tax, 'promotion' => $kx_promotion, 'total' => $kx_total)) . "\n";
+    $answer = array('lines' => $prices, 'subtotal' => $kx_subtotal, 'shipping' => $kx_shipping,
+                    'tax' => $kx_tax, 'promotion' => $kx_promotion, 'total' => $kx_total);
+    // Whether the buyer's copy left, when one was due.
+    if (isset($copied))
+        $answer['copy'] = $copied;
+    echo "OK\n" . json_encode($answer) . "\n";
     exit;
 }
 

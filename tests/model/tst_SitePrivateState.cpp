@@ -1,0 +1,142 @@
+// Who a client of the site's scripts is, and how many guesses of a secret it gets: the shared PHP
+// of the blog, the order form and the contact form, run by php-cli.
+
+#include "support/FileBytes.h"
+#include "support/PhpTestServer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kPrivateState = QStringLiteral(QV_SOURCE_DIR "/runtime/php/private_state.php");
+
+// Runs a driver beside a copy of the shared source, in a folder of its own (the state lives in
+// its private folder), and returns what it printed.
+QByteArray runDriver(const QTemporaryDir &folder, const QByteArray &driver, QByteArray *errors)
+{
+    if (!QFile::copy(kPrivateState, folder.filePath(QStringLiteral("private_state.php")))
+        && !QFileInfo::exists(folder.filePath(QStringLiteral("private_state.php"))))
+        return QByteArray();
+    writeFileBytes(folder.filePath(QStringLiteral("driver.php")), driver);
+    QProcess php;
+    php.setWorkingDirectory(folder.path());
+    php.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
+                                         QStringLiteral("-d"), QStringLiteral("display_errors=stderr"),
+                                         folder.filePath(QStringLiteral("driver.php"))});
+    if (!php.waitForFinished(120000)) {
+        php.kill();
+        php.waitForFinished();
+        return QByteArray();
+    }
+    *errors = php.readAllStandardError();
+    return php.readAllStandardOutput();
+}
+
+} // namespace
+
+class TestSitePrivateState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void clients_data();
+    void clients();
+    void guessesOfOneClient();
+};
+
+void TestSitePrivateState::initTestCase()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+}
+
+void TestSitePrivateState::clients_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<QString>("forwarded");
+    QTest::addColumn<QString>("client");
+    QTest::newRow("IPv4 peer") << "203.0.113.7" << "" << "203.0.113.7";
+    QTest::newRow("forwarded by a stranger, ignored") << "203.0.113.7" << "198.51.100.1" << "203.0.113.7";
+    QTest::newRow("172.32 is no private network") << "172.32.0.1" << "198.51.100.1" << "172.32.0.1";
+    QTest::newRow("loopback proxy") << "127.0.0.1" << "198.51.100.1" << "198.51.100.1";
+    QTest::newRow("private proxy, last hop only") << "10.0.0.5" << "1.2.3.4, 198.51.100.1" << "198.51.100.1";
+    QTest::newRow("private proxy, spoofed first hop") << "192.168.1.2" << "127.0.0.1,203.0.113.9" << "203.0.113.9";
+    QTest::newRow("private proxy, last hop no address") << "172.16.0.1" << "198.51.100.1, unknown" << "172.16.0.1";
+    QTest::newRow("IPv6 proxy of the host") << "::1" << "2001:db8:1:2::5" << "20010db800010002/64";
+    QTest::newRow("unique local proxy") << "fd00::1" << "203.0.113.4" << "203.0.113.4";
+    // A subscriber holds a whole /64: any of its addresses is the same client.
+    QTest::newRow("IPv6 peer") << "2001:db8:0:1::1" << "" << "20010db800000001/64";
+    QTest::newRow("same /64, other address") << "2001:db8:0:1:ffff:1:2:3" << "" << "20010db800000001/64";
+    QTest::newRow("next /64") << "2001:db8:0:2::1" << "" << "20010db800000002/64";
+    QTest::newRow("IPv4 written as IPv6") << "::ffff:203.0.113.9" << "" << "203.0.113.9";
+    QTest::newRow("mapped loopback proxy") << "::ffff:127.0.0.1" << "198.51.100.3" << "198.51.100.3";
+}
+
+// The client behind each request, as every budget counts it.
+void TestSitePrivateState::clients()
+{
+    QFETCH(QString, peer);
+    QFETCH(QString, forwarded);
+    QFETCH(QString, client);
+    const QJsonObject server{{QStringLiteral("REMOTE_ADDR"), peer}};
+    QJsonObject request = server;
+    if (!forwarded.isEmpty())
+        request.insert(QStringLiteral("HTTP_X_FORWARDED_FOR"), forwarded);
+    QTemporaryDir folder;
+    QByteArray errors;
+    const QByteArray out = runDriver(folder,
+                                     "<?php\nrequire __DIR__ . '/private_state.php';\n$_SERVER = array_merge($_SERVER, json_decode('"
+                                         + QJsonDocument(request).toJson(QJsonDocument::Compact)
+                                         + "', true));\necho kx_client_network(kx_client_address());\n",
+                                     &errors);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QCOMPARE(QString::fromLatin1(out), client);
+}
+
+// A dictionary from one client: of 10,000 guesses only the first few are checked at all, so the
+// right code among the later ones reads as wrong; another client still has its guesses, and the
+// state stays small and holds no address.
+void TestSitePrivateState::guessesOfOneClient()
+{
+    QTemporaryDir folder;
+    QByteArray errors;
+    const QByteArray out = runDriver(folder, R"(<?php
+require __DIR__ . '/private_state.php';
+$checked = 0;
+$right = 0;
+for ($i = 0; $i < 10000; $i++) {
+    // Each guess from another address of the same /64, the right code now and then.
+    $_SERVER['REMOTE_ADDR'] = '2001:db8:7:7::' . dechex($i + 1);
+    $code = $i % 997 === 500 ? 'SUMMER10' : 'WORD' . $i;
+    if (kx_guess_right('promo', function () use ($code, &$checked) { $checked++; return $code === 'SUMMER10'; }))
+        $right++;
+}
+$_SERVER['REMOTE_ADDR'] = '198.51.100.20';
+$other = kx_guess_right('promo', function () { return true; });
+$state = '';
+foreach (glob(__DIR__ . '/tessaline_private/kx_guesses_*.php') as $path)
+    $state .= file_get_contents($path);
+echo json_encode(array('checked' => $checked, 'right' => $right, 'other' => $other,
+                       'address' => strpos($state, '2001:db8') !== false || strpos($state, '198.51') !== false,
+                       'guarded' => strncmp($state, "<?php exit; ?>\n", 15) === 0, 'size' => strlen($state)));
+)",
+                                     &errors);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    const QJsonObject result = QJsonDocument::fromJson(out).object();
+    QVERIFY2(!result.isEmpty(), out.constData());
+    QCOMPARE(result.value(QStringLiteral("checked")).toInt(), 8);
+    QCOMPARE(result.value(QStringLiteral("right")).toInt(), 0);
+    QVERIFY(result.value(QStringLiteral("other")).toBool());
+    QVERIFY(!result.value(QStringLiteral("address")).toBool());
+    QVERIFY(result.value(QStringLiteral("guarded")).toBool());
+    // Refused guesses are not kept one by one.
+    QVERIFY(result.value(QStringLiteral("size")).toInt() < 1000);
+}
+
+QV_TEST_GUILESS_MAIN(TestSitePrivateState)
+#include "tst_SitePrivateState.moc"
