@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,6 +66,13 @@ QString joined(const QVector<double> &values, int decimals = 0)
     for (double value : values)
         texts << QString::number(value, 'f', decimals);
     return texts.join(QLatin1Char(' '));
+}
+
+// ProFTPD's listener takes no new connection for about 0.4 s after a session ends, whoever the
+// client: each timed run starts after that pause, as a user's next publication would.
+void settle()
+{
+    QThread::msleep(600);
 }
 
 struct Run
@@ -109,6 +117,7 @@ double mirrorWithLftp(const QString &lftp, const FtpTestServer &server, const QS
                                .arg(server.user, server.password, QString::number(server.port), folder);
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    settle();
     QElapsedTimer timer;
     timer.start();
     process.start(lftp, {QStringLiteral("-c"), script});
@@ -196,6 +205,7 @@ FirstPublication firstPublication(int files, int beside, int runs, const QString
     for (int i = 0; i < runs; ++i) {
         bench.clear(server);
         const int logged = server.logSize();
+        settle();
         const Run first = publish(bench.site->request);
         const int commands = server.logSize() - logged;
         const QMap<QString, QByteArray> generated = filesUnder(bench.site->request.WorkPath);
@@ -253,6 +263,7 @@ Republication republish(GenerationFixture &site, FtpTestServer &server, WebPageD
         stamp->setModification(QStringLiteral("edited%1").arg(++edits));
     const int logged = server.logSize();
     Republication result;
+    settle();
     result.run = publish(site.request);
     result.commands = server.log(logged);
     const QMap<QString, QByteArray> after = filesUnder(site.request.WorkPath);
@@ -298,6 +309,8 @@ bool report(const QString &title, const Republication &r, bool sizeMustBeKept, b
 bool benchServer(const QString &mode, const QList<int> &sizes, int runs, int republishFiles, const QString &lftp)
 {
     FtpTestServer server;
+    // The per-file cost measured is the client's, not the throttle's of the servers.
+    server.limitUploadRate = false;
     const QStringList extra = mode == QLatin1String("plain") || mode == QLatin1String("tls")
                                   ? QStringList{QStringLiteral("--lifetime"), QStringLiteral("7200")}
                                   : QStringList();
@@ -338,6 +351,7 @@ bool benchServer(const QString &mode, const QList<int> &sizes, int runs, int rep
         QVector<double> unchanged;
         for (int i = 0; i < runs; ++i) {
             const int logged = server.logSize();
+            settle();
             const Run same = publish(bench.site->request);
             unchanged << same.ms;
             std::printf("site of %d files, nothing changed, run %d: %.1f ms, %lld bytes, %d FTP commands%s\n", files,

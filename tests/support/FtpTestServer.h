@@ -27,6 +27,8 @@ class FtpTestServer
 public:
     QString user = QStringLiteral("user");
     QString password = QStringLiteral("Pa55-w0rd-xyz");
+    // pure-ftpd and ProFTPD only: see PackagedFtpServer.
+    bool limitUploadRate = true;
 
     ~FtpTestServer() { stop(); }
 
@@ -75,6 +77,7 @@ public:
                                                                            : PackagedFtpServer::ProFtpd;
             m_packaged.user = user;
             m_packaged.password = password;
+            m_packaged.limitUploadRate = limitUploadRate;
             if (!m_packaged.start(kind, mode.endsWith(QLatin1String("-tls")), rootPath(), m_root.path(), fixedPort))
                 return false;
             port = m_packaged.port;

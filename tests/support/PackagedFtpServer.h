@@ -33,6 +33,10 @@ public:
     QString user = QStringLiteral("user");
     QString password = QStringLiteral("Pa55-w0rd-xyz");
     quint16 port = 0;
+    // Uploads at 16 MB/s, as from a fast line: a session killed while a large file goes up dies
+    // mid-transfer, never after a loopback copy that ended before the kill. pure-ftpd's throttle
+    // also waits 15 ms after every file however small, so the benches turn it off.
+    bool limitUploadRate = true;
 
     ~PackagedFtpServer() { stop(); }
 
@@ -202,10 +206,9 @@ private:
             QStringLiteral("SystemLog ") + m_work + QStringLiteral("/proftpd.log"),
             QStringLiteral("LogFormat commands \"%m %J\""),
             QStringLiteral("ExtendedLog ") + m_work + QStringLiteral("/commands.log ALL commands"),
-            // Uploads at 16 MB/s, as from a fast line: a session killed while a large file goes
-            // up dies mid-transfer, never after a loopback copy that ended before the kill.
-            QStringLiteral("TransferRate STOR 16384"),
         };
+        if (limitUploadRate)
+            lines << QStringLiteral("TransferRate STOR 16384");
         if (tls) {
             // Session reuse on data connections is ProFTPD's default requirement.
             lines << QStringLiteral("LoadModule mod_tls.c") << QStringLiteral("TLSEngine on")
@@ -231,9 +234,9 @@ private:
                       << QStringLiteral("-l") << QStringLiteral("puredb:") + m_work + QStringLiteral("/pureftpd.pdb")
                       << QStringLiteral("-E") << QStringLiteral("-H") << QStringLiteral("-A")
                       << QStringLiteral("-U") << QStringLiteral("000:000")
-                      << QStringLiteral("-g") << m_work + QStringLiteral("/pure-ftpd.pid")
-                      // Uploads at 16 MB/s, for the same reason as ProFTPD's rate below.
-                      << QStringLiteral("-T") << QStringLiteral("16384");
+                      << QStringLiteral("-g") << m_work + QStringLiteral("/pure-ftpd.pid");
+            if (limitUploadRate)
+                arguments << QStringLiteral("-T") << QStringLiteral("16384");
             if (tls)
                 arguments << QStringLiteral("-Y") << QStringLiteral("3") << QStringLiteral("-2") << certificatePath();
         }
