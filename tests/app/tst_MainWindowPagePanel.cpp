@@ -5,7 +5,6 @@
 #include "app/MainWindow.h"
 #include "canvas/WysiwygScene.h"
 #include "canvas/WysiwygTessalineView.h"
-#include "components/text/VrenkModuleText.h"
 #include "inspector/WysiwygInspector.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
@@ -23,6 +22,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -286,18 +286,22 @@ void tst_MainWindowPagePanel::thumbnailShowsTheTextBeingTyped()
     QVERIFY(insertText);
     insertText->trigger();
     WysiwygComponent *item = view->getScene()->components.last();
-    auto *text = qobject_cast<VrenkModuleText *>(item->getModule());
-    QVERIFY(text);
     const QImage empty = homeThumbnail(strip, drawn, 0);
     QVERIFY(!empty.isNull());
 
     item->setSelected(true);
-    text->action_edit_text_component();
+    item->setEditMode(true);
     QVERIFY(item->isInEditMode());
+    // The text's editor, shown over the canvas while the edit lasts.
+    QTextEdit *editor = nullptr;
+    for (QTextEdit *edit : view->viewport()->findChildren<QTextEdit *>())
+        if (edit->isVisible())
+            editor = edit;
+    QVERIFY(editor);
     int count = drawn.count();
     for (int line = 0; line < 6; ++line) {
-        QTest::keyClicks(text->getEditor(), QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
-        QTest::keyClick(text->getEditor(), Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
+        QTest::keyClick(editor, Qt::Key_Return);
     }
     const QImage typing = homeThumbnail(strip, drawn, count);
     QVERIFY(!typing.isNull());
