@@ -243,7 +243,10 @@ void WysiwygComponent::paintComponent(QPainter *painter, bool snapshot)
         painter->drawRect(frame);
     } else {
         painter->setRenderHint(QPainter::Antialiasing, true);
-        module->paint(painter);
+        if (snapshot)
+            module->paintPicture(painter);
+        else
+            module->paint(painter);
         if (editable && !snapshot) {
             const QColor outline(255, 85, 0, 255);
             if (!isSelected() && hovered) {

@@ -79,6 +79,11 @@ QString WysiwygModuleGeneric::getComponentName()
     return QString::fromLatin1(metaObject()->className());
 }
 
+void WysiwygModuleGeneric::paintPicture(QPainter *painter)
+{
+    paint(painter);
+}
+
 void WysiwygModuleGeneric::inspectorSheetSelected(QWidget *)
 {
 }

@@ -40,6 +40,8 @@ public:
     virtual QString getComponentName();
     // Draws the content in the unrotated frame (0, 0) to (width, height).
     virtual void paint(QPainter *painter) = 0;
+    // Draws the content for the page's picture: as it stands, also while it is being edited.
+    virtual void paintPicture(QPainter *painter);
     virtual void inspectorSheetSelected(QWidget *sheet);
     virtual bool isRotatable();
     virtual int getCanvasZValue();

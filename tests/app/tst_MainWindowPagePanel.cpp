@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -46,6 +48,25 @@ QString shownPage(MainWindow *window)
     return page && project ? project->currentPageName() : QString();
 }
 
+int darkPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 200 && qAlpha(image.pixel(x, y)) > 128;
+    return n;
+}
+
+// The home page's picture in the page panel, once a new one was drawn after spy's last count.
+QImage homeThumbnail(PreviewPagesWidget *strip, QSignalSpy &drawn, int after)
+{
+    if (!QTest::qWaitFor([&] { return drawn.count() > after; }, 20000))
+        return {};
+    QCoreApplication::processEvents();
+    PreviewImageItem *item = strip->findItem(kHome);
+    return item ? item->icon().pixmap(strip->iconSize()).toImage() : QImage();
+}
+
 } // namespace
 
 class tst_MainWindowPagePanel : public QObject
@@ -61,6 +82,7 @@ private slots:
     void oneClickOpensThePage();
     void pagesMenuActsOnThePageShown_data();
     void pagesMenuActsOnThePageShown();
+    void thumbnailShowsTheTextBeingTyped();
 
 private:
     std::unique_ptr<TempHome> temp;
@@ -245,6 +267,55 @@ void tst_MainWindowPagePanel::pagesMenuActsOnThePageShown()
         QVERIFY(!panel->homePageAction()->isEnabled());
         QVERIFY(!panel->removeAction()->isEnabled());
     }
+}
+
+// While a text is typed in place, the page's thumbnail shows it as it will be once the edit ends.
+void tst_MainWindowPagePanel::thumbnailShowsTheTextBeingTyped()
+{
+    user = QStringLiteral("space%1").arg(++spaces);
+    makeWebSpace(user, 1);
+    QVERIFY(makeTwoPageSite(siteFolder(user, 1)));
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(window->getView()->currentPage() != nullptr, 10000);
+    WysiwygTessalineView *view = window->getView();
+    PreviewPagesWidget *strip = window->getPagePanel()->getPreviewWidget();
+    QSignalSpy drawn(view, &WysiwygTessalineView::sig_snapShotWebPageChanged);
+
+    QAction *insertText = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
+    QVERIFY(insertText);
+    insertText->trigger();
+    WysiwygComponent *item = view->getScene()->components.last();
+    const QImage empty = homeThumbnail(strip, drawn, 0);
+    QVERIFY(!empty.isNull());
+
+    item->setSelected(true);
+    item->setEditMode(true);
+    QVERIFY(item->isInEditMode());
+    // The text's editor, shown over the canvas while the edit lasts.
+    QTextEdit *editor = nullptr;
+    for (QTextEdit *edit : view->viewport()->findChildren<QTextEdit *>())
+        if (edit->isVisible())
+            editor = edit;
+    QVERIFY(editor);
+    int count = drawn.count();
+    for (int line = 0; line < 6; ++line) {
+        QTest::keyClicks(editor, QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    const QImage typing = homeThumbnail(strip, drawn, count);
+    QVERIFY(!typing.isNull());
+    QVERIFY(item->isInEditMode());
+
+    count = drawn.count();
+    item->setEditMode(false);
+    QVERIFY(!item->isInEditMode());
+    const QImage ended = homeThumbnail(strip, drawn, count);
+    QVERIFY(!ended.isNull());
+    // The edit's end may wrap the lines anew: the typed text shows, about as much of it.
+    const int typed = darkPixels(typing);
+    QVERIFY2(darkPixels(ended) > darkPixels(empty) + 50, qPrintable(QString::number(darkPixels(ended))));
+    QVERIFY2(typed > darkPixels(ended) / 2, qPrintable(QStringLiteral("%1 of %2").arg(typed).arg(darkPixels(ended))));
 }
 
 QV_TEST_MAIN(tst_MainWindowPagePanel)

@@ -160,7 +160,8 @@ void VrenkModuleText::paint(QPainter *painter)
         return;
     const QSize size = d->geometry.size;
     const bool editable = item && item->isEditable();
-    const bool editing = item && item->isInEditMode();
+    // On the canvas the editor shows the text being edited; a picture of the page draws it.
+    const bool editing = !paintingPicture && item && item->isInEditMode();
     if (!document || document->isEmpty()) {
         if (editable && !editing) {
             paintShadow(painter);
@@ -201,6 +202,13 @@ void VrenkModuleText::paint(QPainter *painter)
         painter->drawImage(shadowRect, shadow);
     }
     painter->drawImage(target.topLeft(), button);
+}
+
+void VrenkModuleText::paintPicture(QPainter *painter)
+{
+    paintingPicture = true;
+    paint(painter);
+    paintingPicture = false;
 }
 
 void VrenkModuleText::updateToolTip()

@@ -39,6 +39,7 @@ public:
     bool onPropertyChanged(QObject *sender, ComponentDataBase *data, ComponentDataBase *snapshot) override;
     void processKeySequence(const QKeySequence &keys) override;
     void paint(QPainter *painter) override;
+    void paintPicture(QPainter *painter) override;
     void inspectorSheetSelected(QWidget *sheet) override;
     bool isRotatable() override;
     bool hasEditMode() override;
@@ -76,4 +77,5 @@ protected:
     QPointer<RichTextWidget> formattingWidget;
     QRect editStartRect;
     bool reloading = false;
+    bool paintingPicture = false;
 };

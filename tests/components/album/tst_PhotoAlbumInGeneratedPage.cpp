@@ -2,11 +2,14 @@
 
 #include "components/album/VrenkDataPhotoAlbum.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
+#include "components/album/PhotoAlbumConfig.h"
+#include "values/VrenkColor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QDomDocument>
 #include <QtTest>
@@ -94,6 +97,51 @@ VrenkDataPhotoAlbum *threePhotoAlbum(ComponentSite &site, WebPageData *page)
     return album;
 }
 
+// The page as Chromium draws it in a window of that size; null when the browser gave none.
+QImage browserPicture(const QString &folder, const QString &page, const QSize &window, QString *error)
+{
+    LocalHttpServer server(folder);
+    if (!server.start()) {
+        *error = QStringLiteral("the local server did not start");
+        return {};
+    }
+    QTemporaryDir profile;
+    const QString file = profile.filePath(QStringLiteral("shot.png"));
+    QProcess browser;
+    browser.start(HeadlessBrowser::program(),
+                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                   QStringLiteral("--no-first-run"), QStringLiteral("--hide-scrollbars"),
+                   QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("profile")),
+                   QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                   QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
+                   QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--screenshot=") + file,
+                   server.url(page).toString()});
+    if (!browser.waitForFinished(120000)) {
+        browser.kill();
+        browser.waitForFinished(5000);
+        *error = QStringLiteral("the browser did not finish in time");
+        return {};
+    }
+    const QImage picture(file);
+    if (picture.isNull())
+        *error = QStringLiteral("no picture: ") + QString::fromLocal8Bit(browser.readAllStandardError());
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle holding every pixel of that colour, give or take a few levels.
+QRect colourBounds(const QImage &image, const QColor &colour)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) < 8 && qAbs(c.green() - colour.green()) < 8
+                && qAbs(c.blue() - colour.blue()) < 8)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
 } // namespace
 
 // Photo albums as the page writer places them in a generated page, and as a browser draws them.
@@ -104,6 +152,7 @@ class TestPhotoAlbumInGeneratedPage : public QObject
 private slots:
     void goldenPage();
     void inBrowser();
+    void largePhotoFrameIsWhole();
 
 private:
     QJsonObject probe(ComponentSite &site, const QString &page, const QString &steps, int virtualMs);
@@ -429,6 +478,71 @@ function(w, d, r, next){
                     server.url(QStringLiteral("full.html")).toString()});
         QVERIFY(full.waitForFinished(60000));
     }
+}
+
+void TestPhotoAlbumInGeneratedPage::largePhotoFrameIsWhole()
+{
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    const WorkingFolder working(WorkingFolder::buildFolder());
+    QVERIFY(working.entered());
+    ComponentSite site(1);
+    CurrentProject current(&site.project);
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    // A photo as high as the zone allows, so that its frame reaches the zone's bottom edge; the
+    // zone ends above the album's border, so that the page's white lies below it.
+    VrenkDataPhotoAlbum *album = addAlbum(home, QStringLiteral("a1"), QRect(20, 30, 400, 320));
+    album->config.conf_rect_img.fromString(QStringLiteral("x:0;y:-30;lx:80%;ly:65%;align:7;"));
+    const QColor frameColour(0, 0, 255);
+    album->design.preview_bg_color = VrenkColor(frameColour);
+    album->design.preview_border_size = 6;
+    album->design.preview_has_shadow = true;
+    album->design.display_comment_zone = false;
+    addPhotos(site, album, {QColor(Qt::red)});
+    album->refreshDefinition();
+    QVERIFY(!site.generate(home, QString(), QString()));
+    site.run->produceImages();
+    site.generateLibraries();
+
+    // The canvas: the preview zone painted into the component's rectangle.
+    QImage canvas(album->geometry.size, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        const QRect inner = album->getInnerRect();
+        PhotoAlbumConfig layout = album->config;
+        layout.conf_rect_img.container = &inner;
+        PhotoAlbumImageCache cache;
+        QImage photo(400, 300, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        cache[QStringLiteral("$first_image")].image = photo;
+        QPainter painter(&canvas);
+        layout.paintPreviewZone(&painter, album->design, layout.conf_rect_img.computeRect(), &cache);
+    }
+    const QRect canvasFrame = colourBounds(canvas, frameColour);
+    const QRect canvasPhoto = colourBounds(canvas, Qt::red);
+    QVERIFY(canvasFrame.contains(canvasPhoto));
+
+    QString error;
+    const QImage page = browserPicture(site.outPath(), QStringLiteral("index.html"), QSize(500, 420), &error);
+    QVERIFY2(!page.isNull(), qPrintable(error));
+    if (qEnvironmentVariableIsSet("QV_SAVE_PICTURES")) {
+        page.save(QStringLiteral(QV_BUILD_DIR "/tests/photo_album_frame_page.png"));
+        canvas.save(QStringLiteral(QV_BUILD_DIR "/tests/photo_album_frame_canvas.png"));
+    }
+    const QRect frame = colourBounds(page, frameColour);
+    const QRect photo = colourBounds(page.copy(frame), Qt::red).translated(frame.topLeft());
+    QVERIFY2(frame.contains(photo) && !photo.isEmpty(),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    // Below the photo, the frame's bottom border as thick as on the canvas, then its shadow.
+    QCOMPARE(frame.bottom() - photo.bottom(), canvasFrame.bottom() - canvasPhoto.bottom());
+    QCOMPARE(frame.height(), canvasFrame.height());
+    const int x = frame.center().x();
+    for (int y = photo.bottom() + 1; y <= frame.bottom(); ++y)
+        QCOMPARE(page.pixelColor(x, y), frameColour);
+    const QColor shadow = page.pixelColor(x, frame.bottom() + 2);
+    QCOMPARE(page.pixelColor(x, frame.bottom() + 20), QColor(Qt::white));
+    QVERIFY2(shadow.lightness() < 235, qPrintable(shadow.name()));
 }
 
 QV_TEST_MAIN(TestPhotoAlbumInGeneratedPage)

@@ -185,7 +185,9 @@ function kx_albumView(album, parent, box, selectorDef, previewDef, fullPage) {
   var layout = album.layout;
   if (previewDef) {
     var pr = kx_albumZoneRect(previewDef.rect, 0, 0, box.w, box.h);
-    var zone = kx_albumDiv(parent, pr, '');
+    // The frame fills the zone as on the canvas: its shadow falls outside the zone, which must
+    // not clip it.
+    var zone = kx_albumDiv(parent, pr, 'overflow:visible;');
     zone.className = 'kx-album-preview';
     var imageBox = { x: 0, y: 0, w: pr.w, h: pr.h };
     if (layout.disp_comment) {
