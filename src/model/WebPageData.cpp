@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -233,7 +234,25 @@ QString WebPageData::filePath() const
 void WebPageData::removeFiles()
 {
     removeSnapshotFiles();
-    QFile::remove(filePath());
+    const QString path = filePath();
+    const QFileInfo entry(path);
+    // A link goes, never what it leads to.
+    if (!entry.isDir() || entry.isSymLink()) {
+        QFile::remove(path);
+        return;
+    }
+    // A folder in a page's place holds nothing of the program's: empty it goes; holding
+    // something, it is set aside under a name no listing takes for a page, its content kept.
+    if (QDir(entry.path()).rmdir(entry.fileName()))
+        return;
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = path + QStringLiteral(".removed") + (n > 1 ? QString::number(n) : QString());
+        if (!QFileInfo::exists(aside) && !QFileInfo(aside).isSymLink()) {
+            if (!QDir().rename(path, aside))
+                qWarning("Can't set aside the folder %s", qPrintable(path));
+            return;
+        }
+    }
 }
 
 VirtualFileRecord WebPageData::getVirtualFileRecord() const

@@ -52,7 +52,8 @@ public:
     // Refreshes the usage index, the glyphs and the search words, then writes the page file.
     bool save(QString *error = nullptr);
     QString filePath() const;
-    // Deletes the snapshots and the page file.
+    // Deletes the snapshots and the page's entry: a folder in its place that is not empty is
+    // set aside as "<name>.removed", content kept.
     void removeFiles();
     VirtualFileRecord getVirtualFileRecord() const;
 

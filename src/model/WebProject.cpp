@@ -1384,13 +1384,15 @@ QString WebProject::deletePage(const QString &name, bool noConfirm)
     }
     if (!unreadable)
         return erasePage(page, noConfirm);
-    // A blank page stands in for it while it is erased, which takes its files away.
+    // A blank page stands in for it while it is erased, which takes its files away. It leaves the
+    // unreadable pages first: the page trees, loaded again on the way, would take it back.
+    const QString problem = m_unreadablePages.take(name);
     m_pageCache.insert(name, new WebPageData(this, name));
     const QString next = erasePage(m_pageCache.object(name), noConfirm);
-    if (next == name)
+    if (next == name) {
         m_pageCache.remove(name);
-    else
-        m_unreadablePages.remove(name);
+        m_unreadablePages.insert(name, problem);
+    }
     return next;
 }
 
@@ -1416,13 +1418,20 @@ QString WebProject::erasePage(WebPageData *page, bool noConfirm)
         }
     }
     saveProjectOrTell();
+    bool listed = false;
+    for (VirtualFolderNode *tree : {m_pagesDirectory, m_templatesDirectory})
+        listed = listed || (tree && tree->findByKey(name));
     emit sig_delete_page(name, next);
     m_erasedPages.insert(name);
-    // The page trees know the pages of the site: an erased page leaves them, with or without a view.
+    // The page trees know the pages of the site: an erased page leaves them, with or without a view,
+    // and their lists on disk at once, or a page whose file is gone comes back at the next opening.
     for (VirtualFolderNode *tree : {m_pagesDirectory, m_templatesDirectory}) {
         if (tree && tree->findByKey(name))
             tree->removeByKey(name);
     }
+    QString notSaved;
+    if (listed && !saveVirtualDirectories(&notSaved))
+        emit sig_site_not_saved(notSaved);
     m_resourceUsageIndex.removePage(name);
     // The signal's receivers may have dropped the page: take it again by name.
     if (WebPageData *erased = m_pageCache.object(name))

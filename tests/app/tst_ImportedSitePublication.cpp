@@ -17,6 +17,7 @@
 #include "properties/WebPageSelectorControl.h"
 #include "resources/ResourcesPagesTreeView.h"
 #include "references/ImageReference.h"
+#include "references/VirtualFolderNode.h"
 #include "resources/VirtualTreeView.h"
 #include "shop/VrenkDataMarketPlace.h"
 #include "webspaces/WebSiteChooserDlg.h"
@@ -116,6 +117,8 @@ private slots:
     void unreadablePageStaysOnTheServer();
     void damagedEntryKeepsTheSite_data();
     void damagedEntryKeepsTheSite();
+    void removedDamagedPageStaysRemoved_data();
+    void removedDamagedPageStaysRemoved();
     void modelSiteSendsOnlyWhatAnEditChanged();
 
 private:
@@ -451,6 +454,8 @@ void tst_ImportedSitePublication::damagedEntryKeepsTheSite_data()
             QTest::addRow("%s %s", entry, damage) << QString::fromLatin1(entry) << QString::fromLatin1(damage);
         }
     }
+    // Each damaged page is named, the home page among them.
+    QTest::newRow("Home.wpml and 1.wpml cut") << QStringLiteral("Home.wpml 1.wpml") << QStringLiteral("cut");
 }
 
 // A published site whose project file or one of its pages was lost, replaced by a link to nothing
@@ -486,18 +491,26 @@ void tst_ImportedSitePublication::damagedEntryKeepsTheSite()
     QVERIFY(online.contains(QStringLiteral("index.html")));
     window.reset();
 
+    const QStringList entries = entry.split(QLatin1Char(' '));
     const bool projectFile = entry == QLatin1String("web_project.xml");
-    const QString path = site + (projectFile ? QString() : QStringLiteral("web_pages/")) + entry;
-    const QByteArray whole = readFileBytes(path);
-    QVERIFY(!whole.isEmpty());
-    if (damage != QLatin1String("cut"))
-        QVERIFY(QFile::remove(path));
-    if (damage == QLatin1String("dangling link"))
-        QVERIFY(QFile::link(site + QStringLiteral("gone.xml"), path));
-    else if (damage == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(path));
-    else if (damage == QLatin1String("cut"))
-        writeFileBytes(path, whole.left(whole.size() / 2));
+    QStringList paths;
+    QList<QByteArray> wholes;
+    for (const QString &name : entries) {
+        const QString path = site + (projectFile ? QString() : QStringLiteral("web_pages/")) + name;
+        const QByteArray whole = readFileBytes(path);
+        QVERIFY(!whole.isEmpty());
+        if (damage != QLatin1String("cut"))
+            QVERIFY(QFile::remove(path));
+        if (damage == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(site + QStringLiteral("gone.xml"), path));
+        else if (damage == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (damage == QLatin1String("cut"))
+            writeFileBytes(path, whole.left(whole.size() / 2));
+        paths << path;
+        wholes << whole;
+    }
+    const QString path = paths.first();
 
     boxes.clear();
     boxInfos.clear();
@@ -509,19 +522,22 @@ void tst_ImportedSitePublication::damagedEntryKeepsTheSite()
     const QString named = projectFile ? told.arg(QDir::toNativeSeparators(path)) : told;
     QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(named), 15000);
     const QString info = boxInfos.at(boxes.indexOf(named));
-    QVERIFY2(info.contains(projectFile ? path : entry + QStringLiteral(": ")), qPrintable(info));
+    for (const QString &name : entries)
+        QVERIFY2(info.contains(projectFile ? path : name + QStringLiteral(": ")), qPrintable(info));
     WebProject *project = WebProject::currentProject();
     if (projectFile) {
         QVERIFY(!project->isOpen());
     } else {
         QVERIFY(project->isOpen());
-        QVERIFY(project->unreadablePages().contains(entry));
-        QVERIFY(window->getPagePanel()->getPagesTree()->findItem(entry));
+        for (const QString &name : entries) {
+            QVERIFY(project->unreadablePages().contains(name));
+            QVERIFY(window->getPagePanel()->getPagesTree()->findItem(name));
+        }
         QCOMPARE(project->projectContext().homePage(), kHome);
         // The canvas shows a page that reads, and the list shows that page.
         WebPageData *shown = window->getView()->currentPage();
         QTRY_VERIFY(shown = window->getView()->currentPage());
-        QVERIFY(shown->fileName() != entry);
+        QVERIFY(!entries.contains(shown->fileName()));
         QCOMPARE(project->currentPageName(), shown->fileName());
     }
 
@@ -532,22 +548,87 @@ void tst_ImportedSitePublication::damagedEntryKeepsTheSite()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(publications, 2, 90000);
         const QString last = publicationLog.trimmed().split(QLatin1Char('\n')).last();
-        QVERIFY2(last.contains(entry), qPrintable(publicationLog));
+        for (const QString &name : entries)
+            QVERIFY2(last.contains(name), qPrintable(publicationLog));
     }
     QVERIFY2(loggedNames(server, logged, "DELE ").isEmpty(), qPrintable(loggedNames(server, logged, "DELE ").join(' ')));
     const QMap<QString, QByteArray> now = contentsUnder(www);
     for (auto it = online.cbegin(); it != online.cend(); ++it)
         QVERIFY2(now.contains(it.key()), qPrintable(it.key()));
-    // The damaged entry stays as it was found, for the user to mend or restore.
+    // The damaged entries stay as they were found, for the user to mend or restore.
+    for (int i = 0; i < paths.size(); ++i) {
+        const QFileInfo left(paths.at(i));
+        if (damage == QLatin1String("missing"))
+            QVERIFY(!left.exists() && !left.isSymLink());
+        else if (damage == QLatin1String("dangling link"))
+            QVERIFY(left.isSymLink() && !left.exists());
+        else if (damage == QLatin1String("folder"))
+            QVERIFY(left.isDir());
+        else
+            QCOMPARE(readFileBytes(paths.at(i)), wholes.at(i).left(wholes.at(i).size() / 2));
+    }
+}
+
+void tst_ImportedSitePublication::removedDamagedPageStaysRemoved_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("dangling link") << QStringLiteral("dangling link");
+    QTest::newRow("empty folder") << QStringLiteral("empty folder");
+    QTest::newRow("folder with a file") << QStringLiteral("folder with a file");
+}
+
+// A page whose entry is a link to nothing or a folder, removed from the page panel and confirmed,
+// leaves the disk and the list, and the site opens again without it; a folder's file is kept.
+void tst_ImportedSitePublication::removedDamagedPageStaysRemoved()
+{
+    QFETCH(QString, damage);
+    const QString site = openFreshSite(QStringLiteral("mend"));
+    QVERIFY(!site.isEmpty());
+    window.reset();
+    const QString name = QStringLiteral("2.wpml");
+    const QString path = site + QStringLiteral("web_pages/") + name;
+    QVERIFY(QFile::remove(path));
+    const QString target = site + QStringLiteral("kept.txt");
+    writeFileBytes(target, "the user's");
+    if (damage == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(site + QStringLiteral("gone.wpml"), path));
+    } else {
+        QVERIFY(QDir().mkpath(path));
+        if (damage == QLatin1String("folder with a file"))
+            QVERIFY(QFile::copy(target, path + QStringLiteral("/notes.txt")));
+    }
+
+    const QString told = QCoreApplication::translate("MainWindow", "These pages of the site cannot be read:");
+    boxes.clear();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(told), 15000);
+    ResourcesPagesTreeView *tree = window->getPagePanel()->getPagesTree();
+    QTreeWidgetItem *item = tree->findItem(name);
+    QVERIFY(item);
+    tree->setCurrentItem(item);
+    const int asked = boxes.size();
+    tree->removeElements();
+    // The user was asked, and said yes.
+    QVERIFY(boxes.size() > asked);
+    QVERIFY(!tree->findItem(name));
+    QVERIFY(!WebProject::currentProject()->unreadablePages().contains(name));
     const QFileInfo left(path);
-    if (damage == QLatin1String("missing"))
-        QVERIFY(!left.exists() && !left.isSymLink());
-    else if (damage == QLatin1String("dangling link"))
-        QVERIFY(left.isSymLink() && !left.exists());
-    else if (damage == QLatin1String("folder"))
-        QVERIFY(left.isDir());
-    else
-        QCOMPARE(readFileBytes(path), whole.left(whole.size() / 2));
+    QVERIFY(!left.exists() && !left.isSymLink());
+    QCOMPARE(readFileBytes(target), QByteArray("the user's"));
+    if (damage == QLatin1String("folder with a file"))
+        QCOMPARE(readFileBytes(path + QStringLiteral(".removed/notes.txt")), QByteArray("the user's"));
+    window.reset();
+
+    boxes.clear();
+    boxInfos.clear();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000));
+    QVERIFY2(!boxes.contains(told), qPrintable(boxInfos.join('\n')));
+    QVERIFY(WebProject::currentProject()->unreadablePages().isEmpty());
+    QVERIFY(!window->getPagePanel()->getPagesTree()->findItem(name));
+    QVERIFY(window->getPagePanel()->getPagesTree()->findItem(QStringLiteral("1.wpml")));
 }
 
 // A new site made from a model in the window, published, one text of its home page typed into

@@ -43,6 +43,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "support/SmallFileSystem.h"
+
 #include <memory>
 
 namespace {
@@ -172,6 +174,7 @@ private slots:
     void publicationWithoutHostStops();
     void trustFile_data();
     void trustFile();
+    void trustFileOnAFullDisk();
     void geometryAndClosing();
     void inspectorWhereItWasLeft();
     void undoTakesBackOneGesture_data();
@@ -764,6 +767,31 @@ void tst_MainWindow::trustFile()
     // Without a site there is nothing to run.
     QTest::qWait(250);
     QVERIFY(answers.projectsDuringRuns.isEmpty());
+    window->close();
+}
+
+// A trust file that does not fit is told, and the one there stays as it was.
+void tst_MainWindow::trustFileOnAFullDisk()
+{
+    ApplicationSettings *settings = ApplicationSettings::instance();
+    const QString player = settings->getFlashPlayerFolder();
+    QDir(player).removeRecursively();
+    const QString trustFolder = player + QStringLiteral("#Security/FlashPlayerTrust/");
+    SmallFileSystem disk(256 * 1024, trustFolder);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    const QString trust = trustFolder + QStringLiteral("dalvorinthe-local.cfg");
+    const QByteArray before = "/an/older/data/folder";
+    QVERIFY(writeFileBytes(trust, before));
+    QVERIFY(disk.fill());
+
+    auto window = startWindow();
+    window->startSynchronization(true);
+    const QString told = QCoreApplication::translate("MainWindow",
+                                                     "The Flash player's trust file %1 could not be written.")
+                             .arg(QDir::toNativeSeparators(trust));
+    QTRY_VERIFY2(answers.messages.contains(told), qPrintable(answers.messages.join('\n')));
+    QCOMPARE(readFileBytes(trust), before);
     window->close();
 }
 

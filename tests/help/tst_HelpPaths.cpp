@@ -3,6 +3,9 @@
 #include "help/HelpPaths.h"
 #include "help/HelpProjectInfo.h"
 
+#include "FileBytes.h"
+#include "SmallFileSystem.h"
+
 #include <QtTest>
 
 #include <QCoreApplication>
@@ -22,6 +25,7 @@ private slots:
     void projectInfo();
     void pathsFollowWorkingAndProgramFolders();
     void emptyLanguageLeavesPathsSet();
+    void stampOnAFullDisk();
 };
 
 void TestHelpPaths::pageAddress_data()
@@ -105,6 +109,43 @@ void TestHelpPaths::emptyLanguageLeavesPathsSet()
     QVERIFY(!paths.sourceFolder.isEmpty());
     QVERIFY(!paths.collectionFile.isEmpty());
     QVERIFY(paths.language.isEmpty());
+}
+
+// A copy whose stamp does not fit is used but left unstamped, never with a stamp cut short that
+// would pass it for the user's own: the next opening with room copies and stamps it again.
+void TestHelpPaths::stampOnAFullDisk()
+{
+    QTemporaryDir shipped;
+    QVERIFY(shipped.isValid());
+    const QByteArray collection(5000, 'c');
+    const QByteArray manual(3000, 'm');
+    QVERIFY(writeFileBytes(shipped.filePath(QStringLiteral("manual.qhc")), collection));
+    QVERIFY(writeFileBytes(shipped.filePath(QStringLiteral("en.qch")), manual));
+    SmallFileSystem disk(256 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    HelpPaths paths;
+    paths.outputFolder = disk.path() + QStringLiteral("/help/");
+    paths.collectionFile = paths.outputFolder + QStringLiteral("manual.qhc");
+    paths.shippedCollectionFile = shipped.filePath(QStringLiteral("manual.qhc"));
+    QVERIFY(QDir().mkpath(paths.outputFolder));
+    const qint64 block = ::sysconf(_SC_PAGESIZE);
+    const auto blocks = [block](qint64 size) { return (size + block - 1) / block * block; };
+    QVERIFY(disk.leave(blocks(collection.size()) + blocks(manual.size())));
+    const QString stamp = paths.collectionFile + QStringLiteral(".source");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Can't write the help stamp %1: .+")
+                                                .arg(QRegularExpression::escape(stamp))));
+    QVERIFY(prepareUserCollection(paths));
+    QCOMPARE(fileBytes(paths.collectionFile), collection);
+    QCOMPARE(fileBytes(paths.outputFolder + QStringLiteral("en.qch")), manual);
+    QVERIFY(!QFileInfo::exists(stamp));
+    QCOMPARE(QDir(paths.outputFolder).entryList(QDir::Files | QDir::Hidden), QStringList({"en.qch", "manual.qhc"}));
+
+    disk.release();
+    QVERIFY(prepareUserCollection(paths));
+    QVERIFY(fileBytes(stamp).contains(QFile::encodeName(paths.shippedCollectionFile)));
+    QCOMPARE(fileBytes(paths.collectionFile), collection);
 }
 
 QV_TEST_GUILESS_MAIN(TestHelpPaths)

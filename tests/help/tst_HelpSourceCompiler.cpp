@@ -4,6 +4,7 @@
 
 #include "FileBytes.h"
 #include "ManualTree.h"
+#include "SmallFileSystem.h"
 
 #include <QtTest>
 
@@ -56,6 +57,8 @@ private slots:
     void compileRunsTheGeneratorInTheWorkFolder();
     void compileFailures_data();
     void compileFailures();
+    void fullDiskFailsTheCompile_data();
+    void fullDiskFailsTheCompile();
     void namesNeverLeaveTheWorkFolder_data();
     void namesNeverLeaveTheWorkFolder();
 
@@ -646,6 +649,57 @@ void TestHelpSourceCompiler::compileFailures()
     QVERIFY(!QFile::exists(tree.generatedFolder() + QStringLiteral("fr.qch")));
     // Only a failing generator was started at all.
     QCOMPARE(tree.calls().size(), change == QLatin1String("generator fails") ? 1 : 0);
+}
+
+void TestHelpSourceCompiler::fullDiskFailsTheCompile_data()
+{
+    // The file that does not fit, and those a compile writes before it.
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("topic page") << QStringLiteral("welcome.html") << QStringList{"canvas.png"};
+    QTest::newRow("help project") << QStringLiteral("manual.qhp")
+                                  << QStringList({"canvas.png", "extras.html", "header.png", "headerright.png",
+                                                  "more.html", "publish.html", "welcome.html"});
+}
+
+// On a full disk the file that does not fit is not left cut short, the compile fails naming it
+// with the system's reason, and the generator never runs.
+void TestHelpSourceCompiler::fullDiskFailsTheCompile()
+{
+    QFETCH(QString, failing);
+    QFETCH(QStringList, before);
+    const qint64 block = ::sysconf(_SC_PAGESIZE);
+    // Room for the blocks of the files written before it, as a whole compile writes them.
+    qint64 room = 0;
+    {
+        ManualTree reference;
+        HelpSourceCompiler whole(reference.root() + QStringLiteral("fr/"), reference.workFolder(), reference.helpGenerator());
+        QVERIFY(whole.compile());
+        for (const QString &name : before) {
+            const QFileInfo file(reference.workFolder() + name);
+            QVERIFY2(file.isFile(), qPrintable(name));
+            room += (file.size() + block - 1) / block * block;
+        }
+    }
+    ManualTree tree;
+    SmallFileSystem disk(256 * 1024, tree.workFolder());
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    QVERIFY(disk.leave(room));
+    const QString path = QStringLiteral("%1/%2").arg(tree.workFolder(), failing);
+    HelpSourceCompiler compiler(tree.root() + QStringLiteral("fr/"), tree.workFolder(), tree.helpGenerator());
+    const QRegularExpression told(QStringLiteral("^Can't write %1: .+").arg(QRegularExpression::escape(path)));
+    QTest::ignoreMessage(QtWarningMsg, told);
+    if (failing.endsWith(QLatin1String(".html")))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Can't parse block: ")));
+    QVERIFY(!compiler.compile());
+    QVERIFY2(compiler.lastWriteError.startsWith(path + QStringLiteral(": ")), qPrintable(compiler.lastWriteError));
+    QVERIFY(compiler.lastWriteError.size() > path.size() + 2);
+    QVERIFY(!QFileInfo::exists(path));
+    // What was written before it, and no save file half written.
+    QCOMPARE(QDir(tree.workFolder()).entryList(QDir::Files, QDir::Name), before);
+    QVERIFY(tree.calls().isEmpty());
+    QVERIFY(!QFileInfo::exists(tree.generatedFolder() + QStringLiteral("fr.qch")));
 }
 
 void TestHelpSourceCompiler::namesNeverLeaveTheWorkFolder_data()

@@ -28,6 +28,8 @@ private slots:
     void erasingTheOpenPageFromTheHistory();
     void refusedErasureChangesNothing();
     void unreadablePageCanBeRemoved();
+    void removedEntryStaysRemoved_data();
+    void removedEntryStaysRemoved();
 
 private:
     WebPageData *addPage(const QString &name, const QString &templateName = QString());
@@ -342,6 +344,66 @@ void TestWebProjectPages::unreadablePageCanBeRemoved()
     m_project->getPagesList(WebProject::PageListPages);
     QCOMPARE(m_project->deletePage(QStringLiteral("2.wpml"), true), QStringLiteral("2.wpml"));
     QVERIFY(QFileInfo::exists(pagesPath() + QStringLiteral("2.wpml")));
+}
+
+void TestWebProjectPages::removedEntryStaysRemoved_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("dangling link") << QStringLiteral("dangling link");
+    QTest::newRow("link to a folder") << QStringLiteral("link to a folder");
+    QTest::newRow("empty folder") << QStringLiteral("empty folder");
+    QTest::newRow("folder with files") << QStringLiteral("folder with files");
+}
+
+// A page entry that is no file, removed by the user, leaves the disk and does not come back at
+// the next opening; what it led to or held is kept.
+void TestWebProjectPages::removedEntryStaysRemoved()
+{
+    QFETCH(QString, entry);
+    addPage(QStringLiteral("0.wpml"));
+    addPage(QStringLiteral("2.wpml"));
+    m_project->projectContext().setHomePage(QStringLiteral("0.wpml"));
+    QVERIFY(m_project->saveProject());
+    const QString path = pagesPath() + QStringLiteral("1.wpml");
+    const QString outside = m_work->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    const QByteArray precious = "not the program's";
+    if (entry == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(m_work->filePath(QStringLiteral("gone.wpml")), path));
+    } else if (entry == QLatin1String("link to a folder")) {
+        QVERIFY(QFile::link(outside, path));
+    } else {
+        QVERIFY(QDir().mkpath(path));
+        if (entry == QLatin1String("folder with files")) {
+            QFile file(path + QStringLiteral("/notes.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(precious);
+        }
+    }
+    QCOMPARE(m_project->getPagesList(WebProject::PageListPages), QStringList({"0.wpml", "2.wpml"}));
+    QVERIFY(m_project->unreadablePages().contains(QStringLiteral("1.wpml")));
+
+    bool asked = false;
+    connect(m_project.get(), &WebProject::sig_ConfirmationDeletePage, this,
+            [&asked](const QString &, bool &answer) { answer = asked = true; }, Qt::DirectConnection);
+    QVERIFY(m_project->deletePage(QStringLiteral("1.wpml"), false) != QStringLiteral("1.wpml"));
+    QVERIFY(asked);
+    const QFileInfo left(path);
+    QVERIFY(!left.exists() && !left.isSymLink());
+    QVERIFY(QFileInfo(outside).isDir());
+    if (entry == QLatin1String("folder with files")) {
+        QFile kept(path + QStringLiteral(".removed/notes.txt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), precious);
+    }
+    QVERIFY(m_project->closeProject(1));
+
+    WebProject again;
+    QVERIFY(again.open(m_work->path(), false));
+    again.loadVirtualDirectories(false);
+    QCOMPARE(again.getPagesList(WebProject::PageListPages), QStringList({"0.wpml", "2.wpml"}));
+    QVERIFY2(again.unreadablePages().isEmpty(), qPrintable(again.unreadablePages().keys().join(' ')));
+    QVERIFY(!again.pagesDirectory()->findByKey(QStringLiteral("1.wpml")));
 }
 
 QV_TEST_MAIN(TestWebProjectPages)

@@ -2,7 +2,8 @@
 
 // A small tmpfs mounted for one test, so that writes meet a full disk for real (ENOSPC). Mounting
 // needs root; where the system refuses it, skipReason() says why and the test skips. fill() takes
-// every free block, release() gives them back; the file system goes with the object.
+// every free block, release() gives them back; the file system goes with the object. With a
+// bound on its files, fillFiles() takes every free one, for writers of empty files.
 
 #include <QByteArray>
 #include <QDir>
@@ -22,7 +23,7 @@ class SmallFileSystem
 {
 public:
     // At folder, made when missing and hidden while mounted; without one, in a folder of its own.
-    explicit SmallFileSystem(qint64 bytes, const QString &folder = QString())
+    explicit SmallFileSystem(qint64 bytes, const QString &folder = QString(), qint64 files = 0)
         : m_path(QDir::cleanPath(folder.isEmpty() ? m_own.path() : folder))
     {
         if (::geteuid() != 0) {
@@ -33,7 +34,9 @@ public:
             m_skipReason = QStringLiteral("can't make %1").arg(m_path);
             return;
         }
-        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        if (files > 0)
+            options += ",nr_inodes=" + QByteArray::number(files);
         if (::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                     options.constData())
             != 0) {
@@ -79,10 +82,46 @@ public:
         return freeBytes() == 0;
     }
 
-    void release() { QFile::remove(fillerPath()); }
+    // Fills the disk but for room bytes (whole blocks): true when exactly that much is left.
+    bool leave(qint64 room)
+    {
+        if (!fill())
+            return false;
+        release();
+        const qint64 taken = freeBytes() - room;
+        const int fd = ::open(QFile::encodeName(fillerPath()).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || taken < 0)
+            return false;
+        const QByteArray bytes(taken, 'f');
+        const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        ::close(fd);
+        return written && freeBytes() == room;
+    }
+
+    // Takes every free file: the next file made fails. True when at least one was taken.
+    bool fillFiles()
+    {
+        QDir().mkpath(fillerFolder());
+        int n = 0;
+        for (;; ++n) {
+            const int fd = ::open(QFile::encodeName(fillerFolder() + QString::number(n)).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (fd < 0)
+                break;
+            ::close(fd);
+        }
+        return n > 0 && errno == ENOSPC;
+    }
+
+    void release()
+    {
+        QFile::remove(fillerPath());
+        QDir(fillerFolder()).removeRecursively();
+    }
 
 private:
     QString fillerPath() const { return m_path + QStringLiteral("/.filler"); }
+    QString fillerFolder() const { return m_path + QStringLiteral("/.fillers/"); }
 
     QTemporaryDir m_own;
     QString m_path;
