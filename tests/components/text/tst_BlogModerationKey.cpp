@@ -1,0 +1,423 @@
+// The site's blog moderation key as a stranger and as the owner meet it: nothing the site
+// publishes tells it, the script refuses whoever lacks it, and it follows the site through a
+// backup on one home and a restore on another.
+
+#include "support/ComponentFixture.h"
+#include "support/FtpPublication.h"
+#include "support/ModalAnswers.h"
+#include "support/PhpTestServer.h"
+#include "support/RawHttpExchange.h"
+#include "support/TempHome.h"
+
+#include "app/ApplicationSettings.h"
+#include "app/UITessalineBackupManager.h"
+#include "components/text/VrenkDataText.h"
+#include "components/text/VrenkLanguageDataText.h"
+#include "model/WebLibraries.h"
+#include "publishing/BlogReply.h"
+#include "publishing/PublicationMarker.h"
+#include "publishing/UIBlogCommentsManager.h"
+#include "publishing/WebSpace.h"
+#include "shop/MarketOptions.h"
+#include "shop/VrenkDataMarketPlace.h"
+#include "shop/VrenkLanguageDataMarketPlace.h"
+#include "util/AsyncUrlDownload.h"
+#include "util/FileSystemUtil.h"
+#include "publishing/PublicationRequest.h"
+#include "model/WebPageData.h"
+#include "widgets/StylizedMessageBox.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kIncludePath = QStringLiteral("tessaline_private/connexion.inc.php");
+
+void addBlog(WebPageData *page, const QString &unid, const QString &blogId)
+{
+    auto *text = new VrenkDataText;
+    text->unid = unid;
+    text->blog_id = blogId;
+    text->enabled_blog = true;
+    text->geometry.pos = QPoint(10, 400);
+    text->geometry.size = QSize(300, 100);
+    text->getLanguageData(QString())->text =
+        QStringLiteral("<vrenk_text_02><a=left f=Arial s=12 c=#000000 y=0 b=0 i=0 u=0 >blog");
+    page->components().append(text);
+}
+
+void addShop(WebProject &project, WebPageData *page)
+{
+    auto *shop = new VrenkDataMarketPlace;
+    shop->unid = QStringLiteral("s1");
+    shop->pageKey = page->fileName();
+    shop->geometry.pos = QPoint(400, 10);
+    VrenkDataMarketPlaceItem item;
+    item.price = 19.99;
+    item.code_product = QStringLiteral("P0");
+    shop->market_items.items.append(item);
+    MarketItemLanguageData texts;
+    texts.title = QStringLiteral("Tea");
+    shop->languageData(QString())->items.append(texts);
+    shop->xml_definition.setFolder(shop->marketFolder());
+    shop->refreshDefinitionScript();
+    page->components().append(shop);
+    MarketOptions::load(&project);
+    MarketOptions &options = *MarketOptions::instance(&project);
+    options.currency_code = QStringLiteral("EUR");
+    options.list_type_payment = {QStringLiteral("check")};
+    options.email_market_notification = QStringLiteral("orders@shop.test");
+}
+
+// Every file below the folder, hidden ones too, by relative path.
+QStringList everyFile(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The forms in which a file could carry the key: as the include writes it, in capitals, its bytes
+// and its text in base64, and the include's stamp that the project derives from it.
+QList<QByteArray> keyForms(const QString &key)
+{
+    const QByteArray hex = key.toLatin1();
+    const QByteArray raw = QByteArray::fromHex(hex);
+    const QByteArray stamp = QCryptographicHash::hash(hex, QCryptographicHash::Sha256).toHex().left(16);
+    return {hex, hex.toUpper(), raw, raw.toBase64(), raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals),
+            hex.toBase64(), hex.toBase64(QByteArray::OmitTrailingEquals), stamp, stamp.toUpper()};
+}
+
+BlogReply blogAnswer(const QByteArray &body)
+{
+    BlogReply reply;
+    QString message;
+    UIBlogCommentsManager::readBlogReply(body, reply, message);
+    return reply;
+}
+
+// A request to the server from a loopback address of its own, so that no two of them share a
+// client's guesses.
+BlogReply blogRequest(PhpTestServer &server, const QByteArray &target, int client, const QByteArray &post = QByteArray())
+{
+    const quint16 port = quint16(server.url(QString()).port());
+    const QByteArray request = post.isNull() ? rawHttpRequest(port, target) : rawHttpPost(port, target, post);
+    const QHostAddress from(QStringLiteral("127.0.%1.%2").arg(2 + client / 200).arg(1 + client % 200));
+    return blogAnswer(rawHttpExchange(port, request, 15000, from).body);
+}
+
+// A saved site of the program's own tests in that folder, opened.
+bool openFixtureSite(const QString &folder, WebProject &project, QString *error)
+{
+    if (!FileSystemUtil::copyDirectory(QStringLiteral(QV_SOURCE_DIR "/tests/app/data/loader_site/"), folder, QString())) {
+        *error = QStringLiteral("the site was not copied");
+        return false;
+    }
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner);
+    if (!project.open(folder, false, error))
+        return false;
+    // The HTML version alone, whose blog script the moderation window speaks to.
+    project.generalSettings().setHasWebRenderingFlash(false);
+    project.generalSettings().setHasMobileVersion(false);
+    project.webLibraries()->update();
+    return true;
+}
+
+QByteArray urlPart(const QByteArray &text)
+{
+    return text.toPercentEncoding();
+}
+
+} // namespace
+
+class TestBlogModerationKey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void publishedFilesHoldNoKey();
+    void refusedWithoutTheKey_data();
+    void refusedWithoutTheKey();
+    void restoredOnAnotherHomeDeletes();
+
+private:
+    std::unique_ptr<WorkingFolder> m_working;
+    std::unique_ptr<TempHome> m_home;
+    // The site published by the first test, which the refusals are tried against.
+    std::unique_ptr<ComponentSite> m_site;
+    std::unique_ptr<PhpTestServer> m_server;
+    QString m_key;
+    qint64 m_commentId = 0;
+};
+
+void TestBlogModerationKey::initTestCase()
+{
+    m_home = std::make_unique<TempHome>();
+    // The library folder is found relative to the program's folder.
+    m_working = std::make_unique<WorkingFolder>(WorkingFolder::buildFolder());
+    QVERIFY(m_working->entered());
+}
+
+void TestBlogModerationKey::cleanupTestCase()
+{
+    WebProject::setCurrentProject(nullptr);
+    m_server.reset();
+    m_site.reset();
+    m_working.reset();
+    m_home.reset();
+}
+
+// A site with a blog and a shop, published: of all the files on the host only
+// the private include holds the key, in none of its forms, nor its stamp.
+void TestBlogModerationKey::publishedFilesHoldNoKey()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    m_site = std::make_unique<ComponentSite>(1);
+    ComponentSite &site = *m_site;
+    QVERIFY(site.publishable());
+    WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    addBlog(home, QStringLiteral("b1"), QStringLiteral("news"));
+    addShop(site.project, home);
+    QString error;
+    QVERIFY2(site.saveAndReopen(home, &error), qPrintable(error));
+    // As the project does when it is opened.
+    site.project.webLibraries()->update();
+    QVERIFY2(site.publish(&error), qPrintable(error));
+
+    m_key = site.project.webLibraries()->moderationKey();
+    QVERIFY(!m_key.isEmpty());
+    const QString root = site.publishedRoot();
+    const QStringList files = everyFile(root);
+    for (const char *expected : {"kx_dyn_blog.php", "vrenk_market_print_form.php",
+                                 "tessaline_private/connexion.inc.php", ".dalvorinthe_publication"})
+        QVERIFY2(files.contains(QLatin1String(expected)), qPrintable(files.join(QLatin1Char(' '))));
+    QVERIFY(fileBytes(root + kIncludePath).contains(m_key.toLatin1()));
+    const QList<QByteArray> forms = keyForms(m_key);
+    for (const QString &name : files) {
+        if (name == kIncludePath)
+            continue;
+        QByteArray bytes = fileBytes(root + name);
+        // The marker is packed: its text is read.
+        PublicationMarker marker;
+        if (name == QLatin1String(PublicationMarker::fileName)) {
+            QVERIFY(PublicationMarker::fromBytes(bytes, &marker));
+            bytes = qUncompress(bytes);
+            QVERIFY(!bytes.isEmpty());
+        }
+        for (const QByteArray &form : forms)
+            QVERIFY2(!bytes.contains(form), qPrintable(name + QLatin1Char(' ') + QString::fromLatin1(form.toHex())));
+    }
+
+    m_server = std::make_unique<PhpTestServer>(root);
+    QVERIFY(m_server->start());
+    const BlogReply posted = blogRequest(*m_server, "/kx_dyn_blog.php?action=post_comment", 0,
+                                         "blog_id=news&author=Ann&comment=Hello");
+    QVERIFY2(posted.result_operation, qPrintable(posted.error + m_server->log()));
+    const BlogReply listing =
+        blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments&id=" + m_key.toLatin1(), 1);
+    QCOMPARE(listing.comments.size(), 1);
+    m_commentId = listing.comments.first().id_comment;
+}
+
+void TestBlogModerationKey::refusedWithoutTheKey_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    // Filled in from the published site by the test: forms of the key that are not the key.
+    QTest::newRow("none") << QByteArray("-");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one digit short") << QByteArray("short");
+    QTest::newRow("one digit more") << QByteArray("long");
+    QTest::newRow("the include's stamp") << QByteArray("stamp");
+    QTest::newRow("base64 of its bytes") << QByteArray("base64");
+    QTest::newRow("as a list") << QByteArray("list");
+}
+
+// The full listing and a deletion, with each wrong key: both refused, the comment kept.
+void TestBlogModerationKey::refusedWithoutTheKey()
+{
+    QFETCH(QByteArray, key);
+    if (!m_server)
+        QSKIP("the site was not published");
+    static int client = 10;
+    const QByteArray hex = m_key.toLatin1();
+    QByteArray parameter = "&id=";
+    if (key == "-")
+        parameter.clear();
+    else if (key == "short")
+        parameter += hex.left(hex.size() - 1);
+    else if (key == "long")
+        parameter += hex + '0';
+    else if (key == "stamp")
+        parameter += QCryptographicHash::hash(hex, QCryptographicHash::Sha256).toHex().left(16);
+    else if (key == "base64")
+        parameter += urlPart(QByteArray::fromHex(hex).toBase64());
+    else if (key == "list")
+        parameter = "&id[]=" + hex;
+
+    const BlogReply listing = blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments" + parameter, ++client);
+    QVERIFY(!listing.result_operation);
+    QCOMPARE(listing.error, QStringLiteral("not allowed"));
+    QVERIFY(listing.comments.isEmpty());
+    const BlogReply deletion = blogRequest(
+        *m_server, "/kx_dyn_blog.php?action=delete_comment&id_comment=" + QByteArray::number(m_commentId) + parameter,
+        ++client);
+    QVERIFY(!deletion.result_operation);
+    QCOMPARE(deletion.error, QStringLiteral("not allowed"));
+    const BlogReply kept = blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments&id=" + hex, ++client);
+    QCOMPARE(kept.comments.size(), 1);
+}
+
+// Published and backed up on one home, restored on another whose own site had another key: the
+// moderation window there lists the published blog's comments and deletes the one ticked.
+void TestBlogModerationKey::restoredOnAnotherHomeDeletes()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir transfer;
+    const QString archive = transfer.filePath(QStringLiteral("site.zip"));
+    auto first = std::make_unique<TempHome>();
+    // The program finds its data folder from the working folder, which a home moves.
+    QVERIFY(QDir::setCurrent(WorkingFolder::buildFolder()));
+    FtpTestServer ftp;
+    QVERIFY(ftp.start());
+    QTemporaryDir firstSites;
+    WebProject published(nullptr);
+    QString error;
+    QVERIFY2(openFixtureSite(firstSites.filePath(QStringLiteral("MySite/")), published, &error), qPrintable(error));
+    WebPageData *page = published.getPage(QStringLiteral("Home.wpml"));
+    QVERIFY(page);
+    addBlog(page, QStringLiteral("b1"), QStringLiteral("news"));
+    page->markModified();
+    QVERIFY(page->save());
+    published.webLibraries()->update();
+    QVERIFY2(published.saveProject(&error), qPrintable(error));
+    PublicationRequest request;
+    request.project = &published;
+    request.WorkPath = published.projectContext().distantPath();
+    QVERIFY2(publishRequestToFtpTestServer(request, ftp, &error), qPrintable(error));
+    const QString www = ftp.rootPath() + QStringLiteral("/www/");
+    QVERIFY2(QFileInfo::exists(www + QStringLiteral("kx_dyn_blog.php")), qPrintable(everyFile(www).join(QLatin1Char(' '))));
+    const QString key = published.webLibraries()->moderationKey();
+    QVERIFY(fileBytes(www + kIncludePath).contains(key.toLatin1()));
+    const QString siteFolder = published.projectContext().rootPath();
+    const auto runDialog = [](UITessalineBackupManager &dialog) {
+        ModalAnswers answers([](QDialog *) { return int(QDialogButtonBox::Ok); });
+        dialog.show();
+        auto *state = dialog.findChild<QLabel *>(QStringLiteral("lState"));
+        (void)QTest::qWaitFor(
+            [&] { return state->text().endsWith(QLatin1String("failed.")) || state->text().endsWith(QLatin1String("successfully.")); },
+            120000);
+        return state->text() + QLatin1Char('\n') + dialog.findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
+    };
+    {
+        UITessalineBackupManager backup(QDir::cleanPath(siteFolder), archive, 0, nullptr,
+                                        nullptr, nullptr);
+        backup.setExcludedPathText(QStringLiteral("$"));
+        const QString run = runDialog(backup);
+        QVERIFY2(run.startsWith(QCoreApplication::translate("UITessalineBackupManager", "Backup completed successfully.")),
+                 qPrintable(run));
+    }
+
+    // The other home, with a site of its own made there.
+    auto second = std::make_unique<TempHome>();
+    QVERIFY(QDir::setCurrent(WorkingFolder::buildFolder()));
+    QTemporaryDir secondSites;
+    WebProject local(nullptr);
+    QVERIFY2(openFixtureSite(secondSites.filePath(QStringLiteral("MySite/")), local, &error), qPrintable(error));
+    QVERIFY(local.webLibraries()->moderationKey() != key);
+    const QString localFolder = local.projectContext().rootPath();
+    QTemporaryDir unpacked;
+    {
+        UITessalineBackupManager restore(archive, unpacked.path(), 1, nullptr,
+                                         &local, nullptr);
+        const QString run = runDialog(restore);
+        QVERIFY2(run.startsWith(QCoreApplication::translate("UITessalineBackupManager", "Restore completed successfully.")),
+                 qPrintable(run));
+    }
+    WebProject restored(nullptr);
+    QVERIFY2(restored.open(localFolder, false, &error), qPrintable(error));
+    QCOMPARE(restored.webLibraries()->moderationKey(), key);
+    WebProject::setCurrentProject(&restored);
+
+    // The blog as the first home published it, a visitor's comment and one to keep.
+    PhpTestServer server(www);
+    QVERIFY(server.start());
+    for (const QByteArray &text : {QByteArray("Spam"), QByteArray("Kept")}) {
+        const BlogReply posted = blogRequest(server, "/kx_dyn_blog.php?action=post_comment", text == "Spam" ? 200 : 201,
+                                             "blog_id=news&author=Ann&comment=" + text);
+        QVERIFY2(posted.result_operation, qPrintable(posted.error + server.log()));
+    }
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.internet_adress = server.url(QString()).toString();
+    WebSpace space;
+    WebSiteEntry entry;
+    const QString user = QStringLiteral("owner");
+    QVERIFY(space.build(user, settings));
+    QVERIFY(space.getSite(0, entry));
+    QVERIFY(ApplicationSettings::instance()->getUserSettings(user, true));
+
+    QStringList shown;
+    int questions = 0;
+    ModalAnswers answers([&](QDialog *modal) {
+        auto *box = qobject_cast<StylizedMessageBox *>(modal);
+        if (!box)
+            return 0;
+        if (QPushButton *yes = box->buttonBox()->button(QDialogButtonBox::Yes)) {
+            ++questions;
+            yes->click();
+            return int(QDialogButtonBox::Yes);
+        }
+        shown << box->mainText();
+        box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return int(QDialogButtonBox::Ok);
+    });
+    UIBlogCommentsManager dialog(nullptr, user, entry, QString());
+    dialog.show();
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("twBlogs"));
+    const auto idle = [&dialog] { return !dialog.findChild<AsyncUrlDownload *>(); };
+    QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 1, 30000);
+    QTRY_VERIFY(idle());
+    QTreeWidgetItem *blog = tree->topLevelItem(0);
+    QCOMPARE(blog->text(0), QStringLiteral("news"));
+    QCOMPARE(blog->childCount(), 2);
+    QTreeWidgetItem *spam = blog->child(0)->text(0).contains(QLatin1String("Spam")) ? blog->child(0) : blog->child(1);
+    spam->setCheckState(0, Qt::Checked);
+    dialog.findChild<QPushButton *>(QStringLiteral("pbDelete"))->click();
+    QCOMPARE(questions, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount() == 1 ? tree->topLevelItem(0)->childCount() : -1, 1, 30000);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY(tree->topLevelItem(0)->child(0)->text(0).contains(QLatin1String("Kept")));
+
+    // On the host too.
+    const BlogReply after = blogRequest(server, "/kx_dyn_blog.php?action=get_comments&id=" + key.toLatin1(), 300);
+    QVERIFY(after.result_operation);
+    QCOMPARE(after.comments.size(), 1);
+    QCOMPARE(after.comments.first().comment, QStringLiteral("Kept"));
+    dialog.close();
+    WebProject::setCurrentProject(nullptr);
+    server.stop();
+    const QString log = server.log();
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
+        QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
+}
+
+QV_TEST_MAIN(TestBlogModerationKey)
+#include "tst_BlogModerationKey.moc"
