@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -102,9 +104,9 @@ QRect titleOf(const QGroupBox *group)
     return title.translated(group->mapToGlobal(QPoint(0, 0)));
 }
 
-// The dialog's buttons of every kind, and its other fields the user types or picks in, where
-// the screen shows them.
-void controlsOf(const QWidget *dialog, QList<QRect> &buttons, QList<QRect> &fields)
+// The dialog's buttons of every kind, its lists to pick from, and its other fields the user types
+// or picks in, where the screen shows them.
+void controlsOf(const QWidget *dialog, QList<QRect> &buttons, QList<QRect> &lists, QList<QRect> &fields)
 {
     for (const QWidget *child : dialog->findChildren<QWidget *>()) {
         if (!child->isVisible() || child->window() != dialog)
@@ -130,8 +132,12 @@ void controlsOf(const QWidget *dialog, QList<QRect> &buttons, QList<QRect> &fiel
         } else if (child->focusPolicy() & Qt::ClickFocus) {
             // A field's own parts (a combo box's line edit) are not counted again.
             const QWidget *parent = child->parentWidget();
-            if (!parent || qobject_cast<const QGroupBox *>(parent) || !(parent->focusPolicy() & Qt::ClickFocus))
-                fields << onScreen(child);
+            if (!parent || qobject_cast<const QGroupBox *>(parent) || !(parent->focusPolicy() & Qt::ClickFocus)) {
+                if (qobject_cast<const QComboBox *>(child) || qobject_cast<const QAbstractItemView *>(child))
+                    lists << onScreen(child);
+                else
+                    fields << onScreen(child);
+            }
         }
     }
 }
@@ -145,10 +151,11 @@ void placeBeside(QWidget *window, const QWidget *owner)
     if (!screen)
         return;
     QList<QRect> buttons;
+    QList<QRect> lists;
     QList<QRect> fields;
-    controlsOf(owner, buttons, fields);
+    controlsOf(owner, buttons, lists, fields);
     window->move(helpWindowPlace(owner->frameGeometry(), buttons, fields, window->frameGeometry().size(),
-                                 screen->availableGeometry()));
+                                 screen->availableGeometry(), lists));
 }
 
 void prepareWindow(HelpWindow *window, const HelpPaths &paths)
@@ -161,7 +168,7 @@ void prepareWindow(HelpWindow *window, const HelpPaths &paths)
 } // namespace
 
 QPoint helpWindowPlace(const QRect &dialog, const QList<QRect> &buttons, const QList<QRect> &fields,
-                       const QSize &size, const QRect &room)
+                       const QSize &size, const QRect &room, const QList<QRect> &lists)
 {
     constexpr int gap = 8;
     const int lastX = std::max(room.left(), room.right() + 1 - size.width());
@@ -170,7 +177,7 @@ QPoint helpWindowPlace(const QRect &dialog, const QList<QRect> &buttons, const Q
     // controls, or against the screen's sides. The first is the wanted place.
     QList<int> xs{dialog.right() + 1 + gap, dialog.left() - gap - size.width(), room.left(), lastX};
     QList<int> ys{dialog.top(), dialog.bottom() + 1 + gap, dialog.top() - gap - size.height(), room.top(), lastY};
-    for (const QList<QRect> *controls : {&buttons, &fields}) {
+    for (const QList<QRect> *controls : {&buttons, &lists, &fields}) {
         for (const QRect &control : *controls) {
             xs << control.right() + 1 + gap << control.left() - gap - size.width();
             ys << control.bottom() + 1 + gap << control.top() - gap - size.height();
@@ -184,17 +191,20 @@ QPoint helpWindowPlace(const QRect &dialog, const QList<QRect> &buttons, const Q
     };
     const QPoint wanted(std::clamp(xs.first(), room.left(), lastX), std::clamp(ys.first(), room.top(), lastY));
     QPoint best = wanted;
-    // Fewest buttons covered, then fewest fields, then least of the dialog, then nearest to
+    // Fewest lists covered: the help often tells what to pick in them, and a list hidden under it
+    // leaves the dialog unusable while it is read, where a button or a field is seldom the one
+    // the help is about. Then fewest buttons, fewest fields, least of the dialog, and nearest to
     // the wanted place.
-    using Score = std::tuple<int, int, qint64, int>;
-    Score bestScore{std::numeric_limits<int>::max(), 0, 0, 0};
+    using Score = std::tuple<int, int, int, qint64, int>;
+    Score bestScore{std::numeric_limits<int>::max(), 0, 0, 0, 0};
     for (int x : std::as_const(xs)) {
         for (int y : std::as_const(ys)) {
             const QPoint place(std::clamp(x, room.left(), lastX), std::clamp(y, room.top(), lastY));
             const QRect rect(place, size);
             const QRect over = rect & dialog;
             const qint64 area = over.isEmpty() ? 0 : qint64(over.width()) * over.height();
-            const Score score{covered(rect, buttons), covered(rect, fields), area, (place - wanted).manhattanLength()};
+            const Score score{covered(rect, lists), covered(rect, buttons), covered(rect, fields), area,
+                              (place - wanted).manhattanLength()};
             if (score < bestScore) {
                 bestScore = score;
                 best = place;

@@ -26,9 +26,10 @@ void openHelpWindow();
 bool showHelpTopic(const QString &topic);
 // Where a dialog's help window of that outer size goes on the screen's free room: beside the
 // dialog where there is room (its right, else its left), else where it covers none of the
-// dialog's buttons if it can, then as few of its other fields and as little of it as it can.
+// dialog's lists if it can, then none of its buttons, then as few of its other fields and as
+// little of it as it can.
 QPoint helpWindowPlace(const QRect &dialog, const QList<QRect> &buttons, const QList<QRect> &fields,
-                       const QSize &size, const QRect &room);
+                       const QSize &size, const QRect &room, const QList<QRect> &lists = {});
 // Switches the shared help window, when there is one, to the language's help.
 void setHelpLanguage(const QString &language);
 // Hides the shared help window when it exists; the next openHelpWindow shows it again.

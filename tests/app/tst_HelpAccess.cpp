@@ -344,34 +344,47 @@ void TestHelpAccess::placeLeavesTheDialogFree_data()
     QTest::addColumn<QRect>("dialog");
     QTest::addColumn<QList<QRect>>("buttons");
     QTest::addColumn<QList<QRect>>("fields");
+    QTest::addColumn<QList<QRect>>("lists");
     QTest::addColumn<QPoint>("place");
     const QList<QRect> none;
     // 850 x 540 windows; a gap of 8 pixels beside the dialog.
-    QTest::newRow("room on the right") << QRect(100, 200, 600, 400) << none << none << QPoint(708, 200);
-    QTest::newRow("room on the left only") << QRect(1000, 200, 600, 400) << none << none << QPoint(142, 200);
-    QTest::newRow("dialog near the bottom") << QRect(100, 700, 600, 300) << none << none << QPoint(708, 540);
+    QTest::newRow("room on the right") << QRect(100, 200, 600, 400) << none << none << none << QPoint(708, 200);
+    QTest::newRow("room on the left only") << QRect(1000, 200, 600, 400) << none << none << none << QPoint(142, 200);
+    QTest::newRow("dialog near the bottom") << QRect(100, 700, 600, 300) << none << none << none << QPoint(708, 540);
     // A centred dialog leaves no side wide enough: its buttons at the bottom right stay free,
     // then its field on the left.
     const QRect centred(600, 300, 700, 480);
     const QList<QRect> buttons{QRect(1000, 740, 80, 24), QRect(1090, 740, 80, 24), QRect(1180, 740, 80, 24),
                                QRect(620, 320, 200, 20)};
     const QList<QRect> fields{QRect(620, 400, 300, 24)};
-    QTest::newRow("no room beside") << centred << buttons << fields << QPoint(1070, 0);
+    QTest::newRow("no room beside") << centred << buttons << fields << none << QPoint(1070, 0);
+    // The host chooser in the middle of a full HD screen: every place that leaves all its buttons
+    // free hides its two lists; the help covers the title of the group it is not about instead.
+    const QList<QRect> switches{QRect(660, 502, 230, 17), QRect(980, 502, 206, 17), QRect(1010, 665, 80, 22),
+                                QRect(1096, 665, 80, 22), QRect(1182, 665, 80, 22)};
+    const QList<QRect> lists{QRect(671, 531, 260, 20), QRect(671, 557, 260, 20)};
+    QTest::newRow("lists before a group's switch") << QRect(646, 380, 629, 320) << switches << none << lists
+                                                  << QPoint(1070, 0);
 }
 
-// Beside the dialog where the screen has room, else on none of its buttons, then its fields.
+// Beside the dialog where the screen has room, else on none of its lists, then its buttons, then
+// its fields.
 void TestHelpAccess::placeLeavesTheDialogFree()
 {
     QFETCH(QRect, dialog);
     QFETCH(QList<QRect>, buttons);
     QFETCH(QList<QRect>, fields);
+    QFETCH(QList<QRect>, lists);
     QFETCH(QPoint, place);
     const QRect screen(0, 0, 1920, 1080);
     const QSize size(850, 540);
-    const QPoint found = helpWindowPlace(dialog, buttons, fields, size, screen);
+    const QPoint found = helpWindowPlace(dialog, buttons, fields, size, screen, lists);
     const QRect help(found, size);
     QVERIFY(screen.contains(help));
-    for (const QRect &button : std::as_const(buttons))
+    for (const QRect &list : std::as_const(lists))
+        QVERIFY(!help.intersects(list));
+    // The dialog's own buttons in its bottom right corner stay free in every case.
+    for (const QRect &button : buttons.mid(lists.isEmpty() ? 0 : 2))
         QVERIFY2(!help.intersects(button), qPrintable(QStringLiteral("covers a button at %1,%2").arg(button.x()).arg(button.y())));
     for (const QRect &field : std::as_const(fields))
         QVERIFY(!help.intersects(field));

@@ -151,9 +151,11 @@ void collectCommands(const QMenu *menu, QStringList &commands)
     }
 }
 
-// Shows the dialog as its run does, clicks its Help and notes every button of the dialog that
-// the help window covers (none is the answer); the screen goes to <folder>/<name>.png.
-void checkHelpBeside(QDialog *dialog, const QString &folder, const QString &name, QStringList &covered)
+// Shows the dialog as its run does, clicks its Help and notes every button of the dialog, and
+// every field named in kept, that the help window covers (none is the answer); the screen goes to
+// <folder>/<name>.png.
+void checkHelpBeside(QDialog *dialog, const QString &folder, const QString &name, QStringList &covered,
+                     const QStringList &kept = {})
 {
     dialog->show();
     dialog->activateWindow();
@@ -178,6 +180,12 @@ void checkHelpBeside(QDialog *dialog, const QString &folder, const QString &name
             button.setWidth(std::min(button.width(), shown->sizeHint().width()));
         if (place.intersects(button))
             covered << name + QLatin1String(": ") + (shown->text().isEmpty() ? shown->objectName() : shown->text());
+    }
+    for (const QString &field : kept) {
+        const QWidget *shown = dialog->findChild<QWidget *>(field);
+        QVERIFY2(shown && shown->isVisible(), qPrintable(field));
+        if (place.intersects(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())))
+            covered << name + QLatin1String(": ") + field;
     }
     QTest::qWait(200);
     QVERIFY(dialog->screen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
@@ -206,6 +214,7 @@ private slots:
     void showHelpOnScreen();
     void helpScreenshot();
     void helpBesideDialogsOnScreen();
+    void helpLeavesTheDialogButtonsFree_data();
     void helpLeavesTheDialogButtonsFree();
 
 private:
@@ -525,14 +534,18 @@ void tst_MainWindowHelp::helpScreenshot()
     QVERIFY(darkPixels(QRect(frame.left() + third + 20, frame.top() + 60, third, frame.height() - 120)) > 200);
 }
 
-// Run by helpLeavesTheDialogButtonsFree in a child process on a 1920 x 1080 screen: the help of
-// the preferences and of the host chooser, over the editor that fills the screen.
+// Run by helpLeavesTheDialogButtonsFree in a child process on a screen of the size it names: the
+// help of the preferences and of the host chooser, over the editor that fills the screen; the
+// chooser's host list stays free too.
 void tst_MainWindowHelp::helpBesideDialogsOnScreen()
 {
     const QString folder = qEnvironmentVariable("QV_HELP_PLACES");
     if (folder.isEmpty())
         QSKIP("run by helpLeavesTheDialogButtonsFree on a large screen");
-    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
+    const QStringList sides = qEnvironmentVariable("QV_HELP_DESK").split(QLatin1Char('x'));
+    QCOMPARE(sides.size(), 2);
+    const QSize screen(sides.at(0).toInt(), sides.at(1).toInt());
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(0, 0), screen));
     // The manual the build installed, so that the pictures show the pages.
     QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
     auto window = startWindow(QStringLiteral("placed"));
@@ -548,7 +561,7 @@ void tst_MainWindowHelp::helpBesideDialogsOnScreen()
     window->getForm()->action_Preferences->trigger();
     {
         UIChooseHost chooser(window.get(), QString());
-        checkHelpBeside(&chooser, folder, QStringLiteral("host_chooser"), covered);
+        checkHelpBeside(&chooser, folder, QStringLiteral("host_chooser"), covered, {QStringLiteral("cbProviders")});
     }
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(" | "))));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/preferences.png")));
@@ -556,23 +569,37 @@ void tst_MainWindowHelp::helpBesideDialogsOnScreen()
     window->close();
 }
 
+void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree_data()
+{
+    QTest::addColumn<QSize>("screen");
+    // The editor fills the screen and its dialogs open in its middle. On 1280 x 800 and smaller
+    // no place of the full-size help leaves the host chooser's buttons and list free.
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
 void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree()
 {
     if (qEnvironmentVariableIsSet("QV_HELP_PLACES"))
         QSKIP("the child process shows the dialogs");
+    QFETCH(QSize, screen);
+    const QString size = QString::number(screen.width()) + QLatin1Char('x') + QString::number(screen.height());
     // The offscreen screen at a common desktop size, with window frames.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QVERIFY(writeFileBytes(config, "{ \"windowFrameMargins\": true, \"screens\": [ { \"name\": \"large\", \"x\": 0, \"y\": 0, "
-                           "\"width\": 1920, \"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
-                           "\"dpr\": 1 } ] }"));
-    const QString shots = QStringLiteral(QV_BUILD_DIR "/tests/help_beside_dialogs");
+    QVERIFY(writeFileBytes(config, QStringLiteral("{ \"windowFrameMargins\": true, \"screens\": [ { \"name\": \"desk\", "
+                                                  "\"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                                  "\"logicalBaseDpi\": 96, \"dpr\": 1 } ] }")
+                                       .arg(screen.width())
+                                       .arg(screen.height())
+                                       .toUtf8()));
+    const QString shots = QStringLiteral(QV_BUILD_DIR "/tests/help_beside_dialogs/") + size;
     QDir(shots).removeRecursively();
     QVERIFY(QDir().mkpath(shots));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     environment.insert(QStringLiteral("QV_HELP_PLACES"), shots);
+    environment.insert(QStringLiteral("QV_HELP_DESK"), size);
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);

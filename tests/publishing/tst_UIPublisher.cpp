@@ -1,13 +1,17 @@
 #include "PublisherFixture.h"
 
 #include "app/ProjectLoaderThread.h"
+#include "model/WebPageData.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/UIPublisher.h"
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
 #include "widgets/NamedLinkRegistry.h"
 
+#include "support/BrowserProbe.h"
+
 #include <QDialogButtonBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -473,14 +477,19 @@ void TestUIPublisher::firstPublicationOfANewSite_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("ftp");
-    for (const char *model : {"empty", "portfolio"}) {
-        QTest::addRow("%s, local folder", model) << model << false;
-        QTest::addRow("%s, FTP server", model) << model << true;
+    const QStringList models =
+        QDir(QStringLiteral(QV_SOURCE_DIR "/data/") + ApplicationSettings::getLibrarySitesFolder())
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QVERIFY(models.contains(QStringLiteral("empty")) && models.contains(QStringLiteral("portfolio")));
+    for (const QString &model : models) {
+        QTest::addRow("%s, local folder", qPrintable(model)) << model << false;
+        QTest::addRow("%s, FTP server", qPrintable(model)) << model << true;
     }
 }
 
 // A new user's first publication: a site made from a shipped model, generated for real and sent
-// by the dialog's own thread; its log shows the run and no error.
+// by the dialog's own thread; its log shows the run and no error, and a browser names every
+// published page: the models give their pages no title of their own.
 void TestUIPublisher::firstPublicationOfANewSite()
 {
     QFETCH(QString, model);
@@ -522,6 +531,28 @@ void TestUIPublisher::firstPublicationOfANewSite()
     QVERIFY2(lines.filter(QStringLiteral("Failed")).isEmpty(), qPrintable(log));
     QVERIFY(lines.contains(QStringLiteral("index.html...OK")));
     QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("index.html")));
+
+    if (HeadlessBrowser::program().isEmpty())
+        QSKIP("no headless Chromium installed");
+    QStringList pages;
+    for (const QString &name : site.getPagesList(WebProject::PageListPages)) {
+        const WebPageData *page = site.getPage(name);
+        QVERIFY2(page, qPrintable(name));
+        pages << page->getPageFileName(QString());
+        QVERIFY2(QFileInfo::exists(fixture.siteRoot() + pages.last()), qPrintable(pages.last()));
+    }
+    QVERIFY(!pages.isEmpty());
+    writeProbe(fixture.siteRoot(), pages, QStringLiteral(R"(
+var count=%1, frames=[];
+for(var i=0;i<count;++i) frames.push(frame(i));
+when(function(){return frames.every(function(w){return w.document.readyState=='complete'})},function(){
+  done({titles:frames.map(function(w){return w.document.title})});
+});
+)").arg(pages.size()));
+    const QJsonArray titles = runProbe(fixture.siteRoot()).value(QStringLiteral("titles")).toArray();
+    QCOMPARE(titles.size(), pages.size());
+    for (int i = 0; i < pages.size(); ++i)
+        QVERIFY2(!titles.at(i).toString().trimmed().isEmpty(), qPrintable(pages.at(i)));
 }
 
 QV_TEST_MAIN(TestUIPublisher)
