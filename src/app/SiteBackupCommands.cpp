@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QPixmap>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -97,11 +98,13 @@ bool copyRecordFiles(const QString &from, const QString &to, const QString &mark
     // record replaced would tell what the copied record never saw, a token would vouch for a
     // target the copied record does not describe. Records first, so that a copy cut short leaves
     // neither beside an older record.
+    QSet<QString> leftBehind;
     for (const bool companions : {false, true}) {
         for (const QFileInfo &file : files) {
             const bool companion =
                 PublicationJournal::isJournal(file.fileName()) || PublicationMarker::isTokenFile(file.fileName());
-            if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark)) || companion != companions)
+            if (file.fileName().endsWith(QLatin1String(Publisher::restoredRecordMark)) || companion != companions
+                || leftBehind.contains(file.fileName()))
                 continue;
             const QString target = to + file.fileName();
             QFile::remove(target);
@@ -109,17 +112,23 @@ bool copyRecordFiles(const QString &from, const QString &to, const QString &mark
                 QFile::remove(PublicationJournal::journalPath(target));
                 QFile::remove(PublicationMarker::tokenPath(target));
             }
-            if (!QFile::copy(file.absoluteFilePath(), target)) {
-                copied = false;
-            } else if (!mark.isEmpty() && !companions) {
+            bool taken = QFile::copy(file.absoluteFilePath(), target);
+            if (taken && !mark.isEmpty() && !companions) {
                 QString reason;
                 if (!CheckedSaveFile::saveBytes(target + mark, QByteArray(), &reason)) {
                     // Unmarked, the record would be trusted unchecked: it goes instead, and the
                     // next publication compares every file with the target.
                     QFile::remove(target);
-                    copied = false;
+                    taken = false;
                     if (why && why->isEmpty())
                         *why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target + mark), reason);
+                }
+            }
+            if (!taken) {
+                copied = false;
+                if (!companions) {
+                    leftBehind.insert(QFileInfo(PublicationJournal::journalPath(target)).fileName());
+                    leftBehind.insert(QFileInfo(PublicationMarker::tokenPath(target)).fileName());
                 }
             }
         }

@@ -128,6 +128,7 @@ struct BackupAnswers
     QString backupState;
     int backups = 0;
     std::function<void(QDialog *)> whileRunning;
+    std::function<void()> afterRun;   // once the backup dialog has ended its task
     int startChoices = 0;
     bool takeProposal = false;     // the file chooser is accepted with the name it proposes
     QString proposed;
@@ -175,6 +176,8 @@ struct BackupAnswers
                 30000);
             backupState = state->text();
             backupLog = manager->findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
+            if (afterRun)
+                afterRun();
             manager->hide();
             return manager->lastTaskSucceeded() ? QDialog::Accepted : QDialog::Rejected;
         }
@@ -416,6 +419,7 @@ private slots:
     void fullDiskBackup_data();
     void fullDiskBackup();
     void fullDiskPublication();
+    void fullDiskRestoredRecordMark();
 
 private:
     void openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra = {},
@@ -1607,6 +1611,77 @@ void tst_MainWindowBackup::fullDiskPublication()
     publish();
     QVERIFY2(answers.publicationStatus == int(Publisher::Success), qPrintable(answers.publicationLog));
     QVERIFY(readFileBytes(server.rootPath() + QStringLiteral("/www/index.html")).size() > 0);
+    window.reset();
+}
+
+// A restore whose records cannot be marked, their folder out of files: no record is taken over
+// unmarked, the user reads why, and the next publication compares every file with the server.
+void tst_MainWindowBackup::fullDiskRestoredRecordMark()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    const SitePublicationSettings connection = ftpConnection(server);
+    openSite(QString(), {}, &connection);
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+    const QString synchro = site() + QStringLiteral("$synchro/");
+    const auto synchroFiles = [&synchro] { return QDir(synchro).entryList(QDir::Files | QDir::Hidden); };
+    QStringList records = synchroFiles();
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [](const QString &name) {
+                                     return PublicationJournal::isJournal(name) || PublicationMarker::isTokenFile(name);
+                                 }),
+                  records.end());
+    QCOMPARE(records.size(), 1);
+    // A token and a pending journal beside the record: they go with it or not at all.
+    QVERIFY(QFileInfo::exists(PublicationMarker::tokenPath(synchro + records.first())));
+    QVERIFY(writeFileBytes(PublicationJournal::journalPath(synchro + records.first()), "pending\n"));
+    const QString archive = backUpInto(QStringLiteral("marked"), 0);
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Backup completed successfully."));
+
+    // Once the restored site is in place, its records' folder has room for one file: the record's
+    // copy takes it, and its mark finds none.
+    std::unique_ptr<SmallFileSystem> disk;
+    answers.afterRun = [&] {
+        answers.afterRun = nullptr;
+        QVERIFY(synchroFiles().isEmpty());
+        disk = std::make_unique<SmallFileSystem>(1 << 20, synchro, 64);
+        if (disk->isMounted())
+            QVERIFY(disk->leaveFiles(1));
+    };
+    answers.chosenPath = archive;
+    answers.boxAnswers = {"yes"};
+    answers.messages.clear();
+    answers.infos.clear();
+    window->getForm()->aRestoreWebSite->trigger();
+    QVERIFY(disk);
+    if (!disk->isMounted())
+        QSKIP(qPrintable(disk->skipReason()));
+    QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore completed successfully."));
+    const qsizetype box = answers.messages.indexOf(
+        text("MainWindow", "The backup's record of what was published could not be taken over."));
+    QVERIFY2(box >= 0, qPrintable(answers.messages.join(QLatin1Char('|'))));
+    const QString mark = QDir::toNativeSeparators(synchro + records.first() + Publisher::restoredRecordMark);
+    QVERIFY2(answers.infos.at(box).startsWith(mark + QStringLiteral(": ")), qPrintable(answers.infos.at(box)));
+    QVERIFY2(answers.infos.at(box).contains(noSpaceLeft()), qPrintable(answers.infos.at(box)));
+    // Neither the record nor what goes with it.
+    QCOMPARE(synchroFiles(), QStringList());
+    QVERIFY(!QFileInfo::exists(site() + QStringLiteral("publication_records")));
+    disk.reset();
+    QCOMPARE(synchroFiles(), QStringList());
+
+    const int logged = server.logSize();
+    publish();
+    QVERIFY2(answers.publicationStatus == int(Publisher::Success)
+                 || answers.publicationStatus == int(Publisher::SuccessNothingToUpdate),
+             qPrintable(answers.publicationLog));
+    const QString compared = QCoreApplication::translate("Publisher",
+                                                         "The server no longer holds what this computer published "
+                                                         "there last: every file is compared with the server.");
+    QVERIFY2(answers.publicationLog.contains(compared), qPrintable(answers.publicationLog));
+    // The server's files were read to be compared.
+    QVERIFY2(sentNames(server, logged, "RETR ").contains(QStringLiteral("index_datas.xml")),
+             qPrintable(server.log(logged).join(QLatin1Char(' '))));
     window.reset();
 }
 

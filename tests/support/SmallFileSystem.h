@@ -113,6 +113,26 @@ public:
         return n > 0 && errno == ENOSPC;
     }
 
+    // Takes every free file but count: true when exactly that many are left.
+    bool leaveFiles(int count)
+    {
+        if (!fillFiles())
+            return false;
+        for (int n = 0; n < count; ++n) {
+            if (!QFile::remove(fillerFolder() + QString::number(n)))
+                return false;
+        }
+        return freeFiles() == count;
+    }
+
+    qint64 freeFiles() const
+    {
+        struct statvfs info {};
+        if (::statvfs(QFile::encodeName(m_path).constData(), &info) != 0)
+            return -1;
+        return qint64(info.f_ffree);
+    }
+
     void release()
     {
         QFile::remove(fillerPath());
