@@ -429,6 +429,7 @@ void WysiwygTessalineView::onWebProject_reading_page(WebPageData *p)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     page = p;
+    pageName = p ? p->fileName() : QString();
     updateLanguageCodes();
     emit pagePropertiesChanged();
     current->clearScene();
@@ -561,6 +562,7 @@ void WysiwygTessalineView::onWebProject_closed()
     underConstructionLabel = nullptr;
     // The project releases its pages with it.
     page = nullptr;
+    pageName.clear();
     backgroundLoader = nullptr;
     snapshotTimer->stop();
 }
@@ -656,6 +658,12 @@ void WysiwygTessalineView::onPageModified(bool)
 
 void WysiwygTessalineView::onTimeoutSnapshot()
 {
+    // The picture is drawn a moment after the change: by then a restore or an import may have
+    // dropped the page along with its project, and only a page the open project still holds
+    // is drawn.
+    WebProject *project = WebProject::currentProject();
+    if (!page || !project || project->pageCache()->object(pageName) != page)
+        return;
     createSnapShot(page, true);
 }
 

@@ -88,6 +88,9 @@ protected:
     QString currentLangCode;
     QString masterLangCode;
     WebPageData *page = nullptr;
+    // The shown page's name: a timer that fires later asks the project whether it still holds
+    // that page, since a project can drop its pages without telling the view.
+    QString pageName;
     const QString *languageSelection = nullptr;
     QTimer *snapshotTimer = nullptr;
     CanvasNoticeItem *underConstructionLabel = nullptr;

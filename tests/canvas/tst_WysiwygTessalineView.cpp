@@ -74,6 +74,7 @@ private slots:
     void newPageMultilingual();
     void snapshotAfterTheLastChange();
     void nothingReachesAClosedProjectsPage();
+    void snapshotDueAfterThePageWasDropped();
 
 private:
     void moveOwnComponent(const QPoint &by);
@@ -656,6 +657,24 @@ void tst_WysiwygTessalineView::nothingReachesAClosedProjectsPage()
     site.view->createSnapShot(nullptr, true);
     site.view->onTimeoutSnapshot();
     site.view->viewport()->repaint();
+}
+
+// A restore or an import can drop the project's pages without closing the view first: the
+// picture due a moment after the last change is then drawn for no page, and reads none.
+void tst_WysiwygTessalineView::snapshotDueAfterThePageWasDropped()
+{
+    site.setUp();
+    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(10, 10, 300, 100));
+    site.view->reloadPage();
+    const QString path = site.project->projectContext().snapsPath() + QStringLiteral("Home_wpml_snap.png");
+    QTRY_VERIFY(QFile::exists(path));
+    QVERIFY(QFile::remove(path));
+    moveOwnComponent(QPoint(2, 2));
+    QVERIFY(site.project->pageCache()->remove(QStringLiteral("Home.wpml")));
+    QSignalSpy announced(site.view, &WysiwygTessalineView::sig_snapShotWebPageChanged);
+    site.view->onTimeoutSnapshot();
+    QCOMPARE(announced.count(), 0);
+    QVERIFY(!QFile::exists(path));
 }
 
 QV_TEST_MAIN(tst_WysiwygTessalineView)
