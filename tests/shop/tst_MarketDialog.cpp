@@ -2,6 +2,7 @@
 
 #include "support/BrowserProbe.h"
 #include "support/FileBytes.h"
+#include "support/ManyClients.h"
 #include "support/PhpTestServer.h"
 
 #include "model/WebLibraries.h"
@@ -26,6 +27,7 @@ struct ShopSite
 {
     GenerationFixture site{1};
     QTemporaryDir mails;
+    bool copyToBuyer = false;
 
     bool build()
     {
@@ -76,6 +78,7 @@ struct ShopSite
         options.global_tva_type = 2;
         options.tva_type = {QStringLiteral("FR=1")};
         options.tva = {QStringLiteral("FR=20")};
+        options.send_copy_email_to_buyer = copyToBuyer;
         options.use_promo_codes = true;
         // The last one made outside the codes dialog, which takes ASCII only.
         options.list_promotional_codes = {QStringLiteral("SUMMER=10%"), QStringLiteral("SUMMER10=12.5"),
@@ -337,6 +340,7 @@ private slots:
     void ordersWithPhp();
     void ordersWithoutPhp();
     void reloadsKeepTheNumber();
+    void aNewBuyerIsNeverShutOut();
     void emailRule_data();
     void emailRule();
     void refusalsNamed();
@@ -1092,6 +1096,111 @@ load();
     QVERIFY2(shown.at(0).toString().contains(QLatin1String("Print your order")), qPrintable(shown.at(0).toString()));
     for (const QJsonValue &text : shown)
         QCOMPARE(text.toString(), shown.at(0).toString());
+}
+
+// 20 IPv4 clients and 60 addresses of one IPv6 /64 take every order number and every buyer's
+// copy the site gives; a buyer who comes next still orders by check in the browser and gets a
+// copy, and no client was mailed more than its own bounds allow.
+void TestMarketDialog::aNewBuyerIsNeverShutOut()
+{
+    if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
+        QSKIP("no headless Chromium or no php-cli installed");
+    ShopSite shop;
+    shop.copyToBuyer = true;
+    QVERIFY(shop.build());
+    const QString capture = shop.mailCapture();
+    QVERIFY(!capture.isEmpty());
+    QTemporaryDir routing;
+    QVERIFY(writeClientRouter(routing.filePath(QStringLiteral("router.php"))));
+    PhpTestServer php(shop.path());
+    php.setIniSettings({QStringLiteral("sendmail_path=") + capture});
+    php.setRouter(routing.filePath(QStringLiteral("router.php")));
+    QVERIFY(php.start());
+    const quint16 port = quint16(php.url(QString()).port());
+    const QByteArray form = "/vrenk_market_print_form.php";
+
+    // A client's buyer writes from an address naming the client: an IPv4 address, or "v6" for the /64.
+    QMap<QString, int> numbers;
+    const QStringList clients = spendingClients();
+    for (const QString &client : clients) {
+        const QString name = client.contains(QLatin1Char(':')) ? QStringLiteral("v6") : client;
+        QStringList ids;
+        for (int n = 0; n < 7; ++n) {
+            const RawHttpAnswer issued = clientPost(port, form, "kx_issue_id=1", client);
+            if (issued.status == 429)
+                break;
+            QCOMPARE(issued.status, 200);
+            QVERIFY2(issued.body.startsWith("ID "), issued.body.constData());
+            ids << QString::fromLatin1(issued.body.mid(3).trimmed());
+        }
+        numbers[name] += int(ids.size());
+        for (int n = 0; n < ids.size(); ++n) {
+            const QByteArray body = "kx_notify=1&kx_id_order=" + ids.at(n).toLatin1()
+                                    + "&kx_type_payment=check&kx_lang=en&kx_item_shop[]=kx-id-s1&kx_item_product[]=0"
+                                      "&kx_item_options[]=-1.-1.-1&kx_item_quantity[]=1&kx_country_code=FR"
+                                      "&kx_first_name=Sam&kx_last_name=Spender&kx_address1=1+Road&kx_city=Lyon&kx_email="
+                                    + QUrl::toPercentEncoding(QStringLiteral("%1.%2@spender.test").arg(name).arg(n));
+            const RawHttpAnswer notified = clientPost(port, form, body, client);
+            QCOMPARE(notified.status, 200);
+            QVERIFY2(notified.body.startsWith("OK\n"), notified.body.constData());
+        }
+    }
+    // Five numbers for each IPv4 client spend the site's hundred; the /64 is one client that still
+    // gets its first.
+    QCOMPARE(numbers.size(), 21);
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+        QCOMPARE(it.value(), it.key() == QLatin1String("v6") ? 1 : 5);
+
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+var f=frame(0);
+withDialog(f,function(){watchOpen(f);show(f,teaAndPin());order(f,'check',function(){
+  var pay=byId(f,'kx-mdlg-pay');
+  if(!pay){done({refused:text(f,'kx-mdlg-message')});return}
+  var r={dialog:byId(f,'kx-market-dialog').innerText};
+  click(f,'kx-mdlg-pay');
+  when(function(){var w=f.kxOpened;return (w&&w.document&&w.document.body&&w.document.getElementById('kx-total'))
+    ||text(f,'kx-mdlg-error')},function(){
+    r.error=text(f,'kx-mdlg-error');r.page=f.kxOpened&&f.kxOpened.document.body?f.kxOpened.document.body.innerText:'';
+    r.done=!!byId(f,'kx-mdlg-done');r.after=byId(f,'kx-market-dialog').innerText;done(r)})})});
+)"));
+    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), {}, kOrderTimeMs, kProbeTimeoutMs);
+    const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented));
+    QVERIFY2(!result.contains(QStringLiteral("refused")), qPrintable(json));
+    QVERIFY2(result.value(QStringLiteral("dialog")).toString().contains(QLatin1String("Print your order")), qPrintable(json));
+    QVERIFY2(result.value(QStringLiteral("error")).toString().isEmpty(), qPrintable(json));
+    QVERIFY2(result.value(QStringLiteral("done")).toBool(), qPrintable(json));
+    const QString page = result.value(QStringLiteral("page")).toString();
+    const QString id = QRegularExpression(QStringLiteral("\\d{8}-\\d{6}-\\d{6}-[0-9a-f]{8}")).match(page).captured();
+    QVERIFY2(!id.isEmpty() && page.contains(QLatin1String("Seller Street 1")), qPrintable(json));
+
+    // The newcomer's order and copy, beside the spenders' mails within each client's bounds: five
+    // orders and three copies a client.
+    const QStringList mails = shop.sentMails();
+    QMap<QString, int> orders, copies;
+    int newcomer = 0;
+    for (const QString &mail : mails) {
+        const bool toShop = mail.contains(QRegularExpression(QStringLiteral("(?m)^To: orders@shop\\.test\\r?$")));
+        if (mail.contains(id)) {
+            ++newcomer;
+            QVERIFY(toShop || mail.contains(QRegularExpression(QStringLiteral("(?m)^To: ann@buyer\\.test\\r?$"))));
+            continue;
+        }
+        const QString from = QRegularExpression(QStringLiteral("(v6|[0-9.]+)\\.\\d@spender\\.test")).match(mail).captured(1);
+        QVERIFY2(!from.isEmpty(), qPrintable(mail));
+        ++(toShop ? orders : copies)[from];
+    }
+    QCOMPARE(newcomer, 2);
+    QCOMPARE(orders.size(), 21);
+    for (auto it = orders.cbegin(); it != orders.cend(); ++it)
+        QCOMPARE(it.value(), numbers.value(it.key()));
+    int copied = 0;
+    for (const int count : copies) {
+        QVERIFY(count <= 3);
+        copied += count;
+    }
+    // Three copies each for the first clients until the site's twenty are spent, then each later
+    // client's first: 13 more IPv4 clients and the /64.
+    QCOMPARE(copied, 34);
 }
 
 // A site published before holds the dialog under its old stamp: the installed numbered copy,

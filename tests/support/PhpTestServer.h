@@ -27,6 +27,9 @@ public:
     // More php.ini settings ("name=value"), given before start; they win over the defaults above.
     void setIniSettings(const QStringList &settings) { m_settings = settings; }
 
+    // A router script that sees every request first, given before start.
+    void setRouter(const QString &path) { m_router = path; }
+
     bool start(int timeoutMs = 60000)
     {
         if (program().isEmpty())
@@ -40,6 +43,8 @@ public:
         // Port 0: the server binds a free port itself and names it, so no other process can take
         // it between a probe and the server's start.
         arguments << QStringLiteral("-S") << QStringLiteral("127.0.0.1:0") << QStringLiteral("-t") << m_folder;
+        if (!m_router.isEmpty())
+            arguments << m_router;
         m_process.start(program(), arguments);
         if (!m_process.waitForStarted(timeoutMs))
             return false;
@@ -70,6 +75,7 @@ public:
 private:
     QString m_folder;
     QStringList m_settings;
+    QString m_router;
     quint16 m_port = 0;
     QProcess m_process;
     QString m_log;

@@ -3,6 +3,7 @@
 #include "support/FileBytes.h"
 
 #include "publishing/PublisherFixture.h"
+#include "support/ManyClients.h"
 #include "support/PhpTestServer.h"
 
 #include <QCryptographicHash>
@@ -121,6 +122,7 @@ private slots:
     void burstsAreRefused();
     void siteBudget_data();
     void siteBudget();
+    void aNewVisitorIsNeverShutOut();
 
 private:
     // The site include as the publisher fills it, by default with the recording mail body.
@@ -648,6 +650,66 @@ void TestFormPostScriptFile::siteBudget()
     QVERIFY2(result.err.isEmpty(), result.err.constData());
     QCOMPARE(QString::fromUtf8(result.out), reply);
     QCOMPARE(QFile::exists(folder + QStringLiteral("mail.json")), reply.contains(QLatin1String("mail_sended")));
+}
+
+// 20 IPv4 clients and 60 addresses of one IPv6 /64 send until refused; a visitor who comes next
+// is still heard, and no client had more mails sent than its own bound.
+void TestFormPostScriptFile::aNewVisitorIsNeverShutOut()
+{
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.data.form_email = QStringLiteral("owner@example.org");
+    site.data.writeFlashVersion(&site.context, 0);
+    const QString folder = site.site.request.WorkPath;
+    // Each mail appended on a line of its own, as its text.
+    QVERIFY(writeInclude(folder, [](SitePublicationSettings &settings) {
+        settings.custom_mail_function = QStringLiteral(
+            "file_put_contents(__DIR__.'/../mails.txt', json_encode($content).\"\\n\", FILE_APPEND | LOCK_EX);\n"
+            "return true;");
+    }));
+    QTemporaryDir routing;
+    QVERIFY(writeClientRouter(routing.filePath(QStringLiteral("router.php"))));
+    PhpTestServer server(folder);
+    server.setRouter(routing.filePath(QStringLiteral("router.php")));
+    QVERIFY(server.start());
+    const quint16 port = quint16(server.url(QString()).port());
+    const QByteArray target = '/' + QDir(folder).relativeFilePath(site.scriptPath()).toUtf8();
+    const QByteArray sent = "BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP";
+
+    QMap<QString, int> heard;
+    for (const QString &client : spendingClients()) {
+        const QString name = client.contains(QLatin1Char(':')) ? QStringLiteral("v6") : client;
+        for (int n = 0; n < 7; ++n) {
+            const RawHttpAnswer answer = clientPost(port, target, "field0=sender-" + name.toLatin1() + "-end", client);
+            if (answer.body != sent) {
+                QVERIFY2(answer.body.contains("refused="), answer.body.constData());
+                break;
+            }
+            ++heard[name];
+        }
+    }
+    const RawHttpAnswer newcomer = clientPost(port, target, "field0=sender-newcomer-end");
+    QCOMPARE(newcomer.body, sent);
+
+    QMap<QString, int> mailed;
+    for (const QByteArray &line : fileBytes(folder + QStringLiteral("mails.txt")).split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QString text = QJsonDocument::fromJson("[" + line + "]").array().first().toString();
+        const QString from = QRegularExpression(QStringLiteral("sender-(.*?)-end")).match(text).captured(1);
+        QVERIFY2(!from.isEmpty(), qPrintable(text));
+        ++mailed[from];
+    }
+    QCOMPARE(mailed.value(QStringLiteral("newcomer")), 1);
+    QCOMPARE(mailed.size(), 22);
+    // Every client, the /64 as one, is heard at least once and at most five times.
+    QCOMPARE(heard.size(), 21);
+    for (auto it = heard.cbegin(); it != heard.cend(); ++it) {
+        QVERIFY2(it.value() >= 1 && it.value() <= 5, qPrintable(it.key()));
+        QCOMPARE(mailed.value(it.key()), it.value());
+    }
 }
 
 QV_TEST_MAIN(TestFormPostScriptFile)
