@@ -292,17 +292,11 @@ function kx_notify_open()
     // The plain JSON kept before could be read by anyone.
     @unlink($folder . '/kx_market_notify_' . md5(__DIR__) . '.json');
     $secret = kx_site_secret($folder);
-    $handle = @fopen($folder . '/kx_market_notify_' . md5(__DIR__) . '.php', 'c+');
-    if ($handle === false)
+    $state = kx_state_open($folder, 'kx_market_notify');
+    if ($state === null)
         return null;
-    if (!flock($handle, LOCK_EX)) {
-        fclose($handle);
-        return null;
-    }
-    $text = (string)stream_get_contents($handle);
-    $data = null;
-    if (strncmp($text, KX_PRIVATE_GUARD, strlen(KX_PRIVATE_GUARD)) === 0)
-        $data = json_decode(substr($text, strlen(KX_PRIVATE_GUARD)), true);
+    $handle = $state['handle'];
+    $data = $state['data'];
     $now = time();
     $ids = array();
     if (is_array($data) && isset($data['ids']) && is_array($data['ids'])) {
