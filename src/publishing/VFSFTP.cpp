@@ -18,18 +18,6 @@ const char *const putDataError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred 
 const char *const getDataError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred while getting data file %1.\n");
 const char *const removeError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred while removing resource %1.\n%2");
 
-// Paths come from server listings and project files: one that climbs or stays in place
-// could reach a folder other than the one meant.
-bool hasDotComponent(const QString &path)
-{
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        if (part == QLatin1String(".") || part == QLatin1String(".."))
-            return true;
-    }
-    return false;
-}
-
 QString fileNamePart(const QString &path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -139,7 +127,7 @@ VirtualFileList VFSFTP::list(const QString &path)
         return listing;
     }
     bool ok = false;
-    if (!hasDotComponent(path)) {
+    if (!VirtualFileSystem::hasDotStep(path)) {
         {
             QMutexLocker lock(&resultLock);
             listingPath = path;
@@ -176,7 +164,7 @@ VirtualFileList VFSFTP::list(const QString &path)
         }
     }
     if (!ok) {
-        setError(Error, tr(listError).arg(path, hasDotComponent(path) ? QString() : runnerError()));
+        setError(Error, tr(listError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
         QMutexLocker lock(&resultLock);
         listing.clear();
         return VirtualFileList();
@@ -213,14 +201,14 @@ bool VFSFTP::resourceExists(const QString &path)
 {
     clearError();
     bool ok = false;
-    if (!hasDotComponent(path)) {
+    if (!VirtualFileSystem::hasDotStep(path)) {
         FtpCommanderItem item(FtpCommanderItem::Exists, path);
         item.label = QStringLiteral("resourceExists");
         ok = runCommand(item);
     }
     if (!ok) {
         setError(aborted ? Aborted : Error,
-                 tr(existsError).arg(path, hasDotComponent(path) ? QString() : runnerError()));
+                 tr(existsError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
         return false;
     }
     QMutexLocker lock(&resultLock);
@@ -232,7 +220,7 @@ bool VFSFTP::putData(const QByteArray &data, const QString &destination, bool ov
     Q_UNUSED(overwrite); // an upload always replaces the remote file
     clearError();
     bool ok = false;
-    if (!hasDotComponent(destination)) {
+    if (!VirtualFileSystem::hasDotStep(destination)) {
         FtpCommanderItem item(FtpCommanderItem::Put, destination);
         item.label = QStringLiteral("putData");
         item.data = data;
@@ -240,7 +228,7 @@ bool VFSFTP::putData(const QByteArray &data, const QString &destination, bool ov
     }
     if (!ok)
         setError(Error, tr(putDataError).arg(fileNamePart(destination),
-                                             hasDotComponent(destination) ? QString() : runnerError()));
+                                             VirtualFileSystem::hasDotStep(destination) ? QString() : runnerError()));
     return ok;
 }
 
@@ -249,7 +237,7 @@ bool VFSFTP::putFile(const QString &localFile, const QString &destination, bool 
     Q_UNUSED(overwrite); // an upload always replaces the remote file
     clearError();
     bool ok = false;
-    if (!hasDotComponent(destination)) {
+    if (!VirtualFileSystem::hasDotStep(destination)) {
         FtpCommanderItem item(FtpCommanderItem::Put, destination);
         item.label = QStringLiteral("putFile");
         item.localFile = localFile;
@@ -257,7 +245,7 @@ bool VFSFTP::putFile(const QString &localFile, const QString &destination, bool 
     }
     if (!ok)
         setError(Error, tr(putFileError).arg(fileNamePart(destination),
-                                             hasDotComponent(destination) ? QString() : runnerError()));
+                                             VirtualFileSystem::hasDotStep(destination) ? QString() : runnerError()));
     return ok;
 }
 
@@ -265,14 +253,14 @@ QByteArray VFSFTP::getData(const QString &path)
 {
     clearError();
     bool ok = false;
-    if (!hasDotComponent(path)) {
+    if (!VirtualFileSystem::hasDotStep(path)) {
         FtpCommanderItem item(FtpCommanderItem::Get, path);
         item.label = QStringLiteral("getData");
         ok = runCommand(item);
     }
     if (!ok) {
         setError(aborted ? Aborted : Error,
-                 tr(getDataError).arg(path) + (hasDotComponent(path) ? QString() : runnerError()));
+                 tr(getDataError).arg(path) + (VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
         return QByteArray();
     }
     QMutexLocker lock(&resultLock);
@@ -283,7 +271,7 @@ QByteArray VFSFTP::fetchFile(const QString &path, qint64 maxBytes, FetchResult *
 {
     clearError();
     *result = FetchFailed;
-    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || hasDotComponent(path)) {
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || VirtualFileSystem::hasDotStep(path)) {
         setError(Error, tr(getDataError).arg(path));
         return QByteArray();
     }
@@ -371,10 +359,10 @@ bool VFSFTP::removeResource(const QString &path)
         return false;
     }
     bool ok = false;
-    if (!hasDotComponent(path))
+    if (!VirtualFileSystem::hasDotStep(path))
         ok = path.endsWith(QLatin1Char('/')) ? removeFolder(path) : removeFile(path);
     if (!ok)
-        setError(Error, tr(removeError).arg(path, hasDotComponent(path) ? QString() : runnerError()));
+        setError(Error, tr(removeError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
     return ok;
 }
 
@@ -382,7 +370,7 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
 {
     clearError();
     bool ok = false;
-    if (!path.isEmpty() && !hasDotComponent(path)) {
+    if (!path.isEmpty() && !VirtualFileSystem::hasDotStep(path)) {
         // One RMD: the server refuses it for a folder that is not empty.
         FtpCommanderItem item(FtpCommanderItem::RemoveDirectory, path);
         item.label = QStringLiteral("removeEmptyFolder");
@@ -390,7 +378,7 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
     }
     if (!ok)
         setError(aborted ? Aborted : Error,
-                 tr(removeError).arg(path, path.isEmpty() || hasDotComponent(path) ? QString() : runnerError()));
+                 tr(removeError).arg(path, path.isEmpty() || VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
     return ok;
 }
 

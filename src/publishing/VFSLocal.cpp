@@ -28,17 +28,6 @@ int urlInfoPermissions(QFile::Permissions p)
     return result;
 }
 
-// A path given to remove that climbs or stays in place could reach another folder than the one meant.
-bool climbsOrStays(const QString &path)
-{
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        if (part == QLatin1String(".") || part == QLatin1String(".."))
-            return true;
-    }
-    return false;
-}
-
 bool existsAt(const QString &path)
 {
     const QFileInfo info(path);
@@ -247,7 +236,7 @@ QByteArray VFSLocal::fetchFile(const QString &path, qint64 maxBytes, FetchResult
 bool VFSLocal::removeResource(const QString &path)
 {
     clearError();
-    if (climbsOrStays(path)) {
+    if (hasDotStep(path)) {
         fail(QT_TR_NOOP("Can't remove resource: %1"), path);
         return false;
     }

@@ -1,6 +1,17 @@
 #include "publishing/VirtualFileSystem.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+bool VirtualFileSystem::hasDotStep(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return true;
+    }
+    return false;
+}
 
 VirtualFileSystem::VirtualFileSystem(QObject *parent) : QObject(parent)
 {

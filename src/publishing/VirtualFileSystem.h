@@ -24,6 +24,10 @@ public:
     explicit VirtualFileSystem(QObject *parent = nullptr);
     ~VirtualFileSystem() override;
 
+    // Paths come from server listings, project files and the server's marker: one with a "." or
+    // ".." step could reach a folder other than the one meant.
+    static bool hasDotStep(const QString &path);
+
     virtual int getType();
     virtual QString getAccountLogin();
     virtual QString getAccountStatusText();

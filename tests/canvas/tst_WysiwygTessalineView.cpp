@@ -78,6 +78,9 @@ private slots:
 
 private:
     void moveOwnComponent(const QPoint &by);
+    // A site whose home page holds a picture, once its first page picture is drawn and removed:
+    // the picture's path, empty when it was never drawn.
+    QString homeWithoutItsPicture();
     ComponentDataBase *readStoredImage(const QString &pageName);
 
     SiteViewFixture site;
@@ -616,14 +619,21 @@ void tst_WysiwygTessalineView::newPageMultilingual()
     QCOMPARE(site.page(name)->multilanguage().isSupported(), editedInALanguage);
 }
 
-void tst_WysiwygTessalineView::snapshotAfterTheLastChange()
+QString tst_WysiwygTessalineView::homeWithoutItsPicture()
 {
     site.setUp();
     site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(10, 10, 300, 100));
     site.view->reloadPage();
     const QString path = site.project->projectContext().snapsPath() + QStringLiteral("Home_wpml_snap.png");
-    QTRY_VERIFY(QFile::exists(path));
-    QVERIFY(QFile::remove(path));
+    if (!QTest::qWaitFor([&] { return QFile::exists(path); }, QvTest::stateWait(5000)) || !QFile::remove(path))
+        return QString();
+    return path;
+}
+
+void tst_WysiwygTessalineView::snapshotAfterTheLastChange()
+{
+    const QString path = homeWithoutItsPicture();
+    QVERIFY(!path.isEmpty());
     QSignalSpy announced(site.view, &WysiwygTessalineView::sig_snapShotWebPageChanged);
     moveOwnComponent(QPoint(2, 2));
     QVERIFY(!QFile::exists(path));
@@ -663,12 +673,8 @@ void tst_WysiwygTessalineView::nothingReachesAClosedProjectsPage()
 // picture due a moment after the last change is then drawn for no page, and reads none.
 void tst_WysiwygTessalineView::snapshotDueAfterThePageWasDropped()
 {
-    site.setUp();
-    site.store(QStringLiteral("VrenkDataImage"), QStringLiteral("Home.wpml"), QRect(10, 10, 300, 100));
-    site.view->reloadPage();
-    const QString path = site.project->projectContext().snapsPath() + QStringLiteral("Home_wpml_snap.png");
-    QTRY_VERIFY(QFile::exists(path));
-    QVERIFY(QFile::remove(path));
+    const QString path = homeWithoutItsPicture();
+    QVERIFY(!path.isEmpty());
     moveOwnComponent(QPoint(2, 2));
     QVERIFY(site.project->pageCache()->remove(QStringLiteral("Home.wpml")));
     QSignalSpy announced(site.view, &WysiwygTessalineView::sig_snapShotWebPageChanged);
