@@ -7,6 +7,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 
 const int defaultTimeoutMs = 25000;
@@ -304,6 +306,12 @@ void FtpCommander::processCurrentItem()
     if (currentItem->kind != FtpCommanderItem::None) {
         const QString step = nextFolderStep(currentDirectory, currentItem->remoteFolder());
         if (!step.isEmpty()) {
+            if (currentItem->kind == FtpCommanderItem::Put && step != QLatin1String("..")
+                && unenterable.remove(currentDirectory + step + QLatin1Char('/'))) {
+                madeBeforeEntering = true;
+                ftp->mkdir(step);
+                return;
+            }
             changeFolder(step);
             return;
         }
@@ -348,6 +356,8 @@ void FtpCommander::connectAndLogin()
 {
     connecting = true;
     currentDirectory.clear();
+    unenterable.clear();
+    madeBeforeEntering = false;
     {
         QMutexLocker lock(&textMutex);
         homeDirectory = QStringLiteral("");
@@ -424,11 +434,18 @@ void FtpCommander::commandFinished(int id, bool error)
 
     switch (command) {
     case FtpClient::Mkdir: {
+        const QString step = nextFolderStep(currentDirectory, currentItem->remoteFolder());
+        const bool beforeEntering = std::exchange(madeBeforeEntering, false);
+        if (error && beforeEntering && !step.isEmpty()) {
+            // Made meanwhile, or refused for another reason: entering it tells.
+            changeFolder(step);
+            return;
+        }
         if (error) {
             completeWithError(ftp->errorString());
             return;
         }
-        const QString step = nextFolderStep(currentDirectory, currentItem->remoteFolder());
+        unenterable.remove(currentDirectory + step + QLatin1Char('/'));
         if (step.isEmpty())
             processCurrentItem();
         else
@@ -442,7 +459,10 @@ void FtpCommander::commandFinished(int id, bool error)
             return;
         }
         const QString step = nextFolderStep(currentDirectory, currentItem->remoteFolder());
+        if (error && !step.isEmpty() && step != QLatin1String(".."))
+            unenterable.insert(currentDirectory + step + QLatin1Char('/'));
         if (!error) {
+            unenterable.remove(currentDirectory + step + QLatin1Char('/'));
             if (step == QLatin1String("..")) {
                 QStringList parts = components(currentDirectory);
                 if (!parts.isEmpty())

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QVector>
@@ -131,6 +132,11 @@ private:
     QList<FtpCommanderItem *> items;
     FtpCommanderItem *currentItem = nullptr;
     QString currentDirectory;
+    // Folders (with their trailing slash) the server refused to enter since the login: an upload
+    // there makes the folder at once, since some servers answer a repeated failure only after a
+    // delay.
+    QSet<QString> unenterable;
+    bool madeBeforeEntering = false;
     QString rootPath;
     QPointer<FtpClient> ftp;
     bool connecting = false;

@@ -740,13 +740,21 @@ bool Publisher::skipFilesAlreadyOnTarget()
         // A file that could not be compared is never taken for one that is there.
         if (!listing.fileSize(element.remotePath, &size))
             return false;
-        const QByteArray local = element.content.isEmpty() ? FileSystemUtil::readFile(element.localPath) : element.content;
+        // The local bytes are read only for a file the target holds at their size.
+        const QFileInfo localFile(element.localPath);
+        const qint64 localSize = !element.content.isEmpty() ? element.content.size()
+                                 : localFile.isFile()        ? localFile.size()
+                                                             : -1;
         bool same = false;
-        if (size == local.size() && (!element.content.isEmpty() || QFileInfo(element.localPath).isFile())) {
-            const QByteArray bytes = vfs->getData(element.remotePath);
-            if (!vfs->getLastErrorText().isEmpty())
-                return false;
-            same = bytes == local;
+        QByteArray local;
+        if (size >= 0 && size == localSize) {
+            local = element.content.isEmpty() ? FileSystemUtil::readFile(element.localPath) : element.content;
+            if (local.size() == size) {
+                const QByteArray bytes = vfs->getData(element.remotePath);
+                if (!vfs->getLastErrorText().isEmpty())
+                    return false;
+                same = bytes == local;
+            }
         }
         if (!same) {
             remaining.append(element);

@@ -80,6 +80,8 @@ private slots:
     void connectionTexts();
     void emptyQueue();
     void uploadCreatesMissingFolders();
+    void uploadIntoAFolderFoundMissing_data();
+    void uploadIntoAFolderFoundMissing();
     void loginFolderIsTheOrigin();
     void removeDirectory();
     void listingAddsDotEntries();
@@ -266,6 +268,47 @@ void tst_FtpCommander::listingAddsDotEntries()
 }
 
 // Only an entry named exactly like the item matches; all items go in one run.
+void tst_FtpCommander::uploadIntoAFolderFoundMissing_data()
+{
+    QTest::addColumn<bool>("madeMeanwhile");
+    QTest::addColumn<QStringList>("walk");
+    // Some servers answer a second refusal to enter a folder only after a delay: a folder found
+    // missing is made at once; one made meanwhile is entered after the refused MKD.
+    QTest::newRow("still missing") << false << QStringList{QStringLiteral("MKD site"), QStringLiteral("CWD site")};
+    QTest::newRow("made meanwhile") << true
+                                    << QStringList{QStringLiteral("MKD site"), QStringLiteral("CWD site")};
+}
+
+void tst_FtpCommander::uploadIntoAFolderFoundMissing()
+{
+    QFETCH(bool, madeMeanwhile);
+    QFETCH(QStringList, walk);
+    FtpTestServer server;
+    QVERIFY(server.start());
+    FtpCommander commander;
+    connectTo(commander, server);
+    const RunResult probe = run(commander, {FtpCommanderItem(FtpCommanderItem::Exists, QStringLiteral("site/x.html"))});
+    QVERIFY(probe.success);
+    QVERIFY(!probe.done.first().exists);
+    QCOMPARE(server.log().filter(QStringLiteral("CWD site")).size(), 1);
+    if (madeMeanwhile)
+        QVERIFY(server.makeDir(QStringLiteral("site")));
+    const int mark = server.logSize();
+    const RunResult put = run(commander, {putData(QStringLiteral("site/f.html"), "f")});
+    QVERIFY2(put.success, qPrintable(put.error));
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/site/f.html")), QStringLiteral("f"));
+    QStringList steps;
+    for (const QString &line : server.log(mark))
+        if (line.startsWith(QStringLiteral("CWD")) || line.startsWith(QStringLiteral("MKD")))
+            steps.append(line);
+    QCOMPARE(steps, walk);
+
+    // Entered once, the folder is no longer taken for a missing one.
+    const RunResult back = run(commander, {putData(QStringLiteral("g.html"), "g"), putData(QStringLiteral("site/h.html"), "h")});
+    QVERIFY2(back.success, qPrintable(back.error));
+    QCOMPARE(server.log(mark).filter(QStringLiteral("MKD")).size(), 1);
+}
+
 void tst_FtpCommander::existsMatchesExactNames()
 {
     FtpTestServer server;
