@@ -421,6 +421,8 @@ void TestBlogModerationKey::restoredOnAnotherHomeDeletes()
     QTreeWidgetItem *blog = tree->topLevelItem(0);
     QCOMPARE(blog->text(0), QStringLiteral("news"));
     QCOMPARE(blog->childCount(), 2);
+    // Two comments are far from the blog's bound.
+    QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("nearBoundLabel"))->isVisible());
     QTreeWidgetItem *spam = blog->child(0)->text(0).contains(QLatin1String("Spam")) ? blog->child(0) : blog->child(1);
     spam->setCheckState(0, Qt::Checked);
     dialog.findChild<QPushButton *>(QStringLiteral("pbDelete"))->click();
