@@ -4,6 +4,7 @@
 
 #include "support/ComponentFixture.h"
 #include "support/FtpPublication.h"
+#include "support/ManyClients.h"
 #include "support/ModalAnswers.h"
 #include "support/PhpTestServer.h"
 #include "support/RawHttpExchange.h"
@@ -29,6 +30,9 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -36,6 +40,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -141,6 +146,20 @@ QByteArray urlPart(const QByteArray &text)
     return text.toPercentEncoding();
 }
 
+// A blog's store as the script keeps it, holding that many comments of that text, none of them
+// from a client the test sends.
+QByteArray blogStore(const QString &blogId, int count, const QString &text)
+{
+    QByteArray store = "<?php exit; ?>\n"
+                       + QJsonDocument(QJsonObject{{QStringLiteral("blog"), blogId}}).toJson(QJsonDocument::Compact) + '\n';
+    // The text as a JSON string: the array's brackets taken off.
+    const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+    for (int id = 1; id <= count; ++id)
+        store += "{\"id\":" + QByteArray::number(id) + ",\"author\":\"Earlier\",\"url\":\"\",\"text\":" + quoted
+                 + ",\"created\":\"2024-01-01T00:00:00Z\",\"c\":\"\"}\n";
+    return store;
+}
+
 } // namespace
 
 class TestBlogModerationKey : public QObject
@@ -154,6 +173,8 @@ private slots:
     void refusedWithoutTheKey_data();
     void refusedWithoutTheKey();
     void restoredOnAnotherHomeDeletes();
+    void aNewVisitorIsNeverShutOut_data();
+    void aNewVisitorIsNeverShutOut();
 
 private:
     std::unique_ptr<WorkingFolder> m_working;
@@ -163,6 +184,8 @@ private:
     std::unique_ptr<PhpTestServer> m_server;
     QString m_key;
     qint64 m_commentId = 0;
+    // A site with a blog alone, published once; each row serves a copy of what it published.
+    std::unique_ptr<ComponentSite> m_blogSite;
 };
 
 void TestBlogModerationKey::initTestCase()
@@ -178,6 +201,7 @@ void TestBlogModerationKey::cleanupTestCase()
     WebProject::setCurrentProject(nullptr);
     m_server.reset();
     m_site.reset();
+    m_blogSite.reset();
     m_working.reset();
     m_home.reset();
 }
@@ -397,6 +421,8 @@ void TestBlogModerationKey::restoredOnAnotherHomeDeletes()
     QTreeWidgetItem *blog = tree->topLevelItem(0);
     QCOMPARE(blog->text(0), QStringLiteral("news"));
     QCOMPARE(blog->childCount(), 2);
+    // Two comments are far from the blog's bound.
+    QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("nearBoundLabel"))->isVisible());
     QTreeWidgetItem *spam = blog->child(0)->text(0).contains(QLatin1String("Spam")) ? blog->child(0) : blog->child(1);
     spam->setCheckState(0, Qt::Checked);
     dialog.findChild<QPushButton *>(QStringLiteral("pbDelete"))->click();
@@ -413,6 +439,130 @@ void TestBlogModerationKey::restoredOnAnotherHomeDeletes()
     QCOMPARE(after.comments.first().comment, QStringLiteral("Kept"));
     dialog.close();
     WebProject::setCurrentProject(nullptr);
+    server.stop();
+    const QString log = server.log();
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
+        QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
+}
+
+void TestBlogModerationKey::aNewVisitorIsNeverShutOut_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("length");
+    // Whether the first clients reach their own bound before the blog is full.
+    QTest::addColumn<bool>("roomLeft");
+    QTest::newRow("full by count") << 2000 << 10 << false;
+    // 4,000 characters of four bytes each: a thousand of them pass the blog's bytes.
+    QTest::newRow("full by size") << 1000 << 4000 << false;
+    // The first three clients fill what is left.
+    QTest::newRow("nearly full") << 1985 << 10 << true;
+}
+
+// A blog filled up, then 20 IPv4 clients and 60 addresses of one IPv6 /64 posting each until
+// refused: every network has its first comment taken, and a visitor never seen before is taken
+// and listed. The owner's window says the blog is nearly full.
+void TestBlogModerationKey::aNewVisitorIsNeverShutOut()
+{
+    QFETCH(int, held);
+    QFETCH(int, length);
+    QFETCH(bool, roomLeft);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QString error;
+    if (!m_blogSite) {
+        m_blogSite = std::make_unique<ComponentSite>(1);
+        QVERIFY(m_blogSite->publishable());
+        WebPageData *home = m_blogSite->newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+        addBlog(home, QStringLiteral("b1"), QStringLiteral("news"));
+        QVERIFY2(m_blogSite->saveAndReopen(home, &error), qPrintable(error));
+        m_blogSite->project.webLibraries()->update();
+        QVERIFY2(m_blogSite->publish(&error), qPrintable(error));
+    }
+    QTemporaryDir host;
+    QVERIFY(FileSystemUtil::copyDirectory(m_blogSite->publishedRoot(), host.path() + QLatin1Char('/'), QString()));
+    const QString store = host.filePath(QStringLiteral("tessaline_private/kx_blog_c_")
+                                        + QString::fromLatin1(QCryptographicHash::hash("news", QCryptographicHash::Md5).toHex())
+                                        + QStringLiteral(".php"));
+    const std::u32string faces(size_t(length), U'\U0001F600');
+    const QString earlier = length == 10 ? QStringLiteral("Fine words") : QString::fromUcs4(faces.data(), length);
+    QVERIFY(writeFileBytes(store, blogStore(QStringLiteral("news"), held, earlier)));
+
+    QTemporaryDir routing;
+    QVERIFY(writeClientRouter(routing.filePath(QStringLiteral("router.php"))));
+    PhpTestServer server(host.path());
+    server.setRouter(routing.filePath(QStringLiteral("router.php")));
+    QVERIFY(server.start());
+    const quint16 port = quint16(server.url(QString()).port());
+    const QByteArray target = "/kx_dyn_blog.php?action=post_comment";
+    const QString busy = QStringLiteral("too many comments, try again later");
+    const QString full = QStringLiteral("blog full");
+
+    QMap<QString, int> taken;
+    QMap<QString, int> refusals;
+    for (const QString &client : spendingClients()) {
+        const QString name = client.contains(QLatin1Char(':')) ? QStringLiteral("v6") : client;
+        for (int n = 0; n < 7; ++n) {
+            const BlogReply reply = blogAnswer(
+                clientPost(port, target, "blog_id=news&author=" + name.toLatin1() + "&comment=Hello", client).body);
+            if (!reply.result_operation) {
+                // Refused for its own posts, or for the blog's bound once its first is in.
+                QVERIFY2(taken.value(name) > 0, qPrintable(name + QLatin1Char(' ') + reply.error + QLatin1Char('\n') + server.log()));
+                QCOMPARE(reply.error, taken.value(name) >= 5 ? busy : full);
+                ++refusals[reply.error];
+                break;
+            }
+            ++taken[name];
+        }
+    }
+    QCOMPARE(taken.size(), 21);
+    for (auto it = taken.cbegin(); it != taken.cend(); ++it)
+        QVERIFY2(it.value() >= 1 && it.value() <= 5, qPrintable(it.key()));
+    QVERIFY(refusals.value(full) > 0);
+    QCOMPARE(refusals.value(busy) > 0, roomLeft);
+
+    const BlogReply newcomer =
+        blogAnswer(clientPost(port, target, "blog_id=news&author=Newcomer&comment=First+time+here").body);
+    QVERIFY2(newcomer.result_operation, qPrintable(newcomer.error + server.log()));
+    const RawHttpAnswer page = rawHttpExchange(port, rawHttpRequest(port, "/kx_dyn_blog.php?action=get_comments&list_id=news&limit=1"), 20000);
+    const BlogReply newest = blogAnswer(page.body);
+    QVERIFY(newest.result_operation);
+    QCOMPARE(newest.comments.size(), 1);
+    QCOMPARE(newest.comments.first().author, QStringLiteral("Newcomer"));
+    QCOMPARE(newest.comments.first().comment, QStringLiteral("First time here"));
+    int sent = 1;
+    for (int count : std::as_const(taken))
+        sent += count;
+    QVERIFY2(page.body.contains("<total val=\"" + QByteArray::number(held + sent) + "\"/>"), page.body.left(300).constData());
+
+    // The owner's window, with the key the project holds.
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.internet_adress = server.url(QString()).toString();
+    WebSpace space;
+    WebSiteEntry entry;
+    const QString user = QStringLiteral("owner");
+    QVERIFY(space.build(user, settings));
+    QVERIFY(space.getSite(0, entry));
+    QVERIFY(ApplicationSettings::instance()->getUserSettings(user, true));
+    WebProject::setCurrentProject(&m_blogSite->project);
+    QStringList shown;
+    ModalAnswers answers([&](QDialog *modal) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal))
+            shown << box->mainText();
+        return int(QDialogButtonBox::Ok);
+    });
+    UIBlogCommentsManager dialog(nullptr, user, entry, QString());
+    dialog.show();
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("twBlogs"));
+    auto *nearBound = dialog.findChild<QLabel *>(QStringLiteral("nearBoundLabel"));
+    QVERIFY(nearBound);
+    QTRY_VERIFY_WITH_TIMEOUT(tree->topLevelItemCount() == 1 || !shown.isEmpty(), 60000);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY(nearBound->isVisible());
+    QVERIFY2(nearBound->text().contains(QLatin1String("news")), qPrintable(nearBound->text()));
+    dialog.close();
+    WebProject::setCurrentProject(nullptr);
+
     server.stop();
     const QString log = server.log();
     for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
