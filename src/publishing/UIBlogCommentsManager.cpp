@@ -46,8 +46,8 @@ QString withSlash(const QString &url)
     return url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
 }
 
-// The page as the user knows it: its own title in the language it is edited in, else the name
-// the page list shows.
+// The page as the user knows it: its own title (in the site's first language when it has one
+// per language), else the name the page list shows.
 QString pageName(WebProject *project, WebPageData *page)
 {
     const QString language = page->isMultilanguage() ? project->getDefaultLangCode() : QString();
@@ -168,7 +168,7 @@ QMap<QString, QString> UIBlogCommentsManager::blogNames(WebProject *project)
         for (XmlMapping *record : page->components()) {
             auto *component = dynamic_cast<VrenkDataGeneric *>(record);
             const std::optional<QString> id = component ? kinds.blogOfComponent(component) : std::nullopt;
-            // A blog copied with its page keeps its identifier: the first page names it.
+            // Texts that share an identifier show one blog: the first page names it.
             if (!id || id->isEmpty() || names.contains(*id))
                 continue;
             const std::unique_ptr<WysiwygModuleGeneric> module(component->createModule());
