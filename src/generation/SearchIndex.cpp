@@ -104,19 +104,10 @@ QString referenceList(const QMap<QString, int> &entries, QSet<QString> &entrySet
     return references.join(QLatin1Char(','));
 }
 
-// A hit reads as its page's title, then the item it found, the two kept apart.
-QString itemTitle(const QString &pageTitle, const QString &item)
-{
-    if (pageTitle.trimmed().isEmpty())
-        return item;
-    if (item.trimmed().isEmpty())
-        return pageTitle;
-    return pageTitle + QLatin1String(" - ") + item;
-}
-
 void describeItem(PageInfo &info, const ComponentKindRegistry::SearchItem &item)
 {
-    info.title = itemTitle(info.title, item.title);
+    // A hit reads as its page's title, then the item it found.
+    info.title = WebProject::itemTitle(info.title, item.title);
     info.image = item.image;
     info.imageSize = item.imageSize;
     info.type = item.type;

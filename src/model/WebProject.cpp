@@ -1197,17 +1197,29 @@ bool WebProject::openPage(const QString &name, bool addToHistory)
     return false;
 }
 
+QString WebProject::pageListName(const QString &fileName) const
+{
+    for (VirtualFolderNode *folder : {pagesDirectory(), templatesDirectory()}) {
+        const VirtualFileRecord record = folder ? folder->getFileRecord(fileName) : VirtualFileRecord();
+        if (!record.vName().isEmpty())
+            return record.vPath() + record.vName();
+    }
+    return fileName;
+}
+
+QString WebProject::itemTitle(const QString &pageTitle, const QString &item)
+{
+    if (pageTitle.trimmed().isEmpty())
+        return item;
+    if (item.trimmed().isEmpty())
+        return pageTitle;
+    return pageTitle + QLatin1String(" - ") + item;
+}
+
 QString WebProject::pageOpeningFailure(const QString &fileName, const QString &error)
 {
     // The user knows the page by the name the page list shows, not by its file.
-    QString shown = fileName;
-    for (VirtualFolderNode *folder : {pagesDirectory(), templatesDirectory()}) {
-        const VirtualFileRecord record = folder ? folder->getFileRecord(fileName) : VirtualFileRecord();
-        if (!record.vName().isEmpty()) {
-            shown = record.vPath() + record.vName();
-            break;
-        }
-    }
+    const QString shown = pageListName(fileName);
     static const QRegularExpression parsing(QStringLiteral("^error parsing(?::\"[^\"]*\")?#(.*)#line (\\d+)#column (\\d+)$"),
                                             QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch damaged = parsing.match(error);

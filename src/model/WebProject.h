@@ -227,6 +227,12 @@ public:
     bool openPage(const QString &name, bool addToHistory);
     // What the user reads when a page does not open: its name and, for a damaged file, where.
     QString pageOpeningFailure(const QString &fileName, const QString &error);
+    // A page or template as the page list names it, folder included; its file name when no
+    // page tree holds it.
+    QString pageListName(const QString &fileName) const;
+    // An item of a page reads as the page's name, then the item's, the two kept apart; either
+    // alone when the other is empty.
+    static QString itemTitle(const QString &pageTitle, const QString &item);
     void closeCurrentPage(int mode, bool &ok);
     bool savePage(QString &name);
     QString newPage(bool isTemplate, bool fresh);

@@ -4,10 +4,15 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
+#include "canvas/WysiwygModuleGeneric.h"
+#include "components/common/ComponentKindRegistry.h"
+#include "components/common/VrenkDataGeneric.h"
 #include "model/WebLibraries.h"
+#include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/BlogReply.h"
 #include "util/AsyncUrlDownload.h"
+#include "values/LanguageDependantDataPage.h"
 #include "webspaces/HttpAuthenticationDlg.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
@@ -41,6 +46,19 @@ QString withSlash(const QString &url)
     return url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
 }
 
+// The page as the user knows it: its own title (in the site's first language when it has one
+// per language), else the name the page list shows.
+QString pageName(WebProject *project, WebPageData *page)
+{
+    const QString language = page->isMultilanguage() ? project->getDefaultLangCode() : QString();
+    if (const auto *texts = dynamic_cast<const LanguageDependantDataPage *>(page->findLanguageData(language))) {
+        const QString title = texts->webTitle().simplified();
+        if (!title.isEmpty())
+            return title;
+    }
+    return project->pageListName(page->fileName());
+}
+
 } // namespace
 
 BlogTreeItem::BlogTreeItem(int type)
@@ -58,10 +76,10 @@ bool BlogTreeItem::operator<(const QTreeWidgetItem &other) const
     return QTreeWidgetItem::operator<(other);
 }
 
-BlogArticleItem::BlogArticleItem(const QString &idArticle, bool highlighted)
+BlogArticleItem::BlogArticleItem(const QString &idArticle, const QString &name, bool highlighted)
     : BlogTreeItem(Type)
 {
-    setText(0, idArticle);
+    setText(0, name);
     setIcon(0, QIcon(pixmap));
     setData(0, RoleId, idArticle);
     setData(0, RoleHighlighted, highlighted);
@@ -121,6 +139,7 @@ UIBlogCommentsManager::UIBlogCommentsManager(QWidget *parent, const QString &use
         if (project->webLibraries())
             reservedIdentifier = project->webLibraries()->moderationKey();
     }
+    namedBlogs = blogNames(WebProject::currentProject());
     nearBoundLabel = new QLabel(this);
     nearBoundLabel->setObjectName(QStringLiteral("nearBoundLabel"));
     nearBoundLabel->setWordWrap(true);
@@ -134,6 +153,35 @@ UIBlogCommentsManager::~UIBlogCommentsManager()
 {
     while (waitCursors > 0)
         restoreCursor();
+}
+
+QMap<QString, QString> UIBlogCommentsManager::blogNames(WebProject *project)
+{
+    QMap<QString, QString> names;
+    if (!project)
+        return names;
+    const ComponentKindRegistry &kinds = ComponentKindRegistry::instance();
+    for (const QString &file : project->knownPages()) {
+        WebPageData *page = project->getPage(file);
+        if (!page)
+            continue;
+        for (XmlMapping *record : page->components()) {
+            auto *component = dynamic_cast<VrenkDataGeneric *>(record);
+            const std::optional<QString> id = component ? kinds.blogOfComponent(component) : std::nullopt;
+            // Texts that share an identifier show one blog: the first page names it.
+            if (!id || id->isEmpty() || names.contains(*id))
+                continue;
+            const std::unique_ptr<WysiwygModuleGeneric> module(component->createModule());
+            const QString item = module ? module->getComponentName() : QString();
+            names.insert(*id, WebProject::itemTitle(pageName(project, page), item));
+        }
+    }
+    return names;
+}
+
+QString UIBlogCommentsManager::blogName(const QString &id) const
+{
+    return namedBlogs.value(id, id);
 }
 
 QString UIBlogCommentsManager::blogScriptName()
@@ -290,7 +338,9 @@ QString UIBlogCommentsManager::updateTree(const QByteArray &data)
             message = reply.error;
         return message;
     }
-    const QStringList nearBound = blogsNearBound(data);
+    QStringList nearBound;
+    for (const QString &id : blogsNearBound(data))
+        nearBound.append(blogName(id));
     nearBoundLabel->setText(nearBound.isEmpty() ? QString()
                                                 : tr("These blogs are nearly full: only a visitor's first comment "
                                                      "will still be taken. Delete comments to make room: %1")
@@ -300,7 +350,7 @@ QString UIBlogCommentsManager::updateTree(const QByteArray &data)
         BlogArticleItem *article = articleItems.value(comment.id_article);
         if (!article) {
             const bool highlighted = comment.id_article == blogId;
-            article = new BlogArticleItem(comment.id_article, highlighted);
+            article = new BlogArticleItem(comment.id_article, blogName(comment.id_article), highlighted);
             if (highlighted) {
                 for (int column = 0; column < ui->twBlogs->columnCount(); ++column)
                     article->setBackground(column, QBrush(QColor(110, 169, 229, 56)));
@@ -329,7 +379,7 @@ void UIBlogCommentsManager::on_twBlogs_itemSelectionChanged()
         return;
     QTreeWidgetItem *item = selected.first();
     if (item->type() == BlogArticleItem::Type) {
-        ui->label_id_blog->setText(item->text(0));
+        ui->label_id_blog->setText(item->data(0, RoleId).toString());
     } else if (item->type() == BlogCommentItem::Type) {
         QString text = QStringLiteral("(%1)\n%2").arg(item->data(0, RoleAuthor).toString(),
                                                     item->data(0, RoleComment).toString());

@@ -16,6 +16,7 @@ class AsyncUrlDownload;
 class BlogReply;
 class QCloseEvent;
 class QUrl;
+class WebProject;
 
 namespace Ui {
 class UIBlogCommentsManager;
@@ -35,7 +36,8 @@ class BlogArticleItem : public BlogTreeItem
 {
 public:
     enum { Type = 1001 };
-    BlogArticleItem(const QString &idArticle, bool highlighted);
+    // Shown by its name; the identifier stays the item's data.
+    BlogArticleItem(const QString &idArticle, const QString &name, bool highlighted);
 };
 
 class BlogCommentItem : public BlogTreeItem
@@ -65,6 +67,10 @@ public:
     // The blogs the script said are near their bound, in a listing's answer.
     static QStringList blogsNearBound(const QByteArray &body);
 
+    // The blogs of the project's pages and templates by identifier, each named as the rest of the
+    // interface names a page's item; empty without a project.
+    static QMap<QString, QString> blogNames(WebProject *project);
+
     // What the dialog was opened with.
     const QString &getUserName() const { return userName; }
     const WebSiteEntry &getSite() const { return site; }
@@ -92,6 +98,8 @@ private:
     QModelIndexList checkedIndexes() const;
     void showWaitCursor();
     void restoreCursor();
+    // The blog's name, its identifier when no page holds it.
+    QString blogName(const QString &id) const;
 
     std::unique_ptr<Ui::UIBlogCommentsManager> ui;
     QString userName;
@@ -102,6 +110,7 @@ private:
     QModelIndexList pendingDeletion;
     QPointer<AsyncUrlDownload> download;
     QMap<QString, BlogArticleItem *> articleItems;
+    QMap<QString, QString> namedBlogs;
     bool showAllBlogs = true;
     int waitCursors = 0;
 };

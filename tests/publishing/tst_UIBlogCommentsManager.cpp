@@ -7,8 +7,13 @@
 #include "webspaces/HttpAuthenticationDlg.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "model/WebPageData.h"
+#include "values/LanguageDependantDataPage.h"
+
 #include "support/HttpTestServer.h"
 #include "support/ModalAnswers.h"
+#include "support/PagesSite.h"
+#include "support/SavedComponent.h"
 #include "support/TempHome.h"
 
 #include <QComboBox>
@@ -16,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -46,6 +53,23 @@ QByteArray requestTarget(const QByteArray &head)
     return head.split(' ').value(1);
 }
 
+// A text component as its page file holds it, with a blog under that identifier.
+void addBlog(WebPageData *page, const QString &blogId, bool enabled = true)
+{
+    page->components().append(
+        savedComponent(QStringLiteral("VrenkDataText"),
+                       savedValue(QStringLiteral("enabled_blog"), enabled ? QStringLiteral("true") : QStringLiteral("false"))
+                           + savedValue(QStringLiteral("blog_id"), blogId))
+            .release());
+}
+
+void setTitle(WebPageData *page, const QString &language, const QString &title)
+{
+    auto *texts = dynamic_cast<LanguageDependantDataPage *>(page->languageData(language, true));
+    QVERIFY(texts);
+    texts->setWebTitle(title);
+}
+
 struct Shown {
     QString main;
     QString info;
@@ -72,6 +96,9 @@ private slots:
     void deletionAuthentication();
     void silenceAndClosing();
     void noUserSettingsSendsNothing();
+    void blogsNamedByTheirPages_data();
+    void blogsNamedByTheirPages();
+    void withoutProjectBlogsShowTheirIds();
 
 private:
     UIBlogCommentsManager *open(const QString &blogId, const QString &user = userName);
@@ -129,6 +156,8 @@ void TestUIBlogCommentsManager::initTestCase()
 
 void TestUIBlogCommentsManager::init()
 {
+    // A test that opened a site of its own may have stopped before it gave the project back.
+    WebProject::setCurrentProject(&project);
     server.requests.clear();
     server.responder = [this](const QByteArray &head) {
         if (requestTarget(head).contains("delete_comment"))
@@ -422,6 +451,84 @@ void TestUIBlogCommentsManager::noUserSettingsSendsNothing()
     QVERIFY(!QApplication::overrideCursor());
     dialog.reset();
     QCOMPARE(server.requests.size(), 0);
+}
+
+void TestUIBlogCommentsManager::blogsNamedByTheirPages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("blogId");
+    QTest::addColumn<QString>("name");
+    const QString en = QStringLiteral("en");
+    QTest::newRow("page with a title") << en << QStringLiteral("news") << QStringLiteral("Welcome - Text");
+    QTest::newRow("in French") << QStringLiteral("fr") << QStringLiteral("news") << QStringLiteral("Welcome - Texte");
+    QTest::newRow("page in a folder, no title") << en << QStringLiteral("talk") << QStringLiteral("folder/Inside - Text");
+    QTest::newRow("multilingual page") << en << QStringLiteral("multi") << QStringLiteral("Start - Text");
+    QTest::newRow("template") << en << QStringLiteral("tpl") << QStringLiteral("Model - Text");
+    QTest::newRow("blog switched off") << en << QStringLiteral("quiet") << QStringLiteral("quiet");
+    QTest::newRow("no page holds it") << en << QStringLiteral("gone") << QStringLiteral("gone");
+}
+
+// A blog reads as its page and component, as a search hit does; the identifier stays what the
+// requests, the highlight and the detail go by.
+void TestUIBlogCommentsManager::blogsNamedByTheirPages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, blogId);
+    QFETCH(QString, name);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    PagesSite pages;
+    QVERIFY(pages.open());
+    WebProject &site = *pages.project;
+    WebPageData *home = site.getPage(QStringLiteral("Home.wpml"));
+    setTitle(home, QString(), QStringLiteral("  Welcome "));
+    addBlog(home, QStringLiteral("news"));
+    addBlog(site.getPage(QStringLiteral("4.wpml")), QStringLiteral("talk"));
+    WebPageData *multilingual = site.getPage(QStringLiteral("2.wpml"));
+    QVERIFY(multilingual->isMultilanguage());
+    setTitle(multilingual, QStringLiteral("de"), QStringLiteral("Anfang"));
+    setTitle(multilingual, QStringLiteral("en"), QStringLiteral("Start"));
+    addBlog(multilingual, QStringLiteral("multi"));
+    addBlog(site.getPage(QStringLiteral("Model.wtml")), QStringLiteral("tpl"));
+    addBlog(site.getPage(QStringLiteral("1.wpml")), QStringLiteral("quiet"), false);
+
+    const QByteArray id = blogId.toUtf8();
+    const QByteArray answer = answerXml(commentXml(id, 5, "Eve", "hi", QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)))
+                                            + commentXml("news", 6, "Dan", "yo", QDateTime(QDate(2021, 3, 4), QTime(5, 6, 8))),
+                                        "1")
+                                  .replace("</is_blogslike>", "<near_bound val=\"" + id + "\"/></is_blogslike>");
+    server.responder = [answer](const QByteArray &) { return HttpTestServer::ok(answer); };
+    open(blogId);
+    QTRY_VERIFY(tree()->topLevelItemCount() > 0);
+    QTRY_VERIFY(idle());
+    WebProject::setCurrentProject(&project);
+
+    const QList<QTreeWidgetItem *> named = tree()->findItems(name, Qt::MatchExactly, 0);
+    QStringList shownNames;
+    for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+        shownNames.append(tree()->topLevelItem(i)->text(0));
+    QVERIFY2(named.size() == 1, qPrintable(shownNames.join(QLatin1String(" | "))));
+    QTreeWidgetItem *blog = named.first();
+    QCOMPARE(blog->data(0, Qt::UserRole + 1).toString(), blogId);
+    QVERIFY(blog->data(0, Qt::UserRole + 2).toBool());
+    QCOMPARE(blog->childCount(), blogId == QLatin1String("news") ? 2 : 1);
+    QCOMPARE(tree()->topLevelItemCount(), blogId == QLatin1String("news") ? 1 : 2);
+    tree()->setCurrentItem(blog);
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("label_id_blog"))->text(), blogId);
+    QVERIFY2(dialog->findChild<QLabel *>(QStringLiteral("nearBoundLabel"))->text().endsWith(QLatin1String(": ") + name),
+             qPrintable(dialog->findChild<QLabel *>(QStringLiteral("nearBoundLabel"))->text()));
+}
+
+void TestUIBlogCommentsManager::withoutProjectBlogsShowTheirIds()
+{
+    WebProject::setCurrentProject(nullptr);
+    open(QString());
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    WebProject::setCurrentProject(&project);
+    QVERIFY(article(QStringLiteral("b1")));
+    QVERIFY(article(QStringLiteral("b2")));
 }
 
 QV_TEST_MAIN(TestUIBlogCommentsManager)

@@ -134,3 +134,17 @@ bool ComponentKindRegistry::readSearchItem(SearchItemGroup group, VrenkDataGener
     }
     return false;
 }
+
+void ComponentKindRegistry::addBlogOfComponent(BlogOfComponent find)
+{
+    blogs.append(std::move(find));
+}
+
+std::optional<QString> ComponentKindRegistry::blogOfComponent(const VrenkDataGeneric *component) const
+{
+    for (const BlogOfComponent &find : blogs) {
+        if (std::optional<QString> id = find(component))
+            return id;
+    }
+    return std::nullopt;
+}

@@ -132,7 +132,13 @@ public:
     void addSearchItemReader(SearchItemGroup group, SearchItemReader reader);
     // Asks the group's readers in the order they were added; true once one has filled the item.
     bool readSearchItem(SearchItemGroup group, VrenkDataGeneric *component, int index, const QString &language,
-                        WebProject *project, SearchItem &item) const;
+                                        WebProject *project, SearchItem &item) const;
+
+    // --- Blogs ---
+    // The identifier of the blog a component shows on its page; nothing when it shows none.
+    using BlogOfComponent = std::function<std::optional<QString>(const VrenkDataGeneric *component)>;
+    void addBlogOfComponent(BlogOfComponent find);
+    std::optional<QString> blogOfComponent(const VrenkDataGeneric *component) const;
 
 private:
     ComponentKindRegistry() = default;
@@ -163,4 +169,5 @@ private:
         SearchItemReader reader;
     };
     QList<SearchReader> searchReaders;
+    QList<BlogOfComponent> blogs;
 };

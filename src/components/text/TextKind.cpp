@@ -20,6 +20,12 @@ void registerTextKind(ComponentKindRegistry &registry)
     registry.addSheet<InspectorText_general>(230);
     // The blog sheet's button comes after the hyperlink sheet's.
     registry.addSheet<InspectorText_blog>(290);
+    registry.addBlogOfComponent([](const VrenkDataGeneric *component) -> std::optional<QString> {
+        const auto *text = dynamic_cast<const VrenkDataText *>(component);
+        if (!text || !text->enabled_blog)
+            return std::nullopt;
+        return text->blog_id;
+    });
     registry.setPastedTextComponent([](const QString &pasted, const QString &language) {
         auto data = std::make_unique<VrenkDataText>();
         if (VrenkLanguageDataText *record = data->getLanguageData(language)) {
