@@ -419,7 +419,10 @@ void TestBlogModerationKey::restoredOnAnotherHomeDeletes()
     QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 1, 30000);
     QTRY_VERIFY(idle());
     QTreeWidgetItem *blog = tree->topLevelItem(0);
-    QCOMPARE(blog->text(0), QStringLiteral("news"));
+    // Named by the restored site's page that holds it.
+    const QString named = UIBlogCommentsManager::blogNames(WebProject::currentProject()).value(QStringLiteral("news"));
+    QVERIFY(!named.isEmpty());
+    QCOMPARE(blog->text(0), named);
     QCOMPARE(blog->childCount(), 2);
     // Two comments are far from the blog's bound.
     QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("nearBoundLabel"))->isVisible());
@@ -559,7 +562,7 @@ void TestBlogModerationKey::aNewVisitorIsNeverShutOut()
     QTRY_VERIFY_WITH_TIMEOUT(tree->topLevelItemCount() == 1 || !shown.isEmpty(), 60000);
     QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY(nearBound->isVisible());
-    QVERIFY2(nearBound->text().contains(QLatin1String("news")), qPrintable(nearBound->text()));
+    QVERIFY2(nearBound->text().contains(tree->topLevelItem(0)->text(0)), qPrintable(nearBound->text()));
     dialog.close();
     WebProject::setCurrentProject(nullptr);
 
