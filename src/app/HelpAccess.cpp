@@ -170,10 +170,6 @@ void prepareWindow(HelpWindow *window, const HelpPaths &paths)
     chooseFilter(window, paths.language);
 }
 
-} // namespace
-
-namespace {
-
 // Between the help window and the dialog or its controls.
 constexpr int Gap = 8;
 
