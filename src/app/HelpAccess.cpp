@@ -142,8 +142,9 @@ void controlsOf(const QWidget *dialog, QList<QRect> &buttons, QList<QRect> &list
     }
 }
 
-// On the dialog's screen, beside the dialog, else where it leaves the dialog's controls free.
-void placeBeside(QWidget *window, const QWidget *owner)
+// On the dialog's screen, beside the dialog, else where it leaves the dialog's controls free,
+// made smaller when its full size cannot. Only here, when it opens: later the user's size stays.
+void placeBeside(HelpWindow *window, const QWidget *owner)
 {
     if (!owner)
         return;
@@ -154,8 +155,12 @@ void placeBeside(QWidget *window, const QWidget *owner)
     QList<QRect> lists;
     QList<QRect> fields;
     controlsOf(owner, buttons, lists, fields);
-    window->move(helpWindowPlace(owner->frameGeometry(), buttons, fields, window->frameGeometry().size(),
-                                 screen->availableGeometry(), lists));
+    const QSize frame = window->frameGeometry().size();
+    const QRect place = helpWindowFrame(owner->frameGeometry(), buttons, fields, frame, window->smallestFrameSize(),
+                                        screen->availableGeometry(), lists);
+    if (place.size() != frame)
+        window->resize(place.size() - (frame - window->size()));
+    window->move(place.topLeft());
 }
 
 void prepareWindow(HelpWindow *window, const HelpPaths &paths)
@@ -165,22 +170,71 @@ void prepareWindow(HelpWindow *window, const HelpPaths &paths)
     chooseFilter(window, paths.language);
 }
 
+// Between the help window and the dialog or its controls.
+constexpr int Gap = 8;
+
+// Where the help goes when the screen leaves room: right of the dialog, level with its top.
+QPoint wantedPlace(const QRect &dialog)
+{
+    return QPoint(dialog.right() + 1 + Gap, dialog.top());
+}
+
+// The places in the room that meet none of the obstacles and are at least that large; every
+// largest such place is among them.
+QList<QRect> freePlaces(const QRect &room, const QList<QRect> &obstacles, const QSize &least)
+{
+    QList<int> lefts{room.left()};
+    QList<int> rights{room.right()};
+    for (const QRect &obstacle : obstacles) {
+        if (obstacle.right() + 1 > room.left() && obstacle.right() + 1 <= room.right())
+            lefts << obstacle.right() + 1;
+        if (obstacle.left() - 1 < room.right() && obstacle.left() - 1 >= room.left())
+            rights << obstacle.left() - 1;
+    }
+    QList<QRect> places;
+    for (int left : std::as_const(lefts)) {
+        for (int right : std::as_const(rights)) {
+            if (right + 1 - left < least.width())
+                continue;
+            // The obstacles across these columns, top first; the rows between them are free.
+            QList<QRect> across;
+            for (const QRect &obstacle : obstacles) {
+                if (obstacle.left() <= right && obstacle.right() >= left)
+                    across << obstacle;
+            }
+            std::sort(across.begin(), across.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+            int top = room.top();
+            const auto addRows = [&](int bottom) {
+                if (bottom + 1 - top >= least.height())
+                    places << QRect(QPoint(left, top), QPoint(right, bottom));
+            };
+            for (const QRect &obstacle : std::as_const(across)) {
+                if (obstacle.top() > top)
+                    addRows(std::min(obstacle.top() - 1, room.bottom()));
+                top = std::max(top, obstacle.bottom() + 1);
+            }
+            if (top <= room.bottom())
+                addRows(room.bottom());
+        }
+    }
+    return places;
+}
+
 } // namespace
 
 QPoint helpWindowPlace(const QRect &dialog, const QList<QRect> &buttons, const QList<QRect> &fields,
                        const QSize &size, const QRect &room, const QList<QRect> &lists)
 {
-    constexpr int gap = 8;
     const int lastX = std::max(room.left(), room.right() + 1 - size.width());
     const int lastY = std::max(room.top(), room.bottom() + 1 - size.height());
     // Edges that a place may line up with: beside, above or below the dialog or one of its
     // controls, or against the screen's sides. The first is the wanted place.
-    QList<int> xs{dialog.right() + 1 + gap, dialog.left() - gap - size.width(), room.left(), lastX};
-    QList<int> ys{dialog.top(), dialog.bottom() + 1 + gap, dialog.top() - gap - size.height(), room.top(), lastY};
+    QList<int> xs{wantedPlace(dialog).x(), dialog.left() - Gap - size.width(), room.left(), lastX};
+    QList<int> ys{wantedPlace(dialog).y(), dialog.bottom() + 1 + Gap, dialog.top() - Gap - size.height(), room.top(), lastY};
     for (const QList<QRect> *controls : {&buttons, &lists, &fields}) {
         for (const QRect &control : *controls) {
-            xs << control.right() + 1 + gap << control.left() - gap - size.width();
-            ys << control.bottom() + 1 + gap << control.top() - gap - size.height();
+            xs << control.right() + 1 + Gap << control.left() - Gap - size.width();
+            ys << control.bottom() + 1 + Gap << control.top() - Gap - size.height();
         }
     }
     const auto covered = [](const QRect &rect, const QList<QRect> &controls) {
@@ -212,6 +266,60 @@ QPoint helpWindowPlace(const QRect &dialog, const QList<QRect> &buttons, const Q
         }
     }
     return best;
+}
+
+QRect helpWindowFrame(const QRect &dialog, const QList<QRect> &buttons, const QList<QRect> &fields,
+                      const QSize &size, const QSize &smallest, const QRect &room, const QList<QRect> &lists)
+{
+    const QRect full(helpWindowPlace(dialog, buttons, fields, size, room, lists), size);
+    const auto meets = [](const QRect &rect, const QList<QRect> &controls) {
+        return std::any_of(controls.begin(), controls.end(), [&rect](const QRect &control) { return rect.intersects(control); });
+    };
+    if (!meets(full, lists) && !meets(full, buttons))
+        return full;
+    // Smaller, where it leaves every list and button free, and the other fields too when it can;
+    // it may cover the dialog's texts and margins.
+    const QSize least = smallest.boundedTo(size);
+    const QPoint wanted = wantedPlace(dialog);
+    QList<QRect> obstacles;
+    for (const QRect &control : lists + buttons)
+        obstacles << control.adjusted(-Gap, -Gap, Gap, Gap);
+    for (const QList<QRect> &more : {fields, QList<QRect>()}) {
+        QList<QRect> around = obstacles;
+        for (const QRect &field : more)
+            around << field.adjusted(-Gap, -Gap, Gap, Gap);
+        QList<QRect> places;
+        qint64 largest = 0;
+        for (const QRect &free : freePlaces(room, around, least)) {
+            const QSize fitted = free.size().boundedTo(size);
+            const QPoint place(std::clamp(wanted.x(), free.left(), free.right() + 1 - fitted.width()),
+                               std::clamp(wanted.y(), free.top(), free.bottom() + 1 - fitted.height()));
+            places << QRect(place, fitted);
+            largest = std::max(largest, qint64(fitted.width()) * fitted.height());
+        }
+        // The largest; a few lines more of the page are no reason to cover more of the dialog,
+        // so among places nearly as large, the least of the dialog covered, then the nearest.
+        QRect best;
+        std::pair<qint64, int> bestScore{0, 0};
+        for (const QRect &rect : std::as_const(places)) {
+            if (qint64(rect.width()) * rect.height() * 20 < largest * 19)
+                continue;
+            // Nor to be smaller than a place that holds this one.
+            const auto holds = [&rect](const QRect &other) { return other != rect && other.contains(rect); };
+            if (std::any_of(places.begin(), places.end(), holds))
+                continue;
+            const QRect over = rect & dialog;
+            const std::pair<qint64, int> score{over.isEmpty() ? 0 : qint64(over.width()) * over.height(),
+                                               (rect.topLeft() - wanted).manhattanLength()};
+            if (best.isNull() || score < bestScore) {
+                bestScore = score;
+                best = rect;
+            }
+        }
+        if (!best.isNull())
+            return best;
+    }
+    return full;
 }
 
 void setHelpParentWidget(QWidget *widget)

@@ -30,6 +30,13 @@ bool showHelpTopic(const QString &topic);
 // little of it as it can.
 QPoint helpWindowPlace(const QRect &dialog, const QList<QRect> &buttons, const QList<QRect> &fields,
                        const QSize &size, const QRect &room, const QList<QRect> &lists = {});
+// The outer frame of a dialog's help window of that full size: where helpWindowPlace puts it when
+// that covers none of the dialog's lists and buttons; else the largest place of at least the
+// smallest size, and at most the full one, that covers none of them (none of its other fields
+// either when that leaves room), nearest to the wanted place; else helpWindowPlace's place at
+// full size.
+QRect helpWindowFrame(const QRect &dialog, const QList<QRect> &buttons, const QList<QRect> &fields,
+                      const QSize &size, const QSize &smallest, const QRect &room, const QList<QRect> &lists = {});
 // Switches the shared help window, when there is one, to the language's help.
 void setHelpLanguage(const QString &language);
 // Hides the shared help window when it exists; the next openHelpWindow shows it again.

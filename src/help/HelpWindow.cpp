@@ -41,6 +41,10 @@ QPointer<HelpWindow> s_instance;
 constexpr int FrameWidth = 850;
 constexpr int FrameHeight = 540;
 constexpr int FullLeftPane = 250;
+// The smallest outer frame a window may be given to fit beside a dialog: the contents pane
+// keeps its width and the page beside it about forty characters a line and a dozen lines.
+constexpr int SmallestFrameWidth = 560;
+constexpr int SmallestFrameHeight = 320;
 
 } // namespace
 
@@ -327,6 +331,12 @@ void HelpWindow::updateViewGeometry()
     const int right = FrameWidth - left - ui->splitter->handleWidth();
     resize(FrameWidth - decorationWidth, FrameHeight - decorationHeight);
     ui->splitter->setSizes({ left, right });
+}
+
+QSize HelpWindow::smallestFrameSize() const
+{
+    const QSize decoration = frameGeometry().size() - size();
+    return (minimumSizeHint() + decoration).expandedTo(QSize(SmallestFrameWidth, SmallestFrameHeight));
 }
 
 void HelpWindow::showEvent(QShowEvent *event)

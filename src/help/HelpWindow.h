@@ -4,6 +4,7 @@
 #include <QHelpLink>
 #include <QList>
 #include <QModelIndex>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -46,6 +47,9 @@ public:
     QStringList customFilters() const;
 
     bool isFullView() const;
+    // The smallest outer size at which both panes stay readable: a window fitted beside a dialog
+    // is never made smaller.
+    QSize smallestFrameSize() const;
 
 public slots:
     void setCollectionFile(const QString &file);

@@ -84,6 +84,8 @@ private slots:
     void dialogTakesInputBesideItsHelp();
     void placeLeavesTheDialogFree_data();
     void placeLeavesTheDialogFree();
+    void smallerWhereTheFullSizeCoversControls_data();
+    void smallerWhereTheFullSizeCoversControls();
     void languageSwitch();
     void closeAndDestroy();
     void noCollection();
@@ -389,6 +391,53 @@ void TestHelpAccess::placeLeavesTheDialogFree()
     for (const QRect &field : std::as_const(fields))
         QVERIFY(!help.intersects(field));
     QCOMPARE(found, place);
+}
+
+void TestHelpAccess::smallerWhereTheFullSizeCoversControls_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("chooser");
+    // A null frame: no smaller place is free, the help keeps its full size where it covers least.
+    QTest::addColumn<QRect>("frame");
+    // The host chooser (629 x 320) in the middle of the editor that fills the screen: the
+    // smaller help goes above its group switches, over its title and texts.
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(646, 380) << QRect(1070, 0, 850, 494);
+    QTest::newRow("1280x800") << QSize(1280, 800) << QPoint(326, 240) << QRect(430, 0, 850, 354);
+    QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(198, 224) << QRect(174, 0, 850, 338);
+    QTest::newRow("too small") << QSize(800, 600) << QPoint(86, 140) << QRect();
+    QTest::newRow("room beside") << QSize(1920, 1080) << QPoint(100, 380) << QRect(737, 380, 850, 540);
+}
+
+// Where no place of the full size leaves the dialog's lists and buttons free, the help takes the
+// largest free place of at least its smallest size, never less.
+void TestHelpAccess::smallerWhereTheFullSizeCoversControls()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, chooser);
+    QFETCH(QRect, frame);
+    const QRect room(QPoint(0, 0), screen);
+    const QRect dialog(chooser, QSize(629, 320));
+    // The two group switches, then OK, Cancel and Help; the country and host lists.
+    QList<QRect> buttons{QRect(14, 122, 230, 17), QRect(334, 122, 206, 17), QRect(364, 285, 80, 22),
+                         QRect(450, 285, 80, 22), QRect(536, 285, 80, 22)};
+    QList<QRect> lists{QRect(25, 151, 260, 20), QRect(25, 177, 260, 20)};
+    for (QRect &rect : buttons)
+        rect.translate(chooser);
+    for (QRect &rect : lists)
+        rect.translate(chooser);
+    const QSize full(850, 540);
+    const QSize smallest(560, 320);
+    const QRect found = helpWindowFrame(dialog, buttons, {}, full, smallest, room, lists);
+    if (frame.isNull()) {
+        QCOMPARE(found, QRect(helpWindowPlace(dialog, buttons, {}, full, room, lists), full));
+        return;
+    }
+    QVERIFY(room.contains(found));
+    QVERIFY(found.width() >= smallest.width() && found.height() >= smallest.height());
+    QVERIFY(found.width() <= full.width() && found.height() <= full.height());
+    for (const QRect &control : buttons + lists)
+        QVERIFY2(!found.intersects(control), qPrintable(QStringLiteral("covers %1,%2").arg(control.x()).arg(control.y())));
+    QCOMPARE(found, frame);
 }
 
 void TestHelpAccess::languageSwitch()

@@ -37,6 +37,9 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -168,9 +171,13 @@ void checkHelpBeside(QDialog *dialog, const QString &folder, const QString &name
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QTRY_VERIFY_WITH_TIMEOUT(!viewerOf(help)->source().isEmpty(), 10000);
     const QRect place = help->frameGeometry();
-    // Its full size, on the screen.
-    QCOMPARE(place.size(), QSize(850, 540));
+    // On the screen, at its full size or smaller where that covers the dialog's controls, but
+    // never below its smallest.
     QVERIFY(dialog->screen()->availableGeometry().contains(place));
+    QVERIFY(place.width() <= 850 && place.height() <= 540);
+    const QSize smallest = help->smallestFrameSize();
+    QVERIFY2(place.width() >= smallest.width() && place.height() >= smallest.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(place.width()).arg(place.height())));
     for (const QAbstractButton *shown : dialog->findChildren<QAbstractButton *>()) {
         if (!shown->isVisible() || shown->window() != dialog)
             continue;
@@ -181,6 +188,20 @@ void checkHelpBeside(QDialog *dialog, const QString &folder, const QString &name
         if (place.intersects(button))
             covered << name + QLatin1String(": ") + (shown->text().isEmpty() ? shown->objectName() : shown->text());
     }
+    // A group that can be switched off takes clicks on its title's mark and text.
+    for (const QGroupBox *group : dialog->findChildren<QGroupBox *>()) {
+        if (!group->isVisible() || !group->isCheckable())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+        const QStyle *style = group->style();
+        const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group)
+                            | style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        if (place.intersects(title.translated(group->mapToGlobal(QPoint(0, 0)))))
+            covered << name + QLatin1String(": ") + group->title();
+    }
     for (const QString &field : kept) {
         const QWidget *shown = dialog->findChild<QWidget *>(field);
         QVERIFY2(shown && shown->isVisible(), qPrintable(field));
@@ -189,6 +210,14 @@ void checkHelpBeside(QDialog *dialog, const QString &folder, const QString &name
     }
     QTest::qWait(200);
     QVERIFY(dialog->screen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    // The size the user gives it stays when the dialog's help is asked for again.
+    const QSize chosen = help->size() + QSize(-30, 20);
+    help->resize(chosen);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(dialog->findChildren<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(help->size(), chosen);
     help->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -535,7 +564,7 @@ void tst_MainWindowHelp::helpScreenshot()
 }
 
 // Run by helpLeavesTheDialogButtonsFree in a child process on a screen of the size it names: the
-// help of the preferences and of the host chooser, over the editor that fills the screen; the
+// help of the host chooser, and of the preferences where asked, over the editor that fills the screen; the
 // chooser's host list stays free too.
 void tst_MainWindowHelp::helpBesideDialogsOnScreen()
 {
@@ -554,17 +583,19 @@ void tst_MainWindowHelp::helpBesideDialogsOnScreen()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
     QStringList covered;
-    answers.preferences = [&](AppPreferencesDialog *dialog) {
-        checkHelpBeside(dialog, folder, QStringLiteral("preferences"), covered);
-        return int(QDialog::Rejected);
-    };
-    window->getForm()->action_Preferences->trigger();
+    if (qEnvironmentVariable("QV_HELP_PREFERENCES") == QLatin1String("1")) {
+        answers.preferences = [&](AppPreferencesDialog *dialog) {
+            checkHelpBeside(dialog, folder, QStringLiteral("preferences"), covered);
+            return int(QDialog::Rejected);
+        };
+        window->getForm()->action_Preferences->trigger();
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/preferences.png")));
+    }
     {
         UIChooseHost chooser(window.get(), QString());
         checkHelpBeside(&chooser, folder, QStringLiteral("host_chooser"), covered, {QStringLiteral("cbProviders")});
     }
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(" | "))));
-    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/preferences.png")));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/host_chooser.png")));
     window->close();
 }
@@ -572,9 +603,14 @@ void tst_MainWindowHelp::helpBesideDialogsOnScreen()
 void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree_data()
 {
     QTest::addColumn<QSize>("screen");
-    // The editor fills the screen and its dialogs open in its middle. On 1280 x 800 and smaller
-    // no place of the full-size help leaves the host chooser's buttons and list free.
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::addColumn<bool>("preferences");
+    // The editor fills the screen and its dialogs open in its middle; on the smaller screens no
+    // place of the full-size help leaves the host chooser's buttons and lists free, so it is
+    // made smaller. On 1024 x 768 the preferences leave no room for even the smallest help
+    // beside their controls: only the host chooser is checked.
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+    QTest::newRow("1280x800") << QSize(1280, 800) << true;
+    QTest::newRow("1024x768") << QSize(1024, 768) << false;
 }
 
 void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree()
@@ -582,6 +618,7 @@ void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree()
     if (qEnvironmentVariableIsSet("QV_HELP_PLACES"))
         QSKIP("the child process shows the dialogs");
     QFETCH(QSize, screen);
+    QFETCH(bool, preferences);
     const QString size = QString::number(screen.width()) + QLatin1Char('x') + QString::number(screen.height());
     // The offscreen screen at a common desktop size, with window frames.
     QTemporaryDir folder;
@@ -600,6 +637,7 @@ void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     environment.insert(QStringLiteral("QV_HELP_PLACES"), shots);
     environment.insert(QStringLiteral("QV_HELP_DESK"), size);
+    environment.insert(QStringLiteral("QV_HELP_PREFERENCES"), preferences ? QStringLiteral("1") : QStringLiteral("0"));
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -609,7 +647,8 @@ void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree()
         editor.kill();
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
-    QVERIFY(!QImage(shots + QStringLiteral("/preferences.png")).isNull());
+    QVERIFY(!QImage(shots + QStringLiteral("/host_chooser.png")).isNull());
+    QCOMPARE(!QImage(shots + QStringLiteral("/preferences.png")).isNull(), preferences);
 }
 
 QV_TEST_MAIN(tst_MainWindowHelp)
