@@ -26,9 +26,12 @@ public:
     QMap<QString, qint64> files;
 
     static QString newToken();
-    QByteArray toBytes() const;
-    // False for bytes that are no marker (damaged, or another program's file of that name).
-    static bool fromBytes(const QByteArray &bytes, PublicationMarker *marker);
+    // Sealed with a key drawn from the site's own key, so that the web server, which hands the
+    // file to anyone, gives away no name; empty without a site key.
+    QByteArray toBytes(const QString &siteKey) const;
+    // False for bytes that are no marker (damaged, or another program's file of that name), and
+    // for a sealed one that does not open with the site's key. Plain markers of older runs still read.
+    static bool fromBytes(const QByteArray &bytes, const QString &siteKey, PublicationMarker *marker);
 
     static QString tokenPath(const QString &recordPath);
     static bool isTokenFile(const QString &path);

@@ -8,6 +8,7 @@
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "model/ProjectGeneralSettings.h"
+#include "model/WebLibraries.h"
 #include "model/WebProject.h"
 #include "references/VirtualFolderNode.h"
 #include "model/WebPageData.h"
@@ -403,7 +404,7 @@ private slots:
     void restoredSitePublishesWhatDiffers();
     void restoredRecordKeepsItsJournal_data();
     void restoredRecordKeepsItsJournal();
-    void restoreOverANewerSiteLeavesOnlyIt();
+    void restoreOverAnotherSiteLeavesItsFiles();
     void restoredOlderSiteLeavesTheOwnersPage_data();
     void restoredOlderSiteLeavesTheOwnersPage();
     void restoreLeavesTheSite_data();
@@ -884,10 +885,11 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
 }
 
 // Site A published and backed up; site B imported and published over it; A's backup restored
-// and published: the server holds A's files alone, byte for byte, with the owner's own files.
-// Then a machine that published A before B replaced it publishes while the server holds B: it
-// finds out, and brings A back the same way.
-void tst_MainWindowBackup::restoreOverANewerSiteLeavesOnlyIt()
+// and published: the server holds A's files, byte for byte, with the owner's own files. B's list
+// of what it published is sealed with B's key: A cannot read it, so the files only B has stay,
+// never taken for A's. Then a machine that published A before B replaced it publishes while the
+// server holds B: it finds out, and brings A back the same way.
+void tst_MainWindowBackup::restoreOverAnotherSiteLeavesItsFiles()
 {
     FtpTestServer server;
     QVERIFY(server.start());
@@ -954,14 +956,19 @@ void tst_MainWindowBackup::restoreOverANewerSiteLeavesOnlyIt()
             onlyB << it.key();
     }
     QVERIFY2(onlyB.size() >= 2, qPrintable(onlyB.join(' ')));
+    QMap<QString, QByteArray> leftByB;
+    for (const QString &name : std::as_const(onlyB))
+        leftByB.insert(name, serverWithB.value(name));
     const QStringList siteFiles = expected.keys();
     expected.insert(owners);
+    expected.insert(leftByB);
     QStringList changed = changedPaths(expected, siteOnServer(www));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     QVERIFY(!siteOnServer(www).value(QStringLiteral("index.html")).contains("content=\"B\""));
     // The marker names the site's files and no other.
     PublicationMarker marker;
-    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)), &marker));
+    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)),
+                                         WebProject::currentProject()->webLibraries()->moderationKey(), &marker));
     QCOMPARE(marker.files.keys(), siteFiles);
 
     // The server back as B left it; the machine that published A before publishes.
@@ -974,10 +981,9 @@ void tst_MainWindowBackup::restoreOverANewerSiteLeavesOnlyIt()
     QVERIFY2(answers.publicationStatus == int(Publisher::Success), qPrintable(answers.publicationLog));
     expected = siteInWorkFolder();
     expected.insert(owners);
+    expected.insert(leftByB);
     changed = changedPaths(expected, siteOnServer(www));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
-    for (const QString &name : std::as_const(onlyB))
-        QVERIFY2(!QFileInfo::exists(www + name), qPrintable(name));
 }
 
 void tst_MainWindowBackup::restoredOlderSiteLeavesTheOwnersPage_data()
@@ -1089,7 +1095,8 @@ void tst_MainWindowBackup::restoredOlderSiteLeavesTheOwnersPage()
     QCOMPARE(answers.publicationLog.contains(compared), backedUp != PageDeleted);
     // Nor does the marker claim it: no later run takes it for the program's.
     PublicationMarker marker;
-    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)), &marker));
+    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)),
+                                         WebProject::currentProject()->webLibraries()->moderationKey(), &marker));
     QCOMPARE(marker.files.keys(), siteFiles);
 }
 
