@@ -10,6 +10,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <zlib.h>
@@ -27,20 +28,12 @@ const QByteArray sealedHeader = QByteArrayLiteral("publication_marker 2\n");
 const int nonceSize = 12;
 const int tagSize = 16;
 
-// The site's key serves the blog's moderation too: the marker's own is drawn from it, never the same.
-QByteArray markerKey(const QString &siteKey)
-{
-    return QMessageAuthenticationCode::hash(QByteArrayLiteral("publication marker"), siteKey.toUtf8(),
-                                            QCryptographicHash::Sha256);
-}
-
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-QByteArray seal(const QByteArray &plain, const QString &siteKey)
+QByteArray seal(const QByteArray &plain, const QByteArray &key)
 {
-    if (siteKey.isEmpty())
+    if (key.size() != 32)
         return QByteArray();
-    const QByteArray key = markerKey(siteKey);
     // A nonce of its own for every writing: the key stays the same from run to run.
     quint32 words[nonceSize / 4];
     QRandomGenerator::system()->fillRange(words);
@@ -72,12 +65,11 @@ QByteArray seal(const QByteArray &plain, const QString &siteKey)
 
 // The plain form inside sealed bytes; false for bytes that the site's key does not open, whoever
 // sealed them and whatever was changed or cut.
-bool unseal(const QByteArray &bytes, const QString &siteKey, QByteArray *plain)
+bool unseal(const QByteArray &bytes, const QByteArray &key, QByteArray *plain)
 {
     plain->clear();
-    if (siteKey.isEmpty() || bytes.size() < sealedHeader.size() + nonceSize + tagSize)
+    if (key.size() != 32 || bytes.size() < sealedHeader.size() + nonceSize + tagSize)
         return false;
-    const QByteArray key = markerKey(siteKey);
     const auto *nonce = reinterpret_cast<const unsigned char *>(bytes.constData() + sealedHeader.size());
     const auto *sealed = nonce + nonceSize;
     const int sealedSize = int(bytes.size() - sealedHeader.size() - nonceSize - tagSize);
@@ -161,10 +153,24 @@ QByteArray PublicationMarker::toBytes(const QString &siteKey) const
     QByteArray text = header + token.toUtf8() + '\n';
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         text += QByteArray::number(it.value()) + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
-    return seal(qCompress(text), siteKey);
+    return seal(qCompress(text), sealKey(siteKey));
+}
+
+// The site's key serves the blog's moderation too: the marker's own is drawn from it, never the same.
+QByteArray PublicationMarker::sealKey(const QString &siteKey)
+{
+    if (siteKey.isEmpty())
+        return QByteArray();
+    return QMessageAuthenticationCode::hash(QByteArrayLiteral("publication marker"), siteKey.toUtf8(),
+                                            QCryptographicHash::Sha256);
 }
 
 bool PublicationMarker::fromBytes(const QByteArray &bytes, const QString &siteKey, PublicationMarker *marker)
+{
+    return fromBytes(bytes, QList<QByteArray>{sealKey(siteKey)}, marker);
+}
+
+bool PublicationMarker::fromBytes(const QByteArray &bytes, const QList<QByteArray> &sealKeys, PublicationMarker *marker)
 {
     marker->token.clear();
     marker->files.clear();
@@ -172,7 +178,9 @@ bool PublicationMarker::fromBytes(const QByteArray &bytes, const QString &siteKe
         return false;
     QByteArray compressed;
     if (bytes.startsWith(sealedHeader)) {
-        if (!unseal(bytes, siteKey, &compressed))
+        const bool opened = std::any_of(sealKeys.cbegin(), sealKeys.cend(),
+                                        [&](const QByteArray &key) { return unseal(bytes, key, &compressed); });
+        if (!opened)
             return false;
     } else {
         // Written by older runs, and still on servers.
@@ -229,10 +237,19 @@ bool PublicationMarker::isTokenFile(const QString &path)
 
 QString PublicationMarker::readToken(const QString &recordPath)
 {
-    return QString::fromUtf8(FileSystemUtil::readFile(tokenPath(recordPath))).trimmed();
+    const QByteArray bytes = FileSystemUtil::readFile(tokenPath(recordPath));
+    return QString::fromUtf8(bytes.left(bytes.indexOf('\n'))).trimmed();
 }
 
-bool PublicationMarker::writeToken(const QString &recordPath, const QString &token)
+QByteArray PublicationMarker::readSealKey(const QString &recordPath)
 {
-    return CheckedSaveFile::saveBytes(tokenPath(recordPath), token.toUtf8() + '\n');
+    // Token files of older runs hold the token alone.
+    const QList<QByteArray> lines = FileSystemUtil::readFile(tokenPath(recordPath)).split('\n');
+    const QByteArray key = QByteArray::fromHex(lines.value(1).trimmed());
+    return key.size() == 32 ? key : QByteArray();
+}
+
+bool PublicationMarker::writeToken(const QString &recordPath, const QString &token, const QByteArray &sealKey)
+{
+    return CheckedSaveFile::saveBytes(tokenPath(recordPath), token.toUtf8() + '\n' + sealKey.toHex() + '\n');
 }

@@ -825,7 +825,12 @@ bool Publisher::checkTarget(const QString &path)
         status = connectionFailureStatus();
         return false;
     }
-    switch (target.read(vfs, markerPath(), request->siteKey)) {
+    // The site's key, then the one this machine last sealed the marker with, which differs once
+    // another site was imported in this one's place.
+    QList<QByteArray> keys{PublicationMarker::sealKey(request->siteKey)};
+    if (const QByteArray last = PublicationMarker::readSealKey(path); !last.isEmpty() && last != keys.first())
+        keys.append(last);
+    switch (target.read(vfs, markerPath(), keys)) {
     case TargetCheck::Unreadable:
         setLastErrorText(tr("Can't read %1 on the server").arg(markerName));
         status = Error;
@@ -977,7 +982,8 @@ bool Publisher::markTarget()
     }
     // A token beside the record that was set aside would vouch for it: the record as it now
     // stands goes first.
-    if ((recordSetAside && !saveSynchroStatus(true)) || !PublicationMarker::writeToken(synchroFilePath(), next.token)) {
+    if ((recordSetAside && !saveSynchroStatus(true))
+        || !PublicationMarker::writeToken(synchroFilePath(), next.token, PublicationMarker::sealKey(request->siteKey))) {
         setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
         status = Error;
         return false;

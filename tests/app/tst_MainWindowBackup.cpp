@@ -48,6 +48,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -129,7 +130,7 @@ struct BackupAnswers
     QString backupState;
     int backups = 0;
     std::function<void(QDialog *)> whileRunning;
-    std::function<void()> afterRun;   // once the backup dialog has ended its task
+    std::function<void()> afterRun;   // once, when the backup dialog has ended its task
     int startChoices = 0;
     bool takeProposal = false;     // the file chooser is accepted with the name it proposes
     QString proposed;
@@ -177,8 +178,9 @@ struct BackupAnswers
                 30000);
             backupState = state->text();
             backupLog = manager->findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
-            if (afterRun)
-                afterRun();
+            // Taken out before it runs: it runs once, and lives through its own call.
+            if (const std::function<void()> run = std::exchange(afterRun, nullptr))
+                run();
             manager->hide();
             return manager->lastTaskSucceeded() ? QDialog::Accepted : QDialog::Rejected;
         }
@@ -1650,7 +1652,6 @@ void tst_MainWindowBackup::fullDiskRestoredRecordMark()
     // copy takes it, and its mark finds none.
     std::unique_ptr<SmallFileSystem> disk;
     answers.afterRun = [&] {
-        answers.afterRun = nullptr;
         QVERIFY(synchroFiles().isEmpty());
         disk = std::make_unique<SmallFileSystem>(1 << 20, synchro, 64);
         if (disk->isMounted())

@@ -21,6 +21,7 @@ private slots:
     void markerReadBack();
     void markerOpensOnlyWhole();
     void markerShowsNoName();
+    void tokenKeepsTheSealKey();
 };
 
 namespace {
@@ -325,6 +326,33 @@ void TestPublicationJournal::markerShowsNoName()
             QVERIFY2(!inflated.contains(secret), qPrintable(QString::number(offset)));
     }
     QVERIFY(marker.toBytes(siteKey) != written);
+}
+
+// The token beside a record keeps the key the marker was sealed with; one of an older run holds
+// the token alone and still gives it.
+void TestPublicationJournal::tokenKeepsTheSealKey()
+{
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("record"));
+    const QString token = PublicationMarker::newToken();
+    QFile older(PublicationMarker::tokenPath(record));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write(token.toUtf8() + '\n');
+    older.close();
+    QCOMPARE(PublicationMarker::readToken(record), token);
+    QVERIFY(PublicationMarker::readSealKey(record).isEmpty());
+
+    const QByteArray key = PublicationMarker::sealKey(siteKey);
+    QCOMPARE(key.size(), 32);
+    QVERIFY(key != PublicationMarker::sealKey(siteKey + QLatin1Char('0')));
+    QVERIFY(PublicationMarker::writeToken(record, token, key));
+    QCOMPARE(PublicationMarker::readToken(record), token);
+    QCOMPARE(PublicationMarker::readSealKey(record), key);
+    // Sealed with that key, a marker opens with it, whatever the site's key is now.
+    const PublicationMarker marker = sampleMarker();
+    PublicationMarker read;
+    QVERIFY(PublicationMarker::fromBytes(marker.toBytes(siteKey), QList<QByteArray>{QByteArray(32, 'x'), key}, &read));
+    QCOMPARE(read.files, marker.files);
 }
 
 QV_TEST_MAIN(TestPublicationJournal)
