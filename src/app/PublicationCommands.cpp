@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/UserSettings.h"
 #include "canvas/WysiwygTessalineView.h"
+#include "model/WebLibraries.h"
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 #include "publishing/HostDefinition.h"
@@ -114,6 +115,8 @@ void PublicationCommands::fillPublicationRequest(PublicationRequest &request, We
     request.User = session.getUserName();
     request.webSite = session.getCurrentSite();
     request.project = open;
+    if (const WebLibraries *libraries = open->webLibraries())
+        request.siteKey = libraries->moderationKey();
 }
 
 void PublicationCommands::temporized_launchSynchronization()
@@ -125,6 +128,11 @@ void PublicationCommands::temporized_launchSynchronization()
     if (!previewMode && !window.checkHostIsSet())
         return;
 
+    // A site made before sites had a key of their own gets it now, and keeps it, before the run
+    // needs it to read and write what it keeps on the target.
+    if (WebLibraries *libraries = open->webLibraries();
+        libraries && libraries->moderationKey().isEmpty() && libraries->update())
+        open->saveProjectOrTell();
     // Nothing of the editor may touch the project while the publisher generates the site from it.
     open->blockSignals(true);
     WebProject::setCurrentProject(nullptr);

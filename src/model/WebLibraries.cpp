@@ -163,6 +163,14 @@ void WebLibraries::setModerationKey(const QString &key)
     moderation_key.setValue(key);
 }
 
+bool WebLibraries::ensureModerationKey()
+{
+    if (!moderation_key.value().isEmpty())
+        return false;
+    setModerationKey(makeModerationKey());
+    return true;
+}
+
 QString WebLibraries::keyStamp() const
 {
     const QByteArray digest = QCryptographicHash::hash(moderation_key.value().toUtf8(), QCryptographicHash::Sha256);
@@ -197,10 +205,8 @@ bool WebLibraries::update()
         return false;
     m_changed = false;
     // Sites made before had no key of their own: they get one, which their next publication sends.
-    if (moderation_key.value().isEmpty()) {
-        setModerationKey(makeModerationKey());
+    if (ensureModerationKey())
         m_changed = true;
-    }
     QSet<QString> wanted;
     for (const LibraryFile &library : kLibraryFiles) {
         if (isWanted(library.needs, m_owner))

@@ -45,6 +45,8 @@ public:
     // private include; made at random when the site has none.
     QString moderationKey() const { return moderation_key.value(); }
     void setModerationKey(const QString &key);
+    // Gives the site its key when it has none; true when it did.
+    bool ensureModerationKey();
     static QString makeModerationKey();
     QString scriptInclude(const QString &name) const;
 

@@ -4,8 +4,14 @@
 #include "util/FileSystemUtil.h"
 
 #include <QList>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QtEndian>
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <memory>
 
 #include <zlib.h>
 
@@ -17,6 +23,79 @@ const int PublicationMarker::mostFiles = 1000000;
 namespace {
 
 const QByteArray header = QByteArrayLiteral("publication_marker 1 ");
+// The sealed form: this line, then the nonce, the sealed text of the plain form and the tag.
+const QByteArray sealedHeader = QByteArrayLiteral("publication_marker 2\n");
+const int nonceSize = 12;
+const int tagSize = 16;
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+QByteArray seal(const QByteArray &plain, const QByteArray &key)
+{
+    if (key.size() != 32)
+        return QByteArray();
+    // A nonce of its own for every writing: the key stays the same from run to run.
+    quint32 words[nonceSize / 4];
+    QRandomGenerator::system()->fillRange(words);
+    const QByteArray nonce(reinterpret_cast<const char *>(words), nonceSize);
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    QByteArray out = sealedHeader + nonce;
+    const qsizetype start = out.size();
+    out.resize(start + plain.size() + tagSize);
+    auto *sealed = reinterpret_cast<unsigned char *>(out.data() + start);
+    int length = 0;
+    int last = 0;
+    if (!context
+        || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr,
+                              reinterpret_cast<const unsigned char *>(key.constData()),
+                              reinterpret_cast<const unsigned char *>(nonce.constData()))
+               != 1
+        || EVP_EncryptUpdate(context.get(), nullptr, &length,
+                             reinterpret_cast<const unsigned char *>(sealedHeader.constData()), int(sealedHeader.size()))
+               != 1
+        || EVP_EncryptUpdate(context.get(), sealed, &length, reinterpret_cast<const unsigned char *>(plain.constData()),
+                             int(plain.size()))
+               != 1
+        || EVP_EncryptFinal_ex(context.get(), sealed + length, &last) != 1
+        || length + last != plain.size()
+        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagSize, sealed + plain.size()) != 1)
+        return QByteArray();
+    return out;
+}
+
+// The plain form inside sealed bytes; false for bytes that the site's key does not open, whoever
+// sealed them and whatever was changed or cut.
+bool unseal(const QByteArray &bytes, const QByteArray &key, QByteArray *plain)
+{
+    plain->clear();
+    if (key.size() != 32 || bytes.size() < sealedHeader.size() + nonceSize + tagSize)
+        return false;
+    const auto *nonce = reinterpret_cast<const unsigned char *>(bytes.constData() + sealedHeader.size());
+    const auto *sealed = nonce + nonceSize;
+    const int sealedSize = int(bytes.size() - sealedHeader.size() - nonceSize - tagSize);
+    QByteArray tag = bytes.right(tagSize);
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    plain->resize(sealedSize);
+    auto *out = reinterpret_cast<unsigned char *>(plain->data());
+    int length = 0;
+    int last = 0;
+    const bool opened =
+        context
+        && EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr,
+                              reinterpret_cast<const unsigned char *>(key.constData()), nonce)
+               == 1
+        && EVP_DecryptUpdate(context.get(), nullptr, &length,
+                             reinterpret_cast<const unsigned char *>(sealedHeader.constData()), int(sealedHeader.size()))
+               == 1
+        && EVP_DecryptUpdate(context.get(), out, &length, sealed, sealedSize) == 1
+        && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1
+        && EVP_DecryptFinal_ex(context.get(), out + length, &last) == 1 && length + last == sealedSize;
+    if (!opened) {
+        plain->clear();
+        return false;
+    }
+    return true;
+}
 
 // The text of bytes made by qCompress, never more than limit bytes of it: the size the bytes
 // announce is only believed as far as the bound, and what inflates past it is damage.
@@ -69,20 +148,46 @@ QString PublicationMarker::newToken()
 
 // The names as the journal writes them, percent-encoded: no blank and no line break remain. The
 // whole is compressed, the list being read at every publication and written at each change.
-QByteArray PublicationMarker::toBytes() const
+QByteArray PublicationMarker::toBytes(const QString &siteKey) const
 {
     QByteArray text = header + token.toUtf8() + '\n';
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         text += QByteArray::number(it.value()) + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
-    return qCompress(text);
+    return seal(qCompress(text), sealKey(siteKey));
 }
 
-bool PublicationMarker::fromBytes(const QByteArray &bytes, PublicationMarker *marker)
+// The site's key serves the blog's moderation too: the marker's own is drawn from it, never the same.
+QByteArray PublicationMarker::sealKey(const QString &siteKey)
+{
+    if (siteKey.isEmpty())
+        return QByteArray();
+    return QMessageAuthenticationCode::hash(QByteArrayLiteral("publication marker"), siteKey.toUtf8(),
+                                            QCryptographicHash::Sha256);
+}
+
+bool PublicationMarker::fromBytes(const QByteArray &bytes, const QString &siteKey, PublicationMarker *marker)
+{
+    return fromBytes(bytes, QList<QByteArray>{sealKey(siteKey)}, marker);
+}
+
+bool PublicationMarker::fromBytes(const QByteArray &bytes, const QList<QByteArray> &sealKeys, PublicationMarker *marker)
 {
     marker->token.clear();
     marker->files.clear();
+    if (bytes.size() > largestSize)
+        return false;
+    QByteArray compressed;
+    if (bytes.startsWith(sealedHeader)) {
+        const bool opened = std::any_of(sealKeys.cbegin(), sealKeys.cend(),
+                                        [&](const QByteArray &key) { return unseal(bytes, key, &compressed); });
+        if (!opened)
+            return false;
+    } else {
+        // Written by older runs, and still on servers.
+        compressed = bytes;
+    }
     QByteArray text;
-    if (bytes.size() > largestSize || !uncompressAtMost(bytes, largestSize, &text))
+    if (!uncompressAtMost(compressed, largestSize, &text))
         return false;
     const qsizetype end = text.indexOf('\n');
     if (!text.startsWith(header) || end < 0)
@@ -132,10 +237,19 @@ bool PublicationMarker::isTokenFile(const QString &path)
 
 QString PublicationMarker::readToken(const QString &recordPath)
 {
-    return QString::fromUtf8(FileSystemUtil::readFile(tokenPath(recordPath))).trimmed();
+    const QByteArray bytes = FileSystemUtil::readFile(tokenPath(recordPath));
+    return QString::fromUtf8(bytes.left(bytes.indexOf('\n'))).trimmed();
 }
 
-bool PublicationMarker::writeToken(const QString &recordPath, const QString &token)
+QByteArray PublicationMarker::readSealKey(const QString &recordPath)
 {
-    return CheckedSaveFile::saveBytes(tokenPath(recordPath), token.toUtf8() + '\n');
+    // Token files of older runs hold the token alone.
+    const QList<QByteArray> lines = FileSystemUtil::readFile(tokenPath(recordPath)).split('\n');
+    const QByteArray key = QByteArray::fromHex(lines.value(1).trimmed());
+    return key.size() == 32 ? key : QByteArray();
+}
+
+bool PublicationMarker::writeToken(const QString &recordPath, const QString &token, const QByteArray &sealKey)
+{
+    return CheckedSaveFile::saveBytes(tokenPath(recordPath), token.toUtf8() + '\n' + sealKey.toHex() + '\n');
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -26,12 +27,22 @@ public:
     QMap<QString, qint64> files;
 
     static QString newToken();
-    QByteArray toBytes() const;
-    // False for bytes that are no marker (damaged, or another program's file of that name).
-    static bool fromBytes(const QByteArray &bytes, PublicationMarker *marker);
+    // Sealed with a key drawn from the site's own key, so that the web server, which hands the
+    // file to anyone, gives away no name; empty without a site key.
+    QByteArray toBytes(const QString &siteKey) const;
+    // False for bytes that are no marker (damaged, or another program's file of that name), and
+    // for a sealed one that does not open with the site's key. Plain markers of older runs still read.
+    static bool fromBytes(const QByteArray &bytes, const QString &siteKey, PublicationMarker *marker);
+    // The same, tried with each key a marker may have been sealed with.
+    static bool fromBytes(const QByteArray &bytes, const QList<QByteArray> &sealKeys, PublicationMarker *marker);
+    // The key a marker is sealed with, drawn from the site's key; empty without one.
+    static QByteArray sealKey(const QString &siteKey);
 
     static QString tokenPath(const QString &recordPath);
     static bool isTokenFile(const QString &path);
     static QString readToken(const QString &recordPath);
-    static bool writeToken(const QString &recordPath, const QString &token);
+    // Kept with the token: the key the marker was sealed with, so that the site's records still
+    // open it once the site has another key (another site imported in its place).
+    static QByteArray readSealKey(const QString &recordPath);
+    static bool writeToken(const QString &recordPath, const QString &token, const QByteArray &sealKey);
 };

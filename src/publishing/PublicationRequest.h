@@ -24,6 +24,9 @@ struct PublicationRequest : public GenerationRequest
     WebSpace webSpace;
     WebSiteEntry webSite;
     WebProject *project = nullptr;
+    // The site's own key, which travels with the site: it seals what the publisher keeps on the
+    // target. Taken from the project when the publisher is made, if left empty.
+    QString siteKey;
 
     bool isPreview() const override { return Preview; }
     WebProject *generatedProject() const override { return project; }

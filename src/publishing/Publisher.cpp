@@ -3,6 +3,7 @@
 #include "app/ApplicationSettings.h"
 #include "generation/ProjectGeneration.h"
 #include "model/ProjectContext.h"
+#include "model/WebLibraries.h"
 #include "model/WebProject.h"
 #include "publishing/CreateVirtualFileSystem.h"
 #include "publishing/PublicationMarker.h"
@@ -69,6 +70,13 @@ Publisher::Publisher(QObject *parent, PublicationRequest *publicationRequest)
     , request(publicationRequest)
 {
     generation = new ProjectGeneration(this, *request, &generatedStatus);
+    // Here, before the run's thread starts: the run itself never reads the project for it. A site
+    // without one gets its key first, so that no marker is ever written without it.
+    if (request->siteKey.isEmpty() && request->project && request->project->webLibraries()) {
+        WebLibraries *libraries = request->project->webLibraries();
+        libraries->ensureModerationKey();
+        request->siteKey = libraries->moderationKey();
+    }
 
     const WebSpace &space = request->webSpace;
     const int type = space.publishesToLocalFolder() ? 0 : space.getType();
@@ -814,12 +822,23 @@ QString Publisher::markerPath() const
 bool Publisher::checkTarget(const QString &path)
 {
     request->remoteSitePath = siteFolderOnTarget(*request, backEndType == 0);
+    const QLatin1String markerName(PublicationMarker::fileName);
+    // Without it the marker could be neither read nor written but in the clear: nothing changes.
+    if (request->siteKey.isEmpty()) {
+        setLastErrorText(tr("The site has no key of its own to seal %1 with: nothing was sent").arg(markerName));
+        status = Error;
+        return false;
+    }
     if (!connexion()) {
         status = connectionFailureStatus();
         return false;
     }
-    const QLatin1String markerName(PublicationMarker::fileName);
-    switch (target.read(vfs, markerPath())) {
+    // The site's key, then the one this machine last sealed the marker with, which differs once
+    // another site was imported in this one's place.
+    QList<QByteArray> keys{PublicationMarker::sealKey(request->siteKey)};
+    if (const QByteArray last = PublicationMarker::readSealKey(path); !last.isEmpty() && last != keys.first())
+        keys.append(last);
+    switch (target.read(vfs, markerPath(), keys)) {
     case TargetCheck::Unreadable:
         setLastErrorText(tr("Can't read %1 on the server").arg(markerName));
         status = Error;
@@ -947,8 +966,14 @@ bool Publisher::markTarget()
             next.files.insert(element.elementId, -1);
         }
     }
+    const QByteArray bytes = next.toBytes(request->siteKey);
+    if (bytes.isEmpty()) {
+        setLastErrorText(tr("Can't seal %1").arg(QLatin1String(PublicationMarker::fileName)));
+        status = Error;
+        return false;
+    }
     // The target first: a token kept here that the target never got only costs a full comparison.
-    if (!vfs->putData(next.toBytes(), markerPath(), true)) {
+    if (!vfs->putData(bytes, markerPath(), true)) {
         // A server answers a folder of that name as it answers no file: refused here, it is told.
         bool folder = false;
         const QString sendError = vfs->getLastErrorText();
@@ -965,7 +990,8 @@ bool Publisher::markTarget()
     }
     // A token beside the record that was set aside would vouch for it: the record as it now
     // stands goes first.
-    if ((recordSetAside && !saveSynchroStatus(true)) || !PublicationMarker::writeToken(synchroFilePath(), next.token)) {
+    if ((recordSetAside && !saveSynchroStatus(true))
+        || !PublicationMarker::writeToken(synchroFilePath(), next.token, PublicationMarker::sealKey(request->siteKey))) {
         setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
         status = Error;
         return false;
@@ -985,7 +1011,8 @@ void Publisher::updateTargetMarker()
     if (done.files == writtenMarker.files)
         return;
     // Left as it is, the marker only names a few files more, gone from the target.
-    if (vfs->putData(done.toBytes(), markerPath(), true))
+    const QByteArray bytes = done.toBytes(request->siteKey);
+    if (!bytes.isEmpty() && vfs->putData(bytes, markerPath(), true))
         writtenMarker = done;
     else
         emit message(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));

@@ -107,7 +107,8 @@ QString checkText(const char *text)
 
 } // namespace
 
-TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString &markerPath)
+TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString &markerPath,
+                                          const QList<QByteArray> &sealKeys)
 {
     found = false;
     targetMarker = PublicationMarker();
@@ -131,8 +132,8 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
         break;
     }
     found = true;
-    // A damaged marker, or another program's file of that name, has no token: never trusted.
-    if (!PublicationMarker::fromBytes(bytes, &targetMarker)) {
+    // A damaged marker, another site's, or another program's file of that name, has no token: never trusted.
+    if (!PublicationMarker::fromBytes(bytes, sealKeys, &targetMarker)) {
         why = checkText("The list of published files on the server is damaged: it is not believed.");
         return Read;
     }

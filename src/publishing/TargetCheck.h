@@ -61,8 +61,8 @@ public:
     };
     enum ReadResult { Read, Folder, Unreadable };
 
-    // Reads the marker at that path; Unreadable leaves the back-end's error set.
-    ReadResult read(VirtualFileSystem *vfs, const QString &markerPath);
+    // Reads the marker at that path, sealed with one of those keys; Unreadable leaves the back-end's error set.
+    ReadResult read(VirtualFileSystem *vfs, const QString &markerPath, const QList<QByteArray> &sealKeys);
     // From the token kept beside the record, whether the record holds anything and whether a
     // restore brought it back.
     Trust decide(const QString &recordToken, bool recordEmpty, bool restored);

@@ -8,6 +8,7 @@
 #include "canvas/WysiwygComponent.h"
 #include "canvas/WysiwygTessalineView.h"
 #include "model/ProjectGeneralSettings.h"
+#include "model/WebLibraries.h"
 #include "model/WebProject.h"
 #include "references/VirtualFolderNode.h"
 #include "model/WebPageData.h"
@@ -47,6 +48,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -128,7 +130,7 @@ struct BackupAnswers
     QString backupState;
     int backups = 0;
     std::function<void(QDialog *)> whileRunning;
-    std::function<void()> afterRun;   // once the backup dialog has ended its task
+    std::function<void()> afterRun;   // once, when the backup dialog has ended its task
     int startChoices = 0;
     bool takeProposal = false;     // the file chooser is accepted with the name it proposes
     QString proposed;
@@ -176,8 +178,9 @@ struct BackupAnswers
                 30000);
             backupState = state->text();
             backupLog = manager->findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
-            if (afterRun)
-                afterRun();
+            // Taken out before it runs: it runs once, and lives through its own call.
+            if (const std::function<void()> run = std::exchange(afterRun, nullptr))
+                run();
             manager->hide();
             return manager->lastTaskSucceeded() ? QDialog::Accepted : QDialog::Rejected;
         }
@@ -403,7 +406,7 @@ private slots:
     void restoredSitePublishesWhatDiffers();
     void restoredRecordKeepsItsJournal_data();
     void restoredRecordKeepsItsJournal();
-    void restoreOverANewerSiteLeavesOnlyIt();
+    void restoreOverAnotherSiteLeavesItsFiles();
     void restoredOlderSiteLeavesTheOwnersPage_data();
     void restoredOlderSiteLeavesTheOwnersPage();
     void restoreLeavesTheSite_data();
@@ -884,10 +887,11 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
 }
 
 // Site A published and backed up; site B imported and published over it; A's backup restored
-// and published: the server holds A's files alone, byte for byte, with the owner's own files.
-// Then a machine that published A before B replaced it publishes while the server holds B: it
-// finds out, and brings A back the same way.
-void tst_MainWindowBackup::restoreOverANewerSiteLeavesOnlyIt()
+// and published: the server holds A's files, byte for byte, with the owner's own files. B's list
+// of what it published is sealed with B's key: A cannot read it, so the files only B has stay,
+// never taken for A's. Then a machine that published A before B replaced it publishes while the
+// server holds B: it finds out, and brings A back the same way.
+void tst_MainWindowBackup::restoreOverAnotherSiteLeavesItsFiles()
 {
     FtpTestServer server;
     QVERIFY(server.start());
@@ -954,14 +958,19 @@ void tst_MainWindowBackup::restoreOverANewerSiteLeavesOnlyIt()
             onlyB << it.key();
     }
     QVERIFY2(onlyB.size() >= 2, qPrintable(onlyB.join(' ')));
+    QMap<QString, QByteArray> leftByB;
+    for (const QString &name : std::as_const(onlyB))
+        leftByB.insert(name, serverWithB.value(name));
     const QStringList siteFiles = expected.keys();
     expected.insert(owners);
+    expected.insert(leftByB);
     QStringList changed = changedPaths(expected, siteOnServer(www));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     QVERIFY(!siteOnServer(www).value(QStringLiteral("index.html")).contains("content=\"B\""));
     // The marker names the site's files and no other.
     PublicationMarker marker;
-    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)), &marker));
+    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)),
+                                         WebProject::currentProject()->webLibraries()->moderationKey(), &marker));
     QCOMPARE(marker.files.keys(), siteFiles);
 
     // The server back as B left it; the machine that published A before publishes.
@@ -974,10 +983,9 @@ void tst_MainWindowBackup::restoreOverANewerSiteLeavesOnlyIt()
     QVERIFY2(answers.publicationStatus == int(Publisher::Success), qPrintable(answers.publicationLog));
     expected = siteInWorkFolder();
     expected.insert(owners);
+    expected.insert(leftByB);
     changed = changedPaths(expected, siteOnServer(www));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
-    for (const QString &name : std::as_const(onlyB))
-        QVERIFY2(!QFileInfo::exists(www + name), qPrintable(name));
 }
 
 void tst_MainWindowBackup::restoredOlderSiteLeavesTheOwnersPage_data()
@@ -1089,7 +1097,8 @@ void tst_MainWindowBackup::restoredOlderSiteLeavesTheOwnersPage()
     QCOMPARE(answers.publicationLog.contains(compared), backedUp != PageDeleted);
     // Nor does the marker claim it: no later run takes it for the program's.
     PublicationMarker marker;
-    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)), &marker));
+    QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)),
+                                         WebProject::currentProject()->webLibraries()->moderationKey(), &marker));
     QCOMPARE(marker.files.keys(), siteFiles);
 }
 
@@ -1643,7 +1652,6 @@ void tst_MainWindowBackup::fullDiskRestoredRecordMark()
     // copy takes it, and its mark finds none.
     std::unique_ptr<SmallFileSystem> disk;
     answers.afterRun = [&] {
-        answers.afterRun = nullptr;
         QVERIFY(synchroFiles().isEmpty());
         disk = std::make_unique<SmallFileSystem>(1 << 20, synchro, 64);
         if (disk->isMounted())

@@ -6,6 +6,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "model/WebLibraries.h"
 #include "model/WebProject.h"
 #include "publishing/FtpCommander.h"
 #include "publishing/PublicationRequest.h"
@@ -145,6 +146,8 @@ struct RunRecord
 class PublisherFixture
 {
 public:
+    static inline const QString siteKey = QStringLiteral("5f0c2a9e71d84b36a0e9c4d2b7f1136e");
+
     enum Target { Local, Ftp };
 
     // A base folder given keeps the project and the local target there, for another process to
@@ -155,6 +158,8 @@ public:
     {
         project.projectContext().setRootPath(basePath + QStringLiteral("/project/"));
         project.modificationId() = QStringLiteral("project-1");
+        // The same site wherever it is published from: two fixtures on one target are two homes.
+        project.webLibraries()->setModerationKey(siteKey);
         QDir().mkpath(project.projectContext().filesPath());
         QDir().mkpath(localTarget());
         request.project = &project;

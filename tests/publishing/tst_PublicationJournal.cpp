@@ -19,6 +19,9 @@ private slots:
     void longRunWritesInProportion();
     void markerReadBack_data();
     void markerReadBack();
+    void markerOpensOnlyWhole();
+    void markerShowsNoName();
+    void tokenKeepsTheSealKey();
 };
 
 namespace {
@@ -33,6 +36,26 @@ Names namesOf(const QByteArray &record)
     for (const SynchroElement &element : status.elements())
         names.insert(element.name(), element.id());
     return names;
+}
+
+const QString siteKey = QStringLiteral("0b5e44c1d8a2f39e6c7d10a4f2b98e35");
+
+PublicationMarker sampleMarker()
+{
+    PublicationMarker marker;
+    marker.token = PublicationMarker::newToken();
+    marker.files = {{QStringLiteral("index.html"), 120}, {QStringLiteral("d e/f%0A&\n<\"'>é.html"), 0},
+                    {QStringLiteral("gone.html"), -1}};
+    return marker;
+}
+
+// The marker as older runs wrote it, and servers still hold it: the list in the clear, compressed.
+QByteArray plainMarker(const PublicationMarker &marker)
+{
+    QByteArray text = "publication_marker 1 " + marker.token.toUtf8() + '\n';
+    for (auto it = marker.files.cbegin(); it != marker.files.cend(); ++it)
+        text += QByteArray::number(it.value()) + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
+    return qCompress(text);
 }
 
 QByteArray readAll(const QString &path)
@@ -210,22 +233,28 @@ void TestPublicationJournal::longRunWritesInProportion()
 void TestPublicationJournal::markerReadBack_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("read");
-    PublicationMarker marker;
-    marker.token = PublicationMarker::newToken();
-    marker.files = {{QStringLiteral("index.html"), 120}, {QStringLiteral("d e/f%0A&\n<\"'>é.html"), 0},
-                    {QStringLiteral("gone.html"), -1}};
-    const QByteArray written = marker.toBytes();
-    QTest::newRow("as written") << written << true;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("cut short") << written.left(written.size() / 2) << false;
-    QTest::newRow("another program's text") << QByteArray("<html>not ours</html>") << false;
+    const PublicationMarker marker = sampleMarker();
+    const QByteArray written = marker.toBytes(siteKey);
+    QTest::newRow("as written") << written << siteKey << true;
+    QTest::newRow("another site's key") << written << QStringLiteral("0b5e44c1d8a2f39e6c7d10a4f2b98e36") << false;
+    QTest::newRow("no key to open it") << written << QString() << false;
+    QTest::newRow("sealed, cut short") << written.left(written.size() - 1) << siteKey << false;
+    QTest::newRow("the first line alone") << written.left(written.indexOf('\n') + 1) << siteKey << false;
+    QTest::newRow("empty") << QByteArray() << siteKey << false;
+    QTest::newRow("another program's text") << QByteArray("<html>not ours</html>") << siteKey << false;
+    // Written before markers were sealed: read with or without a key.
+    const QByteArray plain = plainMarker(marker);
+    QTest::newRow("older plain form") << plain << siteKey << true;
+    QTest::newRow("older plain form, no key") << plain << QString() << true;
+    QTest::newRow("older plain form, cut short") << plain.left(plain.size() / 2) << siteKey << false;
     // Announcing more than any list of files could be: refused before anything is allocated.
-    QByteArray huge = written;
+    QByteArray huge = plain;
     qToBigEndian<quint32>(0xfffffff0u, huge.data());
-    QTest::newRow("huge size announced") << huge << false;
-    QTest::newRow("a size that is no number") << qCompress("publication_marker 1 t\nx index.html\n") << false;
-    QTest::newRow("no token") << qCompress("publication_marker 1 \n") << false;
+    QTest::newRow("huge size announced") << huge << siteKey << false;
+    QTest::newRow("a size that is no number") << qCompress("publication_marker 1 t\nx index.html\n") << siteKey << false;
+    QTest::newRow("no token") << qCompress("publication_marker 1 \n") << siteKey << false;
 }
 
 // The marker reads back what was written, names of any kind included; anything else reads as no
@@ -233,9 +262,10 @@ void TestPublicationJournal::markerReadBack_data()
 void TestPublicationJournal::markerReadBack()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, key);
     QFETCH(bool, read);
     PublicationMarker marker;
-    QCOMPARE(PublicationMarker::fromBytes(bytes, &marker), read);
+    QCOMPARE(PublicationMarker::fromBytes(bytes, key, &marker), read);
     if (!read) {
         QVERIFY(marker.token.isEmpty());
         QVERIFY(marker.files.isEmpty());
@@ -245,7 +275,84 @@ void TestPublicationJournal::markerReadBack()
     QCOMPARE(marker.files.size(), 3);
     QCOMPARE(marker.files.value(QStringLiteral("d e/f%0A&\n<\"'>é.html")), qint64(0));
     QCOMPARE(marker.files.value(QStringLiteral("gone.html")), qint64(-1));
-    QCOMPARE(marker.toBytes(), bytes);
+    // Written again, always sealed, it reads back the same.
+    const QByteArray again = marker.toBytes(siteKey);
+    QVERIFY(again.startsWith("publication_marker 2\n"));
+    PublicationMarker reread;
+    QVERIFY(PublicationMarker::fromBytes(again, siteKey, &reread));
+    QCOMPARE(reread.token, marker.token);
+    QCOMPARE(reread.files, marker.files);
+    // Without a key there is nothing to seal with, and nothing is written in the clear.
+    QVERIFY(marker.toBytes(QString()).isEmpty());
+}
+
+// Any byte changed, the first line's included, and the sealed marker no longer opens: nothing of
+// what it would then say is believed.
+void TestPublicationJournal::markerOpensOnlyWhole()
+{
+    const QByteArray written = sampleMarker().toBytes(siteKey);
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        QByteArray changed = written;
+        changed[i] = char(changed.at(i) ^ 0x01);
+        PublicationMarker marker;
+        QVERIFY2(!PublicationMarker::fromBytes(changed, siteKey, &marker), qPrintable(QString::number(i)));
+        QVERIFY(marker.token.isEmpty() && marker.files.isEmpty());
+    }
+}
+
+// The web server hands the marker to anyone: its bytes name no file and give no token or size,
+// neither as they are nor inflated from any offset; and two writings of one list differ.
+void TestPublicationJournal::markerShowsNoName()
+{
+    PublicationMarker marker;
+    marker.token = PublicationMarker::newToken();
+    const QStringList names = {QStringLiteral("tessaline_private/connexion.inc.php"),
+                               QStringLiteral("private-plans-2031.html"), QStringLiteral("images/holiday.jpg")};
+    for (const QString &name : names)
+        marker.files.insert(name, 987654);
+    const QByteArray written = marker.toBytes(siteKey);
+    QVERIFY(!written.isEmpty());
+    QList<QByteArray> secrets = {marker.token.toUtf8(), "987654", "private", "connexion", "holiday"};
+    for (const QString &name : names)
+        secrets << name.toUtf8().toPercentEncoding();
+    for (const QByteArray &secret : std::as_const(secrets))
+        QVERIFY2(!written.contains(secret), secret.constData());
+    QVERIFY(qUncompress(written).isEmpty());
+    for (qsizetype offset = 0; offset < written.size(); ++offset) {
+        QByteArray announced(4, Qt::Uninitialized);
+        qToBigEndian<quint32>(1u << 20, announced.data());
+        const QByteArray inflated = qUncompress(announced + written.mid(offset));
+        for (const QByteArray &secret : std::as_const(secrets))
+            QVERIFY2(!inflated.contains(secret), qPrintable(QString::number(offset)));
+    }
+    QVERIFY(marker.toBytes(siteKey) != written);
+}
+
+// The token beside a record keeps the key the marker was sealed with; one of an older run holds
+// the token alone and still gives it.
+void TestPublicationJournal::tokenKeepsTheSealKey()
+{
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("record"));
+    const QString token = PublicationMarker::newToken();
+    QFile older(PublicationMarker::tokenPath(record));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write(token.toUtf8() + '\n');
+    older.close();
+    QCOMPARE(PublicationMarker::readToken(record), token);
+    QVERIFY(PublicationMarker::readSealKey(record).isEmpty());
+
+    const QByteArray key = PublicationMarker::sealKey(siteKey);
+    QCOMPARE(key.size(), 32);
+    QVERIFY(key != PublicationMarker::sealKey(siteKey + QLatin1Char('0')));
+    QVERIFY(PublicationMarker::writeToken(record, token, key));
+    QCOMPARE(PublicationMarker::readToken(record), token);
+    QCOMPARE(PublicationMarker::readSealKey(record), key);
+    // Sealed with that key, a marker opens with it, whatever the site's key is now.
+    const PublicationMarker marker = sampleMarker();
+    PublicationMarker read;
+    QVERIFY(PublicationMarker::fromBytes(marker.toBytes(siteKey), QList<QByteArray>{QByteArray(32, 'x'), key}, &read));
+    QCOMPARE(read.files, marker.files);
 }
 
 QV_TEST_MAIN(TestPublicationJournal)

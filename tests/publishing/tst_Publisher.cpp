@@ -3,6 +3,8 @@
 #include "publishing/PublicationJournal.h"
 #include "publishing/VirtualFileSystem.h"
 #include "support/HostListFixture.h"
+#include "support/PhpTestServer.h"
+#include "support/RawHttpExchange.h"
 #include "support/SmallFileSystem.h"
 
 #include <QElapsedTimer>
@@ -63,6 +65,9 @@ private slots:
     void targetPublishedFromElsewhere_data();
     void targetPublishedFromElsewhere();
     void markerRefused();
+    void markerOnTheWebServer_data();
+    void markerOnTheWebServer();
+    void plainMarkerOfOlderRuns();
     void hostileMarker_data();
     void hostileMarker();
     void fileWithoutStampStays();
@@ -478,6 +483,109 @@ void TestPublisher::targetPublishedFromElsewhere()
     QCOMPARE(here.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }
 
+void TestPublisher::markerOnTheWebServer_data()
+{
+    QTest::addColumn<int>("target");
+    addTarget("local folder", PublisherFixture::Local);
+    addTarget("ftp", PublisherFixture::Ftp);
+}
+
+// The site's folder is the web root: the marker fetched over HTTP names none of the files, the
+// private ones included. The site's next run still reads it and removes a page the site dropped;
+// another site, with a key of its own, publishing into the same folder cannot read it, takes
+// nothing of it for its own to remove, and leaves a marker of its own.
+void TestPublisher::markerOnTheWebServer()
+{
+    QFETCH(int, target);
+    PublisherFixture here{PublisherFixture::Target(target)};
+    QVERIFY(here.prepare());
+    SiteFiles site = firstSite();
+    const RunRecord first = here.run(site);
+    QVERIFY2(first.ok, qPrintable(first.errorText));
+    const QString markerFile = here.siteRoot() + QLatin1String(PublicationMarker::fileName);
+    QVERIFY(QFileInfo::exists(markerFile));
+
+    PhpTestServer web(here.siteRoot());
+    QVERIFY2(web.start(), qPrintable(web.log()));
+    const quint16 port = quint16(web.url(QString()).port());
+    const RawHttpAnswer answer =
+        rawHttpExchange(port, rawHttpRequest(port, "/" + QByteArray(PublicationMarker::fileName)));
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(answer.body, readFile(markerFile));
+    QList<QByteArray> told = {PublicationMarker::readToken(here.synchroFile).toUtf8(), "guide.pdf", "connexion",
+                              "tessaline_private", "index.html", "thumbs"};
+    QVERIFY(!told.first().isEmpty());
+    for (const QString &name : site.keys())
+        told << name.toUtf8() << name.toUtf8().toPercentEncoding();
+    for (const QByteArray &secret : std::as_const(told))
+        QVERIFY2(!answer.body.contains(secret), secret.constData());
+    QVERIFY(qUncompress(answer.body).isEmpty());
+
+    // The same site, a page dropped: the marker is read and the page removed.
+    site.remove(QStringLiteral("old/page.html"));
+    const RunRecord second = here.run(site);
+    QVERIFY2(second.ok, qPrintable(second.errorText));
+    QCOMPARE(second.removals, QStringList{"old/page.html"});
+    QCOMPARE(published(here), expected(here, site));
+
+    // Another site, another key, into the same folder, with no record of it.
+    PublisherFixture stranger{PublisherFixture::Target(target)};
+    const QString strangerKey = QStringLiteral("9d1e0c3b5a7f24e6b8c0d2f4a6e81357");
+    stranger.project.webLibraries()->setModerationKey(strangerKey);
+    QVERIFY(stranger.configure([&](SitePublicationSettings &settings) {
+        settings.ftp_settings.port = here.server.port;
+        settings.local_path = here.localTarget();
+    }));
+    SiteFiles strangerSite;
+    strangerSite.insert(QStringLiteral("welcome.html"), {"<html>another site</html>", QStringLiteral("w1")});
+    const RunRecord third = stranger.run(strangerSite);
+    QVERIFY2(third.ok, qPrintable(third.errorText));
+    QVERIFY(third.removals.isEmpty());
+    const QString damaged = QCoreApplication::translate(
+        "TargetCheck", "The list of published files on the server is damaged: it is not believed.");
+    QVERIFY2(third.console.contains(damaged), qPrintable(third.console.join(QLatin1Char('\n'))));
+    QMap<QString, QByteArray> onTarget = expected(here, site);
+    onTarget.insert(QStringLiteral("welcome.html"), "<html>another site</html>");
+    QCOMPARE(published(here), onTarget);
+    PublicationMarker marker;
+    QVERIFY(!PublicationMarker::fromBytes(readFile(markerFile), PublisherFixture::siteKey, &marker));
+    QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), strangerKey, &marker));
+    QCOMPARE(marker.token, PublicationMarker::readToken(stranger.synchroFile));
+    QCOMPARE(marker.files.keys(), QStringList{"welcome.html"});
+}
+
+// A server still holds the plain marker of an older run: it is believed as before, and the next
+// change to the target replaces it with a sealed one. A site that had no key gets it before the run.
+void TestPublisher::plainMarkerOfOlderRuns()
+{
+    PublisherFixture fixture{PublisherFixture::Ftp};
+    QVERIFY(fixture.prepare());
+    fixture.project.webLibraries()->setModerationKey(QString());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QString key = fixture.project.webLibraries()->moderationKey();
+    QCOMPARE(key.size(), 32);
+    QCOMPARE(fixture.request.siteKey, key);
+    const QString markerFile = fixture.siteRoot() + QLatin1String(PublicationMarker::fileName);
+    PublicationMarker sealed;
+    QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), key, &sealed));
+
+    QByteArray lines;
+    for (auto it = sealed.files.cbegin(); it != sealed.files.cend(); ++it)
+        lines += QByteArray::number(it.value()) + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
+    QVERIFY(writeFile(markerFile, qCompress("publication_marker 1 " + sealed.token.toUtf8() + '\n' + lines)));
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+    site.remove(QStringLiteral("old/page.html"));
+    const RunRecord dropped = fixture.run(site);
+    QVERIFY2(dropped.ok, qPrintable(dropped.errorText));
+    QCOMPARE(dropped.removals, QStringList{"old/page.html"});
+    const QByteArray written = readFile(markerFile);
+    QVERIFY(qUncompress(written).isEmpty());
+    PublicationMarker now;
+    QVERIFY(PublicationMarker::fromBytes(written, key, &now));
+    QVERIFY(!now.files.contains(QStringLiteral("old/page.html")));
+}
+
 // A target that refuses the marker gets nothing: without it, no other machine could tell that
 // the target changed.
 void TestPublisher::markerRefused()
@@ -623,7 +731,7 @@ void TestPublisher::hostileMarker()
     QCOMPARE(QFileInfo::exists(root + QStringLiteral("gone.html")), removals.isEmpty());
     // The marker now names the site's files alone, and the next run trusts it.
     PublicationMarker marker;
-    QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), &marker));
+    QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), PublisherFixture::siteKey, &marker));
     QCOMPARE(marker.files.keys(), site.keys());
     QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }

@@ -145,7 +145,7 @@ void TestPublisherKill::killedRunResumes()
             QVERIFY(writeFile(fixture.siteRoot() + name, "<html>another machine's</html>"));
             other.files.insert(name, -1);
         }
-        QVERIFY(writeFile(fixture.siteRoot() + QLatin1String(PublicationMarker::fileName), other.toBytes()));
+        QVERIFY(writeFile(fixture.siteRoot() + QLatin1String(PublicationMarker::fileName), other.toBytes(PublisherFixture::siteKey)));
     }
 
     const QString mark = fixture.dir.path() + QStringLiteral("/killed");

@@ -237,13 +237,10 @@ void TestBlogModerationKey::publishedFilesHoldNoKey()
         if (name == kIncludePath)
             continue;
         QByteArray bytes = fileBytes(root + name);
-        // The marker is packed: its text is read.
+        // The marker is sealed with a key drawn from the site's: it opens with it and shows none of it.
         PublicationMarker marker;
-        if (name == QLatin1String(PublicationMarker::fileName)) {
-            QVERIFY(PublicationMarker::fromBytes(bytes, &marker));
-            bytes = qUncompress(bytes);
-            QVERIFY(!bytes.isEmpty());
-        }
+        if (name == QLatin1String(PublicationMarker::fileName))
+            QVERIFY(PublicationMarker::fromBytes(bytes, m_key, &marker));
         for (const QByteArray &form : forms)
             QVERIFY2(!bytes.contains(form), qPrintable(name + QLatin1Char(' ') + QString::fromLatin1(form.toHex())));
     }
