@@ -271,18 +271,15 @@ void tst_FtpCommander::listingAddsDotEntries()
 void tst_FtpCommander::uploadIntoAFolderFoundMissing_data()
 {
     QTest::addColumn<bool>("madeMeanwhile");
-    QTest::addColumn<QStringList>("walk");
     // Some servers answer a second refusal to enter a folder only after a delay: a folder found
     // missing is made at once; one made meanwhile is entered after the refused MKD.
-    QTest::newRow("still missing") << false << QStringList{QStringLiteral("MKD site"), QStringLiteral("CWD site")};
-    QTest::newRow("made meanwhile") << true
-                                    << QStringList{QStringLiteral("MKD site"), QStringLiteral("CWD site")};
+    QTest::newRow("still missing") << false;
+    QTest::newRow("made meanwhile") << true;
 }
 
 void tst_FtpCommander::uploadIntoAFolderFoundMissing()
 {
     QFETCH(bool, madeMeanwhile);
-    QFETCH(QStringList, walk);
     FtpTestServer server;
     QVERIFY(server.start());
     FtpCommander commander;
@@ -301,7 +298,7 @@ void tst_FtpCommander::uploadIntoAFolderFoundMissing()
     for (const QString &line : server.log(mark))
         if (line.startsWith(QStringLiteral("CWD")) || line.startsWith(QStringLiteral("MKD")))
             steps.append(line);
-    QCOMPARE(steps, walk);
+    QCOMPARE(steps, (QStringList{QStringLiteral("MKD site"), QStringLiteral("CWD site")}));
 
     // Entered once, the folder is no longer taken for a missing one.
     const RunResult back = run(commander, {putData(QStringLiteral("g.html"), "g"), putData(QStringLiteral("site/h.html"), "h")});

@@ -160,6 +160,16 @@ QByteArray blogStore(const QString &blogId, int count, const QString &text)
     return store;
 }
 
+// The owner's web space, whose one site is the one the server shows.
+bool ownersSite(const PhpTestServer &server, const QString &user, WebSpace &space, WebSiteEntry &entry)
+{
+    SitePublicationSettings settings;
+    settings.host_code = QStringLiteral("custom");
+    settings.internet_adress = server.url(QString()).toString();
+    return space.build(user, settings) && space.getSite(0, entry)
+           && ApplicationSettings::instance()->getUserSettings(user, true);
+}
+
 } // namespace
 
 class TestBlogModerationKey : public QObject
@@ -384,15 +394,10 @@ void TestBlogModerationKey::restoredOnAnotherHomeDeletes()
                                              "blog_id=news&author=Ann&comment=" + text);
         QVERIFY2(posted.result_operation, qPrintable(posted.error + server.log()));
     }
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.internet_adress = server.url(QString()).toString();
     WebSpace space;
     WebSiteEntry entry;
     const QString user = QStringLiteral("owner");
-    QVERIFY(space.build(user, settings));
-    QVERIFY(space.getSite(0, entry));
-    QVERIFY(ApplicationSettings::instance()->getUserSettings(user, true));
+    QVERIFY(ownersSite(server, user, space, entry));
 
     QStringList shown;
     int questions = 0;
@@ -535,15 +540,10 @@ void TestBlogModerationKey::aNewVisitorIsNeverShutOut()
     QVERIFY2(page.body.contains("<total val=\"" + QByteArray::number(held + sent) + "\"/>"), page.body.left(300).constData());
 
     // The owner's window, with the key the project holds.
-    SitePublicationSettings settings;
-    settings.host_code = QStringLiteral("custom");
-    settings.internet_adress = server.url(QString()).toString();
     WebSpace space;
     WebSiteEntry entry;
     const QString user = QStringLiteral("owner");
-    QVERIFY(space.build(user, settings));
-    QVERIFY(space.getSite(0, entry));
-    QVERIFY(ApplicationSettings::instance()->getUserSettings(user, true));
+    QVERIFY(ownersSite(server, user, space, entry));
     WebProject::setCurrentProject(&m_blogSite->project);
     QStringList shown;
     ModalAnswers answers([&](QDialog *modal) {
