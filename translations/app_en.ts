@@ -3703,6 +3703,14 @@ Please type your password</translation>
         <translation>Error copying file %1</translation>
     </message>
     <message>
+        <source>The site has no key of its own to seal %1 with: nothing was sent</source>
+        <translation>The site has no key of its own to seal %1 with: nothing was sent</translation>
+    </message>
+    <message>
+        <source>Can&apos;t seal %1</source>
+        <translation>Can&apos;t seal %1</translation>
+    </message>
+    <message>
         <source>Error removing file %1</source>
         <translation>Error removing file %1</translation>
     </message>

@@ -3929,6 +3929,14 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Erreur lors de la copie du fichier %1</translation>
     </message>
     <message>
+        <source>The site has no key of its own to seal %1 with: nothing was sent</source>
+        <translation>Le site n&apos;a pas de clé propre pour sceller %1 : rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>Can&apos;t seal %1</source>
+        <translation>Impossible de sceller %1</translation>
+    </message>
+    <message>
         <source>Error removing file %1</source>
         <translation>Erreur lors de la suppression du fichier %1</translation>
     </message>
