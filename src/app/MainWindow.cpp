@@ -275,10 +275,11 @@ void MainWindow::updateSiteActions()
     const bool open = MainWindowCommandGroup::openSite() != nullptr;
     // The moderation reads the connection file kept in the open site's folder.
     form->actionBlogs_comment_management->setEnabled(open);
-    // Without a site there is nothing to save, test or publish.
+    // Without a site there is nothing to save, test, publish or visit.
     form->actionSave_page->setEnabled(open && view && view->isModified());
     form->actionTest_website->setEnabled(open);
     form->actionPublish_Website->setEnabled(open);
+    form->actionVisit_website->setEnabled(open);
 }
 
 void MainWindow::updateWindowTitle()

@@ -738,7 +738,7 @@ void tst_MainWindowSite::withoutSiteNothingRuns()
     QVERIFY(!window->getForm()->actionBlogs_comment_management->isEnabled());
     // The commands that would act on the site cannot be chosen.
     for (QAction *command : {window->getForm()->actionSave_page, window->getForm()->actionTest_website,
-                             window->getForm()->actionPublish_Website})
+                             window->getForm()->actionPublish_Website, window->getForm()->actionVisit_website})
         QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
     window->managementCommentsOfBlogsComponents();
     answers.boxAnswer = QDialogButtonBox::Yes;
@@ -755,6 +755,7 @@ void tst_MainWindowSite::withoutSiteNothingRuns()
     QVERIFY(opened->getForm()->actionBlogs_comment_management->isEnabled());
     QVERIFY(opened->getForm()->actionTest_website->isEnabled());
     QVERIFY(opened->getForm()->actionPublish_Website->isEnabled());
+    QVERIFY(opened->getForm()->actionVisit_website->isEnabled());
     opened->close();
 }
 
