@@ -427,6 +427,8 @@ private slots:
 private:
     void openSite(const QString &hostCode, const QMap<QString, QByteArray> &extra = {},
                   const SitePublicationSettings *connection = nullptr);
+    // The open site's page and project files written as the window's save writes them.
+    bool saveWholeSite() { return window->save() && WebProject::currentProject()->saveProject(); }
     // A new main window on the web space as it is on disk.
     void openWindow();
     // Publishes through the window's command, the publisher dialog run to its end.
@@ -1468,8 +1470,7 @@ void tst_MainWindowBackup::fullDiskFirstPublish()
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.skipReason()));
     openSite(QString());
-    QVERIFY(window->save());
-    QVERIFY(WebProject::currentProject()->saveProject());
+    QVERIFY(saveWholeSite());
     QAction *insertText = window->getActionRegistry().getAction(QStringLiteral("VrenkDataText"));
     QVERIFY(insertText);
     insertText->trigger();
@@ -1510,8 +1511,7 @@ void tst_MainWindowBackup::fullDiskSaveOfACommand()
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.skipReason()));
     openSite(QString());
-    QVERIFY(window->save());
-    QVERIFY(WebProject::currentProject()->saveProject());
+    QVERIFY(saveWholeSite());
     QVERIFY(window->isPageSaved());
     const QMap<QString, QByteArray> before = treeContent(userFolder());
     QVERIFY(disk.fill());
@@ -1550,9 +1550,7 @@ void tst_MainWindowBackup::fullDiskBackup()
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.skipReason()));
     openSite(QString());
-    // The fixture's files in the form the window's save writes them.
-    QVERIFY(window->save());
-    QVERIFY(WebProject::currentProject()->saveProject());
+    QVERIFY(saveWholeSite());
     if (pageChanged)
         changePageAndSite();
     // The program's documents folder is no place for an archive: it goes to a full disk of its own.
