@@ -167,10 +167,10 @@ public:
         request.User = QStringLiteral("tester");
     }
 
+    // Started again, the server keeps its port: the web space and the record go on naming it.
     bool startServer(const QString &mode = QStringLiteral("plain"), const QStringList &extra = {})
     {
-        const quint16 previous = server.port;
-        return server.start(mode, extra, previous) && configure();
+        return server.start(mode, extra) && configure();
     }
 
     // The fixture's target made ready: the FTP test server started for an FTP target, the local

@@ -480,7 +480,8 @@ void tst_FtpCommander::tlsServerRefusedInClearLater()
     commander.getFtp()->close();
     server.stop();
 
-    QVERIFY(server.start(QStringLiteral("plain"), {}, port));
+    QVERIFY(server.start(QStringLiteral("plain")));
+    QCOMPARE(server.port, port);
     const int mark = server.logSize();
     FtpCommander again;
     connectTo(again, server);

@@ -1096,7 +1096,7 @@ void TestPublisher::passwordNowhere()
     // A refused login, then a server that drops the upload.
     const QString password = fixture.server.password;
     fixture.server.password = QStringLiteral("other-password");
-    QVERIFY(fixture.server.start(QStringLiteral("plain"), {}, fixture.server.port));
+    QVERIFY(fixture.server.start(QStringLiteral("plain")));
     fixture.server.password = password;
     SiteFiles site = firstSite();
     site[QStringLiteral("index.html")] = {QByteArray(8000, 'i'), QStringLiteral("i9")};

@@ -11,13 +11,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "HeldListener.h"
 #include "PackagedFtpServer.h"
 #include "VsftpdTestServer.h"
 
 #include <functional>
 
-// An FTP server on 127.0.0.1 for one test: started on a free port (or a given one), stopped
-// when the object goes; its folder and the log of the commands it received are at hand.
+// An FTP server on 127.0.0.1 for one test: started on a port it holds from its first start until
+// the object goes, stopped when the object goes; its folder and the log of the commands it received are at hand.
 // The mode "vsftpd" starts that other server instead, with TLS required (see VsftpdTestServer);
 // "pure-ftpd" and "proftpd" start those, plain, and with "-tls" after the name with TLS
 // required (see PackagedFtpServer). The modes "endless" and "hostile" list a folder of that name
@@ -44,32 +45,20 @@ public:
         return QString();
     }
 
-    // Never a port an earlier server of this process had: the client remembers a host by its
-    // address and port (that it protected the login with TLS, say), which a later test would inherit.
-    bool start(const QString &mode = QStringLiteral("plain"), const QStringList &extra = {}, quint16 fixedPort = 0)
-    {
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            if (!startOnce(mode, extra, fixedPort))
-                return false;
-            if (fixedPort || !usedPorts().contains(port))
-                break;
-        }
-        usedPorts().insert(port);
-        return true;
-    }
-
-    bool startOnce(const QString &mode, const QStringList &extra, quint16 fixedPort)
+    // The first start binds the server's port and the object holds it until it goes; a later
+    // start, in whatever mode, serves the same port (see HeldListener).
+    bool start(const QString &mode = QStringLiteral("plain"), const QStringList &extra = {})
     {
         stop();
-        if (!m_root.isValid())
+        if (!m_root.isValid() || !m_listener.open())
             return false;
+        port = m_listener.port();
         m_vsftpdMode = mode == QLatin1String("vsftpd");
         m_packagedMode = mode.startsWith(QLatin1String("pure-ftpd")) || mode.startsWith(QLatin1String("proftpd"));
         if (m_vsftpdMode) {
-            if (!m_vsftpd.start(rootPath(), m_root.path(), fixedPort))
+            if (!m_vsftpd.start(rootPath(), m_root.path(), m_listener))
                 return false;
             user = m_vsftpd.user;
-            port = m_vsftpd.port;
             return true;
         }
         if (m_packagedMode) {
@@ -78,10 +67,7 @@ public:
             m_packaged.user = user;
             m_packaged.password = password;
             m_packaged.limitUploadRate = limitUploadRate;
-            if (!m_packaged.start(kind, mode.endsWith(QLatin1String("-tls")), rootPath(), m_root.path(), fixedPort))
-                return false;
-            port = m_packaged.port;
-            return true;
+            return m_packaged.start(kind, mode.endsWith(QLatin1String("-tls")), rootPath(), m_root.path(), m_listener);
         }
         const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                     : QStringLiteral("python3");
@@ -89,9 +75,11 @@ public:
                          QStringLiteral("--root"), rootPath(), QStringLiteral("--log"), logPath(),
                          QStringLiteral("--user"), user, QStringLiteral("--password"), password,
                          QStringLiteral("--mode"), mode, QStringLiteral("--lifetime"), QStringLiteral("3600"),
-                         QStringLiteral("--port"), QString::number(fixedPort)};
+                         QStringLiteral("--listen-fd"), QString::number(m_listener.descriptor())};
         args += extra;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const int fd = m_listener.descriptor();
+        m_process.setChildProcessModifier([fd] { HeldListener::passToChild(fd); });
         m_process.start(python, args);
         if (!m_process.waitForStarted(5000))
             return false;
@@ -103,10 +91,7 @@ public:
                 break;
             out += m_process.readAllStandardOutput();
         }
-        if (!out.startsWith("PORT "))
-            return false;
-        port = quint16(out.mid(5).trimmed().toUInt());
-        return port != 0;
+        return out.startsWith("PORT ") && quint16(out.mid(5).trimmed().toUInt()) == port;
     }
 
     void stop()
@@ -181,15 +166,10 @@ public:
     quint16 port = 0;
 
 private:
-    static QSet<quint16> &usedPorts()
-    {
-        static QSet<quint16> ports;
-        return ports;
-    }
-
     struct Root : QTemporaryDir {
         Root() { QDir(path()).mkpath(QStringLiteral("root")); }
     } m_root;
+    HeldListener m_listener;
     QProcess m_process;
     VsftpdTestServer m_vsftpd;
     PackagedFtpServer m_packaged;

@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
-#include <QTcpSocket>
-#include <QThread>
 
 #include <csignal>
 #include <unistd.h>
@@ -63,11 +61,12 @@ public:
         return QString();
     }
 
-    // Serves `root` on a free port, or on `fixedPort`; `work` takes the configuration and logs.
-    bool start(Kind kind, bool tls, const QString &root, const QString &work, quint16 fixedPort = 0)
+    // Serves `root` on the test's held socket, a session process for each connection as inetd
+    // starts them; `work` takes the configuration and logs.
+    bool start(Kind kind, bool tls, const QString &root, const QString &work, const HeldListener &listener)
     {
         stop();
-        if (!unavailable(kind).isEmpty())
+        if (!unavailable(kind).isEmpty() || !listener.isOpen())
             return false;
         m_kind = kind;
         m_work = work;
@@ -86,16 +85,12 @@ public:
             return false;
         if (!writeAccounts(root))
             return false;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const quint16 candidate = fixedPort ? fixedPort : VsftpdTestServer::freePort();
-            if (candidate && launch(tls, candidate)) {
-                port = candidate;
-                return true;
-            }
-            if (fixedPort)
-                QThread::msleep(300);
-        }
-        return false;
+        // What a previous server of the test received is not this one's.
+        QFile::resize(m_work + QStringLiteral("/commands.log"), 0);
+        if (!launch(tls, listener))
+            return false;
+        port = listener.port();
+        return true;
     }
 
     void stop()
@@ -114,7 +109,7 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
-        // The first one is the listener, the only child of the time limit.
+        // The first one is the supervisor that takes the connections, the only child of the time limit.
         const QList<pid_t> processes = VsftpdTestServer::descendants(pid_t(m_process.processId()));
         for (pid_t pid : processes.mid(1))
             ::kill(pid, SIGKILL);
@@ -190,7 +185,7 @@ private:
     QStringList proftpdConfiguration(bool tls, quint16 candidate) const
     {
         QStringList lines{
-            QStringLiteral("ServerType standalone"), QStringLiteral("DefaultServer on"),
+            QStringLiteral("ServerType inetd"), QStringLiteral("DefaultServer on"),
             QStringLiteral("DefaultAddress 127.0.0.1"), QStringLiteral("SocketBindTight on"),
             QStringLiteral("UseIPv6 off"), QStringLiteral("Port %1").arg(candidate),
             QStringLiteral("User nobody"), QStringLiteral("Group nogroup"),
@@ -220,55 +215,31 @@ private:
         return lines;
     }
 
-    bool launch(bool tls, quint16 candidate)
+    bool launch(bool tls, const HeldListener &listener)
     {
         QStringList arguments;
         if (m_kind == ProFtpd) {
             const QString config = m_work + QStringLiteral("/proftpd.conf");
-            if (!writeFile(QStringLiteral("proftpd.conf"), proftpdConfiguration(tls, candidate).join(QLatin1Char('\n')).toUtf8() + '\n',
+            if (!writeFile(QStringLiteral("proftpd.conf"),
+                           proftpdConfiguration(tls, listener.port()).join(QLatin1Char('\n')).toUtf8() + '\n',
                            QFile::ReadOwner | QFile::WriteOwner))
                 return false;
-            arguments << program(m_kind) << QStringLiteral("-n") << QStringLiteral("-c") << config;
+            arguments << program(m_kind) << QStringLiteral("-c") << config;
         } else {
-            arguments << program(m_kind) << QStringLiteral("-S") << QStringLiteral("127.0.0.1,%1").arg(candidate)
+            // pure-ftpd serves its standard input when that is a connection.
+            arguments << program(m_kind)
                       << QStringLiteral("-l") << QStringLiteral("puredb:") + m_work + QStringLiteral("/pureftpd.pdb")
                       << QStringLiteral("-E") << QStringLiteral("-H") << QStringLiteral("-A")
-                      << QStringLiteral("-U") << QStringLiteral("000:000")
-                      << QStringLiteral("-g") << m_work + QStringLiteral("/pure-ftpd.pid");
+                      << QStringLiteral("-U") << QStringLiteral("000:000");
             if (limitUploadRate)
                 arguments << QStringLiteral("-T") << QStringLiteral("16384");
             if (tls)
                 arguments << QStringLiteral("-Y") << QStringLiteral("3") << QStringLiteral("-2") << certificatePath();
         }
         // Both write to their own logs; what they say on the terminal is the same.
-        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardErrorFile(QProcess::nullDevice());
-        VsftpdTestServer::startBounded(m_process, arguments);
-        if (!m_process.waitForStarted(30000))
-            return false;
-        QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()) {
-            if (m_process.state() == QProcess::NotRunning)
-                return false;
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, candidate);
-            if (probe.waitForConnected(200)) {
-                // Ours when it greets by its name.
-                const QByteArray name = m_kind == ProFtpd ? QByteArray("ProFTPD") : QByteArray("Pure-FTPd");
-                if (probe.waitForReadyRead(30000) && probe.readLine().contains(name)
-                    && VsftpdTestServer::listensOn(pid_t(m_process.processId()), candidate)) {
-                    probe.abort();
-                    // The probe's own connection is not part of what the test sees.
-                    QThread::msleep(50);
-                    QFile::resize(m_work + QStringLiteral("/commands.log"), 0);
-                    return true;
-                }
-                break;
-            }
-            m_process.waitForFinished(50);
-        }
-        stop();
-        return false;
+        return VsftpdTestServer::startSessions(m_process, listener, arguments);
     }
 
     Kind m_kind = PureFtpd;

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
+
+#include "HeldListener.h"
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -37,11 +36,11 @@ public:
     static QString program() { return QStandardPaths::findExecutable(QStringLiteral("vsftpd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}); }
     static bool runsHere() { return geteuid() == 0 && !program().isEmpty(); }
 
-    // Serves `root` on a free port, or on `fixedPort`; `work` takes the configuration and log.
-    bool start(const QString &root, const QString &work, quint16 fixedPort = 0)
+    // Serves `root` on the test's held socket; `work` takes the configuration and log.
+    bool start(const QString &root, const QString &work, const HeldListener &listener)
     {
         stop();
-        if (!runsHere())
+        if (!runsHere() || !listener.isOpen())
             return false;
         m_work = work;
         QDir().mkpath(root + QStringLiteral("/www"));
@@ -50,16 +49,12 @@ public:
         openToServer(root + QStringLiteral("/www"));
         if (!QFileInfo::exists(certificatePath()) && !makeCertificate(certificatePath()))
             return false;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const quint16 candidate = fixedPort ? fixedPort : freePort();
-            if (candidate && launch(root, candidate)) {
-                port = candidate;
-                return true;
-            }
-            if (fixedPort)
-                QThread::msleep(300);
-        }
-        return false;
+        // What a previous server of the test received is not this one's.
+        QFile::resize(logPath(), 0);
+        if (!launch(root, listener))
+            return false;
+        port = listener.port();
+        return true;
     }
 
     void stop()
@@ -78,7 +73,7 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
-        // The first one is the listener, the only child of the time limit.
+        // The first one is the supervisor that takes the connections, the only child of the time limit.
         const QList<pid_t> processes = descendants(pid_t(m_process.processId()));
         for (pid_t pid : processes.mid(1))
             ::kill(pid, SIGKILL);
@@ -133,14 +128,6 @@ public:
         QFile::setPermissions(path, info.isDir() ? QFileDevice::Permissions(0x7777) : QFileDevice::Permissions(0x6666));
     }
 
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost))
-            return 0;
-        return probe.serverPort();
-    }
-
     // A throw-away key and certificate for 127.0.0.1, in one PEM file.
     static bool makeCertificate(const QString &path)
     {
@@ -161,47 +148,44 @@ public:
         return python.waitForFinished(20000) && python.exitCode() == 0 && QFileInfo::exists(path);
     }
 
-    // Whether the socket listening on 127.0.0.1:port is held by `root` or one of its processes:
-    // a port found free may be taken by another test's server before ours binds it, and a
-    // greeting alone cannot tell two servers of one kind apart.
-    static bool listensOn(pid_t root, quint16 port)
-    {
-        QSet<QString> sockets;
-        QFile table(QStringLiteral("/proc/net/tcp"));
-        if (!table.open(QIODevice::ReadOnly))
-            return false;
-        const QString local = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
-        for (const QByteArray &line : table.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            // "sl local remote st ... uid timeout inode"; 0A is LISTEN.
-            if (fields.size() > 9 && QString::fromLatin1(fields.at(1)) == local && fields.at(3) == "0A")
-                sockets.insert(QStringLiteral("socket:[%1]").arg(QString::fromLatin1(fields.at(9))));
-        }
-        if (sockets.isEmpty())
-            return false;
-        for (pid_t pid : QList<pid_t>{root} + descendants(root)) {
-            const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
-            for (const QString &fd : QDir(folder).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
-                if (sockets.contains(QString::fromLocal8Bit(readLink(folder + QLatin1Char('/') + fd))))
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    static QByteArray readLink(const QString &path)
-    {
-        char buffer[256];
-        const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer - 1);
-        return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
-    }
-
     // Bounded in time, should the test die before it stops the server, and ended with the test:
-    // `timeout` passes the signal it gets when the test's process ends on to the server.
-    static void startBounded(QProcess &process, const QStringList &arguments)
+    // `timeout` passes the signal it gets when the test's process ends on to the server. A
+    // held socket given goes down to the server under its own number.
+    static void startBounded(QProcess &process, const QStringList &arguments, int heldSocket = -1)
     {
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        process.setChildProcessModifier([heldSocket] {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            HeldListener::passToChild(heldSocket);
+        });
         process.start(QStringLiteral("timeout"), QStringList{QStringLiteral("3600")} + arguments);
+    }
+
+    // Runs `command` for each connection the held socket takes, with the connection as its
+    // standard input and output, as inetd does (tests/support/inetd.py), until stopped. The
+    // caller chooses where the standard error goes.
+    static bool startSessions(QProcess &process, const HeldListener &listener, const QStringList &command)
+    {
+        const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                    : QStringLiteral("python3");
+        startBounded(process,
+                     QStringList{python, QStringLiteral(QV_SOURCE_DIR "/tests/support/inetd.py"),
+                                 QString::number(listener.descriptor())}
+                         + command,
+                     listener.descriptor());
+        if (!process.waitForStarted(30000))
+            return false;
+        QDeadlineTimer deadline(60000);
+        QByteArray out;
+        while (!out.contains('\n') && !deadline.hasExpired()) {
+            if (!process.waitForReadyRead(int(deadline.remainingTime())))
+                break;
+            out += process.readAllStandardOutput();
+        }
+        if (out.startsWith("READY"))
+            return true;
+        process.kill();
+        process.waitForFinished(3000);
+        return false;
     }
 
     // The processes started under `root`, level by level.
@@ -241,16 +225,15 @@ public:
     }
 
 private:
-    bool launch(const QString &root, quint16 candidate)
+    bool launch(const QString &root, const HeldListener &listener)
     {
         const QString config = m_work + QStringLiteral("/vsftpd.conf");
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         const QStringList lines{
-            QStringLiteral("listen=YES"), QStringLiteral("listen_ipv6=NO"),
-            QStringLiteral("listen_address=127.0.0.1"), QStringLiteral("listen_port=%1").arg(candidate),
-            QStringLiteral("background=NO"),
+            // A session of its own for each connection the held socket takes (see inetd.py).
+            QStringLiteral("listen=NO"), QStringLiteral("listen_ipv6=NO"),
             // Containers often forbid the namespaces and system call filter vsftpd sets up.
             QStringLiteral("isolate=NO"), QStringLiteral("isolate_network=NO"), QStringLiteral("seccomp_sandbox=NO"),
             QStringLiteral("local_enable=NO"), QStringLiteral("anonymous_enable=YES"),
@@ -270,32 +253,8 @@ private:
         };
         file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
         file.close();
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        startBounded(m_process, {program(), config});
-        if (!m_process.waitForStarted(30000))
-            return false;
-        QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()) {
-            if (m_process.state() == QProcess::NotRunning)
-                return false;
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, candidate);
-            if (probe.waitForConnected(200)) {
-                // Ours when it greets as vsftpd does from a socket of ours.
-                if (probe.waitForReadyRead(30000) && probe.readLine().startsWith("220 (vsFTPd")
-                    && listensOn(pid_t(m_process.processId()), candidate)) {
-                    probe.abort();
-                    // The probe's own connection is not part of what the test sees.
-                    QThread::msleep(50);
-                    QFile::resize(logPath(), 0);
-                    return true;
-                }
-                break;
-            }
-            m_process.waitForFinished(50);
-        }
-        stop();
-        return false;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        return startSessions(m_process, listener, {program(), config});
     }
 
     QString m_work;

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""FTP server for the publishing tests: 127.0.0.1 only, a free port printed as "PORT <n>",
-every command written to a log (passwords masked). Stops when its standard input closes."""
+"""FTP server for the publishing tests: serves the listening socket on 127.0.0.1 that the test
+holds and hands down as a descriptor, prints its port as "PORT <n>", writes every command to a
+log (passwords masked). Stops when its standard input closes."""
 import argparse
 import logging
 import os
+import socket
 import sys
 import tempfile
 import threading
@@ -20,7 +22,8 @@ parser.add_argument("--root", required=True)
 parser.add_argument("--log", required=True)
 parser.add_argument("--user", default="user")
 parser.add_argument("--password", default="secret")
-parser.add_argument("--port", type=int, default=0)
+parser.add_argument("--listen-fd", type=int, required=True,
+                    help="the listening socket the test bound and keeps, inherited")
 parser.add_argument("--mode", default="plain",
                     choices=["plain", "tls", "home", "dos", "closelogin", "dropupload", "stall", "endless",
                              "hostile"])
@@ -244,7 +247,9 @@ Handler.banner = "test server ready"
 Handler.auth_failed_timeout = 0.05
 
 config_logging(level=logging.WARNING)
-server = FTPServer(("127.0.0.1", args.port), Handler)
+listener = socket.socket(fileno=args.listen_fd)
+listener.set_inheritable(False)
+server = FTPServer(listener, Handler)
 print("PORT %d" % server.address[1], flush=True)
 
 
