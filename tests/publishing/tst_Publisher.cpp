@@ -704,9 +704,10 @@ void TestPublisher::hostileMarker()
     const qint64 grown = peakResident() - baseline;
     if (kind == QLatin1String("million") || kind == QLatin1String("noise"))
         qInfo("%s: %lld ms, %lld MB more at the peak", QTest::currentDataTag(), elapsed, grown >> 20);
-    // Far above what it takes on a loaded two-core machine.
-    QVERIFY2(elapsed < 30000, qPrintable(QString::number(elapsed)));
-    QVERIFY2(grown < (qint64(300) << 20), qPrintable(QString::number(grown)));
+    // Far above what it takes on a loaded two-core machine, in the build it runs in: the time
+    // bound ends a run that reads without end, the memory bound one that keeps every name.
+    QVERIFY2(elapsed < 60000 * QvTest::timeCost, qPrintable(QString::number(elapsed)));
+    QVERIFY2(grown < (qint64(300) << 20) * QvTest::memoryCost, qPrintable(QString::number(grown)));
 
     QCOMPARE(readFile(root + QStringLiteral("owner.html")), QByteArray("0123456789"));
     QCOMPARE(readFile(root + QStringLiteral("mine/notes.txt")), QByteArray("mine"));

@@ -16,6 +16,17 @@ constexpr int stateWait(int timeout)
     return timeout <= 0 ? timeout : (timeout < 120000 ? 120000 : timeout);
 }
 
+// What the sanitizer build costs beyond the others: its shadow memory and allocator take about
+// three times the memory, its checks several times the time. A bound on what the program takes
+// is multiplied by these, so that it holds for the build it runs in.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int memoryCost = 3;
+constexpr int timeCost = 5;
+#else
+constexpr int memoryCost = 1;
+constexpr int timeCost = 1;
+#endif
+
 using Runner = int (*)(int argc, char **argv);
 
 // Called before main(); file is the test file's __FILE__, which names its CTest entry.
