@@ -2,6 +2,7 @@
 
 #include "support/ClosedPort.h"
 #include "support/FileBytes.h"
+#include "support/RuntimeFolder.h"
 #include "support/XvfbServer.h"
 #include "support/XwdImage.h"
 
@@ -119,9 +120,8 @@ void TestInstall::installedProgramStarts()
     QTemporaryDir home;
     QTemporaryDir elsewhere;
     QVERIFY(home.isValid() && elsewhere.isValid());
-    QDir(home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    RuntimeFolder runtime;
+    QVERIFY(runtime.isValid());
     // The update check at start never leaves the machine.
     QDir(home.path()).mkpath(QStringLiteral(".config/Dalvorinthe"));
     QFile store(home.path() + QStringLiteral("/.config/Dalvorinthe/Quorvastelle.conf"));
@@ -149,7 +149,7 @@ void TestInstall::installedProgramStarts()
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setWorkingDirectory(elsewhere.path());

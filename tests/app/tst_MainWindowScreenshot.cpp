@@ -1,4 +1,5 @@
 #include "support/ClosedPort.h"
+#include "support/RuntimeFolder.h"
 #include "support/XvfbServer.h"
 
 #include <QColor>
@@ -92,9 +93,8 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     QVERIFY(QFileInfo::exists(program));
 
     QTemporaryDir home;
-    QDir(home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    RuntimeFolder runtime;
+    QVERIFY(runtime.isValid());
 
     // The update check at start never leaves the machine.
     QDir(home.path()).mkpath(QStringLiteral(".config/Dalvorinthe"));
@@ -113,7 +113,7 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -1,11 +1,12 @@
 #pragma once
 
 // A throw-away home for tests of the program's own settings: HOME, the XDG folders
-// (so the per-user settings store, the documents and the runtime folder live in it)
-// and the working folder all point into one temporary folder. Make it before the
+// (so the per-user settings store and the documents live in it) and the working folder all
+// point into one temporary folder; the runtime folder is a short one of its own. Make it before the
 // first use of QSettings; the real home is never touched.
 
 #include "FileBytes.h"
+#include "RuntimeFolder.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -23,10 +24,7 @@ public:
             saved.append({ name, qgetenv(name), qEnvironmentVariableIsSet(name) });
         QDir root(dir.path());
         root.mkpath(QStringLiteral("home/.config"));
-        root.mkpath(QStringLiteral("runtime"));
         root.mkpath(QStringLiteral("work"));
-        QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("HOME", home().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home() + QStringLiteral("/.config")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", (home() + QStringLiteral("/.local/share")).toLocal8Bit());
@@ -47,10 +45,10 @@ public:
     TempHome(const TempHome &) = delete;
     TempHome &operator=(const TempHome &) = delete;
 
-    bool isValid() const { return dir.isValid(); }
+    bool isValid() const { return dir.isValid() && runtimeFolder.isValid(); }
     QString home() const { return dir.path() + QStringLiteral("/home"); }
     QString documents() const { return home() + QStringLiteral("/Documents/"); }
-    QString runtime() const { return dir.path() + QStringLiteral("/runtime"); }
+    QString runtime() const { return runtimeFolder.path(); }
     QString work() const { return dir.path() + QStringLiteral("/work"); }
 
 private:
@@ -61,6 +59,7 @@ private:
         bool wasSet;
     };
     QTemporaryDir dir;
+    RuntimeFolder runtimeFolder;
     QString previousFolder;
     QList<Saved> saved;
 };
