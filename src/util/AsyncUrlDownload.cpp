@@ -80,6 +80,8 @@ QString AsyncUrlDownload::localFileName(const QUrl &url)
 
 void AsyncUrlDownload::get(const QUrl &url)
 {
+    m_post = false;
+    m_form.clear();
     startRequest(url, url.userName(), url.password());
 }
 
@@ -121,7 +123,12 @@ void AsyncUrlDownload::startRequest(const QUrl &url, const QString &userName, co
         const QByteArray pair = (m_userName + QLatin1Char(':') + m_password).toUtf8();
         request.setRawHeader("Authorization", "Basic " + pair.toBase64());
     }
-    m_client = m_network->get(request);
+    if (m_post) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        m_client = m_network->post(request, m_form);
+    } else {
+        m_client = m_network->get(request);
+    }
     connect(m_client, &QNetworkReply::metaDataChanged, this, &AsyncUrlDownload::onHttpReadyRead);
     connect(m_client, &QNetworkReply::downloadProgress, this, &AsyncUrlDownload::onDataReadProgress);
     connect(m_client, &QNetworkReply::finished, this, &AsyncUrlDownload::onHttpRequestDone);
@@ -138,7 +145,22 @@ void AsyncUrlDownload::getWithStoredCredentials(const QUrl &url, const Credentia
     // The stored pair travels in the request header only, never in the address.
     QUrl address = url;
     address.setUserInfo(QString());
+    m_post = false;
+    m_form.clear();
     startRequest(address, credentials.userName(), credentials.password());
+}
+
+void AsyncUrlDownload::postWithStoredCredentials(const QUrl &url, const QByteArray &form, const CredentialStore &store)
+{
+    const UrlCredentials credentials = store.lookup(url);
+    QUrl address = url;
+    address.setUserInfo(QString());
+    m_post = true;
+    m_form = form;
+    if (credentials.hasUserName())
+        startRequest(address, credentials.userName(), credentials.password());
+    else
+        startRequest(address, url.userName(), url.password());
 }
 
 QString AsyncUrlDownload::urlString() const

@@ -58,6 +58,9 @@ public:
     int timeOutMs() const { return m_timeOutTimer.interval(); }
     void get(const QUrl &url);
     void getWithStoredCredentials(const QUrl &url, const CredentialStore &store);
+    // The same request sent as a POST whose body is the given form (URL-encoded fields): what
+    // must stay out of server logs travels there, never in the address.
+    void postWithStoredCredentials(const QUrl &url, const QByteArray &form, const CredentialStore &store);
     bool isDownloading() const { return m_downloading; }
     bool isUnauthorized() const { return m_unauthorized; }
     QString urlString() const;
@@ -96,6 +99,8 @@ private:
     bool m_unauthorized = false;
     bool m_stoppedByTimeOut = false;
     QByteArray m_data;
+    bool m_post = false;
+    QByteArray m_form;
     bool m_localReadOk = false;
     bool m_localFile = false;
     QString m_localPath;

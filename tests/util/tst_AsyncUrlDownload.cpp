@@ -101,6 +101,7 @@ private slots:
     void steadyDataDoesNotTimeOut();
     void basicCredentials();
     void storedCredentials();
+    void postCarriesItsForm();
     void secondGetReplacesFirst();
     void stopAbandonsWithoutReport();
     void localFiles();
@@ -242,6 +243,34 @@ void TestAsyncUrlDownload::storedCredentials()
         QVERIFY(finished.at(0).at(0).toBool());
         QCOMPARE(server.header(0, "Authorization"), c.header);
     }
+}
+
+// A POST carries its form in the body, with the stored credentials; the address keeps none of it.
+void TestAsyncUrlDownload::postCarriesItsForm()
+{
+    CredentialStore store;
+    UrlCredentials credentials;
+    credentials.setCredentials(QStringLiteral("bob"), QStringLiteral("pw"));
+    store.store(server.url(QStringLiteral("/admin/other.php")), credentials);
+    server.answers["/admin/ok?action=x"] = server.answers["/ok"];
+    server.requests.clear();
+    AsyncUrlDownload download(nullptr, nullptr, false);
+    QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
+    const QByteArray form = "id=0f1e2d3c&list=a%26b";
+    download.postWithStoredCredentials(server.url(QStringLiteral("/admin/ok?action=x")), form, store);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+    QVERIFY(finished.at(0).at(0).toBool());
+    QCOMPARE(finished.at(0).at(1).toByteArray(), QByteArray("hello world"));
+    QVERIFY(server.requests.at(0).startsWith("POST /admin/ok?action=x HTTP/1.1"));
+    QCOMPARE(server.header(0, "Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(server.header(0, "Content-Length"), QByteArray::number(form.size()));
+    QCOMPARE(server.header(0, "Authorization"), "Basic " + QByteArray("bob:pw").toBase64());
+    QCOMPARE(download.urlString(), server.url(QStringLiteral("/admin/ok?action=x")).toString());
+    // A GET after it sends no form.
+    server.requests.clear();
+    download.get(server.url(QStringLiteral("/ok")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 15000);
+    QVERIFY(server.requests.at(0).startsWith("GET /ok "));
 }
 
 void TestAsyncUrlDownload::secondGetReplacesFirst()
