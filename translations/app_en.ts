@@ -2964,6 +2964,30 @@ Please type your password</translation>
         <source>Delete checked comment(s)</source>
         <translation>Delete checked comment(s)</translation>
     </message>
+    <message>
+        <source>The site&apos;s blog did not accept this site&apos;s moderation key. Publish the site again, then retry.</source>
+        <translation>The site&apos;s blog did not accept this site&apos;s moderation key. Publish the site again, then retry.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s blog cannot read its comments at the moment.</source>
+        <translation>The site&apos;s blog cannot read its comments at the moment.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s blog could not save the change: its web space may be full.</source>
+        <translation>The site&apos;s blog could not save the change: its web space may be full.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s blog script does not know this request. Publish the site again, then retry.</source>
+        <translation>The site&apos;s blog script does not know this request. Publish the site again, then retry.</translation>
+    </message>
+    <message>
+        <source>These blogs are full: they take no more comments. Delete comments to make room: %1</source>
+        <translation>These blogs are full: they take no more comments. Delete comments to make room: %1</translation>
+    </message>
+    <message>
+        <source>These blogs are nearly full: only a visitor&apos;s first comment will still be taken. Delete comments to make room: %1</source>
+        <translation>These blogs are nearly full: only a visitor&apos;s first comment will still be taken. Delete comments to make room: %1</translation>
+    </message>
 </context>
 <context>
     <name>HttpAuthenticationDlgClass</name>

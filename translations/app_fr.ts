@@ -3190,6 +3190,30 @@ Veuillez saisir votre mot de passe</translation>
         <source>Delete checked comment(s)</source>
         <translation>Supprimer le(s) commentaire(s) coché(s)</translation>
     </message>
+    <message>
+        <source>The site&apos;s blog did not accept this site&apos;s moderation key. Publish the site again, then retry.</source>
+        <translation>Le blog du site n’a pas accepté la clé de modération de ce site. Publiez de nouveau le site, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s blog cannot read its comments at the moment.</source>
+        <translation>Le blog du site ne peut pas lire ses commentaires pour le moment.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s blog could not save the change: its web space may be full.</source>
+        <translation>Le blog du site n’a pas pu enregistrer la modification : son espace web est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s blog script does not know this request. Publish the site again, then retry.</source>
+        <translation>Le script du blog du site ne connaît pas cette requête. Publiez de nouveau le site, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>These blogs are full: they take no more comments. Delete comments to make room: %1</source>
+        <translation>Ces blogs sont pleins : ils ne prennent plus de commentaires. Supprimez des commentaires pour faire de la place : %1</translation>
+    </message>
+    <message>
+        <source>These blogs are nearly full: only a visitor&apos;s first comment will still be taken. Delete comments to make room: %1</source>
+        <translation>Ces blogs sont presque pleins : seul le premier commentaire d’un visiteur sera encore accepté. Supprimez des commentaires pour faire de la place : %1</translation>
+    </message>
 </context>
 <context>
     <name>HttpAuthenticationDlgClass</name>

@@ -5,18 +5,20 @@
 //        a page of one blog: its newest comments (at most n, at most 20, and a bounded size),
 //        older than the given comment when one is given, with the blog's count (<total>) and
 //        whether older ones remain (<more>); n=0 gives the count alone
-//   GET  ?action=get_comments&id=<moderation key>[&list_id=<blog id>]
+//   POST ?action=get_comments[&list_id=<blog id>]  with id=<moderation key>
 //        the moderation listing: the newest comments of every blog, or of one, up to a bound,
-//        and the blogs near their bound
-//   GET  ?action=delete_comment&id_comment=<n>[,<n>...]&id=<moderation key>
+//        and the blogs near their bound or full
+//   POST ?action=delete_comment  with id_comment=<n>[,<n>...] and id=<moderation key>
 //   POST ?action=post_comment  with blog_id, author, comment and optionally url
-// Each blog keeps its comments in a file of its own in the site's private folder: PHP that stops
-// at once, then a line naming the blog and one line per comment, oldest first, all JSON without
-// any "<", so that the file shows nothing when requested. Only the blogs of the site's pages take
-// comments (their ids are published with the site); one client may post only a few in a row and
-// hold only a small share of a blog, and each blog has a bound of its own, which a client's first
-// comment of the window passes. The listing and deletions need the site's moderation key, of
-// which one client may try only a few.
+// The key travels only in a request's body: an address is written to the server's logs, so a key
+// in one is refused unread. Each blog keeps its comments in a file of its own in the site's
+// private folder: PHP that stops at once, then a line naming the blog and one line per comment,
+// oldest first, all JSON without any "<", so that the file shows nothing when requested. Files are
+// only ever read and written a line at a time, so that no store, however large, takes the script's
+// memory. Only the blogs of the site's pages take comments (their ids are published with the
+// site); one client may post only a few in a row and hold only a small share of a blog, and each
+// blog has a bound of its own, which a client's first comment of the window passes, and a ceiling
+// twice as high, which no comment passes.
 
 // @KX_PRIVATE_STATE@
 
@@ -33,6 +35,12 @@ define('KX_BLOG_MAX_URL', 300);
 define('KX_BLOG_MAX_COMMENT', 4000);
 define('KX_BLOG_MAX_PER_BLOG', 2000);
 define('KX_BLOG_MAX_BLOG_BYTES', 16000000);
+// No comment passes this, not even a client's first of the window: past the bounds a blog grows
+// only by the first comments of new clients, and so many clients could grow it without end.
+define('KX_BLOG_CEILING_COMMENTS', 2 * KX_BLOG_MAX_PER_BLOG);
+define('KX_BLOG_CEILING_BYTES', 2 * KX_BLOG_MAX_BLOG_BYTES);
+// Longer than the line of any comment, its text escaped at worst: a longer line is no comment.
+define('KX_BLOG_MAX_LINE', 32768);
 define('KX_BLOG_MAX_PER_CLIENT', 20);
 define('KX_BLOG_BURST', 5);
 define('KX_BLOG_WINDOW', 600);
@@ -49,17 +57,29 @@ function kx_blog_attr($text)
     return str_replace(array("\r", "\n", "\t"), array('&#13;', '&#10;', '&#9;'), $text);
 }
 
-// $items: comments already written as XML; $extra: more children of the root.
-function kx_blog_answer($ok, $items, $error, $extra = '')
+// The answer's opening, up to its comments; $extra: more children of the root.
+function kx_blog_answer_start($ok, $error, $extra = '')
 {
     header('Content-Type: text/xml; charset=utf-8');
     header('Cache-Control: no-store');
     header('X-Content-Type-Options: nosniff');
     echo '<?xml version="1.0" encoding="UTF-8"?>' . "\n<is_blogslike>\n"
         . '<result_operation val="' . ($ok ? '1' : '0') . "\"/>\n"
-        . '<error val="' . kx_blog_attr($error) . "\"/>\n" . $extra . "<comments>\n"
-        . implode('', $items) . "</comments>\n</is_blogslike>\n";
+        . '<error val="' . kx_blog_attr($error) . "\"/>\n" . $extra . "<comments>\n";
+}
+
+function kx_blog_answer_end()
+{
+    echo "</comments>\n</is_blogslike>\n";
     exit;
+}
+
+// $items: comments already written as XML.
+function kx_blog_answer($ok, $items, $error, $extra = '')
+{
+    kx_blog_answer_start($ok, $error, $extra);
+    echo implode('', $items);
+    kx_blog_answer_end();
 }
 
 function kx_blog_item($blogId, $c)
@@ -130,14 +150,43 @@ function kx_blog_recent_hits($hits)
     return kx_budget_read(array('hits' => $hits), 'hits', KX_BLOG_WINDOW, time());
 }
 
-// Whether the request carries the site's moderation key, within the client's guesses.
+// How long the answer to a client's wrong key waits once the client is past its guesses.
+define('KX_BLOG_KEY_PAUSE_MICROSECONDS', 100000);
+
+// Whether the request's body carries the site's moderation key. A random key of 128 bits needs no
+// lock-out: the right one is served whatever its client did before, and its check reads no
+// state. Wrong ones are counted per client as other guesses are; past the bound each one is
+// answered after a pause, which only slows a guesser.
 function kx_blog_moderator()
 {
-    $given = strtolower(kx_blog_param($_GET, 'id'));
-    return kx_guess_right('moderation', function () use ($given) {
-        $reserved = kx_blog_reserved_identifier();
-        return strlen($reserved) >= 32 && hash_equals($reserved, $given);
-    });
+    $given = strtolower(kx_blog_param($_POST, 'id'));
+    $reserved = kx_blog_reserved_identifier();
+    if (strlen($reserved) >= 32 && hash_equals($reserved, $given))
+        return true;
+    $folder = kx_private_folder();
+    $state = kx_state_open($folder, 'kx_guesses');
+    if ($state === null)
+        return false;
+    $client = kx_client_key(kx_site_secret($folder));
+    $budget = kx_budget_read($state['data'], 'moderation', KX_GUESS_WINDOW, time());
+    $past = kx_budget_refusal($budget, $client, KX_GUESS_BURST, PHP_INT_MAX) !== '';
+    // As for other guesses, those past the bound are not kept.
+    if (!$past)
+        $budget[$client][] = time();
+    $data = $state['data'];
+    $data['moderation'] = (object)$budget;
+    kx_state_close($state, $data);
+    // One answer waits at a time, site-wide: guessers cannot hold the server's processes and keep
+    // the owner waiting behind them.
+    $pause = $past ? @fopen($folder . '/kx_blog_pause_' . md5(__DIR__) . '.php', 'c') : false;
+    if ($pause !== false) {
+        if (flock($pause, LOCK_EX | LOCK_NB)) {
+            usleep(KX_BLOG_KEY_PAUSE_MICROSECONDS);
+            flock($pause, LOCK_UN);
+        }
+        fclose($pause);
+    }
+    return false;
 }
 
 function kx_blog_private_folder()
@@ -189,45 +238,48 @@ function kx_blog_header($blogId)
     return KX_BLOG_GUARD . json_encode(array('blog' => $blogId), KX_BLOG_JSON) . "\n";
 }
 
-// A blog file's text split: its blog id and its comment lines, each ending with a line feed (a
-// line cut short by a write that did not end is left out), and how long the text is without that
-// line. False when it is not a blog file.
-function kx_blog_parse($text, &$blogId, &$lines, &$length = 0)
+// Reads a blog file's header from its start: the blog's id, the handle then at its first comment;
+// false when it is not a blog file.
+function kx_blog_read_header($handle)
 {
-    $blogId = '';
-    $lines = '';
-    $length = 0;
-    if (!is_string($text) || strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) !== 0)
+    if (!rewind($handle) || fread($handle, strlen(KX_BLOG_GUARD)) !== KX_BLOG_GUARD)
         return false;
-    $end = strpos($text, "\n", strlen(KX_BLOG_GUARD));
-    if ($end === false)
+    $line = fgets($handle, KX_BLOG_MAX_LINE);
+    if (!is_string($line) || substr($line, -1) !== "\n")
         return false;
-    $header = json_decode(substr($text, strlen(KX_BLOG_GUARD), $end - strlen(KX_BLOG_GUARD)), true);
+    $header = json_decode(substr($line, 0, -1), true);
     if (!is_array($header) || !isset($header['blog']) || !is_string($header['blog']))
         return false;
-    $blogId = $header['blog'];
-    $last = strrpos($text, "\n");
-    $lines = (string)substr($text, $end + 1, $last - $end);
-    $length = $last + 1;
-    return true;
+    return $header['blog'];
 }
 
-function kx_blog_split($lines)
+// The comment lines from where the handle stands, each with its line feed, in order. A line cut
+// short by a write that did not end is left out; one longer than any comment comes as false.
+function kx_blog_lines($handle)
 {
-    $list = explode("\n", $lines);
-    array_pop($list);
-    return $list;
+    while (($line = fgets($handle, KX_BLOG_MAX_LINE + 1)) !== false) {
+        if (substr($line, -1) === "\n") {
+            yield $line;
+            continue;
+        }
+        do {
+            $line = fgets($handle, 65536);
+        } while ($line !== false && substr($line, -1) !== "\n");
+        if ($line === false)
+            return;
+        yield false;
+    }
 }
 
 // Comments are written with their id first: the id is read without decoding the line.
 function kx_blog_line_id($line)
 {
-    return preg_match('/^\{"id":(\d{1,18}),/', $line, $match) === 1 ? (int)$match[1] : 0;
+    return is_string($line) && preg_match('/^\{"id":(\d{1,18}),/', $line, $match) === 1 ? (int)$match[1] : 0;
 }
 
 function kx_blog_decode($line)
 {
-    $c = json_decode($line, true);
+    $c = is_string($line) ? json_decode($line, true) : null;
     if (!is_array($c) || !isset($c['id'], $c['text'], $c['author']) || !is_int($c['id']))
         return null;
     return array('id' => $c['id'], 'author' => (string)$c['author'], 'text' => (string)$c['text'],
@@ -242,19 +294,53 @@ function kx_blog_line($id, $author, $url, $text, $created, $client)
     return is_string($json) ? $json . "\n" : false;
 }
 
-// Reads a blog's file under the lock its handle holds; an empty file is a new blog.
-function kx_blog_read_locked($handle, $blogId, &$lines, &$length = 0)
+// What a blog's file held locked says of its size: its number of lines, how many of them the
+// client wrote, the last line's id and where its whole lines end (0 for a new blog). False when
+// the file is another blog's or no blog file. Read by blocks, not by lines: posts come often.
+function kx_blog_scan($handle, $blogId, $client)
 {
-    $lines = '';
-    $length = 0;
-    rewind($handle);
-    $text = stream_get_contents($handle);
-    if ($text === '')
-        return true;
-    return kx_blog_parse($text, $stored, $lines, $length) && $stored === $blogId;
+    $stat = fstat($handle);
+    $scan = array('count' => 0, 'mine' => 0, 'last' => 0, 'end' => 0);
+    if ($stat === false)
+        return false;
+    if ($stat['size'] === 0)
+        return $scan;
+    if (kx_blog_read_header($handle) !== $blogId)
+        return false;
+    $start = ftell($handle);
+    $scan['end'] = $start;
+    $mark = '"c":"' . $client . '"';
+    // The end of the block before, too short to hold the mark by itself.
+    $carry = '';
+    $offset = $start;
+    while (($block = fread($handle, 65536)) !== false && $block !== '') {
+        $scan['count'] += substr_count($block, "\n");
+        $scan['mine'] += substr_count($carry . $block, $mark);
+        $newline = strrpos($block, "\n");
+        if ($newline !== false)
+            $scan['end'] = $offset + $newline + 1;
+        $offset += strlen($block);
+        $carry = substr($block, 1 - strlen($mark));
+    }
+    // The last whole line, read again from its end.
+    if ($scan['end'] > $start) {
+        $from = max($start, $scan['end'] - KX_BLOG_MAX_LINE - 1);
+        if (fseek($handle, $from) === 0) {
+            $tail = (string)fread($handle, $scan['end'] - $from);
+            $newline = strlen($tail) > 1 ? strrpos($tail, "\n", -2) : false;
+            $scan['last'] = kx_blog_line_id($newline === false ? $tail : substr($tail, $newline + 1));
+        }
+    }
+    return $scan;
 }
 
-// Adds lines at the end of a blog's file, held locked and read: a new file gets its header, a
+// Whether a blog's size is at its ceiling: no comment, or not every comment, fits any more.
+function kx_blog_at_ceiling($count, $bytes)
+{
+    return $count >= KX_BLOG_CEILING_COMMENTS || $bytes > KX_BLOG_CEILING_BYTES - KX_BLOG_MAX_LINE;
+}
+
+// Adds a line at the end of a blog's file held locked and scanned: a new file gets its header, a
 // line cut short goes, and a write that fails leaves the file as it was.
 function kx_blog_append($handle, $blogId, $length, $added)
 {
@@ -269,38 +355,52 @@ function kx_blog_append($handle, $blogId, $length, $added)
     return true;
 }
 
-// Writes a blog's whole text anew beside its file, then puts it in its place.
-function kx_blog_replace($blogId, $lines)
+// Writes a blog's new text beside its file a line at a time, from the lines $keep lets through,
+// then puts it in its place; no file at all when no comment is left. $keep is given each comment
+// line (or false for a line that is none) and returns the line to write, or null. Returns false
+// when the new text could not be written; the file is then as it was.
+function kx_blog_rewrite($path, $blogId, $lines, $keep)
 {
-    $path = kx_blog_file($blogId);
-    if ($lines === '')
-        return !is_file($path) || @unlink($path);
     $new = kx_blog_new_file($blogId);
-    $text = kx_blog_header($blogId) . $lines;
-    if (@file_put_contents($new, $text) !== strlen($text) || !@rename($new, $path)) {
+    $out = @fopen($new, 'w');
+    if ($out === false)
+        return false;
+    $header = kx_blog_header($blogId);
+    $ok = @fwrite($out, $header) === strlen($header);
+    $written = 0;
+    foreach ($lines as $line) {
+        $line = $keep($line);
+        if ($line === null || !$ok)
+            continue;
+        $ok = @fwrite($out, $line) === strlen($line);
+        $written++;
+    }
+    $flushed = fflush($out);
+    $ok = fclose($out) && $flushed && $ok;
+    if ($ok && $written === 0)
+        return @unlink($new) && (!is_file($path) || @unlink($path));
+    if (!$ok || !@rename($new, $path)) {
         @unlink($new);
         return false;
     }
     return true;
 }
 
-// The comment ids every blog holds, as keys.
-function kx_blog_taken_ids()
+// The highest comment id the blogs hold: the next id once the state is lost.
+function kx_blog_highest_id()
 {
-    $taken = array();
+    $highest = 0;
     foreach (kx_blog_files() as $path) {
-        if (kx_blog_parse(@file_get_contents($path), $blogId, $lines)) {
-            foreach (kx_blog_split($lines) as $line)
-                $taken[kx_blog_line_id($line)] = true;
+        $handle = kx_blog_lock($path, false);
+        if ($handle === false)
+            continue;
+        if (kx_blog_read_header($handle) !== false) {
+            foreach (kx_blog_lines($handle) as $line)
+                $highest = max($highest, kx_blog_line_id($line));
         }
+        kx_blog_unlock($handle);
     }
-    return $taken;
-}
-
-// The highest of them: the next id once the state is lost.
-function kx_blog_highest_id($taken)
-{
-    return $taken ? max(array_keys($taken)) : 0;
+    return $highest;
 }
 
 // Opens the site-wide state locked: the next comment id and the recent posts of each client.
@@ -321,7 +421,9 @@ function kx_blog_state_open(&$state)
         $state['next'] = max(1, $stored['next']);
         $state['hits'] = isset($stored['hits']) ? kx_blog_recent_hits($stored['hits']) : array();
     } else {
-        $state['next'] = kx_blog_highest_id(kx_blog_taken_ids()) + 1;
+        // Found again once, not at every request.
+        $state['next'] = kx_blog_highest_id() + 1;
+        kx_blog_state_write($handle, $state);
     }
     return $handle;
 }
@@ -333,7 +435,8 @@ function kx_blog_state_write($handle, $state)
 }
 
 // Moves the comments of the earlier single store into the blogs' files, each keeping its id
-// unless another comment holds it; a comment already moved is not moved again.
+// unless another comment holds it; a comment already moved is not moved again. That store is one
+// JSON text, read whole: the versions that wrote it bounded it to a few megabytes.
 function kx_blog_migrate()
 {
     if (!is_file(KX_BLOG_OLD_DATA))
@@ -355,69 +458,113 @@ function kx_blog_migrate()
     $stored = null;
     if (is_string($text) && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0)
         $stored = json_decode(substr($text, strlen(KX_BLOG_GUARD)), true);
+    $unread = is_string($text) && $text !== '';
+    unset($text);
     $ok = true;
-    $taken = kx_blog_taken_ids();
     if (is_array($stored) && isset($stored['blogs']) && is_array($stored['blogs'])) {
         if (isset($stored['next']) && is_int($stored['next']))
             $state['next'] = max($state['next'], $stored['next']);
+        // Which ids of the old store the blogs hold already, and the highest id they hold.
+        $taken = array();
+        foreach ($stored['blogs'] as $list) {
+            foreach (is_array($list) ? $list : array() as $c) {
+                if (is_array($c) && isset($c['id']) && is_int($c['id']))
+                    $taken[$c['id']] = false;
+            }
+        }
+        $highest = 0;
+        foreach (kx_blog_files() as $path) {
+            $handle = kx_blog_lock($path, false);
+            if ($handle === false)
+                continue;
+            if (kx_blog_read_header($handle) !== false) {
+                foreach (kx_blog_lines($handle) as $line) {
+                    $id = kx_blog_line_id($line);
+                    $highest = max($highest, $id);
+                    if (isset($taken[$id]))
+                        $taken[$id] = true;
+                }
+            }
+            kx_blog_unlock($handle);
+        }
         foreach ($stored['blogs'] as $blogId => $list) {
             $blogId = (string)$blogId;
             if (!kx_blog_valid_id($blogId) || !is_array($list))
                 continue;
-            $handle = kx_blog_lock(kx_blog_file($blogId), false);
-            $lines = '';
-            if ($handle !== false) {
-                $read = kx_blog_read_locked($handle, $blogId, $lines);
-                kx_blog_unlock($handle);
-            } else {
-                $read = !is_file(kx_blog_file($blogId));
-            }
-            if (!$read) {
+            $path = kx_blog_file($blogId);
+            $handle = kx_blog_lock($path, false);
+            if ($handle === false && is_file($path)) {
                 $ok = false;
                 continue;
             }
-            // What a comment says and when: one met again was moved by an earlier try.
+            if ($handle !== false && kx_blog_read_header($handle) !== $blogId) {
+                kx_blog_unlock($handle);
+                $ok = false;
+                continue;
+            }
+            // What a comment says and when: one met again was moved by an earlier try. Kept as
+            // digests, a few bytes each.
             $held = array();
-            $ordered = array();
-            foreach (kx_blog_split($lines) as $line) {
-                $c = kx_blog_decode($line);
-                if ($c !== null) {
-                    $held[$c['created'] . "\n" . $c['author'] . "\n" . $c['text']] = true;
-                    $ordered[$c['id']] = $line . "\n";
+            if ($handle !== false) {
+                foreach (kx_blog_lines($handle) as $line) {
+                    $c = kx_blog_decode($line);
+                    if ($c !== null)
+                        $held[md5($c['created'] . "\n" . $c['author'] . "\n" . $c['text'], true)] = true;
                 }
             }
-            $moved = false;
+            $moving = array();
             foreach ($list as $c) {
                 if (!is_array($c) || !isset($c['id'], $c['text'], $c['author']) || !is_int($c['id']))
                     continue;
                 $created = isset($c['created']) ? (string)$c['created'] : '';
-                $key = $created . "\n" . (string)$c['author'] . "\n" . (string)$c['text'];
+                $key = md5($created . "\n" . (string)$c['author'] . "\n" . (string)$c['text'], true);
                 if (isset($held[$key]))
                     continue;
                 $id = $c['id'];
-                if (isset($taken[$id]) || $id < 1)
-                    $id = max($state['next'], kx_blog_highest_id($taken) + 1);
-                $state['next'] = max($state['next'], $id + 1);
+                if ($id < 1 || (isset($taken[$id]) && $taken[$id] === true))
+                    $id = max($state['next'], $highest + 1);
                 $line = kx_blog_line($id, (string)$c['author'], isset($c['url']) ? (string)$c['url'] : '',
                                      (string)$c['text'], $created, '');
-                if ($line !== false) {
-                    $held[$key] = true;
-                    $taken[$id] = true;
-                    $ordered[$id] = $line;
-                    $moved = true;
-                }
+                if ($line === false)
+                    continue;
+                $state['next'] = max($state['next'], $id + 1);
+                $highest = max($highest, $id);
+                $held[$key] = true;
+                $taken[$id] = true;
+                $moving[$id] = $line;
             }
-            // Pages are read by id: the lines stay in the order of their ids.
-            ksort($ordered);
-            if ($moved && !kx_blog_replace($blogId, implode('', $ordered)))
+            if (!$moving) {
+                if ($handle !== false)
+                    kx_blog_unlock($handle);
+                continue;
+            }
+            // Pages are read by id: the lines stay in the order of their ids, the moved ones
+            // merged among those the blog holds.
+            ksort($moving);
+            $lines = (function () use ($handle, &$moving) {
+                if ($handle !== false) {
+                    kx_blog_read_header($handle);
+                    foreach (kx_blog_lines($handle) as $line) {
+                        $id = kx_blog_line_id($line);
+                        while ($moving && $id > 0 && array_key_first($moving) < $id)
+                            yield array_shift($moving);
+                        yield $line;
+                    }
+                }
+                while ($moving)
+                    yield array_shift($moving);
+            })();
+            if (!kx_blog_rewrite($path, $blogId, $lines, function ($line) { return $line === false ? null : $line; }))
                 $ok = false;
+            if ($handle !== false)
+                kx_blog_unlock($handle);
         }
-    } elseif (is_string($text) && $text !== '') {
+        // A move that stopped half-way may have left ids the state does not know of.
+        $state['next'] = max($state['next'], $highest + 1);
+    } elseif ($unread) {
         // Not a store this script can read: kept aside, not lost.
         $ok = @rename(KX_BLOG_OLD_DATA, KX_BLOG_PRIVATE . 'kx_blog_comments_unread.php');
     }
-    // A move that stopped half-way may have left ids the state does not know of.
-    $state['next'] = max($state['next'], kx_blog_highest_id($taken) + 1);
     $ok = $ok && kx_blog_state_write($stateHandle, $state) && (!is_file(KX_BLOG_OLD_DATA) || @unlink(KX_BLOG_OLD_DATA));
     flock($old, LOCK_UN);
     fclose($old);
@@ -425,21 +572,32 @@ function kx_blog_migrate()
     return $ok;
 }
 
-// The newest comments of a blog older than $before (any when 0) that fit a page, oldest first.
-function kx_blog_page($blogId, $lines, $limit, $before, &$more)
+// A page of one blog from where the handle stands: the newest comments older than $before (any
+// when 0) that fit a page, oldest first, and the blog's number of comments. Only the last $limit
+// candidates are kept while the file is read.
+function kx_blog_page($handle, $blogId, $limit, $before, &$total, &$more)
 {
+    $total = 0;
+    $more = false;
+    $candidates = array();
+    foreach (kx_blog_lines($handle) as $line) {
+        $total++;
+        if ($limit === 0 || $line === false || ($before > 0 && kx_blog_line_id($line) >= $before))
+            continue;
+        $candidates[] = $line;
+        if (count($candidates) > $limit) {
+            array_shift($candidates);
+            $more = true;
+        }
+    }
     $items = array();
     $size = 0;
-    $more = false;
-    $list = kx_blog_split($lines);
-    for ($i = count($list) - 1; $i >= 0; $i--) {
-        if ($before > 0 && kx_blog_line_id($list[$i]) >= $before)
-            continue;
-        $c = kx_blog_decode($list[$i]);
+    for ($i = count($candidates) - 1; $i >= 0; $i--) {
+        $c = kx_blog_decode($candidates[$i]);
         if ($c === null)
             continue;
         $item = kx_blog_item($blogId, $c);
-        if (count($items) >= $limit || ($items && $size + strlen($item) > KX_BLOG_PAGE_BYTES)) {
+        if ($items && $size + strlen($item) > KX_BLOG_PAGE_BYTES) {
             $more = true;
             break;
         }
@@ -449,7 +607,88 @@ function kx_blog_page($blogId, $lines, $limit, $before, &$more)
     return array_reverse($items);
 }
 
+// The moderation listing of the blogs whose files are open and locked (blog id => handle at its
+// first comment), written out as it is read: the newest comments across the blogs up to the
+// listing's bound, in the order they were written, with the blogs near their bound or full.
+// A first reading finds the oldest comment that fits; only the ids and sizes of the comments that
+// fit are kept for it. A second reading writes them, the blogs' lines merged by id.
+function kx_blog_list($open)
+{
+    $fitting = new SplMinHeap();
+    $lengths = array();
+    $size = 0;
+    $more = false;
+    $marks = '';
+    foreach ($open as $blogId => $handle) {
+        $count = 0;
+        $start = ftell($handle);
+        $end = $start;
+        foreach (kx_blog_lines($handle) as $line) {
+            $count++;
+            $end = ftell($handle);
+            $c = kx_blog_decode($line);
+            if ($c === null)
+                continue;
+            $length = strlen(kx_blog_item($blogId, $c));
+            $fitting->insert($c['id']);
+            $lengths[$c['id']] = (isset($lengths[$c['id']]) ? $lengths[$c['id']] : 0) + $length;
+            $size += $length;
+            // The oldest of those that fit go first.
+            while ($size > KX_BLOG_LIST_BYTES) {
+                $id = $fitting->extract();
+                $size -= isset($lengths[$id]) ? $lengths[$id] : 0;
+                unset($lengths[$id]);
+                $more = true;
+            }
+        }
+        $bytes = $end - $start;
+        if (kx_blog_at_ceiling($count, $bytes))
+            $marks .= '<full val="' . kx_blog_attr($blogId) . "\"/>\n";
+        elseif ($count * 100 >= KX_BLOG_MAX_PER_BLOG * KX_BLOG_NEAR_PERCENT
+                || $bytes * 100 >= KX_BLOG_MAX_BLOG_BYTES * KX_BLOG_NEAR_PERCENT)
+            $marks .= '<near_bound val="' . kx_blog_attr($blogId) . "\"/>\n";
+    }
+    $oldest = $fitting->isEmpty() ? PHP_INT_MAX : $fitting->top();
+    unset($fitting, $lengths);
+
+    kx_blog_answer_start(true, '', '<more val="' . ($more ? '1' : '0') . "\"/>\n" . $marks);
+    // Each blog's next comment that fits, by blog.
+    $readers = array();
+    $next = array();
+    foreach ($open as $blogId => $handle) {
+        kx_blog_read_header($handle);
+        $readers[$blogId] = kx_blog_lines($handle);
+    }
+    $advance = function ($blogId) use (&$readers, &$next, $oldest) {
+        $reader = $readers[$blogId];
+        unset($next[$blogId]);
+        for (; $reader->valid(); $reader->next()) {
+            $c = kx_blog_decode($reader->current());
+            if ($c !== null && $c['id'] >= $oldest) {
+                $next[$blogId] = $c;
+                $reader->next();
+                return;
+            }
+        }
+    };
+    foreach (array_keys($readers) as $blogId)
+        $advance((string)$blogId);
+    while ($next) {
+        $first = null;
+        foreach ($next as $blogId => $c) {
+            if ($first === null || $c['id'] < $next[$first]['id'])
+                $first = (string)$blogId;
+        }
+        echo kx_blog_item($first, $next[$first]);
+        $advance($first);
+    }
+    kx_blog_answer_end();
+}
+
+// The moderation's requests carry the key in their body, never in their address.
 $action = kx_blog_param($_GET, 'action');
+if (($action === 'get_comments' || $action === 'delete_comment') && isset($_GET['id']))
+    kx_blog_answer(false, array(), 'key in address');
 
 if ($action === 'get_comments') {
     $blogId = kx_blog_param($_GET, 'list_id');
@@ -467,64 +706,45 @@ if ($action === 'get_comments') {
     if (!kx_blog_migrate())
         kx_blog_answer(false, array(), 'comments unavailable');
     if ($paged) {
-        $lines = '';
+        $items = array();
+        $total = 0;
+        $more = false;
         $handle = kx_blog_lock(kx_blog_file($blogId), false);
         if ($handle !== false) {
-            $read = kx_blog_read_locked($handle, $blogId, $lines);
-            kx_blog_unlock($handle);
-            if (!$read)
+            if (kx_blog_read_header($handle) !== $blogId) {
+                kx_blog_unlock($handle);
                 kx_blog_answer(false, array(), 'comments unavailable');
+            }
+            $items = kx_blog_page($handle, $blogId, min((int)$limit, KX_BLOG_PAGE), (int)$before, $total, $more);
+            kx_blog_unlock($handle);
         }
-        $more = false;
-        $items = (int)$limit > 0 ? kx_blog_page($blogId, $lines, min((int)$limit, KX_BLOG_PAGE), (int)$before, $more)
-                                 : array();
-        kx_blog_answer(true, $items, '', '<total val="' . substr_count($lines, "\n") . "\"/>\n"
+        kx_blog_answer(true, $items, '', '<total val="' . $total . "\"/>\n"
                                          . '<more val="' . ($more ? '1' : '0') . "\"/>\n");
     }
-    // Newest first across the blogs until the bound, then in the order they were written.
-    $found = array();
-    $near = '';
+    // Every listed blog stays locked while it is read twice, so that both readings agree.
+    $open = array();
     foreach ($blogId !== '' ? array(kx_blog_file($blogId)) : kx_blog_files() as $path) {
         $handle = kx_blog_lock($path, false);
         if ($handle === false)
             continue;
-        rewind($handle);
-        $parsed = kx_blog_parse(stream_get_contents($handle), $stored, $lines);
-        kx_blog_unlock($handle);
-        if (!$parsed || ($blogId !== '' && $stored !== $blogId))
+        $stored = kx_blog_read_header($handle);
+        if ($stored === false || ($blogId !== '' && $stored !== $blogId) || isset($open[$stored])) {
+            kx_blog_unlock($handle);
             continue;
-        if (substr_count($lines, "\n") * 100 >= KX_BLOG_MAX_PER_BLOG * KX_BLOG_NEAR_PERCENT
-            || strlen($lines) * 100 >= KX_BLOG_MAX_BLOG_BYTES * KX_BLOG_NEAR_PERCENT)
-            $near .= '<near_bound val="' . kx_blog_attr($stored) . "\"/>\n";
-        foreach (kx_blog_split($lines) as $line)
-            $found[] = array(kx_blog_line_id($line), $stored, $line);
-    }
-    usort($found, function ($a, $b) { return $b[0] - $a[0]; });
-    $items = array();
-    $size = 0;
-    $more = false;
-    foreach ($found as $entry) {
-        $c = kx_blog_decode($entry[2]);
-        if ($c === null)
-            continue;
-        $item = kx_blog_item($entry[1], $c);
-        if ($size + strlen($item) > KX_BLOG_LIST_BYTES) {
-            $more = true;
-            break;
         }
-        $items[] = $item;
-        $size += strlen($item);
+        $open[$stored] = $handle;
     }
-    kx_blog_answer(true, array_reverse($items), '', '<more val="' . ($more ? '1' : '0') . "\"/>\n" . $near);
+    kx_blog_list($open);
 }
 
 if ($action === 'delete_comment') {
     if (!kx_blog_moderator())
         kx_blog_answer(false, array(), 'not allowed');
-    $ids = kx_blog_param($_GET, 'id_comment');
+    $ids = kx_blog_param($_POST, 'id_comment');
     if (preg_match('/^\d{1,18}(,\d{1,18})*\z/', $ids) !== 1)
         kx_blog_answer(false, array(), 'invalid comment');
     $remove = array_flip(array_map('intval', explode(',', $ids)));
+    unset($ids);
     if (!kx_blog_migrate())
         kx_blog_answer(false, array(), 'comments unavailable');
     $stateHandle = kx_blog_state_open($state);
@@ -532,24 +752,35 @@ if ($action === 'delete_comment') {
         kx_blog_answer(false, array(), 'comments unavailable');
     $ok = true;
     foreach (kx_blog_files() as $path) {
-        // Changes wait for the state's lock: the file is only held while it is read, and its new
-        // text then takes its place whole.
+        // Changes wait for the state's lock: readers may go on with the old file while the kept
+        // lines are copied to a new one, which then takes its place whole.
         $handle = kx_blog_lock($path, false);
         if ($handle === false) {
             $ok = false;
             continue;
         }
-        $parsed = kx_blog_parse(stream_get_contents($handle), $blogId, $lines);
-        kx_blog_unlock($handle);
-        if (!$parsed || kx_blog_file($blogId) !== $path)
+        $blogId = kx_blog_read_header($handle);
+        if ($blogId === false || kx_blog_file($blogId) !== $path) {
+            kx_blog_unlock($handle);
             continue;
-        $kept = '';
-        foreach (kx_blog_split($lines) as $line) {
-            if (!isset($remove[kx_blog_line_id($line)]))
-                $kept .= $line . "\n";
         }
-        if ($kept !== $lines && !kx_blog_replace($blogId, $kept))
-            $ok = false;
+        $found = false;
+        foreach (kx_blog_lines($handle) as $line) {
+            if (isset($remove[kx_blog_line_id($line)])) {
+                $found = true;
+                break;
+            }
+        }
+        if ($found) {
+            kx_blog_read_header($handle);
+            // A line that is no comment goes with the change: nothing could show it.
+            $kept = function ($line) use ($remove) {
+                return $line === false || isset($remove[kx_blog_line_id($line)]) ? null : $line;
+            };
+            if (!kx_blog_rewrite($path, $blogId, kx_blog_lines($handle), $kept))
+                $ok = false;
+        }
+        kx_blog_unlock($handle);
     }
     kx_blog_unlock($stateHandle);
     if (!$ok)
@@ -583,24 +814,33 @@ if ($action === 'post_comment') {
         kx_blog_answer(false, array(), 'too many comments, try again later');
     }
     $handle = kx_blog_lock(kx_blog_file($blogId), true);
-    if ($handle === false || !kx_blog_read_locked($handle, $blogId, $lines, $length)) {
+    // A blog at its ceiling of bytes refuses at once, unread: strangers may post there often.
+    $stat = $handle !== false ? fstat($handle) : false;
+    $estimate = kx_blog_line($state['next'], $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);
+    if ($stat !== false && $stat['size'] + strlen((string)$estimate) > KX_BLOG_CEILING_BYTES) {
+        kx_blog_unlock($handle);
+        kx_blog_unlock($stateHandle);
+        kx_blog_answer(false, array(), 'blog full');
+    }
+    $scan = $handle !== false ? kx_blog_scan($handle, $blogId, $client) : false;
+    if ($scan === false) {
         if ($handle !== false)
             kx_blog_unlock($handle);
         kx_blog_unlock($stateHandle);
         kx_blog_answer(false, array(), 'comments unavailable');
     }
     $refusal = '';
-    if (substr_count($lines, '"c":"' . $client . '"') >= KX_BLOG_MAX_PER_CLIENT)
+    if ($scan['mine'] >= KX_BLOG_MAX_PER_CLIENT)
         $refusal = 'too many comments, try again later';
-    $list = kx_blog_split($lines);
-    $id = max($state['next'], $list ? kx_blog_line_id($list[count($list) - 1]) + 1 : 1);
+    $id = max($state['next'], $scan['last'] + 1);
     $line = kx_blog_line($id, $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);
     if ($line === false)
         $refusal = 'invalid comment';
-    // A blog filled by others still takes a client's first comment of the window.
+    $size = ($scan['end'] > 0 ? $scan['end'] : strlen(kx_blog_header($blogId))) + strlen((string)$line);
+    // A blog filled by others still takes a client's first comment of the window, up to its ceiling.
     $first = !isset($state['hits'][$client]);
-    if ($refusal === '' && !$first && (count($list) >= KX_BLOG_MAX_PER_BLOG
-                            || strlen(kx_blog_header($blogId)) + strlen($lines) + strlen($line) > KX_BLOG_MAX_BLOG_BYTES))
+    if ($refusal === '' && ($scan['count'] >= KX_BLOG_CEILING_COMMENTS || $size > KX_BLOG_CEILING_BYTES
+                            || (!$first && ($scan['count'] >= KX_BLOG_MAX_PER_BLOG || $size > KX_BLOG_MAX_BLOG_BYTES))))
         $refusal = 'blog full';
     if ($refusal !== '') {
         kx_blog_unlock($handle);
@@ -610,7 +850,7 @@ if ($action === 'post_comment') {
     // The id is taken before the comment is written: a failure then only leaves an id unused.
     $state['next'] = $id + 1;
     $state['hits'][$client][] = time();
-    $saved = kx_blog_state_write($stateHandle, $state) && kx_blog_append($handle, $blogId, $length, $line);
+    $saved = kx_blog_state_write($stateHandle, $state) && kx_blog_append($handle, $blogId, $scan['end'], $line);
     kx_blog_unlock($handle);
     kx_blog_unlock($stateHandle);
     if (!$saved)

@@ -46,6 +46,23 @@ QString withSlash(const QString &url)
     return url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
 }
 
+// The blogs a listing's answer names in elements of that name (their "val").
+QStringList markedBlogs(const QByteArray &body, const QString &element)
+{
+    QDomDocument document;
+    QString text = QString::fromUtf8(body);
+    const qsizetype start = text.indexOf(QLatin1String("<?xml"));
+    if (start > 0)
+        text.remove(0, start);
+    QStringList blogs;
+    if (!document.setContent(text))
+        return blogs;
+    for (QDomElement mark = document.documentElement().firstChildElement(element); !mark.isNull();
+         mark = mark.nextSiblingElement(element))
+        blogs.append(mark.attribute(QStringLiteral("val")));
+    return blogs;
+}
+
 // The page as the user knows it: its own title (in the site's first language when it has one
 // per language), else the name the page list shows.
 QString pageName(WebProject *project, WebPageData *page)
@@ -191,38 +208,51 @@ QString UIBlogCommentsManager::blogScriptName()
                                                         : QStringLiteral("tessablog.php");
 }
 
-QString UIBlogCommentsManager::listingUrl(const QString &siteUrl, const QString &restrictToBlog, const QString &key)
+UIBlogCommentsManager::Request UIBlogCommentsManager::listingRequest(const QString &siteUrl, const QString &restrictToBlog,
+                                                                    const QString &key)
 {
-    QString url = withSlash(siteUrl) + blogScriptName() + QStringLiteral("?action=get_comments&id=") + encoded(key);
+    Request request;
+    request.url = withSlash(siteUrl) + blogScriptName() + QStringLiteral("?action=get_comments&");
     if (!restrictToBlog.isEmpty())
-        url += QStringLiteral("&list_id=") + encoded(restrictToBlog);
-    return url;
+        request.url += QStringLiteral("list_id=") + encoded(restrictToBlog);
+    request.form = "id=" + QUrl::toPercentEncoding(key);
+    return request;
 }
 
-QStringList UIBlogCommentsManager::blogsNearBound(const QByteArray &body)
-{
-    QDomDocument document;
-    QString text = QString::fromUtf8(body);
-    const qsizetype start = text.indexOf(QLatin1String("<?xml"));
-    if (start > 0)
-        text.remove(0, start);
-    QStringList blogs;
-    if (!document.setContent(text))
-        return blogs;
-    const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("near_bound"));
-    for (int i = 0; i < nodes.size(); ++i)
-        blogs.append(nodes.at(i).toElement().attribute(QStringLiteral("val")));
-    return blogs;
-}
-
-QString UIBlogCommentsManager::deletionUrl(const QString &siteUrl, const QStringList &commentIds,
-                                           const QString &identifier)
+UIBlogCommentsManager::Request UIBlogCommentsManager::deletionRequest(const QString &siteUrl, const QStringList &commentIds,
+                                                                     const QString &key)
 {
     QStringList ids;
     for (const QString &id : commentIds)
         ids.append(encoded(id));
-    return withSlash(siteUrl) + blogScriptName()
-        + QStringLiteral("?action=delete_comment&id_comment=%1&id=%2").arg(ids.join(QLatin1Char(',')), encoded(identifier));
+    Request request;
+    request.url = withSlash(siteUrl) + blogScriptName() + QStringLiteral("?action=delete_comment");
+    // In the body too: a deletion of thousands of comments would pass what a server takes in an address.
+    request.form = "id_comment=" + ids.join(QLatin1Char(',')).toLatin1() + "&id=" + QUrl::toPercentEncoding(key);
+    return request;
+}
+
+QStringList UIBlogCommentsManager::blogsNearBound(const QByteArray &body)
+{
+    return markedBlogs(body, QStringLiteral("near_bound"));
+}
+
+QStringList UIBlogCommentsManager::blogsFull(const QByteArray &body)
+{
+    return markedBlogs(body, QStringLiteral("full"));
+}
+
+QString UIBlogCommentsManager::refusalText(const QString &error)
+{
+    if (error == QLatin1String("not allowed"))
+        return tr("The site's blog did not accept this site's moderation key. Publish the site again, then retry.");
+    if (error == QLatin1String("comments unavailable"))
+        return tr("The site's blog cannot read its comments at the moment.");
+    if (error == QLatin1String("comments not saved"))
+        return tr("The site's blog could not save the change: its web space may be full.");
+    if (error == QLatin1String("unknown action"))
+        return tr("The site's blog script does not know this request. Publish the site again, then retry.");
+    return error;
 }
 
 QString UIBlogCommentsManager::readReservedIdentifier(const QString &connectionIncludePath)
@@ -271,13 +301,13 @@ bool UIBlogCommentsManager::isRequestRunning() const
     return download && download->isDownloading();
 }
 
-bool UIBlogCommentsManager::startRequest(const QString &url, const char *slot)
+bool UIBlogCommentsManager::startRequest(const Request &request, const char *slot)
 {
     download = new AsyncUrlDownload(this, slot, true);
     UserSettings *settings = ApplicationSettings::instance()->getUserSettings(userName, false);
     if (!settings)
         return false;
-    download->getWithStoredCredentials(QUrl(url), settings->getCredentialStore());
+    download->postWithStoredCredentials(QUrl(request.url), request.form, settings->getCredentialStore());
     return true;
 }
 
@@ -299,9 +329,9 @@ void UIBlogCommentsManager::updateComments()
 {
     if (isRequestRunning())
         return;
-    const QString url = listingUrl(site.getUrl(), !showAllBlogs ? blogId : QString(), reservedIdentifier);
+    const Request request = listingRequest(site.getUrl(), !showAllBlogs ? blogId : QString(), reservedIdentifier);
     showWaitCursor();
-    startRequest(url, SLOT(urlDownloaded(bool,QByteArray)));
+    startRequest(request, SLOT(urlDownloaded(bool,QByteArray)));
 }
 
 bool UIBlogCommentsManager::askCredentials()
@@ -335,17 +365,25 @@ QString UIBlogCommentsManager::updateTree(const QByteArray &data)
     BlogReply reply;
     if (!readBlogReply(data, reply, message)) {
         if (message.isEmpty())
-            message = reply.error;
+            message = refusalText(reply.error);
         return message;
     }
     QStringList nearBound;
     for (const QString &id : blogsNearBound(data))
         nearBound.append(blogName(id));
-    nearBoundLabel->setText(nearBound.isEmpty() ? QString()
-                                                : tr("These blogs are nearly full: only a visitor's first comment "
-                                                     "will still be taken. Delete comments to make room: %1")
-                                                      .arg(nearBound.join(QStringLiteral(", "))));
-    nearBoundLabel->setVisible(!nearBound.isEmpty());
+    QStringList full;
+    for (const QString &id : blogsFull(data))
+        full.append(blogName(id));
+    QStringList bounds;
+    if (!full.isEmpty())
+        bounds.append(tr("These blogs are full: they take no more comments. Delete comments to make room: %1")
+                          .arg(full.join(QStringLiteral(", "))));
+    if (!nearBound.isEmpty())
+        bounds.append(tr("These blogs are nearly full: only a visitor's first comment "
+                         "will still be taken. Delete comments to make room: %1")
+                          .arg(nearBound.join(QStringLiteral(", "))));
+    nearBoundLabel->setText(bounds.join(QLatin1Char('\n')));
+    nearBoundLabel->setVisible(!bounds.isEmpty());
     for (const BlogComment &comment : std::as_const(reply.comments)) {
         BlogArticleItem *article = articleItems.value(comment.id_article);
         if (!article) {
@@ -425,7 +463,7 @@ void UIBlogCommentsManager::deleteComments(const QModelIndexList &indexes)
     if (answer != QDialogButtonBox::Yes)
         return;
     const QModelIndexList kept = indexes;
-    if (!startRequest(deletionUrl(site.getUrl(), ids, reservedIdentifier), SLOT(finishedDeleteComments(bool,QByteArray))))
+    if (!startRequest(deletionRequest(site.getUrl(), ids, reservedIdentifier), SLOT(finishedDeleteComments(bool,QByteArray))))
         return;
     pendingDeletion = kept;
     showWaitCursor();
@@ -445,8 +483,10 @@ void UIBlogCommentsManager::finishedDeleteComments(bool, const QByteArray &data)
     if (readBlogReply(data, reply, message)) {
         pendingDeletion.clear();
     } else {
+        // The script's reason, when it gave one, under the failure.
         StylizedMessageBox::warning(nullptr, QString(), message.isEmpty() ? tr("error deleting comment") : message,
-                                        QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+                                    message.isEmpty() ? refusalText(reply.error) : QString(), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     }
     updateComments();
 }

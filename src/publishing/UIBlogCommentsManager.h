@@ -59,13 +59,23 @@ public:
 
     static QString blogScriptName();
     static bool readBlogReply(const QByteArray &body, BlogReply &reply, QString &message);
-    // Request addresses, as sent to the script.
-    static QString listingUrl(const QString &siteUrl, const QString &restrictToBlog, const QString &key);
-    static QString deletionUrl(const QString &siteUrl, const QStringList &commentIds, const QString &identifier);
+    // A request to the script: its address, and the form its body carries. The key goes in the
+    // body alone, so that no server log and no address bar holds it.
+    struct Request
+    {
+        QString url;
+        QByteArray form;
+    };
+    static Request listingRequest(const QString &siteUrl, const QString &restrictToBlog, const QString &key);
+    static Request deletionRequest(const QString &siteUrl, const QStringList &commentIds, const QString &key);
     // The identifier the generated site keeps in its private connection include; empty when not found.
     static QString readReservedIdentifier(const QString &connectionIncludePath);
-    // The blogs the script said are near their bound, in a listing's answer.
+    // The blogs the script said are near their bound, and those at their ceiling, which take no
+    // more comments, in a listing's answer.
     static QStringList blogsNearBound(const QByteArray &body);
+    static QStringList blogsFull(const QByteArray &body);
+    // What a refusal of the script means, in the user's language; unknown ones as they came.
+    static QString refusalText(const QString &error);
 
     // The blogs of the project's pages and templates by identifier, each named as the rest of the
     // interface names a page's item; empty without a project.
@@ -93,7 +103,7 @@ protected:
 
 private:
     bool isRequestRunning() const;
-    bool startRequest(const QString &url, const char *slot);
+    bool startRequest(const Request &request, const char *slot);
     bool askCredentials();
     QModelIndexList checkedIndexes() const;
     void showWaitCursor();

@@ -716,7 +716,8 @@ void tst_MainWindowSite::blogModeration()
     const QString moderationKey = project->webLibraries()->moderationKey();
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(moderationKey).hasMatch());
     QCOMPARE(run.request, QByteArray("/blogsite/") + UIBlogCommentsManager::blogScriptName().toLatin1()
-                              + "?action=get_comments&id=" + moderationKey.toLatin1());
+                              + "?action=get_comments&");
+    QCOMPARE(server.bodies.value(0), "id=" + moderationKey.toLatin1());
     QCOMPARE(server.requests.size(), 1);
 
     // Nothing changed in the project, the page or the session.

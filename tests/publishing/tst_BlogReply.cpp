@@ -58,43 +58,49 @@ void TestBlogReply::cleanupTestCase()
 
 void TestBlogReply::scriptFollowsRendering()
 {
-    QCOMPARE(UIBlogCommentsManager::listingUrl(QStringLiteral("http://h/"), QString(), QStringLiteral("k1")),
-             QStringLiteral("http://h/kx_dyn_blog.php?action=get_comments&id=k1"));
+    QCOMPARE(UIBlogCommentsManager::listingRequest(QStringLiteral("http://h/"), QString(), QStringLiteral("k1")).url,
+             QStringLiteral("http://h/kx_dyn_blog.php?action=get_comments&"));
     project.generalSettings().setHasWebRenderingFlash(true);
     QCOMPARE(UIBlogCommentsManager::blogScriptName(), QStringLiteral("tessablog.php"));
-    QCOMPARE(UIBlogCommentsManager::listingUrl(QStringLiteral("http://h/"), QString(), QStringLiteral("k1")),
-             QStringLiteral("http://h/tessablog.php?action=get_comments&id=k1"));
+    QCOMPARE(UIBlogCommentsManager::listingRequest(QStringLiteral("http://h/"), QString(), QStringLiteral("k1")).url,
+             QStringLiteral("http://h/tessablog.php?action=get_comments&"));
     project.generalSettings().setHasWebRenderingFlash(false);
 }
 
 void TestBlogReply::urls_data()
 {
     QTest::addColumn<QString>("url");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QString>("expectedUrl");
+    QTest::addColumn<QByteArray>("expectedForm");
     const QString site = QStringLiteral("http://h.example/site");
-    QTest::newRow("all blogs, slash added once")
-        << UIBlogCommentsManager::listingUrl(site, QString(), QStringLiteral("k1"))
-        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&id=k1";
-    QTest::newRow("slash kept") << UIBlogCommentsManager::listingUrl(site + "/", QString(), QStringLiteral("k1"))
-                                << "http://h.example/site/kx_dyn_blog.php?action=get_comments&id=k1";
-    QTest::newRow("one blog") << UIBlogCommentsManager::listingUrl(site, QStringLiteral("blog_12"), QStringLiteral("k1"))
-                              << "http://h.example/site/kx_dyn_blog.php?action=get_comments&id=k1&list_id=blog_12";
-    QTest::newRow("blog id cannot add parameters")
-        << UIBlogCommentsManager::listingUrl(site, QStringLiteral("a&action=x b"), QStringLiteral("k&1"))
-        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&id=k%261&list_id=a%26action%3Dx%20b";
-    QTest::newRow("deletion")
-        << UIBlogCommentsManager::deletionUrl(site, { "3", "7", "12" }, QStringLiteral("abc_1"))
-        << "http://h.example/site/kx_dyn_blog.php?action=delete_comment&id_comment=3,7,12&id=abc_1";
-    QTest::newRow("deletion without identifier")
-        << UIBlogCommentsManager::deletionUrl(site, { "5" }, QString())
-        << "http://h.example/site/kx_dyn_blog.php?action=delete_comment&id_comment=5&id=";
+    const auto row = [](const char *name, const UIBlogCommentsManager::Request &request) -> QTestData & {
+        return QTest::newRow(name) << request.url << request.form;
+    };
+    // The key travels in the body alone.
+    row("all blogs, slash added once", UIBlogCommentsManager::listingRequest(site, QString(), QStringLiteral("k1")))
+        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&" << QByteArray("id=k1");
+    row("slash kept", UIBlogCommentsManager::listingRequest(site + "/", QString(), QStringLiteral("k1")))
+        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&" << QByteArray("id=k1");
+    row("one blog", UIBlogCommentsManager::listingRequest(site, QStringLiteral("blog_12"), QStringLiteral("k1")))
+        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&list_id=blog_12" << QByteArray("id=k1");
+    row("blog id and key cannot add parameters",
+        UIBlogCommentsManager::listingRequest(site, QStringLiteral("a&action=x b"), QStringLiteral("k&1")))
+        << "http://h.example/site/kx_dyn_blog.php?action=get_comments&list_id=a%26action%3Dx%20b" << QByteArray("id=k%261");
+    row("deletion", UIBlogCommentsManager::deletionRequest(site, { "3", "7", "12" }, QStringLiteral("abc_1")))
+        << "http://h.example/site/kx_dyn_blog.php?action=delete_comment" << QByteArray("id_comment=3,7,12&id=abc_1");
+    row("deletion without identifier", UIBlogCommentsManager::deletionRequest(site, { "5" }, QString()))
+        << "http://h.example/site/kx_dyn_blog.php?action=delete_comment" << QByteArray("id_comment=5&id=");
 }
 
 void TestBlogReply::urls()
 {
     QFETCH(QString, url);
-    QFETCH(QString, expected);
-    QCOMPARE(url, expected);
+    QFETCH(QByteArray, form);
+    QFETCH(QString, expectedUrl);
+    QFETCH(QByteArray, expectedForm);
+    QCOMPARE(url, expectedUrl);
+    QCOMPARE(form, expectedForm);
 }
 
 void TestBlogReply::results_data()

@@ -99,6 +99,9 @@ private slots:
     void blogsNamedByTheirPages_data();
     void blogsNamedByTheirPages();
     void withoutProjectBlogsShowTheirIds();
+    void refusalsInTheUsersLanguage_data();
+    void refusalsInTheUsersLanguage();
+    void fullAndNearlyFullBlogs();
 
 private:
     UIBlogCommentsManager *open(const QString &blogId, const QString &user = userName);
@@ -159,6 +162,7 @@ void TestUIBlogCommentsManager::init()
     // A test that opened a site of its own may have stopped before it gave the project back.
     WebProject::setCurrentProject(&project);
     server.requests.clear();
+    server.bodies.clear();
     server.responder = [this](const QByteArray &head) {
         if (requestTarget(head).contains("delete_comment"))
             return HttpTestServer::ok(answerXml("", "1"));
@@ -239,7 +243,11 @@ void TestUIBlogCommentsManager::allBlogs()
     open(QString());
     QTRY_COMPARE(tree()->topLevelItemCount(), 2);
     QVERIFY(dialog->findChild<QComboBox *>(QStringLiteral("cb_filter_message"))->isHidden());
-    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468" });
+    // The key in the body alone, never in the address.
+    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&" });
+    QVERIFY(server.requests.at(0).startsWith("POST "));
+    QCOMPARE(server.header(0, "Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(server.bodies, QList<QByteArray>{ "id=5f1c0e9a7b3d2468ace13579bdf02468" });
     QVERIFY(!deleteButton()->isEnabled());
 
     // Scattered comments of one blog end up under one article item.
@@ -277,7 +285,8 @@ void TestUIBlogCommentsManager::oneBlog()
     auto *filter = dialog->findChild<QComboBox *>(QStringLiteral("cb_filter_message"));
     QVERIFY(!filter->isHidden());
     QCOMPARE(filter->currentText(), QStringLiteral("See only messages of this blog"));
-    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468&list_id=b2" });
+    QCOMPARE(targets(), QList<QByteArray>{ "/blog/kx_dyn_blog.php?action=get_comments&list_id=b2" });
+    QCOMPARE(server.bodies, QList<QByteArray>{ "id=5f1c0e9a7b3d2468ace13579bdf02468" });
 
     const QColor highlight(110, 169, 229, 56);
     auto checkHighlight = [&] {
@@ -293,7 +302,7 @@ void TestUIBlogCommentsManager::oneBlog()
     filter->setCurrentIndex(1);
     QMetaObject::invokeMethod(filter, "activated", Q_ARG(int, 1));
     QTRY_COMPARE(server.requests.size(), 2);
-    QCOMPARE(targets().at(1), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468"));
+    QCOMPARE(targets().at(1), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&"));
     QTRY_VERIFY(idle());
     checkHighlight();
 }
@@ -327,8 +336,10 @@ void TestUIBlogCommentsManager::tickingAndDeleting()
     QCOMPARE(questionsAsked, 1);
     QVERIFY(!deleteButton()->isEnabled());
     QTRY_COMPARE(server.requests.size(), 4);
-    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment&id_comment=3,7,12&id=5f1c0e9a7b3d2468ace13579bdf02468"));
-    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468"));
+    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment"));
+    QVERIFY(server.requests.at(2).startsWith("POST "));
+    QCOMPARE(server.bodies.at(2), QByteArray("id_comment=3,7,12&id=5f1c0e9a7b3d2468ace13579bdf02468"));
+    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&"));
     QTRY_VERIFY(idle());
     QCOMPARE(shown.size(), 0);
 
@@ -413,9 +424,11 @@ void TestUIBlogCommentsManager::deletionAuthentication()
     QCOMPARE(authenticationsAsked, 1);
     QCOMPARE(questionsAsked, 2);
     QCOMPARE(targets().at(2), targets().at(1));
-    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment&id_comment=3&id=5f1c0e9a7b3d2468ace13579bdf02468"));
+    QCOMPARE(targets().at(2), QByteArray("/blog/kx_dyn_blog.php?action=delete_comment"));
+    QCOMPARE(server.bodies.at(2), server.bodies.at(1));
+    QCOMPARE(server.bodies.at(2), QByteArray("id_comment=3&id=5f1c0e9a7b3d2468ace13579bdf02468"));
     QVERIFY(server.header(2, "Authorization").startsWith("Basic "));
-    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&id=5f1c0e9a7b3d2468ace13579bdf02468"));
+    QCOMPARE(targets().at(3), QByteArray("/blog/kx_dyn_blog.php?action=get_comments&"));
     QTRY_VERIFY(idle());
     QCOMPARE(shown.size(), 0);
 }
@@ -529,6 +542,76 @@ void TestUIBlogCommentsManager::withoutProjectBlogsShowTheirIds()
     WebProject::setCurrentProject(&project);
     QVERIFY(article(QStringLiteral("b1")));
     QVERIFY(article(QStringLiteral("b2")));
+}
+
+void TestUIBlogCommentsManager::refusalsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<QByteArray>("error");
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<QString>("info");
+    QTest::newRow("listing, key refused") << "fr" << false << QByteArray("not allowed")
+                                          << QString::fromUtf8("Le blog du site n\u2019a pas accept\u00e9 la cl\u00e9 de "
+                                                               "mod\u00e9ration de ce site. Publiez de nouveau le site, "
+                                                               "puis r\u00e9essayez.")
+                                          << QString::fromUtf8("R\u00e9essayez plus tard.");
+    QTest::newRow("listing, store unread") << "en" << false << QByteArray("comments unavailable")
+                                           << "The site's blog cannot read its comments at the moment." << "Retry later.";
+    QTest::newRow("deletion, not saved") << "fr" << true << QByteArray("comments not saved")
+                                         << QString::fromUtf8("Les commentaires n\u2019ont pas pu \u00eatre supprim\u00e9s.")
+                                         << QString::fromUtf8("Le blog du site n\u2019a pas pu enregistrer la modification : "
+                                                              "son espace web est peut-\u00eatre plein.");
+    QTest::newRow("reason unknown to the program") << "en" << false << QByteArray("quota") << "quota" << "Retry later.";
+}
+
+// What the script refused is told in the user's language, its unknown words as they came.
+void TestUIBlogCommentsManager::refusalsInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, deleting);
+    QFETCH(QByteArray, error);
+    QFETCH(QString, main);
+    QFETCH(QString, info);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    const QByteArray refusal = QByteArray(answerXml("", "0")).replace("</is_blogslike>", "<error val=\"" + error + "\"/></is_blogslike>");
+    server.responder = [&](const QByteArray &head) {
+        return HttpTestServer::ok(deleting && !requestTarget(head).contains("delete_comment") ? listing : refusal);
+    };
+    open(QString());
+    if (deleting) {
+        QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+        QTRY_VERIFY(idle());
+        article(QStringLiteral("b1"))->child(0)->setCheckState(0, Qt::Checked);
+        deleteButton()->click();
+    }
+    QTRY_COMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).main, main);
+    QCOMPARE(shown.at(0).info, info);
+}
+
+// A blog at its ceiling is named apart from one near its bound.
+void TestUIBlogCommentsManager::fullAndNearlyFullBlogs()
+{
+    server.responder = [this](const QByteArray &) {
+        return HttpTestServer::ok(QByteArray(listing).replace(
+            "</is_blogslike>", "<full val=\"b1\"/><near_bound val=\"b2\"/></is_blogslike>"));
+    };
+    WebProject::setCurrentProject(nullptr);
+    open(QString());
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    WebProject::setCurrentProject(&project);
+    auto *bounds = dialog->findChild<QLabel *>(QStringLiteral("nearBoundLabel"));
+    QVERIFY(bounds->isVisible());
+    const QStringList lines = bounds->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith(QLatin1String("These blogs are full")) && lines.at(0).endsWith(QLatin1String(": b1")),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).startsWith(QLatin1String("These blogs are nearly full")) && lines.at(1).endsWith(QLatin1String(": b2")),
+             qPrintable(lines.at(1)));
 }
 
 QV_TEST_MAIN(TestUIBlogCommentsManager)

@@ -1,7 +1,7 @@
 #pragma once
 
-// A web server on 127.0.0.1 for tests: it records every request head and answers through a
-// function of that head (request line and headers), or stays silent.
+// A web server on 127.0.0.1 for tests: it records every request head and body and answers through
+// a function of that head (request line and headers), or stays silent.
 
 #include <QByteArray>
 #include <QList>
@@ -24,6 +24,7 @@ public:
 
     Responder responder;
     QList<QByteArray> requests; // request heads, in order of arrival
+    QList<QByteArray> bodies; // their bodies (as long as their Content-Length says), in the same order
 
     HttpTestServer()
     {
@@ -79,9 +80,14 @@ private:
         socket->setProperty("buffer", buffer);
         if (!buffer.contains("\r\n\r\n") || socket->property("answered").toBool())
             return;
+        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+        const QByteArray head = buffer.left(headEnd);
+        const qsizetype length = lengthOf(head);
+        if (buffer.size() < headEnd + 4 + length)
+            return;
         socket->setProperty("answered", true);
-        const QByteArray head = buffer.left(buffer.indexOf("\r\n\r\n"));
         requests.append(head);
+        bodies.append(buffer.mid(headEnd + 4, length));
         const Answer answer = responder ? responder(head)
                                         : Answer{ "HTTP/1.1 404 Not Found", "missing" };
         if (answer.silent) {
@@ -89,6 +95,16 @@ private:
             return;
         }
         send(socket, answer);
+    }
+
+    static qsizetype lengthOf(const QByteArray &head)
+    {
+        for (const QByteArray &line : head.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
+                return line.mid(colon + 1).trimmed().toLongLong();
+        }
+        return 0;
     }
 
     static void send(QTcpSocket *socket, const Answer &answer)

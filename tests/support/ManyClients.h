@@ -2,12 +2,15 @@
 
 // Many visitors of a site served by php -S: IPv4 clients are real sources of the loopback
 // network (127.0.x.y); IPv6 ones, which loopback cannot hold beyond ::1, name themselves in a
-// header that a test-only router script turns into the script's client address.
+// header that a test-only router script turns into the script's client address. Thousands of
+// clients come faster through a proxy of the host, which names each in X-Forwarded-For.
 
 #include "support/FileBytes.h"
 #include "support/RawHttpExchange.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
+#include <QTcpSocket>
 #include <QString>
 #include <QStringList>
 
@@ -49,4 +52,29 @@ inline RawHttpAnswer clientPost(quint16 port, const QByteArray &target, const QB
     if (six)
         request.insert(request.indexOf("\r\n") + 2, "X-Test-Client: " + client.toLatin1() + "\r\n");
     return rawHttpExchange(port, request, 20000, client.isEmpty() || six ? QHostAddress() : address);
+}
+
+// A form POST of the target as a proxy on the host's loopback passes it on for that client (an
+// IPv4 or IPv6 address), waited for without an event loop: php -S answers from its own process.
+// Many in a row fill the pipe of the server's log: read it now and then (PhpTestServer::log).
+inline RawHttpAnswer forwardedPost(quint16 port, const QByteArray &target, const QByteArray &body, const QString &client,
+                                   int timeoutMs = 20000)
+{
+    QByteArray request = rawHttpPost(port, target, body);
+    request.insert(request.indexOf("\r\n") + 2, "X-Forwarded-For: " + client.toLatin1() + "\r\n");
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    const QDeadlineTimer deadline(timeoutMs);
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return RawHttpAnswer();
+    socket.write(request);
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+        return RawHttpAnswer();
+    QByteArray received;
+    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        socket.waitForReadyRead(int(qMax(qint64(1), deadline.remainingTime())));
+        received += socket.readAll();
+    }
+    received += socket.readAll();
+    return parseRawHttpAnswer(received);
 }

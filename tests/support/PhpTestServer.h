@@ -63,9 +63,12 @@ public:
 
     void stop() { stopProcess(m_process); }
 
-    // Everything the server wrote so far: one line per request, and PHP's messages.
+    // Everything the server wrote so far: one line per request, and PHP's messages. Read without
+    // an event loop too, so that a full pipe never stops the server.
     QString log()
     {
+        while (m_process.waitForReadyRead(0)) {
+        }
         m_log += QString::fromLocal8Bit(m_process.readAll());
         return m_log;
     }

@@ -18,6 +18,8 @@ struct RawHttpAnswer
     QByteArray body;
 };
 
+inline RawHttpAnswer parseRawHttpAnswer(const QByteArray &received);
+
 // From a given loopback address (127.0.x.y) when one is given: the server sees another client.
 inline RawHttpAnswer rawHttpExchange(quint16 port, const QByteArray &request, int timeoutMs = 10000,
                                      const QHostAddress &from = QHostAddress())
@@ -34,7 +36,12 @@ inline RawHttpAnswer rawHttpExchange(quint16 port, const QByteArray &request, in
     while (socket.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired())
         QTest::qWait(5);
     received += socket.readAll();
+    return parseRawHttpAnswer(received);
+}
 
+// An answer as it came: status line, headers, body.
+inline RawHttpAnswer parseRawHttpAnswer(const QByteArray &received)
+{
     RawHttpAnswer answer;
     const qsizetype end = received.indexOf("\r\n\r\n");
     if (end < 0)

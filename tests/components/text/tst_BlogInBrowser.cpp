@@ -192,12 +192,24 @@ struct Listing
     QByteArray body;
 };
 
+// The owner's listing carries the key in its body; a page is asked for as the site's pages do.
+QByteArray moderationListing(PhpTestServer &server, const QString &query = QString())
+{
+    return httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&") + query), "id=" + kKey);
+}
+
+// A request of the moderation window.
+QByteArray sent(const UIBlogCommentsManager::Request &request)
+{
+    return httpPost(QUrl(request.url), request.form);
+}
+
 Listing listing(PhpTestServer &server, const QString &query)
 {
     Listing result;
-    result.body = httpGet(
-        server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&id=") + QLatin1String(kKey) + QLatin1Char('&') + query)
-            .toString());
+    result.body = query.contains(QLatin1String("limit"))
+                      ? httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&") + query).toString())
+                      : moderationListing(server, query);
     BlogReply reply;
     QString message;
     result.ok = UIBlogCommentsManager::readBlogReply(result.body, reply, message);
@@ -339,11 +351,20 @@ void TestBlogInBrowser::commentedAndModerated()
     QCOMPARE(identifier, site.project.webLibraries()->moderationKey());
     BlogReply listing;
     QString message;
-    QVERIFY(!UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString(), QString())),
+    QVERIFY(!UIBlogCommentsManager::readBlogReply(sent(UIBlogCommentsManager::listingRequest(siteUrl, QString(), QString())),
                                                   listing, message));
     QCOMPARE(listing.error, QStringLiteral("not allowed"));
     QVERIFY(listing.comments.isEmpty());
-    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString(), identifier)),
+    // The right key in an address is refused unread, so that no log holds it.
+    for (const UIBlogCommentsManager::Request &request :
+         {UIBlogCommentsManager::listingRequest(siteUrl, QString(), identifier),
+          UIBlogCommentsManager::deletionRequest(siteUrl, {QStringLiteral("1")}, identifier)}) {
+        BlogReply refused;
+        QVERIFY(!UIBlogCommentsManager::readBlogReply(
+            httpPost(QUrl(request.url + QLatin1Char('&') + QString::fromLatin1(request.form)), QByteArray()), refused, message));
+        QCOMPARE(refused.error, QStringLiteral("key in address"));
+    }
+    QVERIFY(UIBlogCommentsManager::readBlogReply(sent(UIBlogCommentsManager::listingRequest(siteUrl, QString(), identifier)),
                                                  listing, message));
     QCOMPARE(listing.comments.size(), 1);
     const BlogComment &comment = listing.comments.at(0);
@@ -353,7 +374,7 @@ void TestBlogInBrowser::commentedAndModerated()
     QVERIFY(comment.id_comment > 0);
     QVERIFY(qAbs(comment.created.secsTo(QDateTime::currentDateTime())) < 300);
     BlogReply other;
-    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QStringLiteral("other"), identifier)),
+    QVERIFY(UIBlogCommentsManager::readBlogReply(sent(UIBlogCommentsManager::listingRequest(siteUrl, QStringLiteral("other"), identifier)),
                                                  other, message));
     QCOMPARE(other.comments.size(), 0);
 
@@ -361,15 +382,15 @@ void TestBlogInBrowser::commentedAndModerated()
     const QStringList ids{QString::number(comment.id_comment)};
     for (const QString &wrong : {QString(), identifier + QLatin1Char('x'), identifier.left(identifier.size() - 1)}) {
         BlogReply refused;
-        QVERIFY(!UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::deletionUrl(siteUrl, ids, wrong)),
+        QVERIFY(!UIBlogCommentsManager::readBlogReply(sent(UIBlogCommentsManager::deletionRequest(siteUrl, ids, wrong)),
                                                       refused, message));
         QVERIFY(!refused.error.isEmpty());
     }
     BlogReply deleted;
-    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::deletionUrl(siteUrl, ids, identifier.toUpper())),
+    QVERIFY(UIBlogCommentsManager::readBlogReply(sent(UIBlogCommentsManager::deletionRequest(siteUrl, ids, identifier.toUpper())),
                                                  deleted, message));
     BlogReply after;
-    QVERIFY(UIBlogCommentsManager::readBlogReply(httpGet(UIBlogCommentsManager::listingUrl(siteUrl, QString(), identifier)), after, message));
+    QVERIFY(UIBlogCommentsManager::readBlogReply(sent(UIBlogCommentsManager::listingRequest(siteUrl, QString(), identifier)), after, message));
     QCOMPARE(after.comments.size(), 0);
     QVERIFY(message.isEmpty());
 
@@ -441,8 +462,7 @@ void TestBlogInBrowser::visitorPostRules()
              accepted);
     QCOMPARE(reply.error.isEmpty(), accepted);
     BlogReply listing;
-    QVERIFY(UIBlogCommentsManager::readBlogReply(
-        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&id=") + QLatin1String(kKey)).toString()), listing, message));
+    QVERIFY(UIBlogCommentsManager::readBlogReply(moderationListing(server), listing, message));
     QCOMPARE(listing.comments.size(), accepted ? 1 : 0);
     // A post is only taken from a form sent by POST.
     if (accepted) {
@@ -625,8 +645,7 @@ void TestBlogInBrowser::olderStoreMoved()
     QVERIFY(server.start());
     BlogReply moved;
     QString message;
-    QVERIFY(UIBlogCommentsManager::readBlogReply(
-        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments&id=") + QLatin1String(kKey)).toString()), moved, message));
+    QVERIFY(UIBlogCommentsManager::readBlogReply(moderationListing(server), moved, message));
     QCOMPARE(moved.comments.size(), 3);
     const BlogComment &nine = moved.comments.at(1);
     QCOMPARE(nine.id_article, QStringLiteral("news"));
@@ -654,8 +673,8 @@ void TestBlogInBrowser::olderStoreMoved()
     // The moderation deletes what moved.
     BlogReply deleted;
     QVERIFY(UIBlogCommentsManager::readBlogReply(
-        httpGet(server.url(QStringLiteral("kx_dyn_blog.php?action=delete_comment&id_comment=9,11&id=") + QLatin1String(kKey)).toString()),
-        deleted, message));
+        httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=delete_comment")), "id_comment=9,11&id=" + kKey), deleted,
+        message));
     QCOMPARE(listing(server, QString()).ids, (QList<qint64>{3, 12, 13}));
     server.stop();
     QVERIFY2(logIsClean(server), qPrintable(server.log()));
@@ -803,8 +822,8 @@ void TestBlogInBrowser::manyAddressesLeaveRoom()
     BlogReply all;
     QString message;
     QVERIFY(UIBlogCommentsManager::readBlogReply(
-        httpGet(UIBlogCommentsManager::listingUrl(server.url(QString()).toString(), QString(),
-                                                  site.project.webLibraries()->moderationKey())), all, message));
+        sent(UIBlogCommentsManager::listingRequest(server.url(QString()).toString(), QString(),
+                                                   site.project.webLibraries()->moderationKey())), all, message));
     QCOMPARE(all.comments.size(), 301);
     QCOMPARE(all.comments.last().author, QStringLiteral("Newcomer"));
     server.stop();

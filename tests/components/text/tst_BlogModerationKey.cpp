@@ -1,6 +1,7 @@
 // The site's blog moderation key as a stranger and as the owner meet it: nothing the site
 // publishes tells it, the script refuses whoever lacks it, and it follows the site through a
-// backup on one home and a restore on another.
+// backup on one home and a restore on another. And the blog as its owner meets it whatever
+// strangers did: filled by thousands of clients, or after a hundred wrong keys.
 
 #include "support/ComponentFixture.h"
 #include "support/FtpPublication.h"
@@ -35,6 +36,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -185,8 +187,13 @@ private slots:
     void restoredOnAnotherHomeDeletes();
     void aNewVisitorIsNeverShutOut_data();
     void aNewVisitorIsNeverShutOut();
+    void ownerAlwaysAnswered_data();
+    void ownerAlwaysAnswered();
 
 private:
+    // Publishes the site with a blog alone once; false with the reason when it cannot.
+    bool publishBlogSite(QString *error);
+
     std::unique_ptr<WorkingFolder> m_working;
     std::unique_ptr<TempHome> m_home;
     // The site published by the first test, which the refusals are tried against.
@@ -197,6 +204,26 @@ private:
     // A site with a blog alone, published once; each row serves a copy of what it published.
     std::unique_ptr<ComponentSite> m_blogSite;
 };
+
+bool TestBlogModerationKey::publishBlogSite(QString *error)
+{
+    if (m_blogSite)
+        return true;
+    auto site = std::make_unique<ComponentSite>(1);
+    if (!site->publishable()) {
+        *error = QStringLiteral("no FTP server to publish to");
+        return false;
+    }
+    WebPageData *home = site->newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
+    addBlog(home, QStringLiteral("b1"), QStringLiteral("news"));
+    if (!site->saveAndReopen(home, error))
+        return false;
+    site->project.webLibraries()->update();
+    if (!site->publish(error))
+        return false;
+    m_blogSite = std::move(site);
+    return true;
+}
 
 void TestBlogModerationKey::initTestCase()
 {
@@ -260,8 +287,7 @@ void TestBlogModerationKey::publishedFilesHoldNoKey()
     const BlogReply posted = blogRequest(*m_server, "/kx_dyn_blog.php?action=post_comment", 0,
                                          "blog_id=news&author=Ann&comment=Hello");
     QVERIFY2(posted.result_operation, qPrintable(posted.error + m_server->log()));
-    const BlogReply listing =
-        blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments&id=" + m_key.toLatin1(), 1);
+    const BlogReply listing = blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments", 1, "id=" + m_key.toLatin1());
     QCOMPARE(listing.comments.size(), 1);
     m_commentId = listing.comments.first().id_comment;
 }
@@ -269,25 +295,33 @@ void TestBlogModerationKey::publishedFilesHoldNoKey()
 void TestBlogModerationKey::refusedWithoutTheKey_data()
 {
     QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("inAddress");
+    QTest::addColumn<QString>("error");
     // Filled in from the published site by the test: forms of the key that are not the key.
-    QTest::newRow("none") << QByteArray("-");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("one digit short") << QByteArray("short");
-    QTest::newRow("one digit more") << QByteArray("long");
-    QTest::newRow("the include's stamp") << QByteArray("stamp");
-    QTest::newRow("base64 of its bytes") << QByteArray("base64");
-    QTest::newRow("as a list") << QByteArray("list");
+    const QString refused = QStringLiteral("not allowed");
+    QTest::newRow("none") << QByteArray("-") << false << refused;
+    QTest::newRow("empty") << QByteArray() << false << refused;
+    QTest::newRow("one digit short") << QByteArray("short") << false << refused;
+    QTest::newRow("one digit more") << QByteArray("long") << false << refused;
+    QTest::newRow("the include's stamp") << QByteArray("stamp") << false << refused;
+    QTest::newRow("base64 of its bytes") << QByteArray("base64") << false << refused;
+    QTest::newRow("as a list") << QByteArray("list") << false << refused;
+    // An address is written to logs: there even the key is refused, unread.
+    QTest::newRow("the key in the address") << QByteArray("key") << true << QStringLiteral("key in address");
 }
 
-// The full listing and a deletion, with each wrong key: both refused, the comment kept.
+// The full listing and a deletion, with each wrong key or the key in their address: both
+// refused, the comment kept.
 void TestBlogModerationKey::refusedWithoutTheKey()
 {
     QFETCH(QByteArray, key);
+    QFETCH(bool, inAddress);
+    QFETCH(QString, error);
     if (!m_server)
         QSKIP("the site was not published");
     static int client = 10;
     const QByteArray hex = m_key.toLatin1();
-    QByteArray parameter = "&id=";
+    QByteArray parameter = "id=";
     if (key == "-")
         parameter.clear();
     else if (key == "short")
@@ -299,18 +333,23 @@ void TestBlogModerationKey::refusedWithoutTheKey()
     else if (key == "base64")
         parameter += urlPart(QByteArray::fromHex(hex).toBase64());
     else if (key == "list")
-        parameter = "&id[]=" + hex;
+        parameter = "id[]=" + hex;
+    else if (key == "key")
+        parameter += hex;
 
-    const BlogReply listing = blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments" + parameter, ++client);
+    const QByteArray ids = "id_comment=" + QByteArray::number(m_commentId);
+    const BlogReply listing = inAddress
+        ? blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments&" + parameter, ++client, QByteArray(""))
+        : blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments", ++client, parameter);
     QVERIFY(!listing.result_operation);
-    QCOMPARE(listing.error, QStringLiteral("not allowed"));
+    QCOMPARE(listing.error, error);
     QVERIFY(listing.comments.isEmpty());
-    const BlogReply deletion = blogRequest(
-        *m_server, "/kx_dyn_blog.php?action=delete_comment&id_comment=" + QByteArray::number(m_commentId) + parameter,
-        ++client);
+    const BlogReply deletion = inAddress
+        ? blogRequest(*m_server, "/kx_dyn_blog.php?action=delete_comment&" + ids + '&' + parameter, ++client, ids)
+        : blogRequest(*m_server, "/kx_dyn_blog.php?action=delete_comment", ++client, ids + '&' + parameter);
     QVERIFY(!deletion.result_operation);
-    QCOMPARE(deletion.error, QStringLiteral("not allowed"));
-    const BlogReply kept = blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments&id=" + hex, ++client);
+    QCOMPARE(deletion.error, error);
+    const BlogReply kept = blogRequest(*m_server, "/kx_dyn_blog.php?action=get_comments", ++client, "id=" + hex);
     QCOMPARE(kept.comments.size(), 1);
 }
 
@@ -438,7 +477,7 @@ void TestBlogModerationKey::restoredOnAnotherHomeDeletes()
     QVERIFY(tree->topLevelItem(0)->child(0)->text(0).contains(QLatin1String("Kept")));
 
     // On the host too.
-    const BlogReply after = blogRequest(server, "/kx_dyn_blog.php?action=get_comments&id=" + key.toLatin1(), 300);
+    const BlogReply after = blogRequest(server, "/kx_dyn_blog.php?action=get_comments", 300, "id=" + key.toLatin1());
     QVERIFY(after.result_operation);
     QCOMPARE(after.comments.size(), 1);
     QCOMPARE(after.comments.first().comment, QStringLiteral("Kept"));
@@ -474,15 +513,7 @@ void TestBlogModerationKey::aNewVisitorIsNeverShutOut()
     if (PhpTestServer::program().isEmpty())
         QSKIP("no php-cli installed");
     QString error;
-    if (!m_blogSite) {
-        m_blogSite = std::make_unique<ComponentSite>(1);
-        QVERIFY(m_blogSite->publishable());
-        WebPageData *home = m_blogSite->newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
-        addBlog(home, QStringLiteral("b1"), QStringLiteral("news"));
-        QVERIFY2(m_blogSite->saveAndReopen(home, &error), qPrintable(error));
-        m_blogSite->project.webLibraries()->update();
-        QVERIFY2(m_blogSite->publish(&error), qPrintable(error));
-    }
+    QVERIFY2(publishBlogSite(&error), qPrintable(error));
     QTemporaryDir host;
     QVERIFY(FileSystemUtil::copyDirectory(m_blogSite->publishedRoot(), host.path() + QLatin1Char('/'), QString()));
     const QString store = host.filePath(QStringLiteral("tessaline_private/kx_blog_c_")
@@ -567,6 +598,182 @@ void TestBlogModerationKey::aNewVisitorIsNeverShutOut()
     const QString log = server.log();
     for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"})
         QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log));
+}
+
+void TestBlogModerationKey::ownerAlwaysAnswered_data()
+{
+    QTest::addColumn<QString>("memory");
+    // The store the test writes, past the blog's bounds: its comments and the length of their text.
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("length");
+    // The length of the comments the clients post, and the wrong keys sent from the owner's own
+    // address before the owner's window opens.
+    QTest::addColumn<int>("posted");
+    QTest::addColumn<int>("wrongKeys");
+    // Which ceiling the blog reaches: of bytes, else of comments.
+    QTest::addColumn<bool>("ofBytes");
+    // Small comments: the ceiling of comments comes first.
+    QTest::newRow("32M, to the ceiling of comments, after 100 wrong keys") << "32M" << 3900 << 10 << 10 << 100 << false;
+    QTest::newRow("128M, to the ceiling of comments") << "128M" << 3900 << 10 << 10 << 0 << false;
+    // Comments of 10,000 bytes, then the longest a client may post: the ceiling of bytes first.
+    QTest::newRow("32M, to the ceiling of bytes") << "32M" << 3150 << 10000 << 4000 << 0 << true;
+    QTest::newRow("128M, to the ceiling of bytes") << "128M" << 3150 << 10000 << 4000 << 0 << true;
+}
+
+// A blog past its bounds, grown through the script by 2,000 clients, each with its first
+// comment, under PHP's memory limit: every answer is a clean one, the store stops at its ceiling,
+// a new visitor is told the blog is full, the page still reads. The owner's window then lists and
+// deletes one comment and 500 (after a hundred wrong keys from its own address too), and says
+// the blog is full; a new visitor is taken again; the server's log holds the key in no line.
+void TestBlogModerationKey::ownerAlwaysAnswered()
+{
+    QFETCH(QString, memory);
+    QFETCH(int, held);
+    QFETCH(int, length);
+    QFETCH(int, posted);
+    QFETCH(int, wrongKeys);
+    QFETCH(bool, ofBytes);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QString error;
+    QVERIFY2(publishBlogSite(&error), qPrintable(error));
+    const QByteArray key = m_blogSite->project.webLibraries()->moderationKey().toLatin1();
+    QTemporaryDir host;
+    QVERIFY(FileSystemUtil::copyDirectory(m_blogSite->publishedRoot(), host.path() + QLatin1Char('/'), QString()));
+    const QString store = host.filePath(QStringLiteral("tessaline_private/kx_blog_c_")
+                                        + QString::fromLatin1(QCryptographicHash::hash("news", QCryptographicHash::Md5).toHex())
+                                        + QStringLiteral(".php"));
+    QVERIFY(writeFileBytes(store, blogStore(QStringLiteral("news"), held, QString(length, QLatin1Char('y')))));
+    // Its comments and bytes: the guard and the header take a line each.
+    const auto comments = [&store] { return int(fileBytes(store).count('\n')) - 2; };
+    constexpr qint64 ceilingBytes = 32000000;
+    constexpr int ceilingComments = 4000;
+
+    PhpTestServer server(host.path());
+    server.setIniSettings({QStringLiteral("memory_limit=") + memory});
+    QVERIFY(server.start());
+    const quint16 port = quint16(server.url(QString()).port());
+    const QByteArray target = "/kx_dyn_blog.php?action=post_comment";
+    const QByteArray comment = "blog_id=news&author=Client&comment=" + QByteArray(posted, 'z');
+    // Answered as it should be: taken, or refused for a reason the page tells.
+    const auto clean = [](const RawHttpAnswer &answer, QString *refusal) {
+        BlogReply reply;
+        QString message;
+        const bool taken = UIBlogCommentsManager::readBlogReply(answer.body, reply, message);
+        *refusal = taken ? QString() : reply.error;
+        return answer.status == 200 && message.isEmpty() && (taken || !reply.error.isEmpty());
+    };
+    QMap<QString, int> answers;
+    for (int n = 0; n < 2000; ++n) {
+        // IPv4 clients and IPv6 ones, each of a /64 of its own.
+        const QString client = n % 2 ? QStringLiteral("2001:db8:5:%1::7").arg(n, 0, 16)
+                                     : QStringLiteral("198.18.%1.%2").arg(n / 200).arg(n % 200 + 1);
+        const RawHttpAnswer answer = forwardedPost(port, target, comment, client);
+        QString refusal;
+        QVERIFY2(clean(answer, &refusal), qPrintable(QString::number(answer.status) + QLatin1Char(' ')
+                                                     + QString::fromUtf8(answer.body.left(300)) + server.log().right(2000)));
+        ++answers[refusal];
+        if (n % 100 == 0)
+            server.log();
+    }
+    QVERIFY2(answers.value(QString()) > 0 && answers.value(QStringLiteral("blog full")) > 0 && answers.size() == 2,
+             qPrintable(QStringList(answers.keys()).join(QLatin1Char('|'))));
+    const int grown = comments();
+    QCOMPARE(grown, held + answers.value(QString()));
+    QVERIFY(grown <= ceilingComments);
+    QVERIFY(QFileInfo(store).size() <= ceilingBytes);
+    // At the ceiling: of bytes with no room for one more comment, or of comments.
+    if (ofBytes)
+        QVERIFY(grown < ceilingComments && QFileInfo(store).size() + posted + 200 > ceilingBytes);
+    else
+        QCOMPARE(grown, ceilingComments);
+
+    QString refusal;
+    QVERIFY(clean(forwardedPost(port, target, comment, QStringLiteral("203.0.113.200")), &refusal));
+    QCOMPARE(refusal, QStringLiteral("blog full"));
+    const auto total = [port] {
+        const RawHttpAnswer page =
+            rawHttpExchange(port, rawHttpRequest(port, "/kx_dyn_blog.php?action=get_comments&list_id=news&limit=20"), 20000);
+        const BlogReply reply = blogAnswer(page.body);
+        const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("<total val=\"(\\d+)\"/>"))
+                                                  .match(QString::fromUtf8(page.body));
+        return reply.result_operation && !reply.comments.isEmpty() && count.hasMatch() ? count.captured(1).toInt() : -1;
+    };
+    QCOMPARE(total(), grown);
+
+    // Wrong keys from the address the owner's window comes from.
+    for (int n = 0; n < wrongKeys; ++n) {
+        const BlogReply refused = blogAnswer(
+            rawHttpExchange(port, rawHttpPost(port, "/kx_dyn_blog.php?action=get_comments",
+                                              "id=" + QByteArray::number(n).rightJustified(32, 'a')),
+                            20000)
+                .body);
+        QCOMPARE(refused.error, QStringLiteral("not allowed"));
+    }
+
+    WebSpace space;
+    WebSiteEntry entry;
+    const QString user = QStringLiteral("owner");
+    QVERIFY(ownersSite(server, user, space, entry));
+    WebProject::setCurrentProject(&m_blogSite->project);
+    QStringList shown;
+    int questions = 0;
+    ModalAnswers modals([&](QDialog *modal) {
+        auto *box = qobject_cast<StylizedMessageBox *>(modal);
+        if (!box)
+            return 0;
+        if (QPushButton *yes = box->buttonBox()->button(QDialogButtonBox::Yes)) {
+            ++questions;
+            yes->click();
+            return int(QDialogButtonBox::Yes);
+        }
+        shown << box->mainText() + QLatin1Char(' ') + box->infoText();
+        box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return int(QDialogButtonBox::Ok);
+    });
+    UIBlogCommentsManager dialog(nullptr, user, entry, QString());
+    dialog.show();
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("twBlogs"));
+    auto *bounds = dialog.findChild<QLabel *>(QStringLiteral("nearBoundLabel"));
+    const auto idle = [&dialog] { return !dialog.findChild<AsyncUrlDownload *>(); };
+    const auto deleteNewest = [&](int count) {
+        QTreeWidgetItem *blog = tree->topLevelItem(0);
+        for (int i = 0; blog && i < count && i < blog->childCount(); ++i)
+            blog->child(i)->setCheckState(0, Qt::Checked);
+        dialog.findChild<QPushButton *>(QStringLiteral("pbDelete"))->click();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('|'))));
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QVERIFY(tree->topLevelItem(0)->childCount() > 500);
+    QVERIFY(bounds->isVisible());
+    QVERIFY2(bounds->text().startsWith(QLatin1String("These blogs are full")), qPrintable(bounds->text()));
+
+    deleteNewest(1);
+    QCOMPARE(questions, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+    QCOMPARE(total(), grown - 1);
+    deleteNewest(500);
+    QCOMPARE(questions, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('|'))));
+    QCOMPARE(total(), grown - 501);
+    QCOMPARE(comments(), grown - 501);
+    // Below its ceiling again, the blog takes a new visitor's first comment.
+    QVERIFY(clean(forwardedPost(port, target, comment, QStringLiteral("203.0.113.201")), &refusal));
+    QCOMPARE(refusal, QString());
+    dialog.close();
+    WebProject::setCurrentProject(nullptr);
+
+    server.stop();
+    const QString log = server.log();
+    QVERIFY2(log.contains(QLatin1String("POST /kx_dyn_blog.php?action=get_comments"))
+                 && log.contains(QLatin1String("POST /kx_dyn_blog.php?action=delete_comment")),
+             qPrintable(log.right(2000)));
+    for (const QByteArray &form : {key, key.toUpper()})
+        QVERIFY(!log.contains(QString::fromLatin1(form)));
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal", "Parse error", "[500]"})
+        QVERIFY2(!log.contains(QLatin1String(word)), qPrintable(log.right(2000)));
 }
 
 QV_TEST_MAIN(TestBlogModerationKey)
