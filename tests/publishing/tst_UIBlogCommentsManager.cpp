@@ -578,7 +578,8 @@ void TestUIBlogCommentsManager::refusalsInTheUsersLanguage()
     QCoreApplication::installTranslator(&catalogue);
     const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
     const QByteArray refusal = QByteArray(answerXml("", "0")).replace("</is_blogslike>", "<error val=\"" + error + "\"/></is_blogslike>");
-    server.responder = [&](const QByteArray &head) {
+    // The window may still be asking when the function has returned: nothing of its frame is kept.
+    server.responder = [this, deleting, refusal](const QByteArray &head) {
         return HttpTestServer::ok(deleting && !requestTarget(head).contains("delete_comment") ? listing : refusal);
     };
     open(QString());
