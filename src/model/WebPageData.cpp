@@ -5,6 +5,7 @@
 #include "generation/GlyphCollector.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/SearchWordCollector.h"
+#include "generation/SitemapIndex.h"
 #include "model/OlderComponentRecord.h"
 #include "model/WebProject.h"
 #include "references/SiteVisitor.h"
@@ -282,6 +283,9 @@ void WebPageData::markModified()
             if (settings.isScreenshotEnabled() && settings.isScreenshotAuto())
                 project->screenshotStamp().touch();
         }
+        // The site map gives each listed page's date: whoever marks the page, its new one goes out.
+        if (SitemapIndex *sitemap = project->sitemapIndex(); sitemap && sitemap->pageNames().contains(m_fileName))
+            sitemap->touch();
     }
     time_modification = QDateTime::currentDateTime();
 }

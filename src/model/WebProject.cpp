@@ -1265,7 +1265,6 @@ bool WebProject::savePage(QString &name)
     WebPageData *page = name.isEmpty() ? nullptr : getPage(name);
     if (!page)
         return false;
-    const QDateTime modifiedBefore = page->timeModification();
     emit sig_saving_page(page, true);
     QString error;
     if (!page->save(&error)) {
@@ -1280,9 +1279,6 @@ bool WebProject::savePage(QString &name)
     // What could not be read is gone from the file now, by the user's choice.
     page->forgetUnreadComponents();
     m_unsavedPages.remove(name);
-    // The site map gives each listed page's date: an edit of one makes it new.
-    if (m_sitemapIndex && page->timeModification() != modifiedBefore && m_sitemapIndex->pageNames().contains(name))
-        m_sitemapIndex->touch();
     emit sig_page_saved(name);
     if (page->isTemplate()) {
         PageReference reference(name);

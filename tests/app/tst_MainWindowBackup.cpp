@@ -880,10 +880,11 @@ void tst_MainWindowBackup::restoredSitePublishesWhatDiffers()
     logged = server.logSize();
     publish();
     QCOMPARE(answers.publicationStatus, int(Publisher::Success));
-    // The home page in both of the site's languages, with the data files of its Flash version.
+    // The home page in both of the site's languages, with the data files of its Flash version, and
+    // the site map that gives its new date.
     QStringList stored = sent(logged, "STOR ");
     stored.sort();
-    QCOMPARE(stored, QStringList({"index.html", "index_datas.xml", "index_de.html", "index_de_datas.xml"}));
+    QCOMPARE(stored, QStringList({"index.html", "index_datas.xml", "index_de.html", "index_de_datas.xml", "sitemap.xml"}));
     QCOMPARE(sent(logged, "DELE "), QStringList());
     QVERIFY(readFileBytes(www + QStringLiteral("index.html")).contains("<meta name=\"edited\""));
 }

@@ -325,19 +325,21 @@ void tst_MainWindowSite::siteProperties_data()
     QTest::addColumn<QString>("editedLanguage");
     using L = QStringList;
     const QString en = QStringLiteral("en");
+    // A change that saves every page again gives each its new date: the site map goes out with them.
+    const QString sitemap = QStringLiteral("sitemap");
     QTest::newRow("no change") << QString() << L() << false << en;
-    QTest::newRow("password") << QStringLiteral("password") << L{QStringLiteral("search")} << true << en;
+    QTest::newRow("password") << QStringLiteral("password") << L{QStringLiteral("search"), sitemap} << true << en;
     QTest::newRow("languages") << QStringLiteral("languages")
-                               << L{QStringLiteral("messages"), QStringLiteral("search"), QStringLiteral("sitemap")}
+                               << L{QStringLiteral("messages"), QStringLiteral("search"), sitemap}
                                << true << QStringLiteral("fr");
-    QTest::newRow("favicon") << QStringLiteral("favicon") << L{QStringLiteral("search")} << true << en;
+    QTest::newRow("favicon") << QStringLiteral("favicon") << L{QStringLiteral("search"), sitemap} << true << en;
     QTest::newRow("compression") << QStringLiteral("compression")
-                                 << L{QStringLiteral("global"), QStringLiteral("messages"), QStringLiteral("search")}
+                                 << L{QStringLiteral("global"), QStringLiteral("messages"), QStringLiteral("search"), sitemap}
                                  << true << en;
     QTest::newRow("link patch") << QStringLiteral("link patch")
-                                << L{QStringLiteral("global"), QStringLiteral("search")} << true << en;
+                                << L{QStringLiteral("global"), QStringLiteral("search"), sitemap} << true << en;
     QTest::newRow("message language") << QStringLiteral("message language")
-                                      << L{QStringLiteral("messages"), QStringLiteral("search")} << true << en;
+                                      << L{QStringLiteral("messages"), QStringLiteral("search"), sitemap} << true << en;
 }
 
 void tst_MainWindowSite::siteProperties()

@@ -14,6 +14,7 @@
 #include "support/SmallFileSystem.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cerrno>
@@ -166,6 +167,8 @@ private slots:
     void flashVersionPublishesItsFontLibrary();
     void fullDiskPublishesNothing_data();
     void fullDiskPublishesNothing();
+    void sitemapFollowsPagesSavedAgain_data();
+    void sitemapFollowsPagesSavedAgain();
 };
 
 void TestPublisherGeneration::publishesTheGeneratedSite_data()
@@ -470,6 +473,108 @@ void TestPublisherGeneration::fullDiskPublishesNothing()
     if (changed == QLatin1String("pages"))
         QVERIFY(generated.value(QStringLiteral("index.html")).contains("Home.wpml-2"));
     QCOMPARE(site.publish().status, int(Publisher::SuccessNothingToUpdate));
+}
+
+// The date of every page in the site map, by its address.
+QMap<QString, QString> sitemapDates(const QByteArray &sitemap)
+{
+    QMap<QString, QString> dates;
+    static const QRegularExpression entry(QStringLiteral("<loc>([^<]*)</loc>\\n<lastmod>([^<]*)</lastmod>"));
+    for (auto it = entry.globalMatch(QString::fromUtf8(sitemap)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        dates.insert(match.captured(1), match.captured(2));
+    }
+    return dates;
+}
+
+void TestPublisherGeneration::sitemapFollowsPagesSavedAgain_data()
+{
+    // How the site's pages are saved again, and the pages and master pages whose bytes that changes.
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<QStringList>("changed");
+    QTest::newRow("master page edited") << "master" << QStringList{QStringLiteral("Model.wtml"), QStringLiteral("Page1.wpml")};
+    QTest::newRow("site-wide pass") << "site" << QStringList{QStringLiteral("Home.wpml"), QStringLiteral("Other.wpml"),
+                                                            QStringLiteral("Page1.wpml")};
+}
+
+// Pages the program saves again itself, after an edit of their master page or a change of the
+// whole site, go out with the site map that gives their new date; the others keep theirs.
+void TestPublisherGeneration::sitemapFollowsPagesSavedAgain()
+{
+    QFETCH(QString, pass);
+    QFETCH(QStringList, changed);
+    GeneratedSite site(QStringLiteral("plain"));
+    WebProject &project = site.site.project;
+    site.addPage(QStringLiteral("Other.wpml"));
+    site.addPage(QStringLiteral("Model.wtml"));
+    WebPageData *model = project.pageCache()->object(QStringLiteral("Model.wtml"));
+    project.pageCache()->object(QStringLiteral("Page1.wpml"))->background().setTemplateName(model->fileName());
+    WebPageData *home = project.pageCache()->object(QStringLiteral("Home.wpml"));
+    for (const QString &target : {QStringLiteral("Page1.wpml"), QStringLiteral("Other.wpml")}) {
+        auto *block = new LinkingBlock;
+        block->unid = QStringLiteral("to_") + target.section(QLatin1Char('.'), 0, 0).toLower();
+        block->fileLink.setLinkType(1);
+        block->fileLink.setUrl(target);
+        home->components().append(block);
+    }
+    project.generalSettings().setSitemapEnabled(true);
+    project.sitemapIndex()->setBase(QStringLiteral("http://127.0.0.1/"));
+    project.updateSiteData();
+    const QStringList listed = project.sitemapIndex()->pageNames();
+    QCOMPARE(listed, (QStringList{QStringLiteral("Home.wpml"), QStringLiteral("Other.wpml"), QStringLiteral("Page1.wpml")}));
+    // Each with the date of its last change, as a page read from its file has one.
+    for (const QString &name : listed)
+        project.getPage(name)->markModified();
+    QStringList sent;
+    for (const QString &name : std::as_const(changed))
+        sent << project.getPage(name)->getPageFileName(QString());
+    sent << QStringLiteral("sitemap.xml");
+    sent.sort();
+    QVERIFY(site.configure());
+    const auto first = site.publish();
+    QVERIFY2(first.ok, qPrintable(first.error));
+    const QString sitemap = site.siteRoot() + QStringLiteral("sitemap.xml");
+    const QMap<QString, QString> before = sitemapDates(fileBytes(sitemap));
+    QVERIFY2(before.size() == listed.size(), fileBytes(sitemap).constData());
+    const QMap<QString, QByteArray> online = filesUnder(site.siteRoot());
+    // The site map dates to the second: the pass comes in a later one.
+    qint64 latest = 0;
+    for (const QString &name : listed)
+        latest = std::max(latest, project.getPage(name)->timeModification().toSecsSinceEpoch());
+    QTRY_VERIFY(QDateTime::currentSecsSinceEpoch() > latest);
+
+    if (pass == QLatin1String("master")) {
+        // As the page view saves the master page that was edited in it.
+        const QMetaObject::Connection edit =
+            connect(&project, &WebProject::sig_saving_page, this, [model](WebPageData *page, bool) {
+                if (page != model)
+                    return;
+                static_cast<BlockData *>(model->components().first())->caption = QStringLiteral("Model, edited");
+                model->markModified();
+            });
+        QString name = model->fileName();
+        QVERIFY(project.savePage(name));
+        disconnect(edit);
+    } else {
+        // As the window does for a change of the site's settings that every page carries.
+        project.generalSettings().setGlobalHeadCode(QStringLiteral("<meta name=\"author\" content=\"The owner\">"));
+        project.markAllPagesModified(true);
+    }
+    const auto second = site.publish();
+    QVERIFY2(second.ok, qPrintable(second.error));
+    QCOMPARE(second.uploads, sent);
+    const QMap<QString, QByteArray> now = filesUnder(site.siteRoot());
+    for (const QString &file : std::as_const(sent))
+        QVERIFY2(now.value(file) != online.value(file), qPrintable(file));
+    const QMap<QString, QString> after = sitemapDates(fileBytes(sitemap));
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QString file = it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1);
+        if (sent.contains(file))
+            QVERIFY2(after.value(it.key()) > it.value(), qPrintable(it.key()));
+        else
+            QCOMPARE(after.value(it.key()), it.value());
+    }
 }
 
 QV_TEST_MAIN(TestPublisherGeneration)
