@@ -17,6 +17,27 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+namespace {
+
+// The identifier's characters, and no more of its bytes than the blog script takes.
+class BlogIdValidator : public QRegularExpressionValidator
+{
+public:
+    explicit BlogIdValidator(QObject *parent)
+        : QRegularExpressionValidator(VrenkDataText::blogIdRule(), parent)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.toUtf8().size() > VrenkDataText::maxBlogIdBytes)
+            return Invalid;
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+};
+
+} // namespace
+
 InspectorText_blog::InspectorText_blog(QWidget *parent)
     : WysiwygInspectorSheet(parent)
 {
@@ -39,10 +60,11 @@ InspectorText_blog::InspectorText_blog(QWidget *parent)
     groupBox_4 = form.groupBox_4;
     bt_manage_messages = form.bt_manage_messages;
 
-    // The same characters the component accepts when it reads its identifier back.
-    blogIdValidator = new QRegularExpressionValidator(VrenkDataText::blogIdRule(), this);
+    // The same characters the component accepts when it reads its identifier back, and room for
+    // the identifiers it makes itself, which are longer than a word.
+    blogIdValidator = new BlogIdValidator(this);
     edit_blog_id->setValidator(blogIdValidator);
-    edit_blog_id->setMaxLength(16);
+    edit_blog_id->setMaxLength(VrenkDataText::maxBlogIdBytes);
 
     const QList<QGroupBox *> boxes = findChildren<QGroupBox *>();
     for (QGroupBox *box : boxes)

@@ -35,6 +35,8 @@ public:
     static bool isValidBlogId(const QString &id);
     // The characters an identifier may hold, unanchored: the inspector's validator uses it too.
     static QRegularExpression blogIdRule();
+    // The longest identifier the site's blog script takes, in UTF-8 bytes.
+    static constexpr int maxBlogIdBytes = 200;
 
     TextComponentProperties data;
     bool enabled_blog = false;

@@ -14,11 +14,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,7 +58,9 @@ private slots:
     void fieldsOfAnActiveBlog();
     void blogIdCharacters_data();
     void blogIdCharacters();
-    void seventeenthCharacterRefused();
+    void identifierShownWhole_data();
+    void identifierShownWhole();
+    void identifierAsLongAsTheScriptTakes();
     void typingAnIdIsOneStep();
     void emptiedIdIsWrittenEmpty();
     void messagesManagement();
@@ -202,7 +207,7 @@ void TestInspectorText_blog::form()
     QCOMPARE(sheet->label_3->alignment() & (Qt::AlignLeft | Qt::AlignTop), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(sheet->label_3->wordWrap());
     QCOMPARE(sheet->edit_blog_id->parentWidget(), sheet->groupBox_2);
-    QCOMPARE(sheet->edit_blog_id->maxLength(), 16);
+    QCOMPARE(sheet->edit_blog_id->maxLength(), VrenkDataText::maxBlogIdBytes);
     QCOMPARE(sheet->edit_blog_id->styleSheet(), small);
     QVERIFY(qobject_cast<const QRegularExpressionValidator *>(sheet->edit_blog_id->validator()));
     QCOMPARE(sheet->edit_blog_id->validator()->parent(), static_cast<QObject *>(sheet));
@@ -237,9 +242,8 @@ void TestInspectorText_blog::newComponentShowsBlogOff()
     QVERIFY(sheet->cb_blog_button_3d_effect->isChecked());
     QVERIFY(sheet->cb_blog_button_shadow->isChecked());
     QVERIFY(sheet->cb_display_url_on_message_form->isChecked());
-    // A generated identifier is longer than the field: shown cut, kept whole until edited.
-    QCOMPARE(sheet->edit_blog_id->text(), data->blog_id.left(16));
-    QVERIFY(data->blog_id.size() > 16);
+    // A generated identifier, shown whole.
+    QCOMPARE(sheet->edit_blog_id->text(), data->blog_id);
     QCOMPARE(text.undoCount(), 0);
 
     // A click on the disabled button opens nothing.
@@ -360,21 +364,80 @@ void TestInspectorText_blog::blogIdCharacters()
     QVERIFY(!VrenkDataText::isValidBlogId(QStringLiteral("ab") + insert + QLatin1Char('\n')));
 }
 
-void TestInspectorText_blog::seventeenthCharacterRefused()
+void TestInspectorText_blog::identifierShownWhole_data()
 {
+    QTest::addColumn<QString>("id");
+    // As the program makes them: a text component's own, one seen on a user's site, and the
+    // longest the identifier's two parts can give.
+    QTest::newRow("new component") << QString();
+    QTest::newRow("made on a site") << "xji9kws9s1jznq3ekaj";
+    QTest::newRow("longest made") << "1dvxwqtywv5wge0leqwv";
+}
+
+// Every character of the identifier in sight at once: its text fits in the field.
+void TestInspectorText_blog::identifierShownWhole()
+{
+    QFETCH(QString, id);
+    InspectorText_blog *sheet = openSheet([&id](VrenkDataText *d) {
+        d->enabled_blog = true;
+        if (!id.isEmpty())
+            d->blog_id = id;
+    });
+    QVERIFY(sheet);
+    const QString shown = TextSheetSite::dataOf(item)->blog_id;
+    QVERIFY(shown.size() > 16);
+    QLineEdit *edit = sheet->edit_blog_id;
+    QVERIFY(edit->isVisible());
+    QCOMPARE(edit->text(), shown);
+    // The field scrolls its text as it paints, to keep the cursor in sight: the cursor at the
+    // end, then at the start, stand the text's whole width apart when nothing scrolled.
+    edit->setCursorPosition(int(shown.size()));
+    (void)edit->grab();
+    const QRect atEnd = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    edit->setCursorPosition(0);
+    (void)edit->grab();
+    const QRect atStart = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int width = QFontMetrics(edit->font()).horizontalAdvance(shown);
+    QVERIFY2(atEnd.center().x() - atStart.center().x() >= width - 1,
+             qPrintable(QStringLiteral("%1 wide in a field of %2").arg(width).arg(edit->width())));
+    QVERIFY(atEnd.center().x() < edit->width());
+    // Nor is the field cut by the sheet or the inspector around it.
+    QCOMPARE(edit->visibleRegion().boundingRect(), edit->rect());
+    QVERIFY(sheet->grab().save(QStringLiteral(QV_BUILD_DIR "/tests/blog_id_field_")
+                               + QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
+                               + QStringLiteral(".png")));
+}
+
+// Up to the number of bytes the site's blog script takes, counted as it counts them.
+void TestInspectorText_blog::identifierAsLongAsTheScriptTakes()
+{
+    QFile script(QStringLiteral(QV_SOURCE_DIR "/runtime/php/blog.php"));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch limit =
+        QRegularExpression(QStringLiteral("define\\('KX_BLOG_MAX_ID', (\\d+)\\)")).match(QString::fromUtf8(script.readAll()));
+    QVERIFY(limit.hasMatch());
+    QCOMPARE(limit.captured(1).toInt(), VrenkDataText::maxBlogIdBytes);
+
     InspectorText_blog *sheet = openActive(QString());
     QVERIFY(sheet);
     QLineEdit *edit = sheet->edit_blog_id;
+    const QString longest(VrenkDataText::maxBlogIdBytes, QLatin1Char('a'));
     edit->selectAll();
-    type(edit, QStringLiteral("abcdefghijklmnop"));
-    QCOMPARE(edit->text(), QStringLiteral("abcdefghijklmnop"));
-    type(edit, QStringLiteral("q"));
-    QCOMPARE(edit->text(), QStringLiteral("abcdefghijklmnop"));
-    edit->setCursorPosition(0);
-    QGuiApplication::clipboard()->setText(QStringLiteral("xy"));
+    QGuiApplication::clipboard()->setText(longest);
     edit->paste();
-    QCOMPARE(edit->text().size(), 16);
-    QCOMPARE(TextSheetSite::dataOf(item)->blog_id.size(), 16);
+    QCOMPARE(edit->text(), longest);
+    type(edit, QStringLiteral("b"));
+    QCOMPARE(edit->text(), longest);
+    QCOMPARE(TextSheetSite::dataOf(item)->blog_id, longest);
+
+    // An accented letter is two bytes.
+    const QString accented(VrenkDataText::maxBlogIdBytes / 2, QChar(0xe9));
+    edit->selectAll();
+    type(edit, accented);
+    QCOMPARE(edit->text(), accented);
+    type(edit, QStringLiteral("b"));
+    QCOMPARE(edit->text(), accented);
+    QCOMPARE(TextSheetSite::dataOf(item)->blog_id, accented);
 }
 
 void TestInspectorText_blog::typingAnIdIsOneStep()
