@@ -32,8 +32,8 @@ packages=(
   desktop-file-utils
   # the spelling check of the interface texts and the manual
   hunspell hunspell-en-us hunspell-fr
-  # the editor started on a virtual screen and photographed
-  xvfb x11-apps
+  # the editor started on a virtual screen and photographed, its windows framed by a window manager
+  xvfb x11-apps openbox
   # for the benchmark only: the mirroring FTP client the publication is timed against
   lftp
 )

@@ -5,6 +5,7 @@
 #include "help/HelpWindow.h"
 #include "util/Translations.h"
 #include "widgets/StylizedMessageBox.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -155,12 +156,11 @@ void placeBeside(HelpWindow *window, const QWidget *owner)
     QList<QRect> lists;
     QList<QRect> fields;
     controlsOf(owner, buttons, lists, fields);
-    const QSize frame = window->frameGeometry().size();
-    const QRect place = helpWindowFrame(owner->frameGeometry(), buttons, fields, frame, window->smallestFrameSize(),
-                                        screen->availableGeometry(), lists);
-    if (place.size() != frame)
-        window->resize(place.size() - (frame - window->size()));
-    window->move(place.topLeft());
+    // By its whole frame, which the window manager may not have put around it yet.
+    const QRect place = helpWindowFrame(owner->frameGeometry(), buttons, fields, windowFrameSize(window),
+                                        window->smallestFrameSize(), screen->availableGeometry(), lists);
+    setWindowFrame(window, place);
+    keepFrameOnScreen(window);
 }
 
 void prepareWindow(HelpWindow *window, const HelpPaths &paths)

@@ -5,6 +5,7 @@
 #include "help/UITopicChooser.h"
 #include "util/Translations.h"
 #include "widgets/ModalRunner.h"
+#include "widgets/WindowPlacement.h"
 
 #include "ui_HelpWindow.h"
 
@@ -325,17 +326,16 @@ void HelpWindow::setFullView(bool full)
 
 void HelpWindow::updateViewGeometry()
 {
-    const int decorationWidth = frameGeometry().width() - width();
-    const int decorationHeight = frameGeometry().height() - height();
+    const QSize decoration = windowFrameSize(this) - size();
     const int left = m_fullView ? FullLeftPane : 0;
     const int right = FrameWidth - left - ui->splitter->handleWidth();
-    resize(FrameWidth - decorationWidth, FrameHeight - decorationHeight);
+    resize(QSize(FrameWidth, FrameHeight) - decoration);
     ui->splitter->setSizes({ left, right });
 }
 
 QSize HelpWindow::smallestFrameSize() const
 {
-    const QSize decoration = frameGeometry().size() - size();
+    const QSize decoration = windowFrameSize(this) - size();
     return (minimumSizeHint() + decoration).expandedTo(QSize(SmallestFrameWidth, SmallestFrameHeight));
 }
 
@@ -345,6 +345,9 @@ void HelpWindow::showEvent(QShowEvent *event)
     if (m_firstShow) {
         m_firstShow = false;
         updateViewGeometry();
+        // Over the window it helps with, by its whole frame: one the window manager has not
+        // framed yet would otherwise be placed by its client area.
+        placeFrameOver(this, parentWidget());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "util/Translations.h"
 #include "widgets/DetailledView.h"
 #include "widgets/NamedLinkRegistry.h"
+#include "widgets/WindowPlacement.h"
 
 #include "ui_UIPublisher.h"
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QMovie>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextCursor>
 
 #include <climits>
@@ -324,6 +326,7 @@ void UIPublisher::internal_publisherFinished(bool)
     form->lCurrentFile->hide();
     form->lCurrentFileState->hide();
     resize(minimumSizeHint() + QSize(50, 50));
+    keepFrameOnScreen(this);
     form->teConsole->moveCursor(QTextCursor::End);
 
     form->dbbButtons->button(QDialogButtonBox::Close)->setEnabled(true);
@@ -346,6 +349,17 @@ void UIPublisher::on_dbbButtons_clicked(QAbstractButton *button)
 void UIPublisher::updateGeometryRequested()
 {
     resize(minimumSizeHint() + QSize(50, 50));
+    keepFrameOnScreen(this);
+}
+
+void UIPublisher::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Over the editor, its title bar on the screen, also where the window manager has not framed it yet.
+    if (!placed && !event->spontaneous()) {
+        placed = true;
+        placeFrameOver(this, parentWidget());
+    }
 }
 
 void UIPublisher::reject()

@@ -61,6 +61,7 @@ protected:
     UIPublisher(QWidget *parent, PublicationRequest *request, PublisherThread *thread);
 
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool previewSucceeded() const;
@@ -77,4 +78,5 @@ private:
     int progressShift = 0;
     QMovie *loadingMovie = nullptr;
     bool finished = false;
+    bool placed = false;
 };
