@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -28,18 +29,25 @@ namespace {
 
 const QString kUser = QStringLiteral("framed");
 
-// Once the window manager has framed it, the window knows its frame.
+// Bounds for a loaded machine: they end a hung test, never judge a slow one.
+constexpr int kWait = 60000;
+
+// Once the window manager has framed it and it shows, the window knows its frame.
 bool waitFramed(const QWidget *window)
 {
-    return QTest::qWaitFor([window] { return window->isVisible() && window->frameGeometry().top() < window->geometry().top(); },
-                           20000);
+    return QTest::qWaitFor(
+        [window] {
+            return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed()
+                   && window->frameGeometry().top() < window->geometry().top();
+        },
+        kWait);
 }
 
 // The help window once its page shows.
 bool waitForPage(const HelpWindow *help)
 {
     const auto *viewer = help->findChild<HelpViewer *>(QStringLiteral("hvHelp"));
-    return viewer && QTest::qWaitFor([viewer] { return !viewer->toPlainText().trimmed().isEmpty(); }, 20000);
+    return viewer && QTest::qWaitFor([viewer] { return !viewer->toPlainText().trimmed().isEmpty(); }, kWait);
 }
 
 QString rectText(const QRect &rect)
@@ -127,7 +135,7 @@ void tst_WindowFrames::showWindows()
                     publisher->findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Close);
                 if (waitFramed(publisher)) {
                     note(QStringLiteral("publisher"), publisher);
-                    if (QTest::qWaitFor([close] { return close->isEnabled(); }, 60000))
+                    if (QTest::qWaitFor([close] { return close->isEnabled(); }, 2 * kWait))
                         note(QStringLiteral("publisher_done"), publisher);
                 }
                 ++publications;
@@ -140,10 +148,10 @@ void tst_WindowFrames::showWindows()
 
     auto window = std::make_unique<MainWindow>();
     window->show();
-    QVERIFY(QTest::qWaitFor([&] { return choices > 0 && window->getView()->currentPage() != nullptr; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return choices > 0 && window->getView()->currentPage() != nullptr; }, kWait));
     window->showMaximized();
+    QVERIFY(QTest::qWaitFor([&] { return window->isMaximized(); }, kWait));
     QVERIFY(waitFramed(window.get()));
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     notes << QStringLiteral("screen ") + rectText(window->screen()->availableGeometry());
     note(QStringLiteral("editor"), window.get());
 
@@ -153,7 +161,7 @@ void tst_WindowFrames::showWindows()
         QVERIFY(waitFramed(&chooser));
         // Its help goes beside the active window.
         chooser.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        QVERIFY(QTest::qWaitFor([&chooser] { return QApplication::activeWindow() == &chooser; }, kWait));
         QPushButton *help = chooser.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Help);
         QVERIFY(help);
         QTest::mouseClick(help, Qt::LeftButton);
@@ -175,7 +183,7 @@ void tst_WindowFrames::showWindows()
     shared->close();
 
     window->getForm()->actionPublish_Website->trigger();
-    QVERIFY(QTest::qWaitFor([&] { return publications > 0; }, 90000));
+    QVERIFY(QTest::qWaitFor([&] { return publications > 0; }, 3 * kWait));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/publisher_done.png")));
 
     QFile file(folder + QStringLiteral("/frames"));
@@ -216,7 +224,7 @@ void tst_WindowFrames::framesOnScreen()
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showWindows")});
     QVERIFY(editor.waitForStarted(5000));
-    if (!editor.waitForFinished(240000))
+    if (!editor.waitForFinished(10 * kWait))
         editor.kill();
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
