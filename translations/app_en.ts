@@ -2264,6 +2264,74 @@
         <source>The site was not published.</source>
         <translation>The site was not published.</translation>
     </message>
+    <message>
+        <source>No site is open.</source>
+        <translation>No site is open.</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2 makes one from a model.</source>
+        <translation>%1 &gt; %2 makes one from a model.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These pages of the site cannot be read:</source>
+        <translation>These pages of the site cannot be read:</translation>
+    </message>
+    <message>
+        <source>Their files are kept as they are:</source>
+        <translation>Their files are kept as they are:</translation>
+    </message>
+    <message>
+        <source>Until they are mended or removed, they cannot be edited or published, and what was published of them stays on the server.</source>
+        <translation>Until they are mended or removed, they cannot be edited or published, and what was published of them stays on the server.</translation>
+    </message>
+    <message>
+        <source>The site cannot be opened: its file %1 cannot be read.</source>
+        <translation>The site cannot be opened: its file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The settings of this web space cannot be read: %1</source>
+        <translation>The settings of this web space cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The file is kept as it is. Until it is mended, the web space opens with default settings, which are not saved.</source>
+        <translation>The file is kept as it is. Until it is mended, the web space opens with default settings, which are not saved.</translation>
+    </message>
+    <message>
+        <source>The last restore or import of this site was interrupted.</source>
+        <translation>The last restore or import of this site was interrupted.</translation>
+    </message>
+    <message>
+        <source>Its new content was complete and is now in place.</source>
+        <translation>Its new content was complete and is now in place.</translation>
+    </message>
+    <message>
+        <source>The site was put back as it was before.</source>
+        <translation>The site was put back as it was before.</translation>
+    </message>
+    <message>
+        <source>The Flash player&apos;s trust file %1 could not be written.</source>
+        <translation>The Flash player&apos;s trust file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>The test goes on; the player may refuse the site&apos;s local files.</source>
+        <translation>The test goes on; the player may refuse the site&apos;s local files.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s record of what was published could not be taken over.</source>
+        <translation>The backup&apos;s record of what was published could not be taken over.</translation>
+    </message>
+    <message>
+        <source>The next publication compares every file of the site with the server.</source>
+        <translation>The next publication compares every file of the site with the server.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2643,20 +2711,68 @@ Delete this used element?</translation>
 <context>
     <name>WebProject</name>
     <message>
-        <source>The page %1 could not be opened: its file is damaged (%2, line %3, column %4).</source>
-        <translation>The page %1 could not be opened: its file is damaged (%2, line %3, column %4).</translation>
-    </message>
-    <message>
-        <source>The page %1 could not be opened.&lt;br&gt;%2</source>
-        <translation>The page %1 could not be opened.&lt;br&gt;%2</translation>
-    </message>
-    <message>
         <source>page_referenced_in_site</source>
         <translation>This page is used by other pages or templates of the site: remove those links before deleting it.</translation>
     </message>
     <message>
         <source>The page %1 could not be saved.&lt;br&gt;%2</source>
         <translation>The page %1 could not be saved.&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be opened: %2.</source>
+        <translation>The page %1 could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>its file does not exist</source>
+        <translation>its file does not exist</translation>
+    </message>
+    <message>
+        <source>its file is a link to a file that does not exist</source>
+        <translation>its file is a link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>a folder stands where its file should be</source>
+        <translation>a folder stands where its file should be</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>its file is not a regular file</translation>
+    </message>
+    <message>
+        <source>its file is damaged (line %1, column %2)</source>
+        <translation>its file is damaged (line %1, column %2)</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>its file is damaged</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read its file</source>
+        <translation>you are not allowed to read its file</translation>
+    </message>
+    <message>
+        <source>%1, a link to %2</source>
+        <translation>%1, a link to %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 is a link to %2, which does not exist</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -3619,6 +3735,22 @@ Please type your password</translation>
     <message>
         <source>Delete is irreversible.</source>
         <translation>Delete is irreversible.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be read: %2.</source>
+        <translation>The page %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Its file is kept as it is: %1</source>
+        <translation>Its file is kept as it is: %1</translation>
+    </message>
+    <message>
+        <source>Nothing can be placed on this page until its file is mended or restored; the page list can also remove it. The rest of the site is saved, tested and published as usual, and what was published of this page stays on the server.</source>
+        <translation>Nothing can be placed on this page until its file is mended or restored; the page list can also remove it. The rest of the site is saved, tested and published as usual, and what was published of this page stays on the server.</translation>
+    </message>
+    <message>
+        <source>The page leaves the site. Its folder %1 and what it holds are kept in the pages folder, renamed %2.</source>
+        <translation>The page leaves the site. Its folder %1 and what it holds are kept in the pages folder, renamed %2.</translation>
     </message>
 </context>
 <context>

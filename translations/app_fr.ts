@@ -2366,6 +2366,74 @@
         <source>The site was not published.</source>
         <translation>Le site n&apos;a pas été publié.</translation>
     </message>
+    <message>
+        <source>No site is open.</source>
+        <translation>Aucun site n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2 makes one from a model.</source>
+        <translation>%1 &gt; %2 en crée un à partir d&apos;un modèle.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>These pages of the site cannot be read:</source>
+        <translation>Ces pages du site ne peuvent pas être lues :</translation>
+    </message>
+    <message>
+        <source>Their files are kept as they are:</source>
+        <translation>Leurs fichiers sont conservés tels quels :</translation>
+    </message>
+    <message>
+        <source>Until they are mended or removed, they cannot be edited or published, and what was published of them stays on the server.</source>
+        <translation>Tant qu&apos;elles ne sont pas réparées ou supprimées, elles ne peuvent être ni modifiées ni publiées, et ce qui a été publié d&apos;elles reste sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The site cannot be opened: its file %1 cannot be read.</source>
+        <translation>Le site ne peut pas être ouvert : son fichier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The settings of this web space cannot be read: %1</source>
+        <translation>Les réglages de cet espace web ne peuvent pas être lus : %1</translation>
+    </message>
+    <message>
+        <source>The file is kept as it is. Until it is mended, the web space opens with default settings, which are not saved.</source>
+        <translation>Le fichier est conservé tel quel. Tant qu&apos;il n&apos;est pas réparé, l&apos;espace web s&apos;ouvre avec les réglages par défaut, qui ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The last restore or import of this site was interrupted.</source>
+        <translation>La dernière restauration ou importation de ce site a été interrompue.</translation>
+    </message>
+    <message>
+        <source>Its new content was complete and is now in place.</source>
+        <translation>Son nouveau contenu était complet et il est maintenant en place.</translation>
+    </message>
+    <message>
+        <source>The site was put back as it was before.</source>
+        <translation>Le site a été remis tel qu&apos;il était avant.</translation>
+    </message>
+    <message>
+        <source>The Flash player&apos;s trust file %1 could not be written.</source>
+        <translation>Le fichier de confiance du lecteur Flash %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The test goes on; the player may refuse the site&apos;s local files.</source>
+        <translation>Le test continue ; le lecteur peut refuser les fichiers locaux du site.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s record of what was published could not be taken over.</source>
+        <translation>Le relevé de ce qui a été publié, que contient la sauvegarde, n&apos;a pas pu être repris.</translation>
+    </message>
+    <message>
+        <source>The next publication compares every file of the site with the server.</source>
+        <translation>La prochaine publication compare chaque fichier du site avec le serveur.</translation>
+    </message>
 </context>
 <context>
     <name>VFSFTP</name>
@@ -2745,20 +2813,68 @@ Supprimer cet élément utilisé ?</translation>
 <context>
     <name>WebProject</name>
     <message>
-        <source>The page %1 could not be opened: its file is damaged (%2, line %3, column %4).</source>
-        <translation>La page %1 n&apos;a pas pu être ouverte : son fichier est endommagé (%2, ligne %3, colonne %4).</translation>
-    </message>
-    <message>
-        <source>The page %1 could not be opened.&lt;br&gt;%2</source>
-        <translation>La page %1 n&apos;a pas pu être ouverte.&lt;br&gt;%2</translation>
-    </message>
-    <message>
         <source>page_referenced_in_site</source>
         <translation>Cette page est utilisée par d&apos;autres pages ou modèles du site : supprimez ces liens avant de la supprimer.</translation>
     </message>
     <message>
         <source>The page %1 could not be saved.&lt;br&gt;%2</source>
         <translation>La page %1 n&apos;a pas pu être enregistrée.&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be opened: %2.</source>
+        <translation>La page %1 n&apos;a pas pu être ouverte : %2.</translation>
+    </message>
+    <message>
+        <source>its file does not exist</source>
+        <translation>son fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>its file is a link to a file that does not exist</source>
+        <translation>son fichier est un lien vers un fichier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>a folder stands where its file should be</source>
+        <translation>un dossier se trouve à la place de son fichier</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>son fichier n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its file is damaged (line %1, column %2)</source>
+        <translation>son fichier est endommagé (ligne %1, colonne %2)</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>son fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read its file</source>
+        <translation>vous n&apos;avez pas le droit de lire son fichier</translation>
+    </message>
+    <message>
+        <source>%1, a link to %2</source>
+        <translation>%1, un lien vers %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 est un lien vers %2, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -3845,6 +3961,22 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>Delete is irreversible.</source>
         <translation>La suppression est irréversible.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be read: %2.</source>
+        <translation>La page %1 ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>Its file is kept as it is: %1</source>
+        <translation>Son fichier est conservé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>Nothing can be placed on this page until its file is mended or restored; the page list can also remove it. The rest of the site is saved, tested and published as usual, and what was published of this page stays on the server.</source>
+        <translation>Rien ne peut être placé sur cette page tant que son fichier n&apos;est pas réparé ou restauré ; la liste des pages peut aussi la supprimer. Le reste du site est enregistré, testé et publié comme d&apos;habitude, et ce qui a été publié de cette page reste sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The page leaves the site. Its folder %1 and what it holds are kept in the pages folder, renamed %2.</source>
+        <translation>La page quitte le site. Son dossier %1 et ce qu&apos;il contient sont conservés dans le dossier des pages, renommé %2.</translation>
     </message>
 </context>
 <context>

@@ -267,15 +267,21 @@ void SiteOpening::showUnreadablePages(WebProject *project)
     const QMap<QString, QString> unreadable = project ? project->unreadablePages() : QMap<QString, QString>();
     if (unreadable.isEmpty())
         return;
+    // Named as the page list names them, why in plain words; where their files are in the details.
     QStringList lines;
-    for (auto it = unreadable.cbegin(); it != unreadable.cend(); ++it)
-        lines.append(it.key() + QStringLiteral(": ") + it.value());
+    QStringList files;
+    for (auto it = unreadable.cbegin(); it != unreadable.cend(); ++it) {
+        const QString name = project->pageListName(it.key());
+        lines.append(tr("%1: %2.").arg(name, project->pageReadingProblem(it.key(), it.value())));
+        files.append(tr("%1: %2").arg(name, project->pageReadingDetail(it.key(), it.value())));
+    }
     StylizedMessageBox::warning(&window, QCoreApplication::applicationName(),
-                                    tr("These pages of the site cannot be read:"), lines.join(QLatin1Char('\n')),
-                                    tr("Their files are kept as they are. Until they are mended or removed, they "
-                                       "cannot be edited or published, and what was published of them stays on "
-                                       "the server."),
-                                    QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+                                tr("These pages of the site cannot be read:"), lines.join(QLatin1Char('\n')),
+                                tr("Their files are kept as they are:") + QLatin1Char('\n')
+                                    + files.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                                    + tr("Until they are mended or removed, they cannot be edited or published, and "
+                                         "what was published of them stays on the server."),
+                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 void SiteOpening::showUnreadComponents(WebProject *project)
@@ -287,7 +293,8 @@ void SiteOpening::showUnreadComponents(WebProject *project)
     for (const QString &name : names) {
         const WebPageData *page = project->getPage(name);
         if (page && !page->unreadComponentTypes().isEmpty())
-            lines.append(name + QStringLiteral(": ") + page->unreadComponentTypes().join(QStringLiteral(", ")));
+            lines.append(tr("%1: %2").arg(project->pageListName(name),
+                                          page->unreadComponentTypes().join(QStringLiteral(", "))));
     }
     if (lines.isEmpty())
         return;

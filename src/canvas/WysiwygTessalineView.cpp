@@ -599,9 +599,11 @@ void WysiwygTessalineView::onConfirmationDeleteCurrentPage(QString fileName, boo
         return;
     }
     QString shown;
+    QString keptAside;
     if (WebPageData *target = project->getPage(fileName)) {
         const VirtualFileRecord record = target->getVirtualFileRecord();
         shown = record.vPath() + record.vName();
+        keptAside = target->keptAsideName();
     }
     QString text;
     if (WebPageData::isTemplateFileName(fileName)) {
@@ -611,10 +613,19 @@ void WysiwygTessalineView::onConfirmationDeleteCurrentPage(QString fileName, boo
         const QString pageText = tr("msgbox_confirm_delete_page %1");
         text = pageText.contains(QLatin1String("%2")) ? pageText.arg(shown, shown) : pageText.arg(shown);
     }
-    const int answer = StylizedMessageBox::information(this, QCoreApplication::applicationName(), text,
-                                                       tr("Delete is irreversible."), QString(),
-                                                       QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                                       QDialogButtonBox::Cancel);
+    // A folder that stands in the page's place keeps what it holds: it is only renamed.
+    const int answer =
+        keptAside.isEmpty()
+            ? StylizedMessageBox::information(this, QCoreApplication::applicationName(), text,
+                                              tr("Delete is irreversible."), QString(),
+                                              QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                                              QDialogButtonBox::Cancel)
+            : StylizedMessageBox::question(
+                  this, QCoreApplication::applicationName(), text,
+                  tr("The page leaves the site. Its folder %1 and what it holds are kept in the pages folder, "
+                     "renamed %2.")
+                      .arg(fileName, keptAside),
+                  QString(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
     // Only Ok deletes; closing the box keeps the page.
     confirmed = answer == QDialogButtonBox::Ok;
 }

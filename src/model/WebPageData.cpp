@@ -232,6 +232,28 @@ QString WebPageData::filePath() const
     return m_project ? m_project->projectContext().pagesPath() + m_fileName : m_fileName;
 }
 
+namespace {
+
+// The first "<path>.removed", "<path>.removed2" ... that names no entry; empty when none is free.
+QString freeAsidePath(const QString &path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = path + QStringLiteral(".removed") + (n > 1 ? QString::number(n) : QString());
+        if (!QFileInfo::exists(aside) && !QFileInfo(aside).isSymLink())
+            return aside;
+    }
+    return QString();
+}
+
+bool isFolderWithContent(const QFileInfo &entry)
+{
+    return entry.isDir() && !entry.isSymLink()
+           && !QDir(entry.filePath()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                   .isEmpty();
+}
+
+} // namespace
+
 void WebPageData::removeFiles()
 {
     removeSnapshotFiles();
@@ -246,14 +268,17 @@ void WebPageData::removeFiles()
     // something, it is set aside under a name no listing takes for a page, its content kept.
     if (QDir(entry.path()).rmdir(entry.fileName()))
         return;
-    for (int n = 1; n < 1000; ++n) {
-        const QString aside = path + QStringLiteral(".removed") + (n > 1 ? QString::number(n) : QString());
-        if (!QFileInfo::exists(aside) && !QFileInfo(aside).isSymLink()) {
-            if (!QDir().rename(path, aside))
-                qWarning("Can't set aside the folder %s", qPrintable(path));
-            return;
-        }
-    }
+    const QString aside = freeAsidePath(path);
+    if (!aside.isEmpty() && !QDir().rename(path, aside))
+        qWarning("Can't set aside the folder %s", qPrintable(path));
+}
+
+QString WebPageData::keptAsideName() const
+{
+    const QString path = filePath();
+    if (!isFolderWithContent(QFileInfo(path)))
+        return QString();
+    return QFileInfo(freeAsidePath(path)).fileName();
 }
 
 VirtualFileRecord WebPageData::getVirtualFileRecord() const

@@ -55,6 +55,9 @@ public:
     // Deletes the snapshots and the page's entry: a folder in its place that is not empty is
     // set aside as "<name>.removed", content kept.
     void removeFiles();
+    // The name under which removeFiles would keep the page's entry, a folder that holds
+    // something; empty when the entry would be deleted.
+    QString keptAsideName() const;
     VirtualFileRecord getVirtualFileRecord() const;
 
     // New ids for the three stamps (and the home page's), and the modification time.

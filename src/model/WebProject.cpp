@@ -84,14 +84,16 @@ const char *const kProjectFileName = "web_project.xml";
 QString entryProblem(const QString &path)
 {
     const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
     if (info.isSymLink() && !info.exists())
-        return QStringLiteral("%1 is a link to %2, which does not exist").arg(path, info.symLinkTarget());
+        return WebProject::tr("%1 is a link to %2, which does not exist")
+            .arg(shown, QDir::toNativeSeparators(info.symLinkTarget()));
     if (!info.exists())
-        return QStringLiteral("file %1 no exists !").arg(path);
+        return WebProject::tr("%1 does not exist").arg(shown);
     if (info.isDir())
-        return QStringLiteral("%1 is a folder, not a file").arg(path);
+        return WebProject::tr("%1 is a folder, not a file").arg(shown);
     if (!info.isFile())
-        return QStringLiteral("%1 is not a regular file").arg(path);
+        return WebProject::tr("%1 is not a regular file").arg(shown);
     return QString();
 }
 
@@ -1201,8 +1203,13 @@ QString WebProject::pageListName(const QString &fileName) const
 {
     for (VirtualFolderNode *folder : {pagesDirectory(), templatesDirectory()}) {
         const VirtualFileRecord record = folder ? folder->getFileRecord(fileName) : VirtualFileRecord();
-        if (!record.vName().isEmpty())
-            return record.vPath() + record.vName();
+        QString name = record.vName();
+        // A page the lists have not named yet shows by its file name, without its extension.
+        const QString extension = QLatin1Char('.') + QFileInfo(fileName).suffix();
+        if (name.endsWith(extension) && name.size() > extension.size())
+            name.chop(extension.size());
+        if (!name.isEmpty())
+            return record.vPath() + name;
     }
     return fileName;
 }
@@ -1216,18 +1223,55 @@ QString WebProject::itemTitle(const QString &pageTitle, const QString &item)
     return pageTitle + QLatin1String(" - ") + item;
 }
 
+namespace {
+
+// What the reader says of a file that does not parse: its message, line and column.
+QRegularExpressionMatch parsingError(const QString &error)
+{
+    static const QRegularExpression parsing(
+        QStringLiteral("^error parsing(?::\"[^\"]*\")?#(.*)#line (\\d+)#column (\\d+)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return parsing.match(error);
+}
+
+} // namespace
+
+QString WebProject::pageReadingProblem(const QString &fileName, const QString &error) const
+{
+    const QFileInfo info(m_projectContext.pagesPath() + fileName);
+    if (info.isSymLink() && !info.exists())
+        return tr("its file is a link to a file that does not exist");
+    if (!info.exists())
+        return tr("its file does not exist");
+    if (info.isDir())
+        return tr("a folder stands where its file should be");
+    if (!info.isFile())
+        return tr("its file is not a regular file");
+    const QRegularExpressionMatch damaged = parsingError(error.isEmpty() ? m_unreadablePages.value(fileName) : error);
+    if (damaged.hasMatch())
+        return tr("its file is damaged (line %1, column %2)").arg(damaged.captured(2), damaged.captured(3));
+    if (!info.isReadable())
+        return tr("you are not allowed to read its file");
+    return tr("its file is damaged");
+}
+
+QString WebProject::pageReadingDetail(const QString &fileName, const QString &error) const
+{
+    const QString path = m_projectContext.pagesPath() + fileName;
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return tr("%1, a link to %2").arg(shown, QDir::toNativeSeparators(info.symLinkTarget()));
+    const QRegularExpressionMatch damaged = parsingError(error.isEmpty() ? m_unreadablePages.value(fileName) : error);
+    if (info.isFile() && damaged.hasMatch() && !damaged.captured(1).trimmed().isEmpty())
+        return tr("%1 (%2)").arg(shown, damaged.captured(1).trimmed());
+    return shown;
+}
+
 QString WebProject::pageOpeningFailure(const QString &fileName, const QString &error)
 {
     // The user knows the page by the name the page list shows, not by its file.
-    const QString shown = pageListName(fileName);
-    static const QRegularExpression parsing(QStringLiteral("^error parsing(?::\"[^\"]*\")?#(.*)#line (\\d+)#column (\\d+)$"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch damaged = parsing.match(error);
-    if (damaged.hasMatch()) {
-        return tr("The page %1 could not be opened: its file is damaged (%2, line %3, column %4).")
-            .arg(shown, damaged.captured(1).trimmed(), damaged.captured(2), damaged.captured(3));
-    }
-    return tr("The page %1 could not be opened.<br>%2").arg(shown, error);
+    return tr("The page %1 could not be opened: %2.").arg(pageListName(fileName), pageReadingProblem(fileName, error));
 }
 
 void WebProject::closeCurrentPage(int mode, bool &ok)
@@ -1245,6 +1289,9 @@ void WebProject::closeCurrentPage(int mode, bool &ok)
             return;
         }
     }
+    // A page that does not read holds nothing of the editor's to save: it closes as it is.
+    if (save && !getPage(m_currentPageName))
+        save = false;
     if (save) {
         QString name;
         // Asked by the user, a save that failed keeps the page open: closing it would lose the

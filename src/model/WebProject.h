@@ -225,8 +225,13 @@ public:
 
     // Page operations of the editor, talking to it through the signals.
     bool openPage(const QString &name, bool addToHistory);
-    // What the user reads when a page does not open: its name and, for a damaged file, where.
+    // What the user reads when a page does not open: its name and why, in plain words.
     QString pageOpeningFailure(const QString &fileName, const QString &error);
+    // Why a page or template cannot be read, in plain words ("its file does not exist"), from
+    // its entry on disk and what its reading said (by default what the listing found).
+    QString pageReadingProblem(const QString &fileName, const QString &error = QString()) const;
+    // Where that page's file is, with what the reader said of it when the reason does not tell.
+    QString pageReadingDetail(const QString &fileName, const QString &error = QString()) const;
     // A page or template as the page list names it, folder included; its file name when no
     // page tree holds it.
     QString pageListName(const QString &fileName) const;

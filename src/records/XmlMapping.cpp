@@ -243,7 +243,7 @@ XmlMapping::ParsedFile XmlMapping::parseFile(const QString &path)
     result.path = path;
     QFile file(path);
     if (!file.exists()) {
-        result.error = QStringLiteral("file %1 no exists !").arg(path);
+        result.error = QStringLiteral("%1 does not exist").arg(path);
         return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {

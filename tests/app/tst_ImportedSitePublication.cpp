@@ -130,6 +130,7 @@ private:
     QString model;
     QStringList boxes;
     QStringList boxInfos;
+    QStringList boxExtras;
     // Publisher dialogs run to their end through the window's command, and what the last one showed.
     int publications = 0;
     int publicationStatus = -1;
@@ -153,6 +154,7 @@ void tst_ImportedSitePublication::cleanup()
     model.clear();
     boxes.clear();
     boxInfos.clear();
+    boxExtras.clear();
     publications = 0;
     publicationStatus = -1;
     publicationLog.clear();
@@ -199,6 +201,7 @@ void tst_ImportedSitePublication::answerDialogs(const QString &user)
             if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
                 boxes << box->mainText();
                 boxInfos << box->infoText();
+                boxExtras << box->extraText();
                 box->show();
                 for (const auto button : {QDialogButtonBox::Yes, QDialogButtonBox::Ok}) {
                     if (QAbstractButton *b = box->buttonBox()->button(button)) {
@@ -422,7 +425,9 @@ void tst_ImportedSitePublication::unreadablePageStaysOnTheServer()
     QVERIFY(QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000));
     const qsizetype told = boxes.indexOf(QCoreApplication::translate("MainWindow", "These pages of the site cannot be read:"));
     QVERIFY2(told >= 0, qPrintable(boxes.join(QLatin1Char('\n'))));
-    QVERIFY2(boxInfos.at(told).startsWith(QStringLiteral("Home.wpml: error parsing")), qPrintable(boxInfos.at(told)));
+    // Named as the page list names it, why in plain words.
+    QVERIFY2(boxInfos.at(told).startsWith(QStringLiteral("Home: its file is damaged (line ")),
+             qPrintable(boxInfos.at(told)));
     WebProject *project = WebProject::currentProject();
     QCOMPARE(project->projectContext().homePage(), kHome);
     WebPageData *shown = window->getView()->currentPage();
@@ -514,6 +519,7 @@ void tst_ImportedSitePublication::damagedEntryKeepsTheSite()
 
     boxes.clear();
     boxInfos.clear();
+    boxExtras.clear();
     const int logged = server.logSize();
     window = std::make_unique<MainWindow>();
     window->show();
@@ -522,9 +528,29 @@ void tst_ImportedSitePublication::damagedEntryKeepsTheSite()
     const QString named = projectFile ? told.arg(QDir::toNativeSeparators(path)) : told;
     QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(named), 15000);
     const QString info = boxInfos.at(boxes.indexOf(named));
-    for (const QString &name : entries)
-        QVERIFY2(info.contains(projectFile ? path : name + QStringLiteral(": ")), qPrintable(info));
+    const QString extra = boxExtras.at(boxes.indexOf(named));
     WebProject *project = WebProject::currentProject();
+    // Why, in plain words; a page by the name the page list shows, its file's path in the details.
+    const QMap<QString, QString> why{
+        {QStringLiteral("missing"), QStringLiteral("its file does not exist.")},
+        {QStringLiteral("dangling link"), QStringLiteral("its file is a link to a file that does not exist.")},
+        {QStringLiteral("folder"), QStringLiteral("a folder stands where its file should be.")},
+        {QStringLiteral("cut"), QStringLiteral("its file is damaged (line ")}};
+    const QMap<QString, QString> whyProjectFile{
+        {QStringLiteral("missing"), QStringLiteral(" does not exist")},
+        {QStringLiteral("dangling link"), QStringLiteral(", which does not exist")},
+        {QStringLiteral("folder"), QStringLiteral(" is a folder, not a file")}};
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString &name = entries.at(i);
+        if (projectFile) {
+            QVERIFY2(info.startsWith(paths.at(i)) && info.endsWith(whyProjectFile.value(damage)), qPrintable(info));
+            continue;
+        }
+        QVERIFY2(info.contains(project->pageListName(name) + QStringLiteral(": ") + why.value(damage)),
+                 qPrintable(info));
+        QVERIFY2(!info.contains(QLatin1Char('#')) && !info.contains(QLatin1Char('/')), qPrintable(info));
+        QVERIFY2(extra.contains(project->pageListName(name) + QStringLiteral(": ") + paths.at(i)), qPrintable(extra));
+    }
     if (projectFile) {
         QVERIFY(!project->isOpen());
     } else {
@@ -609,8 +635,12 @@ void tst_ImportedSitePublication::removedDamagedPageStaysRemoved()
     tree->setCurrentItem(item);
     const int asked = boxes.size();
     tree->removeElements();
-    // The user was asked, and said yes.
+    // The user was asked, told what becomes of the entry, and said yes.
     QVERIFY(boxes.size() > asked);
+    QCOMPARE(boxInfos.last(), damage == QLatin1String("folder with a file")
+                                  ? QStringLiteral("The page leaves the site. Its folder 2.wpml and what it holds are "
+                                                   "kept in the pages folder, renamed 2.wpml.removed.")
+                                  : QStringLiteral("Delete is irreversible."));
     QVERIFY(!tree->findItem(name));
     QVERIFY(!WebProject::currentProject()->unreadablePages().contains(name));
     const QFileInfo left(path);
@@ -622,6 +652,7 @@ void tst_ImportedSitePublication::removedDamagedPageStaysRemoved()
 
     boxes.clear();
     boxInfos.clear();
+    boxExtras.clear();
     window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitFor([this] { return window->getView()->currentPage() != nullptr; }, 15000));

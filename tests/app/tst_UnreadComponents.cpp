@@ -147,7 +147,8 @@ void tst_UnreadComponents::pagesWithUnreadComponentsAreNamedAndKept()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first(),
              QStringList({QStringLiteral("Some components of these pages could not be read and were left out:"),
-                          QStringLiteral("Old.wpml: WebCompFooData, WebCompFrameData"),
+                          // By the name the page list shows.
+                          QStringLiteral("Old: WebCompFooData, WebCompFrameData"),
                           QStringLiteral("Saving such a page removes them from its file.")}));
     // The engine upgrade rewrote the other pages, not this one.
     QVERIFY(readBytes(folder + QStringLiteral("web_pages/1.wpml")) != otherBefore);

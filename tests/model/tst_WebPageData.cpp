@@ -164,7 +164,7 @@ void TestWebPageData::loadErrors()
     WebPageData page(&site.project, QStringLiteral("Missing.wpml"));
     QString error;
     QVERIFY(!page.load(QString(), &error));
-    QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(site.pagePath(QStringLiteral("Missing.wpml"))));
+    QCOMPARE(error, QStringLiteral("%1 does not exist").arg(site.pagePath(QStringLiteral("Missing.wpml"))));
 
     const QString broken = site.pagePath(QStringLiteral("Broken.wpml"));
     writeFile(broken, QStringLiteral("<web_page><multilanguage>"));

@@ -141,7 +141,7 @@ void TestWebProject::pagesFromCacheAndFiles()
 
     QString error;
     QVERIFY(!project.getPage(QStringLiteral("Gone.wpml"), true, QString(), &error));
-    QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(dir.path() + QStringLiteral("/web_pages/Gone.wpml")));
+    QCOMPARE(error, QStringLiteral("%1 does not exist").arg(dir.path() + QStringLiteral("/web_pages/Gone.wpml")));
     QCOMPARE(project.pageCache()->size(), 0);
 
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("web_pages")));

@@ -76,12 +76,23 @@ void TestWebProjectPages::openingAPageThatDoesNotLoad()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("missing.wpml"));
     QCOMPARE(errors.count(), 1);
-    QVERIFY(errors.at(0).at(0).toString().startsWith(QStringLiteral("The page missing.wpml could not be opened.<br>")));
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("The page missing.wpml could not be opened: its file does not exist."));
     // A second request for the same name does nothing.
     QCOMPARE(m_project->currentPageName(), QStringLiteral("missing.wpml"));
     QVERIFY(!m_project->openPage(QStringLiteral("missing.wpml"), true));
     QCOMPARE(failed.count(), 1);
     QVERIFY(m_project->pageHistory().entries().isEmpty());
+
+    // Asked to be saved on the way out, a page that never read closes: it holds nothing to save.
+    addPage(QStringLiteral("0.wpml"));
+    connect(m_project.get(), &WebProject::sig_ConfirmationClosingCurrentPage, this,
+            [](bool &, bool &save) { save = true; }, Qt::DirectConnection);
+    QSignalSpy saved(m_project.get(), &WebProject::sig_page_saved);
+    QVERIFY(m_project->openPage(QStringLiteral("0.wpml"), true));
+    QCOMPARE(m_project->currentPageName(), QStringLiteral("0.wpml"));
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(!QFileInfo::exists(pagesPath() + QStringLiteral("missing.wpml")));
 }
 
 // A page whose file is cut off is named as the page list names it, and the reason reads as a sentence.
@@ -106,7 +117,7 @@ void TestWebProjectPages::openingADamagedPage()
     QVERIFY2(message.startsWith(QStringLiteral("The page About us could not be opened: its file is damaged (")),
              qPrintable(message));
     QVERIFY2(!message.contains(QLatin1Char('#')) && !message.contains(QLatin1String("7.wpml")), qPrintable(message));
-    static const QRegularExpression where(QStringLiteral(", line \\d+, column \\d+\\)\\.$"));
+    static const QRegularExpression where(QStringLiteral("\\(line \\d+, column \\d+\\)\\.$"));
     QVERIFY2(where.match(message).hasMatch(), qPrintable(message));
 }
 
@@ -349,10 +360,15 @@ void TestWebProjectPages::unreadablePageCanBeRemoved()
 void TestWebProjectPages::removedEntryStaysRemoved_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::newRow("dangling link") << QStringLiteral("dangling link");
-    QTest::newRow("link to a folder") << QStringLiteral("link to a folder");
-    QTest::newRow("empty folder") << QStringLiteral("empty folder");
-    QTest::newRow("folder with files") << QStringLiteral("folder with files");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("keptAs");
+    const QString folder = QStringLiteral("a folder stands where its file should be");
+    QTest::newRow("dangling link") << QStringLiteral("dangling link")
+                                   << QStringLiteral("its file is a link to a file that does not exist") << QString();
+    QTest::newRow("link to a folder") << QStringLiteral("link to a folder") << folder << QString();
+    QTest::newRow("empty folder") << QStringLiteral("empty folder") << folder << QString();
+    QTest::newRow("folder with files") << QStringLiteral("folder with files") << folder
+                                       << QStringLiteral("1.wpml.removed");
 }
 
 // A page entry that is no file, removed by the user, leaves the disk and does not come back at
@@ -360,6 +376,8 @@ void TestWebProjectPages::removedEntryStaysRemoved_data()
 void TestWebProjectPages::removedEntryStaysRemoved()
 {
     QFETCH(QString, entry);
+    QFETCH(QString, reason);
+    QFETCH(QString, keptAs);
     addPage(QStringLiteral("0.wpml"));
     addPage(QStringLiteral("2.wpml"));
     m_project->projectContext().setHomePage(QStringLiteral("0.wpml"));
@@ -382,12 +400,21 @@ void TestWebProjectPages::removedEntryStaysRemoved()
     }
     QCOMPARE(m_project->getPagesList(WebProject::PageListPages), QStringList({"0.wpml", "2.wpml"}));
     QVERIFY(m_project->unreadablePages().contains(QStringLiteral("1.wpml")));
+    QCOMPARE(m_project->pageReadingProblem(QStringLiteral("1.wpml")), reason);
 
+    // The question knows whether the entry goes or is kept aside, and under which name.
     bool asked = false;
+    QString aside = QStringLiteral("not asked");
     connect(m_project.get(), &WebProject::sig_ConfirmationDeletePage, this,
-            [&asked](const QString &, bool &answer) { answer = asked = true; }, Qt::DirectConnection);
+            [&](const QString &name, bool &answer) {
+                answer = asked = true;
+                if (WebPageData *page = m_project->getPage(name))
+                    aside = page->keptAsideName();
+            },
+            Qt::DirectConnection);
     QVERIFY(m_project->deletePage(QStringLiteral("1.wpml"), false) != QStringLiteral("1.wpml"));
     QVERIFY(asked);
+    QCOMPARE(aside, keptAs);
     const QFileInfo left(path);
     QVERIFY(!left.exists() && !left.isSymLink());
     QVERIFY(QFileInfo(outside).isDir());

@@ -422,7 +422,7 @@ void TestXmlMapping::loadErrors()
     const QString missing = dir.path() + QStringLiteral("/missing.xml");
     QString error;
     QVERIFY(!s.loadFromFile(missing, QString(), &error));
-    QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(missing));
+    QCOMPARE(error, QStringLiteral("%1 does not exist").arg(missing));
 
     const QString empty = dir.path() + QStringLiteral("/empty.xml");
     QFile f(empty);
