@@ -19,6 +19,7 @@
 namespace {
 
 const QString kComponentsGroup = QStringLiteral("components_class_v3");
+const char *const kPlaceableProperty = "placeable";
 
 } // namespace
 
@@ -63,7 +64,8 @@ QAction *ComponentInsertion::createComponentAction(QWidget *target, ActionRegist
         text = QStringLiteral("*") + typeName + QStringLiteral(" *(untranslated)");
     // A kind that the canvas cannot place yet keeps its place in the menus, disabled: its
     // records may already exist, but inserting one would put nothing on the page.
-    action->setEnabled(module != nullptr);
+    action->setProperty(kPlaceableProperty, module != nullptr);
+    action->setEnabled(insertionAllowed && module != nullptr);
     action->setText(text);
     action->setToolTip(tr("Add %1").arg(text));
     if (target)
@@ -93,11 +95,29 @@ void ComponentInsertion::bindToolBarComponentActions()
             continue;
         action->setData(registered->data());
         action->setToolTip(registered->toolTip());
-        action->setEnabled(registered->isEnabled());
         QObject::connect(action, &QAction::triggered, &window, &MainWindow::addNewComponent);
     }
+    updateToolBarComponentActions();
     QObject::connect(form()->actionAddComponent, &QAction::triggered, &window,
                      [this] { raiseMenuInsertAllComponents(); });
+}
+
+void ComponentInsertion::updateToolBarComponentActions()
+{
+    const QList<QAction *> toolBarActions = form()->mainToolBar->actions();
+    for (QAction *action : toolBarActions) {
+        if (QAction *registered = actionRegistry.getAction(action->objectName().mid(6)))
+            action->setEnabled(registered->isEnabled());
+    }
+    form()->actionAddComponent->setEnabled(insertionAllowed);
+}
+
+void ComponentInsertion::setInsertionAllowed(bool allowed)
+{
+    insertionAllowed = allowed;
+    for (QAction *action : actionRegistry.getActionsOfGroup(kComponentsGroup))
+        action->setEnabled(allowed && action->property(kPlaceableProperty).toBool());
+    updateToolBarComponentActions();
 }
 
 void ComponentInsertion::addNewComponent(QAction *action)
@@ -105,7 +125,7 @@ void ComponentInsertion::addNewComponent(QAction *action)
     if (!action)
         return;
     const QString type = action->data().toString();
-    if (type.isEmpty() || !view())
+    if (type.isEmpty() || !view() || !insertionAllowed)
         return;
     view()->addNewComponent(type, action->toolTip());
     view()->setFocus(Qt::OtherFocusReason);

@@ -28,11 +28,17 @@ public:
     void bindToolBarComponentActions();
     // Adds the kind the action carries to the page in the canvas.
     void addNewComponent(QAction *action);
+    // Offers the kinds the canvas can place only while it shows a page to place them on.
+    void setInsertionAllowed(bool allowed);
 
 private:
     QAction *createComponentAction(QWidget *target, ActionRegistry &registry, const QString &typeName);
     // All the kinds in a menu at the mouse.
     void raiseMenuInsertAllComponents();
 
+    // Updates the tool bar's component buttons from the registered actions.
+    void updateToolBarComponentActions();
+
     ActionRegistry &actionRegistry;
+    bool insertionAllowed = false;
 };

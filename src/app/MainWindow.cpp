@@ -96,7 +96,12 @@ MainWindow::MainWindow(QWidget *parent)
     connect(view.data(), &WysiwygTessalineView::sig_snapShotWebPageChanged, pagePanel.data(),
             &WebPageSelectorControl::refreshWebPage);
     connect(view.data(), &WysiwygView::modified, this, &QWidget::setWindowModified);
-    connect(view.data(), &WysiwygView::modified, form->actionSave_page, &QAction::setEnabled);
+    connect(view.data(), &WysiwygView::modified, form->actionSave_page,
+            [this](bool on) { form->actionSave_page->setEnabled(on && MainWindowCommandGroup::openSite()); });
+    // The canvas takes nothing before a page shows on it.
+    if (WysiwygVrenkScene *scene = view->getSiteScene())
+        scene->setTakesComponents(false);
+    connect(view.data(), &WysiwygTessalineView::shownPageChanged, this, &MainWindow::updateSiteActions);
 
     WebProject::connectEditor(project, this, view);
     connect(project.data(), &WebProject::sig_sendWarning, this, &MainWindow::displayWarning);
@@ -126,7 +131,6 @@ MainWindow::MainWindow(QWidget *parent)
     componentInsertion->bindToolBarComponentActions();
     updateWindowStateActions();
     retranslateInterface(false);
-    updateSiteActions();
 
     QTimer::singleShot(0, this, &MainWindow::startApplication);
 }
@@ -273,13 +277,42 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::updateSiteActions()
 {
     const bool open = MainWindowCommandGroup::openSite() != nullptr;
-    // The moderation reads the connection file kept in the open site's folder.
-    form->actionBlogs_comment_management->setEnabled(open);
-    // Without a site there is nothing to save, test, publish or visit.
+    // Without a site there is nothing to save, test, publish, visit, back up or change; the
+    // moderation reads the connection file kept in the open site's folder.
+    for (QAction *command : {form->actionBlogs_comment_management, form->actionTest_website,
+                             form->actionPublish_Website, form->actionVisit_website, form->actionSite_properties,
+                             form->actionImages_explorer, form->actionFiles_explorer, form->actionThemeEditor,
+                             form->actionPut_web_site_as_principal_site, form->actionRefresh_all_website,
+                             form->aBackupWebSite, form->aRestoreWebSite, form->aImportWebSite})
+        command->setEnabled(open);
     form->actionSave_page->setEnabled(open && view && view->isModified());
-    form->actionTest_website->setEnabled(open);
-    form->actionPublish_Website->setEnabled(open);
-    form->actionVisit_website->setEnabled(open);
+    // A new site goes into the session's place for one, open or not.
+    form->action_newWebSite->setEnabled(UserSession::instance().getCurrentSiteIndex() >= 0);
+    if (pagePanel) {
+        for (QAction *command : {pagePanel->newPageAction(), pagePanel->newTemplateAction()}) {
+            if (command)
+                command->setEnabled(open);
+        }
+    }
+
+    // What acts on a page needs one on the canvas: a page that does not read takes nothing.
+    const bool pageShown = open && view && view->currentPage();
+    componentInsertion->setInsertionAllowed(pageShown);
+    form->actionPage_properties->setEnabled(pageShown);
+    if (WysiwygVrenkScene *scene = view ? view->getSiteScene() : nullptr) {
+        if (scene->transferLanguagesAction)
+            scene->transferLanguagesAction->setEnabled(pageShown);
+    }
+
+    if (view && !open) {
+        QString hint;
+        if (form->action_newWebSite->isEnabled()) {
+            hint = tr("%1 > %2 makes one from a model.")
+                       .arg(form->menu_Files->title().remove(QLatin1Char('&')),
+                            form->action_newWebSite->text().remove(QLatin1Char('&')));
+        }
+        view->showNotice(tr("No site is open."), hint);
+    }
 }
 
 void MainWindow::updateWindowTitle()
@@ -381,6 +414,7 @@ void MainWindow::retranslateInterface(bool alsoForm)
         pagePanel->retranslate();
     if (siteSelector)
         siteSelector->setToolTip(tr("tooltip_choose_web_site"));
+    updateSiteActions();
 }
 
 void MainWindow::retranslateApplication(const QString &language)

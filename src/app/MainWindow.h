@@ -54,7 +54,7 @@ public:
     // Opens a site folder or its web_project.xml; true when the site is open with a page shown.
     bool openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage);
     // The steps after the library-site chooser, given the folder it returned (empty when closed
-    // without a choice); true when the open site's folder was replaced.
+    // without a choice, which changes nothing); true when the site folder was replaced.
     bool replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,
                                QString &sourceFolder);
     // Opens the session's recent site; with a page, that page when the site still has it.

@@ -38,8 +38,12 @@ bool PageCommands::save(const QString &consequence)
     bool saved = true;
     if (view() && view()->isModified()) {
         QString current;
-        // A page that cannot be written says so itself and stays modified.
-        saved = open->savePage(current);
+        // A page that cannot be written says so itself and stays modified. Without a page on the
+        // canvas there is only the site to write.
+        if (view()->currentPage())
+            saved = open->savePage(current);
+        else
+            view()->setModified(false);
         QString error;
         if (!open->saveProject(&error)) {
             saved = false;

@@ -130,8 +130,38 @@ void SiteOpening::onTimerChangeWebSite()
     window.updateSiteActions();
 }
 
+namespace {
+
+// Runs its function when the scope ends, however it ends.
+template<class Function>
+class AtScopeEnd
+{
+public:
+    explicit AtScopeEnd(Function function)
+        : function(std::move(function))
+    {
+    }
+    ~AtScopeEnd() { function(); }
+    AtScopeEnd(const AtScopeEnd &) = delete;
+    AtScopeEnd &operator=(const AtScopeEnd &) = delete;
+
+private:
+    Function function;
+};
+
+// A place for a site that holds nothing yet: no folder, or an empty one.
+bool isEmptyPlace(const QString &folder)
+{
+    const QDir dir(folder);
+    return !dir.exists() || dir.isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
 bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage)
 {
+    // The commands follow what the opening left open, whatever becomes of it.
+    const AtScopeEnd commands([this] { window.updateSiteActions(); });
     // Only the opening it was asked for takes the page, whatever becomes of it.
     const QString wantedPage = std::exchange(pageToShow, QString());
     QPixmapCache::setCacheLimit(2048);
@@ -182,7 +212,8 @@ bool SiteOpening::openWebSite(const QString &path, bool regenerate, bool useInte
             showUnreadablePages(open);
         open->closeProject(0);
         QString source;
-        if (!createNewWebSite(&window, siteIsEmpty, source))
+        // Closed without a choice, the chooser leaves the folder as it was and no site open.
+        if (!createNewWebSite(&window, siteIsEmpty, folder, source))
             return false;
         if (!open->open(folder, false))
             return false;
@@ -305,7 +336,15 @@ void SiteOpening::showUnreadComponents(WebProject *project)
                                     QDialogButtonBox::Ok);
 }
 
-bool SiteOpening::createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder)
+QString SiteOpening::sessionSiteFolder()
+{
+    const UserSession &session = UserSession::instance();
+    if (session.getCurrentSiteIndex() < 0)
+        return QString();
+    return QFileInfo(session.getProjectFilePath()).path() + QLatin1Char('/');
+}
+
+bool SiteOpening::createNewWebSite(QWidget *parent, bool siteIsEmpty, const QString &siteFolder, QString &sourceFolder)
 {
     if (!WebProject::currentProject())
         return false;
@@ -314,32 +353,33 @@ bool SiteOpening::createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &s
     if (ModalRunner::exec(chooser.get()) == QDialog::Accepted)
         chosen = chooser->selectedSitePath();
     chooser.reset();
-    return replaceWebSiteContent(parent, siteIsEmpty, chosen, sourceFolder);
+    return replaceContent(parent, siteIsEmpty, siteFolder, chosen, sourceFolder);
 }
 
 bool SiteOpening::replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,
                                         QString &sourceFolder)
 {
-    WebProject *open = WebProject::currentProject();
-    if (!open)
-        return false;
-    const QString siteFolder = open->projectContext().rootPath();
-    if (!chosenFolder.isEmpty()) {
-        if (!siteIsEmpty) {
-            const int answer = StylizedMessageBox::question(
-                parent, QCoreApplication::applicationName(), tr("msgbox_confirm_import_project"),
-                tr("If you click on \"yes\", the current web site will be permanently deleted."), QString(),
-                QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::NoButton);
-            if (answer != QDialogButtonBox::Yes)
-                return false;
-        }
-        sourceFolder = chosenFolder;
-    }
-    if (siteIsEmpty && sourceFolder.isEmpty())
-        sourceFolder = ApplicationSettings::getLibrarySitesFolder() + QStringLiteral("empty/");
-    if (sourceFolder.isEmpty() || siteFolder.isEmpty())
-        return false;
+    WebProject *open = openSite();
+    return replaceContent(parent, siteIsEmpty, open ? open->projectContext().rootPath() : sessionSiteFolder(),
+                          chosenFolder, sourceFolder);
+}
 
+bool SiteOpening::replaceContent(QWidget *parent, bool siteIsEmpty, const QString &siteFolder,
+                                 const QString &chosenFolder, QString &sourceFolder)
+{
+    WebProject *open = WebProject::currentProject();
+    // Cancel creates nothing.
+    if (!open || chosenFolder.isEmpty() || siteFolder.isEmpty())
+        return false;
+    if (!siteIsEmpty) {
+        const int answer = StylizedMessageBox::question(
+            parent, QCoreApplication::applicationName(), tr("msgbox_confirm_import_project"),
+            tr("If you click on \"yes\", the current web site will be permanently deleted."), QString(),
+            QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::NoButton);
+        if (answer != QDialogButtonBox::Yes)
+            return false;
+    }
+    sourceFolder = chosenFolder;
     open->closeProject(0);
     WebProject::removeProjectFolders(siteFolder);
     FileSystemUtil::copyDirectory(sourceFolder, siteFolder, QString());
@@ -348,8 +388,14 @@ bool SiteOpening::replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const
 
 void SiteOpening::newProject()
 {
+    // With no site open, the new site goes into the session's place for one: asked about only
+    // when that place holds a site that could not be opened.
+    WebProject *open = openSite();
+    const QString folder = open ? open->projectContext().rootPath() : sessionSiteFolder();
+    if (folder.isEmpty())
+        return;
     QString source;
-    if (!createNewWebSite(&window, false, source))
+    if (!createNewWebSite(&window, !open && isEmptyPlace(folder), folder, source))
         return;
     // A new site takes its currency now, unless the settings file it keeps names one.
     if (openWebSite(UserSession::instance().getProjectFilePath(), true, true))

@@ -23,7 +23,7 @@ public:
     // Opens a site folder or its web_project.xml; true when the site is open with a page shown.
     bool openWebSite(const QString &path, bool regenerate, bool useInterfaceLanguage);
     // The steps after the library-site chooser, given the folder it returned (empty when closed
-    // without a choice).
+    // without a choice, which leaves everything as it was).
     bool replaceWebSiteContent(QWidget *parent, bool siteIsEmpty, const QString &chosenFolder,
                                QString &sourceFolder);
     void newProject();
@@ -38,8 +38,13 @@ private:
     void showUnreadComponents(WebProject *project);
     // Before a site opens: a restore or an import of it that was cut short is finished or undone.
     void recoverInterruptedReplacement(const QString &path);
-    // Replaces the open site's content by a library site; true when the folder was replaced.
-    bool createNewWebSite(QWidget *parent, bool siteIsEmpty, QString &sourceFolder);
+    // Replaces the content of the site folder by the library site the user chooses; true when the
+    // folder was replaced, never when the chooser was closed without a choice.
+    bool createNewWebSite(QWidget *parent, bool siteIsEmpty, const QString &siteFolder, QString &sourceFolder);
+    bool replaceContent(QWidget *parent, bool siteIsEmpty, const QString &siteFolder, const QString &chosenFolder,
+                        QString &sourceFolder);
+    // The folder of the session's site, open or not; empty when the session has none.
+    static QString sessionSiteFolder();
 
     int pendingSiteIndex = -1;
     QString pageToShow;

@@ -317,6 +317,8 @@ int WysiwygScene::maximumZ() const
 
 WysiwygComponent *WysiwygScene::addNewElement(const QString &className, const QString &undoText)
 {
+    if (!componentsTaken)
+        return nullptr;
     if (nextNewPos.x() == -1)
         nextNewPos = QPointF(50, 50);
     nextNewPos += QPointF(10, 10);
@@ -743,7 +745,7 @@ WysiwygComponent *WysiwygScene::insertComponent(ComponentDataBase *data, const Q
 {
     const bool editable = undoText != kTemplateText;
     clearSelection();
-    if (!data)
+    if (!data || !componentsTaken)
         return nullptr;
     if (pos)
         data->geometry.pos = *pos;
@@ -897,6 +899,14 @@ void WysiwygScene::clearScene()
 void WysiwygScene::resetNewElementPosition()
 {
     nextNewPos = QPointF(-1, -1);
+}
+
+void WysiwygScene::setTakesComponents(bool on)
+{
+    if (componentsTaken == on)
+        return;
+    componentsTaken = on;
+    updateActionsState();
 }
 
 void WysiwygScene::deleteRemovedItems()
@@ -1128,8 +1138,10 @@ void WysiwygScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
 {
     if (dropTarget(event))
         QGraphicsScene::dragMoveEvent(event);
-    else
+    else if (componentsTaken)
         event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void WysiwygScene::dropEvent(QGraphicsSceneDragDropEvent *event)
@@ -1610,6 +1622,9 @@ void WysiwygScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     const QRectF page = pageRect();
     QGraphicsScene::drawBackground(painter, rect);
+    // Without a page there is no page area to draw, nor a grid to place on it.
+    if (!componentsTaken)
+        return;
     if (gridAttractionEnabled && gridStep > 0) {
         painter->setPen(QColor(0, 0, 0, 150));
         const int left = int(page.x());
@@ -1704,6 +1719,8 @@ void WysiwygScene::action_duplicate()
 void WysiwygScene::pasteComponents(const QString &undoTextBase, const QMimeData *mime, const QString &key,
                                    const QString &pathResources, const QString &keyPage)
 {
+    if (!componentsTaken)
+        return;
     const QList<ComponentDataBase *> list = ComponentsClipboard::pasteFromMimeData(mime, key, pathResources, keyPage);
     if (list.isEmpty())
         return;

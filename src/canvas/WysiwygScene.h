@@ -132,6 +132,9 @@ public:
     QObject *gestureSource() const { return gestureOrigin; }
     void clearScene();
     void resetNewElementPosition();
+    // Off while the canvas shows no page to put them on: nothing is added, pasted or dropped.
+    void setTakesComponents(bool on);
+    bool takesComponents() const { return componentsTaken; }
 
     virtual WysiwygComponent *addNewElement(const QString &className, const QString &undoText);
     virtual void updateActionsState();
@@ -240,6 +243,7 @@ private:
     void deleteRemovedItems();
     void deleteComponentItems();
 
+    bool componentsTaken = true;
     quint64 gesture = 0;
     quint64 lastGesture = 0;
     QPointer<QObject> gestureOrigin;

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -430,6 +431,8 @@ void WysiwygTessalineView::onWebProject_reading_page(WebPageData *p)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     page = p;
     pageName = p ? p->fileName() : QString();
+    clearNotice();
+    current->setTakesComponents(p != nullptr);
     updateLanguageCodes();
     emit pagePropertiesChanged();
     current->clearScene();
@@ -468,6 +471,7 @@ void WysiwygTessalineView::onWebProject_reading_page(WebPageData *p)
     setModified(false);
     current->updateActionsState();
     setFocus(Qt::OtherFocusReason);
+    emit shownPageChanged();
 }
 
 void WysiwygTessalineView::onWebProject_saving_page(WebPageData *p, bool refreshSnapshot)
@@ -557,14 +561,23 @@ void WysiwygTessalineView::updateResourceUsage(WebProject *project, const QStrin
 
 void WysiwygTessalineView::onWebProject_closed()
 {
-    if (WysiwygScene *current = getScene())
+    // The project releases its pages with it: the canvas keeps nothing of the page it showed,
+    // not even the steps of its history, and takes nothing until another page shows.
+    if (WysiwygScene *current = getScene()) {
         current->clearScene();
+        current->undoStack.clear();
+        current->setTakesComponents(false);
+        current->setBackgroundBrush(QBrush());
+        current->setSceneRect(QRectF());
+    }
     underConstructionLabel = nullptr;
-    // The project releases its pages with it.
     page = nullptr;
     pageName.clear();
     backgroundLoader = nullptr;
     snapshotTimer->stop();
+    clearNotice();
+    setModified(false);
+    emit shownPageChanged();
 }
 
 void WysiwygTessalineView::onConfirmationClosingCurrentPage(bool &goOn, bool &save)
@@ -572,7 +585,8 @@ void WysiwygTessalineView::onConfirmationClosingCurrentPage(bool &goOn, bool &sa
     snapshotTimer->stop();
     save = false;
     goOn = true;
-    if (!isModified())
+    // Without a page on the canvas there is nothing to keep: no question would have a choice that saves.
+    if (!isModified() || !page)
         return;
     // The site closes when the user quits or opens another site: the question says so.
     const WebProject *project = WebProject::currentProject();
@@ -651,12 +665,84 @@ void WysiwygTessalineView::onWebProject_page_not_saved(const QString &pageName)
         setModified(true);
 }
 
-void WysiwygTessalineView::onWebProject_error_reading_page(QString)
+void WysiwygTessalineView::onWebProject_error_reading_page(QString fileName)
 {
     // The page lists show the page that did not open: the canvas shows none rather than the page
-    // before, which edits would then reach unseen.
+    // before, which edits would then reach unseen, and says why it shows nothing.
     onWebProject_closed();
     emit pagePropertiesChanged();
+    WebProject *project = WebProject::currentProject();
+    if (!project || fileName.isEmpty())
+        return;
+    showNotice(tr("The page %1 cannot be read: %2.")
+                   .arg(project->pageListName(fileName), project->pageReadingProblem(fileName)),
+               tr("Nothing can be placed on this page until its file is mended or restored; the page list "
+                  "can also remove it. The rest of the site is saved, tested and published as usual, and "
+                  "what was published of this page stays on the server.")
+                   + QLatin1Char('\n') + tr("Its file is kept as it is: %1").arg(project->pageReadingDetail(fileName)));
+}
+
+void WysiwygTessalineView::showNotice(const QString &headline, const QString &text)
+{
+    if (!notice) {
+        notice = new QLabel(this);
+        notice->setObjectName(QStringLiteral("canvasNotice"));
+        notice->setWordWrap(true);
+        notice->setTextFormat(Qt::RichText);
+        notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        notice->setFrameShape(QFrame::StyledPanel);
+        notice->setMargin(14);
+        notice->setAutoFillBackground(true);
+        notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QPalette colours = notice->palette();
+        colours.setColor(QPalette::Window, QColor(255, 250, 235));
+        colours.setColor(QPalette::WindowText, QColor(40, 40, 40));
+        notice->setPalette(colours);
+    }
+    noticeTitle = headline;
+    // The headline, then one paragraph per line of the text.
+    QString html = QStringLiteral("<p style=\"font-size:large\"><b>%1</b></p>").arg(headline.toHtmlEscaped());
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+    notice->setText(html);
+    placeNotice();
+    notice->show();
+    notice->raise();
+}
+
+void WysiwygTessalineView::clearNotice()
+{
+    noticeTitle.clear();
+    if (notice)
+        notice->hide();
+}
+
+QString WysiwygTessalineView::noticeHeadline() const
+{
+    return noticeTitle;
+}
+
+QWidget *WysiwygTessalineView::noticeWidget() const
+{
+    return notice.data();
+}
+
+void WysiwygTessalineView::placeNotice()
+{
+    if (!notice)
+        return;
+    // Over the top of the canvas, where a page would start, as wide as reads well.
+    const QRect area = viewport()->geometry();
+    const int width = std::max(120, std::min(620, area.width() - 40));
+    const int height = notice->heightForWidth(width);
+    notice->setGeometry(area.left() + (area.width() - width) / 2, area.top() + 30, width,
+                        height > 0 ? height : notice->sizeHint().height());
+}
+
+void WysiwygTessalineView::resizeEvent(QResizeEvent *event)
+{
+    WysiwygView::resizeEvent(event);
+    placeNotice();
 }
 
 // Snapshots

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class AsyncImage;
+class QLabel;
 class CanvasNoticeItem;
 class ComponentDataBase;
 class SiteVisitor;
@@ -55,9 +56,18 @@ public:
     void visitPage(SiteVisitor *visitor);
     void updateResourceUsage(WebProject *project, const QString &pageFileName);
 
+    // A message over the canvas, a headline and what to do, until a page shows or the site closes.
+    void showNotice(const QString &headline, const QString &text);
+    void clearNotice();
+    // The headline shown over the canvas; empty when none is.
+    QString noticeHeadline() const;
+    QWidget *noticeWidget() const;
+
 signals:
     void sig_snapShotWebPageChanged(QString fileName);
     void pagePropertiesChanged();
+    // The canvas shows another page, or none.
+    void shownPageChanged();
 
 public slots:
     void editPageProperties_langTab();
@@ -83,6 +93,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void resizeEvent(QResizeEvent *event) override;
     void registerInspectorSheets() override;
 
     QString currentLangCode;
@@ -96,6 +107,10 @@ protected:
     CanvasNoticeItem *underConstructionLabel = nullptr;
 
 private:
+    void placeNotice();
+
     // The background load whose picture is shown; an older one that ends later is dropped.
     QPointer<AsyncImage> backgroundLoader;
+    QPointer<QLabel> notice;
+    QString noticeTitle;
 };

@@ -127,6 +127,8 @@ void WysiwygVrenkScene::updateActionsState()
 
 bool WysiwygVrenkScene::canPaste() const
 {
+    if (!takesComponents())
+        return false;
     const QMimeData *mime = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!mime)
         return false;
@@ -137,7 +139,7 @@ bool WysiwygVrenkScene::canPaste() const
 void WysiwygVrenkScene::pasteMimeData(const QMimeData *mime, const QPoint *pos)
 {
     WebProject *project = WebProject::currentProject();
-    if (!project || !mime)
+    if (!project || !mime || !takesComponents())
         return;
     if (canImportImages(mime)) {
         insertImagesFromMimeData(tr("paste image"), mime, pos);

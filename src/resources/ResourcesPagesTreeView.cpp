@@ -195,9 +195,15 @@ void ResourcesPagesTreeView::updateActions()
         setHomePageAction->setEnabled(false);
     if (removeAction)
         removeAction->setEnabled(false);
+    if (duplicateAction)
+        duplicateAction->setEnabled(false);
     auto *item = static_cast<ResourcesPagesTreeViewItem *>(currentItem());
     if (!item || isReadOnly())
         return;
+    // A page whose file does not read has nothing to copy.
+    const WebProject *project = viewProject();
+    if (duplicateAction)
+        duplicateAction->setEnabled(!item->isFolder() && project && !project->unreadablePages().contains(item->key()));
     const bool home = item->isHomePage();
     if (setHomePageAction)
         setHomePageAction->setEnabled(!item->isFolder() && !home);

@@ -34,6 +34,7 @@
 #include "ui_MainWindowClass.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -166,6 +167,8 @@ private slots:
     void unreadablePagesAskBeforeReplacingTheSite();
     void newSiteNeedsAYes();
     void menusAndToolBar();
+    void withoutSiteNoSiteCommand();
+    void firstStartCancelCreatesNothing();
     void pagesMenuAndHistory();
     void magnetismFollowsTheStoredPreferences();
     void saveWithoutChangesWritesNothing();
@@ -241,6 +244,8 @@ void tst_MainWindow::userRoad()
     makeWebSpace(user, 1);
     QString pageFile;
     {
+        // The first start offers the models; the user takes the empty site.
+        answers.takeLibrarySite = true;
         auto window = startWindow(user);
         QVERIFY(waitForPage(window.get()));
         QCOMPARE(answers.siteChoosers, 1);
@@ -489,7 +494,12 @@ void tst_MainWindow::newSiteNeedsAYes()
 
 void tst_MainWindow::menusAndToolBar()
 {
-    auto window = startWindow();
+    // A site made from the empty model: the kinds can be placed on its page.
+    const QString user = QStringLiteral("menus");
+    makeWebSpace(user, 1);
+    answers.takeLibrarySite = true;
+    auto window = startWindow(user);
+    QVERIFY(waitForPage(window.get()));
     Ui_MainWindowClass *form = window->getForm();
     const QStringList types = MainWindow::insertableComponentTypes();
     for (int round = 0; round < 2; ++round) {
@@ -545,6 +555,79 @@ void tst_MainWindow::menusAndToolBar()
     form->actionAddComponent->trigger();
     QCOMPARE(shown, 1);
     QCOMPARE(entriesShown, 19);
+    window->close();
+}
+
+// With no site open, nothing that acts on a site or a page can be chosen, and the canvas takes
+// nothing; the window says so, and a new site is what it offers when the session has a place for one.
+void tst_MainWindow::withoutSiteNoSiteCommand()
+{
+    auto window = startWindow();
+    QVERIFY(!WebProject::currentProject()->isOpen());
+    Ui_MainWindowClass *form = window->getForm();
+    window->rebuildEditMenus();
+    QList<QAction *> commands = window->getActionRegistry().getActionsOfGroup(QStringLiteral("components_class_v3"));
+    commands << form->actionVrenkDataText << form->actionVrenkDataImage << form->actionVrenkDataButton
+             << form->actionVrenkDataPhotoAlbum << form->actionAddComponent << form->actionSave_page
+             << form->actionPage_properties << form->actionSite_properties << form->actionTest_website
+             << form->actionPublish_Website << form->actionVisit_website << form->actionImages_explorer
+             << form->actionFiles_explorer << form->actionThemeEditor << form->actionPut_web_site_as_principal_site
+             << form->actionRefresh_all_website << form->actionBlogs_comment_management << form->aBackupWebSite
+             << form->aRestoreWebSite << form->aImportWebSite << window->getPagePanel()->newPageAction()
+             << window->getPagePanel()->newTemplateAction() << form->action_newWebSite;
+    for (QAction *command : std::as_const(commands))
+        QVERIFY2(!command->isEnabled(), qPrintable(command->objectName() + command->data().toString()));
+    // Nothing reaches the canvas, whatever asks.
+    form->actionVrenkDataText->trigger();
+    WysiwygTessalineView *view = window->getView();
+    QVERIFY(!view->addNewComponent(QStringLiteral("VrenkDataText"), QStringLiteral("Add text")));
+    QVERIFY(view->getScene()->components.isEmpty());
+    QVERIFY(!view->isModified());
+    QCOMPARE(view->noticeHeadline(), QStringLiteral("No site is open."));
+    QVERIFY(window->close());
+    QVERIFY(answers.messages.isEmpty());
+}
+
+// Cancel in the chooser of the first start creates nothing: no site is open and the canvas says
+// how to make one; Files > New site then makes it from the model chosen, asking nothing.
+void tst_MainWindow::firstStartCancelCreatesNothing()
+{
+    const QString user = QStringLiteral("first");
+    makeWebSpace(user, 1);
+    const QString folder = siteFolder(user, 1);
+    const QString sites = ApplicationSettings::instance()->getUserFolder(user) + QStringLiteral("web_sites/");
+    const QStringList before = QDir(sites).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    auto window = startWindow(user);
+    QTRY_COMPARE(answers.siteChoosers, 1);
+    QTRY_COMPARE(UserSession::instance().getCurrentSiteIndex(), 0);
+    QTRY_VERIFY(window->getForm()->menuBar->isEnabled());
+    QCOMPARE(QDir(sites).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!WebProject::currentProject()->isOpen());
+    QCOMPARE(answers.loaders, 0);
+    Ui_MainWindowClass *form = window->getForm();
+    for (QAction *command : {form->actionVrenkDataText, form->actionAddComponent, form->actionSave_page,
+                             form->actionTest_website, form->actionPublish_Website})
+        QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+    WysiwygTessalineView *view = window->getView();
+    QCOMPARE(view->noticeHeadline(), QStringLiteral("No site is open."));
+    QVERIFY(static_cast<QLabel *>(view->noticeWidget())->text().contains(QStringLiteral("Files &gt; New site")));
+    QVERIFY(form->action_newWebSite->isEnabled());
+
+    // Cancelled again from the menu, nothing still.
+    window->newProject();
+    QCOMPARE(answers.siteChoosers, 2);
+    QVERIFY(!QFileInfo::exists(folder));
+    answers.takeLibrarySite = true;
+    form->action_newWebSite->trigger();
+    QCOMPARE(answers.siteChoosers, 3);
+    QVERIFY(waitForPage(window.get()));
+    // An empty place: nothing to replace, nothing asked.
+    QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join(QLatin1Char('\n'))));
+    QCOMPARE(WebProject::currentProject()->projectContext().rootPath(), folder);
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("web_project.xml")));
+    QVERIFY(view->noticeHeadline().isEmpty() && !view->noticeWidget()->isVisible());
+    QVERIFY(form->actionVrenkDataText->isEnabled() && form->actionTest_website->isEnabled());
     window->close();
 }
 

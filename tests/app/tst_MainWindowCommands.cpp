@@ -67,6 +67,9 @@ struct CommandAnswers
     {
         seen << QString::fromLatin1(dialog->metaObject()->className());
         int result = QDialog::Rejected;
+        // The sites here have pages: the models are offered by Files > New site alone, refused.
+        if (qobject_cast<WebSiteChooserDlg *>(dialog))
+            return result;
         if (answerStartDialog(dialog, user, choices, result))
             return result;
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {

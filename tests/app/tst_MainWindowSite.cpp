@@ -82,8 +82,11 @@ struct SiteAnswers
             static_cast<QDialog *>(choice)->accept();
             return choice->result();
         }
-        if (qobject_cast<WebSiteChooserDlg *>(dialog))
-            return QDialog::Rejected;
+        // A site without pages takes the empty model, offered first.
+        if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(dialog)) {
+            static_cast<QDialog *>(chooser)->accept();
+            return chooser->result();
+        }
         if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog)) {
             if (beforeLoader)
                 beforeLoader();
@@ -806,6 +809,13 @@ void tst_MainWindowSite::unreadableProjectFileIsLeftAlone()
     // Nothing is loaded or offered in its place.
     QCOMPARE(answers.dialogs, QStringList{QStringLiteral("StylizedMessageBox")});
     QCOMPARE(loaders, 0);
+    // A new site in its place asks first; Cancel keeps the file.
+    QVERIFY(window->getForm()->action_newWebSite->isEnabled());
+    QVERIFY(!window->getForm()->aRestoreWebSite->isEnabled());
+    answers.boxAnswer = QDialogButtonBox::Cancel;
+    window->getForm()->action_newWebSite->trigger();
+    QCOMPARE(answers.messages.last(), QStringLiteral("msgbox_confirm_import_project"));
+    QVERIFY(!WebProject::currentProject()->isOpen());
     window->close();
     window.reset();
     QVERIFY(project.open(QIODevice::ReadOnly));

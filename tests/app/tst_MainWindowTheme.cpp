@@ -233,7 +233,7 @@ void tst_MainWindowTheme::withoutSiteNothingOpens()
     window->show();
     QVERIFY(!WebProject::currentProject() || !WebProject::currentProject()->isOpen());
     QAction *action = window->getForm()->actionThemeEditor;
-    QVERIFY(action->isEnabled());
+    QVERIFY(!action->isEnabled());
     const QList<QColor> before = themePalette().colors();
     action->trigger();
     QVERIFY(opened.isEmpty());

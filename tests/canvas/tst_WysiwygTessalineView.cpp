@@ -11,6 +11,8 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
@@ -74,6 +76,7 @@ private slots:
     void newPageMultilingual();
     void snapshotAfterTheLastChange();
     void nothingReachesAClosedProjectsPage();
+    void pageThatDoesNotReadTakesNothing();
     void snapshotDueAfterThePageWasDropped();
 
 private:
@@ -667,6 +670,53 @@ void tst_WysiwygTessalineView::nothingReachesAClosedProjectsPage()
     site.view->createSnapShot(nullptr, true);
     site.view->onTimeoutSnapshot();
     site.view->viewport()->repaint();
+}
+
+// A page whose file does not read leaves the canvas empty and saying why: nothing is added,
+// pasted or brought back by the history of the page before, and leaving it asks nothing.
+void tst_WysiwygTessalineView::pageThatDoesNotReadTakesNothing()
+{
+    site.setUp();
+    QVERIFY(site.view->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image")));
+    QVERIFY(site.view->isModified());
+    QStringList asked;
+    ModalAnswers answers([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            asked.append(box->mainText());
+            box->buttonBox()->button(box->buttonBox()->button(QDialogButtonBox::No) ? QDialogButtonBox::No
+                                                                                    : QDialogButtonBox::Ok)
+                ->click();
+        }
+        return 0;
+    });
+    QVERIFY(QFile::link(site.root + QStringLiteral("gone.wpml"), site.root + QStringLiteral("web_pages/Lost.wpml")));
+    QVERIFY(!site.project->openPage(QStringLiteral("Lost.wpml"), true));
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.last(), QStringLiteral("The page Lost.wpml could not be opened: its file is a link to a file that "
+                                          "does not exist."));
+    QCOMPARE(site.view->currentPage(), nullptr);
+    QCOMPARE(site.view->noticeHeadline(),
+             QStringLiteral("The page Lost.wpml cannot be read: its file is a link to a file that does not exist."));
+    WysiwygVrenkScene *scene = site.scene();
+    QVERIFY(!scene->takesComponents());
+    QVERIFY(!site.view->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image")));
+    QCOMPARE(scene->undoStack.count(), 0);
+    scene->undo();
+    scene->redo();
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    scene->updateActionsState();
+    QVERIFY(!scene->actions.value(QStringLiteral("paste"))->isEnabled());
+    scene->action_pasteSelection();
+    QVERIFY(site.components(true).isEmpty());
+    QVERIFY(!site.view->isModified());
+
+    // Even marked modified, it holds nothing to save: another page opens without a question.
+    site.view->setModified(true);
+    QVERIFY(site.project->openPage(QStringLiteral("Contact.wpml"), true));
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(site.view->noticeHeadline().isEmpty());
+    QVERIFY(scene->takesComponents());
+    QVERIFY(site.view->addNewComponent(QStringLiteral("VrenkDataImage"), QStringLiteral("Add image")));
 }
 
 // A restore or an import can drop the project's pages without closing the view first: the

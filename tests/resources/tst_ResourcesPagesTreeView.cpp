@@ -169,9 +169,13 @@ void TestResourcesPagesTreeView::actionsFollowTheCurrentItem()
     QVERIFY(pages->getSetHomePageAction()->isEnabled());
     pages->setCurrentItem(itemNamed(pages, QStringLiteral("folder")));
     QVERIFY(!pages->getSetHomePageAction()->isEnabled());
+    // A folder has no page to copy.
+    QVERIFY(!pages->getDuplicateAction()->isEnabled());
     QCOMPARE(pages->getSetHomePageAction()->text(), QStringLiteral("Set as website home page"));
     pages->getAddElementAction()->trigger();
     templates->getAddElementAction()->trigger();
+    pages->setCurrentItem(itemNamed(pages, QStringLiteral("b")));
+    QVERIFY(pages->getDuplicateAction()->isEnabled());
     pages->getDuplicateAction()->trigger();
     QCOMPARE(panel->calls, (QStringList{QStringLiteral("newPage"), QStringLiteral("newTemplate"),
                                         QStringLiteral("duplicatePage")}));

@@ -67,8 +67,8 @@ inline void copyFixtureSite(const QString &target)
 }
 
 // Answers the dialogs of a window's start: the web space of that name is chosen (the choice is
-// refused without one), no library site is taken and the loader runs for real. False, with result
-// untouched, for any other dialog.
+// refused without one), a site without pages takes the empty model the library-site chooser
+// offers first, and the loader runs for real. False, with result untouched, for any other dialog.
 inline bool answerStartDialog(QDialog *dialog, const QString &user, int &choices, int &result)
 {
     if (auto *choice = qobject_cast<UsersChoiceDlg *>(dialog)) {
@@ -82,8 +82,9 @@ inline bool answerStartDialog(QDialog *dialog, const QString &user, int &choices
         result = choice->result();
         return true;
     }
-    if (qobject_cast<WebSiteChooserDlg *>(dialog)) {
-        result = QDialog::Rejected;
+    if (auto *chooser = qobject_cast<WebSiteChooserDlg *>(dialog)) {
+        static_cast<QDialog *>(chooser)->accept();
+        result = chooser->result();
         return true;
     }
     if (auto *loader = qobject_cast<ProjectLoaderDialog *>(dialog)) {
