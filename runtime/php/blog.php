@@ -386,8 +386,9 @@ function kx_blog_rewrite($path, $blogId, $lines, $keep)
     return true;
 }
 
-// The highest comment id the blogs hold: the next id once the state is lost.
-function kx_blog_highest_id()
+// The highest comment id the blogs hold: the next id once the state is lost. Of the ids given
+// as keys of $taken, those the blogs hold are marked true.
+function kx_blog_highest_id(array &$taken = array())
 {
     $highest = 0;
     foreach (kx_blog_files() as $path) {
@@ -395,8 +396,12 @@ function kx_blog_highest_id()
         if ($handle === false)
             continue;
         if (kx_blog_read_header($handle) !== false) {
-            foreach (kx_blog_lines($handle) as $line)
-                $highest = max($highest, kx_blog_line_id($line));
+            foreach (kx_blog_lines($handle) as $line) {
+                $id = kx_blog_line_id($line);
+                $highest = max($highest, $id);
+                if (isset($taken[$id]))
+                    $taken[$id] = true;
+            }
         }
         kx_blog_unlock($handle);
     }
@@ -472,21 +477,7 @@ function kx_blog_migrate()
                     $taken[$c['id']] = false;
             }
         }
-        $highest = 0;
-        foreach (kx_blog_files() as $path) {
-            $handle = kx_blog_lock($path, false);
-            if ($handle === false)
-                continue;
-            if (kx_blog_read_header($handle) !== false) {
-                foreach (kx_blog_lines($handle) as $line) {
-                    $id = kx_blog_line_id($line);
-                    $highest = max($highest, $id);
-                    if (isset($taken[$id]))
-                        $taken[$id] = true;
-                }
-            }
-            kx_blog_unlock($handle);
-        }
+        $highest = kx_blog_highest_id($taken);
         foreach ($stored['blogs'] as $blogId => $list) {
             $blogId = (string)$blogId;
             if (!kx_blog_valid_id($blogId) || !is_array($list))
