@@ -1965,6 +1965,10 @@
         <source>Abort by user</source>
         <translation>Abort by user</translation>
     </message>
+    <message>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>Can&apos;t write %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FtpClient</name>
@@ -2050,6 +2054,12 @@
         <source>Invalid password</source>
         <translation>Invalid password</translation>
     </message>
+    <message>
+        <source>Renaming file failed:
+%1</source>
+        <translation>Renaming file failed:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FtpCommander</name>
@@ -2064,6 +2074,48 @@
     <message>
         <source>Login or Password incorrect.</source>
         <translation>Login or Password incorrect.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked to store %1.</source>
+        <translation>
+            <numerusform>The server closed the connection %n time in a row when asked to store %1.</numerusform>
+            <numerusform>The server closed the connection %n times in a row when asked to store %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked to delete %1.</source>
+        <translation>
+            <numerusform>The server closed the connection %n time in a row when asked to delete %1.</numerusform>
+            <numerusform>The server closed the connection %n times in a row when asked to delete %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked to remove the folder %1.</source>
+        <translation>
+            <numerusform>The server closed the connection %n time in a row when asked to remove the folder %1.</numerusform>
+            <numerusform>The server closed the connection %n times in a row when asked to remove the folder %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked to rename %1.</source>
+        <translation>
+            <numerusform>The server closed the connection %n time in a row when asked to rename %1.</numerusform>
+            <numerusform>The server closed the connection %n times in a row when asked to rename %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked for %1.</source>
+        <translation>
+            <numerusform>The server closed the connection %n time in a row when asked for %1.</numerusform>
+            <numerusform>The server closed the connection %n times in a row when asked for %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in all, the last time when asked about %1.</source>
+        <translation>
+            <numerusform>The server closed the connection %n time in all, the last time when asked about %1.</numerusform>
+            <numerusform>The server closed the connection %n times in all, the last time when asked about %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2426,14 @@
     <message>
         <source>Resource is empty</source>
         <translation>Resource is empty</translation>
+    </message>
+    <message>
+        <source>The server has no room left for %1: %2</source>
+        <translation>The server has no room left for %1: %2</translation>
+    </message>
+    <message>
+        <source>The server could not write %1: %2</source>
+        <translation>The server could not write %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2074,6 +2074,10 @@
         <source>Abort by user</source>
         <translation>Interrompu par l&apos;utilisateur</translation>
     </message>
+    <message>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>FtpClient</name>
@@ -2159,6 +2163,12 @@
         <source>Invalid password</source>
         <translation>Mot de passe non valide</translation>
     </message>
+    <message>
+        <source>Renaming file failed:
+%1</source>
+        <translation>Le renommage du fichier a échoué :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FtpCommander</name>
@@ -2173,6 +2183,48 @@
     <message>
         <source>Login or Password incorrect.</source>
         <translation>Identifiant ou mot de passe incorrect.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked to store %1.</source>
+        <translation>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand il lui a été demandé d&apos;enregistrer %1.</numerusform>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand il lui a été demandé d&apos;enregistrer %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked to delete %1.</source>
+        <translation>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand il lui a été demandé de supprimer %1.</numerusform>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand il lui a été demandé de supprimer %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked to remove the folder %1.</source>
+        <translation>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand il lui a été demandé de supprimer le dossier %1.</numerusform>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand il lui a été demandé de supprimer le dossier %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked to rename %1.</source>
+        <translation>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand il lui a été demandé de renommer %1.</numerusform>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand il lui a été demandé de renommer %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in a row when asked for %1.</source>
+        <translation>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand %1 lui a été demandé.</numerusform>
+            <numerusform>Le serveur a fermé la connexion %n fois de suite quand %1 lui a été demandé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server closed the connection %n time(s) in all, the last time when asked about %1.</source>
+        <translation>
+            <numerusform>Le serveur a fermé la connexion %n fois en tout, la dernière fois au sujet de %1.</numerusform>
+            <numerusform>Le serveur a fermé la connexion %n fois en tout, la dernière fois au sujet de %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2476,6 +2528,14 @@
     <message>
         <source>Resource is empty</source>
         <translation>La ressource est vide</translation>
+    </message>
+    <message>
+        <source>The server has no room left for %1: %2</source>
+        <translation>Le serveur n&apos;a plus de place pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>The server could not write %1: %2</source>
+        <translation>Le serveur n&apos;a pas pu écrire %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,13 @@ int FtpClient::rmdir(const QString &dir)
     return addCommand(pending(Rmdir, dir));
 }
 
+int FtpClient::rename(const QString &oldName, const QString &newName)
+{
+    PendingCommand c = pending(Rename, oldName);
+    c.arg2 = newName;
+    return addCommand(c);
+}
+
 int FtpClient::rawCommand(const QString &command)
 {
     return addCommand(pending(RawCommand, command));
@@ -584,6 +591,10 @@ void FtpClient::startNextCommand()
         || (c.command == ConnectToHost && (c.arg.isEmpty() || hasControlCharacter(c.arg)))) {
         // A line break in a name would end the command early and start another one.
         failCurrent(UnknownError, tr("Invalid name: %1").arg(c.arg.simplified()));
+        return;
+    }
+    if (c.command == Rename && (c.arg2.isEmpty() || hasControlCharacter(c.arg2))) {
+        failCurrent(UnknownError, tr("Invalid name: %1").arg(c.arg2.simplified()));
         return;
     }
     if (c.command == Login && hasControlCharacter(c.arg2)) {
@@ -732,6 +743,7 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     case Remove: quote = QStringLiteral("*DELE ") + c.arg; break;
     case Mkdir: quote = QStringLiteral("*MKD ") + c.arg; break;
     case Rmdir: quote = QStringLiteral("*RMD ") + c.arg; break;
+    case Rename: quote = QStringLiteral("*RNFR ") + c.arg; break; // RNTO follows
     case RawCommand: quote = QLatin1Char('*') + c.arg; break;
     case List:
         path = c.arg;
@@ -761,6 +773,9 @@ bool FtpClient::startTransfer(const PendingCommand &c)
         m_quote = curl_slist_append(nullptr, quote.toUtf8().constData());
         if (c.command == Login)
             m_quote = curl_slist_append(m_quote, "*FEAT");
+        // A refused RNFR makes the server refuse the RNTO too, so the last reply tells either failure.
+        if (c.command == Rename)
+            m_quote = curl_slist_append(m_quote, (QStringLiteral("*RNTO ") + c.arg2).toUtf8().constData());
         curl_easy_setopt(easy, CURLOPT_QUOTE, m_quote);
     }
     // LIST leaves out what the server hides (dot files among them); MLSD names every entry.
@@ -1150,6 +1165,7 @@ void FtpClient::failCurrent(Error error, const QString &text)
     case Remove: format = tr("Removing file failed:\n%1"); break;
     case Mkdir: format = tr("Creating directory failed:\n%1"); break;
     case Rmdir: format = tr("Removing directory failed:\n%1"); break;
+    case Rename: format = tr("Renaming file failed:\n%1"); break;
     default: break;
     }
     m_errorString = format.isEmpty() || text.contains(QLatin1Char('\n')) ? text : format.arg(text);

@@ -70,6 +70,9 @@ public:
     int remove(const QString &file);
     int mkdir(const QString &dir);
     int rmdir(const QString &dir);
+    // RNFR then RNTO, both names in the current folder; what the server already holds under the
+    // new name is replaced where it allows that.
+    int rename(const QString &oldName, const QString &newName);
     int rawCommand(const QString &command);
     // Fails the current command and drops the pending ones.
     void abort();

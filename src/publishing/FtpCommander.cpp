@@ -54,6 +54,8 @@ FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
     maxBytes = other.maxBytes;
     tooLarge = other.tooLarge;
     replyCode = other.replyCode;
+    newName = other.newName;
+    connectionGivenUp = other.connectionGivenUp;
     return *this;
 }
 
@@ -104,6 +106,9 @@ bool FtpCommanderItem::execute(FtpClient *ftp)
         break;
     case Remove:
         ftp->remove(name);
+        break;
+    case Rename:
+        ftp->rename(name, newName);
         break;
     case RemoveDirectory:
         ftp->rmdir(name);
@@ -278,12 +283,77 @@ void FtpCommander::abort()
         ftp->abort();
 }
 
+void FtpCommander::setReconnectionLimits(int perItem, int inAll)
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(this, [=] { setReconnectionLimits(perItem, inAll); }, Qt::QueuedConnection);
+        return;
+    }
+    reconnectionsPerItem = perItem;
+    reconnectionsInAll = inAll;
+}
+
+int FtpCommander::connectionCount() const
+{
+    return connections.load();
+}
+
+bool FtpCommander::mayConnectAgain()
+{
+    // Before the first connection of the runner's life there is none to lose.
+    if (connections.load() > 0)
+        ++itemLosses;
+    const bool itemExhausted = itemLosses > reconnectionsPerItem;
+    const bool allExhausted = reconnectionsInAll >= 0 && connections.load() > reconnectionsInAll;
+    if (!itemExhausted && !allExhausted)
+        return true;
+    QString text;
+    if (itemExhausted) {
+        const QString path = currentItem->remotePath;
+        switch (currentItem->kind) {
+        case FtpCommanderItem::Put:
+            text = tr("The server closed the connection %n time(s) in a row when asked to store %1.", nullptr,
+                      itemLosses)
+                       .arg(path);
+            break;
+        case FtpCommanderItem::Remove:
+            text = tr("The server closed the connection %n time(s) in a row when asked to delete %1.", nullptr,
+                      itemLosses)
+                       .arg(path);
+            break;
+        case FtpCommanderItem::RemoveDirectory:
+            text = tr("The server closed the connection %n time(s) in a row when asked to remove the folder %1.",
+                      nullptr, itemLosses)
+                       .arg(path);
+            break;
+        case FtpCommanderItem::Rename:
+            text = tr("The server closed the connection %n time(s) in a row when asked to rename %1.", nullptr,
+                      itemLosses)
+                       .arg(path);
+            break;
+        default:
+            text = tr("The server closed the connection %n time(s) in a row when asked for %1.", nullptr,
+                      itemLosses)
+                       .arg(path);
+            break;
+        }
+    } else {
+        text = tr("The server closed the connection %n time(s) in all, the last time when asked about %1.",
+                  nullptr, connections.load())
+                   .arg(currentItem->remotePath);
+    }
+    currentItem->connectionGivenUp = true;
+    completeWithError(text);
+    return false;
+}
+
 void FtpCommander::startNextItem()
 {
     if (items.isEmpty()) {
         endRun();
         return;
     }
+    itemLosses = 0;
     currentItem = items.first();
     processCurrentItem();
 }
@@ -354,6 +424,7 @@ void FtpCommander::executeCurrentItem()
 
 void FtpCommander::connectAndLogin()
 {
+    ++connections;
     connecting = true;
     currentDirectory.clear();
     unenterable.clear();
@@ -419,7 +490,8 @@ void FtpCommander::commandFinished(int id, bool error)
         return;
     }
     if (error && currentItem && ftp->error() == FtpClient::NotConnected && connectionAlive) {
-        connectAndLogin();
+        if (mayConnectAgain())
+            connectAndLogin();
         return;
     }
     const FtpClient::Command command = ftp->currentCommand();
@@ -494,11 +566,13 @@ void FtpCommander::commandFinished(int id, bool error)
     }
     case FtpClient::Put:
     case FtpClient::Remove:
+    case FtpClient::Rename:
     case FtpClient::List:
     case FtpClient::Get:
     case FtpClient::Rmdir:
         if (error) {
             currentItem->errorText = ftp->errorString();
+            currentItem->replyCode = ftp->lastReplyCode();
             if (command == FtpClient::Get) {
                 currentItem->replyCode = ftp->lastReplyCode();
                 currentItem->tooLarge = ftp->downloadTooLarge();

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <atomic>
+
 class QIODevice;
 
 // One queued operation on the FTP server, with its results.
@@ -21,7 +23,8 @@ class FtpCommanderItem
 public:
     // Enter walks into the folder of its path and issues nothing there: exists tells whether it
     // could (a link to a folder can be entered, a link to a file cannot).
-    enum Kind { None = 0, Put = 1, Remove = 2, RemoveDirectory = 3, List = 4, Exists = 5, Get = 6, Enter = 7 };
+    // Rename gives the file of its path the name newName, in the same folder.
+    enum Kind { None = 0, Put = 1, Remove = 2, RemoveDirectory = 3, List = 4, Exists = 5, Get = 6, Enter = 7, Rename = 8 };
     enum State { Waiting = 0, Issued = 1, Done = 2, Started = 3 };
 
     FtpCommanderItem() = default;
@@ -60,6 +63,9 @@ public:
     bool tooLarge = false;
     // The server's reply to the command that failed the item; 0 when none came.
     int replyCode = 0;
+    QString newName;
+    // The item failed because the server closed the connection each time, and was not asked again.
+    bool connectionGivenUp = false;
 };
 
 // Runs queued FTP operations one after the other: walks and creates the server's folders,
@@ -85,6 +91,13 @@ public:
     FtpClient *getFtp() const { return ftp; }
     void sendMessage(const QString &text);
     void noOperation() {}
+
+    // A command whose connection is lost is sent again on a new one, at most perItem times; and
+    // at most inAll connections are made again after the first in the runner's life (-1: no
+    // bound). Past either, the item fails and says what the server did.
+    void setReconnectionLimits(int perItem, int inAll);
+    // Connections made since the runner was created, the first one included.
+    int connectionCount() const;
 
     // The inactivity interval is fixed for the program; tests shorten it.
     void setTimeoutInterval(int ms) { timer.setInterval(ms); }
@@ -128,6 +141,8 @@ private:
     void completeWithError(const QString &text);
     void setLastErrorText(const QString &text);
     bool inOwnThread() const;
+    // False, with the item failed and saying so, once the connection was lost too often.
+    bool mayConnectAgain();
 
     QList<FtpCommanderItem *> items;
     FtpCommanderItem *currentItem = nullptr;
@@ -156,5 +171,10 @@ private:
     int port = 21;
     QTimer timer{this};
     bool running = false;
+    int reconnectionsPerItem = 3;
+    int reconnectionsInAll = -1;
+    // Connections the current item lost, and connections made in all.
+    int itemLosses = 0;
+    std::atomic<int> connections{0};
     mutable QMutex textMutex;
 };

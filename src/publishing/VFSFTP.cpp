@@ -36,7 +36,16 @@ VFSFTP::VFSFTP(QObject *parent) : VirtualFileSystem(parent)
     QObject::connect(commander, &FtpCommander::commandBegin, this, &VFSFTP::internal_commandBegin);
     QObject::connect(commander, qOverload<const QString &, bool>(&FtpCommander::commandFinished), this,
                      &VFSFTP::internal_commandFinished);
-    QObject::connect(commander, &FtpCommander::progressUpload, this, &VirtualFileSystem::progressUpload);
+    QObject::connect(commander, &FtpCommander::progressUpload, this,
+                     [this](const QString &path, qint64 done, qint64 total) {
+                         QString named = path;
+                         {
+                             QMutexLocker lock(&resultLock);
+                             if (path == uploadPath)
+                                 named = uploadDestination;
+                         }
+                         emit progressUpload(named, done, total);
+                     });
 }
 
 VFSFTP::~VFSFTP()
@@ -84,6 +93,8 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item)
         listing.clear();
         downloadedData.clear();
         resourceFound = false;
+        failedReplyCode = 0;
+        connectionGivenUp = false;
     }
     runSucceeded.store(false);
     runFinished.store(false);
@@ -164,7 +175,8 @@ VirtualFileList VFSFTP::list(const QString &path)
         }
     }
     if (!ok) {
-        setError(Error, tr(listError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+        setError(failureKind(false),
+                 tr(listError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
         QMutexLocker lock(&resultLock);
         listing.clear();
         return VirtualFileList();
@@ -207,7 +219,7 @@ bool VFSFTP::resourceExists(const QString &path)
         ok = runCommand(item);
     }
     if (!ok) {
-        setError(aborted ? Aborted : Error,
+        setError(aborted ? int(Aborted) : failureKind(false),
                  tr(existsError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
         return false;
     }
@@ -215,20 +227,76 @@ bool VFSFTP::resourceExists(const QString &path)
     return resourceFound;
 }
 
+bool VFSFTP::upload(const QString &localFile, const QByteArray &data, const QString &path, const QString &destination)
+{
+    if (VirtualFileSystem::hasDotStep(path))
+        return false;
+    FtpCommanderItem item(FtpCommanderItem::Put, path);
+    item.label = localFile.isEmpty() ? QStringLiteral("putData") : QStringLiteral("putFile");
+    item.localFile = localFile;
+    if (localFile.isEmpty())
+        item.data = data;
+    {
+        QMutexLocker lock(&resultLock);
+        uploadPath = path;
+        uploadDestination = destination;
+    }
+    const bool ok = runCommand(item);
+    QMutexLocker lock(&resultLock);
+    uploadPath.clear();
+    uploadDestination.clear();
+    return ok;
+}
+
+int VFSFTP::failureKind(bool upload) const
+{
+    QMutexLocker lock(&resultLock);
+    if (connectionGivenUp)
+        return ConnectionLost;
+    // 452 and 552 say so; other servers answer the failed write with the system's words.
+    if (upload) {
+        const QString said = commander->getLastErrorText().toLower();
+        if (failedReplyCode == 452 || failedReplyCode == 552 || said.contains(QLatin1String("no space"))
+            || said.contains(QLatin1String("disk full")) || said.contains(QLatin1String("quota"))
+            || said.contains(QLatin1String("insufficient storage")))
+            return NoRoom;
+    }
+    return Error;
+}
+
+void VFSFTP::failUpload(const char *text, const QString &destination)
+{
+    if (VirtualFileSystem::hasDotStep(destination)) {
+        setError(Error, tr(text).arg(fileNamePart(destination), QString()));
+        return;
+    }
+    const int kind = failureKind(!aborted);
+    // The server's last words are its reason, after the client's own line.
+    const QString reason = runnerError().section(QLatin1Char('\n'), -1).trimmed();
+    if (kind == NoRoom) {
+        setError(NoRoom, tr("The server has no room left for %1: %2").arg(destination, reason));
+        return;
+    }
+    int reply = 0;
+    {
+        QMutexLocker lock(&resultLock);
+        reply = failedReplyCode;
+    }
+    // The server took the file and failed to write it: its disk, most often, though not all say so.
+    if (!aborted && kind == Error && reply == 451) {
+        setError(Error, tr("The server could not write %1: %2").arg(destination, reason));
+        return;
+    }
+    setError(kind, tr(text).arg(fileNamePart(destination), runnerError()));
+}
+
 bool VFSFTP::putData(const QByteArray &data, const QString &destination, bool overwrite)
 {
     Q_UNUSED(overwrite); // an upload always replaces the remote file
     clearError();
-    bool ok = false;
-    if (!VirtualFileSystem::hasDotStep(destination)) {
-        FtpCommanderItem item(FtpCommanderItem::Put, destination);
-        item.label = QStringLiteral("putData");
-        item.data = data;
-        ok = runCommand(item);
-    }
+    const bool ok = upload(QString(), data, destination, destination);
     if (!ok)
-        setError(Error, tr(putDataError).arg(fileNamePart(destination),
-                                             VirtualFileSystem::hasDotStep(destination) ? QString() : runnerError()));
+        failUpload(putDataError, destination);
     return ok;
 }
 
@@ -236,17 +304,60 @@ bool VFSFTP::putFile(const QString &localFile, const QString &destination, bool 
 {
     Q_UNUSED(overwrite); // an upload always replaces the remote file
     clearError();
-    bool ok = false;
-    if (!VirtualFileSystem::hasDotStep(destination)) {
-        FtpCommanderItem item(FtpCommanderItem::Put, destination);
-        item.label = QStringLiteral("putFile");
-        item.localFile = localFile;
-        ok = runCommand(item);
-    }
+    const bool ok = upload(localFile, QByteArray(), destination, destination);
     if (!ok)
-        setError(Error, tr(putFileError).arg(fileNamePart(destination),
-                                             VirtualFileSystem::hasDotStep(destination) ? QString() : runnerError()));
+        failUpload(putFileError, destination);
     return ok;
+}
+
+bool VFSFTP::replaceFile(const QString &localFile, const QString &destination)
+{
+    return replace(localFile, QByteArray(), destination);
+}
+
+bool VFSFTP::replaceData(const QByteArray &data, const QString &destination)
+{
+    return replace(QString(), data, destination);
+}
+
+bool VFSFTP::replace(const QString &localFile, const QByteArray &data, const QString &destination)
+{
+    const char *text = localFile.isEmpty() ? putDataError : putFileError;
+    if (renameRefused || VirtualFileSystem::hasDotStep(destination))
+        return localFile.isEmpty() ? putData(data, destination, true) : putFile(localFile, destination, true);
+    clearError();
+    // Until the new bytes are whole on the server, the published file keeps its own: a server
+    // whose disk fills up cuts the file beside it, never the page.
+    const QString side = sideName(destination);
+    if (!upload(localFile, data, side, destination)) {
+        failUpload(text, destination);
+        const QString why = getLastErrorText();
+        const int kind = getLastErrorKind();
+        if (!aborted && kind != ConnectionLost) {
+            removeFile(side);
+            setError(kind, why);
+        }
+        return false;
+    }
+    FtpCommanderItem rename(FtpCommanderItem::Rename, side);
+    rename.label = QStringLiteral("replace");
+    rename.newName = fileNamePart(destination);
+    if (runCommand(rename))
+        return true;
+    if (aborted || failureKind(false) == ConnectionLost) {
+        failUpload(text, destination);
+        return false;
+    }
+    // A server that renames nothing, or nothing over a file: the upload goes in place, as to any
+    // server that renames nothing.
+    renameRefused = true;
+    removeFile(side);
+    return localFile.isEmpty() ? putData(data, destination, true) : putFile(localFile, destination, true);
+}
+
+void VFSFTP::limitReconnections(int inAll)
+{
+    commander->setReconnectionLimits(3, inAll);
 }
 
 QByteArray VFSFTP::getData(const QString &path)
@@ -259,7 +370,7 @@ QByteArray VFSFTP::getData(const QString &path)
         ok = runCommand(item);
     }
     if (!ok) {
-        setError(aborted ? Aborted : Error,
+        setError(aborted ? int(Aborted) : failureKind(false),
                  tr(getDataError).arg(path) + (VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
         return QByteArray();
     }
@@ -305,7 +416,7 @@ QByteArray VFSFTP::fetchFile(const QString &path, qint64 maxBytes, FetchResult *
         *result = NotThere;
         return QByteArray();
     }
-    setError(aborted ? Aborted : Error, tr(getDataError).arg(path) + runnerError());
+    setError(aborted ? int(Aborted) : failureKind(false), tr(getDataError).arg(path) + runnerError());
     return QByteArray();
 }
 
@@ -362,7 +473,8 @@ bool VFSFTP::removeResource(const QString &path)
     if (!VirtualFileSystem::hasDotStep(path))
         ok = path.endsWith(QLatin1Char('/')) ? removeFolder(path) : removeFile(path);
     if (!ok)
-        setError(Error, tr(removeError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+        setError(failureKind(false),
+                 tr(removeError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
     return ok;
 }
 
@@ -377,7 +489,7 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
         ok = runCommand(item);
     }
     if (!ok)
-        setError(aborted ? Aborted : Error,
+        setError(aborted ? int(Aborted) : failureKind(false),
                  tr(removeError).arg(path, path.isEmpty() || VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
     return ok;
 }
@@ -450,6 +562,10 @@ void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
         break;
     default:
         break;
+    }
+    if (!item->errorText.isEmpty()) {
+        failedReplyCode = item->replyCode;
+        connectionGivenUp = item->connectionGivenUp;
     }
 }
 

@@ -31,6 +31,10 @@ public:
     bool resourceExists(const QString &path) override;
     bool putData(const QByteArray &data, const QString &destination, bool overwrite) override;
     bool putFile(const QString &localFile, const QString &destination, bool overwrite) override;
+    // Sent beside the file, then renamed over it where the server allows that; in its place otherwise.
+    bool replaceFile(const QString &localFile, const QString &destination) override;
+    bool replaceData(const QByteArray &data, const QString &destination) override;
+    void limitReconnections(int inAll) override;
     QByteArray getData(const QString &path) override;
     QByteArray fetchFile(const QString &path, qint64 maxBytes, FetchResult *result) override;
     bool removeResource(const QString &path) override;
@@ -54,6 +58,13 @@ private:
     bool removeFile(const QString &path);
     bool removeFolder(const QString &path);
     QString runnerError() const;
+    // An upload of the local file (or of the bytes) to the path, named in its progress as destination.
+    bool upload(const QString &localFile, const QByteArray &data, const QString &path, const QString &destination);
+    // The error of a failed upload to destination, told as the server told it.
+    void failUpload(const char *text, const QString &destination);
+    bool replace(const QString &localFile, const QByteArray &data, const QString &destination);
+    // The kind of the last failed run: the connection given up, or no room for an upload.
+    int failureKind(bool upload) const;
 
     FtpCommander *commander = nullptr;
     // Results are written in the runner's thread and read by the waiting one after runFinished.
@@ -64,6 +75,14 @@ private:
     bool resourceFound = false;
     int fetchReplyCode = 0;
     bool fetchTooLarge = false;
+    // Of the last item done: its server's reply when it failed, and whether the connection was given up.
+    int failedReplyCode = 0;
+    bool connectionGivenUp = false;
+    // The server refused a rename once: replacing files goes in place from then on.
+    std::atomic<bool> renameRefused{false};
+    // The path an upload under way is sent to, and the one its progress names.
+    QString uploadPath;
+    QString uploadDestination;
     std::atomic<bool> runFinished{false};
     std::atomic<bool> runSucceeded{false};
     // The event dispatcher of the thread waiting for a run, woken when the run ends or is aborted.

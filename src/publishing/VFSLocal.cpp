@@ -8,6 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/statvfs.h>
+
 namespace {
 
 // Files up to this size are copied directly; larger ones through the copier, with progress.
@@ -34,6 +40,20 @@ bool existsAt(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+bool isNoRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Bytes free for this process in the file system that holds the folder; -1 when not known.
+qint64 freeBytes(const QString &folder)
+{
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return -1;
+    return qint64(info.f_bavail) * qint64(info.f_frsize);
+}
+
 } // namespace
 
 VFSLocal::VFSLocal(QObject *parent) : VirtualFileSystem(parent)
@@ -42,6 +62,8 @@ VFSLocal::VFSLocal(QObject *parent) : VirtualFileSystem(parent)
     copier.setProgressInterval(125);
     QObject::connect(&copier, &QtFileCopier::dataTransferProgress, this, &VFSLocal::internal_dataTransferProgress);
     QObject::connect(&copier, &QtFileCopier::done, this, &VFSLocal::internal_done);
+    QObject::connect(&copier, &QtFileCopier::error, this,
+                     [this](int, QtFileCopier::Error error, bool) { copyError = int(error); });
 }
 
 VFSLocal::~VFSLocal() = default;
@@ -49,6 +71,24 @@ VFSLocal::~VFSLocal() = default;
 void VFSLocal::fail(const char *text, const QString &argument)
 {
     setError(Error, tr(text).arg(argument));
+}
+
+void VFSLocal::failWriting(const QString &destination, int error, const QString &reason)
+{
+    // A full disk is the target's: its path and the system's words, never the source's.
+    setError(isNoRoom(error) ? NoRoom : Error, tr("Can't write %1: %2").arg(destination, reason));
+}
+
+bool VFSLocal::takeName(const QString &side, const QString &destination)
+{
+    // One step: until it, the destination holds its old bytes whole.
+    if (::rename(QFile::encodeName(side).constData(), QFile::encodeName(destination).constData()) != 0) {
+        const int error = errno;
+        QFile::remove(side);
+        failWriting(destination, error, QString::fromLocal8Bit(std::strerror(error)));
+        return false;
+    }
+    return true;
 }
 
 bool VFSLocal::connect(const CustomConnexionSettings &settings)
@@ -113,7 +153,9 @@ bool VFSLocal::prepareTarget(const QString &destination, bool overwrite)
             fail(QT_TR_NOOP("Target exists, and want not to force: %1"), destination);
             return false;
         }
-        if (!QFile::remove(destination)) {
+        // A folder of that name is nothing a file may take the place of.
+        const QFileInfo info(destination);
+        if (info.isDir() && !info.isSymLink()) {
             fail(QT_TR_NOOP("Can't delete target: %1"), destination);
             return false;
         }
@@ -125,25 +167,38 @@ bool VFSLocal::prepareTarget(const QString &destination, bool overwrite)
     return true;
 }
 
-bool VFSLocal::putData(const QByteArray &data, const QString &destination, bool overwrite)
+bool VFSLocal::writeBeside(const QByteArray &data, const QString &destination)
 {
-    clearError();
-    if (!prepareTarget(destination, overwrite))
-        return false;
-    // Unbuffered, so that a write the disk refuses shows in the write's own result.
-    QFile file(destination);
+    // Written beside the destination, then given its name: a write the disk refuses leaves the
+    // old file whole. Unbuffered, so that a refused write shows in the write's own result.
+    const QString side = sideName(destination);
+    QFile file(side);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        fail(QT_TR_NOOP("Can't create target: %1"), destination);
+        const int error = errno;
+        failWriting(destination, error, file.errorString());
         return false;
     }
+    errno = 0;
     const qint64 written = data.isEmpty() ? 0 : file.write(data);
+    const int error = errno;
+    // A write the disk takes in part leaves Qt without a reason of its own.
+    const QString reason = error ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
     file.close();
     // A short write or a failed close leaves the file incomplete: that is never a success.
     if (written != data.size() || file.error() != QFileDevice::NoError) {
-        fail(QT_TR_NOOP("An error occurred while writing data for %1"), QFileInfo(destination).fileName());
+        file.remove();
+        failWriting(destination, error, reason);
         return false;
     }
-    emit progressUpload(destination, written, data.size());
+    return takeName(side, destination);
+}
+
+bool VFSLocal::putData(const QByteArray &data, const QString &destination, bool overwrite)
+{
+    clearError();
+    if (!prepareTarget(destination, overwrite) || !writeBeside(data, destination))
+        return false;
+    emit progressUpload(destination, data.size(), data.size());
     return true;
 }
 
@@ -157,6 +212,7 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
     if (!prepareTarget(destination, overwrite))
         return false;
     copySize = QFileInfo(localFile).size();
+    const QString side = sideName(destination);
 
     if (copySize > kDirectCopyLimit) {
         {
@@ -164,27 +220,42 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
             copyFailed = false;
             copyFinished = false;
         }
-        if (copier.copy(localFile, destination, QtFileCopier::NeverAsk) < 0) {
+        copyError = 0;
+        copyDestination = destination;
+        // One left by a run cut short: the copier writes no file over another.
+        QFile::remove(side);
+        if (copier.copy(localFile, side, QtFileCopier::NeverAsk) < 0) {
             // Refused (an earlier copy still winding down): its finish is not ours to wait for.
             fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
             return false;
         }
         while (!copyFinished)
             waitProcessingEvents(copier.progressInterval());
-        // The late finish of a canceled copy may report no error: only a target that holds the
+        // The late finish of a canceled copy may report no error: only a file that holds the
         // whole source counts as copied.
-        const QFileInfo target(destination);
-        if (copyFailed || !target.isFile() || target.size() != copySize) {
-            fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
+        const QFileInfo copied(side);
+        if (copyFailed || !copied.isFile() || copied.size() != copySize) {
+            // The copier tells a refused write, not why: a disk without room for the file is the likely one.
+            const qint64 room = freeBytes(QFileInfo(destination).absolutePath());
+            QFile::remove(side);
+            if (!aborted && copyError == int(QtFileCopier::CannotWriteDestinationFile) && room >= 0 && room < copySize)
+                failWriting(destination, ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+            else
+                fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
             return false;
         }
-        return true;
+        return takeName(side, destination);
     }
 
-    if (!QFile::copy(localFile, destination)) {
+    QFile source(localFile);
+    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    if (!source.isOpen() || source.error() != QFileDevice::NoError) {
         fail(QT_TR_NOOP("Can't copy file: %1"), localFile);
         return false;
     }
+    source.close();
+    if (!writeBeside(bytes, destination))
+        return false;
     emit progressUpload(destination, copySize, copySize);
     return true;
 }
@@ -261,6 +332,8 @@ bool VFSLocal::removeResource(const QString &path)
         setError(Error, file.errorString());
         return false;
     }
+    if (removalHook)
+        removalHook(bare);
     return true;
 }
 
@@ -306,9 +379,9 @@ void VFSLocal::abort()
     copier.cancelAll();
 }
 
-void VFSLocal::internal_dataTransferProgress(int id, qint64 progress)
+void VFSLocal::internal_dataTransferProgress(int, qint64 progress)
 {
-    emit progressUpload(copier.destinationFilePath(id), progress, copySize);
+    emit progressUpload(copyDestination, progress, copySize);
 }
 
 void VFSLocal::internal_done(bool error)

@@ -4,6 +4,7 @@
 #include "publishing/VirtualFileSystem.h"
 
 #include <atomic>
+#include <functional>
 
 // Publishes into a folder of the local file system; paths are used as the callers give them.
 class VFSLocal : public VirtualFileSystem
@@ -30,6 +31,9 @@ public:
     void abort() override;
     virtual bool createDirectory(const QString &path);
 
+    // For tests: called right after a file was removed, before the call returns.
+    void setRemovalHook(std::function<void(const QString &)> hook) { removalHook = std::move(hook); }
+
 private slots:
     void internal_dataTransferProgress(int id, qint64 progress);
     void internal_done(bool error);
@@ -37,8 +41,20 @@ private slots:
 private:
     bool prepareTarget(const QString &destination, bool overwrite);
     void fail(const char *text, const QString &argument);
+    // The error of a write to the destination that the system refused with that errno.
+    void failWriting(const QString &destination, int error, const QString &reason);
+    // The bytes written beside the destination, then given its name; false, with the error set,
+    // and the destination as it was, when the system refuses.
+    bool writeBeside(const QByteArray &data, const QString &destination);
+    // Gives the file written beside the destination its name; false, with the error set, when
+    // the system refuses.
+    bool takeName(const QString &side, const QString &destination);
 
     QtFileCopier copier;
+    // The path the current large copy is for, named in its progress.
+    QString copyDestination;
+    std::atomic<int> copyError{0};
+    std::function<void(const QString &)> removalHook;
     std::atomic<qint64> copySize{0};
     std::atomic<bool> copyFinished{false};
     std::atomic<bool> copyFailed{false};

@@ -13,6 +13,12 @@ bool VirtualFileSystem::hasDotStep(const QString &path)
     return false;
 }
 
+QString VirtualFileSystem::sideName(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + QLatin1String(".dalvorinthe_part");
+}
+
 VirtualFileSystem::VirtualFileSystem(QObject *parent) : QObject(parent)
 {
     VirtualFileSystem::reset();
@@ -141,6 +147,20 @@ void VirtualFileSystem::setConnectionSettings(const CustomConnexionSettings &val
 {
     QMutexLocker locker(&stateLock);
     settings = value;
+}
+
+bool VirtualFileSystem::replaceFile(const QString &localFile, const QString &destination)
+{
+    return putFile(localFile, destination, true);
+}
+
+bool VirtualFileSystem::replaceData(const QByteArray &data, const QString &destination)
+{
+    return putData(data, destination, true);
+}
+
+void VirtualFileSystem::limitReconnections(int)
+{
 }
 
 QByteArray VirtualFileSystem::fetchFile(const QString &path, qint64 maxBytes, FetchResult *result)

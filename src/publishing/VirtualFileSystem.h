@@ -18,7 +18,17 @@ class VirtualFileSystem : public QObject
     Q_OBJECT
 
 public:
-    enum ErrorKind { NoError = -1, Aborted = 0, Error = 1, InvalidAccount = 2, BadCredentials = 3 };
+    // ConnectionLost: the server closed the connection each time it was asked, and is asked no
+    // more; NoRoom: the target has no room left for the file.
+    enum ErrorKind {
+        NoError = -1,
+        Aborted = 0,
+        Error = 1,
+        InvalidAccount = 2,
+        BadCredentials = 3,
+        ConnectionLost = 4,
+        NoRoom = 5
+    };
     enum FetchResult { Fetched, NotThere, IsFolder, TooLarge, FetchFailed };
 
     explicit VirtualFileSystem(QObject *parent = nullptr);
@@ -27,6 +37,10 @@ public:
     // Paths come from server listings, project files and the server's marker: one with a "." or
     // ".." step could reach a folder other than the one meant.
     static bool hasDotStep(const QString &path);
+    // Where a file that replaces another is written first, in the same folder, before it takes
+    // the other's name: always the same for one path, so that one left by a run cut short is
+    // written over by the next.
+    static QString sideName(const QString &path);
 
     virtual int getType();
     virtual QString getAccountLogin();
@@ -48,6 +62,13 @@ public:
     virtual bool resourceExists(const QString &path) = 0;
     virtual bool putData(const QByteArray &data, const QString &destination, bool overwrite) = 0;
     virtual bool putFile(const QString &localFile, const QString &destination, bool overwrite) = 0;
+    // Writes over a file the target already holds so that, until the new bytes are whole there,
+    // the old ones stay: by default the same as putFile and putData.
+    virtual bool replaceFile(const QString &localFile, const QString &destination);
+    virtual bool replaceData(const QByteArray &data, const QString &destination);
+    // At most that many connections made again after the first, for the rest of the back-end's
+    // life; a back-end without connections ignores it.
+    virtual void limitReconnections(int inAll);
     virtual QByteArray getData(const QString &path) = 0;
     // A small file read whole, of at most maxBytes: tells a file that is not there, a folder of
     // that name and a file past the bound apart from a failure to read, which alone sets the error.

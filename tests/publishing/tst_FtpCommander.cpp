@@ -2,6 +2,7 @@
 
 #include "support/FtpTestServer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -91,6 +92,9 @@ private slots:
     void closingAtLogin();
     void stallingServerTimesOut();
     void droppedUpload();
+    void droppedCommandRetriedAFewTimes_data();
+    void droppedCommandRetriedAFewTimes();
+    void renameOverAFile();
     void tlsWhenOffered_data();
     void tlsWhenOffered();
     void tlsServerRefusedInClearLater();
@@ -422,6 +426,77 @@ void tst_FtpCommander::droppedUpload()
     const RunResult next = run(commander, {putData(QStringLiteral("small.html"), "s")});
     QVERIFY2(next.success, qPrintable(next.error));
     QCOMPARE(server.log().count(QStringLiteral("CONNECT")), 2);
+}
+
+void tst_FtpCommander::droppedCommandRetriedAFewTimes_data()
+{
+    QTest::addColumn<int>("inAll");
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<QString>("told");
+    // The first connection, then three more for the command; or two more in all.
+    QTest::newRow("three times per command") << -1 << 4
+                                             << "The server closed the connection 4 time(s) in a row when asked to "
+                                                "delete www/gone.html.";
+    QTest::newRow("twice in all") << 2 << 3
+                                  << "The server closed the connection 3 time(s) in all, the last time when asked "
+                                     "about www/gone.html.";
+}
+
+// A server that closes the connection at each DELE is asked again on a new connection a few
+// times, then no more: the item fails, saying what the server did, and the run ends.
+void tst_FtpCommander::droppedCommandRetriedAFewTimes()
+{
+    QFETCH(int, inAll);
+    QFETCH(int, connections);
+    QFETCH(QString, told);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("dropdele")));
+    QVERIFY(server.makeFile(QStringLiteral("www/gone.html")));
+    FtpCommander commander;
+    commander.setReconnectionLimits(3, inAll);
+    connectTo(commander, server);
+    const RunResult listed = run(commander, {FtpCommanderItem(FtpCommanderItem::List, QStringLiteral("www/"))});
+    QVERIFY2(listed.success, qPrintable(listed.error));
+    QElapsedTimer clock;
+    clock.start();
+    const RunResult dropped = run(commander, {FtpCommanderItem(FtpCommanderItem::Remove, QStringLiteral("www/gone.html")),
+                                              putData(QStringLiteral("www/after.html"), "never")});
+    QVERIFY(clock.elapsed() < 60000);
+    QVERIFY(!dropped.success);
+    QCOMPARE(dropped.finishedCount, 1);
+    QCOMPARE(dropped.error, told);
+    QCOMPARE(dropped.done.size(), 1);
+    QVERIFY(dropped.done.first().connectionGivenUp);
+    QCOMPARE(server.log().count(QStringLiteral("CONNECT")), connections);
+    QCOMPARE(commander.connectionCount(), connections);
+    QCOMPARE(server.log().count(QStringLiteral("DELE gone.html")), connections);
+    QVERIFY(!QFileInfo::exists(server.rootPath() + QStringLiteral("/www/after.html")));
+}
+
+// A rename takes the place of a file the folder holds, in the folder of its path; one the server
+// refuses fails the item with the server's words.
+void tst_FtpCommander::renameOverAFile()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("www/page.html"), "old"));
+    QVERIFY(server.makeFile(QStringLiteral("www/.page.html.new"), "new"));
+    FtpCommander commander;
+    connectTo(commander, server);
+    FtpCommanderItem rename(FtpCommanderItem::Rename, QStringLiteral("www/.page.html.new"));
+    rename.newName = QStringLiteral("page.html");
+    const RunResult renamed = run(commander, {rename});
+    QVERIFY2(renamed.success, qPrintable(renamed.error));
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/page.html")), QStringLiteral("new"));
+    QVERIFY(!QFileInfo::exists(server.rootPath() + QStringLiteral("/www/.page.html.new")));
+    QVERIFY(server.log().contains(QStringLiteral("RNFR .page.html.new")));
+    QVERIFY(server.log().contains(QStringLiteral("RNTO page.html")));
+
+    const RunResult missing = run(commander, {rename});
+    QVERIFY(!missing.success);
+    QVERIFY2(missing.error.startsWith(QStringLiteral("Renaming file failed:")), qPrintable(missing.error));
+    QCOMPARE(missing.done.first().replyCode, 503);
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/page.html")), QStringLiteral("new"));
 }
 
 void tst_FtpCommander::tlsWhenOffered_data()

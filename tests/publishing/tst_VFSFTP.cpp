@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -94,6 +95,8 @@ private slots:
     void listRemoteMovesToHomeFolder_data();
     void listRemoteMovesToHomeFolder();
     void transfersFiles();
+    void replacesBesideThenRenames_data();
+    void replacesBesideThenRenames();
     void immediateFailures();
     void removesFolderTree_data();
     void removesFolderTree();
@@ -242,6 +245,50 @@ void tst_VFSFTP::transfersFiles()
 }
 
 // Failures decided before anything is sent to the server.
+void tst_VFSFTP::replacesBesideThenRenames_data()
+{
+    QTest::addColumn<bool>("renames");
+    QTest::newRow("a server that renames") << true;
+    QTest::newRow("a server that renames nothing") << false;
+}
+
+// A file the server holds is replaced by bytes sent beside it and renamed over it; a server that
+// refuses to rename gets the upload in place, and is not asked to rename again.
+void tst_VFSFTP::replacesBesideThenRenames()
+{
+    QFETCH(bool, renames);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), renames ? QStringList() : QStringList{QStringLiteral("--refuse-rename")}));
+    QVERIFY(server.makeFile(QStringLiteral("www/a.html"), "old a"));
+    QVERIFY(server.makeFile(QStringLiteral("www/b.html"), "old b"));
+    const QString local = QDir::temp().filePath(QStringLiteral("replaced-%1.html").arg(QCoreApplication::applicationPid()));
+    {
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("new b");
+    }
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
+    QVERIFY2(vfs.replaceData("new a", QStringLiteral("/www/a.html")), qPrintable(vfs.getLastErrorText()));
+    QVERIFY2(vfs.replaceFile(local, QStringLiteral("/www/b.html")), qPrintable(vfs.getLastErrorText()));
+    QFile::remove(local);
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/a.html")), QByteArray("new a"));
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/b.html")), QByteArray("new b"));
+    QCOMPARE(QDir(server.rootPath() + QStringLiteral("/www")).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"a.html", "b.html"}));
+    const QStringList log = server.log();
+    QCOMPARE(log.filter(QStringLiteral("STOR .a.html.dalvorinthe_part")).size(), 1);
+    QCOMPARE(log.filter(QStringLiteral("RNFR ")).size(), renames ? 2 : 1);
+    // After a refused RNFR the RNTO is refused too.
+    QCOMPARE(log.filter(QStringLiteral("RNTO ")).size(), renames ? 2 : 1);
+    QCOMPARE(log.filter(QStringLiteral("STOR b.html")).size(), renames ? 0 : 1);
+    QCOMPARE(log.filter(QStringLiteral("STOR .b.html.dalvorinthe_part")).size(), renames ? 1 : 0);
+    // The progress names the file replaced, never the one beside it.
+    for (const QList<QVariant> &tick : std::as_const(progress))
+        QVERIFY2(!tick.at(0).toString().contains(QLatin1String("dalvorinthe_part")), qPrintable(tick.at(0).toString()));
+}
+
 void tst_VFSFTP::immediateFailures()
 {
     FtpTestServer server;

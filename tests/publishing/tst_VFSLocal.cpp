@@ -295,10 +295,10 @@ void TestVFSLocal::abortDuringLargeCopy()
     VFSLocal vfs;
     QVERIFY(vfs.connect(CustomConnexionSettings(QString(), QString())));
 
-    // Aborts from another thread as soon as the copier has begun to write.
+    // Aborts from another thread as soon as the copier has begun to write, beside the target.
     std::atomic<bool> giveUp{false};
     std::thread aborter([&]() {
-        while (!giveUp && !QFileInfo::exists(target))
+        while (!giveUp && !QFileInfo::exists(VirtualFileSystem::sideName(target)))
             std::this_thread::yield();
         vfs.abort();
     });
@@ -311,6 +311,9 @@ void TestVFSLocal::abortDuringLargeCopy()
     QVERIFY(!vfs.isConnected());
     QCOMPARE(vfs.getLastErrorKind(), 1);
     QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occurred while copying file: big.bin"));
+    // Nothing cut short is left, neither the file nor what was written beside it.
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(VirtualFileSystem::sideName(target)));
 
     // The copier may still be winding down: the next large copy either fails at once or is complete.
     QVERIFY(writeFileBytes(path(QStringLiteral("second.bin")), pattern(150000)));
@@ -339,8 +342,9 @@ void TestVFSLocal::writeCutShort_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("putData") << 0 << qint64(5000) << QStringLiteral("An error occurred while writing data for out.bin");
-    QTest::newRow("putFile direct") << 1 << qint64(50000) << QStringLiteral("Can't copy file: %1");
+    // The target is named with the system's reason; never the source.
+    QTest::newRow("putData") << 0 << qint64(5000) << QStringLiteral("Can't write %1: File too large");
+    QTest::newRow("putFile direct") << 1 << qint64(50000) << QStringLiteral("Can't write %1: File too large");
     QTest::newRow("putFile copier") << 1 << qint64(300000)
                                     << QStringLiteral("An error occurred while copying file: out.bin");
 }
@@ -366,13 +370,13 @@ void TestVFSLocal::writeCutShort()
     QVERIFY(!ok);
     QCOMPARE(vfs.getLastErrorKind(), 1);
     if (expected.contains(QLatin1String("%1")))
-        expected = expected.arg(source);
+        expected = expected.arg(target);
     QCOMPARE(vfs.getLastErrorText(), expected);
     for (const QList<QVariant> &tick : std::as_const(progress))
         QVERIFY(tick.at(1).toLongLong() < size);
-    // A copy cut short leaves no partial target behind.
-    if (method == 1)
-        QVERIFY(!QFileInfo::exists(target));
+    // A write cut short leaves no partial target behind, nor anything beside it.
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(VirtualFileSystem::sideName(target)));
 }
 
 QV_TEST_GUILESS_MAIN(TestVFSLocal)

@@ -3,6 +3,7 @@
 holds and hands down as a descriptor, prints its port as "PORT <n>", writes every command to a
 log (passwords masked). Stops when its standard input closes."""
 import argparse
+import errno
 import logging
 import os
 import socket
@@ -13,8 +14,8 @@ import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import DTPHandler, FTPHandler
-from pyftpdlib.log import config_logging
+from pyftpdlib.handlers import DTPHandler, FTPHandler, _FileReadWriteError
+from pyftpdlib.log import config_logging, logger
 from pyftpdlib.servers import FTPServer
 
 parser = argparse.ArgumentParser()
@@ -26,11 +27,12 @@ parser.add_argument("--listen-fd", type=int, required=True,
                     help="the listening socket the test bound and keeps, inherited")
 parser.add_argument("--mode", default="plain",
                     choices=["plain", "tls", "home", "dos", "closelogin", "dropupload", "stall", "endless",
-                             "hostile"])
+                             "hostile", "deletehold", "dropdele"])
 parser.add_argument("--drop-after", type=int, default=4096)
 parser.add_argument("--lifetime", type=float, default=120.0)
 parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
 parser.add_argument("--refuse-store", default="", help="file name whose upload is refused")
+parser.add_argument("--refuse-rename", action="store_true", help="refuse every RNFR, as servers without renaming do")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
 parser.add_argument("--endless-form", default="entries", choices=["entries", "line", "garbage"],
                     help="endless mode: what the listing of a folder named 'endless' sends for ever")
@@ -151,6 +153,23 @@ class DroppingDTP(DTPHandler):
     handle_read_event = handle_read
 
 
+_dtp_handle_error = DTPHandler.handle_error
+
+
+def _handle_error(self):
+    # pyftpdlib answers a write its disk refuses with "426 None": answer as servers hosts run do.
+    cause = sys.exc_info()[1]
+    cause = cause.args[0] if isinstance(cause, _FileReadWriteError) and cause.args else None
+    if isinstance(cause, OSError) and cause.errno in (errno.ENOSPC, errno.EDQUOT):
+        log("NO ROOM")
+        self._resp = ("452 Transfer aborted. %s" % os.strerror(cause.errno), logger.info)
+        self.close()
+        return
+    _dtp_handle_error(self)
+
+
+DTPHandler.handle_error = _handle_error
+
 base = FTPHandler
 if args.mode == "tls":
     from OpenSSL import crypto
@@ -198,6 +217,21 @@ class Handler(base):
             return
         if args.refuse_store and cmd == "STOR" and os.path.basename(arg or "") == args.refuse_store:
             self.respond("553 Upload refused.")
+            return
+        if args.mode == "deletehold" and cmd == "DELE":
+            # The file goes, and the answer never comes: the client sees nothing until it gives up.
+            try:
+                os.remove(self.fs.ftp2fs(arg or self.fs.cwd))
+            except OSError:
+                pass
+            log("HOLD")
+            return
+        if args.mode == "dropdele" and cmd == "DELE":
+            log("CLOSE")
+            self.close()
+            return
+        if args.refuse_rename and cmd == "RNFR":
+            self.respond("502 Command not implemented.")
             return
         if args.mode == "closelogin" and cmd in ("USER", "PASS"):
             log("CLOSE")
