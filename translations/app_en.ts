@@ -3945,6 +3945,82 @@ Please type your password</translation>
             <numerusform>%n more pages or pictures could not be built.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Missing file: %1</source>
+        <translation>Missing file: %1</translation>
+    </message>
+    <message>
+        <source>Files linked from the site are missing: %1</source>
+        <translation>Files linked from the site are missing: %1</translation>
+    </message>
+    <message>
+        <source>Not published, their files cannot be read: %1</source>
+        <translation>Not published, their files cannot be read: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that the site no longer makes stay on the target.</source>
+        <translation>
+            <numerusform>%n file that the site no longer makes stays on the target.</numerusform>
+            <numerusform>%n files that the site no longer makes stay on the target.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already on the server: %1</source>
+        <translation>Already on the server: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1 on the server</source>
+        <translation>Can&apos;t read %1 on the server</translation>
+    </message>
+    <message>
+        <source>%1 on the server is a folder: remove it to publish</source>
+        <translation>%1 on the server is a folder: remove it to publish</translation>
+    </message>
+    <message>
+        <source>This computer has no record of what it published on the server: every file is compared with the server.</source>
+        <translation>This computer has no record of what it published on the server: every file is compared with the server.</translation>
+    </message>
+    <message>
+        <source>The list of published files is no longer on the server: every file is compared with the server.</source>
+        <translation>The list of published files is no longer on the server: every file is compared with the server.</translation>
+    </message>
+    <message>
+        <source>Every file is compared with the server.</source>
+        <translation>Every file is compared with the server.</translation>
+    </message>
+    <message>
+        <source>The server was published to after the backup this site was restored from: every file is compared with the server.</source>
+        <translation>The server was published to after the backup this site was restored from: every file is compared with the server.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s last publication on the server did not finish: every file is compared with the server.</source>
+        <translation>This computer&apos;s last publication on the server did not finish: every file is compared with the server.</translation>
+    </message>
+    <message>
+        <source>The server was published to from elsewhere since this computer published there last: every file is compared with the server.</source>
+        <translation>The server was published to from elsewhere since this computer published there last: every file is compared with the server.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server no longer holds %n file(s) that this computer published there last.</source>
+        <translation>
+            <numerusform>The server no longer holds %n file that this computer published there last.</numerusform>
+            <numerusform>The server no longer holds %n files that this computer published there last.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that the site no longer has stay on the server, their bytes not the ones the program sent there: %1</source>
+        <translation>
+            <numerusform>%n file that the site no longer has stays on the server, its bytes not the ones the program sent there: %1</numerusform>
+            <numerusform>%n files that the site no longer has stay on the server, their bytes not the ones the program sent there: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that the site no longer has stay on the server, since nothing shows that the program sent them: %1</source>
+        <translation>
+            <numerusform>%n file that the site no longer has stays on the server, since nothing shows that the program sent it: %1</numerusform>
+            <numerusform>%n files that the site no longer has stay on the server, since nothing shows that the program sent them: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -4200,6 +4276,10 @@ Please type your password</translation>
     <message>
         <source>It has no public address yet: enter it with Files &gt; Modify publishing information to visit it.</source>
         <translation>It has no public address yet: enter it with Files &gt; Modify publishing information to visit it.</translation>
+    </message>
+    <message>
+        <source>Published without these pages, whose files cannot be read: %1</source>
+        <translation>Published without these pages, whose files cannot be read: %1</translation>
     </message>
 </context>
 <context>
@@ -8698,6 +8778,29 @@ Error: %2</translation>
     <message>
         <source>Opacity</source>
         <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>TargetCheck</name>
+    <message>
+        <source>The list of published files on the server is larger than %1 MB: it is not believed.</source>
+        <translation>The list of published files on the server is larger than %1 MB: it is not believed.</translation>
+    </message>
+    <message>
+        <source>The list of published files on the server is another site&apos;s, or damaged: it is not believed.</source>
+        <translation>The list of published files on the server is another site&apos;s, or damaged: it is not believed.</translation>
+    </message>
+    <message>
+        <source>The list of published files on the server is in the older, unsealed form, although this computer sealed it: it is not believed.</source>
+        <translation>The list of published files on the server is in the older, unsealed form, although this computer sealed it: it is not believed.</translation>
+    </message>
+    <message>
+        <source>The list of published files on the server is damaged: it is not believed.</source>
+        <translation>The list of published files on the server is damaged: it is not believed.</translation>
+    </message>
+    <message>
+        <source>The list of published files on the server names a file outside the site (%1): it is not believed.</source>
+        <translation>The list of published files on the server names a file outside the site (%1): it is not believed.</translation>
     </message>
 </context>
 </TS>

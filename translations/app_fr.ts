@@ -4171,6 +4171,82 @@ Veuillez saisir votre mot de passe</translation>
             <numerusform>%n autres pages ou images n&apos;ont pas pu être générées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Missing file: %1</source>
+        <translation>Fichier manquant : %1</translation>
+    </message>
+    <message>
+        <source>Files linked from the site are missing: %1</source>
+        <translation>Des fichiers liés depuis le site manquent : %1</translation>
+    </message>
+    <message>
+        <source>Not published, their files cannot be read: %1</source>
+        <translation>Non publiées, leurs fichiers ne peuvent pas être lus : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that the site no longer makes stay on the target.</source>
+        <translation>
+            <numerusform>%n fichier que le site ne produit plus reste sur la cible.</numerusform>
+            <numerusform>%n fichiers que le site ne produit plus restent sur la cible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already on the server: %1</source>
+        <translation>Déjà sur le serveur : %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1 on the server</source>
+        <translation>Impossible de lire %1 sur le serveur</translation>
+    </message>
+    <message>
+        <source>%1 on the server is a folder: remove it to publish</source>
+        <translation>%1 est un dossier sur le serveur : supprimez-le pour publier</translation>
+    </message>
+    <message>
+        <source>This computer has no record of what it published on the server: every file is compared with the server.</source>
+        <translation>Cet ordinateur ne garde aucune trace de ce qu&apos;il a publié sur le serveur : chaque fichier est comparé avec le serveur.</translation>
+    </message>
+    <message>
+        <source>The list of published files is no longer on the server: every file is compared with the server.</source>
+        <translation>La liste des fichiers publiés n&apos;est plus sur le serveur : chaque fichier est comparé avec le serveur.</translation>
+    </message>
+    <message>
+        <source>Every file is compared with the server.</source>
+        <translation>Chaque fichier est comparé avec le serveur.</translation>
+    </message>
+    <message>
+        <source>The server was published to after the backup this site was restored from: every file is compared with the server.</source>
+        <translation>Le serveur a reçu une publication après la sauvegarde dont ce site a été restauré : chaque fichier est comparé avec le serveur.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s last publication on the server did not finish: every file is compared with the server.</source>
+        <translation>La dernière publication de cet ordinateur sur le serveur n&apos;est pas allée à son terme : chaque fichier est comparé avec le serveur.</translation>
+    </message>
+    <message>
+        <source>The server was published to from elsewhere since this computer published there last: every file is compared with the server.</source>
+        <translation>Le serveur a reçu une publication venue d&apos;ailleurs depuis la dernière publication de cet ordinateur : chaque fichier est comparé avec le serveur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server no longer holds %n file(s) that this computer published there last.</source>
+        <translation>
+            <numerusform>Le serveur ne contient plus %n fichier que cet ordinateur y a publié la dernière fois.</numerusform>
+            <numerusform>Le serveur ne contient plus %n fichiers que cet ordinateur y a publiés la dernière fois.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that the site no longer has stay on the server, their bytes not the ones the program sent there: %1</source>
+        <translation>
+            <numerusform>%n fichier que le site n&apos;a plus reste sur le serveur, ses octets n&apos;étant pas ceux que le programme y a envoyés : %1</numerusform>
+            <numerusform>%n fichiers que le site n&apos;a plus restent sur le serveur, leurs octets n&apos;étant pas ceux que le programme y a envoyés : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that the site no longer has stay on the server, since nothing shows that the program sent them: %1</source>
+        <translation>
+            <numerusform>%n fichier que le site n&apos;a plus reste sur le serveur, rien ne montrant que le programme l&apos;y a envoyé : %1</numerusform>
+            <numerusform>%n fichiers que le site n&apos;a plus restent sur le serveur, rien ne montrant que le programme les y a envoyés : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -4426,6 +4502,10 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>It has no public address yet: enter it with Files &gt; Modify publishing information to visit it.</source>
         <translation>Il n’a pas encore d’adresse publique : indiquez-la avec Fichiers &gt; Modifier les informations de publication pour le visiter.</translation>
+    </message>
+    <message>
+        <source>Published without these pages, whose files cannot be read: %1</source>
+        <translation>Publié sans ces pages, dont les fichiers ne peuvent pas être lus : %1</translation>
     </message>
 </context>
 <context>
@@ -8905,6 +8985,29 @@ Erreur : %2</translation>
     <message>
         <source>Opacity</source>
         <translation>Opacité</translation>
+    </message>
+</context>
+<context>
+    <name>TargetCheck</name>
+    <message>
+        <source>The list of published files on the server is larger than %1 MB: it is not believed.</source>
+        <translation>La liste des fichiers publiés sur le serveur dépasse %1 Mo : elle n&apos;est pas prise en compte.</translation>
+    </message>
+    <message>
+        <source>The list of published files on the server is another site&apos;s, or damaged: it is not believed.</source>
+        <translation>La liste des fichiers publiés sur le serveur est celle d&apos;un autre site, ou elle est endommagée : elle n&apos;est pas prise en compte.</translation>
+    </message>
+    <message>
+        <source>The list of published files on the server is in the older, unsealed form, although this computer sealed it: it is not believed.</source>
+        <translation>La liste des fichiers publiés sur le serveur a la forme ancienne, non scellée, alors que cet ordinateur l&apos;avait scellée : elle n&apos;est pas prise en compte.</translation>
+    </message>
+    <message>
+        <source>The list of published files on the server is damaged: it is not believed.</source>
+        <translation>La liste des fichiers publiés sur le serveur est endommagée : elle n&apos;est pas prise en compte.</translation>
+    </message>
+    <message>
+        <source>The list of published files on the server names a file outside the site (%1): it is not believed.</source>
+        <translation>La liste des fichiers publiés sur le serveur nomme un fichier hors du site (%1) : elle n&apos;est pas prise en compte.</translation>
     </message>
 </context>
 </TS>

@@ -172,29 +172,40 @@ bool PublicationMarker::fromBytes(const QByteArray &bytes, const QString &siteKe
 
 bool PublicationMarker::fromBytes(const QByteArray &bytes, const QList<QByteArray> &sealKeys, PublicationMarker *marker)
 {
+    return read(bytes, sealKeys, true, marker) == Opened;
+}
+
+PublicationMarker::ReadState PublicationMarker::read(const QByteArray &bytes, const QList<QByteArray> &sealKeys,
+                                                     bool plainAllowed, PublicationMarker *marker)
+{
     marker->token.clear();
     marker->files.clear();
     if (bytes.size() > largestSize)
-        return false;
+        return Damaged;
     QByteArray compressed;
+    bool plain = false;
     if (bytes.startsWith(sealedHeader)) {
         const bool opened = std::any_of(sealKeys.cbegin(), sealKeys.cend(),
                                         [&](const QByteArray &key) { return unseal(bytes, key, &compressed); });
         if (!opened)
-            return false;
+            return Sealed;
     } else {
         // Written by older runs, and still on servers.
         compressed = bytes;
+        plain = true;
     }
     QByteArray text;
     if (!uncompressAtMost(compressed, largestSize, &text))
-        return false;
+        return Damaged;
     const qsizetype end = text.indexOf('\n');
     if (!text.startsWith(header) || end < 0)
-        return false;
+        return Damaged;
     const QString token = QString::fromUtf8(text.mid(header.size(), end - header.size()));
     if (token.isEmpty() || token.contains(QLatin1Char(' ')))
-        return false;
+        return Damaged;
+    // Anyone may write this form: once a target was sealed, it speaks for nothing there.
+    if (plain && !plainAllowed)
+        return Plain;
     QMap<QString, qint64> files;
     int count = 0;
     for (qsizetype start = end + 1; start < text.size();) {
@@ -207,22 +218,22 @@ bool PublicationMarker::fromBytes(const QByteArray &bytes, const QList<QByteArra
         bool ok = false;
         const qint64 size = blank > 0 ? line.left(blank).toLongLong(&ok) : 0;
         if (!ok || size < -1 || ++count > mostFiles)
-            return false;
+            return Damaged;
         const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1)));
         if (name.isEmpty())
-            return false;
+            return Damaged;
         // Written in order, each name goes at the end; the program lists each file once, so a
         // name twice is damage, whichever size it would keep.
         if (!files.isEmpty() && files.lastKey() < name)
             files.insert(files.cend(), name, size);
         else if (files.contains(name))
-            return false;
+            return Damaged;
         else
             files.insert(name, size);
     }
     marker->token = token;
     marker->files = std::move(files);
-    return true;
+    return Opened;
 }
 
 QString PublicationMarker::tokenPath(const QString &recordPath)
@@ -237,19 +248,62 @@ bool PublicationMarker::isTokenFile(const QString &path)
 
 QString PublicationMarker::readToken(const QString &recordPath)
 {
-    const QByteArray bytes = FileSystemUtil::readFile(tokenPath(recordPath));
-    return QString::fromUtf8(bytes.left(bytes.indexOf('\n'))).trimmed();
+    return readTokenFile(recordPath).token;
 }
 
 QByteArray PublicationMarker::readSealKey(const QString &recordPath)
 {
-    // Token files of older runs hold the token alone.
-    const QList<QByteArray> lines = FileSystemUtil::readFile(tokenPath(recordPath)).split('\n');
-    const QByteArray key = QByteArray::fromHex(lines.value(1).trimmed());
-    return key.size() == 32 ? key : QByteArray();
+    return readTokenFile(recordPath).sealKey;
 }
 
 bool PublicationMarker::writeToken(const QString &recordPath, const QString &token, const QByteArray &sealKey)
 {
-    return CheckedSaveFile::saveBytes(tokenPath(recordPath), token.toUtf8() + '\n' + sealKey.toHex() + '\n');
+    TokenFile file = readTokenFile(recordPath);
+    file.token = token;
+    file.sealKey = sealKey;
+    return writeTokenFile(recordPath, file);
+}
+
+namespace {
+
+const QByteArray sentLine = QByteArrayLiteral("sent ");
+
+} // namespace
+
+// Token files of older runs hold the token alone, or the token and the key.
+PublicationMarker::TokenFile PublicationMarker::readTokenFile(const QString &recordPath)
+{
+    TokenFile file;
+    const QByteArray bytes = FileSystemUtil::readFile(tokenPath(recordPath));
+    const QList<QByteArray> lines = bytes.split('\n');
+    file.token = QString::fromUtf8(lines.value(0)).trimmed();
+    const QByteArray key = QByteArray::fromHex(lines.value(1).trimmed());
+    if (key.size() == 32)
+        file.sealKey = key;
+    if (!lines.value(2).startsWith(sentLine))
+        return file;
+    file.sentToken = QString::fromUtf8(lines.at(2).mid(sentLine.size())).trimmed();
+    for (qsizetype i = 3; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        const qsizetype blank = line.indexOf(' ');
+        bool ok = false;
+        const qint64 size = blank > 0 ? line.left(blank).toLongLong(&ok) : -1;
+        const QString name = blank > 0 ? QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1))) : QString();
+        if (ok && size >= 0 && !name.isEmpty())
+            file.sent.insert(name, size);
+    }
+    return file;
+}
+
+bool PublicationMarker::writeTokenFile(const QString &recordPath, const TokenFile &file)
+{
+    QByteArray bytes = file.token.toUtf8() + '\n' + file.sealKey.toHex() + '\n';
+    if (!file.sentToken.isEmpty()) {
+        bytes += sentLine + file.sentToken.toUtf8() + '\n';
+        for (auto it = file.sent.cbegin(); it != file.sent.cend(); ++it) {
+            if (it.value() >= 0)
+                bytes += QByteArray::number(it.value()) + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
+        }
+    }
+    return CheckedSaveFile::saveBytes(tokenPath(recordPath), bytes);
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMultiMap>
 #include <QString>
 
 // The file the program keeps in a site's folder on its target: a token that every publication
@@ -30,6 +31,12 @@ public:
     // Sealed with a key drawn from the site's own key, so that the web server, which hands the
     // file to anyone, gives away no name; empty without a site key.
     QByteArray toBytes(const QString &siteKey) const;
+    // Opened: read. Sealed: the bytes are sealed, and no key given opens them (another site's, or
+    // damaged). Plain: in the unsealed form of older runs, refused where it may not be read.
+    // Damaged: anything else.
+    enum ReadState { Opened, Sealed, Plain, Damaged };
+    static ReadState read(const QByteArray &bytes, const QList<QByteArray> &sealKeys, bool plainAllowed,
+                          PublicationMarker *marker);
     // False for bytes that are no marker (damaged, or another program's file of that name), and
     // for a sealed one that does not open with the site's key. Plain markers of older runs still read.
     static bool fromBytes(const QByteArray &bytes, const QString &siteKey, PublicationMarker *marker);
@@ -45,4 +52,18 @@ public:
     // open it once the site has another key (another site imported in its place).
     static QByteArray readSealKey(const QString &recordPath);
     static bool writeToken(const QString &recordPath, const QString &token, const QByteArray &sealKey);
+
+    // What the token file beside a record holds: the token the target was last given with its
+    // key, and what this machine sent there as it last wrote a marker, whether or not the run
+    // that wrote it could give the token: the marker's token and, per file, every size the file
+    // may have on the target since.
+    struct TokenFile
+    {
+        QString token;
+        QByteArray sealKey;
+        QString sentToken;
+        QMultiMap<QString, qint64> sent;
+    };
+    static TokenFile readTokenFile(const QString &recordPath);
+    static bool writeTokenFile(const QString &recordPath, const TokenFile &file);
 };

@@ -30,6 +30,7 @@
 #include <utility>
 
 const char *const Publisher::synchronizationFileName = "dalvorinthe_synchronization.xml";
+const int Publisher::mostReconnections = 8;
 
 namespace {
 
@@ -82,6 +83,10 @@ Publisher::Publisher(QObject *parent, PublicationRequest *publicationRequest)
     const int type = space.publishesToLocalFolder() ? 0 : space.getType();
     vfs = createVirtualFileSystem(type, this);
     backEndType = vfs ? vfs->getType() : -1;
+    // A server that keeps closing the connection is asked a bounded number of times in all, or
+    // the run would log in again and again, as an attack would.
+    if (vfs)
+        vfs->limitReconnections(mostReconnections);
     connexionSettings = makeVFSConnexionSettings(space);
     if (backEndType == 0)
         connexionSettings.setRootPath(space.getLocalPublicationPath());
@@ -264,6 +269,10 @@ bool Publisher::finishRun()
             return false;
         }
         result = Success;
+    } else if (QFileInfo::exists(PublicationJournal::journalPath(synchroFilePath()))) {
+        // Left by a run that could not write the record at its end: read with it, the record is
+        // whole again, and no journal stays beside it.
+        saveSynchroStatus();
     }
     if (!missingFiles.isEmpty()) {
         // The pages link to files that could not be published: never a plain success.
@@ -410,8 +419,10 @@ bool Publisher::buildTransferLists()
 {
     SynchroDifference difference = generatedStatus.compareWith(lastPublishedStatus);
     if (!unreadablePages.isEmpty()) {
-        emit consoleInformations(
-            tr("Not published, their files cannot be read: %1").arg(unreadablePages.join(QStringLiteral(", "))));
+        QStringList shown;
+        for (const QString &page : std::as_const(unreadablePages))
+            shown << (request->project ? request->project->pageListName(page) : page);
+        emit consoleInformations(tr("Not published, their files cannot be read: %1").arg(shown.join(QStringLiteral(", "))));
         // Any file the site no longer makes may be one of such a page's, its pictures and scripts
         // included: none leaves the target or its record until the page is mended or removed.
         for (const QString &name : std::as_const(difference.toRemove)) {
@@ -507,9 +518,22 @@ bool Publisher::publish()
         } else {
             ok = removeFile(element);
             emit resourceRemoved(element);
+            // Told as done before the folders it empties, as it happens.
+            if (ok && element.succeeded)
+                ok = finishRemoval(element.elementId);
         }
         queue.removeFirst();
         if (!ok || aborted) {
+            if (journal.hasEntries())
+                saveSynchroStatus(false);
+            return false;
+        }
+    }
+    // The removals whose folders waited for an upload into them: now their folders hold what they
+    // should, and any left empty goes.
+    const QStringList waiting = std::exchange(deferredRemovals, QStringList());
+    for (const QString &name : waiting) {
+        if (!finishRemoval(name) || aborted) {
             if (journal.hasEntries())
                 saveSynchroStatus(false);
             return false;
@@ -615,11 +639,16 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     // resends, or removes when the site no longer has the file.
     if (!recordSent(element.elementId, QString()))
         return false;
+    // Over a file the target holds, the new bytes take its place only once they are whole there.
+    const bool replacing =
+        lastPublishedStatus.elements().contains(element.elementId) || filesOnTarget.contains(element.elementId);
     bool ok;
     if (!element.content.isEmpty())
-        ok = vfs->putData(element.content, element.remotePath, true);
+        ok = replacing ? vfs->replaceData(element.content, element.remotePath)
+                       : vfs->putData(element.content, element.remotePath, true);
     else
-        ok = vfs->putFile(element.localPath, element.remotePath, true);
+        ok = replacing ? vfs->replaceFile(element.localPath, element.remotePath)
+                       : vfs->putFile(element.localPath, element.remotePath, true);
     element.succeeded = ok;
     if (ok)
         return recordSent(element.elementId, element.modificationId);
@@ -633,9 +662,19 @@ bool Publisher::removeFile(PublishedElementInfo &element)
     bool ok = false;
     if (!vfs)
         return true;
+    // Under way before it is sent: a removal cut short, even one the server carried out without
+    // a word, leaves the file counted as not on the target, sent again if the site has it back.
+    if (!recordSent(element.elementId, QString()))
+        return false;
     // A folder where the record knows a file is never ours to remove, let alone with its content.
     if (vfs->getType() != 0 || !QFileInfo(element.remotePath).isDir()) {
         ok = vfs->removeResource(element.remotePath);
+        if (!ok && vfs->getLastErrorKind() == VirtualFileSystem::ConnectionLost) {
+            // Asking on would only be refused the same way: the run stops, saying what the server did.
+            setLastErrorText(vfs->getLastErrorText());
+            status = Error;
+            return false;
+        }
         if (!ok && !aborted) {
             // Already gone, by an earlier run cut short or by hand: the removal is done.
             const bool exists = vfs->resourceExists(element.remotePath);
@@ -643,25 +682,35 @@ bool Publisher::removeFile(PublishedElementInfo &element)
         }
     }
     element.succeeded = ok;
-    if (!ok) {
+    if (!ok)
         emit message(tr("Error removing file %1").arg(element.remotePath));
-        return true;
-    }
-    const SynchroElement recorded = publishedStatus.elements().value(element.elementId);
-    const bool wasRecorded = publishedStatus.elements().contains(element.elementId);
-    publishedStatus.removeElement(element.elementId);
-    if (!removeEmptiedFolders(element.elementId) && wasRecorded) {
-        // Cut short: the record keeps the element, so that the next run finishes the clean-up.
-        SynchroElement kept = recorded;
-        kept.setSeen(true);
-        publishedStatus.setElement(element.elementId, kept);
-    } else if (wasRecorded) {
-        journal.appendRemoved(element.elementId);
-    }
     return true;
 }
 
-bool Publisher::removeEmptiedFolders(const QString &elementId)
+bool Publisher::finishRemoval(const QString &name)
+{
+    const SynchroElement underWay = publishedStatus.elements().value(name);
+    publishedStatus.removeElement(name);
+    switch (removeEmptiedFolders(name)) {
+    case FoldersDone:
+        // A journal that can't take it keeps the removal under way: the next run removes again.
+        journal.appendRemoved(name);
+        return true;
+    case FoldersWait:
+        deferredRemovals.append(name);
+        break;
+    case FoldersCutShort:
+        break;
+    }
+    // Kept under way, so that a run cut short before its folders are settled has the next one
+    // remove it again, and clean them up.
+    SynchroElement kept = underWay;
+    kept.setSeen(true);
+    publishedStatus.setElement(name, kept);
+    return true;
+}
+
+Publisher::FolderCleaning Publisher::removeEmptiedFolders(const QString &elementId)
 {
     QString folder = folderOf(elementId);
     while (!folder.isEmpty()) {
@@ -669,10 +718,11 @@ bool Publisher::removeEmptiedFolders(const QString &elementId)
         // The record is ordered by name: the first name at or after the folder tells.
         const auto next = elements.lowerBound(folder);
         if (next != elements.cend() && next.key().startsWith(folder))
-            return true;
+            return FoldersDone;
         for (const PublishedElementInfo &pending : std::as_const(queue)) {
+            // Until that upload is on record, the folder the program emptied is still its own to remove.
             if (pending.isUpload() && pending.elementId.startsWith(folder))
-                return true;
+                return FoldersWait;
         }
         if (!cleaningAnnounced) {
             cleaningAnnounced = true;
@@ -683,19 +733,19 @@ bool Publisher::removeEmptiedFolders(const QString &elementId)
             emit consoleInformations(QStringLiteral("remove empty folder: ") + folder);
         } else {
             if (aborted)
-                return false;
+                return FoldersCutShort;
             QString bare = target;
             bare.chop(1);
             const bool exists = vfs->resourceExists(bare);
             if (aborted || !vfs->getLastErrorText().isEmpty())
-                return false;
+                return FoldersCutShort;
             // Something else lies there (a file of the user's, say): the folder and its parents stay.
             if (exists)
-                return true;
+                return FoldersDone;
         }
         folder = folderOf(folder.left(folder.size() - 1));
     }
-    return true;
+    return FoldersDone;
 }
 
 bool Publisher::connexion()
@@ -748,6 +798,8 @@ bool Publisher::skipFilesAlreadyOnTarget()
         // A file that could not be compared is never taken for one that is there.
         if (!listing.fileSize(element.remotePath, &size))
             return false;
+        if (size >= 0)
+            filesOnTarget.insert(element.elementId);
         // The local bytes are read only for a file the target holds at their size.
         const QFileInfo localFile(element.localPath);
         const qint64 localSize = !element.content.isEmpty() ? element.content.size()
@@ -784,6 +836,7 @@ bool Publisher::checkRestoredRecord()
     TargetListing &listing = target.listing(vfs, request->remoteSitePath);
     const QStringList names = lastPublishedStatus.elements().keys();
     QStringList owners;
+    int missing = 0;
     for (const QString &name : names) {
         if (aborted)
             return false;
@@ -791,10 +844,14 @@ bool Publisher::checkRestoredRecord()
         const bool kept = generatedStatus.elements().value(name).isSeen();
         if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size, kept))
             return false;
+        if (size < 0)
+            ++missing;
         const qint64 sent = target.sentSize(name);
         // Gone from the target since the backup, or replaced by other bytes: sent again. One the
         // site no longer has goes only when the marker proves it the program's.
         const bool stays = kept ? size >= 0 && (sent < 0 || size == sent) : target.mayRemove(name, size);
+        if (!kept && stays)
+            acceptedSizes.insert(name, size);
         if (!stays) {
             lastPublishedStatus.removeElement(name);
             if (publishedStatus.elements().contains(name))
@@ -803,6 +860,9 @@ bool Publisher::checkRestoredRecord()
                 owners.append(name);
         }
     }
+    if (missing > 0)
+        emit consoleInformations(
+            tr("The server no longer holds %n file(s) that this computer published there last.", nullptr, missing));
     tellOwnersFiles(owners);
     return true;
 }
@@ -835,9 +895,11 @@ bool Publisher::checkTarget(const QString &path)
     }
     // The site's key, then the one this machine last sealed the marker with, which differs once
     // another site was imported in this one's place.
+    const PublicationMarker::TokenFile tokenFile = PublicationMarker::readTokenFile(path);
     QList<QByteArray> keys{PublicationMarker::sealKey(request->siteKey)};
-    if (const QByteArray last = PublicationMarker::readSealKey(path); !last.isEmpty() && last != keys.first())
-        keys.append(last);
+    if (!tokenFile.sealKey.isEmpty() && tokenFile.sealKey != keys.first())
+        keys.append(tokenFile.sealKey);
+    target.setOwnRecord(tokenFile);
     switch (target.read(vfs, markerPath(), keys)) {
     case TargetCheck::Unreadable:
         setLastErrorText(tr("Can't read %1 on the server").arg(markerName));
@@ -855,7 +917,9 @@ bool Publisher::checkTarget(const QString &path)
     if (!target.damage().isEmpty())
         emit consoleInformations(target.damage());
     const QString restoredMark = path + QLatin1String(restoredRecordMark);
-    switch (target.decide(PublicationMarker::readToken(path), targetUnknown, QFileInfo::exists(restoredMark))) {
+    const bool restored = QFileInfo::exists(restoredMark);
+    const bool recordEmpty = targetUnknown;
+    switch (target.decide(tokenFile.token, recordEmpty, restored)) {
     case TargetCheck::Trusted:
         return true;
     case TargetCheck::Restored:
@@ -868,12 +932,17 @@ bool Publisher::checkTarget(const QString &path)
     // the target's. The marker knows best what the program published there: a name this older
     // record holds and the marker does not may be the owner's file by now.
     const QStringList names = target.namesToCompare(lastPublishedStatus);
-    if (!targetUnknown || target.markerFound())
-        emit consoleInformations(tr("The server no longer holds what this computer published there last: "
-                                    "every file is compared with the server."));
+    // What the record says the target holds; a file on its way there or away from it, it does not.
+    QStringList recorded;
+    for (auto it = lastPublishedStatus.elements().cbegin(); it != lastPublishedStatus.elements().cend(); ++it) {
+        if (!it->id().isEmpty())
+            recorded << it.key();
+    }
+    if (!recordEmpty || target.markerFound())
+        emit consoleInformations(comparisonReason(recordEmpty, restored));
     lastPublishedStatus.loadStatus(QByteArray());
     lastPublishedStatus.setProjectModificationId(QString());
-    if (!compareWithTarget(names)) {
+    if (!compareWithTarget(names) || !tellMissingFiles(recorded)) {
         setLastErrorText(tr("Can't read %1 on the server").arg(request->remoteSitePath));
         status = Error;
         return false;
@@ -884,6 +953,45 @@ bool Publisher::checkTarget(const QString &path)
     journal.restart(path);
     recordSetAside = true;
     QFile::remove(restoredMark);
+    return true;
+}
+
+QString Publisher::comparisonReason(bool recordEmpty, bool restored) const
+{
+    // Said as found: what the marker is, or what this machine knows of it.
+    if (recordEmpty)
+        return tr("This computer has no record of what it published on the server: every file is compared "
+                  "with the server.");
+    if (!target.markerFound())
+        return tr("The list of published files is no longer on the server: every file is compared with the server.");
+    if (!target.damage().isEmpty())
+        return tr("Every file is compared with the server.");
+    if (restored)
+        return tr("The server was published to after the backup this site was restored from: every file is "
+                  "compared with the server.");
+    if (target.isOwnMarker())
+        return tr("This computer's last publication on the server did not finish: every file is compared with "
+                  "the server.");
+    return tr("The server was published to from elsewhere since this computer published there last: every "
+              "file is compared with the server.");
+}
+
+bool Publisher::tellMissingFiles(const QStringList &names)
+{
+    TargetListing &listing = target.listing(vfs, request->remoteSitePath);
+    int missing = 0;
+    for (const QString &name : names) {
+        if (aborted)
+            return false;
+        qint64 size = -1;
+        if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size))
+            return false;
+        if (size < 0)
+            ++missing;
+    }
+    if (missing > 0)
+        emit consoleInformations(
+            tr("The server no longer holds %n file(s) that this computer published there last.", nullptr, missing));
     return true;
 }
 
@@ -903,10 +1011,12 @@ bool Publisher::compareWithTarget(const QStringList &names)
         qint64 size = -1;
         if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size, false))
             return false;
-        if (target.mayRemove(name, size))
+        if (target.mayRemove(name, size)) {
             lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
-        else if (size >= 0)
+            acceptedSizes.insert(name, size);
+        } else if (size >= 0) {
             owners.append(name);
+        }
     }
     tellOwnersFiles(owners);
     return true;
@@ -914,17 +1024,30 @@ bool Publisher::compareWithTarget(const QStringList &names)
 
 void Publisher::tellOwnersFiles(const QStringList &names)
 {
-    if (names.isEmpty())
-        return;
+    // Bytes other than the program's only where it knows the bytes it sent; of the rest, only that
+    // nothing shows them its own.
+    QStringList differ;
+    QStringList unknown;
+    for (const QString &name : names)
+        (target.knownSizes(name).isEmpty() ? unknown : differ).append(name);
     // A few names tell which; a marker of thousands would drown the run's log.
-    const int shown = 20;
-    QString list = QStringList(names.mid(0, shown)).join(QStringLiteral(", "));
-    if (names.size() > shown)
-        list += QStringLiteral(", …");
-    emit consoleInformations(tr("%n file(s) that the site no longer has stay on the server, their bytes not "
-                                "the ones the program sent there: %1",
-                                nullptr, int(names.size()))
-                                 .arg(list));
+    const auto shown = [](const QStringList &list) {
+        const int most = 20;
+        QString text = QStringList(list.mid(0, most)).join(QStringLiteral(", "));
+        if (list.size() > most)
+            text += QStringLiteral(", …");
+        return text;
+    };
+    if (!differ.isEmpty())
+        emit consoleInformations(tr("%n file(s) that the site no longer has stay on the server, their bytes not "
+                                    "the ones the program sent there: %1",
+                                    nullptr, int(differ.size()))
+                                     .arg(shown(differ)));
+    if (!unknown.isEmpty())
+        emit consoleInformations(tr("%n file(s) that the site no longer has stay on the server, since nothing "
+                                    "shows that the program sent them: %1",
+                                    nullptr, int(unknown.size()))
+                                     .arg(shown(unknown)));
 }
 
 qint64 Publisher::sentSize(const QString &name) const
@@ -944,7 +1067,8 @@ qint64 Publisher::knownSize(const QString &name) const
     const SynchroElement recorded = publishedStatus.elements().value(name);
     if (generated.isSeen() && !recorded.id().isEmpty() && generated.id() == recorded.id())
         return sentSize(name);
-    return -1;
+    // Found the program's on the target by its size: a size known is never given up for none.
+    return acceptedSizes.value(name, -1);
 }
 
 bool Publisher::markTarget()
@@ -969,6 +1093,24 @@ bool Publisher::markTarget()
     const QByteArray bytes = next.toBytes(request->siteKey);
     if (bytes.isEmpty()) {
         setLastErrorText(tr("Can't seal %1").arg(QLatin1String(PublicationMarker::fileName)));
+        status = Error;
+        return false;
+    }
+    // Before the marker goes: should the run go no further, the next one knows the marker its own
+    // and every size each file may have on the target, the ones it had before this run included.
+    PublicationMarker::TokenFile tokenFile = PublicationMarker::readTokenFile(synchroFilePath());
+    QMultiMap<QString, qint64> sent;
+    for (auto it = next.files.cbegin(); it != next.files.cend(); ++it) {
+        QList<qint64> sizes = tokenFile.sent.values(it.key());
+        if (it.value() >= 0 && !sizes.contains(it.value()))
+            sizes.append(it.value());
+        for (const qint64 size : std::as_const(sizes))
+            sent.insert(it.key(), size);
+    }
+    tokenFile.sentToken = next.token;
+    tokenFile.sent = sent;
+    if (!PublicationMarker::writeTokenFile(synchroFilePath(), tokenFile)) {
+        setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
         status = Error;
         return false;
     }
@@ -1008,14 +1150,23 @@ void Publisher::updateTargetMarker()
     done.files.clear();
     for (auto it = publishedStatus.elements().cbegin(); it != publishedStatus.elements().cend(); ++it)
         done.files.insert(it.key(), writtenMarker.files.value(it.key(), -1));
-    if (done.files == writtenMarker.files)
-        return;
-    // Left as it is, the marker only names a few files more, gone from the target.
-    const QByteArray bytes = done.toBytes(request->siteKey);
-    if (!bytes.isEmpty() && vfs->putData(bytes, markerPath(), true))
-        writtenMarker = done;
-    else
-        emit message(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
+    if (done.files != writtenMarker.files) {
+        // Left as it is, the marker only names a few files more, gone from the target.
+        const QByteArray bytes = done.toBytes(request->siteKey);
+        if (!bytes.isEmpty() && vfs->putData(bytes, markerPath(), true))
+            writtenMarker = done;
+        else
+            emit message(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
+    }
+    // Every file went: the sizes files had before this run are on the target no more. A failure
+    // here only keeps those known a run longer, and they were the program's too.
+    PublicationMarker::TokenFile tokenFile = PublicationMarker::readTokenFile(synchroFilePath());
+    tokenFile.sent.clear();
+    for (auto it = done.files.cbegin(); it != done.files.cend(); ++it) {
+        if (it.value() >= 0)
+            tokenFile.sent.insert(it.key(), it.value());
+    }
+    PublicationMarker::writeTokenFile(synchroFilePath(), tokenFile);
 }
 
 // --- relays ----------------------------------------------------------------------------------

@@ -7,8 +7,10 @@
 #include "publishing/PublishedElementInfo.h"
 #include "publishing/TargetCheck.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,8 @@ public:
     Q_ENUM(Status)
 
     static const char *const synchronizationFileName;
+    // Connections a run makes again, in all, to a server that closed them.
+    static const int mostReconnections;
     // Beside a record of "$synchro/" that a restore brought back, until a publication checked it.
     static const char *const restoredRecordMark;
 
@@ -124,9 +128,13 @@ protected:
     void setLastErrorText(const QString &text);
     // Error texts of the back-end may quote what it was given: the password never goes further.
     QString withoutSecrets(const QString &text) const;
-    // Removes the folders that the removal of the element emptied, deepest first; false when
-    // the clean-up was interrupted, so that the record keeps the element for the next run.
-    bool removeEmptiedFolders(const QString &elementId);
+    // After a file removed: the folders it emptied go, and then the file leaves the record.
+    bool finishRemoval(const QString &name);
+    enum FolderCleaning { FoldersDone, FoldersWait, FoldersCutShort };
+    // Removes the folders that the removal of the element emptied, deepest first. FoldersWait: an
+    // upload into one of them is still queued; FoldersCutShort: interrupted. Either way the record
+    // keeps the element under way, for the end of the queue or for the next run.
+    FolderCleaning removeEmptiedFolders(const QString &elementId);
     bool localTargetIsValid() const;
     // Stops and destroys the back-end in the thread that drove it.
     void releaseBackEnd();
@@ -149,6 +157,10 @@ protected:
     // has and those the program may remove; tells the files that stay as the owner's.
     bool compareWithTarget(const QStringList &names);
     void tellOwnersFiles(const QStringList &names);
+    // Why the record is set aside, as found.
+    QString comparisonReason(bool recordEmpty, bool restored) const;
+    // Tells how many of the files the record named the target lacks; false when it can't be read.
+    bool tellMissingFiles(const QStringList &names);
     // Before the run's first change to the target: a new token there, then in the record's folder.
     bool markTarget();
     // After the queue: the marker no longer names the files removed.
@@ -191,6 +203,12 @@ protected:
     QVector<SynchroElement> uploadElements;
     QVector<SynchroElement> removalElements;
     QVector<SynchroElement> transferElements;
+    // Removed files whose folders wait for the end of the queue.
+    QStringList deferredRemovals;
+    // Files the site sends that the target was found to hold already, with other bytes.
+    QSet<QString> filesOnTarget;
+    // The size on the target of each file the site no longer has that was found to be the program's.
+    QHash<QString, qint64> acceptedSizes;
     int progressMaximum = 0;
     int progressValue = 0;
 

@@ -107,10 +107,16 @@ QString checkText(const char *text)
 
 } // namespace
 
+void TargetCheck::setOwnRecord(const PublicationMarker::TokenFile &tokenFile)
+{
+    own = tokenFile;
+}
+
 TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString &markerPath,
                                           const QList<QByteArray> &sealKeys)
 {
     found = false;
+    damaged = false;
     targetMarker = PublicationMarker();
     why.clear();
     shared.reset();
@@ -125,7 +131,8 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
         return Unreadable;
     case VirtualFileSystem::TooLarge:
         found = true;
-        why = checkText("The list of published files on the server is larger than %1 MiB: it is not believed.")
+        damaged = true;
+        why = checkText("The list of published files on the server is larger than %1 MB: it is not believed.")
                   .arg(PublicationMarker::largestSize >> 20);
         return Read;
     case VirtualFileSystem::Fetched:
@@ -133,7 +140,21 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
     }
     found = true;
     // A damaged marker, another site's, or another program's file of that name, has no token: never trusted.
-    if (!PublicationMarker::fromBytes(bytes, sealKeys, &targetMarker)) {
+    switch (PublicationMarker::read(bytes, sealKeys, own.sealKey.isEmpty(), &targetMarker)) {
+    case PublicationMarker::Opened:
+        break;
+    case PublicationMarker::Sealed:
+        damaged = true;
+        why = checkText("The list of published files on the server is another site's, or damaged: it is not believed.");
+        return Read;
+    case PublicationMarker::Plain:
+        damaged = true;
+        targetMarker = PublicationMarker();
+        why = checkText("The list of published files on the server is in the older, unsealed form, although this "
+                        "computer sealed it: it is not believed.");
+        return Read;
+    case PublicationMarker::Damaged:
+        damaged = true;
         why = checkText("The list of published files on the server is damaged: it is not believed.");
         return Read;
     }
@@ -149,6 +170,7 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
                       .arg(shown);
             // Trusted no further than a damaged marker: none of its names, nor its token.
             targetMarker = PublicationMarker();
+            damaged = true;
             return Read;
         }
     }
@@ -173,12 +195,25 @@ QStringList TargetCheck::namesToCompare(const WebSiteSynchronizationStatus &reco
     return !targetMarker.token.isEmpty() ? targetMarker.files.keys() : record.elements().keys();
 }
 
+QList<qint64> TargetCheck::knownSizes(const QString &name) const
+{
+    QList<qint64> sizes;
+    if (const qint64 sent = sentSize(name); sent >= 0)
+        sizes.append(sent);
+    // Another machine's marker alone tells what it published; this machine's record speaks only
+    // for a marker that cannot, or for its own.
+    if (damaged || isOwnMarker()) {
+        for (auto it = own.sent.constFind(name); it != own.sent.cend() && it.key() == name; ++it) {
+            if (!sizes.contains(it.value()))
+                sizes.append(it.value());
+        }
+    }
+    return sizes;
+}
+
 bool TargetCheck::mayRemove(const QString &name, qint64 sizeOnTarget) const
 {
-    if (sizeOnTarget < 0)
-        return false;
-    const qint64 sent = sentSize(name);
-    return sent >= 0 && sent == sizeOnTarget;
+    return sizeOnTarget >= 0 && knownSizes(name).contains(sizeOnTarget);
 }
 
 TargetListing &TargetCheck::listing(VirtualFileSystem *vfs, const QString &root)

@@ -61,7 +61,12 @@ public:
     };
     enum ReadResult { Read, Folder, Unreadable };
 
-    // Reads the marker at that path, sealed with one of those keys; Unreadable leaves the back-end's error set.
+    // What this machine's token file says it sent, before read: the marker it last wrote (whether
+    // or not its run could give the target the token), every size each file may have since, and
+    // whether it ever sealed a marker there.
+    void setOwnRecord(const PublicationMarker::TokenFile &tokenFile);
+    // Reads the marker at that path, sealed with one of those keys; Unreadable leaves the back-end's
+    // error set. Once this machine sealed the target's marker, an unsealed one there is damage.
     ReadResult read(VirtualFileSystem *vfs, const QString &markerPath, const QList<QByteArray> &sealKeys);
     // From the token kept beside the record, whether the record holds anything and whether a
     // restore brought it back.
@@ -71,6 +76,8 @@ public:
     void setTrust(Trust value) { state = value; }
 
     bool markerFound() const { return found; }
+    // The marker found is the one this machine wrote last, in a run that could not give the token.
+    bool isOwnMarker() const { return found && !targetMarker.token.isEmpty() && targetMarker.token == own.sentToken; }
     // Empty (no token, no files) when none was found or it was damaged.
     const PublicationMarker &marker() const { return targetMarker; }
     // Why a marker found was not taken; empty when it was.
@@ -78,11 +85,14 @@ public:
 
     // The bytes the marker says the program sent the file with; -1 when not known.
     qint64 sentSize(const QString &name) const;
+    // Every size the program may have left the file with: the marker's, and where the marker cannot
+    // speak (damaged, or this machine's own from a run cut short), those this machine's record keeps.
+    QList<qint64> knownSizes(const QString &name) const;
     // The names that may be the program's on a target whose record is set aside: the marker's, or
     // the record's when the target holds no marker to tell.
     QStringList namesToCompare(const WebSiteSynchronizationStatus &record) const;
     // A file the site no longer has, of that size on the target (-1: not there), is the program's
-    // to remove only when the marker knows the very size: any other stays, the owner's.
+    // to remove only when a size it knows is the very size: any other stays, the owner's.
     bool mayRemove(const QString &name, qint64 sizeOnTarget) const;
 
     // The listing of the site's folder on the target, shared by the checks of one run.
@@ -95,6 +105,9 @@ public:
 private:
     Trust state = Compared;
     bool found = false;
+    // The marker found could not be read: this machine's record speaks where it cannot.
+    bool damaged = false;
+    PublicationMarker::TokenFile own;
     PublicationMarker targetMarker;
     QString why;
     std::unique_ptr<TargetListing> shared;

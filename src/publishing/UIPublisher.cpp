@@ -13,7 +13,6 @@
 #include "ui_UIPublisher.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMovie>
 #include <QPushButton>
 #include <QShowEvent>
@@ -174,9 +173,22 @@ void UIPublisher::internal_statusChanged(Publisher::Status status)
         appendLog(error);
 }
 
+namespace {
+
+// A file as the log names it: its path in the site's folder on the target.
+QString shownPath(const PublishedElementInfo &element, const PublicationRequest &request)
+{
+    const QString &root = request.remoteSitePath;
+    if (!root.isEmpty() && element.remotePath.startsWith(root))
+        return element.remotePath.mid(root.size());
+    return element.elementId.isEmpty() ? element.remotePath : element.elementId;
+}
+
+} // namespace
+
 void UIPublisher::internal_transfertStarted(const PublishedElementInfo &element)
 {
-    const QString name = QFileInfo(element.remotePath).fileName();
+    const QString name = shownPath(element, *request);
     form->lCurrentFile->setText(tr("Sending File '%1'...").arg(name));
     form->lCurrentFileState->setText(QStringLiteral(".. / .."));
     appendLog(name + QStringLiteral("..."));
@@ -214,7 +226,7 @@ void UIPublisher::internal_transfertFinished(const PublishedElementInfo &element
 
 void UIPublisher::internal_resourceRemoved(const PublishedElementInfo &element)
 {
-    const QString name = QFileInfo(element.localPath).fileName();
+    const QString name = shownPath(element, *request);
     const QString result =
         element.succeeded ? Translations::translateText("QDialogButtonBox", "OK") : tr("Failed");
     appendLog(tr("Deleting %1...%2").arg(name, result));
@@ -264,7 +276,12 @@ void UIPublisher::internal_publisherFinished(bool)
     const bool subFolderSite = !request->webSite.getPath().isEmpty();
     // A run that left pages out is no plain success: its last line and its result say which.
     const Publisher *publisher = publisherThread ? publisherThread->getPublisher() : nullptr;
-    const QStringList unpublished = publisher ? publisher->getUnpublishedPages() : QStringList();
+    QStringList unpublished = publisher ? publisher->getUnpublishedPages() : QStringList();
+    // Named as the page list names them, not by their files.
+    if (request->project) {
+        for (QString &page : unpublished)
+            page = request->project->pageListName(page);
+    }
     const QString leftOut = unpublished.isEmpty()
                                 ? QString()
                                 : tr("Published without these pages, whose files cannot be read: %1")

@@ -85,7 +85,7 @@ QStringList loggedNames(const FtpTestServer &server, int mark, const char *comma
     QStringList names;
     for (const QString &line : server.log(mark)) {
         if (line.startsWith(QLatin1String(command)))
-            names << line.mid(int(qstrlen(command)));
+            names << replacedName(line.mid(int(qstrlen(command))));
     }
     names.removeAll(QLatin1String(PublicationMarker::fileName));
     names.sort();
@@ -573,9 +573,10 @@ void tst_ImportedSitePublication::damagedEntryKeepsTheSite()
         QCOMPARE(publications, 1);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(publications, 2, 90000);
+        // Named as the page list names them.
         const QString last = publicationLog.trimmed().split(QLatin1Char('\n')).last();
         for (const QString &name : entries)
-            QVERIFY2(last.contains(name), qPrintable(publicationLog));
+            QVERIFY2(last.contains(project->pageListName(name)), qPrintable(publicationLog));
     }
     QVERIFY2(loggedNames(server, logged, "DELE ").isEmpty(), qPrintable(loggedNames(server, logged, "DELE ").join(' ')));
     const QMap<QString, QByteArray> now = contentsUnder(www);

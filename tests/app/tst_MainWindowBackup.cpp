@@ -22,6 +22,7 @@
 #include "publishing/UserSession.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/FtpPublication.h"
 #include "support/FtpTestServer.h"
 #include "support/FtpTestSettings.h"
 
@@ -348,7 +349,7 @@ QStringList sentNames(const FtpTestServer &server, int from, const char *command
     QStringList names;
     for (const QString &line : server.log(from)) {
         if (line.startsWith(QLatin1String(command)))
-            names << line.mid(int(qstrlen(command)));
+            names << replacedName(line.mid(int(qstrlen(command))));
     }
     names.removeAll(QLatin1String(PublicationMarker::fileName));
     return names;
@@ -1093,11 +1094,16 @@ void tst_MainWindowBackup::restoredOlderSiteLeavesTheOwnersPage()
                              .arg(ownersFile);
     QVERIFY2(answers.publicationLog.contains(told), qPrintable(answers.publicationLog));
     // A record whose token the server still holds is checked file by file; an older one is set
-    // aside and every file compared.
-    const QString compared = QCoreApplication::translate("Publisher",
-                                                         "The server no longer holds what this computer published "
-                                                         "there last: every file is compared with the server.");
-    QCOMPARE(answers.publicationLog.contains(compared), backedUp != PageDeleted);
+    // aside and every file compared, and the run says why: no record came with the backup, or
+    // the server was published to after it.
+    const QString withoutRecord = QCoreApplication::translate(
+        "Publisher",
+        "This computer has no record of what it published on the server: every file is compared with the server.");
+    const QString afterBackup = QCoreApplication::translate(
+        "Publisher", "The server was published to after the backup this site was restored from: every file is "
+                     "compared with the server.");
+    QCOMPARE(answers.publicationLog.contains(withoutRecord), backedUp == BeforePublishing);
+    QCOMPARE(answers.publicationLog.contains(afterBackup), backedUp == OncePublished);
     // Nor does the marker claim it: no later run takes it for the program's.
     PublicationMarker marker;
     QVERIFY(PublicationMarker::fromBytes(readFileBytes(www + QLatin1String(PublicationMarker::fileName)),
@@ -1682,9 +1688,9 @@ void tst_MainWindowBackup::fullDiskRestoredRecordMark()
     QVERIFY2(answers.publicationStatus == int(Publisher::Success)
                  || answers.publicationStatus == int(Publisher::SuccessNothingToUpdate),
              qPrintable(answers.publicationLog));
-    const QString compared = QCoreApplication::translate("Publisher",
-                                                         "The server no longer holds what this computer published "
-                                                         "there last: every file is compared with the server.");
+    const QString compared = QCoreApplication::translate(
+        "Publisher",
+        "This computer has no record of what it published on the server: every file is compared with the server.");
     QVERIFY2(answers.publicationLog.contains(compared), qPrintable(answers.publicationLog));
     // The server's files were read to be compared.
     QVERIFY2(sentNames(server, logged, "RETR ").contains(QStringLiteral("index_datas.xml")),

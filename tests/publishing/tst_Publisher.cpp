@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
     void markerRefused();
     void markerOnTheWebServer_data();
     void markerOnTheWebServer();
+    void plainMarkerOfOlderRuns_data();
     void plainMarkerOfOlderRuns();
     void hostileMarker_data();
     void hostileMarker();
@@ -80,10 +82,17 @@ private slots:
     void failedGenerationPublishesNothing_data();
     void failedGenerationPublishesNothing();
     void unreadablePageKeepsItsFiles();
+    void countsInTheShippedCatalogues_data();
+    void countsInTheShippedCatalogues();
     void remoteDiskWithoutBackEnd();
     void invalidLocalTarget_data();
     void invalidLocalTarget();
     void stallingServer();
+    void droppedConnectionEnds();
+    void fullDiskKeepsThePublishedPage_data();
+    void fullDiskKeepsThePublishedPage();
+    void ownFilesAfterDamagedMarker_data();
+    void ownFilesAfterDamagedMarker();
     void unsafeNamesInStatuses();
     void passwordNowhere();
     void recordOnFullDisk();
@@ -335,9 +344,19 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
     QCOMPARE(published(fixture), onTarget);
     if (target == PublisherFixture::Ftp) {
         QStringList stored;
+        QStringList renamed;
         for (const QString &line : fixture.server.log(logged)) {
             if (line.contains(QLatin1String("STOR ")))
                 stored << line.mid(line.indexOf(QLatin1String("STOR ")) + 5);
+            if (line.startsWith(QLatin1String("RNTO ")))
+                renamed << line.mid(5);
+        }
+        // A file the server holds is sent beside it, then renamed over it.
+        for (QString &name : stored) {
+            if (name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(".dalvorinthe_part"))) {
+                name = name.mid(1, name.size() - 1 - int(qstrlen(".dalvorinthe_part")));
+                QVERIFY2(renamed.contains(name), qPrintable(renamed.join(QLatin1Char(' '))));
+            }
         }
         stored.sort();
         // The marker goes first, and once more when files it names were removed.
@@ -474,6 +493,15 @@ void TestPublisher::targetPublishedFromElsewhere()
     QStringList sent = run.uploads;
     sent.sort();
     QCOMPARE(sent, uploads);
+    // Said as found: the other machine took away some of this one's files; a damaged marker took
+    // none away.
+    const QString reason = meanwhile == QLatin1String("damaged")
+                               ? QStringLiteral("Every file is compared with the server.")
+                               : QStringLiteral("The server was published to from elsewhere since this computer "
+                                                "published there last: every file is compared with the server.");
+    QVERIFY2(run.console.contains(reason), qPrintable(run.console.join(QLatin1Char('\n'))));
+    const QStringList missing = run.console.filter(QStringLiteral("The server no longer holds"));
+    QCOMPARE(missing.size(), meanwhile == QLatin1String("damaged") ? 0 : 1);
     QCOMPARE(run.removals, removals);
     QMap<QString, QByteArray> onTarget = expected(here, site);
     onTarget.insert(owners);
@@ -542,7 +570,7 @@ void TestPublisher::markerOnTheWebServer()
     QVERIFY2(third.ok, qPrintable(third.errorText));
     QVERIFY(third.removals.isEmpty());
     const QString damaged = QCoreApplication::translate(
-        "TargetCheck", "The list of published files on the server is damaged: it is not believed.");
+        "TargetCheck", "The list of published files on the server is another site's, or damaged: it is not believed.");
     QVERIFY2(third.console.contains(damaged), qPrintable(third.console.join(QLatin1Char('\n'))));
     QMap<QString, QByteArray> onTarget = expected(here, site);
     onTarget.insert(QStringLiteral("welcome.html"), "<html>another site</html>");
@@ -554,11 +582,15 @@ void TestPublisher::markerOnTheWebServer()
     QCOMPARE(marker.files.keys(), QStringList{"welcome.html"});
 }
 
-// A server still holds the plain marker of an older run: it is believed as before, and the next
-// change to the target replaces it with a sealed one. A site that had no key gets it before the run.
+// A server still holds the plain marker of an older run, which this machine never sealed: it is
+// believed as before, and the next change to the target replaces it with a sealed one. A site that
+// had no key gets it before the run. Once this machine sealed the target's marker, a plain one there
+// is damage: written over it with a fresh token and naming the owner's files at their very sizes,
+// it removes none of them, while the site's own dropped page still goes.
 void TestPublisher::plainMarkerOfOlderRuns()
 {
-    PublisherFixture fixture{PublisherFixture::Ftp};
+    QFETCH(int, target);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
     QVERIFY(fixture.prepare());
     fixture.project.webLibraries()->setModerationKey(QString());
     SiteFiles site = firstSite();
@@ -570,10 +602,15 @@ void TestPublisher::plainMarkerOfOlderRuns()
     PublicationMarker sealed;
     QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), key, &sealed));
 
-    QByteArray lines;
-    for (auto it = sealed.files.cbegin(); it != sealed.files.cend(); ++it)
-        lines += QByteArray::number(it.value()) + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
-    QVERIFY(writeFile(markerFile, qCompress("publication_marker 1 " + sealed.token.toUtf8() + '\n' + lines)));
+    const auto plain = [](const QString &token, const QMap<QString, qint64> &files) {
+        QByteArray lines;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            lines += QByteArray::number(it.value()) + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
+        return qCompress("publication_marker 1 " + token.toUtf8() + '\n' + lines);
+    };
+    // As an older run left them: the token alone beside the record, the marker in the clear.
+    QVERIFY(writeFile(PublicationMarker::tokenPath(fixture.synchroFile), sealed.token.toUtf8() + '\n'));
+    QVERIFY(writeFile(markerFile, plain(sealed.token, sealed.files)));
     QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
     site.remove(QStringLiteral("old/page.html"));
     const RunRecord dropped = fixture.run(site);
@@ -584,10 +621,46 @@ void TestPublisher::plainMarkerOfOlderRuns()
     PublicationMarker now;
     QVERIFY(PublicationMarker::fromBytes(written, key, &now));
     QVERIFY(!now.files.contains(QStringLiteral("old/page.html")));
+
+    // Sealed from now on: the plain form speaks for nothing here.
+    const QString root = fixture.siteRoot();
+    QVERIFY(writeFile(root + QStringLiteral("owner.html"), "0123456789"));
+    QVERIFY(writeFile(root + QStringLiteral("mine/notes.txt"), "mine"));
+    QVERIFY(writeFile(root + QStringLiteral("mine/deeper/more.txt"), "more"));
+    QMap<QString, qint64> claimed = now.files;
+    claimed.insert(QStringLiteral("owner.html"), 10);
+    claimed.insert(QStringLiteral("mine/notes.txt"), 4);
+    claimed.insert(QStringLiteral("mine/deeper/more.txt"), 4);
+    QVERIFY(writeFile(markerFile, plain(PublicationMarker::newToken(), claimed)));
+    site.remove(QStringLiteral("contact.html"));
+    const RunRecord downgraded = fixture.run(site);
+    QVERIFY2(downgraded.ok, qPrintable(downgraded.errorText));
+    QCOMPARE(downgraded.removals, QStringList{"contact.html"});
+    QVERIFY(downgraded.uploads.isEmpty());
+    const QString told = QCoreApplication::translate(
+        "TargetCheck", "The list of published files on the server is in the older, unsealed form, although this "
+                       "computer sealed it: it is not believed.");
+    QVERIFY2(downgraded.console.contains(told), qPrintable(downgraded.console.join(QLatin1Char('\n'))));
+    QVERIFY2(downgraded.console.filter(QStringLiteral("their bytes not")).isEmpty(),
+             qPrintable(downgraded.console.join(QLatin1Char('\n'))));
+    QCOMPARE(readFile(root + QStringLiteral("owner.html")), QByteArray("0123456789"));
+    QCOMPARE(readFile(root + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    QCOMPARE(readFile(root + QStringLiteral("mine/deeper/more.txt")), QByteArray("more"));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("contact.html")));
+    QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), key, &now));
+    QCOMPARE(now.files.keys(), site.keys());
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }
 
 // A target that refuses the marker gets nothing: without it, no other machine could tell that
 // the target changed.
+void TestPublisher::plainMarkerOfOlderRuns_data()
+{
+    QTest::addColumn<int>("target");
+    addTarget("local folder", PublisherFixture::Local);
+    addTarget("ftp", PublisherFixture::Ftp);
+}
+
 void TestPublisher::markerRefused()
 {
     PublisherFixture fixture(PublisherFixture::Ftp);
@@ -600,7 +673,7 @@ void TestPublisher::markerRefused()
     QVERIFY(run.uploads.isEmpty());
     QVERIFY(published(fixture).isEmpty());
     QVERIFY2(run.errorText.contains(QLatin1String(PublicationMarker::fileName)), qPrintable(run.errorText));
-    QVERIFY(!QFile::exists(PublicationMarker::tokenPath(fixture.synchroFile)));
+    QVERIFY(PublicationMarker::readToken(fixture.synchroFile).isEmpty());
 }
 
 void TestPublisher::hostileMarker_data()
@@ -671,6 +744,10 @@ void TestPublisher::hostileMarker()
 
     const QString markerFile = root + QLatin1String(PublicationMarker::fileName);
     QVERIFY(QFile::remove(markerFile));
+    // Another machine's plain marker, as older runs wrote them, over a target this machine never
+    // sealed: its token file has the older form, with the token alone.
+    QVERIFY(writeFile(PublicationMarker::tokenPath(fixture.synchroFile),
+                      PublicationMarker::readToken(fixture.synchroFile).toUtf8() + '\n'));
     if (kind == QLatin1String("lines")) {
         QVERIFY(writeFile(markerFile, foreignMarker(lines)));
     } else if (kind == QLatin1String("million")) {
@@ -991,6 +1068,40 @@ void TestPublisher::unreadablePageKeepsItsFiles()
     QCOMPARE(published(fixture), expected(fixture, site));
 }
 
+void TestPublisher::countsInTheShippedCatalogues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::newRow("English") << "en" << "1 file that the site no longer makes stays on the target."
+                             << "2 files that the site no longer makes stay on the target.";
+    QTest::newRow("French") << "fr" << "1 fichier que le site ne produit plus reste sur la cible."
+                            << "2 fichiers que le site ne produit plus restent sur la cible.";
+}
+
+// The run's counts read as the language says them, one file and two alike.
+void TestPublisher::countsInTheShippedCatalogues()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    PublisherFixture fixture(PublisherFixture::Local);
+    QVERIFY(fixture.configure());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const auto unreadable = [](ScriptedPublisher &publisher) { publisher.unreadable = {QStringLiteral("Home.wpml")}; };
+    site.remove(QStringLiteral("images/x.jpg"));
+    const RunRecord first = fixture.run(site, unreadable);
+    site.remove(QStringLiteral("contact.html"));
+    const RunRecord second = fixture.run(site, unreadable);
+    QCoreApplication::removeTranslator(&catalogue);
+    QVERIFY2(first.console.contains(one), qPrintable(first.console.join(QLatin1Char('\n'))));
+    QVERIFY2(second.console.contains(two), qPrintable(second.console.join(QLatin1Char('\n'))));
+}
+
 void TestPublisher::remoteDiskWithoutBackEnd()
 {
     PublisherFixture fixture(PublisherFixture::Ftp);
@@ -1034,6 +1145,160 @@ void TestPublisher::stallingServer()
     QVERIFY(!run.ok);
     QCOMPARE(run.status, int(Publisher::Error));
     QVERIFY2(run.errorText.contains(QLatin1String("Operation timeout")), qPrintable(run.errorText));
+}
+
+// A server that closes the connection each time it is asked to delete a file is asked a few
+// times, then no more: the run ends in an error that names the file and what the server did,
+// after a few logins, and the files it could not remove stay on record.
+void TestPublisher::droppedConnectionEnds()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer(QStringLiteral("dropdele")));
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    site.remove(QStringLiteral("contact.html"));
+    site.remove(QStringLiteral("old/page.html"));
+    const int logged = fixture.server.logSize();
+    QElapsedTimer clock;
+    clock.start();
+    const RunRecord run = fixture.run(site);
+    QVERIFY2(clock.elapsed() < 120000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!run.ok);
+    QCOMPARE(run.status, int(Publisher::Error));
+    QCOMPARE(run.statusSignals, 1);
+    const QStringList log = fixture.server.log(logged);
+    const int logins = int(log.filter(QRegularExpression(QStringLiteral("^USER "))).size());
+    QVERIFY2(logins >= 2 && logins <= 10, qPrintable(log.join(QLatin1Char('|'))));
+    QVERIFY2(run.errorText.contains(QLatin1String("/www/contact.html"))
+                 && run.errorText.contains(QLatin1String("The server closed the connection")),
+             qPrintable(run.errorText));
+    QVERIFY(run.uploads.isEmpty());
+    QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("old/page.html")));
+    WebSiteSynchronizationStatus record;
+    record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile));
+    QVERIFY(record.elements().contains(QStringLiteral("contact.html")));
+    QVERIFY(record.elements().contains(QStringLiteral("old/page.html")));
+}
+
+void TestPublisher::fullDiskKeepsThePublishedPage_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("reason");
+    const QString noSpace = QStringLiteral("No space left on device");
+    const int local = int(PublisherFixture::Local);
+    const int ftp = int(PublisherFixture::Ftp);
+    const QString page = QStringLiteral("pages/page.html");
+    const QString include = QStringLiteral("tessaline_private/connexion.inc.php");
+    QTest::newRow("local, a page") << local << QString() << page << 50000 << noSpace;
+    QTest::newRow("local, a large picture") << local << QString() << "images/large.jpg" << 300000 << noSpace;
+    QTest::newRow("local, the connection include") << local << QString() << include << 50000 << noSpace;
+    QTest::newRow("ftp, a page") << ftp << "plain" << page << 50000 << noSpace;
+    QTest::newRow("ftp, the connection include") << ftp << "plain" << include << 50000 << noSpace;
+    // Servers that hosts run, each with its own words for a full disk.
+    QTest::newRow("proftpd, a page") << ftp << "proftpd" << page << 50000 << "451 Transfer aborted";
+    QTest::newRow("pure-ftpd, a page") << ftp << "pure-ftpd" << page << 50000 << "451 Transfer aborted";
+    QTest::newRow("vsftpd, a page") << ftp << "vsftpd" << page << 50000 << "451 Failure writing to local file";
+}
+
+// The target's disk has no room for the new bytes of a published file: the file keeps the bytes
+// it had, byte for byte, and the run says that room was lacking, naming the file where it was to
+// be written, never the work folder. With room again, the next run sends it.
+void TestPublisher::fullDiskKeepsThePublishedPage()
+{
+    QFETCH(int, target);
+    QFETCH(QString, server);
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QString, reason);
+    if (const QString why = FtpTestServer::unavailable(server); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    SmallFileSystem disk(2 << 20, target == PublisherFixture::Ftp ? fixture.server.rootPath() : fixture.localTarget());
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    QVERIFY(fixture.prepare(server));
+    const bool include = name.startsWith(QLatin1String("tessaline_private/"));
+    SiteFiles site;
+    site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("i1")});
+    site.insert(name, {include ? includeSource : QByteArray(9000, 'a'), QStringLiteral("1")});
+    const RunRecord first = fixture.run(site);
+    QVERIFY2(first.ok, qPrintable(first.errorText));
+    const QString onTarget = fixture.siteRoot() + name;
+    const QByteArray before = readFile(onTarget);
+    QVERIFY(!before.isEmpty());
+
+    const QByteArray bigger = include ? "<?php\n/*" + QByteArray(size, 'c') + "*/\n?>\r\n" : QByteArray(size, 'b');
+    site[name] = {bigger, QStringLiteral("2")};
+    QVERIFY(disk.leave(16384));
+    const RunRecord full = fixture.run(site);
+    QVERIFY(!full.ok);
+    QCOMPARE(full.status, int(Publisher::Error));
+    QCOMPARE(readFile(onTarget), before);
+    // The file as the target knows it, and why, in the server's own words where it has some.
+    const QString shown = target == PublisherFixture::Ftp ? fixture.ftpFolder + name : onTarget;
+    QVERIFY2(full.errorText.contains(shown) && full.errorText.contains(reason), qPrintable(full.errorText));
+    QVERIFY2(!full.errorText.contains(fixture.workPath()) && !full.errorText.contains(QLatin1String("$distant")),
+             qPrintable(full.errorText));
+    QVERIFY(!QFileInfo::exists(VirtualFileSystem::sideName(onTarget)));
+
+    disk.release();
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(next.uploads, QStringList{name});
+    QCOMPARE(readFile(onTarget).size(), include ? bigger.size() - 2 : bigger.size());
+    QVERIFY(!QFileInfo::exists(VirtualFileSystem::sideName(onTarget)));
+}
+
+void TestPublisher::ownFilesAfterDamagedMarker_data()
+{
+    QTest::addColumn<int>("target");
+    addTarget("local folder", PublisherFixture::Local);
+    addTarget("ftp", PublisherFixture::Ftp);
+}
+
+// The marker on the server is cut to half: where it can no longer tell, this machine's record
+// does. The files the site dropped, byte for byte the ones the program sent, go; none is said to
+// hold other bytes than the program's, and the owner's files stay.
+void TestPublisher::ownFilesAfterDamagedMarker()
+{
+    QFETCH(int, target);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    QVERIFY(fixture.prepare());
+    SiteFiles site = firstSite();
+    for (int i = 0; i < 10; ++i)
+        site.insert(QStringLiteral("dropped/p%1.html").arg(i), {"<html>dropped " + QByteArray::number(i) + "</html>",
+                                                                QStringLiteral("d%1").arg(i)});
+    QVERIFY(fixture.run(site).ok);
+    QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+    const QString markerFile = fixture.siteRoot() + QLatin1String(PublicationMarker::fileName);
+    const QByteArray marker = readFile(markerFile);
+    QVERIFY(writeFile(markerFile, marker.left(marker.size() / 2)));
+
+    QStringList dropped;
+    for (int i = 0; i < 10; ++i) {
+        dropped << QStringLiteral("dropped/p%1.html").arg(i);
+        site.remove(dropped.last());
+    }
+    const RunRecord run = fixture.run(site);
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QStringList removed = run.removals;
+    removed.sort();
+    QCOMPARE(removed, dropped);
+    QVERIFY(run.uploads.isEmpty());
+    QVERIFY2(run.console.filter(QStringLiteral("stay on the server")).isEmpty(), qPrintable(run.console.join('\n')));
+    QVERIFY2(run.console.contains(QStringLiteral("Every file is compared with the server.")),
+             qPrintable(run.console.join('\n')));
+    QVERIFY2(run.console.filter(QStringLiteral("no longer holds")).isEmpty(), qPrintable(run.console.join('\n')));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    PublicationMarker now;
+    QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), PublisherFixture::siteKey, &now));
+    QCOMPARE(now.files.keys(), site.keys());
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }
 
 void TestPublisher::unsafeNamesInStatuses()
@@ -1118,7 +1383,7 @@ void TestPublisher::passwordNowhere()
 
 // The disk fills once the last file is sent, so that the run's record cannot be written: the run
 // ends in an error that names the record, never in success. The journal keeps what went out, so
-// the next run, with room again, sends nothing twice and records the whole site.
+// the next run, with room again, sends nothing twice and writes the whole record.
 void TestPublisher::recordOnFullDisk()
 {
     SmallFileSystem disk(4 << 20);
@@ -1149,9 +1414,10 @@ void TestPublisher::recordOnFullDisk()
     QVERIFY(next.uploads.isEmpty());
     QVERIFY(!fixture.server.log(logged).join(QLatin1Char(' ')).contains(QLatin1String("STOR ")));
     QCOMPARE(published(fixture), expected(fixture, site));
-    // The record as the journal completes it.
+    // The record as the journal completed it, written whole: no journal stays beside it.
+    QVERIFY(!QFileInfo::exists(PublicationJournal::journalPath(fixture.synchroFile)));
     WebSiteSynchronizationStatus record;
-    record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile, nullptr));
+    record.loadStatus(readFile(fixture.synchroFile));
     QCOMPARE(record.elements().keys(), site.keys());
 }
 

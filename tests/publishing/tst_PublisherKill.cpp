@@ -9,6 +9,7 @@
 
 #include "app/ProgramServices.h"
 #include "publishing/PublicationJournal.h"
+#include "publishing/VFSLocal.h"
 #include "support/OwnHome.h"
 
 #include <QApplication>
@@ -22,27 +23,42 @@ namespace {
 
 const char *const kKillVariable = "QV_PUBLISH_KILL";
 
-// Enough files for the record to be written whole during the run, in folders.
+// Enough files for the record to be written whole during the run, in folders. The third version
+// is the second without its new picture, as the user who undid its insertion has it.
 SiteFiles manyFiles(int version)
 {
     SiteFiles site;
     for (int i = 0; i < 600; ++i) {
         const QString name = QStringLiteral("d%1/p%2.html").arg(i % 10).arg(i, 3, 10, QLatin1Char('0'));
         // The second version drops folder d9, changes half the other pages and adds some.
-        if (version == 2 && i % 10 == 9)
+        if (version >= 2 && i % 10 == 9)
             continue;
-        const bool changed = version == 2 && i % 2 == 0;
+        const bool changed = version >= 2 && i % 2 == 0;
         site.insert(name, {QByteArray("<html>") + name.toUtf8() + (changed ? " v2" : "") + "</html>",
                            QStringLiteral("%1-%2").arg(i).arg(changed ? 2 : 1)});
     }
     site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("i1")});
-    if (version == 2) {
+    if (version == 1)
+        site.insert(QStringLiteral("media/old.jpg"), {QByteArray(5000, 'o'), QStringLiteral("o1")});
+    if (version >= 2) {
         for (int i = 0; i < 30; ++i)
             site.insert(QStringLiteral("new/n%1.html").arg(i), {"<html>new</html>", QStringLiteral("n%1").arg(i)});
-        // Big enough for the kill to land while it is under way.
-        site.insert(QStringLiteral("media/big.jpg"), {QByteArray(8 * 1024 * 1024, 'j'), QStringLiteral("j1")});
     }
+    // Big enough for the kill to land while it is under way; sent last, after every other file.
+    if (version == 2)
+        site.insert(QStringLiteral("media/big.jpg"), {QByteArray(8 * 1024 * 1024, 'j'), QStringLiteral("j1")});
     return site;
+}
+
+// How many files the second version sends over the first.
+int uploadsOverFirst()
+{
+    const SiteFiles first = manyFiles(1);
+    const SiteFiles second = manyFiles(2);
+    int count = 0;
+    for (auto it = second.cbegin(); it != second.cend(); ++it)
+        count += first.value(it.key()).second != it->second ? 1 : 0;
+    return count;
 }
 
 void appendLine(const QString &path, const QString &line)
@@ -74,6 +90,7 @@ int runChild(int argc, char **argv)
         return 2;
     int uploads = 0;
     int removals = 0;
+    int marks = 0;
     // On a replaced target the first version is sent whole, with nothing to remove first.
     fixture.run(manyFiles(point == QLatin1String("started") ? 1 : 2), [&](ScriptedPublisher &publisher) {
         QObject::connect(&publisher, &Publisher::transfertFinished, [&](const PublishedElementInfo &element) {
@@ -87,9 +104,24 @@ int runChild(int argc, char **argv)
                 killHere();
         });
         QObject::connect(&publisher, &Publisher::transfertStarted, [&](const PublishedElementInfo &) {
-            if (point == QLatin1String("started"))
+            if (point == QLatin1String("started") || point == QLatin1String("first upload"))
                 killHere();
         });
+        // The file is gone from the target, and the run has not been told yet.
+        if (auto *local = qobject_cast<VFSLocal *>(publisher.getVfs())) {
+            local->setRemovalHook([&](const QString &) {
+                if (point == QLatin1String("removed") && ++removals == count)
+                    killHere();
+            });
+        }
+        // The marker is on the target, and the token not yet beside the record.
+        QObject::connect(publisher.getVfs(), &VirtualFileSystem::progressUpload,
+                         [&](const QString &name, qint64 done, qint64 total) {
+                             if (point == QLatin1String("marked") && done > 0 && done == total
+                                 && name.endsWith(QLatin1String(PublicationMarker::fileName))
+                                 && ++marks >= count)
+                                 killHere();
+                         });
         // The file's bytes are going, or gone, and the run has not counted it sent.
         QObject::connect(&publisher, &Publisher::bytesUploaded, [&](const QString &name, qint64 done, qint64) {
             if (point == QLatin1String("sending") && done > 0 && name.endsWith(QLatin1String("big.jpg")))
@@ -116,16 +148,33 @@ void TestPublisherKill::killedRunResumes_data()
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("point");
     QTest::addColumn<int>("count");
-    QTest::newRow("local, after 1 upload") << int(PublisherFixture::Local) << "upload" << 1;
+    QTest::addColumn<int>("kills");
+    QTest::addColumn<int>("finalVersion");
+    const int local = int(PublisherFixture::Local);
+    const int ftp = int(PublisherFixture::Ftp);
+    QTest::newRow("local, after 1 upload") << local << "upload" << 1 << 1 << 2;
     // Past the point where the record is written whole again.
-    QTest::newRow("local, after 250 uploads") << int(PublisherFixture::Local) << "upload" << 250;
-    QTest::newRow("local, after 3 removals") << int(PublisherFixture::Local) << "removal" << 3;
-    QTest::newRow("local, while a file is sent") << int(PublisherFixture::Local) << "sending" << 0;
-    QTest::newRow("ftp, after 250 uploads") << int(PublisherFixture::Ftp) << "upload" << 250;
-    QTest::newRow("ftp, while a file is sent") << int(PublisherFixture::Ftp) << "sending" << 0;
+    QTest::newRow("local, after 250 uploads") << local << "upload" << 250 << 1 << 2;
+    QTest::newRow("local, after 3 removals") << local << "removal" << 3 << 1 << 2;
+    QTest::newRow("local, while a file is sent") << local << "sending" << 0 << 1 << 2;
+    QTest::newRow("ftp, after 250 uploads") << ftp << "upload" << 250 << 1 << 2;
+    QTest::newRow("ftp, while a file is sent") << ftp << "sending" << 0 << 1 << 2;
     // Every file replaced on the target by another machine: the killed run has set its record
     // aside and marked the target as its own, and has sent or removed nothing yet.
-    QTest::newRow("local, target replaced, at the first upload") << int(PublisherFixture::Local) << "started" << 0;
+    QTest::newRow("local, target replaced, at the first upload") << local << "started" << 0 << 1 << 2;
+    // A page removed on the target before the run could record it; the user then undoes the
+    // removal: the page goes back.
+    QTest::newRow("local, a page removed, then undone") << local << "removed" << 1 << 1 << 1;
+    // Twice, the marker reaches the target and the token never reaches the record.
+    QTest::newRow("local, marked twice without the token") << local << "marked" << 0 << 2 << 2;
+    QTest::newRow("ftp, marked twice without the token") << ftp << "marked" << 0 << 2 << 2;
+    QTest::newRow("local, after the last upload") << local << "upload" << uploadsOverFirst() << 1 << 2;
+    // Everything went, the marker is being told what was removed, the record is still to be
+    // written whole: the next run has nothing to send, and the journal goes.
+    QTest::newRow("local, at the marker's last change") << local << "marked" << 2 << 1 << 2;
+    // The last file of media/ removed, the new picture in it still to come; the user then undoes
+    // its insertion.
+    QTest::newRow("local, a folder emptied, its new file undone") << local << "first upload" << 0 << 1 << 3;
 }
 
 void TestPublisherKill::killedRunResumes()
@@ -133,6 +182,8 @@ void TestPublisherKill::killedRunResumes()
     QFETCH(int, target);
     QFETCH(QString, point);
     QFETCH(int, count);
+    QFETCH(int, kills);
+    QFETCH(int, finalVersion);
     PublisherFixture fixture{PublisherFixture::Target(target)};
     QVERIFY(fixture.prepare());
     QVERIFY(fixture.run(manyFiles(1)).ok);
@@ -150,31 +201,36 @@ void TestPublisherKill::killedRunResumes()
 
     const QString mark = fixture.dir.path() + QStringLiteral("/killed");
     const QString sentFile = fixture.dir.path() + QStringLiteral("/sent");
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kKillVariable), QStringLiteral("%1:%2:%3").arg(target).arg(point).arg(count));
-    environment.insert(QStringLiteral("QV_PUBLISH_BASE"), fixture.basePath);
-    environment.insert(QStringLiteral("QV_PUBLISH_PORT"), QString::number(fixture.server.port));
-    environment.insert(QStringLiteral("QV_PUBLISH_MARK"), mark);
-    environment.insert(QStringLiteral("QV_PUBLISH_SENT"), sentFile);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted(10000));
-    if (!child.waitForFinished(120000))
-        child.kill();
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(readFile(mark), QByteArray("killed\n"));
+    for (int kill = 0; kill < kills; ++kill) {
+        QFile::remove(mark);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kKillVariable), QStringLiteral("%1:%2:%3").arg(target).arg(point).arg(count));
+        environment.insert(QStringLiteral("QV_PUBLISH_BASE"), fixture.basePath);
+        environment.insert(QStringLiteral("QV_PUBLISH_PORT"), QString::number(fixture.server.port));
+        environment.insert(QStringLiteral("QV_PUBLISH_MARK"), mark);
+        environment.insert(QStringLiteral("QV_PUBLISH_SENT"), sentFile);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted(10000));
+        if (!child.waitForFinished(120000))
+            child.kill();
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(readFile(mark), QByteArray("killed\n"));
+    }
     const QStringList sent = QString::fromUtf8(readFile(sentFile)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (point == QLatin1String("upload"))
         QCOMPARE(int(sent.size()), count);
 
-    const SiteFiles site = manyFiles(2);
+    const SiteFiles site = manyFiles(finalVersion);
     const RunRecord full = fixture.run(site);
     QVERIFY2(full.ok, qPrintable(full.errorText));
     // What the killed run counted sent is on record.
-    for (const QString &name : sent)
-        QVERIFY2(!full.uploads.contains(name), qPrintable(name));
+    if (finalVersion == 2) {
+        for (const QString &name : sent)
+            QVERIFY2(!full.uploads.contains(name), qPrintable(name));
+    }
     QMap<QString, QByteArray> onTarget = expected(fixture, site);
     // The other machine's files that the site no longer has stay: its marker knew no size of
     // theirs, and the bytes there are not the ones this machine's run would have sent.
@@ -183,6 +239,10 @@ void TestPublisherKill::killedRunResumes()
             if (!site.contains(name))
                 onTarget.insert(name, "<html>another machine's</html>");
         }
+    } else {
+        // This machine's own files it knows as its own, whatever its runs left unsaid.
+        QVERIFY2(full.console.filter(QStringLiteral("stay on the server")).isEmpty(),
+                 qPrintable(full.console.join(QLatin1Char('\n'))));
     }
     QCOMPARE(published(fixture), onTarget);
     QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));

@@ -14,6 +14,7 @@ private slots:
     void interruptions();
     void regeneratedSiteCutShort_data();
     void regeneratedSiteCutShort();
+    void removalCutShortThenUndone();
 };
 
 void TestPublisherResume::interruptions_data()
@@ -193,6 +194,44 @@ void TestPublisherResume::regeneratedSiteCutShort()
     QCOMPARE(published(fixture), expected(fixture, site));
     QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+// The server deletes a page the site dropped and holds its answer; the user cancels meanwhile,
+// then puts the page back (Undo). The removal was under way: the next run sends the page again,
+// and the run after it has nothing to do.
+void TestPublisherResume::removalCutShortThenUndone()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer(QStringLiteral("deletehold")));
+    const SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+
+    SiteFiles dropped = site;
+    dropped.remove(QStringLiteral("old/page.html"));
+    const QString page = fixture.siteRoot() + QStringLiteral("old/page.html");
+    const RunRecord cut = fixture.run(dropped, [&](ScriptedPublisher &publisher) {
+        auto *watch = new QTimer(&publisher);
+        watch->setInterval(5);
+        QObject::connect(watch, &QTimer::timeout, &publisher, [&publisher, watch, page] {
+            if (!QFileInfo::exists(page)) {
+                watch->stop();
+                publisher.abort();
+            }
+        });
+        watch->start();
+    });
+    QVERIFY(!cut.ok);
+    QCOMPARE(cut.status, int(Publisher::AbortByUser));
+    QVERIFY(cut.removals.isEmpty());
+    QVERIFY(fixture.server.log().contains(QStringLiteral("HOLD")));
+    QVERIFY(!QFileInfo::exists(page));
+
+    const RunRecord undone = fixture.run(site);
+    QVERIFY2(undone.ok, qPrintable(undone.errorText));
+    QCOMPARE(undone.status, int(Publisher::Success));
+    QCOMPARE(undone.uploads, QStringList{QStringLiteral("old/page.html")});
+    QCOMPARE(published(fixture), expected(fixture, site));
     QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }
 

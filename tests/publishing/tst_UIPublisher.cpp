@@ -173,9 +173,10 @@ void TestUIPublisher::realRunLogsInOrder()
     QCOMPARE(lines.value(1), QStringLiteral("*** Generating website"));
     const int init = int(lines.indexOf(QStringLiteral("*** Initializing files for publication")));
     const int update = int(lines.indexOf(QStringLiteral("*** Updating files")));
+    // Each file by its path in the site's folder.
     const int index = int(lines.indexOf(QStringLiteral("index.html...OK")));
-    const int page = int(lines.indexOf(QStringLiteral("page.html...OK")));
-    const int image = int(lines.indexOf(QStringLiteral("a.jpg...OK")));
+    const int page = int(lines.indexOf(QStringLiteral("old/page.html...OK")));
+    const int image = int(lines.indexOf(QStringLiteral("images/a.jpg...OK")));
     const int status = int(lines.indexOf(QStringLiteral("*** Success")));
     QVERIFY2(init > 1 && update > init && index > update && page > update && image > update,
              qPrintable(lines.join(QLatin1Char('|'))));
@@ -191,9 +192,12 @@ void TestUIPublisher::realRunLogsInOrder()
     std::unique_ptr<Dialog> second(runDialog(smaller));
     QTRY_VERIFY_WITH_TIMEOUT(second->button(QDialogButtonBox::Close)->isEnabled(), 15000);
     lines = second->console();
-    const int removal = int(lines.indexOf(QStringLiteral("Deleting page.html...OK")));
+    // In the order it happened: the file, then the folder it left empty.
+    const int removal = int(lines.indexOf(QStringLiteral("Deleting old/page.html...OK")));
+    const int folder = int(lines.indexOf(QStringLiteral("remove empty folder: old/")));
     const int finalStatus = int(lines.indexOf(QStringLiteral("*** Success")));
-    QVERIFY2(removal > int(lines.indexOf(QStringLiteral("*** Updating files"))) && finalStatus > removal,
+    QVERIFY2(removal > int(lines.indexOf(QStringLiteral("*** Updating files"))) && folder > removal
+                 && finalStatus > folder,
              qPrintable(lines.join(QLatin1Char('|'))));
     QVERIFY(!lines.contains(QStringLiteral("index.html...OK")));
     QVERIFY(!QFile::exists(fixture.siteRoot() + QStringLiteral("old/page.html")));

@@ -12,6 +12,16 @@
 #include <QDirIterator>
 #include <QStringList>
 
+// The name a server's log gives a file: one the publisher sends beside the published file it
+// replaces, then renames over it, is named as that file.
+inline QString replacedName(const QString &logged)
+{
+    const QLatin1String side(".dalvorinthe_part");
+    if (logged.startsWith(QLatin1Char('.')) && logged.endsWith(side))
+        return logged.mid(1, logged.size() - 1 - side.size());
+    return logged;
+}
+
 // Every file below the folder, relative to it, sorted.
 inline QStringList filesUnder(const QString &folder)
 {

@@ -14,7 +14,7 @@ QStringList storedSince(const FtpTestServer &server, int from)
     QStringList names;
     for (const QString &line : server.log(from))
         if (line.startsWith(QLatin1String("STOR ")))
-            names << line.mid(5);
+            names << replacedName(line.mid(5));
     names.sort();
     return names;
 }
