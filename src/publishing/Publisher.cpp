@@ -1115,7 +1115,10 @@ bool Publisher::markTarget()
         return false;
     }
     // The target first: a token kept here that the target never got only costs a full comparison.
-    if (!vfs->putData(bytes, markerPath(), true)) {
+    // One the target holds keeps its bytes until the new ones are whole there.
+    const bool marked =
+        target.markerFound() ? vfs->replaceData(bytes, markerPath()) : vfs->putData(bytes, markerPath(), true);
+    if (!marked) {
         // A server answers a folder of that name as it answers no file: refused here, it is told.
         bool folder = false;
         const QString sendError = vfs->getLastErrorText();
@@ -1153,7 +1156,7 @@ void Publisher::updateTargetMarker()
     if (done.files != writtenMarker.files) {
         // Left as it is, the marker only names a few files more, gone from the target.
         const QByteArray bytes = done.toBytes(request->siteKey);
-        if (!bytes.isEmpty() && vfs->putData(bytes, markerPath(), true))
+        if (!bytes.isEmpty() && vfs->replaceData(bytes, markerPath()))
             writtenMarker = done;
         else
             emit message(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
