@@ -34,7 +34,9 @@ namespace {
 
 const double targetRatio = 1.0;
 const double republishTargetMs = 33.0;
-const int commandLimit = 20;
+// A file the server holds, the page and the marker alike, is sent beside it and renamed over it:
+// RNFR and RNTO each.
+const int commandLimit = 24;
 
 QMap<QString, QByteArray> filesUnder(const QString &folder)
 {
