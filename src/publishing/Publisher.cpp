@@ -374,6 +374,12 @@ bool Publisher::loadPublishedStatus()
     // Reset, checked or made of a journal, the status is known whole to the record's next writing only.
     journal.restart(path);
     lastPublishedStatus.loadStatus(bytes);
+    // On their way to the target, or away from it, when a run was cut short.
+    underWay.clear();
+    for (auto it = lastPublishedStatus.elements().cbegin(); it != lastPublishedStatus.elements().cend(); ++it) {
+        if (it->id().isEmpty())
+            underWay.insert(it.key());
+    }
     if (lastPublishedStatus.projectModificationId() == generatedStatus.projectModificationId()) {
         publishedStatus.loadStatus(bytes);
         publishedStatus.setProjectModificationId(lastPublishedStatus.projectModificationId());
@@ -682,8 +688,17 @@ bool Publisher::removeFile(PublishedElementInfo &element)
         }
     }
     element.succeeded = ok;
-    if (!ok)
+    if (!ok) {
         emit message(tr("Error removing file %1").arg(element.remotePath));
+        return true;
+    }
+    // A run cut short while it sent the file leaves it beside the file's place: it goes too.
+    if (underWay.contains(element.elementId) && !aborted) {
+        const QString side = VirtualFileSystem::sideName(element.remotePath);
+        if (vfs->getType() != 0 || QFileInfo(side).isFile())
+            vfs->removeResource(side);
+        vfs->clearError();
+    }
     return true;
 }
 
@@ -844,7 +859,8 @@ bool Publisher::checkRestoredRecord()
         const bool kept = generatedStatus.elements().value(name).isSeen();
         if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size, kept))
             return false;
-        if (size < 0)
+        // A file on its way there or away from it is none the record says the target holds.
+        if (size < 0 && !underWay.contains(name))
             ++missing;
         const qint64 sent = target.sentSize(name);
         // Gone from the target since the backup, or replaced by other bytes: sent again. One the
@@ -934,9 +950,9 @@ bool Publisher::checkTarget(const QString &path)
     const QStringList names = target.namesToCompare(lastPublishedStatus);
     // What the record says the target holds; a file on its way there or away from it, it does not.
     QStringList recorded;
-    for (auto it = lastPublishedStatus.elements().cbegin(); it != lastPublishedStatus.elements().cend(); ++it) {
-        if (!it->id().isEmpty())
-            recorded << it.key();
+    for (const QString &name : lastPublishedStatus.elements().keys()) {
+        if (!underWay.contains(name))
+            recorded << name;
     }
     if (!recordEmpty || target.markerFound())
         emit consoleInformations(comparisonReason(recordEmpty, restored));

@@ -203,6 +203,8 @@ protected:
     QVector<SynchroElement> uploadElements;
     QVector<SynchroElement> removalElements;
     QVector<SynchroElement> transferElements;
+    // The record's files that a run cut short was sending or removing.
+    QSet<QString> underWay;
     // Removed files whose folders wait for the end of the queue.
     QStringList deferredRemovals;
     // Files the site sends that the target was found to hold already, with other bytes.

@@ -159,6 +159,10 @@ void TestPublisherKill::killedRunResumes_data()
     QTest::newRow("local, while a file is sent") << local << "sending" << 0 << 1 << 2;
     QTest::newRow("ftp, after 250 uploads") << ftp << "upload" << 250 << 1 << 2;
     QTest::newRow("ftp, while a file is sent") << ftp << "sending" << 0 << 1 << 2;
+    // The new picture was on its way when the run was killed; the user then undoes its insertion:
+    // nothing of it stays on the target.
+    QTest::newRow("local, while a file is sent, then undone") << local << "sending" << 0 << 1 << 3;
+    QTest::newRow("ftp, while a file is sent, then undone") << ftp << "sending" << 0 << 1 << 3;
     // Every file replaced on the target by another machine: the killed run has set its record
     // aside and marked the target as its own, and has sent or removed nothing yet.
     QTest::newRow("local, target replaced, at the first upload") << local << "started" << 0 << 1 << 2;
