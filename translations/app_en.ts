@@ -8803,4 +8803,11 @@ Error: %2</translation>
         <translation>The list of published files on the server names a file outside the site (%1): it is not believed.</translation>
     </message>
 </context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>Can&apos;t write %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -9010,4 +9010,11 @@ Erreur : %2</translation>
         <translation>La liste des fichiers publiés sur le serveur nomme un fichier hors du site (%1) : elle n&apos;est pas prise en compte.</translation>
     </message>
 </context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "backup/BackupManager.h"
 
 #include "publishing/WaitProcessingEvents.h"
+#include "records/WriteFailure.h"
 #include "util/FileSystemUtil.h"
 
 #include <QDir>
@@ -296,8 +297,7 @@ void BackupManager::failWriting(const QString &text)
     struct statvfs room {};
     const QString folder = QFileInfo(target()).absolutePath();
     if (::statvfs(QFile::encodeName(folder).constData(), &room) == 0 && room.f_bavail == 0)
-        fail(QStringLiteral("can't write %1: %2")
-                 .arg(QFileInfo(target()).fileName(), QString::fromLocal8Bit(std::strerror(ENOSPC))));
+        fail(writeFailureText(QFileInfo(target()).fileName(), QString::fromLocal8Bit(std::strerror(ENOSPC))));
     else
         fail(text);
 }

@@ -1,5 +1,6 @@
 #include "records/OwnerOnlyFile.h"
 
+#include "records/WriteFailure.h"
 #include "records/XmlMapping.h"
 #include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
@@ -59,6 +60,6 @@ bool saveToOwnerOnlyFile(XmlMapping &record, const QString &path, const QString 
     file.write(bytes);
     QString reason;
     if (!file.commitOrCancel(&reason))
-        return fail(QStringLiteral("can't write %1: %2").arg(fileName, reason));
+        return fail(writeFailureText(fileName, reason));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "records/XmlMappingStream.h"
 
+#include "records/WriteFailure.h"
 #include "records/XmlMapping.h"
 #include "records/XmlRecordTree.h"
 #include "util/CheckedSaveFile.h"
@@ -153,7 +154,7 @@ bool XmlMappingStream::close(QString *error)
         ok = m_device->commitOrCancel(&failure);
     }
     if (!ok && error)
-        *error = QStringLiteral("can't write %1: %2").arg(QFileInfo(m_device->fileName()).fileName(), failure);
+        *error = writeFailureText(QFileInfo(m_device->fileName()).fileName(), failure);
     delete m_device;
     m_device = nullptr;
     return ok;

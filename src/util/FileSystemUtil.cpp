@@ -1,5 +1,6 @@
 #include "util/FileSystemUtil.h"
 
+#include "records/WriteFailure.h"
 #include "util/CheckedSaveFile.h"
 #include "util/Translations.h"
 #include "util/Utils.h"
@@ -174,7 +175,7 @@ bool FileSystemUtil::writeFileIfChanged(const QString &path, const QByteArray &b
     QString reason;
     if (!file.commitOrCancel(&reason)) {
         if (error)
-            *error = QStringLiteral("can't write %1: %2").arg(fileName, reason);
+            *error = writeFailureText(fileName, reason);
         return false;
     }
     return true;

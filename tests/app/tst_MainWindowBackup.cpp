@@ -318,7 +318,7 @@ QString homePageNotSaved()
 {
     const VirtualFileRecord record = WebProject::currentProject()->getPage(kHome)->getVirtualFileRecord();
     return text("WebProject", "The page %1 could not be saved.<br>%2")
-        .arg(record.vPath() + record.vName(), QStringLiteral("can't write Home.wpml: ") + noSpaceLeft());
+        .arg(record.vPath() + record.vName(), QStringLiteral("Can't write Home.wpml: ") + noSpaceLeft());
 }
 
 // What the site folder holds, the publication's work folders left out: they are rebuilt at will.
@@ -1437,7 +1437,7 @@ void tst_MainWindowBackup::fullDiskSave()
 
     window->getForm()->actionSave_page->trigger();
     QCOMPARE(answers.messages, QStringList({homePageNotSaved(), text("MainWindow", "The site could not be saved.")}));
-    QCOMPARE(answers.infos.at(1), QStringLiteral("can't write web_project.xml: ") + noSpaceLeft());
+    QCOMPARE(answers.infos.at(1), QStringLiteral("Can't write web_project.xml: ") + noSpaceLeft());
     QVERIFY(!window->isPageSaved());
     QVERIFY(window->isWindowModified());
 
@@ -1527,7 +1527,7 @@ void tst_MainWindowBackup::fullDiskSaveOfACommand()
     answers.boxAnswers = {"yes"};
     window->getForm()->actionRefresh_all_website->trigger();
     QTRY_VERIFY(answers.messages.contains(text("MainWindow", "The site could not be saved.")));
-    QVERIFY(answers.infos.contains(QStringLiteral("can't write web_project.xml: ") + noSpaceLeft()));
+    QVERIFY(answers.infos.contains(QStringLiteral("Can't write web_project.xml: ") + noSpaceLeft()));
     QVERIFY(window->isWindowModified());
     disk.release();
     QCOMPARE(treeContent(userFolder()), before);
@@ -1582,7 +1582,7 @@ void tst_MainWindowBackup::fullDiskBackup()
             text("UITessalineBackupManager", "The backup could not be written to %1").arg(archive));
         QVERIFY(box >= 0);
         // The system's words, not the zip library's code.
-        QCOMPARE(answers.infos.at(box), QStringLiteral("can't write backup.zip: ") + noSpaceLeft());
+        QCOMPARE(answers.infos.at(box), QStringLiteral("Can't write backup.zip: ") + noSpaceLeft());
     }
     disk.release();
     QVERIFY(!QFileInfo::exists(archive));

@@ -377,7 +377,7 @@ void TestUserSettings::fullDiskIsReported()
     const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
     QCOMPARE(told, QStringList({QCoreApplication::translate("SettingsSaving", "The settings could not be saved in %1.")
                                     .arg(userFile(name)),
-                                QStringLiteral("can't write user.xml: ") + noSpace}));
+                                QStringLiteral("Can't write user.xml: ") + noSpace}));
     QCOMPARE(readFileBytes(userFile(name)), before);
     disk.release();
     ApplicationSettings::instance()->forgetUserSettings(name);

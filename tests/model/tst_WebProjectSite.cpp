@@ -488,7 +488,7 @@ void TestWebProjectSite::fullDiskFailsTheSave()
     }
     QVERIFY(disk.fill());
     QVERIFY(!project.saveProject(&error));
-    QCOMPARE(error, QStringLiteral("can't write %1: %2").arg(file, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    QCOMPARE(error, QStringLiteral("Can't write %1: %2").arg(file, QString::fromLocal8Bit(std::strerror(ENOSPC))));
     QCOMPARE(readAll(path), before);
     // Told again while the disk is full: the change is still to be written.
     QVERIFY(!project.saveProject(&error));

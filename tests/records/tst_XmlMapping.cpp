@@ -539,7 +539,7 @@ void TestXmlMapping::saveKeepsOldFileOnFailure()
     const bool saved = s.saveToFile(path, QString(), &error);
     setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(!saved);
-    QVERIFY(error.startsWith(QStringLiteral("can't write keep.xml")));
+    QVERIFY(error.startsWith(QStringLiteral("Can't write keep.xml")));
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(QStringLiteral("keep.xml")));
 }
