@@ -573,10 +573,8 @@ void FtpCommander::commandFinished(int id, bool error)
         if (error) {
             currentItem->errorText = ftp->errorString();
             currentItem->replyCode = ftp->lastReplyCode();
-            if (command == FtpClient::Get) {
-                currentItem->replyCode = ftp->lastReplyCode();
+            if (command == FtpClient::Get)
                 currentItem->tooLarge = ftp->downloadTooLarge();
-            }
         } else if (command == FtpClient::List) {
             addDotEntries();
         } else if (command == FtpClient::Get) {
