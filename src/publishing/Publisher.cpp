@@ -704,7 +704,7 @@ bool Publisher::removeFile(PublishedElementInfo &element)
 
 bool Publisher::finishRemoval(const QString &name)
 {
-    const SynchroElement underWay = publishedStatus.elements().value(name);
+    const SynchroElement recorded = publishedStatus.elements().value(name);
     publishedStatus.removeElement(name);
     switch (removeEmptiedFolders(name)) {
     case FoldersDone:
@@ -719,7 +719,7 @@ bool Publisher::finishRemoval(const QString &name)
     }
     // Kept under way, so that a run cut short before its folders are settled has the next one
     // remove it again, and clean them up.
-    SynchroElement kept = underWay;
+    SynchroElement kept = recorded;
     kept.setSeen(true);
     publishedStatus.setElement(name, kept);
     return true;
