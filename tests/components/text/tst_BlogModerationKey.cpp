@@ -46,6 +46,25 @@
 
 namespace {
 
+// Answers the moderation window's boxes: Yes to each question, counted, and Ok to every other box,
+// whose texts are noted.
+ModalRunner::DialogHandler answerBoxes(QStringList &shown, int &questions, bool withInfo)
+{
+    return [&shown, &questions, withInfo](QDialog *modal) {
+        auto *box = qobject_cast<StylizedMessageBox *>(modal);
+        if (!box)
+            return 0;
+        if (QPushButton *yes = box->buttonBox()->button(QDialogButtonBox::Yes)) {
+            ++questions;
+            yes->click();
+            return int(QDialogButtonBox::Yes);
+        }
+        shown << (withInfo ? box->mainText() + QLatin1Char(' ') + box->infoText() : box->mainText());
+        box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return int(QDialogButtonBox::Ok);
+    };
+}
+
 const QString kIncludePath = QStringLiteral("tessaline_private/connexion.inc.php");
 
 void addBlog(WebPageData *page, const QString &unid, const QString &blogId)
@@ -440,19 +459,7 @@ void TestBlogModerationKey::restoredOnAnotherHomeDeletes()
 
     QStringList shown;
     int questions = 0;
-    ModalAnswers answers([&](QDialog *modal) {
-        auto *box = qobject_cast<StylizedMessageBox *>(modal);
-        if (!box)
-            return 0;
-        if (QPushButton *yes = box->buttonBox()->button(QDialogButtonBox::Yes)) {
-            ++questions;
-            yes->click();
-            return int(QDialogButtonBox::Yes);
-        }
-        shown << box->mainText();
-        box->buttonBox()->button(QDialogButtonBox::Ok)->click();
-        return int(QDialogButtonBox::Ok);
-    });
+    ModalAnswers answers(answerBoxes(shown, questions, false));
     UIBlogCommentsManager dialog(nullptr, user, entry, QString());
     dialog.show();
     auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("twBlogs"));
@@ -718,19 +725,7 @@ void TestBlogModerationKey::ownerAlwaysAnswered()
     WebProject::setCurrentProject(&m_blogSite->project);
     QStringList shown;
     int questions = 0;
-    ModalAnswers modals([&](QDialog *modal) {
-        auto *box = qobject_cast<StylizedMessageBox *>(modal);
-        if (!box)
-            return 0;
-        if (QPushButton *yes = box->buttonBox()->button(QDialogButtonBox::Yes)) {
-            ++questions;
-            yes->click();
-            return int(QDialogButtonBox::Yes);
-        }
-        shown << box->mainText() + QLatin1Char(' ') + box->infoText();
-        box->buttonBox()->button(QDialogButtonBox::Ok)->click();
-        return int(QDialogButtonBox::Ok);
-    });
+    ModalAnswers modals(answerBoxes(shown, questions, true));
     UIBlogCommentsManager dialog(nullptr, user, entry, QString());
     dialog.show();
     auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("twBlogs"));
