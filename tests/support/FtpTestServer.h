@@ -71,8 +71,6 @@ public:
             m_packaged.limitUploadRate = limitUploadRate;
             return m_packaged.start(kind, mode.endsWith(QLatin1String("-tls")), rootPath(), m_root.path(), m_listener);
         }
-        const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                    : QStringLiteral("python3");
         QStringList args{QStringLiteral(QV_SOURCE_DIR "/tests/support/ftp_server.py"),
                          QStringLiteral("--root"), rootPath(), QStringLiteral("--log"), logPath(),
                          QStringLiteral("--user"), user, QStringLiteral("--password"), password,
@@ -82,17 +80,11 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const int fd = m_listener.descriptor();
         m_process.setChildProcessModifier([fd] { HeldListener::passToChild(fd); });
-        m_process.start(python, args);
+        m_process.start(VsftpdTestServer::python(), args);
         if (!m_process.waitForStarted(5000))
             return false;
         // A TLS server makes its key first, which a loaded machine takes long for.
-        QDeadlineTimer deadline(120000);
-        QByteArray out;
-        while (!out.contains('\n') && !deadline.hasExpired()) {
-            if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
-                break;
-            out += m_process.readAllStandardOutput();
-        }
+        const QByteArray out = VsftpdTestServer::firstLine(m_process, 120000);
         return out.startsWith("PORT ") && quint16(out.mid(5).trimmed().toUInt()) == port;
     }
 

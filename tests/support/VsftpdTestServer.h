@@ -128,6 +128,26 @@ public:
         QFile::setPermissions(path, info.isDir() ? QFileDevice::Permissions(0x7777) : QFileDevice::Permissions(0x6666));
     }
 
+    // The system's Python, which has the test servers' modules, before any other on the path.
+    static QString python()
+    {
+        return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                    : QStringLiteral("python3");
+    }
+
+    // The first line a server prints once it serves, or what came before the time was up.
+    static QByteArray firstLine(QProcess &process, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        QByteArray out;
+        while (!out.contains('\n') && !deadline.hasExpired()) {
+            if (!process.waitForReadyRead(int(deadline.remainingTime())))
+                break;
+            out += process.readAllStandardOutput();
+        }
+        return out;
+    }
+
     // A throw-away key and certificate for 127.0.0.1, in one PEM file.
     static bool makeCertificate(const QString &path)
     {
@@ -141,11 +161,9 @@ public:
             "cert.set_issuer(cert.get_subject()); cert.set_pubkey(key); cert.sign(key, 'sha256')\n"
             "open(sys.argv[1], 'wb').write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key)"
             " + crypto.dump_certificate(crypto.FILETYPE_PEM, cert))\n");
-        const QString program = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                     : QStringLiteral("python3");
-        QProcess python;
-        python.start(program, {QStringLiteral("-c"), script, path});
-        return python.waitForFinished(20000) && python.exitCode() == 0 && QFileInfo::exists(path);
+        QProcess maker;
+        maker.start(python(), {QStringLiteral("-c"), script, path});
+        return maker.waitForFinished(20000) && maker.exitCode() == 0 && QFileInfo::exists(path);
     }
 
     // Bounded in time, should the test die before it stops the server, and ended with the test:
@@ -165,23 +183,14 @@ public:
     // caller chooses where the standard error goes.
     static bool startSessions(QProcess &process, const HeldListener &listener, const QStringList &command)
     {
-        const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                    : QStringLiteral("python3");
         startBounded(process,
-                     QStringList{python, QStringLiteral(QV_SOURCE_DIR "/tests/support/inetd.py"),
+                     QStringList{python(), QStringLiteral(QV_SOURCE_DIR "/tests/support/inetd.py"),
                                  QString::number(listener.descriptor())}
                          + command,
                      listener.descriptor());
         if (!process.waitForStarted(30000))
             return false;
-        QDeadlineTimer deadline(60000);
-        QByteArray out;
-        while (!out.contains('\n') && !deadline.hasExpired()) {
-            if (!process.waitForReadyRead(int(deadline.remainingTime())))
-                break;
-            out += process.readAllStandardOutput();
-        }
-        if (out.startsWith("READY"))
+        if (firstLine(process, 60000).startsWith("READY"))
             return true;
         process.kill();
         process.waitForFinished(3000);
