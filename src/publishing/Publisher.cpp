@@ -234,9 +234,13 @@ bool Publisher::generationFailed()
     for (const QString &line : std::as_const(buildFailures))
         emit consoleInformations(line);
     QString text = tr("Nothing was sent or removed. %1").arg(buildFailures.first());
-    if (buildFailures.size() > 1)
+    if (buildFailures.size() > 1) {
+        // A failure that ends with the system's reason ends with no stop of its own.
+        if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')) && !text.endsWith(QLatin1Char('?')))
+            text += QLatin1Char('.');
         text += QLatin1Char(' ')
                 + tr("%n more page(s) or picture(s) could not be built.", nullptr, int(buildFailures.size() - 1));
+    }
     setLastErrorText(text);
     status = Error;
     emit statusChanged(Error);

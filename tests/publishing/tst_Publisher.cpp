@@ -1004,8 +1004,9 @@ void TestPublisher::failedGenerationPublishesNothing()
     QVERIFY(!failed.ok);
     QCOMPARE(failed.status, int(Publisher::Error));
     QCOMPARE(failed.statusSignals, 1);
+    // The first failure ends with the system's reason: its sentence is closed before the next.
     QCOMPARE(failed.errorText, QStringLiteral("Nothing was sent or removed. ") + failures.first()
-                                   + QStringLiteral(" 1 more page(s) or picture(s) could not be built."));
+                                   + QStringLiteral(". 1 more page(s) or picture(s) could not be built."));
     for (const QString &line : failures)
         QVERIFY(failed.console.contains(line));
     QCOMPARE(failed.states, QStringList{"1"});
