@@ -49,11 +49,12 @@ QtFileCopier::~QtFileCopier()
 {
     // Never waits: the worker carries out what is still queued without questions, then deletes
     // itself in the application's thread, since this copier's thread may have no event loop.
+    // Once told, the worker is that thread's: it may be gone by the next line, so it is told last.
     QtCopyThread *worker = d->copyThread;
     if (QCoreApplication *app = QCoreApplication::instance())
         worker->moveToThread(app->thread());
-    worker->copierDestroyed();
     worker->restart();
+    worker->copierDestroyed();
     delete d;
 }
 

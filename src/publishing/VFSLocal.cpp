@@ -56,7 +56,9 @@ qint64 freeBytes(const QString &folder)
 
 } // namespace
 
-VFSLocal::VFSLocal(QObject *parent) : VirtualFileSystem(parent)
+// The copier is a child, so that it goes with the back-end to the thread that drives it and is
+// destroyed there: its timer and the worker's queued reports are that thread's.
+VFSLocal::VFSLocal(QObject *parent) : VirtualFileSystem(parent), copier(this)
 {
     type = 0;
     copier.setProgressInterval(125);

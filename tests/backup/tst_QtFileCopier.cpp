@@ -2,7 +2,9 @@
 #include "backup/QtFileCopier.h"
 #include "support/FileBytes.h"
 
+#include <QEventLoop>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +34,7 @@ private slots:
     void cancelRunningCopy_data();
     void cancelRunningCopy();
     void stateAndFinishedPerRequest();
+    void destroyedInItsOwnThread();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -246,6 +249,38 @@ void TestQtFileCopier::stateAndFinishedPerRequest()
     QTRY_COMPARE_WITH_TIMEOUT(events,
                               (QStringList{QStringLiteral("finished 1 1 state 1"), QStringLiteral("done state 0")}),
                               60000);
+}
+
+// A copier made, used and destroyed in a thread of its own, as a publication's is: the worker it
+// lets go is deleted by the application's thread, here busy with its events all along, and nothing
+// of it is touched after that. Many times over, so that a sanitizer build sees any late touch.
+void TestQtFileCopier::destroyedInItsOwnThread()
+{
+    QVERIFY(writeFileBytes(path(QStringLiteral("a.bin")), pattern(4096)));
+    for (int round = 0; round < 400; ++round) {
+        const QString target = path(QStringLiteral("copy-%1.bin").arg(round));
+        bool copied = false;
+        QThread *owner = QThread::create([&] {
+            auto *copier = new QtFileCopier;
+            QEventLoop loop;
+            QObject::connect(copier, &QtFileCopier::done, &loop, [&](bool error) {
+                copied = !error;
+                loop.quit();
+            });
+            if (copier->copy(path(QStringLiteral("a.bin")), target, QtFileCopier::NeverAsk) >= 0)
+                loop.exec();
+            delete copier;
+        });
+        owner->start();
+        while (!owner->isFinished())
+            QCoreApplication::processEvents();
+        QVERIFY(owner->wait(QvTest::stateWait(60000)));
+        delete owner;
+        QVERIFY(copied);
+        QCOMPARE(fileBytes(target).size(), 4096);
+    }
+    // The last workers let go are deleted now.
+    QCoreApplication::processEvents();
 }
 
 QV_TEST_GUILESS_MAIN(TestQtFileCopier)

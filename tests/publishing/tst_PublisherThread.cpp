@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -130,6 +131,7 @@ private slots:
     void neutralBeforeStart();
     void runAcrossThreads();
     void destroyedMidRun();
+    void localPublicationsEnd();
     void publishesAgainAfterAborts_data();
     void publishesAgainAfterAborts();
 };
@@ -208,6 +210,40 @@ void TestPublisherThread::destroyedMidRun()
     delete thread; // aborts the run and returns once the thread has ended
     QVERIFY(left->load());
     QVERIFY(folderContent(fixture.localTarget()).isEmpty());
+}
+
+// A file too big to be copied at once goes through the copier's own worker thread: a local
+// publication ends by destroying the copier in the run's thread while the window's loop, here the
+// test's, may be deleting the worker it let go. Several runs at once, many times over, leave a
+// sanitizer build nothing to see.
+void TestPublisherThread::localPublicationsEnd()
+{
+    SiteFiles site;
+    site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("1")});
+    site.insert(QStringLiteral("media/big.jpg"), {QByteArray(160 * 1024, 'b'), QStringLiteral("1")});
+    const int rounds = 60;
+    const int together = 6;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<std::unique_ptr<PublisherFixture>> fixtures;
+        std::vector<std::unique_ptr<ScriptedThread>> threads;
+        int finished = 0;
+        for (int i = 0; i < together; ++i) {
+            fixtures.push_back(std::make_unique<PublisherFixture>());
+            QVERIFY(fixtures.back()->configure());
+            threads.push_back(std::make_unique<ScriptedThread>(&fixtures.back()->request, site));
+            connect(threads.back().get(), &PublisherThread::publisherFinished, this, [&finished] { ++finished; });
+        }
+        for (const auto &thread : threads)
+            QVERIFY(thread->startPublisher());
+        QTRY_COMPARE(finished, together);
+        for (int i = 0; i < together; ++i) {
+            QTRY_VERIFY(threads[i]->isFinished());
+            QCOMPARE(threads[i]->getStatus(), int(Publisher::Success));
+            QCOMPARE(published(*fixtures[i]), fixtures[i]->expectedTarget(site));
+        }
+        // What the runs left queued for this thread, the copiers' workers among it, goes now.
+        QCoreApplication::processEvents();
+    }
 }
 
 void TestPublisherThread::publishesAgainAfterAborts_data()
