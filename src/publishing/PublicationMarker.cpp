@@ -1,5 +1,6 @@
 #include "publishing/PublicationMarker.h"
 
+#include "publishing/TargetCheck.h"
 #include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 
@@ -152,8 +153,24 @@ QByteArray PublicationMarker::toBytes(const QString &siteKey) const
 {
     QByteArray text = header + token.toUtf8() + '\n';
     for (auto it = files.cbegin(); it != files.cend(); ++it)
-        text += QByteArray::number(it.value()) + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
+        text += fileLine(it.key(), it.value());
     return seal(qCompress(text), sealKey(siteKey));
+}
+
+QByteArray PublicationMarker::fileLine(const QString &name, qint64 size)
+{
+    return QByteArray::number(size) + ' ' + name.toUtf8().toPercentEncoding() + '\n';
+}
+
+bool PublicationMarker::readFileLine(const QByteArray &line, QString *name, qint64 *size)
+{
+    const qsizetype blank = line.indexOf(' ');
+    bool ok = false;
+    *size = blank > 0 ? line.left(blank).toLongLong(&ok) : 0;
+    if (!ok || *size < -1)
+        return false;
+    *name = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1)));
+    return !name->isEmpty();
 }
 
 // The site's key serves the blog's moderation too: the marker's own is drawn from it, never the same.
@@ -214,13 +231,9 @@ PublicationMarker::ReadState PublicationMarker::read(const QByteArray &bytes, co
             stop = text.size();
         const QByteArray line = QByteArray::fromRawData(text.constData() + start, stop - start);
         start = stop + 1;
-        const qsizetype blank = line.indexOf(' ');
-        bool ok = false;
-        const qint64 size = blank > 0 ? line.left(blank).toLongLong(&ok) : 0;
-        if (!ok || size < -1 || ++count > mostFiles)
-            return Damaged;
-        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1)));
-        if (name.isEmpty())
+        QString name;
+        qint64 size = -1;
+        if (!readFileLine(line, &name, &size) || ++count > mostFiles)
             return Damaged;
         // Written in order, each name goes at the end; the program lists each file once, so a
         // name twice is damage, whichever size it would keep.
@@ -283,13 +296,19 @@ PublicationMarker::TokenFile PublicationMarker::readTokenFile(const QString &rec
     if (!lines.value(2).startsWith(sentLine))
         return file;
     file.sentToken = QString::fromUtf8(lines.at(2).mid(sentLine.size())).trimmed();
+    // The marker's lines, read by the marker's rules: a line they refuse, or a name outside the
+    // site, leaves no size believed.
     for (qsizetype i = 3; i < lines.size(); ++i) {
         const QByteArray &line = lines.at(i);
-        const qsizetype blank = line.indexOf(' ');
-        bool ok = false;
-        const qint64 size = blank > 0 ? line.left(blank).toLongLong(&ok) : -1;
-        const QString name = blank > 0 ? QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1))) : QString();
-        if (ok && size >= 0 && !name.isEmpty())
+        if (line.isEmpty() && i == lines.size() - 1)
+            break;
+        QString name;
+        qint64 size = -1;
+        if (!readFileLine(line, &name, &size) || !TargetCheck::isPlainName(name)) {
+            file.sent.clear();
+            break;
+        }
+        if (size >= 0)
             file.sent.insert(name, size);
     }
     return file;
@@ -302,7 +321,7 @@ bool PublicationMarker::writeTokenFile(const QString &recordPath, const TokenFil
         bytes += sentLine + file.sentToken.toUtf8() + '\n';
         for (auto it = file.sent.cbegin(); it != file.sent.cend(); ++it) {
             if (it.value() >= 0)
-                bytes += QByteArray::number(it.value()) + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
+                bytes += fileLine(it.key(), it.value());
         }
     }
     return CheckedSaveFile::saveBytes(tokenPath(recordPath), bytes);

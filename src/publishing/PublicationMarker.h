@@ -44,6 +44,11 @@ public:
     static bool fromBytes(const QByteArray &bytes, const QList<QByteArray> &sealKeys, PublicationMarker *marker);
     // The key a marker is sealed with, drawn from the site's key; empty without one.
     static QByteArray sealKey(const QString &siteKey);
+    // One file as the marker and the token file beside a record write it: its size (-1 when not
+    // known), a blank and its name percent-encoded, so that no blank nor line break remains.
+    static QByteArray fileLine(const QString &name, qint64 size);
+    // False for a line of any other form.
+    static bool readFileLine(const QByteArray &line, QString *name, qint64 *size);
 
     static QString tokenPath(const QString &recordPath);
     static bool isTokenFile(const QString &path);

@@ -97,7 +97,7 @@ Publisher::Publisher(QObject *parent, PublicationRequest *publicationRequest)
     connect(generation, &ProjectGeneration::progressBarMaximumChanged, this, &Publisher::progressBarMaximumChanged);
     connect(generation, &ProjectGeneration::progressBarValueChanged, this, &Publisher::progressBarValueChanged);
     connect(generation, &ProjectGeneration::progressMessageChanged, this, &Publisher::progressMessageChanged);
-    for (WebSiteSynchronizationStatus *each : {&generatedStatus, &lastPublishedStatus, &publishedStatus})
+    for (WebSiteSynchronizationStatus *each : {&generatedStatus, &lastPublishedStatus, record.status()})
         connect(each, &WebSiteSynchronizationStatus::message, this, &Publisher::consoleInformations);
 }
 
@@ -207,8 +207,10 @@ bool Publisher::doTraitment_2()
     if (ok)
         ok = !generationFailed() && finishRun();
     if (!ok) {
-        // Missing files and failed files are the run's own findings; the back-end may hold an older text.
-        QString text = missingFiles.isEmpty() && buildFailures.isEmpty() ? QString() : getLastErrorText();
+        // Missing files, failed files and the marker are the run's own findings; the back-end may
+        // hold an older text.
+        const bool own = runErrorOwn || !missingFiles.isEmpty() || !buildFailures.isEmpty();
+        QString text = own ? getLastErrorText() : QString();
         if (text.isEmpty() && vfs)
             text = withoutSecrets(vfs->getLastErrorText());
         if (text.isEmpty())
@@ -256,7 +258,8 @@ bool Publisher::finishRun()
     }
     if (request->Preview)
         return true;
-    Status result = SuccessNothingToUpdate;
+    // Leftovers of a run cut short removed are a change of the target too.
+    Status result = leftoversRemoved ? Success : SuccessNothingToUpdate;
     if (hasUpdates) {
         if (!publish()) {
             if (status == NoStatus)
@@ -374,27 +377,15 @@ bool Publisher::loadPublishedStatus()
     const QString path = synchroFilePath();
     FileSystemUtil::mkpath(path);
     bool replayed = false;
-    const QByteArray bytes = PublicationJournal::readRecord(path, &replayed);
     // Reset, checked or made of a journal, the status is known whole to the record's next writing only.
-    journal.restart(path);
+    const QByteArray bytes = record.open(path, &replayed);
     lastPublishedStatus.loadStatus(bytes);
-    // On their way to the target, or away from it, when a run was cut short.
-    underWay.clear();
-    for (auto it = lastPublishedStatus.elements().cbegin(); it != lastPublishedStatus.elements().cend(); ++it) {
-        if (it->id().isEmpty())
-            underWay.insert(it.key());
-    }
     if (lastPublishedStatus.projectModificationId() == generatedStatus.projectModificationId()) {
-        publishedStatus.loadStatus(bytes);
-        publishedStatus.setProjectModificationId(lastPublishedStatus.projectModificationId());
-        if (!replayed && !bytes.isEmpty())
-            journal.follow(bytes);
+        record.take(bytes, replayed, lastPublishedStatus.projectModificationId());
     } else {
         // A site regenerated in full: the target's record starts again from nothing.
-        publishedStatus.loadStatus(QByteArray());
-        publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
+        record.startAnew(generatedStatus.projectModificationId());
     }
-    publishedStatus.setAllSeen(true);
     targetUnknown = lastPublishedStatus.elements().isEmpty();
     // Even with nothing to send, the target is asked first: another machine or a restore may
     // have changed it since this record was written.
@@ -410,16 +401,14 @@ bool Publisher::useRestoredRecord(const QString &path)
     if (checkRestoredRecord()) {
         QFile::remove(path + QLatin1String(restoredRecordMark));
         target.setTrust(TargetCheck::Trusted);
+        record.setAsideOnDisk();
     } else {
         // A record that could not be checked is not trusted: the target counts as unknown.
         lastPublishedStatus.loadStatus(QByteArray());
-        publishedStatus.loadStatus(QByteArray());
-        publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
+        record.compareAnew(generatedStatus.projectModificationId());
         targetUnknown = true;
         target.setTrust(TargetCheck::Compared);
     }
-    journal.restart(path);
-    recordSetAside = true;
     if (vfs)
         vfs->clearError();
     return true;
@@ -436,11 +425,8 @@ bool Publisher::buildTransferLists()
         // Any file the site no longer makes may be one of such a page's, its pictures and scripts
         // included: none leaves the target or its record until the page is mended or removed.
         for (const QString &name : std::as_const(difference.toRemove)) {
-            if (!publishedStatus.elements().contains(name)) {
-                SynchroElement known = lastPublishedStatus.elements().value(name);
-                known.setSeen(true);
-                publishedStatus.setElement(name, known);
-            }
+            if (!record.files().elements().contains(name))
+                record.keep(name, lastPublishedStatus.elements().value(name));
         }
         if (!difference.toRemove.isEmpty())
             emit consoleInformations(tr("%n file(s) that the site no longer makes stay on the target.", nullptr,
@@ -463,12 +449,11 @@ bool Publisher::buildTransferLists()
         removalElements.append(element);
         // A record started anew keeps the files still to go, so that a run cut short leaves
         // them known to the next one.
-        if (!publishedStatus.elements().contains(name)) {
-            SynchroElement known = lastPublishedStatus.elements().value(name);
-            known.setSeen(true);
-            publishedStatus.setElement(name, known);
-        }
-        totalBytes += 1000;
+        if (!record.files().elements().contains(name))
+            record.keep(name, lastPublishedStatus.elements().value(name));
+        // One found missing on the target only has its folders to settle.
+        if (!record.isMissing(name))
+            totalBytes += 1000;
     }
 
     transferElements.clear();
@@ -510,12 +495,12 @@ bool Publisher::publish()
         return false;
     }
     if (targetUnknown && !request->Preview && !skipFilesAlreadyOnTarget()) {
-        if (journal.hasEntries())
+        if (record.hasEntries())
             saveSynchroStatus(false);
         return false;
     }
     if (!request->Preview && !markTarget()) {
-        if (journal.hasEntries())
+        if (record.hasEntries())
             saveSynchroStatus(false);
         return false;
     }
@@ -527,30 +512,35 @@ bool Publisher::publish()
             emit transfertFinished(element);
         } else {
             ok = removeFile(element);
-            emit resourceRemoved(element);
+            // A file found missing was never there to remove: only its folders are told of.
+            if (!record.isMissing(element.elementId))
+                emit resourceRemoved(element);
             // Told as done before the folders it empties, as it happens.
             if (ok && element.succeeded)
                 ok = finishRemoval(element.elementId);
         }
         queue.removeFirst();
         if (!ok || aborted) {
-            if (journal.hasEntries())
+            if (record.hasEntries())
                 saveSynchroStatus(false);
             return false;
         }
     }
     // The removals whose folders waited for an upload into them: now their folders hold what they
     // should, and any left empty goes.
-    const QStringList waiting = std::exchange(deferredRemovals, QStringList());
+    const QStringList waiting = record.takeDeferredRemovals();
     for (const QString &name : waiting) {
         if (!finishRemoval(name) || aborted) {
-            if (journal.hasEntries())
+            if (record.hasEntries())
                 saveSynchroStatus(false);
             return false;
         }
     }
-    if (!request->Preview)
-        updateTargetMarker();
+    if (!request->Preview && !updateTargetMarker()) {
+        if (record.hasEntries())
+            saveSynchroStatus(false);
+        return false;
+    }
     // The run's last record follows at once.
     return true;
 }
@@ -621,16 +611,12 @@ QString Publisher::synchroFilePath() const
 
 bool Publisher::saveSynchroStatus(bool syncToDisk)
 {
-    const QString path = synchroFilePath();
-    if (path != journal.recordPath())
-        journal.restart(path);
-    return journal.writeRecord(syncToDisk);
+    return record.save(synchroFilePath(), syncToDisk);
 }
 
 bool Publisher::recordSent(const QString &name, const QString &modificationId)
 {
-    publishedStatus.recordPublished(name, modificationId, true);
-    if (journal.appendSent(name, modificationId))
+    if (record.sent(name, modificationId))
         return true;
     setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
     status = Error;
@@ -651,7 +637,7 @@ bool Publisher::publishFile(PublishedElementInfo &element)
         return false;
     // Over a file the target holds, the new bytes take its place only once they are whole there.
     const bool replacing =
-        lastPublishedStatus.elements().contains(element.elementId) || filesOnTarget.contains(element.elementId);
+        lastPublishedStatus.elements().contains(element.elementId) || record.isOnTarget(element.elementId);
     bool ok;
     if (!element.content.isEmpty())
         ok = replacing ? vfs->replaceData(element.content, element.remotePath)
@@ -676,8 +662,11 @@ bool Publisher::removeFile(PublishedElementInfo &element)
     // a word, leaves the file counted as not on the target, sent again if the site has it back.
     if (!recordSent(element.elementId, QString()))
         return false;
-    // A folder where the record knows a file is never ours to remove, let alone with its content.
-    if (vfs->getType() != 0 || !QFileInfo(element.remotePath).isDir()) {
+    // A file found missing on the target has nothing to remove but what a run cut short left beside it.
+    if (record.isMissing(element.elementId)) {
+        ok = true;
+    } else if (vfs->getType() != 0 || !QFileInfo(element.remotePath).isDir()) {
+        // A folder where the record knows a file is never ours to remove, let alone with its content.
         ok = vfs->removeResource(element.remotePath);
         if (!ok && vfs->getLastErrorKind() == VirtualFileSystem::ConnectionLost) {
             // Asking on would only be refused the same way: the run stops, saying what the server did.
@@ -693,11 +682,13 @@ bool Publisher::removeFile(PublishedElementInfo &element)
     }
     element.succeeded = ok;
     if (!ok) {
-        emit message(tr("Error removing file %1").arg(element.remotePath));
+        // Cancelled, it is neither done nor failed: the next run removes it again.
+        if (!aborted)
+            emit message(tr("Error removing file %1").arg(element.remotePath));
         return true;
     }
     // A run cut short while it sent the file leaves it beside the file's place: it goes too.
-    if (underWay.contains(element.elementId) && !aborted) {
+    if (record.wasUnderWay(element.elementId) && !aborted) {
         const QString side = VirtualFileSystem::sideName(element.remotePath);
         if (vfs->getType() != 0 || QFileInfo(side).isFile())
             vfs->removeResource(side);
@@ -708,24 +699,22 @@ bool Publisher::removeFile(PublishedElementInfo &element)
 
 bool Publisher::finishRemoval(const QString &name)
 {
-    const SynchroElement recorded = publishedStatus.elements().value(name);
-    publishedStatus.removeElement(name);
+    const SynchroElement recorded = record.files().elements().value(name);
+    record.forget(name);
     switch (removeEmptiedFolders(name)) {
     case FoldersDone:
         // A journal that can't take it keeps the removal under way: the next run removes again.
-        journal.appendRemoved(name);
+        record.removed(name);
         return true;
     case FoldersWait:
-        deferredRemovals.append(name);
+        record.deferRemoval(name);
         break;
     case FoldersCutShort:
         break;
     }
     // Kept under way, so that a run cut short before its folders are settled has the next one
     // remove it again, and clean them up.
-    SynchroElement kept = recorded;
-    kept.setSeen(true);
-    publishedStatus.setElement(name, kept);
+    record.keep(name, recorded);
     return true;
 }
 
@@ -733,7 +722,7 @@ Publisher::FolderCleaning Publisher::removeEmptiedFolders(const QString &element
 {
     QString folder = folderOf(elementId);
     while (!folder.isEmpty()) {
-        const auto &elements = publishedStatus.elements();
+        const auto &elements = record.files().elements();
         // The record is ordered by name: the first name at or after the folder tells.
         const auto next = elements.lowerBound(folder);
         if (next != elements.cend() && next.key().startsWith(folder))
@@ -818,7 +807,7 @@ bool Publisher::skipFilesAlreadyOnTarget()
         if (!listing.fileSize(element.remotePath, &size))
             return false;
         if (size >= 0)
-            filesOnTarget.insert(element.elementId);
+            record.foundOnTarget(element.elementId);
         // The local bytes are read only for a file the target holds at their size.
         const QFileInfo localFile(element.localPath);
         const qint64 localSize = !element.content.isEmpty() ? element.content.size()
@@ -836,11 +825,15 @@ bool Publisher::skipFilesAlreadyOnTarget()
             }
         }
         if (!same) {
+            // Bytes the program may have left there: should the run be cut short before it sends
+            // the file, the record the token vouches for still names it, for the next run to
+            // replace, or to remove once the site drops it. Any other bytes are the owner's until sent.
+            if (size >= 0 && target.mayRemove(element.elementId, size))
+                record.keepUnderWay(element.elementId, size);
             remaining.append(element);
             continue;
         }
-        publishedStatus.recordPublished(element.elementId, element.modificationId, true);
-        journal.appendSent(element.elementId, element.modificationId);
+        record.sent(element.elementId, element.modificationId);
         totalBytes -= local.size();
         emit consoleInformations(tr("Already on the server: %1").arg(element.elementId));
     }
@@ -864,18 +857,17 @@ bool Publisher::checkRestoredRecord()
         if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size, kept))
             return false;
         // A file on its way there or away from it is none the record says the target holds.
-        if (size < 0 && !underWay.contains(name))
+        if (size < 0 && !record.wasUnderWay(name))
             ++missing;
         const qint64 sent = target.sentSize(name);
         // Gone from the target since the backup, or replaced by other bytes: sent again. One the
         // site no longer has goes only when the marker proves it the program's.
         const bool stays = kept ? size >= 0 && (sent < 0 || size == sent) : target.mayRemove(name, size);
         if (!kept && stays)
-            acceptedSizes.insert(name, size);
+            record.accept(name, size);
         if (!stays) {
             lastPublishedStatus.removeElement(name);
-            if (publishedStatus.elements().contains(name))
-                publishedStatus.removeElement(name);
+            record.forget(name);
             if (!kept && size >= 0)
                 owners.append(name);
         }
@@ -902,10 +894,10 @@ QString Publisher::markerPath() const
 bool Publisher::checkTarget(const QString &path)
 {
     request->remoteSitePath = siteFolderOnTarget(*request, backEndType == 0);
-    const QLatin1String markerName(PublicationMarker::fileName);
     // Without it the marker could be neither read nor written but in the clear: nothing changes.
     if (request->siteKey.isEmpty()) {
-        setLastErrorText(tr("The site has no key of its own to seal %1 with: nothing was sent").arg(markerName));
+        setRunError(tr("The site has no key of its own to seal its publication record on the server with: nothing "
+                       "was sent"));
         status = Error;
         return false;
     }
@@ -915,20 +907,20 @@ bool Publisher::checkTarget(const QString &path)
     }
     // The site's key, then the one this machine last sealed the marker with, which differs once
     // another site was imported in this one's place.
-    const PublicationMarker::TokenFile tokenFile = PublicationMarker::readTokenFile(path);
+    const PublicationMarker::TokenFile &tokenFile = record.own();
     QList<QByteArray> keys{PublicationMarker::sealKey(request->siteKey)};
     if (!tokenFile.sealKey.isEmpty() && tokenFile.sealKey != keys.first())
         keys.append(tokenFile.sealKey);
     target.setOwnRecord(tokenFile);
     switch (target.read(vfs, markerPath(), keys)) {
     case TargetCheck::Unreadable:
-        setLastErrorText(tr("Can't read %1 on the server").arg(markerName));
+        setRunError(tr("Can't read the site's publication record on the server: %1").arg(backEndReason()));
         status = Error;
         return false;
     case TargetCheck::Folder:
         // Nothing could be told of the target, nor the marker written: nothing changes there.
         vfs->clearError();
-        setLastErrorText(tr("%1 on the server is a folder: remove it to publish").arg(markerName));
+        setRunError(markerIsFolderText());
         status = Error;
         return false;
     case TargetCheck::Read:
@@ -941,7 +933,7 @@ bool Publisher::checkTarget(const QString &path)
     const bool recordEmpty = targetUnknown;
     switch (target.decide(tokenFile.token, recordEmpty, restored)) {
     case TargetCheck::Trusted:
-        return true;
+        return settleCutMarker();
     case TargetCheck::Restored:
         return useRestoredRecord(path);
     case TargetCheck::Compared:
@@ -955,7 +947,7 @@ bool Publisher::checkTarget(const QString &path)
     // What the record says the target holds; a file on its way there or away from it, it does not.
     QStringList recorded;
     for (const QString &name : lastPublishedStatus.elements().keys()) {
-        if (!underWay.contains(name))
+        if (!record.wasUnderWay(name))
             recorded << name;
     }
     if (!recordEmpty || target.markerFound())
@@ -967,11 +959,8 @@ bool Publisher::checkTarget(const QString &path)
         status = Error;
         return false;
     }
-    publishedStatus.loadStatus(QByteArray());
-    publishedStatus.setProjectModificationId(generatedStatus.projectModificationId());
+    record.compareAnew(generatedStatus.projectModificationId());
     targetUnknown = true;
-    journal.restart(path);
-    recordSetAside = true;
     QFile::remove(restoredMark);
     return true;
 }
@@ -982,8 +971,11 @@ QString Publisher::comparisonReason(bool recordEmpty, bool restored) const
     if (recordEmpty)
         return tr("This computer has no record of what it published on the server: every file is compared "
                   "with the server.");
+    if (target.markerMissing())
+        return tr("The site's publication record is missing from the server: this computer's record tells which "
+                  "files the program sent there, and every file is compared with the server.");
     if (!target.markerFound())
-        return tr("The list of published files is no longer on the server: every file is compared with the server.");
+        return tr("The site's publication record is not on the server: every file is compared with the server.");
     if (!target.damage().isEmpty())
         return tr("Every file is compared with the server.");
     if (restored)
@@ -1033,9 +1025,19 @@ bool Publisher::compareWithTarget(const QStringList &names)
             return false;
         if (target.mayRemove(name, size)) {
             lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
-            acceptedSizes.insert(name, size);
+            record.accept(name, size);
         } else if (size >= 0) {
             owners.append(name);
+        } else if (const QString folder = folderOf(name); !folder.isEmpty()) {
+            // Gone, and its folder still there: a run cut short may have emptied it. Its removal
+            // has only that folder to settle, which goes once nothing is left in it.
+            bool isFolder = false;
+            if (!listing.isFolder(request->remoteSitePath + remoteFileName(folder.left(folder.size() - 1)), &isFolder))
+                return false;
+            if (isFolder) {
+                lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
+                record.foundMissing(name);
+            }
         }
     }
     tellOwnersFiles(owners);
@@ -1084,11 +1086,11 @@ qint64 Publisher::knownSize(const QString &name) const
         return target.sentSize(name);
     // A file recorded under the identifier the site has now is the one the work folder holds.
     const SynchroElement generated = generatedStatus.elements().value(name);
-    const SynchroElement recorded = publishedStatus.elements().value(name);
+    const SynchroElement recorded = record.files().elements().value(name);
     if (generated.isSeen() && !recorded.id().isEmpty() && generated.id() == recorded.id())
         return sentSize(name);
     // Found the program's on the target by its size: a size known is never given up for none.
-    return acceptedSizes.value(name, -1);
+    return record.acceptedSize(name);
 }
 
 bool Publisher::markTarget()
@@ -1097,7 +1099,7 @@ bool Publisher::markTarget()
         return true;
     PublicationMarker next;
     next.token = PublicationMarker::newToken();
-    for (auto it = publishedStatus.elements().cbegin(); it != publishedStatus.elements().cend(); ++it)
+    for (auto it = record.files().elements().cbegin(); it != record.files().elements().cend(); ++it)
         next.files.insert(it.key(), knownSize(it.key()));
     // Listed before they are sent, and until they are gone: a run cut short leaves them known.
     for (const PublishedElementInfo &element : std::as_const(queue)) {
@@ -1110,86 +1112,135 @@ bool Publisher::markTarget()
             next.files.insert(element.elementId, -1);
         }
     }
-    const QByteArray bytes = next.toBytes(request->siteKey);
-    if (bytes.isEmpty()) {
-        setLastErrorText(tr("Can't seal %1").arg(QLatin1String(PublicationMarker::fileName)));
-        status = Error;
-        return false;
-    }
-    // Before the marker goes: should the run go no further, the next one knows the marker its own
-    // and every size each file may have on the target, the ones it had before this run included.
-    PublicationMarker::TokenFile tokenFile = PublicationMarker::readTokenFile(synchroFilePath());
-    QMultiMap<QString, qint64> sent;
-    for (auto it = next.files.cbegin(); it != next.files.cend(); ++it) {
-        QList<qint64> sizes = tokenFile.sent.values(it.key());
-        if (it.value() >= 0 && !sizes.contains(it.value()))
-            sizes.append(it.value());
-        for (const qint64 size : std::as_const(sizes))
-            sent.insert(it.key(), size);
-    }
-    tokenFile.sentToken = next.token;
-    tokenFile.sent = sent;
-    if (!PublicationMarker::writeTokenFile(synchroFilePath(), tokenFile)) {
-        setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
-        status = Error;
-        return false;
-    }
     // The target first: a token kept here that the target never got only costs a full comparison.
-    // One the target holds keeps its bytes until the new ones are whole there.
-    const bool marked =
-        target.markerFound() ? vfs->replaceData(bytes, markerPath()) : vfs->putData(bytes, markerPath(), true);
-    if (!marked) {
-        // A server answers a folder of that name as it answers no file: refused here, it is told.
-        bool folder = false;
-        const QString sendError = vfs->getLastErrorText();
-        if (target.listing(vfs, request->remoteSitePath).isFolder(markerPath(), &folder) && folder) {
-            vfs->clearError();
-            setLastErrorText(tr("%1 on the server is a folder: remove it to publish")
-                                 .arg(QLatin1String(PublicationMarker::fileName)));
-        } else {
-            vfs->setError(VirtualFileSystem::Error, sendError);
-            setLastErrorText(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
+    // The record set aside goes before the token that would vouch for it: it names by now every
+    // file the program may have left on the target.
+    QString why;
+    if (!sendMarker(next, record.isSetAside(), &why)) {
+        if (!aborted) {
+            setRunError(why);
+            status = Error;
         }
-        status = Error;
-        return false;
-    }
-    // A token beside the record that was set aside would vouch for it: the record as it now
-    // stands goes first.
-    if ((recordSetAside && !saveSynchroStatus(true))
-        || !PublicationMarker::writeToken(synchroFilePath(), next.token, PublicationMarker::sealKey(request->siteKey))) {
-        setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
-        status = Error;
         return false;
     }
     writtenMarker = next;
     return true;
 }
 
-void Publisher::updateTargetMarker()
+bool Publisher::sendMarker(const PublicationMarker &marker, bool saveRecordFirst, QString *why)
+{
+    const QByteArray bytes = marker.toBytes(request->siteKey);
+    if (bytes.isEmpty()) {
+        *why = tr("Can't seal the site's publication record");
+        return false;
+    }
+    // One the target holds keeps its bytes until the new ones are whole there; the bytes a run cut
+    // short left beside it are replaced.
+    const bool replacing = target.markerFound() || record.markerCutShort() || !writtenMarker.token.isEmpty();
+    // Before the marker goes: should the run go no further, the next one knows the marker its own
+    // and every size each file may have on the target, the ones it had before this run included.
+    if (!record.markerSending(marker)) {
+        *why = tr("Can't write the publication record %1").arg(synchroFilePath());
+        return false;
+    }
+    const bool sent = replacing ? vfs->replaceData(bytes, markerPath()) : vfs->putData(bytes, markerPath(), true);
+    if (!sent) {
+        // A server answers a folder of that name as it answers no file: refused here, it is told.
+        bool folder = false;
+        const QString reason = backEndReason();
+        if (!aborted && target.listing(vfs, request->remoteSitePath).isFolder(markerPath(), &folder) && folder) {
+            vfs->clearError();
+            *why = markerIsFolderText();
+        } else {
+            *why = tr("Can't send the site's publication record to the server: %1").arg(reason);
+        }
+        return false;
+    }
+    if ((saveRecordFirst && !saveSynchroStatus(true))
+        || !record.markerStored(marker.token, PublicationMarker::sealKey(request->siteKey))) {
+        *why = tr("Can't write the publication record %1").arg(synchroFilePath());
+        return false;
+    }
+    return true;
+}
+
+bool Publisher::updateTargetMarker()
 {
     if (writtenMarker.token.isEmpty())
-        return;
-    PublicationMarker done = writtenMarker;
-    done.files.clear();
-    for (auto it = publishedStatus.elements().cbegin(); it != publishedStatus.elements().cend(); ++it)
+        return true;
+    PublicationMarker done;
+    for (auto it = record.files().elements().cbegin(); it != record.files().elements().cend(); ++it)
         done.files.insert(it.key(), writtenMarker.files.value(it.key(), -1));
     if (done.files != writtenMarker.files) {
-        // Left as it is, the marker only names a few files more, gone from the target.
-        const QByteArray bytes = done.toBytes(request->siteKey);
-        if (!bytes.isEmpty() && vfs->replaceData(bytes, markerPath()))
+        // A token of its own, so that a run cut short while it replaces the marker is told by the
+        // next one. Left as it is, the marker only names a few files more, gone from the target.
+        done.token = PublicationMarker::newToken();
+        QString why;
+        if (!sendMarker(done, false, &why)) {
+            // Cancelled there, the run is: the next one settles what the marker's change left.
+            if (aborted)
+                return false;
+            emit message(why);
+        } else {
             writtenMarker = done;
-        else
-            emit message(tr("Error copying file %1").arg(QLatin1String(PublicationMarker::fileName)));
+        }
     }
     // Every file went: the sizes files had before this run are on the target no more. A failure
     // here only keeps those known a run longer, and they were the program's too.
-    PublicationMarker::TokenFile tokenFile = PublicationMarker::readTokenFile(synchroFilePath());
-    tokenFile.sent.clear();
-    for (auto it = done.files.cbegin(); it != done.files.cend(); ++it) {
-        if (it.value() >= 0)
-            tokenFile.sent.insert(it.key(), it.value());
+    record.settle(done);
+    return true;
+}
+
+bool Publisher::settleCutMarker()
+{
+    if (!record.markerCutShort())
+        return true;
+    // The bytes of a marker a run cut short began to send may lie beside it: they go, and only a
+    // target that shows nothing of them is told settled.
+    const QString side = VirtualFileSystem::sideName(markerPath());
+    if (vfs->removeResource(side)) {
+        leftoversRemoved = true;
+        emit consoleInformations(tr("Removed %1, the unfinished copy of the site's publication record that a "
+                                    "publication cut short left on the server.")
+                                     .arg(side));
+    } else if (vfs->getLastErrorKind() == VirtualFileSystem::ConnectionLost) {
+        setRunError(vfs->getLastErrorText());
+        status = Error;
+        return false;
+    } else {
+        const bool exists = vfs->resourceExists(side);
+        const bool known = vfs->getLastErrorText().isEmpty();
+        vfs->clearError();
+        if (exists || !known) {
+            emit consoleInformations(tr("Could not remove %1, the unfinished copy of the site's publication record "
+                                        "that a publication cut short left on the server.")
+                                         .arg(side));
+            return true;
+        }
     }
-    PublicationMarker::writeTokenFile(synchroFilePath(), tokenFile);
+    vfs->clearError();
+    // Not written, it is only looked for again next time.
+    record.markerSettled();
+    return true;
+}
+
+QString Publisher::backEndReason() const
+{
+    if (!vfs)
+        return QString();
+    // The back-end's last line is its reason; the lines before it name its own step.
+    return withoutSecrets(vfs->getLastErrorText()).trimmed().section(QLatin1Char('\n'), -1).trimmed();
+}
+
+QString Publisher::markerIsFolderText() const
+{
+    return tr("The site's publication record on the server, %1, is a folder: remove it to publish").arg(markerPath());
+}
+
+void Publisher::setRunError(const QString &text)
+{
+    setLastErrorText(text);
+    runErrorOwn = true;
 }
 
 // --- relays ----------------------------------------------------------------------------------

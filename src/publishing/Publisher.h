@@ -6,6 +6,7 @@
 #include "publishing/PublicationMarker.h"
 #include "publishing/PublishedElementInfo.h"
 #include "publishing/TargetCheck.h"
+#include "publishing/TargetRecord.h"
 
 #include <QHash>
 #include <QList>
@@ -163,9 +164,21 @@ protected:
     bool tellMissingFiles(const QStringList &names);
     // Before the run's first change to the target: a new token there, then in the record's folder.
     bool markTarget();
-    // After the queue: the marker no longer names the files removed.
-    void updateTargetMarker();
+    // Sends the marker beside the one the target holds and renames it over it, after the token
+    // file has its token and sizes; then the record, when asked, and the token beside it. False,
+    // with why, when the marker is not known whole on the target with its token beside the record.
+    bool sendMarker(const PublicationMarker &marker, bool saveRecordFirst, QString *why);
+    // After the queue: the marker no longer names the files removed. False when cancelled there.
+    bool updateTargetMarker();
+    // A trusted target whose marker this machine began to replace in a run cut short: what that
+    // run left beside the marker goes.
+    bool settleCutMarker();
     QString markerPath() const;
+    QString markerIsFolderText() const;
+    // The last line of the back-end's error: its reason.
+    QString backEndReason() const;
+    // An error of the run's own, which the run's end tells rather than the back-end's last one.
+    void setRunError(const QString &text);
     // The bytes the element has on the target once sent; -1 when not known.
     qint64 sentSize(const QString &name) const;
     qint64 knownSize(const QString &name) const;
@@ -185,14 +198,13 @@ protected:
     bool hasUpdates = false;
     bool targetUnknown = false; // the record of the target holds nothing
     bool targetCheckFailed = false;
-    bool recordSetAside = false; // the record in memory is no longer the one on disk
     TargetCheck target; // the marker as the target held it when the run started, and what it proves
     PublicationMarker writtenMarker; // as this run wrote it
     WebSiteSynchronizationStatus generatedStatus;
     WebSiteSynchronizationStatus lastPublishedStatus;
-    WebSiteSynchronizationStatus publishedStatus;
-    // Where each element sent or removed goes first, the record being written whole only now and then.
-    PublicationJournal journal{&publishedStatus};
+    // What this machine knows of the target: the record the run writes, through its journal, and
+    // what the run found there.
+    TargetRecord record;
     ProjectGeneration *generation = nullptr;
     QStringList generatedFiles;
     // What the generation could not build, and the site's pages it could not read.
@@ -203,14 +215,6 @@ protected:
     QVector<SynchroElement> uploadElements;
     QVector<SynchroElement> removalElements;
     QVector<SynchroElement> transferElements;
-    // The record's files that a run cut short was sending or removing.
-    QSet<QString> underWay;
-    // Removed files whose folders wait for the end of the queue.
-    QStringList deferredRemovals;
-    // Files the site sends that the target was found to hold already, with other bytes.
-    QSet<QString> filesOnTarget;
-    // The size on the target of each file the site no longer has that was found to be the program's.
-    QHash<QString, qint64> acceptedSizes;
     int progressMaximum = 0;
     int progressValue = 0;
 
@@ -219,5 +223,8 @@ private:
     QMutex backEndLock;
     mutable QMutex errorLock;
     QString lastErrorText;
+    bool runErrorOwn = false;
     bool cleaningAnnounced = false;
+    // What a run cut short left on the target was removed: the run changed the target.
+    bool leftoversRemoved = false;
 };

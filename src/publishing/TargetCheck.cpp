@@ -117,6 +117,7 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
 {
     found = false;
     damaged = false;
+    missing = false;
     targetMarker = PublicationMarker();
     why.clear();
     shared.reset();
@@ -124,6 +125,8 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
     const QByteArray bytes = vfs->fetchFile(markerPath, PublicationMarker::largestSize, &result);
     switch (result) {
     case VirtualFileSystem::NotThere:
+        // Gone from a target this machine marked: its own record speaks where the marker would.
+        missing = !own.sealKey.isEmpty() || !own.sentToken.isEmpty();
         return Read;
     case VirtualFileSystem::IsFolder:
         return Folder;
@@ -192,7 +195,18 @@ qint64 TargetCheck::sentSize(const QString &name) const
 
 QStringList TargetCheck::namesToCompare(const WebSiteSynchronizationStatus &record) const
 {
-    return !targetMarker.token.isEmpty() ? targetMarker.files.keys() : record.elements().keys();
+    if (!targetMarker.token.isEmpty())
+        return targetMarker.files.keys();
+    QStringList names = record.elements().keys();
+    // Where the marker cannot speak, the names this machine kept beside its record since its last
+    // complete run: those of a run cut short included.
+    if (speaksForMarker()) {
+        for (auto it = own.sent.cbegin(); it != own.sent.cend(); it = own.sent.upperBound(it.key())) {
+            if (!record.elements().contains(it.key()))
+                names.append(it.key());
+        }
+    }
+    return names;
 }
 
 QList<qint64> TargetCheck::knownSizes(const QString &name) const
@@ -202,7 +216,7 @@ QList<qint64> TargetCheck::knownSizes(const QString &name) const
         sizes.append(sent);
     // Another machine's marker alone tells what it published; this machine's record speaks only
     // for a marker that cannot, or for its own.
-    if (damaged || isOwnMarker()) {
+    if (speaksForMarker()) {
         for (auto it = own.sent.constFind(name); it != own.sent.cend() && it.key() == name; ++it) {
             if (!sizes.contains(it.value()))
                 sizes.append(it.value());

@@ -76,6 +76,8 @@ public:
     void setTrust(Trust value) { state = value; }
 
     bool markerFound() const { return found; }
+    // No marker on a target this machine marked before.
+    bool markerMissing() const { return missing; }
     // The marker found is the one this machine wrote last, in a run that could not give the token.
     bool isOwnMarker() const { return found && !targetMarker.token.isEmpty() && targetMarker.token == own.sentToken; }
     // Empty (no token, no files) when none was found or it was damaged.
@@ -86,7 +88,8 @@ public:
     // The bytes the marker says the program sent the file with; -1 when not known.
     qint64 sentSize(const QString &name) const;
     // Every size the program may have left the file with: the marker's, and where the marker cannot
-    // speak (damaged, or this machine's own from a run cut short), those this machine's record keeps.
+    // speak (damaged, missing, or this machine's own from a run cut short), those this machine's
+    // record keeps.
     QList<qint64> knownSizes(const QString &name) const;
     // The names that may be the program's on a target whose record is set aside: the marker's, or
     // the record's when the target holds no marker to tell.
@@ -103,10 +106,15 @@ public:
     static bool isPlainName(const QString &name);
 
 private:
+    // This machine's record speaks for the marker: one damaged or missing, or its own from a run
+    // cut short.
+    bool speaksForMarker() const { return damaged || missing || isOwnMarker(); }
+
     Trust state = Compared;
     bool found = false;
     // The marker found could not be read: this machine's record speaks where it cannot.
     bool damaged = false;
+    bool missing = false;
     PublicationMarker::TokenFile own;
     PublicationMarker targetMarker;
     QString why;

@@ -85,7 +85,7 @@ public:
     QStringList failures;
     QStringList unreadable;
     bool wasAborted() const { return aborted; }
-    const WebSiteSynchronizationStatus &published() const { return publishedStatus; }
+    const WebSiteSynchronizationStatus &published() const { return record.files(); }
     const WebSiteSynchronizationStatus &generated() const { return generatedStatus; }
 
 protected:

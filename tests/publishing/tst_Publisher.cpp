@@ -672,7 +672,8 @@ void TestPublisher::markerRefused()
     QCOMPARE(run.statusSignals, 1);
     QVERIFY(run.uploads.isEmpty());
     QVERIFY(published(fixture).isEmpty());
-    QVERIFY2(run.errorText.contains(QLatin1String(PublicationMarker::fileName)), qPrintable(run.errorText));
+    // Named as what it is, with the server's reason.
+    QCOMPARE(run.errorText, QStringLiteral("Can't send the site's publication record to the server: 553 Upload refused."));
     QVERIFY(PublicationMarker::readToken(fixture.synchroFile).isEmpty());
 }
 
@@ -1256,16 +1257,27 @@ void TestPublisher::fullDiskKeepsThePublishedPage()
 void TestPublisher::ownFilesAfterDamagedMarker_data()
 {
     QTest::addColumn<int>("target");
-    addTarget("local folder", PublisherFixture::Local);
-    addTarget("ftp", PublisherFixture::Ftp);
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("told");
+    const QString damaged = QStringLiteral("Every file is compared with the server.");
+    const QString missing = QStringLiteral("The site's publication record is missing from the server: this computer's "
+                                           "record tells which files the program sent there, and every file is "
+                                           "compared with the server.");
+    for (const auto &[name, kind] : {std::pair{"local folder", PublisherFixture::Local}, {"ftp", PublisherFixture::Ftp}}) {
+        QTest::addRow("%s, cut to half", name) << int(kind) << "half" << damaged;
+        QTest::addRow("%s, garbage", name) << int(kind) << "garbage" << damaged;
+        QTest::addRow("%s, deleted", name) << int(kind) << "deleted" << missing;
+    }
 }
 
-// The marker on the server is cut to half: where it can no longer tell, this machine's record
-// does. The files the site dropped, byte for byte the ones the program sent, go; none is said to
-// hold other bytes than the program's, and the owner's files stay.
+// The marker on the server is cut to half, replaced by garbage or deleted: where it can no longer
+// tell, this machine's record does. The files the site dropped, byte for byte the ones the program
+// sent, go; none is said to hold other bytes than the program's, and the owner's files stay.
 void TestPublisher::ownFilesAfterDamagedMarker()
 {
     QFETCH(int, target);
+    QFETCH(QString, damage);
+    QFETCH(QString, told);
     PublisherFixture fixture{PublisherFixture::Target(target)};
     QVERIFY(fixture.prepare());
     SiteFiles site = firstSite();
@@ -1276,7 +1288,12 @@ void TestPublisher::ownFilesAfterDamagedMarker()
     QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
     const QString markerFile = fixture.siteRoot() + QLatin1String(PublicationMarker::fileName);
     const QByteArray marker = readFile(markerFile);
-    QVERIFY(writeFile(markerFile, marker.left(marker.size() / 2)));
+    if (damage == QLatin1String("half"))
+        QVERIFY(writeFile(markerFile, marker.left(marker.size() / 2)));
+    else if (damage == QLatin1String("garbage"))
+        QVERIFY(writeFile(markerFile, QByteArray(marker.size(), 'g')));
+    else
+        QVERIFY(QFile::remove(markerFile));
 
     QStringList dropped;
     for (int i = 0; i < 10; ++i) {
@@ -1290,8 +1307,7 @@ void TestPublisher::ownFilesAfterDamagedMarker()
     QCOMPARE(removed, dropped);
     QVERIFY(run.uploads.isEmpty());
     QVERIFY2(run.console.filter(QStringLiteral("stay on the server")).isEmpty(), qPrintable(run.console.join('\n')));
-    QVERIFY2(run.console.contains(QStringLiteral("Every file is compared with the server.")),
-             qPrintable(run.console.join('\n')));
+    QVERIFY2(run.console.contains(told), qPrintable(run.console.join('\n')));
     QVERIFY2(run.console.filter(QStringLiteral("no longer holds")).isEmpty(), qPrintable(run.console.join('\n')));
     QCOMPARE(published(fixture), expected(fixture, site));
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));

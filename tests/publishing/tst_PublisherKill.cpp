@@ -13,7 +13,10 @@
 #include "support/OwnHome.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -24,9 +27,21 @@ namespace {
 const char *const kKillVariable = "QV_PUBLISH_KILL";
 
 // Enough files for the record to be written whole during the run, in folders. The third version
-// is the second without its new picture, as the user who undid its insertion has it.
+// is the second without its new picture, as the user who undid its insertion has it; the fourth
+// the second without the pages of d0 (all changed by the second) and d1 (none changed), as the user
+// who removed them has it.
 SiteFiles manyFiles(int version)
 {
+    if (version == 4) {
+        SiteFiles site = manyFiles(2);
+        for (auto it = site.begin(); it != site.end();) {
+            if (it.key().startsWith(QLatin1String("d0/")) || it.key().startsWith(QLatin1String("d1/")))
+                it = site.erase(it);
+            else
+                ++it;
+        }
+        return site;
+    }
     SiteFiles site;
     for (int i = 0; i < 600; ++i) {
         const QString name = QStringLiteral("d%1/p%2.html").arg(i % 10).arg(i, 3, 10, QLatin1Char('0'));
@@ -83,6 +98,7 @@ int runChild(int argc, char **argv)
     const auto target = PublisherFixture::Target(request.value(0).toInt());
     const QString point = request.value(1);
     const int count = request.value(2).toInt();
+    const int version = request.size() > 3 ? request.value(3).toInt() : point == QLatin1String("started") ? 1 : 2;
     const QString sentFile = qEnvironmentVariable("QV_PUBLISH_SENT");
     PublisherFixture fixture(target, qEnvironmentVariable("QV_PUBLISH_BASE"));
     fixture.server.port = quint16(qEnvironmentVariableIntValue("QV_PUBLISH_PORT"));
@@ -92,7 +108,7 @@ int runChild(int argc, char **argv)
     int removals = 0;
     int marks = 0;
     // On a replaced target the first version is sent whole, with nothing to remove first.
-    fixture.run(manyFiles(point == QLatin1String("started") ? 1 : 2), [&](ScriptedPublisher &publisher) {
+    fixture.run(manyFiles(version), [&](ScriptedPublisher &publisher) {
         QObject::connect(&publisher, &Publisher::transfertFinished, [&](const PublishedElementInfo &element) {
             if (element.succeeded)
                 appendLine(sentFile, element.elementId);
@@ -128,7 +144,7 @@ int runChild(int argc, char **argv)
                 killHere();
         });
     });
-    // Not killed: the point was never reached.
+    // Not killed: the point was never reached (or the test kills it, the server holding its answer).
     return 3;
 }
 
@@ -141,7 +157,184 @@ class TestPublisherKill : public QObject
 private slots:
     void killedRunResumes_data();
     void killedRunResumes();
+    void cutsInSequence_data();
+    void cutsInSequence();
+
+private:
+    // Runs the killed program on the fixture's target: it publishes that version and kills itself
+    // at the point named; at "held" the server holds its answer to the marker's rename, and the
+    // test kills it once the server has carried the rename out.
+    bool killedRun(PublisherFixture &fixture, const QString &point, int count, int version);
+    // A run of that version in this process, cancelled at the point named.
+    RunRecord cancelledRun(PublisherFixture &fixture, const QString &point, int count, int version);
 };
+
+bool TestPublisherKill::killedRun(PublisherFixture &fixture, const QString &point, int count, int version)
+{
+    const bool held = point == QLatin1String("held");
+    const int logStart = fixture.server.logSize();
+    if (held && !fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--hold-rename"),
+                                                               QLatin1String(PublicationMarker::fileName)}))
+        return false;
+    const QString mark = fixture.dir.path() + QStringLiteral("/killed");
+    QFile::remove(mark);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kKillVariable),
+                       QStringLiteral("%1:%2:%3:%4").arg(int(fixture.target)).arg(point).arg(count).arg(version));
+    environment.insert(QStringLiteral("QV_PUBLISH_BASE"), fixture.basePath);
+    environment.insert(QStringLiteral("QV_PUBLISH_PORT"), QString::number(fixture.server.port));
+    environment.insert(QStringLiteral("QV_PUBLISH_MARK"), mark);
+    environment.insert(QStringLiteral("QV_PUBLISH_SENT"), fixture.dir.path() + QStringLiteral("/sent"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForStarted(10000))
+        return false;
+    if (held) {
+        QDeadlineTimer deadline(QvTest::stateWait(120000));
+        while (!fixture.server.log(logStart).contains(QStringLiteral("HOLD")) && !deadline.hasExpired()
+               && child.state() == QProcess::Running)
+            QThread::msleep(5);
+        child.kill();
+    }
+    if (!child.waitForFinished(QvTest::stateWait(120000)))
+        child.kill();
+    child.waitForFinished();
+    if (child.exitStatus() != QProcess::CrashExit)
+        return false;
+    if (held)
+        return fixture.server.log(logStart).contains(QStringLiteral("HOLD")) && fixture.startServer();
+    return readFile(mark) == QByteArray("killed\n");
+}
+
+RunRecord TestPublisherKill::cancelledRun(PublisherFixture &fixture, const QString &point, int count, int version)
+{
+    const bool held = point == QLatin1String("held");
+    const int logStart = fixture.server.logSize();
+    if (held && !fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--hold-rename"),
+                                                               QLatin1String(PublicationMarker::fileName)}))
+        return RunRecord();
+    int uploads = 0;
+    int removals = 0;
+    int marks = 0;
+    const RunRecord run = fixture.run(manyFiles(version), [&](ScriptedPublisher &publisher) {
+        ScriptedPublisher *p = &publisher;
+        QObject::connect(p, &Publisher::transfertFinished, [&, p](const PublishedElementInfo &) {
+            if (point == QLatin1String("upload") && ++uploads == count)
+                p->abort();
+        });
+        QObject::connect(p, &Publisher::resourceRemoved, [&, p](const PublishedElementInfo &) {
+            if (point == QLatin1String("removal") && ++removals == count)
+                p->abort();
+        });
+        // The marker's bytes are whole beside it, and the run has not renamed them yet.
+        QObject::connect(p->getVfs(), &VirtualFileSystem::progressUpload, [&, p](const QString &name, qint64 done, qint64 total) {
+            if (point == QLatin1String("marked") && done > 0 && done == total
+                && name.endsWith(QLatin1String(PublicationMarker::fileName)) && ++marks == count)
+                p->abort();
+        });
+        // The server renamed the marker into place, and the run waits for its answer.
+        if (held) {
+            auto *watch = new QTimer(p);
+            watch->setInterval(5);
+            QObject::connect(watch, &QTimer::timeout, p, [&fixture, p, watch, logStart] {
+                if (fixture.server.log(logStart).contains(QStringLiteral("HOLD"))) {
+                    watch->stop();
+                    p->abort();
+                }
+            });
+            watch->start();
+        }
+    });
+    if (held && !fixture.startServer())
+        return RunRecord();
+    return run;
+}
+
+void TestPublisherKill::cutsInSequence_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QStringList>("cuts");
+    QTest::addColumn<int>("finalVersion");
+    const int local = int(PublisherFixture::Local);
+    const int ftp = int(PublisherFixture::Ftp);
+    // Each cut: "kill" or "cancel", where, how many such events first, the version published.
+    // The marker on the target, the token not yet beside the record; then a run cut short
+    // half-way; then the user removes pages the first run had still to send again.
+    QTest::newRow("local, killed marked, killed removing, pages removed")
+        << local << QStringList{"kill marked 0 2", "kill removal 3 2"} << 4;
+    QTest::newRow("local, killed marked, killed sending, pages removed")
+        << local << QStringList{"kill marked 0 2", "kill upload 5 2"} << 4;
+    QTest::newRow("local, killed marked, cancelled sending, pages removed")
+        << local << QStringList{"kill marked 0 2", "cancel upload 5 2"} << 4;
+    QTest::newRow("local, killed marked, edited and killed marked, pages removed")
+        << local << QStringList{"kill marked 0 2", "kill marked 0 3", "kill upload 5 2"} << 4;
+    QTest::newRow("ftp, killed held, killed removing, pages removed")
+        << ftp << QStringList{"kill held 0 2", "kill removal 3 2"} << 4;
+    QTest::newRow("ftp, cancelled held, cancelled sending, pages removed")
+        << ftp << QStringList{"cancel held 0 2", "cancel upload 5 2"} << 4;
+    QTest::newRow("ftp, cancelled held, killed sending, cancelled held, pages removed")
+        << ftp << QStringList{"cancel held 0 2", "kill upload 5 2", "cancel held 0 2"} << 4;
+    // A folder's last file removed, the run not told; then the marker on the target, the token
+    // not beside the record: the folder goes all the same.
+    QTest::newRow("local, killed as d9 emptied, killed marked")
+        << local << QStringList{"kill removed 60 2", "kill marked 0 2"} << 2;
+    // The marker's new bytes whole beside it: the next runs replace or remove them, whatever is
+    // left for them to do.
+    QTest::newRow("ftp, killed with the marker beside it, nothing else to do")
+        << ftp << QStringList{"kill marked 0 2"} << 1;
+    QTest::newRow("ftp, cancelled at the marker's last change")
+        << ftp << QStringList{"cancel marked 2 2"} << 2;
+}
+
+void TestPublisherKill::cutsInSequence()
+{
+    QFETCH(int, target);
+    QFETCH(QStringList, cuts);
+    QFETCH(int, finalVersion);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    QVERIFY(fixture.prepare());
+    QVERIFY(fixture.run(manyFiles(1)).ok);
+    QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+
+    for (const QString &cut : std::as_const(cuts)) {
+        const QStringList words = cut.split(QLatin1Char(' '));
+        const QString point = words.at(1);
+        const int count = words.at(2).toInt();
+        const int version = words.at(3).toInt();
+        if (words.first() == QLatin1String("kill")) {
+            QVERIFY2(killedRun(fixture, point, count, version), qPrintable(cut));
+        } else {
+            const RunRecord cancelled = cancelledRun(fixture, point, count, version);
+            QVERIFY2(!cancelled.ok, qPrintable(cut));
+            QCOMPARE(cancelled.status, int(Publisher::AbortByUser));
+        }
+    }
+    const QMap<QString, QByteArray> before = published(fixture);
+
+    const SiteFiles site = manyFiles(finalVersion);
+    const RunRecord full = fixture.run(site);
+    QVERIFY2(full.ok, qPrintable(full.errorText));
+    QCOMPARE(full.status, int(Publisher::Success));
+    // Every page the site dropped that the cut runs had left online is gone, and the log names it.
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!site.contains(it.key()) && it.key().endsWith(QLatin1String(".html")))
+            QVERIFY2(full.removals.contains(it.key()), qPrintable(it.key()));
+    }
+    QVERIFY2(full.console.filter(QStringLiteral("stay on the server")).isEmpty(),
+             qPrintable(full.console.join(QLatin1Char('\n'))));
+    // The target holds the site and the owner's file, nothing else: no file beside another, no
+    // emptied folder.
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    // Beside the record, nothing a run left on its way: no journal, no temporary.
+    const QFileInfo record(fixture.synchroFile);
+    QCOMPARE(QDir(record.path()).entryList({record.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden),
+             QStringList({record.fileName(), record.fileName() + QLatin1String(PublicationMarker::tokenSuffix)}));
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
 
 void TestPublisherKill::killedRunResumes_data()
 {

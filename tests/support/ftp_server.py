@@ -33,6 +33,8 @@ parser.add_argument("--lifetime", type=float, default=120.0)
 parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
 parser.add_argument("--refuse-store", default="", help="file name whose upload is refused")
 parser.add_argument("--refuse-rename", action="store_true", help="refuse every RNFR, as servers without renaming do")
+parser.add_argument("--hold-rename", default="",
+                    help="file name that a rename onto is carried out for, and never answered")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
 parser.add_argument("--endless-form", default="entries", choices=["entries", "line", "garbage"],
                     help="endless mode: what the listing of a folder named 'endless' sends for ever")
@@ -229,6 +231,15 @@ class Handler(base):
         if args.mode == "dropdele" and cmd == "DELE":
             log("CLOSE")
             self.close()
+            return
+        if args.hold_rename and cmd == "RNTO" and os.path.basename(arg or "") == args.hold_rename and self._rnfr:
+            # The file takes its new name, and the answer never comes.
+            try:
+                os.replace(self._rnfr, self.fs.ftp2fs(arg))
+            except OSError:
+                pass
+            self._rnfr = None
+            log("HOLD")
             return
         if args.refuse_rename and cmd == "RNFR":
             self.respond("502 Command not implemented.")

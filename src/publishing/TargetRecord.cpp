@@ -1,0 +1,191 @@
+#include "publishing/TargetRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+TargetRecord::TargetRecord() = default;
+
+bool TargetRecord::isLeftover(const QString &recordPath, const QString &fileName)
+{
+    // A save file's temporary: the target's name, then a dot and six letters or digits.
+    const QString record = QFileInfo(recordPath).fileName();
+    for (const QString &base : {record, PublicationMarker::tokenPath(record)}) {
+        if (fileName.size() != base.size() + 7 || !fileName.startsWith(base) || fileName.at(base.size()) != QLatin1Char('.'))
+            continue;
+        bool plain = true;
+        for (qsizetype i = base.size() + 1; i < fileName.size(); ++i) {
+            const QChar c = fileName.at(i);
+            plain = plain && c.unicode() < 0x80 && c.isLetterOrNumber();
+        }
+        if (plain)
+            return true;
+    }
+    return false;
+}
+
+void TargetRecord::removeLeftovers() const
+{
+    const QFileInfo record(recordPath);
+    QDir folder = record.absoluteDir();
+    const QStringList names =
+        folder.entryList({record.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (isLeftover(recordPath, name))
+            folder.remove(name);
+    }
+}
+
+QByteArray TargetRecord::open(const QString &path, bool *replayed)
+{
+    recordPath = path;
+    setAside = false;
+    underWay.clear();
+    onTarget.clear();
+    missing.clear();
+    acceptedSizes.clear();
+    deferred.clear();
+    // Only this program writes beside its records, and never two runs on one record at once.
+    removeLeftovers();
+    token = PublicationMarker::readTokenFile(path);
+    bool fromJournal = false;
+    const QByteArray bytes = PublicationJournal::readRecord(path, &fromJournal);
+    if (replayed)
+        *replayed = fromJournal;
+    journal.restart(path);
+    written.loadStatus(bytes);
+    for (auto it = written.elements().cbegin(); it != written.elements().cend(); ++it) {
+        if (it->id().isEmpty())
+            underWay.insert(it.key());
+    }
+    return bytes;
+}
+
+void TargetRecord::take(const QByteArray &bytes, bool replayed, const QString &projectId)
+{
+    written.loadStatus(bytes);
+    written.setProjectModificationId(projectId);
+    written.setAllSeen(true);
+    if (!replayed && !bytes.isEmpty())
+        journal.follow(bytes);
+}
+
+void TargetRecord::startAnew(const QString &projectId)
+{
+    written.loadStatus(QByteArray());
+    written.setProjectModificationId(projectId);
+    written.setAllSeen(true);
+    journal.restart(recordPath);
+}
+
+void TargetRecord::setAsideOnDisk()
+{
+    journal.restart(recordPath);
+    setAside = true;
+}
+
+void TargetRecord::compareAnew(const QString &projectId)
+{
+    startAnew(projectId);
+    setAsideOnDisk();
+    // The record the run writes names only what it has checked so far: no token may vouch for it
+    // before the run's marker does. A failure here only keeps an older token, which the target's
+    // marker matches only when the record read was empty.
+    if (!token.token.isEmpty()) {
+        token.token.clear();
+        writeToken();
+    }
+}
+
+void TargetRecord::keep(const QString &name, const SynchroElement &element)
+{
+    SynchroElement kept = element;
+    kept.setSeen(true);
+    written.setElement(name, kept);
+}
+
+void TargetRecord::keepUnderWay(const QString &name, qint64 sizeOnTarget)
+{
+    SynchroElement element(name, QString());
+    element.setSeen(true);
+    written.setElement(name, element);
+    // Until the run has sent it, the file's bytes there are the program's known ones.
+    accept(name, sizeOnTarget);
+}
+
+bool TargetRecord::sent(const QString &name, const QString &id)
+{
+    written.recordPublished(name, id, true);
+    return journal.appendSent(name, id);
+}
+
+bool TargetRecord::removed(const QString &name)
+{
+    forget(name);
+    return journal.appendRemoved(name);
+}
+
+void TargetRecord::forget(const QString &name)
+{
+    if (written.elements().contains(name))
+        written.removeElement(name);
+}
+
+bool TargetRecord::save(const QString &path, bool syncToDisk)
+{
+    if (path != journal.recordPath()) {
+        recordPath = path;
+        journal.restart(path);
+    }
+    return journal.writeRecord(syncToDisk);
+}
+
+QStringList TargetRecord::takeDeferredRemovals()
+{
+    return std::exchange(deferred, QStringList());
+}
+
+bool TargetRecord::writeToken()
+{
+    return PublicationMarker::writeTokenFile(recordPath, token);
+}
+
+bool TargetRecord::markerSending(const PublicationMarker &marker)
+{
+    QMultiMap<QString, qint64> sizes;
+    for (auto it = marker.files.cbegin(); it != marker.files.cend(); ++it) {
+        QList<qint64> known = token.sent.values(it.key());
+        if (it.value() >= 0 && !known.contains(it.value()))
+            known.append(it.value());
+        for (const qint64 size : std::as_const(known))
+            sizes.insert(it.key(), size);
+    }
+    token.sentToken = marker.token;
+    token.sent = sizes;
+    return writeToken();
+}
+
+bool TargetRecord::markerStored(const QString &markerToken, const QByteArray &sealKey)
+{
+    token.token = markerToken;
+    token.sealKey = sealKey;
+    return writeToken();
+}
+
+bool TargetRecord::markerSettled()
+{
+    token.sentToken = token.token;
+    return writeToken();
+}
+
+bool TargetRecord::settle(const PublicationMarker &marker)
+{
+    token.sent.clear();
+    for (auto it = marker.files.cbegin(); it != marker.files.cend(); ++it) {
+        if (it.value() >= 0)
+            token.sent.insert(it.key(), it.value());
+    }
+    return writeToken();
+}
