@@ -2435,6 +2435,34 @@
         <source>The server could not write %1: %2</source>
         <translation>The server could not write %1: %2</translation>
     </message>
+    <message>
+        <source>The server closed the connection while sending %1.</source>
+        <translation>The server closed the connection while sending %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while reading %1.</source>
+        <translation>The server closed the connection while reading %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while looking for %1.</source>
+        <translation>The server closed the connection while looking for %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while deleting %1.</source>
+        <translation>The server closed the connection while deleting %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while removing the folder %1.</source>
+        <translation>The server closed the connection while removing the folder %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while renaming %1.</source>
+        <translation>The server closed the connection while renaming %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while listing %1.</source>
+        <translation>The server closed the connection while listing %1.</translation>
+    </message>
 </context>
 <context>
     <name>vrenk_link_widgetClass</name>

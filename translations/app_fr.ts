@@ -2537,6 +2537,34 @@
         <source>The server could not write %1: %2</source>
         <translation>Le serveur n&apos;a pas pu écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>The server closed the connection while sending %1.</source>
+        <translation>Le serveur a fermé la connexion lors de l&apos;envoi de %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while reading %1.</source>
+        <translation>Le serveur a fermé la connexion lors de la lecture de %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while looking for %1.</source>
+        <translation>Le serveur a fermé la connexion lors de la recherche de %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while deleting %1.</source>
+        <translation>Le serveur a fermé la connexion lors de la suppression de %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while removing the folder %1.</source>
+        <translation>Le serveur a fermé la connexion lors de la suppression du dossier %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while renaming %1.</source>
+        <translation>Le serveur a fermé la connexion lors du renommage de %1.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection while listing %1.</source>
+        <translation>Le serveur a fermé la connexion lors du listage de %1.</translation>
+    </message>
 </context>
 <context>
     <name>vrenk_link_widgetClass</name>

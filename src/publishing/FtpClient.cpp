@@ -572,6 +572,7 @@ void FtpClient::startNextCommand()
     m_finishScheduled = false;
     m_error = NoError;
     m_errorString = tr("Unknown error");
+    m_closedByServer = false;
     m_buffer.clear();
     emit commandStarted(c.id);
     if (!m_running || currentId() != c.id || m_finishScheduled)
@@ -1147,6 +1148,10 @@ void FtpClient::handleTransferResult(int code)
         failCurrent(UnknownError, tr("the file is larger than %1 bytes; its download was stopped.").arg(m_downloadLimit));
         return;
     }
+    // Broken after the server answered in this command (one found gone is told above); a refusal
+    // it sent first says more.
+    m_closedByServer = m_replyCode < 400
+                       && (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING);
     failCurrent(UnknownError, failureText(code));
 }
 

@@ -89,6 +89,10 @@ public:
     int lastReplyCode() const { return m_replyCode; }
     // The last download passed the bound its command set.
     bool downloadTooLarge() const { return m_downloadTooLarge; }
+    // The last command failed because its connection broke after the server had answered in it
+    // and refused nothing: the server closed it, mostly. One found gone before any answer fails
+    // as NotConnected instead.
+    bool closedByServer() const { return m_closedByServer; }
 
     // How many data connections of this process were ended by waiting for the server to end its
     // side; one the server never took into use ends at once.
@@ -203,6 +207,7 @@ private:
     QIODevice *m_downloadDevice = nullptr;
     qint64 m_downloadLimit = -1;
     bool m_downloadTooLarge = false;
+    bool m_closedByServer = false;
     QIODevice *m_uploadDevice = nullptr;
     QByteArray m_uploadData;
     qint64 m_uploadOffset = 0;

@@ -56,6 +56,7 @@ FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
     replyCode = other.replyCode;
     newName = other.newName;
     connectionGivenUp = other.connectionGivenUp;
+    connectionClosed = other.connectionClosed;
     return *this;
 }
 
@@ -573,6 +574,7 @@ void FtpCommander::commandFinished(int id, bool error)
         if (error) {
             currentItem->errorText = ftp->errorString();
             currentItem->replyCode = ftp->lastReplyCode();
+            currentItem->connectionClosed = ftp->closedByServer();
             if (command == FtpClient::Get)
                 currentItem->tooLarge = ftp->downloadTooLarge();
         } else if (command == FtpClient::List) {

@@ -66,6 +66,9 @@ public:
     QString newName;
     // The item failed because the server closed the connection each time, and was not asked again.
     bool connectionGivenUp = false;
+    // The item failed because the server closed the connection after it had answered in the
+    // item's command; not asked again, since the server may have carried it out.
+    bool connectionClosed = false;
 };
 
 // Runs queued FTP operations one after the other: walks and creates the server's folders,

@@ -95,6 +95,8 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item)
         resourceFound = false;
         failedReplyCode = 0;
         connectionGivenUp = false;
+        closedKind = FtpCommanderItem::None;
+        closedPath.clear();
     }
     runSucceeded.store(false);
     runFinished.store(false);
@@ -175,8 +177,10 @@ VirtualFileList VFSFTP::list(const QString &path)
         }
     }
     if (!ok) {
+        const QString closed = closedConnectionText(path);
         setError(failureKind(false),
-                 tr(listError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+                 !closed.isEmpty() ? closed
+                                   : tr(listError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
         QMutexLocker lock(&resultLock);
         listing.clear();
         return VirtualFileList();
@@ -219,8 +223,10 @@ bool VFSFTP::resourceExists(const QString &path)
         ok = runCommand(item);
     }
     if (!ok) {
+        const QString closed = closedConnectionText(path);
         setError(aborted ? int(Aborted) : failureKind(false),
-                 tr(existsError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+                 !closed.isEmpty() ? closed
+                                   : tr(existsError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
         return false;
     }
     QMutexLocker lock(&resultLock);
@@ -264,10 +270,50 @@ int VFSFTP::failureKind(bool upload) const
     return Error;
 }
 
+QString VFSFTP::closedConnectionText(const QString &path, bool removal) const
+{
+    // Nothing runs for a path with a dot step: what is recorded belongs to another operation.
+    if (aborted || VirtualFileSystem::hasDotStep(path))
+        return QString();
+    int kind = FtpCommanderItem::None;
+    QString shown = path;
+    {
+        QMutexLocker lock(&resultLock);
+        kind = closedKind;
+        if (removal)
+            shown = closedPath;
+    }
+    switch (kind) {
+    case FtpCommanderItem::None:
+        return QString();
+    case FtpCommanderItem::Put:
+        return tr("The server closed the connection while sending %1.").arg(shown);
+    case FtpCommanderItem::Get:
+        return tr("The server closed the connection while reading %1.").arg(shown);
+    case FtpCommanderItem::Exists:
+        return tr("The server closed the connection while looking for %1.").arg(shown);
+    case FtpCommanderItem::Remove:
+        return tr("The server closed the connection while deleting %1.").arg(shown);
+    case FtpCommanderItem::RemoveDirectory:
+        return tr("The server closed the connection while removing the folder %1.").arg(shown);
+    case FtpCommanderItem::Rename:
+        return tr("The server closed the connection while renaming %1.").arg(shown);
+    default:
+        // A listing, or the probe of a link it holds.
+        return tr("The server closed the connection while listing %1.").arg(shown);
+    }
+}
+
 void VFSFTP::failUpload(const char *text, const QString &destination)
 {
     if (VirtualFileSystem::hasDotStep(destination)) {
         setError(Error, tr(text).arg(fileNamePart(destination), QString()));
+        return;
+    }
+    // The page's own path, also for bytes sent beside it.
+    const QString closed = closedConnectionText(destination);
+    if (!closed.isEmpty()) {
+        setError(Error, closed);
         return;
     }
     const int kind = failureKind(!aborted);
@@ -370,8 +416,10 @@ QByteArray VFSFTP::getData(const QString &path)
         ok = runCommand(item);
     }
     if (!ok) {
+        const QString closed = closedConnectionText(path);
         setError(aborted ? int(Aborted) : failureKind(false),
-                 tr(getDataError).arg(path) + (VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+                 !closed.isEmpty() ? closed
+                                   : tr(getDataError).arg(path) + (VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
         return QByteArray();
     }
     QMutexLocker lock(&resultLock);
@@ -416,7 +464,9 @@ QByteArray VFSFTP::fetchFile(const QString &path, qint64 maxBytes, FetchResult *
         *result = NotThere;
         return QByteArray();
     }
-    setError(aborted ? int(Aborted) : failureKind(false), tr(getDataError).arg(path) + runnerError());
+    const QString closed = closedConnectionText(path);
+    setError(aborted ? int(Aborted) : failureKind(false),
+             !closed.isEmpty() ? closed : tr(getDataError).arg(path) + runnerError());
     return QByteArray();
 }
 
@@ -472,9 +522,12 @@ bool VFSFTP::removeResource(const QString &path)
     bool ok = false;
     if (!VirtualFileSystem::hasDotStep(path))
         ok = path.endsWith(QLatin1Char('/')) ? removeFolder(path) : removeFile(path);
-    if (!ok)
+    if (!ok) {
+        const QString closed = closedConnectionText(path, true);
         setError(failureKind(false),
-                 tr(removeError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+                 !closed.isEmpty() ? closed
+                                   : tr(removeError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+    }
     return ok;
 }
 
@@ -488,9 +541,12 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
         item.label = QStringLiteral("removeEmptyFolder");
         ok = runCommand(item);
     }
-    if (!ok)
+    if (!ok) {
+        const bool ran = !path.isEmpty() && !VirtualFileSystem::hasDotStep(path);
+        const QString closed = ran ? closedConnectionText(path) : QString();
         setError(aborted ? int(Aborted) : failureKind(false),
-                 tr(removeError).arg(path, path.isEmpty() || VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+                 !closed.isEmpty() ? closed : tr(removeError).arg(path, ran ? runnerError() : QString()));
+    }
     return ok;
 }
 
@@ -566,6 +622,8 @@ void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
     if (!item->errorText.isEmpty()) {
         failedReplyCode = item->replyCode;
         connectionGivenUp = item->connectionGivenUp;
+        closedKind = item->connectionClosed ? item->kind : int(FtpCommanderItem::None);
+        closedPath = item->remotePath;
     }
 }
 

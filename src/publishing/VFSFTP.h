@@ -65,6 +65,10 @@ private:
     bool replace(const QString &localFile, const QByteArray &data, const QString &destination);
     // The kind of the last failed run: the connection given up, or no room for an upload.
     int failureKind(bool upload) const;
+    // When the server closed the connection under the last run of the operation on path, says so
+    // with path, or for a removal, which works inside the folder, the path of the command that
+    // failed; empty for any other failure.
+    QString closedConnectionText(const QString &path, bool removal = false) const;
 
     FtpCommander *commander = nullptr;
     // Results are written in the runner's thread and read by the waiting one after runFinished.
@@ -78,6 +82,9 @@ private:
     // Of the last item done: its server's reply when it failed, and whether the connection was given up.
     int failedReplyCode = 0;
     bool connectionGivenUp = false;
+    // Of the last item done, when the server closed the connection in its command: its kind and path.
+    int closedKind = 0;
+    QString closedPath;
     // The server refused a rename once: replacing files goes in place from then on.
     std::atomic<bool> renameRefused{false};
     // The path an upload under way is sent to, and the one its progress names.

@@ -421,6 +421,10 @@ void tst_FtpCommander::droppedUpload()
     QVERIFY(!dropped.success);
     QVERIFY2(dropped.error.startsWith(QStringLiteral("Uploading file failed:")), qPrintable(dropped.error));
     QCOMPARE(commander.getFtp()->errorString(), dropped.error);
+    // Closed after the server had answered: not asked again, and told apart.
+    QCOMPARE(dropped.done.size(), 1);
+    QVERIFY(dropped.done.first().connectionClosed);
+    QCOMPARE(server.log().count(QStringLiteral("STOR big.bin")), 1);
     QCOMPARE(commander.getFtp()->state(), FtpClient::Unconnected);
 
     const RunResult next = run(commander, {putData(QStringLiteral("small.html"), "s")});
@@ -467,6 +471,7 @@ void tst_FtpCommander::droppedCommandRetriedAFewTimes()
     QCOMPARE(dropped.error, told);
     QCOMPARE(dropped.done.size(), 1);
     QVERIFY(dropped.done.first().connectionGivenUp);
+    QVERIFY(!dropped.done.first().connectionClosed);
     QCOMPARE(server.log().count(QStringLiteral("CONNECT")), connections);
     QCOMPARE(commander.connectionCount(), connections);
     QCOMPARE(server.log().count(QStringLiteral("DELE gone.html")), connections);
@@ -496,6 +501,7 @@ void tst_FtpCommander::renameOverAFile()
     QVERIFY(!missing.success);
     QVERIFY2(missing.error.startsWith(QStringLiteral("Renaming file failed:")), qPrintable(missing.error));
     QCOMPARE(missing.done.first().replyCode, 503);
+    QVERIFY(!missing.done.first().connectionClosed);
     QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/page.html")), QStringLiteral("new"));
 }
 

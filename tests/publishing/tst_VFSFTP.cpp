@@ -10,11 +10,13 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -115,6 +117,8 @@ private slots:
     void longNamesStayWithinTheMemoryBound();
     void fetchesASmallFileWithOneRetrieval_data();
     void fetchesASmallFileWithOneRetrieval();
+    void closedConnectionIsToldInWords_data();
+    void closedConnectionIsToldInWords();
 };
 
 void tst_VFSFTP::unreachableServerFailsFirstOperation()
@@ -247,18 +251,23 @@ void tst_VFSFTP::transfersFiles()
 // Failures decided before anything is sent to the server.
 void tst_VFSFTP::replacesBesideThenRenames_data()
 {
+    QTest::addColumn<QStringList>("extra");
     QTest::addColumn<bool>("renames");
-    QTest::newRow("a server that renames") << true;
-    QTest::newRow("a server that renames nothing") << false;
+    QTest::newRow("a server that renames") << QStringList() << true;
+    QTest::newRow("a server that renames nothing") << QStringList{QStringLiteral("--refuse-rename")} << false;
+    // Asked again in place, the file is whole whether the server renamed it or not.
+    QTest::newRow("a server that closes the connection at RNTO")
+        << QStringList{QStringLiteral("--close-on"), QStringLiteral("RNTO")} << false;
 }
 
 // A file the server holds is replaced by bytes sent beside it and renamed over it; a server that
 // refuses to rename gets the upload in place, and is not asked to rename again.
 void tst_VFSFTP::replacesBesideThenRenames()
 {
+    QFETCH(QStringList, extra);
     QFETCH(bool, renames);
     FtpTestServer server;
-    QVERIFY(server.start(QStringLiteral("plain"), renames ? QStringList() : QStringList{QStringLiteral("--refuse-rename")}));
+    QVERIFY(server.start(QStringLiteral("plain"), extra));
     QVERIFY(server.makeFile(QStringLiteral("www/a.html"), "old a"));
     QVERIFY(server.makeFile(QStringLiteral("www/b.html"), "old b"));
     const QString local = QDir::temp().filePath(QStringLiteral("replaced-%1.html").arg(QCoreApplication::applicationPid()));
@@ -813,4 +822,128 @@ void tst_VFSFTP::fetchesASmallFileWithOneRetrieval()
     const QByteArray after = vfs.getData(QStringLiteral("/site/small.txt"));
     QVERIFY2(vfs.getLastErrorText().isEmpty(), qPrintable(vfs.getLastErrorText() + server.log(logged).join('|')));
     QCOMPARE(after, QByteArray("0123456789"));
+}
+
+void tst_VFSFTP::closedConnectionIsToldInWords_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("path");
+    // The command the server closed the connection at, and how often it was asked.
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("french");
+    const auto closeOn = [](const char *verb) {
+        return QStringList{QStringLiteral("--close-on"), QString::fromLatin1(verb)};
+    };
+    const QStringList dropAfter{QStringLiteral("--drop-after"), QStringLiteral("65536")};
+    const int error = VirtualFileSystem::Error;
+    const QString sending = QStringLiteral("The server closed the connection while sending /www/contact.html.");
+    const QString envoi = QStringLiteral("Le serveur a fermé la connexion lors de l'envoi de /www/contact.html.");
+    const QString reading = QStringLiteral("The server closed the connection while reading /www/contact.html.");
+    const QString lecture = QStringLiteral("Le serveur a fermé la connexion lors de la lecture de /www/contact.html.");
+    const QString listing = QStringLiteral("The server closed the connection while listing /www/.");
+    const QString listage = QStringLiteral("Le serveur a fermé la connexion lors du listage de /www/.");
+
+    QTest::newRow("upload, closed at STOR") << "plain" << closeOn("STOR") << "putData" << "/www/contact.html"
+                                            << "STOR contact.html" << 1 << error << sending << envoi;
+    // Sent beside the page first: the page is named all the same.
+    QTest::newRow("replacement, closed at STOR") << "plain" << closeOn("STOR") << "replaceData" << "/www/contact.html"
+                                                 << "STOR .contact.html.dalvorinthe_part" << 1 << error << sending << envoi;
+    QTest::newRow("upload, dropped mid-transfer") << "dropupload" << dropAfter << "putData" << "/www/contact.html"
+                                                  << "STOR contact.html" << 1 << error << sending << envoi;
+    QTest::newRow("download, closed at RETR") << "plain" << closeOn("RETR") << "getData" << "/www/contact.html"
+                                              << "RETR contact.html" << 1 << error << reading << lecture;
+    QTest::newRow("download, dropped mid-transfer") << "dropdownload" << dropAfter << "getData" << "/www/contact.html"
+                                                    << "RETR contact.html" << 1 << error << reading << lecture;
+    QTest::newRow("small file, closed at RETR") << "plain" << closeOn("RETR") << "fetchFile" << "/www/contact.html"
+                                                << "RETR contact.html" << 1 << error << reading << lecture;
+    QTest::newRow("listing, closed at MLSD") << "plain" << closeOn("MLSD") << "list" << "/www/"
+                                             << "MLSD" << 1 << error << listing << listage;
+    QTest::newRow("listing, closed at LIST") << "plain" << (closeOn("LIST") << QStringLiteral("--no-mlsd")) << "list"
+                                             << "/www/" << "LIST" << 1 << error << listing << listage;
+    QTest::newRow("listing, dropped mid-transfer") << "dropdownload" << QStringList{"--drop-after", "1024"} << "list"
+                                                   << "/www/" << "MLSD" << 1 << error << listing << listage;
+    QTest::newRow("existence, closed at MLSD")
+        << "plain" << closeOn("MLSD") << "resourceExists" << "/www/contact.html" << "MLSD" << 1 << error
+        << "The server closed the connection while looking for /www/contact.html."
+        << "Le serveur a fermé la connexion lors de la recherche de /www/contact.html.";
+    // The folder's listing failed, not the folder.
+    QTest::newRow("folder removal, closed at MLSD")
+        << "plain" << closeOn("MLSD") << "removeResource" << "/www/old/" << "MLSD" << 1 << error
+        << "The server closed the connection while listing /www/old/."
+        << "Le serveur a fermé la connexion lors du listage de /www/old/.";
+    // Closed before any answer in the command: asked again on new connections, then given up.
+    QTest::newRow("deletion, closed at each DELE")
+        << "plain" << closeOn("DELE") << "removeResource" << "/www/contact.html" << "DELE contact.html" << 4
+        << int(VirtualFileSystem::ConnectionLost)
+        << "An error occurred while removing resource /www/contact.html.\nThe server closed the connection 4 times "
+           "in a row when asked to delete /www/contact.html."
+        << "Une erreur est survenue lors de la suppression de la ressource /www/contact.html.\nLe serveur a fermé la "
+           "connexion 4 fois de suite quand il lui a été demandé de supprimer /www/contact.html.";
+    // A refusal keeps the server's own words.
+    QTest::newRow("upload refused") << "plain" << QStringList{"--refuse-store", "contact.html"} << "putData"
+                                    << "/www/contact.html" << "STOR contact.html" << 1 << error
+                                    << "An error occurred while putting data to contact.html.\nUploading file failed:\n553 "
+                                       "Upload refused."
+                                    << "Une erreur est survenue lors de l'envoi des données vers contact.html.\nL'envoi du "
+                                       "fichier a échoué :\n553 Upload refused.";
+}
+
+// A server that closes the connection at a command, or in the midst of its transfer, is told in
+// words naming the file, in the shipped catalogues; a command it had answered in is not asked again.
+void tst_VFSFTP::closedConnectionIsToldInWords()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, operation);
+    QFETCH(QString, path);
+    QFETCH(QString, asked);
+    QFETCH(int, times);
+    QFETCH(int, kind);
+    QFETCH(QString, english);
+    QFETCH(QString, french);
+    FtpTestServer server;
+    QVERIFY(server.start(mode, extra));
+    // Past the drops' bounds, the file and the listing of /www/ alike: they come mid-transfer.
+    const QByteArray large(1 << 20, 'c');
+    QVERIFY(server.makeFile(QStringLiteral("www/contact.html"), large));
+    QVERIFY(server.makeFile(QStringLiteral("www/old/a.html")));
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(server.makeFile(QStringLiteral("www/page%1.html").arg(i)));
+    const QList<std::pair<QString, QString>> languages{{QStringLiteral("en"), english}, {QStringLiteral("fr"), french}};
+    for (const auto &[language, expected] : languages) {
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&catalogue);
+        VFSFTP vfs;
+        connectTo(vfs, server);
+        const int logged = server.logSize();
+        bool ok = false;
+        if (operation == QLatin1String("putData")) {
+            ok = vfs.putData(large, path, true);
+        } else if (operation == QLatin1String("replaceData")) {
+            ok = vfs.replaceData(large, path);
+        } else if (operation == QLatin1String("getData")) {
+            ok = !vfs.getData(path).isEmpty();
+        } else if (operation == QLatin1String("fetchFile")) {
+            VirtualFileSystem::FetchResult result = VirtualFileSystem::FetchFailed;
+            vfs.fetchFile(path, 2 * large.size(), &result);
+            ok = result != VirtualFileSystem::FetchFailed;
+        } else if (operation == QLatin1String("list")) {
+            ok = !vfs.list(path).isEmpty();
+        } else if (operation == QLatin1String("resourceExists")) {
+            ok = vfs.resourceExists(path);
+        } else {
+            ok = vfs.removeResource(path);
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY(!ok);
+        QCOMPARE(vfs.getLastErrorText(), expected);
+        QCOMPARE(vfs.getLastErrorKind(), kind);
+        QCOMPARE(server.log(logged).count(asked), times);
+    }
 }

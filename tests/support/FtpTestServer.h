@@ -23,7 +23,9 @@
 // "pure-ftpd" and "proftpd" start those, plain, and with "-tls" after the name with TLS
 // required (see PackagedFtpServer). The modes "endless" and "hostile" list a folder of that name
 // as a broken or hostile server would (see the options in ftp_server.py); "deletehold" deletes a
-// file on DELE and never answers, "dropdele" closes the connection on DELE. A small file system
+// file on DELE and never answers, "dropdele" closes the connection on DELE; "dropupload" and
+// "dropdownload" close it once --drop-after bytes of an upload, or of a download or listing, have
+// gone; in any mode, --close-on closes it on that command, unanswered. A small file system
 // mounted on rootPath() before the start gives the server a disk that fills up.
 class FtpTestServer
 {

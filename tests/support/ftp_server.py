@@ -27,7 +27,7 @@ parser.add_argument("--listen-fd", type=int, required=True,
                     help="the listening socket the test bound and keeps, inherited")
 parser.add_argument("--mode", default="plain",
                     choices=["plain", "tls", "home", "dos", "closelogin", "dropupload", "stall", "endless",
-                             "hostile", "deletehold", "dropdele"])
+                             "hostile", "deletehold", "dropdele", "dropdownload"])
 parser.add_argument("--drop-after", type=int, default=4096)
 parser.add_argument("--lifetime", type=float, default=120.0)
 parser.add_argument("--refuse-delete", default="", help="file name whose deletion is refused")
@@ -35,6 +35,8 @@ parser.add_argument("--refuse-store", default="", help="file name whose upload i
 parser.add_argument("--refuse-rename", action="store_true", help="refuse every RNFR, as servers without renaming do")
 parser.add_argument("--hold-rename", default="",
                     help="file name that a rename onto is carried out for, and never answered")
+parser.add_argument("--close-on", default="",
+                    help="command (STOR, RNTO, RETR, MLSD...) on which the server closes the connection, unanswered")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
 parser.add_argument("--endless-form", default="entries", choices=["entries", "line", "garbage"],
                     help="endless mode: what the listing of a folder named 'endless' sends for ever")
@@ -155,6 +157,22 @@ class DroppingDTP(DTPHandler):
     handle_read_event = handle_read
 
 
+class DroppingSendDTP(DTPHandler):
+    """Closes both connections once it has sent drop-after bytes of a download or a listing."""
+
+    def use_sendfile(self):
+        return False
+
+    def send(self, data):
+        sent = DTPHandler.send(self, data)
+        if self.tot_bytes_sent >= args.drop_after:
+            log("DROP %d" % self.tot_bytes_sent)
+            channel = self.cmd_channel
+            self.close()
+            channel.close()
+        return sent
+
+
 _dtp_handle_error = DTPHandler.handle_error
 
 
@@ -241,6 +259,10 @@ class Handler(base):
             self._rnfr = None
             log("HOLD")
             return
+        if args.close_on and cmd == args.close_on.upper():
+            log("CLOSE")
+            self.close()
+            return
         if args.refuse_rename and cmd == "RNFR":
             self.respond("502 Command not implemented.")
             return
@@ -275,6 +297,8 @@ if args.no_mlsd:
     Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k not in ("MLST", "MLSD")}
 if args.mode == "dropupload":
     Handler.dtp_handler = DroppingDTP
+if args.mode == "dropdownload":
+    Handler.dtp_handler = DroppingSendDTP
 if args.rate:
     from pyftpdlib.handlers import ThrottledDTPHandler
 
