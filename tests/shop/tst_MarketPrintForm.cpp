@@ -11,6 +11,7 @@
 #include "publishing/PublicationRequest.h"
 #include "support/PhpTestServer.h"
 #include "support/SiteFixture.h"
+#include "support/StateFiles.h"
 #include "util/Translations.h"
 
 #include <QDir>
@@ -160,6 +161,8 @@ private slots:
     void alteredAmountsAreIgnored();
     void burstsFromOneAddressAreRefused();
     void mailBudgetAcrossClients();
+    void floodedState_data();
+    void floodedState();
     void promotionCodesAsTheServerFoldsThem_data();
     void promotionCodesAsTheServerFoldsThem();
     void codesAreGuessedOnlyAFewTimes();
@@ -1156,6 +1159,58 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
         for (const QString &line : mail.split(QLatin1Char('\n')))
             QVERIFY(line.toUtf8().size() <= 998);
     }
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::floodedState_data()
+{
+    QTest::addColumn<bool>("promotion");
+    QTest::addColumn<int>("clients");
+    // How long ago they asked, in seconds.
+    QTest::addColumn<int>("age");
+    for (const bool promotion : {false, true}) {
+        const char *asked = promotion ? "promotion check" : "order number";
+        QTest::addRow("%s, at its bound", asked) << promotion << 19000 << 30;
+        QTest::addRow("%s, 100,000 clients", asked) << promotion << 100000 << 30;
+        QTest::addRow("%s, 300,000 clients", asked) << promotion << 300000 << 30;
+        QTest::addRow("%s, 100,000 clients ten minutes ago", asked) << promotion << 100000 << 700;
+    }
+}
+
+// The state of order numbers, or of guesses, as thousands of clients left it, in a PHP of 32 MB:
+// a new client gets its number, or its wrong code and its right one told apart, without a
+// message in the server's log; the state is then within its bound, and what no longer counted
+// is gone at the first request.
+void TestMarketPrintForm::floodedState()
+{
+    QFETCH(bool, promotion);
+    QFETCH(int, clients);
+    QFETCH(int, age);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    server.ini = {QStringLiteral("memory_limit=32M")};
+    QVERIFY(server.start(false));
+    const QString state = stateFilePath(server.site.path(), promotion ? QStringLiteral("kx_guesses")
+                                                                      : QStringLiteral("kx_market_notify"));
+    const qint64 then = QDateTime::currentSecsSinceEpoch() - age;
+    QVERIFY(writeFileBytes(state, stateEntries(promotion ? "promo" : "issued", clients, then)));
+    const QByteArray old = ' ' + QByteArray::number(then) + '\n';
+    if (promotion) {
+        const Reply wrong = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "WINTER"}});
+        QCOMPARE(wrong.status, 200);
+        QCOMPARE(wrong.body, QStringLiteral("NO PROMO\n"));
+        QCOMPARE(fileBytes(state).contains(old), age < 600 && clients < 100000);
+        const Reply right = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}});
+        QCOMPARE(right.status, 200);
+        QCOMPARE(right.body, QStringLiteral("PROMO 12.5\n"));
+    } else {
+        const Reply number = post(server, {{"kx_issue_id", "1"}});
+        QCOMPARE(number.status, 200);
+        QVERIFY2(QRegularExpression(QStringLiteral("^ID [0-9a-f-]+\n$")).match(number.body).hasMatch(), qPrintable(number.body));
+        QCOMPARE(fileBytes(state).contains(old), age < 600 && clients < 100000);
+    }
+    QVERIFY(QFileInfo(state).size() <= kStateFileBound);
     QCOMPARE(server.phpMessages(), QString());
 }
 
