@@ -24,26 +24,46 @@ function kx_private_folder()
     return '';
 }
 
-// A random key made on the server the first time it is needed, never sent anywhere.
+function kx_secret_read($path)
+{
+    $text = @file_get_contents($path, false, null, 0, 256);
+    return is_string($text) && preg_match('/^<\?php exit; \?>\n([0-9a-f]{64})$/D', $text, $m) ? $m[1] : '';
+}
+
+// A random key made on the server the first time it is needed, never sent anywhere. It is made
+// once and whole: one request at a time writes it beside its place and links it there, so that
+// no request reads it half-written and goes on without it, and none replaces a key in use.
 function kx_site_secret($folder)
 {
     if ($folder === '')
         return '';
     $path = $folder . '/kx_site_secret_' . md5(__DIR__) . '.php';
-    for ($attempt = 0; $attempt < 2; $attempt++) {
-        $text = @file_get_contents($path);
-        if (is_string($text) && preg_match('/^<\?php exit; \?>\n([0-9a-f]{64})$/D', $text, $m))
-            return $m[1];
-        $handle = @fopen($path, 'x');
+    $secret = kx_secret_read($path);
+    if ($secret !== '')
+        return $secret;
+    $lock = @fopen($folder . '/kx_site_secret_lock_' . md5(__DIR__) . '.php', 'c');
+    $locked = $lock !== false && flock($lock, LOCK_EX);
+    $secret = kx_secret_read($path);
+    if ($secret === '') {
+        $beside = $folder . '/kx_site_secret_new_' . bin2hex(random_bytes(8)) . '.php';
+        $text = KX_PRIVATE_GUARD . bin2hex(random_bytes(32));
+        $handle = @fopen($beside, 'x');
         if ($handle !== false) {
-            @chmod($path, 0600);
-            $secret = bin2hex(random_bytes(32));
-            fwrite($handle, KX_PRIVATE_GUARD . $secret);
+            @chmod($beside, 0600);
+            $written = @fwrite($handle, $text) === strlen($text) && fflush($handle);
             fclose($handle);
-            return $secret;
+            // Only the lock's holder replaces a damaged key; a host without links gets it renamed.
+            if ($written && !@link($beside, $path) && ($locked || !file_exists($path)))
+                @rename($beside, $path);
+            @unlink($beside);
         }
+        $secret = kx_secret_read($path);
     }
-    return '';
+    if ($locked)
+        flock($lock, LOCK_UN);
+    if ($lock !== false)
+        fclose($lock);
+    return $secret;
 }
 
 // A peer that may speak for a client: a proxy of the host's own network.

@@ -52,6 +52,8 @@ private slots:
     void clients();
     void guessesOfOneClient();
     void wrongGuessesOfManyClients();
+    void secretMadeWhole_data();
+    void secretMadeWhole();
 };
 
 void TestSitePrivateState::initTestCase()
@@ -185,6 +187,36 @@ echo json_encode(array('held' => $held, 'largest' => $largest, 'served' => kx_gu
     QVERIFY2(largest > kStateFileBound / 2 && largest <= kStateFileBound, qPrintable(QString::number(largest)));
     QVERIFY(result.value(QStringLiteral("served")).toBool());
     QVERIFY2(result.value(QStringLiteral("peak")).toDouble() < 16 * 1024 * 1024, out.constData());
+}
+
+void TestSitePrivateState::secretMadeWhole_data()
+{
+    QTest::addColumn<QByteArray>("found");
+    QTest::newRow("none yet") << QByteArray();
+    QTest::newRow("left empty by a write cut short") << QByteArray("");
+    QTest::newRow("cut short") << QByteArray("<?php exit; ?>\n0123456789abcdef");
+    QTest::newRow("not a key") << QByteArray("<?php exit; ?>\n") + QByteArray(64, 'z');
+}
+
+// The site's key as a request finds it: made whole, kept, and the same for the next request;
+// nothing else is left beside it.
+void TestSitePrivateState::secretMadeWhole()
+{
+    QFETCH(QByteArray, found);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tessaline_private")));
+    const QString path = stateFilePath(folder.path(), QStringLiteral("kx_site_secret"));
+    if (!found.isNull())
+        QVERIFY(writeFileBytes(path, found));
+    const QByteArray driver = "<?php\nrequire __DIR__ . '/private_state.php';\necho kx_site_secret(kx_private_folder());\n";
+    QByteArray errors;
+    const QByteArray first = runDriver(folder, driver, &errors);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(QString::fromLatin1(first)).hasMatch(), first.constData());
+    QCOMPARE(fileBytes(path), "<?php exit; ?>\n" + first);
+    QCOMPARE(runDriver(folder, driver, &errors), first);
+    const QStringList beside = QDir(folder.filePath(QStringLiteral("tessaline_private"))).entryList(QDir::Files);
+    QCOMPARE(beside.filter(QStringLiteral("kx_site_secret_new_")), QStringList());
 }
 
 QV_TEST_GUILESS_MAIN(TestSitePrivateState)

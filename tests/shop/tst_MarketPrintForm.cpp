@@ -12,11 +12,13 @@
 #include "support/PhpTestServer.h"
 #include "support/SiteFixture.h"
 #include "support/StateFiles.h"
+#include "util/FileSystemUtil.h"
 #include "util/Translations.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -163,6 +165,7 @@ private slots:
     void mailBudgetAcrossClients();
     void floodedState_data();
     void floodedState();
+    void firstRequestsAtOnce();
     void promotionCodesAsTheServerFoldsThem_data();
     void promotionCodesAsTheServerFoldsThem();
     void codesAreGuessedOnlyAFewTimes();
@@ -900,8 +903,9 @@ void TestMarketPrintForm::orderNumberIsUsedOnce()
 
     // Kept in the site's private folder, where nothing shows when requested and no address is kept.
     const QDir folder(server.site.filePath(QStringLiteral("tessaline_private")));
+    // The products, the notifications' state, the site's key and the lock it is made under.
     const QStringList kept = folder.entryList(QDir::Files);
-    QCOMPARE(kept.size(), 3);
+    QCOMPARE(kept.size(), 4);
     for (const QString &name : kept) {
         QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
         QVERIFY(!readBytes(folder.filePath(name)).contains("127.0.0.1"));
@@ -1212,6 +1216,59 @@ void TestMarketPrintForm::floodedState()
     }
     QVERIFY(QFileInfo(state).size() <= kStateFileBound);
     QCOMPARE(server.phpMessages(), QString());
+}
+
+// Eight first requests at once to each of ten freshly published copies of the page: every one
+// gets its order number, signed with the one key its copy keeps.
+void TestMarketPrintForm::firstRequestsAtOnce()
+{
+    START_SERVER(server, false);
+    server.php.stop();
+    QTemporaryDir copies;
+    // Each request waits for the others before it runs the page.
+    QVERIFY(writeFileBytes(copies.filePath(QStringLiteral("prepend.php")),
+                           "<?php\n$_POST = array('kx_issue_id' => '1');\n$_SERVER['REMOTE_ADDR'] = getenv('KX_TEST_CLIENT');\n"
+                           "touch(getenv('KX_TEST_READY'));\nwhile (!file_exists(getenv('KX_TEST_GO')))\n    usleep(1000);\n"));
+    for (int c = 0; c < 10; ++c) {
+        const QString copy = copies.filePath(QStringLiteral("site%1").arg(c));
+        QVERIFY(FileSystemUtil::copyDirectory(server.site.path(), copy + QLatin1Char('/'), QString()));
+        QVERIFY(!QFileInfo::exists(stateFilePath(copy, QStringLiteral("kx_site_secret"))));
+        const QString go = copies.filePath(QStringLiteral("go%1").arg(c));
+        std::vector<std::unique_ptr<QProcess>> requests;
+        for (int n = 0; n < 8; ++n) {
+            auto php = std::make_unique<QProcess>();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("KX_TEST_CLIENT"), QStringLiteral("198.51.100.%1").arg(n + 1));
+            environment.insert(QStringLiteral("KX_TEST_READY"), copies.filePath(QStringLiteral("ready%1_%2").arg(c).arg(n)));
+            environment.insert(QStringLiteral("KX_TEST_GO"), go);
+            php->setProcessEnvironment(environment);
+            php->setWorkingDirectory(copy);
+            php->start(PhpTestServer::program(),
+                       {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
+                        QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                        QStringLiteral("auto_prepend_file=") + copies.filePath(QStringLiteral("prepend.php")),
+                        copy + QLatin1Char('/') + kPage});
+            requests.push_back(std::move(php));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(copies.path()).entryList({QStringLiteral("ready%1_*").arg(c)}, QDir::Files).size(), 8,
+                                  60000);
+        QVERIFY(writeFileBytes(go, QByteArray()));
+        for (auto &php : requests) {
+            QVERIFY(php->waitForFinished(60000));
+            const QByteArray errors = php->readAllStandardError();
+            QVERIFY2(errors.isEmpty(), errors.constData());
+            const QByteArray out = php->readAllStandardOutput();
+            const QRegularExpressionMatch id =
+                QRegularExpression(QStringLiteral("^ID (\\d{8}-\\d{6}-\\d{6})-([0-9a-f]{8})\n$")).match(QString::fromLatin1(out));
+            QVERIFY2(id.hasMatch(), out.constData());
+            const QByteArray secret = fileBytes(stateFilePath(copy, QStringLiteral("kx_site_secret"))).mid(15);
+            QCOMPARE(secret.size(), 64);
+            QCOMPARE(QMessageAuthenticationCode::hash("order " + id.captured(1).toLatin1(), secret, QCryptographicHash::Sha256)
+                         .toHex()
+                         .left(8),
+                     id.captured(2).toLatin1());
+        }
+    }
 }
 
 void TestMarketPrintForm::promotionCodesAsTheServerFoldsThem_data()

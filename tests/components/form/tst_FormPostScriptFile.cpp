@@ -562,8 +562,9 @@ void TestFormPostScriptFile::burstsAreRefused()
              sent);
 
     const QDir privateFolder(folder + QStringLiteral("tessaline_private"));
+    // The include, the messages' state, the site's key and the lock it is made under.
     const QStringList kept = privateFolder.entryList(QDir::Files);
-    QVERIFY2(kept.size() == 3, qPrintable(kept.join(QLatin1Char(' '))));
+    QVERIFY2(kept.size() == 4, qPrintable(kept.join(QLatin1Char(' '))));
     PhpTestServer server(folder);
     QVERIFY(server.start());
     QNetworkAccessManager network;
