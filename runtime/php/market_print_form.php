@@ -26,8 +26,9 @@ define('KX_NOTIFY_WINDOW', 600);
 // first number of the window is given whatever the site gave.
 define('KX_ISSUE_BURST', 5);
 define('KX_ISSUE_SITE_BURST', 100);
-// Buyer's copies sent for one client, and by the whole site, within an hour, a client's first
-// copy always; past them the order still reaches the shop, without a copy, and the buyer is told.
+// Buyer's copies sent for one client, and by the whole site, within an hour. A copy goes to
+// whatever address the request names, so the site's bound holds from a client's first: past
+// them the order still reaches the shop, without a copy, and the buyer is told.
 define('KX_COPY_BURST', 3);
 define('KX_COPY_SITE_BURST', 20);
 define('KX_COPY_WINDOW', 3600);
@@ -702,7 +703,7 @@ if (kx_post('kx_notify') === '1') {
         if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer)) {
             $copied = false;
             if ($counter !== null && $counter['secret'] !== '' && kx_issued_order_id($kx_id_order, $counter['secret'])
-                && kx_budget_refusal($counter, 'copies', $counter['client'], KX_COPY_BURST, KX_COPY_SITE_BURST) === '') {
+                && kx_budget_refusal($counter, 'copies', $counter['client'], KX_COPY_BURST, KX_COPY_SITE_BURST, true) === '') {
                 kx_state_add($counter, 'copies', $counter['client']);
                 $copied = kx_send_mail($kx_email_buyer, $subject, $copy, '');
             }

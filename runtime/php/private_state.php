@@ -222,14 +222,14 @@ function kx_state_close($state)
 }
 
 // '' when the client may spend one more of a kind of the state, else the refusal: the client's
-// own bound or the site's. A client's first of the window never waits for the others: the site's
-// bound counts only beyond it, so that a few networks cannot close a service for everyone.
-function kx_budget_refusal($state, $kind, $client, $burst, $siteBurst)
+// own bound or the site's. A client's first of the window never waits for the others, so that a
+// few networks cannot close a service for everyone, unless the site's bound holds from the first.
+function kx_budget_refusal($state, $kind, $client, $burst, $siteBurst, $siteFromFirst = false)
 {
     $mine = kx_state_count($state, $kind, $client);
     if ($mine >= $burst)
         return 'client';
-    if ($mine > 0 && kx_state_count($state, $kind) >= $siteBurst)
+    if (($mine > 0 || $siteFromFirst) && kx_state_count($state, $kind) >= $siteBurst)
         return 'site';
     return '';
 }

@@ -163,6 +163,7 @@ private slots:
     void alteredAmountsAreIgnored();
     void burstsFromOneAddressAreRefused();
     void mailBudgetAcrossClients();
+    void copiesToOneAddressAreBounded();
     void floodedState_data();
     void floodedState();
     void firstRequestsAtOnce();
@@ -1104,8 +1105,9 @@ void TestMarketPrintForm::burstsFromOneAddressAreRefused()
 }
 
 // Twenty strangers at every bound: each takes the numbers it may, and the mails stay within the
-// budget: one per number to the shop, and the copies' budget for the buyers. A new client still
-// gets its first number and its copy, and a known one past the site's bound is told it is the site's.
+// budget: one per number to the shop, and the site's copies for the buyers, counted from each
+// client's first. A new client still gets its first number and its order is taken, told that no
+// copy was mailed; a known client past the site's bound of numbers is told it is the site's.
 void TestMarketPrintForm::mailBudgetAcrossClients()
 {
     START_SERVER(server, true);
@@ -1139,20 +1141,20 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
             notCopied += notify.body.contains(QLatin1String("\"copy\":false"));
         }
     }
-    // Three copies for each of the first clients until the site's 20 are spent, then each later
-    // stranger's first copy alone: 33 copies, and the buyer of every other order is told none left.
-    QCOMPARE(notCopied, 67);
+    // Three copies for each of the first clients until the site's 20 are spent, and none after:
+    // the buyer of every other order is told none was mailed.
+    QCOMPARE(notCopied, 80);
     const Reply newcomer = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@new"},
                                                                         {"kx_email", "real@buyer.test"}}),
                                 QStringLiteral("127.0.0.99"));
     QCOMPARE(newcomer.status, 200);
-    QVERIFY2(newcomer.body.contains(QLatin1String("\"copy\":true")), qPrintable(newcomer.body));
+    QVERIFY2(newcomer.body.contains(QLatin1String("\"copy\":false")), qPrintable(newcomer.body));
     const QStringList mails = server.sentMails();
     QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 101);
     const QStringList copies = mails.filter(QRegularExpression(QStringLiteral("(?m)^To: stranger")));
-    QCOMPARE(copies.size(), 33);
-    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: real@buyer.test"))).size(), 1);
-    QCOMPARE(mails.size(), 135);
+    QCOMPARE(copies.size(), 20);
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: real@buyer.test"))).size(), 0);
+    QCOMPARE(mails.size(), 121);
     // At most three copies for one client's orders.
     QMap<QString, int> perClient;
     for (const QString &copy : copies)
@@ -1163,6 +1165,35 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
         for (const QString &line : mail.split(QLatin1Char('\n')))
             QVERIFY(line.toUtf8().size() <= 998);
     }
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// One stranger's address in 300 orders from 300 clients: every order is taken and the shop told
+// of each, and that address gets no more than the site's copies of an hour, the copy an ordinary
+// buyer got before them counted.
+void TestMarketPrintForm::copiesToOneAddressAreBounded()
+{
+    START_SERVER(server, true);
+    const Reply ordinary = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
+    QCOMPARE(ordinary.status, 200);
+    QVERIFY2(ordinary.body.contains(QLatin1String("\"copy\":true")), qPrintable(ordinary.body));
+    int notCopied = 0;
+    for (int c = 0; c < 300; ++c) {
+        const QString client = QStringLiteral("127.0.%1.%2").arg(10 + c / 200).arg(1 + c % 200);
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"},
+                                                                          {"kx_id_order", QStringLiteral("@v%1").arg(c)},
+                                                                          {"kx_email", "victim@example.test"}}),
+                                  client);
+        QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), qPrintable(notify.body));
+        notCopied += notify.body.contains(QLatin1String("\"copy\":false"));
+        // The server's log is read as it goes, or its pipe fills and the server waits.
+        server.php.log();
+    }
+    const QStringList mails = server.sentMails();
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 301);
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: ann@buyer.test"))).size(), 1);
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: victim@example.test"))).size(), 19);
+    QCOMPARE(notCopied, 300 - 19);
     QCOMPARE(server.phpMessages(), QString());
 }
 
