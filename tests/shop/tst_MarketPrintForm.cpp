@@ -316,11 +316,11 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {16, 15}) {
+    for (const int stored : {17, 16}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
-        const QByteArray old = "<market_print_form_php>\n    <version val=\"16\"/>";
+        const QByteArray old = "<market_print_form_php>\n    <version val=\"17\"/>";
         QVERIFY(xml.contains(old));
         xml.replace(old, "<market_print_form_php>\n    <version val=\"" + QByteArray::number(stored) + "\"/>");
         // Saved by the running version, so that nothing else asks for a rewrite.
@@ -335,8 +335,8 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 16);
-        QCOMPARE(form->modificationId() == storedId, stored == 16);
+        QCOMPARE(form->storedVersion(), 17);
+        QCOMPARE(form->modificationId() == storedId, stored == 17);
     }
 }
 
