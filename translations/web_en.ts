@@ -359,7 +359,7 @@ your browser doesn&apos;t accept cookies.</translation>
     </message>
     <message>
         <source>Error:Order copy not sent</source>
-        <translation>Your order was received, but its copy could not be e-mailed to you: note its number</translation>
+        <translation>Your order was received, but no copy of it was e-mailed to you: note its number or print its page</translation>
     </message>
 </context>
 </TS>

@@ -591,7 +591,7 @@ Votre navigateur n&apos;accepte pas les cookies !</translation>
     </message>
     <message>
         <source>Error:Order copy not sent</source>
-        <translation>Votre commande a bien été reçue, mais sa copie n&apos;a pas pu vous être envoyée : notez son numéro</translation>
+        <translation>Votre commande a bien été reçue, mais aucune copie ne vous en a été envoyée : notez son numéro ou imprimez sa page</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,9 @@ define('KX_BLOG_MAX_LINE', 32768);
 define('KX_BLOG_MAX_PER_CLIENT', 20);
 define('KX_BLOG_BURST', 5);
 define('KX_BLOG_WINDOW', 600);
+// The clients whose recent posts the state keeps, the newest: an older one is taken for a new
+// client, and the state stays far within the bound of a state file.
+define('KX_BLOG_STATE_CLIENTS', 4096);
 define('KX_BLOG_PAGE', 20);
 define('KX_BLOG_PAGE_BYTES', 32000);
 define('KX_BLOG_LIST_BYTES', 8000000);
@@ -147,7 +150,18 @@ function kx_blog_client()
 // The posts of the last window, per client, without the older ones.
 function kx_blog_recent_hits($hits)
 {
-    return kx_budget_read(array('hits' => $hits), 'hits', KX_BLOG_WINDOW, time());
+    $recent = array();
+    $since = time() - KX_BLOG_WINDOW;
+    foreach (is_array($hits) ? $hits : array() as $client => $times) {
+        $kept = array();
+        foreach (is_array($times) ? $times : array() as $time) {
+            if (is_int($time) && $time > $since)
+                $kept[] = $time;
+        }
+        if ($kept)
+            $recent[(string)$client] = array_slice($kept, -KX_BLOG_BURST);
+    }
+    return array_slice($recent, -KX_BLOG_STATE_CLIENTS, null, true);
 }
 
 // How long the answer to a client's wrong key waits once the client is past its guesses.
@@ -163,22 +177,10 @@ function kx_blog_moderator()
     $reserved = kx_blog_reserved_identifier();
     if (strlen($reserved) >= 32 && hash_equals($reserved, $given))
         return true;
-    $folder = kx_private_folder();
-    $state = kx_state_open($folder, 'kx_guesses');
-    if ($state === null)
-        return false;
-    $client = kx_client_key(kx_site_secret($folder));
-    $budget = kx_budget_read($state['data'], 'moderation', KX_GUESS_WINDOW, time());
-    $past = kx_budget_refusal($budget, $client, KX_GUESS_BURST, PHP_INT_MAX) !== '';
-    // As for other guesses, those past the bound are not kept.
-    if (!$past)
-        $budget[$client][] = time();
-    $data = $state['data'];
-    $data['moderation'] = (object)$budget;
-    kx_state_close($state, $data);
+    kx_guess_right('moderation', function () { return false; }, $past);
     // One answer waits at a time, site-wide: guessers cannot hold the server's processes and keep
     // the owner waiting behind them.
-    $pause = $past ? @fopen($folder . '/kx_blog_pause_' . md5(__DIR__) . '.php', 'c') : false;
+    $pause = $past ? @fopen(kx_private_folder() . '/kx_blog_pause_' . md5(__DIR__) . '.php', 'c') : false;
     if ($pause !== false) {
         if (flock($pause, LOCK_EX | LOCK_NB)) {
             usleep(KX_BLOG_KEY_PAUSE_MICROSECONDS);
@@ -418,10 +420,12 @@ function kx_blog_state_open(&$state)
     $handle = kx_blog_lock(KX_BLOG_STATE, true);
     if ($handle === false)
         return false;
-    $text = stream_get_contents($handle);
+    // A state past the bound of a state file is lost, not read.
+    $text = stream_get_contents($handle, KX_STATE_MAX_BYTES + 1, 0);
     $stored = null;
-    if (is_string($text) && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0)
-        $stored = json_decode(substr($text, strlen(KX_BLOG_GUARD)), true);
+    if (is_string($text) && strlen($text) <= KX_STATE_MAX_BYTES && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0)
+        $stored = json_decode(substr($text, strlen(KX_BLOG_GUARD)), true, 4);
+    unset($text);
     if (is_array($stored) && isset($stored['next']) && is_int($stored['next'])) {
         $state['next'] = max(1, $stored['next']);
         $state['hits'] = isset($stored['hits']) ? kx_blog_recent_hits($stored['hits']) : array();

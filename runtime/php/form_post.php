@@ -67,12 +67,11 @@ return $refusal;
 function kx_form_rate_check()
 {
 $folder=kx_private_folder();
-$state=kx_state_open($folder,'kx_form_rate');
-if ($state===null) return '';
 $client=kx_client_key(kx_site_secret($folder));
-$hits=kx_budget_read(array('hits'=>$state['data']),'hits',KX_FORM_WINDOW,time());
-$refusal=kx_budget_refusal($hits,$client,KX_FORM_BURST,KX_FORM_SITE_BURST);
-if ($refusal==='') kx_budget_spend($hits,$client);
-kx_state_close($state,(object)$hits);
+$state=kx_state_open($folder,'kx_form_rate',array('hits'=>KX_FORM_WINDOW));
+if ($state===null) return '';
+$refusal=kx_budget_refusal($state,'hits',$client,KX_FORM_BURST,KX_FORM_SITE_BURST);
+if ($refusal==='') kx_state_add($state,'hits',$client);
+kx_state_close($state);
 return $refusal==='client'?'too_many':($refusal==='site'?'busy':'');
 }

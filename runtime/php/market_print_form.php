@@ -26,16 +26,17 @@ define('KX_NOTIFY_WINDOW', 600);
 // first number of the window is given whatever the site gave.
 define('KX_ISSUE_BURST', 5);
 define('KX_ISSUE_SITE_BURST', 100);
-// Buyer's copies sent for one client, and by the whole site, within an hour, a client's first
-// copy always; past them the order still reaches the shop, without a copy, and the buyer is told.
+// Buyer's copies sent for one client, and by the whole site, within an hour. A copy goes to
+// whatever address the request names, so the site's bound holds from a client's first: past
+// them the order still reaches the shop, without a copy, and the buyer is told.
 define('KX_COPY_BURST', 3);
 define('KX_COPY_SITE_BURST', 20);
 define('KX_COPY_WINDOW', 3600);
-// An order number is valid for a day; those used by a notification are remembered as long, and
-// at most this many (more than the site can give in a day).
+// An order number is valid for a day; those used by a notification are remembered as long, as
+// far as the state's bound allows: one forgotten sooner could be mailed again only after as many
+// other orders.
 define('KX_ORDER_ID_AGE', 86400);
 define('KX_NOTIFY_KEEP', KX_ORDER_ID_AGE + 600);
-define('KX_NOTIFY_IDS', 20000);
 
 function kx_h($text)
 {
@@ -292,42 +293,18 @@ function kx_notify_open()
     // The plain JSON kept before could be read by anyone.
     @unlink($folder . '/kx_market_notify_' . md5(__DIR__) . '.json');
     $secret = kx_site_secret($folder);
-    $state = kx_state_open($folder, 'kx_market_notify');
+    $state = kx_state_open($folder, 'kx_market_notify', array('ids' => KX_NOTIFY_KEEP, 'hits' => KX_NOTIFY_WINDOW,
+                                                              'issued' => KX_NOTIFY_WINDOW, 'copies' => KX_COPY_WINDOW));
     if ($state === null)
         return null;
-    $handle = $state['handle'];
-    $data = $state['data'];
-    $now = time();
-    $ids = array();
-    if (is_array($data) && isset($data['ids']) && is_array($data['ids'])) {
-        foreach ($data['ids'] as $id => $time) {
-            if (is_int($time) && $time > $now - KX_NOTIFY_KEEP)
-                $ids[(string)$id] = $time;
-        }
-    }
-    return array('handle' => $handle, 'ids' => $ids, 'hits' => kx_budget_read($data, 'hits', KX_NOTIFY_WINDOW, $now),
-                 'issued' => kx_budget_read($data, 'issued', KX_NOTIFY_WINDOW, $now),
-                 'copies' => kx_budget_read($data, 'copies', KX_COPY_WINDOW, $now),
-                 'client' => kx_client_key($secret), 'secret' => $secret);
+    $state['client'] = kx_client_key($secret);
+    $state['secret'] = $secret;
+    return $state;
 }
 
 function kx_notify_close($counter)
 {
-    $ids = $counter['ids'];
-    if (count($ids) > KX_NOTIFY_IDS) {
-        asort($ids);
-        $ids = array_slice($ids, count($ids) - KX_NOTIFY_IDS, null, true);
-    }
-    $handle = $counter['handle'];
-    ftruncate($handle, 0);
-    rewind($handle);
-    $kept = array('ids' => (object)$ids);
-    foreach (array('hits', 'issued', 'copies') as $key)
-        $kept[$key] = (object)$counter[$key];
-    fwrite($handle, KX_PRIVATE_GUARD . json_encode($kept, JSON_HEX_TAG));
-    fflush($handle);
-    flock($handle, LOCK_UN);
-    fclose($handle);
+    kx_state_close($counter);
 }
 
 // A decimal text in units of 10^-digits, rounded half up on the first dropped digit: the
@@ -554,9 +531,9 @@ if (kx_post('kx_issue_id') === '1') {
         echo "NO ID\n";
         exit;
     }
-    $refusal = kx_budget_refusal($counter['issued'], $counter['client'], KX_ISSUE_BURST, KX_ISSUE_SITE_BURST);
+    $refusal = kx_budget_refusal($counter, 'issued', $counter['client'], KX_ISSUE_BURST, KX_ISSUE_SITE_BURST);
     if ($refusal === '')
-        kx_budget_spend($counter['issued'], $counter['client']);
+        kx_state_add($counter, 'issued', $counter['client']);
     kx_notify_close($counter);
     if ($refusal !== '') {
         http_response_code(429);
@@ -677,7 +654,7 @@ if (kx_post('kx_notify') === '1') {
     }
     if ($counter !== null) {
         $client = $counter['client'];
-        if (isset($counter['hits'][$client]) && count($counter['hits'][$client]) >= KX_NOTIFY_BURST) {
+        if (kx_state_count($counter, 'hits', $client) >= KX_NOTIFY_BURST) {
             kx_notify_close($counter);
             http_response_code(429);
             header('Content-Type: text/plain; charset=UTF-8');
@@ -685,11 +662,11 @@ if (kx_post('kx_notify') === '1') {
             exit;
         }
         // One number, one order: the shop is never mailed two orders under it.
-        if (isset($counter['ids'][$kx_id_order])) {
+        if (kx_state_count($counter, 'ids', $kx_id_order) > 0) {
             kx_notify_close($counter);
             kx_refuse('order number used');
         }
-        $counter['hits'][$client][] = time();
+        kx_state_add($counter, 'hits', $client);
     }
     $order = kx_plain_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $kx_id_order . "\n";
     $order .= kx_plain_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . kx_plain_tr($kx_type_keys[$kx_type_payment]) . "\n\n";
@@ -721,13 +698,13 @@ if (kx_post('kx_notify') === '1') {
     if (kx_valid_email($KX_NOTIFICATION_TO)) {
         $sent = kx_send_mail($KX_NOTIFICATION_TO, $subject, $body, $kx_email_buyer);
         if ($sent && $counter !== null)
-            $counter['ids'][$kx_id_order] = time();
+            kx_state_add($counter, 'ids', $kx_id_order);
         // Within the copies' budget of the client and of the site; past it the shop alone is mailed.
         if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer)) {
             $copied = false;
             if ($counter !== null && $counter['secret'] !== '' && kx_issued_order_id($kx_id_order, $counter['secret'])
-                && kx_budget_refusal($counter['copies'], $counter['client'], KX_COPY_BURST, KX_COPY_SITE_BURST) === '') {
-                kx_budget_spend($counter['copies'], $counter['client']);
+                && kx_budget_refusal($counter, 'copies', $counter['client'], KX_COPY_BURST, KX_COPY_SITE_BURST, true) === '') {
+                kx_state_add($counter, 'copies', $counter['client']);
                 $copied = kx_send_mail($kx_email_buyer, $subject, $copy, '');
             }
         }

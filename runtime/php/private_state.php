@@ -4,9 +4,12 @@
 // place of its @KX_PRIVATE_STATE@ line.
 
 // Private state is kept in PHP files that stop at once, so that a server that serves the private
-// folder shows nothing of it; the JSON after the guard never holds a "<".
+// folder shows nothing of it; what follows the guard never holds a "<".
 define('KX_PRIVATE_GUARD', "<?php exit; ?>\n");
 define('KX_PRIVATE_DIR', __DIR__ . '/tessaline_private');
+// No state file grows past this, however many clients come: past it the oldest entries go first,
+// and a longer file is started over unread. Reading one costs the script no more.
+define('KX_STATE_MAX_BYTES', 1048576);
 
 // The site's private folder, made when missing, or else the server's temporary folder; '' when
 // neither is writable.
@@ -21,26 +24,46 @@ function kx_private_folder()
     return '';
 }
 
-// A random key made on the server the first time it is needed, never sent anywhere.
+function kx_secret_read($path)
+{
+    $text = @file_get_contents($path, false, null, 0, 256);
+    return is_string($text) && preg_match('/^<\?php exit; \?>\n([0-9a-f]{64})$/D', $text, $m) ? $m[1] : '';
+}
+
+// A random key made on the server the first time it is needed, never sent anywhere. It is made
+// once and whole: one request at a time writes it beside its place and links it there, so that
+// no request reads it half-written and goes on without it, and none replaces a key in use.
 function kx_site_secret($folder)
 {
     if ($folder === '')
         return '';
     $path = $folder . '/kx_site_secret_' . md5(__DIR__) . '.php';
-    for ($attempt = 0; $attempt < 2; $attempt++) {
-        $text = @file_get_contents($path);
-        if (is_string($text) && preg_match('/^<\?php exit; \?>\n([0-9a-f]{64})$/D', $text, $m))
-            return $m[1];
-        $handle = @fopen($path, 'x');
+    $secret = kx_secret_read($path);
+    if ($secret !== '')
+        return $secret;
+    $lock = @fopen($folder . '/kx_site_secret_lock_' . md5(__DIR__) . '.php', 'c');
+    $locked = $lock !== false && flock($lock, LOCK_EX);
+    $secret = kx_secret_read($path);
+    if ($secret === '') {
+        $beside = $folder . '/kx_site_secret_new_' . bin2hex(random_bytes(8)) . '.php';
+        $text = KX_PRIVATE_GUARD . bin2hex(random_bytes(32));
+        $handle = @fopen($beside, 'x');
         if ($handle !== false) {
-            @chmod($path, 0600);
-            $secret = bin2hex(random_bytes(32));
-            fwrite($handle, KX_PRIVATE_GUARD . $secret);
+            @chmod($beside, 0600);
+            $written = @fwrite($handle, $text) === strlen($text) && fflush($handle);
             fclose($handle);
-            return $secret;
+            // Only the lock's holder replaces a damaged key; a host without links gets it renamed.
+            if ($written && !@link($beside, $path) && ($locked || !file_exists($path)))
+                @rename($beside, $path);
+            @unlink($beside);
         }
+        $secret = kx_secret_read($path);
     }
-    return '';
+    if ($locked)
+        flock($lock, LOCK_UN);
+    if ($lock !== false)
+        fclose($lock);
+    return $secret;
 }
 
 // A peer that may speak for a client: a proxy of the host's own network.
@@ -88,80 +111,127 @@ function kx_client_key($secret)
     return substr(hash_hmac('sha256', kx_client_network(kx_client_address()), $secret !== '' ? $secret : __DIR__), 0, 32);
 }
 
-// The times within the window of a list kept in the state.
-function kx_recent($times, $window, $now)
-{
-    $recent = array();
-    foreach (is_array($times) ? $times : array() as $time) {
-        if (is_int($time) && $time > $now - $window)
-            $recent[] = $time;
-    }
-    return $recent;
-}
-
-// The kept times of each client of a budget, '*' for the whole site, within the window.
-function kx_budget_read($data, $key, $window, $now)
-{
-    $budget = array();
-    $list = is_array($data) && isset($data[$key]) ? $data[$key] : null;
-    foreach (is_array($list) ? $list : array() as $client => $times) {
-        $recent = kx_recent($times, $window, $now);
-        if ($recent)
-            $budget[(string)$client] = $recent;
-    }
-    return $budget;
-}
-
-// '' when the client may spend one more of the budget, else the refusal: the client's own bound
-// or the site's. A client's first of the window never waits for the others: the site's bound
-// counts only beyond it, so that a few networks cannot close a service for everyone.
-function kx_budget_refusal($budget, $client, $burst, $siteBurst)
-{
-    $mine = isset($budget[$client]) ? count($budget[$client]) : 0;
-    if ($mine >= $burst)
-        return 'client';
-    if ($mine > 0 && isset($budget['*']) && count($budget['*']) >= $siteBurst)
-        return 'site';
-    return '';
-}
-
-function kx_budget_spend(&$budget, $client)
-{
-    $budget[$client][] = time();
-    $budget['*'][] = time();
-}
-
-// A state file of the private folder, locked until it is closed, and its JSON; null when it
-// cannot be kept.
-function kx_state_open($folder, $name)
+// A state file of the private folder, locked until it is closed. After the guard, one line an
+// entry, oldest first: "<kind> <key> <time>", the key a client's or an order number. $windows
+// gives how long each kind's entries count, in seconds; older ones count no more, and go, with
+// the kinds not listed, when the file is next rewritten. A file that is damaged, over its bound
+// or that cannot be opened is started over. Null when no file can be kept.
+function kx_state_open($folder, $name, $windows)
 {
     if ($folder === '')
         return null;
-    $handle = @fopen($folder . '/' . $name . '_' . md5(__DIR__) . '.php', 'c+');
+    $path = $folder . '/' . $name . '_' . md5(__DIR__) . '.php';
+    $handle = @fopen($path, 'c+');
+    if ($handle === false && @unlink($path))
+        $handle = @fopen($path, 'c+');
     if ($handle === false)
         return null;
     if (!flock($handle, LOCK_EX)) {
         fclose($handle);
         return null;
     }
-    $text = (string)stream_get_contents($handle);
-    $data = strncmp($text, KX_PRIVATE_GUARD, strlen(KX_PRIVATE_GUARD)) === 0
-        ? json_decode(substr($text, strlen(KX_PRIVATE_GUARD)), true) : null;
-    return array('handle' => $handle, 'data' => is_array($data) ? $data : array());
+    $guard = strlen(KX_PRIVATE_GUARD);
+    $text = stream_get_contents($handle, KX_STATE_MAX_BYTES + 1, 0);
+    $stored = is_string($text) ? strlen($text) : -1;
+    $fresh = $stored < $guard || $stored > KX_STATE_MAX_BYTES || strncmp($text, KX_PRIVATE_GUARD, $guard) !== 0
+        || ($stored > $guard && preg_match('/^[a-z]+ /', substr($text, $guard, 16)) !== 1);
+    // A last line that a write did not end is left out.
+    $text = $fresh ? KX_PRIVATE_GUARD : substr($text, 0, strrpos($text, "\n") + 1);
+    // 'length': what the file keeps of its bytes; none when it is started over.
+    return array('handle' => $handle, 'text' => $text, 'added' => '', 'windows' => $windows, 'now' => time(),
+                 'length' => $fresh ? 0 : strlen($text));
 }
 
-// Writes the state's data (when not null) and lets the file go.
-function kx_state_close($state, $data)
+// Where the entries newer than $since begin in a state's text, its lines being in time order.
+function kx_state_since($text, $since)
+{
+    $low = strlen(KX_PRIVATE_GUARD);
+    $high = strlen($text);
+    while ($low < $high) {
+        $middle = $low + intdiv($high - $low, 2);
+        $start = $middle === $low ? $low : strpos($text, "\n", $middle - 1) + 1;
+        if ($start >= $high)
+            $start = $low;
+        $end = strpos($text, "\n", $start);
+        $line = substr($text, $start, $end - $start);
+        $space = strrpos($line, ' ');
+        if ($space !== false && (int)substr($line, $space + 1) > $since)
+            $high = $start;
+        else
+            $low = $end + 1;
+    }
+    return $low;
+}
+
+// How many entries of that kind within its window: of one key, or of all when the key is null.
+function kx_state_count($state, $kind, $key = null)
+{
+    $from = kx_state_since($state['text'], $state['now'] - $state['windows'][$kind]);
+    return substr_count($state['text'], "\n" . $kind . ' ' . ($key === null ? '' : $key . ' '), $from - 1);
+}
+
+function kx_state_add(&$state, $kind, $key)
+{
+    $line = $kind . ' ' . $key . ' ' . $state['now'] . "\n";
+    $state['text'] .= $line;
+    $state['added'] .= $line;
+}
+
+// The newest entries of a state's text that still count, in at most half the bound: a file
+// rewritten so has room for many entries before the next rewrite.
+function kx_state_kept($text, $windows, $now)
+{
+    $kept = array();
+    $size = 0;
+    $lines = explode("\n", substr($text, strlen(KX_PRIVATE_GUARD)));
+    for ($i = count($lines) - 1; $i >= 0; $i--) {
+        $fields = explode(' ', $lines[$i]);
+        if (count($fields) !== 3 || !isset($windows[$fields[0]]) || preg_match('/^[0-9]{1,12}$/D', $fields[2]) !== 1
+            || (int)$fields[2] <= $now - $windows[$fields[0]])
+            continue;
+        $size += strlen($lines[$i]) + 1;
+        if ($size > KX_STATE_MAX_BYTES / 2)
+            break;
+        $kept[] = $lines[$i];
+    }
+    return KX_PRIVATE_GUARD . ($kept ? implode("\n", array_reverse($kept)) . "\n" : '');
+}
+
+// Writes what the state gained and lets the file go. Entries are added at the file's end; the
+// file is rewritten when it would pass its bound, and when entries that no longer count are half
+// of it, so that each rewrite is paid for by many requests.
+function kx_state_close($state)
 {
     $handle = $state['handle'];
+    $text = $state['text'];
+    $guard = strlen(KX_PRIVATE_GUARD);
+    $old = kx_state_since($text, $state['now'] - max($state['windows'])) - $guard;
+    $at = $state['length'];
     $ok = true;
-    if ($data !== null) {
-        $text = KX_PRIVATE_GUARD . json_encode($data, JSON_HEX_TAG);
+    if (strlen($text) > KX_STATE_MAX_BYTES || $old * 2 > strlen($text) - $guard) {
+        $text = kx_state_kept($text, $state['windows'], $state['now']);
         $ok = ftruncate($handle, 0) && rewind($handle) && @fwrite($handle, $text) === strlen($text) && fflush($handle);
+    } elseif ($state['added'] !== '' || $at === 0) {
+        $more = substr($text, $at);
+        $ok = ftruncate($handle, $at) && fseek($handle, $at) === 0 && @fwrite($handle, $more) === strlen($more)
+            && fflush($handle);
     }
     flock($handle, LOCK_UN);
     fclose($handle);
     return $ok;
+}
+
+// '' when the client may spend one more of a kind of the state, else the refusal: the client's
+// own bound or the site's. A client's first of the window never waits for the others, so that a
+// few networks cannot close a service for everyone, unless the site's bound holds from the first.
+function kx_budget_refusal($state, $kind, $client, $burst, $siteBurst, $siteFromFirst = false)
+{
+    $mine = kx_state_count($state, $kind, $client);
+    if ($mine >= $burst)
+        return 'client';
+    if (($mine > 0 || $siteFromFirst) && kx_state_count($state, $kind) >= $siteBurst)
+        return 'site';
+    return '';
 }
 
 // Guesses of a secret one client may make in a window: a code, a key. Each wrong one spends
@@ -169,24 +239,25 @@ function kx_state_close($state, $data)
 define('KX_GUESS_BURST', 8);
 define('KX_GUESS_WINDOW', 600);
 
-// Whether a guess at $what is right: $check says so, while the client has guesses left; a
-// wrong one is counted. Where nothing can be counted no guess is right.
-function kx_guess_right($what, $check)
+// Whether a guess at $what ('promo', 'moderation') is right: $check says so, while the client has
+// guesses left; a wrong one is counted. $past tells whether the client was past its guesses.
+// Where nothing can be counted no guess is right. Other clients push a guesser's wrong guesses
+// out of the file only with some 9,500 newer ones, from 1,200 networks at least, which could as
+// well have spent those guesses themselves.
+function kx_guess_right($what, $check, &$past = null)
 {
+    $past = false;
     $folder = kx_private_folder();
-    $state = kx_state_open($folder, 'kx_guesses');
+    $client = kx_client_key(kx_site_secret($folder));
+    $state = kx_state_open($folder, 'kx_guesses', array('promo' => KX_GUESS_WINDOW, 'moderation' => KX_GUESS_WINDOW));
     if ($state === null)
         return false;
-    $client = kx_client_key(kx_site_secret($folder));
-    $budget = kx_budget_read($state['data'], $what, KX_GUESS_WINDOW, time());
-    $open = kx_budget_refusal($budget, $client, KX_GUESS_BURST, PHP_INT_MAX) === '';
-    $right = $open && $check();
+    $past = kx_budget_refusal($state, $what, $client, KX_GUESS_BURST, PHP_INT_MAX) !== '';
+    $right = !$past && $check();
     // Guesses past the bound are not kept: the state stays small whatever a client sends.
-    if ($open && !$right)
-        $budget[$client][] = time();
-    $data = $state['data'];
-    $data[$what] = (object)$budget;
-    kx_state_close($state, $data);
+    if (!$past && !$right)
+        kx_state_add($state, $what, $client);
+    kx_state_close($state);
     return $right;
 }
 

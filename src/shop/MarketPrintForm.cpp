@@ -80,7 +80,9 @@ int MarketPrintForm::contentVersion() const
     // their codes, every option chosen, promotion codes priced on request.
     // 16: clients counted by network, a client's first number and copy never refused for the
     // site, promotion codes guessed only a few times.
-    return 16;
+    // 17: state bounded whatever the number of clients, the site's key made whole, copies bounded
+    // for the site from a client's first.
+    return 17;
 }
 
 QString MarketPrintForm::pageTemplatePath()

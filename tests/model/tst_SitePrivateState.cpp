@@ -3,6 +3,7 @@
 
 #include "support/FileBytes.h"
 #include "support/PhpTestServer.h"
+#include "support/StateFiles.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +17,8 @@ const QString kPrivateState = QStringLiteral(QV_SOURCE_DIR "/runtime/php/private
 
 // Runs a driver beside a copy of the shared source, in a folder of its own (the state lives in
 // its private folder), and returns what it printed.
-QByteArray runDriver(const QTemporaryDir &folder, const QByteArray &driver, QByteArray *errors)
+QByteArray runDriver(const QTemporaryDir &folder, const QByteArray &driver, QByteArray *errors,
+                     const QStringList &settings = {})
 {
     if (!QFile::copy(kPrivateState, folder.filePath(QStringLiteral("private_state.php")))
         && !QFileInfo::exists(folder.filePath(QStringLiteral("private_state.php"))))
@@ -24,9 +26,11 @@ QByteArray runDriver(const QTemporaryDir &folder, const QByteArray &driver, QByt
     writeFileBytes(folder.filePath(QStringLiteral("driver.php")), driver);
     QProcess php;
     php.setWorkingDirectory(folder.path());
-    php.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
-                                         QStringLiteral("-d"), QStringLiteral("display_errors=stderr"),
-                                         folder.filePath(QStringLiteral("driver.php"))});
+    QStringList arguments{QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
+                          QStringLiteral("-d"), QStringLiteral("display_errors=stderr")};
+    for (const QString &setting : settings)
+        arguments << QStringLiteral("-d") << setting;
+    php.start(PhpTestServer::program(), arguments << folder.filePath(QStringLiteral("driver.php")));
     if (!php.waitForFinished(120000)) {
         php.kill();
         php.waitForFinished();
@@ -47,6 +51,9 @@ private slots:
     void clients_data();
     void clients();
     void guessesOfOneClient();
+    void wrongGuessesOfManyClients();
+    void secretMadeWhole_data();
+    void secretMadeWhole();
 };
 
 void TestSitePrivateState::initTestCase()
@@ -136,6 +143,80 @@ echo json_encode(array('checked' => $checked, 'right' => $right, 'other' => $oth
     QVERIFY(result.value(QStringLiteral("guarded")).toBool());
     // Refused guesses are not kept one by one.
     QVERIFY(result.value(QStringLiteral("size")).toInt() < 1000);
+}
+
+// A guesser past its bound, then 5,000 other networks, then 30,000 with a wrong key or code each,
+// in a PHP of 32 MB: the guesser stays past its bound after the first thousands, the state file
+// never passes its bound, and a new visitor's right code is right.
+void TestSitePrivateState::wrongGuessesOfManyClients()
+{
+    QTemporaryDir folder;
+    QByteArray errors;
+    const QByteArray out = runDriver(folder, R"(<?php
+require __DIR__ . '/private_state.php';
+$wrong = function () { return false; };
+$right = function () { return true; };
+$_SERVER['REMOTE_ADDR'] = '198.51.100.7';
+for ($i = 0; $i < 8; $i++)
+    kx_guess_right('promo', $wrong);
+for ($i = 0; $i < 5000; $i++) {
+    $_SERVER['REMOTE_ADDR'] = sprintf('2001:db8:a:%x::1', $i);
+    kx_guess_right('promo', $wrong);
+}
+$_SERVER['REMOTE_ADDR'] = '198.51.100.7';
+$held = !kx_guess_right('promo', $right, $past) && $past;
+$path = glob(__DIR__ . '/tessaline_private/kx_guesses_*.php')[0];
+$largest = 0;
+for ($i = 0; $i < 30000; $i++) {
+    $_SERVER['REMOTE_ADDR'] = sprintf('2001:db8:b:%x::1', $i);
+    kx_guess_right($i % 2 ? 'promo' : 'moderation', $wrong);
+    clearstatcache();
+    $largest = max($largest, filesize($path));
+}
+$_SERVER['REMOTE_ADDR'] = '203.0.113.50';
+echo json_encode(array('held' => $held, 'largest' => $largest, 'served' => kx_guess_right('promo', $right),
+                       'peak' => memory_get_peak_usage()));
+)",
+                                     &errors, {QStringLiteral("memory_limit=32M")});
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    const QJsonObject result = QJsonDocument::fromJson(out).object();
+    QVERIFY2(!result.isEmpty(), out.constData());
+    QVERIFY(result.value(QStringLiteral("held")).toBool());
+    const qint64 largest = qint64(result.value(QStringLiteral("largest")).toDouble());
+    // Grown past half its bound, so rewritten at least once.
+    QVERIFY2(largest > kStateFileBound / 2 && largest <= kStateFileBound, qPrintable(QString::number(largest)));
+    QVERIFY(result.value(QStringLiteral("served")).toBool());
+    QVERIFY2(result.value(QStringLiteral("peak")).toDouble() < 16 * 1024 * 1024, out.constData());
+}
+
+void TestSitePrivateState::secretMadeWhole_data()
+{
+    QTest::addColumn<QByteArray>("found");
+    QTest::newRow("none yet") << QByteArray();
+    QTest::newRow("left empty by a write cut short") << QByteArray("");
+    QTest::newRow("cut short") << QByteArray("<?php exit; ?>\n0123456789abcdef");
+    QTest::newRow("not a key") << QByteArray("<?php exit; ?>\n") + QByteArray(64, 'z');
+}
+
+// The site's key as a request finds it: made whole, kept, and the same for the next request;
+// nothing else is left beside it.
+void TestSitePrivateState::secretMadeWhole()
+{
+    QFETCH(QByteArray, found);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tessaline_private")));
+    const QString path = stateFilePath(folder.path(), QStringLiteral("kx_site_secret"));
+    if (!found.isNull())
+        QVERIFY(writeFileBytes(path, found));
+    const QByteArray driver = "<?php\nrequire __DIR__ . '/private_state.php';\necho kx_site_secret(kx_private_folder());\n";
+    QByteArray errors;
+    const QByteArray first = runDriver(folder, driver, &errors);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(QString::fromLatin1(first)).hasMatch(), first.constData());
+    QCOMPARE(fileBytes(path), "<?php exit; ?>\n" + first);
+    QCOMPARE(runDriver(folder, driver, &errors), first);
+    const QStringList beside = QDir(folder.filePath(QStringLiteral("tessaline_private"))).entryList(QDir::Files);
+    QCOMPARE(beside.filter(QStringLiteral("kx_site_secret_new_")), QStringList());
 }
 
 QV_TEST_GUILESS_MAIN(TestSitePrivateState)

@@ -1099,8 +1099,8 @@ load();
 }
 
 // 20 IPv4 clients and 60 addresses of one IPv6 /64 take every order number and every buyer's
-// copy the site gives; a buyer who comes next still orders by check in the browser and gets a
-// copy, and no client was mailed more than its own bounds allow.
+// copy the site gives; a buyer who comes next still orders by check in the browser, is told that
+// no copy was mailed, and no client was mailed more than its own bounds allow.
 void TestMarketDialog::aNewBuyerIsNeverShutOut()
 {
     if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
@@ -1172,9 +1172,12 @@ withDialog(f,function(){watchOpen(f);show(f,teaAndPin());order(f,'check',functio
     const QString page = result.value(QStringLiteral("page")).toString();
     const QString id = QRegularExpression(QStringLiteral("\\d{8}-\\d{6}-\\d{6}-[0-9a-f]{8}")).match(page).captured();
     QVERIFY2(!id.isEmpty() && page.contains(QLatin1String("Seller Street 1")), qPrintable(json));
+    const QString noCopy = Translations::translateInLanguage("WebCommonMessages", "Error:Order copy not sent", QStringLiteral("en"));
+    QVERIFY2(noCopy.contains(QLatin1String("print")) && result.value(QStringLiteral("after")).toString().contains(noCopy),
+             qPrintable(json));
 
-    // The newcomer's order and copy, beside the spenders' mails within each client's bounds: five
-    // orders and three copies a client.
+    // The newcomer's order, beside the spenders' mails within each client's bounds: five orders and
+    // three copies a client.
     const QStringList mails = shop.sentMails();
     QMap<QString, int> orders, copies;
     int newcomer = 0;
@@ -1189,7 +1192,7 @@ withDialog(f,function(){watchOpen(f);show(f,teaAndPin());order(f,'check',functio
         QVERIFY2(!from.isEmpty(), qPrintable(mail));
         ++(toShop ? orders : copies)[from];
     }
-    QCOMPARE(newcomer, 2);
+    QCOMPARE(newcomer, 1);
     QCOMPARE(orders.size(), 21);
     for (auto it = orders.cbegin(); it != orders.cend(); ++it)
         QCOMPARE(it.value(), numbers.value(it.key()));
@@ -1198,9 +1201,8 @@ withDialog(f,function(){watchOpen(f);show(f,teaAndPin());order(f,'check',functio
         QVERIFY(count <= 3);
         copied += count;
     }
-    // Three copies each for the first clients until the site's twenty are spent, then each later
-    // client's first: 13 more IPv4 clients and the /64.
-    QCOMPARE(copied, 34);
+    // Three copies each for the first clients until the site's twenty are spent, and none after.
+    QCOMPARE(copied, 20);
 }
 
 // A site published before holds the dialog under its old stamp: the installed numbered copy,

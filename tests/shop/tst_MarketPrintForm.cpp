@@ -11,11 +11,14 @@
 #include "publishing/PublicationRequest.h"
 #include "support/PhpTestServer.h"
 #include "support/SiteFixture.h"
+#include "support/StateFiles.h"
+#include "util/FileSystemUtil.h"
 #include "util/Translations.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -160,6 +163,10 @@ private slots:
     void alteredAmountsAreIgnored();
     void burstsFromOneAddressAreRefused();
     void mailBudgetAcrossClients();
+    void copiesToOneAddressAreBounded();
+    void floodedState_data();
+    void floodedState();
+    void firstRequestsAtOnce();
     void promotionCodesAsTheServerFoldsThem_data();
     void promotionCodesAsTheServerFoldsThem();
     void codesAreGuessedOnlyAFewTimes();
@@ -309,11 +316,11 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {16, 15}) {
+    for (const int stored : {17, 16}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
-        const QByteArray old = "<market_print_form_php>\n    <version val=\"16\"/>";
+        const QByteArray old = "<market_print_form_php>\n    <version val=\"17\"/>";
         QVERIFY(xml.contains(old));
         xml.replace(old, "<market_print_form_php>\n    <version val=\"" + QByteArray::number(stored) + "\"/>");
         // Saved by the running version, so that nothing else asks for a rewrite.
@@ -328,8 +335,8 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 16);
-        QCOMPARE(form->modificationId() == storedId, stored == 16);
+        QCOMPARE(form->storedVersion(), 17);
+        QCOMPARE(form->modificationId() == storedId, stored == 17);
     }
 }
 
@@ -897,8 +904,9 @@ void TestMarketPrintForm::orderNumberIsUsedOnce()
 
     // Kept in the site's private folder, where nothing shows when requested and no address is kept.
     const QDir folder(server.site.filePath(QStringLiteral("tessaline_private")));
+    // The products, the notifications' state, the site's key and the lock it is made under.
     const QStringList kept = folder.entryList(QDir::Files);
-    QCOMPARE(kept.size(), 3);
+    QCOMPARE(kept.size(), 4);
     for (const QString &name : kept) {
         QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
         QVERIFY(!readBytes(folder.filePath(name)).contains("127.0.0.1"));
@@ -1097,8 +1105,9 @@ void TestMarketPrintForm::burstsFromOneAddressAreRefused()
 }
 
 // Twenty strangers at every bound: each takes the numbers it may, and the mails stay within the
-// budget: one per number to the shop, and the copies' budget for the buyers. A new client still
-// gets its first number and its copy, and a known one past the site's bound is told it is the site's.
+// budget: one per number to the shop, and the site's copies for the buyers, counted from each
+// client's first. A new client still gets its first number and its order is taken, told that no
+// copy was mailed; a known client past the site's bound of numbers is told it is the site's.
 void TestMarketPrintForm::mailBudgetAcrossClients()
 {
     START_SERVER(server, true);
@@ -1132,20 +1141,20 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
             notCopied += notify.body.contains(QLatin1String("\"copy\":false"));
         }
     }
-    // Three copies for each of the first clients until the site's 20 are spent, then each later
-    // stranger's first copy alone: 33 copies, and the buyer of every other order is told none left.
-    QCOMPARE(notCopied, 67);
+    // Three copies for each of the first clients until the site's 20 are spent, and none after:
+    // the buyer of every other order is told none was mailed.
+    QCOMPARE(notCopied, 80);
     const Reply newcomer = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@new"},
                                                                         {"kx_email", "real@buyer.test"}}),
                                 QStringLiteral("127.0.0.99"));
     QCOMPARE(newcomer.status, 200);
-    QVERIFY2(newcomer.body.contains(QLatin1String("\"copy\":true")), qPrintable(newcomer.body));
+    QVERIFY2(newcomer.body.contains(QLatin1String("\"copy\":false")), qPrintable(newcomer.body));
     const QStringList mails = server.sentMails();
     QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 101);
     const QStringList copies = mails.filter(QRegularExpression(QStringLiteral("(?m)^To: stranger")));
-    QCOMPARE(copies.size(), 33);
-    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: real@buyer.test"))).size(), 1);
-    QCOMPARE(mails.size(), 135);
+    QCOMPARE(copies.size(), 20);
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: real@buyer.test"))).size(), 0);
+    QCOMPARE(mails.size(), 121);
     // At most three copies for one client's orders.
     QMap<QString, int> perClient;
     for (const QString &copy : copies)
@@ -1157,6 +1166,140 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
             QVERIFY(line.toUtf8().size() <= 998);
     }
     QCOMPARE(server.phpMessages(), QString());
+}
+
+// One stranger's address in 300 orders from 300 clients: every order is taken and the shop told
+// of each, and that address gets no more than the site's copies of an hour, the copy an ordinary
+// buyer got before them counted.
+void TestMarketPrintForm::copiesToOneAddressAreBounded()
+{
+    START_SERVER(server, true);
+    const Reply ordinary = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
+    QCOMPARE(ordinary.status, 200);
+    QVERIFY2(ordinary.body.contains(QLatin1String("\"copy\":true")), qPrintable(ordinary.body));
+    int notCopied = 0;
+    for (int c = 0; c < 300; ++c) {
+        const QString client = QStringLiteral("127.0.%1.%2").arg(10 + c / 200).arg(1 + c % 200);
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"},
+                                                                          {"kx_id_order", QStringLiteral("@v%1").arg(c)},
+                                                                          {"kx_email", "victim@example.test"}}),
+                                  client);
+        QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), qPrintable(notify.body));
+        notCopied += notify.body.contains(QLatin1String("\"copy\":false"));
+        // The server's log is read as it goes, or its pipe fills and the server waits.
+        server.php.log();
+    }
+    const QStringList mails = server.sentMails();
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 301);
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: ann@buyer.test"))).size(), 1);
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: victim@example.test"))).size(), 19);
+    QCOMPARE(notCopied, 300 - 19);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::floodedState_data()
+{
+    QTest::addColumn<bool>("promotion");
+    QTest::addColumn<int>("clients");
+    // How long ago they asked, in seconds.
+    QTest::addColumn<int>("age");
+    for (const bool promotion : {false, true}) {
+        const char *asked = promotion ? "promotion check" : "order number";
+        QTest::addRow("%s, at its bound", asked) << promotion << 19000 << 30;
+        QTest::addRow("%s, 100,000 clients", asked) << promotion << 100000 << 30;
+        QTest::addRow("%s, 300,000 clients", asked) << promotion << 300000 << 30;
+        QTest::addRow("%s, 100,000 clients ten minutes ago", asked) << promotion << 100000 << 700;
+    }
+}
+
+// The state of order numbers, or of guesses, as thousands of clients left it, in a PHP of 32 MB:
+// a new client gets its number, or its wrong code and its right one told apart, without a
+// message in the server's log; the state is then within its bound, and what no longer counted
+// is gone at the first request.
+void TestMarketPrintForm::floodedState()
+{
+    QFETCH(bool, promotion);
+    QFETCH(int, clients);
+    QFETCH(int, age);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    server.ini = {QStringLiteral("memory_limit=32M")};
+    QVERIFY(server.start(false));
+    const QString state = stateFilePath(server.site.path(), promotion ? QStringLiteral("kx_guesses")
+                                                                      : QStringLiteral("kx_market_notify"));
+    const qint64 then = QDateTime::currentSecsSinceEpoch() - age;
+    QVERIFY(writeFileBytes(state, stateEntries(promotion ? "promo" : "issued", clients, then)));
+    const QByteArray old = ' ' + QByteArray::number(then) + '\n';
+    if (promotion) {
+        const Reply wrong = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "WINTER"}});
+        QCOMPARE(wrong.status, 200);
+        QCOMPARE(wrong.body, QStringLiteral("NO PROMO\n"));
+        QCOMPARE(fileBytes(state).contains(old), age < 600 && clients < 100000);
+        const Reply right = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}});
+        QCOMPARE(right.status, 200);
+        QCOMPARE(right.body, QStringLiteral("PROMO 12.5\n"));
+    } else {
+        const Reply number = post(server, {{"kx_issue_id", "1"}});
+        QCOMPARE(number.status, 200);
+        QVERIFY2(QRegularExpression(QStringLiteral("^ID [0-9a-f-]+\n$")).match(number.body).hasMatch(), qPrintable(number.body));
+        QCOMPARE(fileBytes(state).contains(old), age < 600 && clients < 100000);
+    }
+    QVERIFY(QFileInfo(state).size() <= kStateFileBound);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// Eight first requests at once to each of ten freshly published copies of the page: every one
+// gets its order number, signed with the one key its copy keeps.
+void TestMarketPrintForm::firstRequestsAtOnce()
+{
+    START_SERVER(server, false);
+    server.php.stop();
+    QTemporaryDir copies;
+    // Each request waits for the others before it runs the page.
+    QVERIFY(writeFileBytes(copies.filePath(QStringLiteral("prepend.php")),
+                           "<?php\n$_POST = array('kx_issue_id' => '1');\n$_SERVER['REMOTE_ADDR'] = getenv('KX_TEST_CLIENT');\n"
+                           "touch(getenv('KX_TEST_READY'));\nwhile (!file_exists(getenv('KX_TEST_GO')))\n    usleep(1000);\n"));
+    for (int c = 0; c < 10; ++c) {
+        const QString copy = copies.filePath(QStringLiteral("site%1").arg(c));
+        QVERIFY(FileSystemUtil::copyDirectory(server.site.path(), copy + QLatin1Char('/'), QString()));
+        QVERIFY(!QFileInfo::exists(stateFilePath(copy, QStringLiteral("kx_site_secret"))));
+        const QString go = copies.filePath(QStringLiteral("go%1").arg(c));
+        std::vector<std::unique_ptr<QProcess>> requests;
+        for (int n = 0; n < 8; ++n) {
+            auto php = std::make_unique<QProcess>();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("KX_TEST_CLIENT"), QStringLiteral("198.51.100.%1").arg(n + 1));
+            environment.insert(QStringLiteral("KX_TEST_READY"), copies.filePath(QStringLiteral("ready%1_%2").arg(c).arg(n)));
+            environment.insert(QStringLiteral("KX_TEST_GO"), go);
+            php->setProcessEnvironment(environment);
+            php->setWorkingDirectory(copy);
+            php->start(PhpTestServer::program(),
+                       {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
+                        QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                        QStringLiteral("auto_prepend_file=") + copies.filePath(QStringLiteral("prepend.php")),
+                        copy + QLatin1Char('/') + kPage});
+            requests.push_back(std::move(php));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(copies.path()).entryList({QStringLiteral("ready%1_*").arg(c)}, QDir::Files).size(), 8,
+                                  60000);
+        QVERIFY(writeFileBytes(go, QByteArray()));
+        for (auto &php : requests) {
+            QVERIFY(php->waitForFinished(60000));
+            const QByteArray errors = php->readAllStandardError();
+            QVERIFY2(errors.isEmpty(), errors.constData());
+            const QByteArray out = php->readAllStandardOutput();
+            const QRegularExpressionMatch id =
+                QRegularExpression(QStringLiteral("^ID (\\d{8}-\\d{6}-\\d{6})-([0-9a-f]{8})\n$")).match(QString::fromLatin1(out));
+            QVERIFY2(id.hasMatch(), out.constData());
+            const QByteArray secret = fileBytes(stateFilePath(copy, QStringLiteral("kx_site_secret"))).mid(15);
+            QCOMPARE(secret.size(), 64);
+            QCOMPARE(QMessageAuthenticationCode::hash("order " + id.captured(1).toLatin1(), secret, QCryptographicHash::Sha256)
+                         .toHex()
+                         .left(8),
+                     id.captured(2).toLatin1());
+        }
+    }
 }
 
 void TestMarketPrintForm::promotionCodesAsTheServerFoldsThem_data()

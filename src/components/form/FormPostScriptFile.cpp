@@ -53,7 +53,8 @@ FormPostScriptFile::FormPostScriptFile()
     // 4: the script bounds the mail and how often it is sent; older scripts are rewritten.
     // 5: past the site's budget a client's first message still goes, and the refusal says which.
     // 6: clients counted by network, a client's first message never refused for the site.
-    m_version = 6;
+    // 7: state bounded whatever the number of clients, the site's key made whole.
+    m_version = 7;
     setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
 }
 

@@ -5,12 +5,12 @@
 #include "publishing/PublisherFixture.h"
 #include "support/ManyClients.h"
 #include "support/PhpTestServer.h"
+#include "support/StateFiles.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -562,8 +562,9 @@ void TestFormPostScriptFile::burstsAreRefused()
              sent);
 
     const QDir privateFolder(folder + QStringLiteral("tessaline_private"));
+    // The include, the messages' state, the site's key and the lock it is made under.
     const QStringList kept = privateFolder.entryList(QDir::Files);
-    QVERIFY2(kept.size() == 3, qPrintable(kept.join(QLatin1Char(' '))));
+    QVERIFY2(kept.size() == 4, qPrintable(kept.join(QLatin1Char(' '))));
     PhpTestServer server(folder);
     QVERIFY(server.start());
     QNetworkAccessManager network;
@@ -584,6 +585,8 @@ void TestFormPostScriptFile::siteBudget_data()
 {
     QTest::addColumn<int>("siteMessages");
     QTest::addColumn<int>("ownMessages");
+    // How long ago they were sent, in seconds.
+    QTest::addColumn<int>("age");
     QTest::addColumn<QString>("reply");
     // Where the request comes from, and the client its own messages were counted for.
     QTest::addColumn<QString>("address");
@@ -592,25 +595,33 @@ void TestFormPostScriptFile::siteBudget_data()
     const QString busy = QStringLiteral("BEGIN_DV_PHP=1\nrefused=busy\nEND_DV_PHP");
     const QString tooMany = QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP");
     const QString v4 = QStringLiteral("203.0.113.7");
-    QTest::newRow("within the site's budget, a client's next message") << 59 << 1 << sent << v4 << v4;
-    QTest::newRow("budget spent, a client's first message") << 60 << 0 << sent << v4 << v4;
-    QTest::newRow("budget spent, a client's next message") << 60 << 1 << busy << v4 << v4;
-    // However many networks wrote, a new one is heard.
-    QTest::newRow("thousands from others, a first message") << 5000 << 0 << sent << v4 << v4;
-    QTest::newRow("the client's own limit") << 10 << 5 << tooMany << v4 << v4;
+    QTest::newRow("within the site's budget, a client's next message") << 59 << 1 << 30 << sent << v4 << v4;
+    QTest::newRow("budget spent, a client's first message") << 60 << 0 << 30 << sent << v4 << v4;
+    QTest::newRow("budget spent, a client's next message") << 60 << 1 << 30 << busy << v4 << v4;
+    QTest::newRow("budget spent ten minutes ago") << 60 << 1 << 601 << sent << v4 << v4;
+    // However many networks wrote, a new one is heard, and the state's memory stays its bound's:
+    // a file at its bound is read, a longer one is started over unread.
+    QTest::newRow("thousands from others, a first message") << 5000 << 0 << 30 << sent << v4 << v4;
+    QTest::newRow("at its bound, a client's next message") << 19000 << 1 << 30 << busy << v4 << v4;
+    QTest::newRow("100,000 clients") << 100000 << 1 << 30 << sent << v4 << v4;
+    QTest::newRow("300,000 clients") << 300000 << 1 << 30 << sent << v4 << v4;
+    QTest::newRow("100,000 clients ten minutes ago") << 100000 << 1 << 700 << sent << v4 << v4;
+    QTest::newRow("the client's own limit") << 10 << 5 << 30 << tooMany << v4 << v4;
     // An IPv6 client is its /64: another address of it is the same client.
     const QString network = QStringLiteral("20010db800000001/64");
-    QTest::newRow("another address of the same /64") << 10 << 5 << tooMany << "2001:db8:0:1::99" << network;
-    QTest::newRow("an address of another /64") << 10 << 5 << sent << "2001:db8:0:2::1" << network;
-    QTest::newRow("an IPv4 address written as IPv6") << 10 << 5 << tooMany << "::ffff:203.0.113.7" << v4;
+    QTest::newRow("another address of the same /64") << 10 << 5 << 30 << tooMany << "2001:db8:0:1::99" << network;
+    QTest::newRow("an address of another /64") << 10 << 5 << 30 << sent << "2001:db8:0:2::1" << network;
+    QTest::newRow("an IPv4 address written as IPv6") << 10 << 5 << 30 << tooMany << "::ffff:203.0.113.7" << v4;
 }
 
 // Past the site's budget of ten minutes a client's first message still goes, whatever the others
-// sent; a refusal says whether the client or the whole site has sent too many.
+// sent; a refusal says whether the client or the whole site has sent too many. In a PHP of 32 MB
+// every answer is the script's own, and the state stays within its bound.
 void TestFormPostScriptFile::siteBudget()
 {
     QFETCH(int, siteMessages);
     QFETCH(int, ownMessages);
+    QFETCH(int, age);
     QFETCH(QString, reply);
     QFETCH(QString, address);
     QFETCH(QString, counted);
@@ -625,31 +636,27 @@ void TestFormPostScriptFile::siteBudget()
     // The state as the script keeps it: each client under a keyed hash of its address.
     const QByteArray guard = "<?php exit; ?>\n";
     const QByteArray secret(64, 'a');
-    const QByteArray scriptFolder = QFileInfo(site.scriptPath()).canonicalPath().toUtf8();
-    const QByteArray key = QCryptographicHash::hash(scriptFolder, QCryptographicHash::Md5).toHex();
-    QVERIFY(writeFileBytes(folder + QStringLiteral("tessaline_private/kx_site_secret_") + QString::fromLatin1(key)
-                               + QStringLiteral(".php"),
-                           guard + secret));
-    const QString client = QString::fromLatin1(
-        QMessageAuthenticationCode::hash(counted.toLatin1(), secret, QCryptographicHash::Sha256).toHex().left(32));
-    const qint64 recent = QDateTime::currentSecsSinceEpoch() - 30;
-    const auto times = [recent](int count) {
-        QJsonArray list;
-        for (int i = 0; i < count; ++i)
-            list.append(recent);
-        return list;
-    };
-    QJsonObject hits{{QStringLiteral("*"), times(siteMessages)}};
-    if (ownMessages)
-        hits.insert(client, times(ownMessages));
-    QVERIFY(writeFileBytes(folder + QStringLiteral("tessaline_private/kx_form_rate_") + QString::fromLatin1(key)
-                               + QStringLiteral(".php"),
-                           guard + QJsonDocument(hits).toJson(QJsonDocument::Compact)));
+    const QString scriptFolder = QFileInfo(site.scriptPath()).path();
+    QVERIFY(writeFileBytes(stateFilePath(scriptFolder, QStringLiteral("kx_site_secret")), guard + secret));
+    const QByteArray client =
+        QMessageAuthenticationCode::hash(counted.toLatin1(), secret, QCryptographicHash::Sha256).toHex().left(32);
+    // The site's messages, the client's own first, one line each.
+    const QByteArray sentAt = QByteArray::number(QDateTime::currentSecsSinceEpoch() - age);
+    QByteArray hits = stateEntries("hits", siteMessages - ownMessages, sentAt.toLongLong());
+    for (int i = 0; i < ownMessages; ++i)
+        hits.insert(guard.size(), "hits " + client + ' ' + sentAt + '\n');
+    const QString state = stateFilePath(scriptFolder, QStringLiteral("kx_form_rate"));
+    QVERIFY(writeFileBytes(state, hits));
     const PhpRun result = run(folder, site.scriptPath(), {{QStringLiteral("field0"), QStringLiteral("Ann")}},
-                              QStringLiteral("POST"), {}, address);
+                              QStringLiteral("POST"), {QStringLiteral("memory_limit=32M")}, address);
     QVERIFY2(result.err.isEmpty(), result.err.constData());
     QCOMPARE(QString::fromUtf8(result.out), reply);
     QCOMPARE(QFile::exists(folder + QStringLiteral("mail.json")), reply.contains(QLatin1String("mail_sended")));
+    const QByteArray after = fileBytes(state);
+    QVERIFY2(after.size() <= kStateFileBound, qPrintable(QString::number(after.size())));
+    // Messages past the window are gone at once: the file holds the one just sent.
+    if (age > 600)
+        QCOMPARE(after, guard + "hits " + client + ' ' + after.split(' ').last());
 }
 
 // 20 IPv4 clients and 60 addresses of one IPv6 /64 send until refused; a visitor who comes next

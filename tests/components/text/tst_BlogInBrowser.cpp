@@ -1,6 +1,7 @@
 #include "support/ComponentFixture.h"
 #include "support/PhpTestServer.h"
 #include "support/RawHttpExchange.h"
+#include "support/StateFiles.h"
 
 #include "components/text/VrenkDataText.h"
 #include "components/text/VrenkLanguageDataText.h"
@@ -266,6 +267,8 @@ private slots:
     void olderStoreMoved();
     void fullDisk();
     void manyAddressesLeaveRoom();
+    void floodedState_data();
+    void floodedState();
 
 private:
     std::unique_ptr<WorkingFolder> m_working;
@@ -828,6 +831,62 @@ void TestBlogInBrowser::manyAddressesLeaveRoom()
     QCOMPARE(all.comments.last().author, QStringLiteral("Newcomer"));
     server.stop();
     QVERIFY2(logIsClean(server), qPrintable(server.log()));
+}
+
+void TestBlogInBrowser::floodedState_data()
+{
+    QTest::addColumn<int>("clients");
+    // How long ago they asked, in seconds.
+    QTest::addColumn<int>("age");
+    QTest::newRow("at its bound") << 18000 << 30;
+    QTest::newRow("100,000 clients") << 100000 << 30;
+    QTest::newRow("300,000 clients") << 300000 << 30;
+    QTest::newRow("100,000 clients ten minutes ago") << 100000 << 700;
+}
+
+// The wrong keys and the recent posts of thousands of clients, in a PHP of 32 MB: a wrong key is
+// refused, the right one lists, a new visitor's comment is taken, all without a message in the
+// log; each state is then within its bound, and what no longer counted is gone. The state of
+// posts within its bound is read: the next comment takes the id it keeps.
+void TestBlogInBrowser::floodedState()
+{
+    QFETCH(int, clients);
+    QFETCH(int, age);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news")}));
+    const qint64 then = QDateTime::currentSecsSinceEpoch() - age;
+    const QString guesses = stateFilePath(site.path(), QStringLiteral("kx_guesses"));
+    QVERIFY(writeFileBytes(guesses, stateEntries("moderation", clients, then)));
+    const QString posts = site.filePath(QStringLiteral("tessaline_private/kx_blog_state.php"));
+    QByteArray hits = "<?php exit; ?>\n{\"next\":7,\"hits\":{";
+    for (int n = 0; n < clients; ++n)
+        hits += (n ? ",\"" : "\"") + QByteArray::number(n, 16).rightJustified(32, 'c') + "\":[" + QByteArray::number(then) + ']';
+    QVERIFY(writeFileBytes(posts, hits + "}}"));
+    PhpTestServer server(site.path());
+    server.setIniSettings({QStringLiteral("memory_limit=32M")});
+    QVERIFY(server.start());
+
+    BlogReply refused;
+    QString message;
+    QVERIFY(!UIBlogCommentsManager::readBlogReply(
+        httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments")), "id=" + QByteArray(32, 'f')), refused,
+        message));
+    QCOMPARE(refused.error, QStringLiteral("not allowed"));
+    QVERIFY(postComment(server, "blog_id=news&author=Ann&comment=Hello").result_operation);
+    const Listing owner = listing(server, QString());
+    QVERIFY2(owner.ok, owner.body.constData());
+    const bool read = clients < 100000;
+    QCOMPARE(owner.ids, QList<qint64>{read ? 7 : 1});
+    server.stop();
+    QVERIFY2(logIsClean(server), qPrintable(server.log()));
+    const QByteArray old = QByteArray::number(then);
+    for (const QString &path : {guesses, posts}) {
+        const QByteArray kept = fileBytes(path);
+        QVERIFY2(kept.size() <= kStateFileBound, qPrintable(path));
+        QCOMPARE(kept.contains(old), read && age < 600);
+    }
 }
 
 QV_TEST_MAIN(TestBlogInBrowser)
