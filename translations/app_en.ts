@@ -3947,12 +3947,12 @@ Please type your password</translation>
         <translation>Error copying file %1</translation>
     </message>
     <message>
-        <source>The site has no key of its own to seal %1 with: nothing was sent</source>
-        <translation>The site has no key of its own to seal %1 with: nothing was sent</translation>
+        <source>The site has no key of its own to seal its publication record on the server with: nothing was sent</source>
+        <translation>The site has no key of its own to seal its publication record on the server with: nothing was sent</translation>
     </message>
     <message>
-        <source>Can&apos;t seal %1</source>
-        <translation>Can&apos;t seal %1</translation>
+        <source>Can&apos;t seal the site&apos;s publication record</source>
+        <translation>Can&apos;t seal the site&apos;s publication record</translation>
     </message>
     <message>
         <source>Error removing file %1</source>
@@ -4001,16 +4001,16 @@ Please type your password</translation>
         <translation>Can&apos;t read %1 on the server</translation>
     </message>
     <message>
-        <source>%1 on the server is a folder: remove it to publish</source>
-        <translation>%1 on the server is a folder: remove it to publish</translation>
+        <source>The site&apos;s publication record on the server, %1, is a folder: remove it to publish</source>
+        <translation>The site&apos;s publication record on the server, %1, is a folder: remove it to publish</translation>
     </message>
     <message>
         <source>This computer has no record of what it published on the server: every file is compared with the server.</source>
         <translation>This computer has no record of what it published on the server: every file is compared with the server.</translation>
     </message>
     <message>
-        <source>The list of published files is no longer on the server: every file is compared with the server.</source>
-        <translation>The list of published files is no longer on the server: every file is compared with the server.</translation>
+        <source>The site&apos;s publication record is not on the server: every file is compared with the server.</source>
+        <translation>The site&apos;s publication record is not on the server: every file is compared with the server.</translation>
     </message>
     <message>
         <source>Every file is compared with the server.</source>
@@ -4048,6 +4048,26 @@ Please type your password</translation>
             <numerusform>%n file that the site no longer has stays on the server, since nothing shows that the program sent it: %1</numerusform>
             <numerusform>%n files that the site no longer has stay on the server, since nothing shows that the program sent them: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the site&apos;s publication record on the server: %1</source>
+        <translation>Can&apos;t read the site&apos;s publication record on the server: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send the site&apos;s publication record to the server: %1</source>
+        <translation>Can&apos;t send the site&apos;s publication record to the server: %1</translation>
+    </message>
+    <message>
+        <source>Removed %1, the unfinished copy of the site&apos;s publication record that a publication cut short left on the server.</source>
+        <translation>Removed %1, the unfinished copy of the site&apos;s publication record that a publication cut short left on the server.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1, the unfinished copy of the site&apos;s publication record that a publication cut short left on the server.</source>
+        <translation>Could not remove %1, the unfinished copy of the site&apos;s publication record that a publication cut short left on the server.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s publication record is missing from the server: this computer&apos;s record tells which files the program sent there, and every file is compared with the server.</source>
+        <translation>The site&apos;s publication record is missing from the server: this computer&apos;s record tells which files the program sent there, and every file is compared with the server.</translation>
     </message>
 </context>
 <context>
@@ -8811,24 +8831,24 @@ Error: %2</translation>
 <context>
     <name>TargetCheck</name>
     <message>
-        <source>The list of published files on the server is larger than %1 MB: it is not believed.</source>
-        <translation>The list of published files on the server is larger than %1 MB: it is not believed.</translation>
+        <source>The site&apos;s publication record on the server is larger than %1 MB: it is not believed.</source>
+        <translation>The site&apos;s publication record on the server is larger than %1 MB: it is not believed.</translation>
     </message>
     <message>
-        <source>The list of published files on the server is another site&apos;s, or damaged: it is not believed.</source>
-        <translation>The list of published files on the server is another site&apos;s, or damaged: it is not believed.</translation>
+        <source>The site&apos;s publication record on the server is another site&apos;s, or damaged: it is not believed.</source>
+        <translation>The site&apos;s publication record on the server is another site&apos;s, or damaged: it is not believed.</translation>
     </message>
     <message>
-        <source>The list of published files on the server is in the older, unsealed form, although this computer sealed it: it is not believed.</source>
-        <translation>The list of published files on the server is in the older, unsealed form, although this computer sealed it: it is not believed.</translation>
+        <source>The site&apos;s publication record on the server is in the older, unsealed form, although this computer sealed it: it is not believed.</source>
+        <translation>The site&apos;s publication record on the server is in the older, unsealed form, although this computer sealed it: it is not believed.</translation>
     </message>
     <message>
-        <source>The list of published files on the server is damaged: it is not believed.</source>
-        <translation>The list of published files on the server is damaged: it is not believed.</translation>
+        <source>The site&apos;s publication record on the server is damaged: it is not believed.</source>
+        <translation>The site&apos;s publication record on the server is damaged: it is not believed.</translation>
     </message>
     <message>
-        <source>The list of published files on the server names a file outside the site (%1): it is not believed.</source>
-        <translation>The list of published files on the server names a file outside the site (%1): it is not believed.</translation>
+        <source>The site&apos;s publication record on the server names a file outside the site (%1): it is not believed.</source>
+        <translation>The site&apos;s publication record on the server names a file outside the site (%1): it is not believed.</translation>
     </message>
 </context>
 <context>

@@ -4173,12 +4173,12 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Erreur lors de la copie du fichier %1</translation>
     </message>
     <message>
-        <source>The site has no key of its own to seal %1 with: nothing was sent</source>
-        <translation>Le site n&apos;a pas de clé propre pour sceller %1 : rien n&apos;a été envoyé</translation>
+        <source>The site has no key of its own to seal its publication record on the server with: nothing was sent</source>
+        <translation>Le site n&apos;a pas de clé propre pour sceller son registre de publication sur le serveur : rien n&apos;a été envoyé</translation>
     </message>
     <message>
-        <source>Can&apos;t seal %1</source>
-        <translation>Impossible de sceller %1</translation>
+        <source>Can&apos;t seal the site&apos;s publication record</source>
+        <translation>Impossible de sceller le registre de publication du site</translation>
     </message>
     <message>
         <source>Error removing file %1</source>
@@ -4227,16 +4227,16 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Impossible de lire %1 sur le serveur</translation>
     </message>
     <message>
-        <source>%1 on the server is a folder: remove it to publish</source>
-        <translation>%1 est un dossier sur le serveur : supprimez-le pour publier</translation>
+        <source>The site&apos;s publication record on the server, %1, is a folder: remove it to publish</source>
+        <translation>Le registre de publication du site sur le serveur, %1, est un dossier : supprimez-le pour publier</translation>
     </message>
     <message>
         <source>This computer has no record of what it published on the server: every file is compared with the server.</source>
         <translation>Cet ordinateur ne garde aucune trace de ce qu&apos;il a publié sur le serveur : chaque fichier est comparé avec le serveur.</translation>
     </message>
     <message>
-        <source>The list of published files is no longer on the server: every file is compared with the server.</source>
-        <translation>La liste des fichiers publiés n&apos;est plus sur le serveur : chaque fichier est comparé avec le serveur.</translation>
+        <source>The site&apos;s publication record is not on the server: every file is compared with the server.</source>
+        <translation>Le registre de publication du site n&apos;est pas sur le serveur : chaque fichier est comparé avec le serveur.</translation>
     </message>
     <message>
         <source>Every file is compared with the server.</source>
@@ -4274,6 +4274,26 @@ Veuillez saisir votre mot de passe</translation>
             <numerusform>%n fichier que le site n&apos;a plus reste sur le serveur, rien ne montrant que le programme l&apos;y a envoyé : %1</numerusform>
             <numerusform>%n fichiers que le site n&apos;a plus restent sur le serveur, rien ne montrant que le programme les y a envoyés : %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the site&apos;s publication record on the server: %1</source>
+        <translation>Impossible de lire le registre de publication du site sur le serveur : %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send the site&apos;s publication record to the server: %1</source>
+        <translation>Impossible d&apos;envoyer au serveur le registre de publication du site : %1</translation>
+    </message>
+    <message>
+        <source>Removed %1, the unfinished copy of the site&apos;s publication record that a publication cut short left on the server.</source>
+        <translation>%1, la copie inachevée du registre de publication du site qu&apos;une publication interrompue avait laissée sur le serveur, a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Could not remove %1, the unfinished copy of the site&apos;s publication record that a publication cut short left on the server.</source>
+        <translation>Impossible de supprimer %1, la copie inachevée du registre de publication du site qu&apos;une publication interrompue a laissée sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s publication record is missing from the server: this computer&apos;s record tells which files the program sent there, and every file is compared with the server.</source>
+        <translation>Le registre de publication du site manque sur le serveur : le relevé de cet ordinateur dit quels fichiers le programme y a envoyés, et chaque fichier est comparé avec le serveur.</translation>
     </message>
 </context>
 <context>
@@ -9018,24 +9038,24 @@ Erreur : %2</translation>
 <context>
     <name>TargetCheck</name>
     <message>
-        <source>The list of published files on the server is larger than %1 MB: it is not believed.</source>
-        <translation>La liste des fichiers publiés sur le serveur dépasse %1 Mo : elle n&apos;est pas prise en compte.</translation>
+        <source>The site&apos;s publication record on the server is larger than %1 MB: it is not believed.</source>
+        <translation>Le registre de publication du site sur le serveur dépasse %1 Mo : il n&apos;est pas pris en compte.</translation>
     </message>
     <message>
-        <source>The list of published files on the server is another site&apos;s, or damaged: it is not believed.</source>
-        <translation>La liste des fichiers publiés sur le serveur est celle d&apos;un autre site, ou elle est endommagée : elle n&apos;est pas prise en compte.</translation>
+        <source>The site&apos;s publication record on the server is another site&apos;s, or damaged: it is not believed.</source>
+        <translation>Le registre de publication du site sur le serveur est celui d&apos;un autre site, ou il est endommagé : il n&apos;est pas pris en compte.</translation>
     </message>
     <message>
-        <source>The list of published files on the server is in the older, unsealed form, although this computer sealed it: it is not believed.</source>
-        <translation>La liste des fichiers publiés sur le serveur a la forme ancienne, non scellée, alors que cet ordinateur l&apos;avait scellée : elle n&apos;est pas prise en compte.</translation>
+        <source>The site&apos;s publication record on the server is in the older, unsealed form, although this computer sealed it: it is not believed.</source>
+        <translation>Le registre de publication du site sur le serveur a la forme ancienne, non scellée, alors que cet ordinateur l&apos;avait scellé : il n&apos;est pas pris en compte.</translation>
     </message>
     <message>
-        <source>The list of published files on the server is damaged: it is not believed.</source>
-        <translation>La liste des fichiers publiés sur le serveur est endommagée : elle n&apos;est pas prise en compte.</translation>
+        <source>The site&apos;s publication record on the server is damaged: it is not believed.</source>
+        <translation>Le registre de publication du site sur le serveur est endommagé : il n&apos;est pas pris en compte.</translation>
     </message>
     <message>
-        <source>The list of published files on the server names a file outside the site (%1): it is not believed.</source>
-        <translation>La liste des fichiers publiés sur le serveur nomme un fichier hors du site (%1) : elle n&apos;est pas prise en compte.</translation>
+        <source>The site&apos;s publication record on the server names a file outside the site (%1): it is not believed.</source>
+        <translation>Le registre de publication du site sur le serveur nomme un fichier hors du site (%1) : il n&apos;est pas pris en compte.</translation>
     </message>
 </context>
 <context>

@@ -135,7 +135,7 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
     case VirtualFileSystem::TooLarge:
         found = true;
         damaged = true;
-        why = checkText("The list of published files on the server is larger than %1 MB: it is not believed.")
+        why = checkText("The site's publication record on the server is larger than %1 MB: it is not believed.")
                   .arg(PublicationMarker::largestSize >> 20);
         return Read;
     case VirtualFileSystem::Fetched:
@@ -148,17 +148,17 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
         break;
     case PublicationMarker::Sealed:
         damaged = true;
-        why = checkText("The list of published files on the server is another site's, or damaged: it is not believed.");
+        why = checkText("The site's publication record on the server is another site's, or damaged: it is not believed.");
         return Read;
     case PublicationMarker::Plain:
         damaged = true;
         targetMarker = PublicationMarker();
-        why = checkText("The list of published files on the server is in the older, unsealed form, although this "
+        why = checkText("The site's publication record on the server is in the older, unsealed form, although this "
                         "computer sealed it: it is not believed.");
         return Read;
     case PublicationMarker::Damaged:
         damaged = true;
-        why = checkText("The list of published files on the server is damaged: it is not believed.");
+        why = checkText("The site's publication record on the server is damaged: it is not believed.");
         return Read;
     }
     for (auto it = targetMarker.files.cbegin(); it != targetMarker.files.cend(); ++it) {
@@ -168,7 +168,7 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
                 if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                     c = QChar(0xfffd);
             }
-            why = checkText("The list of published files on the server names a file outside the site (%1): "
+            why = checkText("The site's publication record on the server names a file outside the site (%1): "
                      "it is not believed.")
                       .arg(shown);
             // Trusted no further than a damaged marker: none of its names, nor its token.

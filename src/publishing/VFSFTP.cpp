@@ -83,8 +83,10 @@ QString VFSFTP::runnerError() const
     return commander->getLastErrorText();
 }
 
-bool VFSFTP::runCommand(const FtpCommanderItem &item)
+bool VFSFTP::runCommand(const FtpCommanderItem &item, bool *answered)
 {
+    if (answered)
+        *answered = false;
     // After an abort the runner may still be winding down: nothing more goes to the server.
     if (aborted)
         return false;
@@ -103,7 +105,10 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item)
     commander->addItem(item);
     commander->start();
     waitForRun();
-    return runFinished.load(std::memory_order_acquire) && runSucceeded.load() && !aborted;
+    const bool done = runFinished.load(std::memory_order_acquire) && runSucceeded.load();
+    if (answered)
+        *answered = done;
+    return done && !aborted;
 }
 
 // The waiting thread keeps serving its events, which drive the runner when it belongs to this
@@ -474,7 +479,9 @@ bool VFSFTP::removeFile(const QString &path)
 {
     FtpCommanderItem item(FtpCommanderItem::Remove, path);
     item.label = QStringLiteral("removeResource");
-    return runCommand(item);
+    // The server's answer came before the abort did: the file is gone, and told so.
+    bool answered = false;
+    return runCommand(item, &answered) || answered;
 }
 
 bool VFSFTP::removeFolder(const QString &path)

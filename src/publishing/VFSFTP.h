@@ -52,7 +52,9 @@ private slots:
 
 private:
     // Runs one command and waits for the end of its run; true when it succeeded without abort.
-    bool runCommand(const FtpCommanderItem &item);
+    // True when the server carried the command out and no abort came; answered, when given, tells
+    // whether the server carried it out, an abort that came meanwhile notwithstanding.
+    bool runCommand(const FtpCommanderItem &item, bool *answered = nullptr);
     void waitForRun();
     void wakeWaiter();
     bool removeFile(const QString &path);

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
 
@@ -84,6 +85,9 @@ private slots:
     void unreadablePageKeepsItsFiles();
     void countsInTheShippedCatalogues_data();
     void countsInTheShippedCatalogues();
+    void markerToldInTheShippedCatalogues_data();
+    void markerToldInTheShippedCatalogues();
+    void removalAnsweredAsCancelled();
     void remoteDiskWithoutBackEnd();
     void invalidLocalTarget_data();
     void invalidLocalTarget();
@@ -570,7 +574,7 @@ void TestPublisher::markerOnTheWebServer()
     QVERIFY2(third.ok, qPrintable(third.errorText));
     QVERIFY(third.removals.isEmpty());
     const QString damaged = QCoreApplication::translate(
-        "TargetCheck", "The list of published files on the server is another site's, or damaged: it is not believed.");
+        "TargetCheck", "The site's publication record on the server is another site's, or damaged: it is not believed.");
     QVERIFY2(third.console.contains(damaged), qPrintable(third.console.join(QLatin1Char('\n'))));
     QMap<QString, QByteArray> onTarget = expected(here, site);
     onTarget.insert(QStringLiteral("welcome.html"), "<html>another site</html>");
@@ -638,7 +642,7 @@ void TestPublisher::plainMarkerOfOlderRuns()
     QCOMPARE(downgraded.removals, QStringList{"contact.html"});
     QVERIFY(downgraded.uploads.isEmpty());
     const QString told = QCoreApplication::translate(
-        "TargetCheck", "The list of published files on the server is in the older, unsealed form, although this "
+        "TargetCheck", "The site's publication record on the server is in the older, unsealed form, although this "
                        "computer sealed it: it is not believed.");
     QVERIFY2(downgraded.console.contains(told), qPrintable(downgraded.console.join(QLatin1Char('\n'))));
     QVERIFY2(downgraded.console.filter(QStringLiteral("their bytes not")).isEmpty(),
@@ -1102,6 +1106,119 @@ void TestPublisher::countsInTheShippedCatalogues()
     QCoreApplication::removeTranslator(&catalogue);
     QVERIFY2(first.console.contains(one), qPrintable(first.console.join(QLatin1Char('\n'))));
     QVERIFY2(second.console.contains(two), qPrintable(second.console.join(QLatin1Char('\n'))));
+}
+
+void TestPublisher::markerToldInTheShippedCatalogues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("told");
+    const QString part = QStringLiteral("/www/..dalvorinthe_publication.dalvorinthe_part");
+    QTest::newRow("English, refused") << "en" << "refused"
+                                      << "Can't send the site's publication record to the server: 553 Upload refused.";
+    QTest::newRow("French, refused") << "fr" << "refused"
+                                     << "Impossible d'envoyer au serveur le registre de publication du site : 553 "
+                                        "Upload refused.";
+    QTest::newRow("English, missing")
+        << "en" << "missing"
+        << "The site's publication record is missing from the server: this computer's record tells which files the "
+           "program sent there, and every file is compared with the server.";
+    QTest::newRow("French, missing")
+        << "fr" << "missing"
+        << "Le registre de publication du site manque sur le serveur : le relevé de cet ordinateur dit quels "
+           "fichiers le programme y a envoyés, et chaque fichier est comparé avec le serveur.";
+    QTest::newRow("English, left beside")
+        << "en" << "beside"
+        << QStringLiteral("Removed %1, the unfinished copy of the site's publication record that a publication cut "
+                          "short left on the server.")
+               .arg(part);
+    QTest::newRow("French, left beside")
+        << "fr" << "beside"
+        << QStringLiteral("%1, la copie inachevée du registre de publication du site qu'une publication interrompue "
+                          "avait laissée sur le serveur, a été supprimée.")
+               .arg(part);
+}
+
+// What the runs say of the site's publication record on the server names it as what it is, in
+// the language of the interface: refused by the server, missing from it, or left half-replaced by a
+// run cut short.
+void TestPublisher::markerToldInTheShippedCatalogues()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, how);
+    QFETCH(QString, told);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    const QString marker = QLatin1String(PublicationMarker::fileName);
+    if (how == QLatin1String("refused")) {
+        QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--refuse-store"), marker}));
+        const RunRecord run = fixture.run(firstSite());
+        QCOMPARE(run.status, int(Publisher::Error));
+        QCOMPARE(run.errorText, told);
+        return;
+    }
+    QVERIFY(fixture.startServer());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    if (how == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(fixture.siteRoot() + marker));
+    } else {
+        // Cancelled with the marker's new bytes whole beside it, not yet renamed over it.
+        site.remove(QStringLiteral("contact.html"));
+        const RunRecord cut = fixture.run(site, [&](ScriptedPublisher &publisher) {
+            ScriptedPublisher *p = &publisher;
+            QObject::connect(p->getVfs(), &VirtualFileSystem::progressUpload, [p](const QString &name, qint64 done, qint64 total) {
+                if (done > 0 && done == total && name.endsWith(QLatin1String(PublicationMarker::fileName)))
+                    p->abort();
+            });
+        });
+        QCOMPARE(cut.status, int(Publisher::AbortByUser));
+        QVERIFY(QFileInfo::exists(VirtualFileSystem::sideName(fixture.siteRoot() + marker)));
+        site = firstSite();
+    }
+    const RunRecord run = fixture.run(site);
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QVERIFY2(run.console.contains(told), qPrintable(run.console.join(QLatin1Char('\n'))));
+    // Nothing else was left to do: the run changed the target all the same, and the next one has
+    // nothing to do.
+    if (how == QLatin1String("beside")) {
+        QCOMPARE(run.status, int(Publisher::Success));
+        QVERIFY(run.uploads.isEmpty() && run.removals.isEmpty());
+        QVERIFY(!QFileInfo::exists(VirtualFileSystem::sideName(fixture.siteRoot() + marker)));
+    }
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+// The server answers the removal of a page as the user cancels: the page is gone, and the run
+// tells it removed rather than failed; the next run has nothing of it to remove again.
+void TestPublisher::removalAnsweredAsCancelled()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    site.remove(QStringLiteral("contact.html"));
+    const RunRecord cut = fixture.run(site, [&](ScriptedPublisher &publisher) {
+        ScriptedPublisher *p = &publisher;
+        auto *commander = p->findChild<FtpCommander *>();
+        QVERIFY(commander);
+        // After the back-end has taken the answer, before it returns to the run.
+        QObject::connect(commander, &FtpCommander::finished, [p, &fixture](bool success) {
+            const QStringList log = fixture.server.log();
+            if (success && !log.isEmpty() && log.last().startsWith(QLatin1String("DELE ")))
+                p->abort();
+        });
+    });
+    QCOMPARE(cut.status, int(Publisher::AbortByUser));
+    QCOMPARE(cut.removals, QStringList{QStringLiteral("contact.html")});
+    QVERIFY2(cut.messages.isEmpty(), qPrintable(cut.messages.join(QLatin1Char('\n'))));
+    QVERIFY(!QFileInfo::exists(fixture.siteRoot() + QStringLiteral("contact.html")));
+    const RunRecord full = fixture.run(site);
+    QVERIFY2(full.ok, qPrintable(full.errorText));
+    QCOMPARE(published(fixture), expected(fixture, site));
 }
 
 void TestPublisher::remoteDiskWithoutBackEnd()

@@ -312,6 +312,9 @@ void TestPublisherKill::cutsInSequence()
         }
     }
     const QMap<QString, QByteArray> before = published(fixture);
+    // What a kill in the middle of writing the record or its token leaves beside them.
+    QVERIFY(writeFile(fixture.synchroFile + QStringLiteral(".Ab12Cd"), "<synchro_status"));
+    QVERIFY(writeFile(PublicationMarker::tokenPath(fixture.synchroFile) + QStringLiteral(".Xy34Zw"), "t"));
 
     const SiteFiles site = manyFiles(finalVersion);
     const RunRecord full = fixture.run(site);
