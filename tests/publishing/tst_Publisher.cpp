@@ -2,6 +2,7 @@
 
 #include "publishing/PublicationJournal.h"
 #include "publishing/VirtualFileSystem.h"
+#include "support/ShippedCatalogue.h"
 #include "support/HostListFixture.h"
 #include "support/PhpTestServer.h"
 #include "support/RawHttpExchange.h"
@@ -9,8 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QScopeGuard>
-#include <QTranslator>
+#include <optional>
 #include <QtTest>
 
 namespace {
@@ -1091,9 +1091,8 @@ void TestPublisher::countsInTheShippedCatalogues()
     QFETCH(QString, language);
     QFETCH(QString, one);
     QFETCH(QString, two);
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
-    QCoreApplication::installTranslator(&catalogue);
+    std::optional<ShippedCatalogue> catalogue(std::in_place, language);
+    QVERIFY(catalogue->isLoaded());
     PublisherFixture fixture(PublisherFixture::Local);
     QVERIFY(fixture.configure());
     SiteFiles site = firstSite();
@@ -1103,7 +1102,7 @@ void TestPublisher::countsInTheShippedCatalogues()
     const RunRecord first = fixture.run(site, unreadable);
     site.remove(QStringLiteral("contact.html"));
     const RunRecord second = fixture.run(site, unreadable);
-    QCoreApplication::removeTranslator(&catalogue);
+    catalogue.reset();
     QVERIFY2(first.console.contains(one), qPrintable(first.console.join(QLatin1Char('\n'))));
     QVERIFY2(second.console.contains(two), qPrintable(second.console.join(QLatin1Char('\n'))));
 }
@@ -1147,10 +1146,8 @@ void TestPublisher::markerToldInTheShippedCatalogues()
     QFETCH(QString, language);
     QFETCH(QString, how);
     QFETCH(QString, told);
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
-    QCoreApplication::installTranslator(&catalogue);
-    const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    const ShippedCatalogue catalogue(language);
+    QVERIFY(catalogue.isLoaded());
     PublisherFixture fixture(PublisherFixture::Ftp);
     const QString marker = QLatin1String(PublicationMarker::fileName);
     if (how == QLatin1String("refused")) {

@@ -162,19 +162,33 @@ private slots:
 
 private:
     // Runs the killed program on the fixture's target: it publishes that version and kills itself
-    // at the point named; at "held" the server holds its answer to the marker's rename, and the
-    // test kills it once the server has carried the rename out.
+    // at the point named; at a held point the server holds its answer (see heldAnswer), and the
+    // test kills it once the server has carried the command out.
     bool killedRun(PublisherFixture &fixture, const QString &point, int count, int version);
     // A run of that version in this process, cancelled at the point named.
     RunRecord cancelledRun(PublisherFixture &fixture, const QString &point, int count, int version);
 };
 
+namespace {
+
+// The server's option that holds its answer at that point of a run: the marker's rename ("held"),
+// or the deletion of the last page of d9, which empties the folder ("held-removal").
+QStringList heldAnswer(const QString &point)
+{
+    if (point == QLatin1String("held"))
+        return {QStringLiteral("--hold-rename"), QLatin1String(PublicationMarker::fileName)};
+    if (point == QLatin1String("held-removal"))
+        return {QStringLiteral("--hold-delete"), QStringLiteral("p599.html")};
+    return {};
+}
+
+} // namespace
+
 bool TestPublisherKill::killedRun(PublisherFixture &fixture, const QString &point, int count, int version)
 {
-    const bool held = point == QLatin1String("held");
+    const bool held = !heldAnswer(point).isEmpty();
     const int logStart = fixture.server.logSize();
-    if (held && !fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--hold-rename"),
-                                                               QLatin1String(PublicationMarker::fileName)}))
+    if (held && !fixture.startServer(QStringLiteral("plain"), heldAnswer(point)))
         return false;
     const QString mark = fixture.dir.path() + QStringLiteral("/killed");
     QFile::remove(mark);
@@ -210,10 +224,9 @@ bool TestPublisherKill::killedRun(PublisherFixture &fixture, const QString &poin
 
 RunRecord TestPublisherKill::cancelledRun(PublisherFixture &fixture, const QString &point, int count, int version)
 {
-    const bool held = point == QLatin1String("held");
+    const bool held = !heldAnswer(point).isEmpty();
     const int logStart = fixture.server.logSize();
-    if (held && !fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--hold-rename"),
-                                                               QLatin1String(PublicationMarker::fileName)}))
+    if (held && !fixture.startServer(QStringLiteral("plain"), heldAnswer(point)))
         return RunRecord();
     int uploads = 0;
     int removals = 0;
@@ -280,6 +293,8 @@ void TestPublisherKill::cutsInSequence_data()
     // not beside the record: the folder goes all the same.
     QTest::newRow("local, killed as d9 emptied, killed marked")
         << local << QStringList{"kill removed 60 2", "kill marked 0 2"} << 2;
+    QTest::newRow("ftp, killed as d9 emptied, killed held")
+        << ftp << QStringList{"kill held-removal 0 2", "kill held 0 2"} << 2;
     // The marker's new bytes whole beside it: the next runs replace or remove them, whatever is
     // left for them to do.
     QTest::newRow("ftp, killed with the marker beside it, nothing else to do")

@@ -10,6 +10,7 @@
 #include "model/WebPageData.h"
 #include "values/LanguageDependantDataPage.h"
 
+#include "support/ShippedCatalogue.h"
 #include "support/HttpTestServer.h"
 #include "support/ModalAnswers.h"
 #include "support/PagesSite.h"
@@ -21,9 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -488,10 +487,8 @@ void TestUIBlogCommentsManager::blogsNamedByTheirPages()
     QFETCH(QString, language);
     QFETCH(QString, blogId);
     QFETCH(QString, name);
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
-    QCoreApplication::installTranslator(&catalogue);
-    const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    const ShippedCatalogue catalogue(language);
+    QVERIFY(catalogue.isLoaded());
     PagesSite pages;
     QVERIFY(pages.open());
     WebProject &site = *pages.project;
@@ -573,10 +570,8 @@ void TestUIBlogCommentsManager::refusalsInTheUsersLanguage()
     QFETCH(QByteArray, error);
     QFETCH(QString, main);
     QFETCH(QString, info);
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
-    QCoreApplication::installTranslator(&catalogue);
-    const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    const ShippedCatalogue catalogue(language);
+    QVERIFY(catalogue.isLoaded());
     const QByteArray refusal = QByteArray(answerXml("", "0")).replace("</is_blogslike>", "<error val=\"" + error + "\"/></is_blogslike>");
     // The window may still be asking when the function has returned: nothing of its frame is kept.
     server.responder = [this, deleting, refusal](const QByteArray &head) {

@@ -4,13 +4,13 @@
 #include "support/AddressSpaceLimit.h"
 #include "support/ClosedPort.h"
 #include "support/FtpTestServer.h"
+#include "support/ShippedCatalogue.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -916,9 +916,8 @@ void tst_VFSFTP::closedConnectionIsToldInWords()
         QVERIFY(server.makeFile(QStringLiteral("www/page%1.html").arg(i)));
     const QList<std::pair<QString, QString>> languages{{QStringLiteral("en"), english}, {QStringLiteral("fr"), french}};
     for (const auto &[language, expected] : languages) {
-        QTranslator catalogue;
-        QVERIFY(catalogue.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_") + language + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&catalogue);
+        const ShippedCatalogue catalogue(language);
+        QVERIFY(catalogue.isLoaded());
         VFSFTP vfs;
         connectTo(vfs, server);
         const int logged = server.logSize();
@@ -940,7 +939,6 @@ void tst_VFSFTP::closedConnectionIsToldInWords()
         } else {
             ok = vfs.removeResource(path);
         }
-        QCoreApplication::removeTranslator(&catalogue);
         QVERIFY(!ok);
         QCOMPARE(vfs.getLastErrorText(), expected);
         QCOMPARE(vfs.getLastErrorKind(), kind);

@@ -35,6 +35,7 @@ parser.add_argument("--refuse-store", default="", help="file name whose upload i
 parser.add_argument("--refuse-rename", action="store_true", help="refuse every RNFR, as servers without renaming do")
 parser.add_argument("--hold-rename", default="",
                     help="file name that a rename onto is carried out for, and never answered")
+parser.add_argument("--hold-delete", default="", help="file name whose deletion is carried out, and never answered")
 parser.add_argument("--close-on", default="",
                     help="command (STOR, RNTO, RETR, MLSD...) on which the server closes the connection, unanswered")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
@@ -238,7 +239,7 @@ class Handler(base):
         if args.refuse_store and cmd == "STOR" and os.path.basename(arg or "") == args.refuse_store:
             self.respond("553 Upload refused.")
             return
-        if args.mode == "deletehold" and cmd == "DELE":
+        if (args.mode == "deletehold" or os.path.basename(arg or "") == args.hold_delete) and cmd == "DELE":
             # The file goes, and the answer never comes: the client sees nothing until it gives up.
             try:
                 os.remove(self.fs.ftp2fs(arg or self.fs.cwd))
