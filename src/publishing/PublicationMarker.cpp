@@ -1,6 +1,5 @@
 #include "publishing/PublicationMarker.h"
 
-#include "publishing/TargetCheck.h"
 #include "util/CheckedSaveFile.h"
 #include "util/FileSystemUtil.h"
 
@@ -304,7 +303,7 @@ PublicationMarker::TokenFile PublicationMarker::readTokenFile(const QString &rec
             break;
         QString name;
         qint64 size = -1;
-        if (!readFileLine(line, &name, &size) || !TargetCheck::isPlainName(name)) {
+        if (!readFileLine(line, &name, &size) || !isPlainName(name)) {
             file.sent.clear();
             break;
         }
@@ -325,4 +324,24 @@ bool PublicationMarker::writeTokenFile(const QString &recordPath, const TokenFil
         }
     }
     return CheckedSaveFile::saveBytes(tokenPath(recordPath), bytes);
+}
+
+bool PublicationMarker::isPlainName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('/')))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\'))
+            return false;
+    }
+    for (qsizetype start = 0;;) {
+        const qsizetype slash = name.indexOf(QLatin1Char('/'), start);
+        const qsizetype end = slash < 0 ? name.size() : slash;
+        const QStringView step = QStringView(name).mid(start, end - start);
+        if (step.isEmpty() || step == u"." || step == u"..")
+            return false;
+        if (slash < 0)
+            return true;
+        start = slash + 1;
+    }
 }

@@ -49,6 +49,9 @@ public:
     static QByteArray fileLine(const QString &name, qint64 size);
     // False for a line of any other form.
     static bool readFileLine(const QByteArray &line, QString *name, qint64 *size);
+    // A name as a marker may hold one: relative, without empty, "." or ".." steps, without a
+    // trailing "/", a backslash or a control character.
+    static bool isPlainName(const QString &name);
 
     static QString tokenPath(const QString &recordPath);
     static bool isTokenFile(const QString &path);

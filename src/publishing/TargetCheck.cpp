@@ -162,7 +162,7 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
         return Read;
     }
     for (auto it = targetMarker.files.cbegin(); it != targetMarker.files.cend(); ++it) {
-        if (!isPlainName(it.key()) || it.key() == QLatin1String(PublicationMarker::fileName)) {
+        if (!PublicationMarker::isPlainName(it.key()) || it.key() == QLatin1String(PublicationMarker::fileName)) {
             QString shown = it.key();
             for (QChar &c : shown) {
                 if (c.unicode() < 0x20 || c.unicode() == 0x7f)
@@ -238,24 +238,4 @@ TargetListing &TargetCheck::listing(VirtualFileSystem *vfs, const QString &root)
         sharedRoot = root;
     }
     return *shared;
-}
-
-bool TargetCheck::isPlainName(const QString &name)
-{
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('/')))
-        return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\'))
-            return false;
-    }
-    for (qsizetype start = 0;;) {
-        const qsizetype slash = name.indexOf(QLatin1Char('/'), start);
-        const qsizetype end = slash < 0 ? name.size() : slash;
-        const QStringView step = QStringView(name).mid(start, end - start);
-        if (step.isEmpty() || step == u"." || step == u"..")
-            return false;
-        if (slash < 0)
-            return true;
-        start = slash + 1;
-    }
 }

@@ -101,10 +101,6 @@ public:
     // The listing of the site's folder on the target, shared by the checks of one run.
     TargetListing &listing(VirtualFileSystem *vfs, const QString &root);
 
-    // A name as a listing may give one: relative, without empty, "." or ".." steps, without a
-    // trailing "/", a backslash or a control character.
-    static bool isPlainName(const QString &name);
-
 private:
     // This machine's record speaks for the marker: one damaged or missing, or its own from a run
     // cut short.
