@@ -591,27 +591,32 @@ void TestFormPostScriptFile::siteBudget_data()
     // Where the request comes from, and the client its own messages were counted for.
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("counted");
+    // Written by the scripts of earlier versions: a JSON object of each client's times.
+    QTest::addColumn<bool>("olderForm");
     const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
     const QString busy = QStringLiteral("BEGIN_DV_PHP=1\nrefused=busy\nEND_DV_PHP");
     const QString tooMany = QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP");
     const QString v4 = QStringLiteral("203.0.113.7");
-    QTest::newRow("within the site's budget, a client's next message") << 59 << 1 << 30 << sent << v4 << v4;
-    QTest::newRow("budget spent, a client's first message") << 60 << 0 << 30 << sent << v4 << v4;
-    QTest::newRow("budget spent, a client's next message") << 60 << 1 << 30 << busy << v4 << v4;
-    QTest::newRow("budget spent ten minutes ago") << 60 << 1 << 601 << sent << v4 << v4;
+    QTest::newRow("within the site's budget, a client's next message") << 59 << 1 << 30 << sent << v4 << v4 << false;
+    QTest::newRow("budget spent, a client's first message") << 60 << 0 << 30 << sent << v4 << v4 << false;
+    QTest::newRow("budget spent, a client's next message") << 60 << 1 << 30 << busy << v4 << v4 << false;
+    QTest::newRow("budget spent ten minutes ago") << 60 << 1 << 601 << sent << v4 << v4 << false;
     // However many networks wrote, a new one is heard, and the state's memory stays its bound's:
     // a file at its bound is read, a longer one is started over unread.
-    QTest::newRow("thousands from others, a first message") << 5000 << 0 << 30 << sent << v4 << v4;
-    QTest::newRow("at its bound, a client's next message") << 19000 << 1 << 30 << busy << v4 << v4;
-    QTest::newRow("100,000 clients") << 100000 << 1 << 30 << sent << v4 << v4;
-    QTest::newRow("300,000 clients") << 300000 << 1 << 30 << sent << v4 << v4;
-    QTest::newRow("100,000 clients ten minutes ago") << 100000 << 1 << 700 << sent << v4 << v4;
-    QTest::newRow("the client's own limit") << 10 << 5 << 30 << tooMany << v4 << v4;
+    QTest::newRow("thousands from others, a first message") << 5000 << 0 << 30 << sent << v4 << v4 << false;
+    QTest::newRow("at its bound, a client's next message") << 19000 << 1 << 30 << busy << v4 << v4 << false;
+    QTest::newRow("100,000 clients") << 100000 << 1 << 30 << sent << v4 << v4 << false;
+    QTest::newRow("300,000 clients") << 300000 << 1 << 30 << sent << v4 << v4 << false;
+    QTest::newRow("100,000 clients ten minutes ago") << 100000 << 1 << 700 << sent << v4 << v4 << false;
+    QTest::newRow("the client's own limit") << 10 << 5 << 30 << tooMany << v4 << v4 << false;
     // An IPv6 client is its /64: another address of it is the same client.
     const QString network = QStringLiteral("20010db800000001/64");
-    QTest::newRow("another address of the same /64") << 10 << 5 << 30 << tooMany << "2001:db8:0:1::99" << network;
-    QTest::newRow("an address of another /64") << 10 << 5 << 30 << sent << "2001:db8:0:2::1" << network;
-    QTest::newRow("an IPv4 address written as IPv6") << 10 << 5 << 30 << tooMany << "::ffff:203.0.113.7" << v4;
+    QTest::newRow("another address of the same /64") << 10 << 5 << 30 << tooMany << "2001:db8:0:1::99" << network << false;
+    QTest::newRow("an address of another /64") << 10 << 5 << 30 << sent << "2001:db8:0:2::1" << network << false;
+    QTest::newRow("an IPv4 address written as IPv6") << 10 << 5 << 30 << tooMany << "::ffff:203.0.113.7" << v4 << false;
+    // An earlier version's state is started over, read no further than the bound.
+    QTest::newRow("older form, 10 clients") << 10 << 5 << 30 << sent << v4 << v4 << true;
+    QTest::newRow("older form, 300,000 clients") << 300000 << 5 << 30 << sent << v4 << v4 << true;
 }
 
 // Past the site's budget of ten minutes a client's first message still goes, whatever the others
@@ -625,6 +630,7 @@ void TestFormPostScriptFile::siteBudget()
     QFETCH(QString, reply);
     QFETCH(QString, address);
     QFETCH(QString, counted);
+    QFETCH(bool, olderForm);
     if (php.isEmpty())
         QSKIP("no php-cli installed");
     FormSite site;
@@ -645,6 +651,12 @@ void TestFormPostScriptFile::siteBudget()
     QByteArray hits = stateEntries("hits", siteMessages - ownMessages, sentAt.toLongLong());
     for (int i = 0; i < ownMessages; ++i)
         hits.insert(guard.size(), "hits " + client + ' ' + sentAt + '\n');
+    if (olderForm) {
+        hits = guard + "{\"" + client + "\":[" + QByteArray(sentAt + ',').repeated(ownMessages).chopped(1) + "]";
+        for (int n = ownMessages; n < siteMessages; ++n)
+            hits += ",\"" + QByteArray::number(n, 16).rightJustified(32, 'c') + "\":[" + sentAt + ']';
+        hits += ",\"*\":[" + QByteArray(sentAt + ',').repeated(siteMessages).chopped(1) + "]}";
+    }
     const QString state = stateFilePath(scriptFolder, QStringLiteral("kx_form_rate"));
     QVERIFY(writeFileBytes(state, hits));
     const PhpRun result = run(folder, site.scriptPath(), {{QStringLiteral("field0"), QStringLiteral("Ann")}},
@@ -654,8 +666,9 @@ void TestFormPostScriptFile::siteBudget()
     QCOMPARE(QFile::exists(folder + QStringLiteral("mail.json")), reply.contains(QLatin1String("mail_sended")));
     const QByteArray after = fileBytes(state);
     QVERIFY2(after.size() <= kStateFileBound, qPrintable(QString::number(after.size())));
-    // Messages past the window are gone at once: the file holds the one just sent.
-    if (age > 600)
+    // Messages past the window, or of an earlier version's state, are gone at once: the file
+    // holds the one just sent.
+    if (age > 600 || olderForm)
         QCOMPARE(after, guard + "hits " + client + ' ' + after.split(' ').last());
 }
 
