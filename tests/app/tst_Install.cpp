@@ -2,6 +2,7 @@
 
 #include "support/ClosedPort.h"
 #include "support/FileBytes.h"
+#include "support/ProcessWait.h"
 #include "support/RuntimeFolder.h"
 #include "support/XvfbServer.h"
 #include "support/XwdImage.h"
@@ -43,7 +44,7 @@ void TestInstall::initTestCase()
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(QStringLiteral(QV_CMAKE), {QStringLiteral("--install"), QStringLiteral(QV_BUILD_DIR),
                                              QStringLiteral("--prefix"), prefix});
-    QVERIFY(install.waitForFinished(120000));
+    QVERIFY(QvTest::waitForProcess(install));
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
              install.readAll().constData());
 }
@@ -55,7 +56,7 @@ void TestInstall::programFindsItsLibrary()
     // The installed program loads the installed library, never the build's.
     QProcess ldd;
     ldd.start(QStringLiteral("ldd"), {program});
-    QVERIFY(ldd.waitForFinished(30000));
+    QVERIFY(QvTest::waitForProcess(ldd));
     const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
     QVERIFY2(!libraries.contains(QLatin1String("not found")), qPrintable(libraries));
     QVERIFY2(!libraries.contains(QLatin1String(QV_BUILD_DIR)), qPrintable(libraries));
@@ -91,7 +92,7 @@ void TestInstall::desktopEntry()
     QProcess validate;
     validate.setProcessChannelMode(QProcess::MergedChannels);
     validate.start(QStringLiteral("desktop-file-validate"), {entry});
-    QVERIFY(validate.waitForFinished(30000));
+    QVERIFY(QvTest::waitForProcess(validate));
     QVERIFY2(validate.exitCode() == 0 && validate.readAll().trimmed().isEmpty(), qPrintable(entry));
 }
 
@@ -155,13 +156,10 @@ void TestInstall::installedProgramStarts()
     editor.setWorkingDirectory(elsewhere.path());
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(program, {});
-    QVERIFY(editor.waitForStarted(5000));
+    QVERIFY(QvTest::waitForStart(editor));
     const auto stopEditor = qScopeGuard([&] {
         editor.terminate();
-        if (!editor.waitForFinished(5000)) {
-            editor.kill();
-            editor.waitForFinished(2000);
-        }
+        QvTest::waitForProcess(editor);
     });
 
     // It works in the installed data folder and loads its translations from there.
@@ -181,7 +179,7 @@ void TestInstall::installedProgramStarts()
     auto dump = [&](const QStringList &which) {
         QProcess shot;
         shot.start(xwd, QStringList{QStringLiteral("-silent"), QStringLiteral("-display"), name} + which);
-        return shot.waitForFinished(5000) && shot.exitCode() == 0 ? shot.readAllStandardOutput() : QByteArray();
+        return QvTest::waitForProcess(shot) && shot.exitCode() == 0 ? shot.readAllStandardOutput() : QByteArray();
     };
     QByteArray chooserDump;
     QImage chooser;

@@ -16,6 +16,7 @@
 #include "support/InstalledHelp.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/ProcessWait.h"
 #include "support/TempHome.h"
 #include "support/XvfbServer.h"
 
@@ -534,9 +535,8 @@ void tst_MainWindowHelp::helpScreenshot()
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(QCoreApplication::applicationFilePath(), { QStringLiteral("showHelpOnScreen") });
-    QVERIFY(editor.waitForStarted(5000));
-    if (!editor.waitForFinished(120000))
-        editor.kill();
+    QVERIFY(QvTest::waitForStart(editor));
+    QVERIFY(QvTest::waitForProcess(editor));
     QCOMPARE(editor.exitCode(), 0);
 
     QImage shot(handshake.path() + QStringLiteral("/screen.png"));
@@ -642,9 +642,8 @@ void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree()
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(QCoreApplication::applicationFilePath(), { QStringLiteral("helpBesideDialogsOnScreen") });
-    QVERIFY(editor.waitForStarted(5000));
-    if (!editor.waitForFinished(120000))
-        editor.kill();
+    QVERIFY(QvTest::waitForStart(editor));
+    QVERIFY(QvTest::waitForProcess(editor));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
     QVERIFY(!QImage(shots + QStringLiteral("/host_chooser.png")).isNull());

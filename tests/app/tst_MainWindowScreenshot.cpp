@@ -1,4 +1,5 @@
 #include "support/ClosedPort.h"
+#include "support/ProcessWait.h"
 #include "support/RuntimeFolder.h"
 #include "support/XvfbServer.h"
 
@@ -118,7 +119,7 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(program, {});
-    QVERIFY(editor.waitForStarted(5000));
+    QVERIFY(QvTest::waitForStart(editor));
 
     // Photographs until the screen is drawn and stays the same, for at most a minute: a loaded
     // machine starts the editor slowly.
@@ -130,7 +131,7 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
         QProcess dump;
         dump.setProcessEnvironment(environment);
         dump.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
-        if (dump.waitForFinished(5000) && dump.exitCode() == 0) {
+        if (QvTest::waitForProcess(dump) && dump.exitCode() == 0) {
             shot = readXwd(dump.readAllStandardOutput());
             if (!shot.isNull() && shot == previous && colourCount(shot, QRect(0, 0, shot.width(), 120)) > 8)
                 break;
@@ -143,10 +144,7 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
         shot.save(picture);
 
     editor.terminate();
-    if (!editor.waitForFinished(5000)) {
-        editor.kill();
-        editor.waitForFinished(2000);
-    }
+    QvTest::waitForProcess(editor);
     server.stop();
 
     QVERIFY2(!shot.isNull(), "no picture of the screen");

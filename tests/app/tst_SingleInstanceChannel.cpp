@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/SingleInstanceChannel.h"
 
+#include "support/ProcessWait.h"
 #include "support/TempHome.h"
 
 #include <QFileInfo>
@@ -120,14 +121,14 @@ void TestSingleInstanceChannel::startProgram(QProcess &program)
     program.setWorkingDirectory(home->work());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(QV_BUILD_DIR "/quorvastelle"), {});
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(QvTest::waitForStart(program));
 }
 
 void TestSingleInstanceChannel::endProgram(QProcess &program)
 {
     if (program.state() != QProcess::NotRunning) {
         program.kill();
-        QVERIFY(program.waitForFinished(5000));
+        QVERIFY(QvTest::waitForProcess(program));
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/ProcessWait.h"
 #include "support/TempHome.h"
 #include "support/OwnHome.h"
 
@@ -384,9 +385,8 @@ void tst_SiteReplacementKill::runKilledChild(const QString &command, const QStri
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted(10000));
-    if (!child.waitForFinished(90000))
-        child.kill();
+    QVERIFY(QvTest::waitForStart(child));
+    QVERIFY(QvTest::waitForProcess(child));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(readFileBytes(mark), point.toUtf8());
 }

@@ -18,6 +18,7 @@
 #include "support/FtpTestSettings.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/ProcessWait.h"
 #include "support/TempHome.h"
 #include "support/XvfbServer.h"
 
@@ -298,9 +299,8 @@ void tst_UnreadablePage::unreadablePageScreenshot()
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showUnreadablePageOnScreen")});
-    QVERIFY(child.waitForStarted(5000));
-    if (!child.waitForFinished(120000))
-        child.kill();
+    QVERIFY(QvTest::waitForStart(child));
+    QVERIFY(QvTest::waitForProcess(child));
     QCOMPARE(child.exitCode(), 0);
 
     QImage shot(handshake.path() + QStringLiteral("/screen.png"));

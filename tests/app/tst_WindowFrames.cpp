@@ -8,6 +8,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/ProcessWait.h"
 #include "support/TempHome.h"
 #include "support/WindowManager.h"
 #include "support/XvfbServer.h"
@@ -223,9 +224,8 @@ void tst_WindowFrames::framesOnScreen()
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showWindows")});
-    QVERIFY(editor.waitForStarted(5000));
-    if (!editor.waitForFinished(10 * kWait))
-        editor.kill();
+    QVERIFY(QvTest::waitForStart(editor));
+    QVERIFY(QvTest::waitForProcess(editor, 10 * kWait));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
 

@@ -1,3 +1,5 @@
+#include "support/ProcessWait.h"
+
 #include "backup/BackupManager.h"
 #include "backup/BackupFixture.h"
 
@@ -149,7 +151,7 @@ void TestBackupManager::backsUpSite()
                                  "assert all(i.flag_bits & 0x800 == 0 for i in z.infolist())\n"
                                  "assert z.comment == b''\n"),
                   path("out/site.zip")});
-    QVERIFY(python.waitForFinished(30000));
+    QVERIFY(QvTest::waitForProcess(python));
     QCOMPARE(python.readAllStandardError(), QByteArray());
     QCOMPARE(python.exitCode(), 0);
 }
@@ -544,7 +546,7 @@ void TestBackupManager::entriesKeepTheirModeForUnzip()
 
     QProcess unzipping;
     unzipping.start(unzip, {QStringLiteral("-q"), path("site.zip"), QStringLiteral("-d"), path("unzipped")});
-    QVERIFY(unzipping.waitForFinished(30000));
+    QVERIFY(QvTest::waitForProcess(unzipping));
     QCOMPARE(unzipping.exitCode(), 0);
     const QString out = path("unzipped/MySite/");
     const auto mode = [](const QString &file) {

@@ -1,3 +1,4 @@
+#include "support/ProcessWait.h"
 #include "support/SavedComponent.h"
 
 #include "generation/ProjectGeneration.h"
@@ -159,7 +160,7 @@ void tst_DamagedPageGeneration::damagedComponentIsNamedAndTheRestGenerated()
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("generateInChild")});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(QvTest::waitForProcess(child));
     const QByteArray output = child.readAll();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
     QVERIFY2(output.contains("PASS   : tst_DamagedPageGeneration::generateInChild()"), output.constData());

@@ -5,6 +5,7 @@
 #include "support/FileBytes.h"
 #include "support/FtpPublication.h"
 #include "support/HeadlessBrowser.h"
+#include "support/ProcessWait.h"
 #include "support/SavedComponent.h"
 
 #include "model/WebLibraries.h"
@@ -351,7 +352,7 @@ void TestGeneratedPageCode::screenshots()
                 QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=760,1240"),
                 QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
                 server.url(QStringLiteral("index.html")).toString()});
-    QVERIFY(shot.waitForFinished(60000));
+    QVERIFY(QvTest::waitForProcess(shot));
     const QImage image(png);
     QVERIFY2(!image.isNull(), qPrintable(png));
     // The counter's image fills its 88 x 31 pixels, and no more.

@@ -3,6 +3,7 @@
 
 #include "support/FileBytes.h"
 #include "support/PhpTestServer.h"
+#include "support/ProcessWait.h"
 #include "support/StateFiles.h"
 
 #include <QJsonDocument>
@@ -31,11 +32,8 @@ QByteArray runDriver(const QTemporaryDir &folder, const QByteArray &driver, QByt
     for (const QString &setting : settings)
         arguments << QStringLiteral("-d") << setting;
     php.start(PhpTestServer::program(), arguments << folder.filePath(QStringLiteral("driver.php")));
-    if (!php.waitForFinished(120000)) {
-        php.kill();
-        php.waitForFinished();
+    if (!QvTest::waitForProcess(php))
         return QByteArray();
-    }
     *errors = php.readAllStandardError();
     return php.readAllStandardOutput();
 }
@@ -145,9 +143,11 @@ echo json_encode(array('checked' => $checked, 'right' => $right, 'other' => $oth
     QVERIFY(result.value(QStringLiteral("size")).toInt() < 1000);
 }
 
-// A guesser past its bound, then 5,000 other networks, then 30,000 with a wrong key or code each,
-// in a PHP of 32 MB: the guesser stays past its bound after the first thousands, the state file
-// never passes its bound, and a new visitor's right code is right.
+// A guesser past its bound, then the wrong codes of 5,000 other networks, then as many as the
+// file holds and a few hundred more, in a PHP of 32 MB: the guesser stays past its bound, the
+// state file never passes its bound, however many clients come, and a new visitor's right code
+// is right. The others' entries are written as the script writes them, in one go, so that the
+// test shows the full file without paying for tens of thousands of requests.
 void TestSitePrivateState::wrongGuessesOfManyClients()
 {
     QTemporaryDir folder;
@@ -159,23 +159,34 @@ $right = function () { return true; };
 $_SERVER['REMOTE_ADDR'] = '198.51.100.7';
 for ($i = 0; $i < 8; $i++)
     kx_guess_right('promo', $wrong);
-for ($i = 0; $i < 5000; $i++) {
-    $_SERVER['REMOTE_ADDR'] = sprintf('2001:db8:a:%x::1', $i);
-    kx_guess_right('promo', $wrong);
-}
+$path = glob(__DIR__ . '/tessaline_private/kx_guesses_*.php')[0];
+$entries = function ($from, $count) {
+    $text = '';
+    for ($n = $from; $n < $from + $count; $n++)
+        $text .= sprintf("promo %032x %d\n", $n, time());
+    return $text;
+};
+file_put_contents($path, $entries(0, 5000), FILE_APPEND);
 $_SERVER['REMOTE_ADDR'] = '198.51.100.7';
 $held = !kx_guess_right('promo', $right, $past) && $past;
-$path = glob(__DIR__ . '/tessaline_private/kx_guesses_*.php')[0];
+clearstatcache();
+$room = intdiv(KX_STATE_MAX_BYTES - filesize($path), strlen($entries(0, 1))) - 100;
+file_put_contents($path, $entries(5000, $room), FILE_APPEND);
 $largest = 0;
-for ($i = 0; $i < 30000; $i++) {
+$last = 0;
+$rewritten = false;
+for ($i = 0; $i < 300; $i++) {
     $_SERVER['REMOTE_ADDR'] = sprintf('2001:db8:b:%x::1', $i);
-    kx_guess_right($i % 2 ? 'promo' : 'moderation', $wrong);
+    kx_guess_right('promo', $wrong);
     clearstatcache();
-    $largest = max($largest, filesize($path));
+    $size = filesize($path);
+    $rewritten = $rewritten || $size < $last;
+    $last = $size;
+    $largest = max($largest, $size);
 }
 $_SERVER['REMOTE_ADDR'] = '203.0.113.50';
-echo json_encode(array('held' => $held, 'largest' => $largest, 'served' => kx_guess_right('promo', $right),
-                       'peak' => memory_get_peak_usage()));
+echo json_encode(array('held' => $held, 'largest' => $largest, 'rewritten' => $rewritten,
+                       'served' => kx_guess_right('promo', $right), 'peak' => memory_get_peak_usage()));
 )",
                                      &errors, {QStringLiteral("memory_limit=32M")});
     QVERIFY2(errors.isEmpty(), errors.constData());
@@ -183,8 +194,8 @@ echo json_encode(array('held' => $held, 'largest' => $largest, 'served' => kx_gu
     QVERIFY2(!result.isEmpty(), out.constData());
     QVERIFY(result.value(QStringLiteral("held")).toBool());
     const qint64 largest = qint64(result.value(QStringLiteral("largest")).toDouble());
-    // Grown past half its bound, so rewritten at least once.
-    QVERIFY2(largest > kStateFileBound / 2 && largest <= kStateFileBound, qPrintable(QString::number(largest)));
+    QVERIFY2(largest > kStateFileBound - 10000 && largest <= kStateFileBound, qPrintable(QString::number(largest)));
+    QVERIFY(result.value(QStringLiteral("rewritten")).toBool());
     QVERIFY(result.value(QStringLiteral("served")).toBool());
     QVERIFY2(result.value(QStringLiteral("peak")).toDouble() < 16 * 1024 * 1024, out.constData());
 }

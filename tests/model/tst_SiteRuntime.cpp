@@ -3,6 +3,7 @@
 #include "support/BrowserProbe.h"
 #include "support/FileBytes.h"
 #include "support/HeadlessBrowser.h"
+#include "support/ProcessWait.h"
 #include "support/SavedComponent.h"
 
 #include "components/common/VrenkModuleGeneric.h"
@@ -217,7 +218,7 @@ void TestSiteRuntime::placeholdersArePhp()
                                 site.outPath() + QStringLiteral("kx_dyn_blog.php")}) {
         QProcess lint;
         lint.start(php, {QStringLiteral("-l"), path});
-        QVERIFY(lint.waitForFinished(20000));
+        QVERIFY(QvTest::waitForProcess(lint));
         QVERIFY2(lint.exitCode() == 0, qPrintable(path + QLatin1Char('\n') + QString::fromLocal8Bit(lint.readAll())));
     }
 }

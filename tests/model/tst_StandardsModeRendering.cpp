@@ -1,5 +1,6 @@
 #include "support/ComponentFixture.h"
 #include "support/ComponentRecords.h"
+#include "support/ProcessWait.h"
 #include "support/SavedComponent.h"
 
 #include "generation/GeneratorSettings.h"
@@ -490,9 +491,7 @@ QList<QImage> shots(const QString &folder, const QList<QPair<QString, QString>> 
     QList<QImage> pictures;
     for (int i = 0; i < pages.size(); ++i) {
         QProcess &browser = *browsers.at(i);
-        if (!browser.waitForFinished(90000)) {
-            browser.kill();
-            browser.waitForFinished(5000);
+        if (!QvTest::waitForProcess(browser)) {
             *error = QStringLiteral("the browser did not finish in time");
             return {};
         }

@@ -11,6 +11,7 @@
 #include "publishing/PublicationJournal.h"
 #include "publishing/VFSLocal.h"
 #include "support/OwnHome.h"
+#include "support/ProcessWait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -203,19 +204,16 @@ bool TestPublisherKill::killedRun(PublisherFixture &fixture, const QString &poin
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForStarted(10000))
+    if (!QvTest::waitForStart(child))
         return false;
     if (held) {
-        QDeadlineTimer deadline(QvTest::stateWait(120000));
+        QDeadlineTimer deadline(QvTest::processWait());
         while (!fixture.server.log(logStart).contains(QStringLiteral("HOLD")) && !deadline.hasExpired()
                && child.state() == QProcess::Running)
             QThread::msleep(5);
         child.kill();
     }
-    if (!child.waitForFinished(QvTest::stateWait(120000)))
-        child.kill();
-    child.waitForFinished();
-    if (child.exitStatus() != QProcess::CrashExit)
+    if (!QvTest::waitForProcess(child) || child.exitStatus() != QProcess::CrashExit)
         return false;
     if (held)
         return fixture.server.log(logStart).contains(QStringLiteral("HOLD")) && fixture.startServer();
@@ -428,9 +426,8 @@ void TestPublisherKill::killedRunResumes()
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted(10000));
-        if (!child.waitForFinished(120000))
-            child.kill();
+        QVERIFY(QvTest::waitForStart(child));
+        QVERIFY(QvTest::waitForProcess(child));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QCOMPARE(readFile(mark), QByteArray("killed\n"));
     }

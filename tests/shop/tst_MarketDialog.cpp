@@ -4,6 +4,7 @@
 #include "support/FileBytes.h"
 #include "support/ManyClients.h"
 #include "support/PhpTestServer.h"
+#include "support/ProcessWait.h"
 
 #include "model/WebLibraries.h"
 #include "shop/MarketOptions.h"
@@ -166,11 +167,11 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral("/usr/bin/python3"),
                         {QStringLiteral("-c"), script, QString(), received()});
-        if (!m_process.waitForStarted(60000))
+        if (!QvTest::waitForStart(m_process))
             return false;
         // The server binds a free port itself and names it once it serves.
         QByteArray output;
-        const QDeadlineTimer deadline(120000);
+        const QDeadlineTimer deadline(QvTest::processWait());
         while (output.indexOf('\n', qMax(0, int(output.indexOf("ready ")))) < 0 || !output.contains("ready ")) {
             if (deadline.hasExpired() || m_process.state() != QProcess::Running)
                 return false;
@@ -1252,7 +1253,7 @@ window.addEventListener('load',function(){
                 QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=1320,900"),
                 QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
                 server.url(QStringLiteral("shot.html")).toString()});
-    QVERIFY(shot.waitForFinished(60000));
+    QVERIFY(QvTest::waitForProcess(shot));
     QVERIFY(!QImage(png).isNull());
 }
 

@@ -21,6 +21,7 @@
 #include "support/InsertionFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/PaintedText.h"
+#include "support/ProcessWait.h"
 #include "support/XvfbServer.h"
 #include "support/XwdImage.h"
 
@@ -313,15 +314,12 @@ void TestMarketPlaceInsertion::editorScreenshot()
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showShopOnScreen")});
-    QVERIFY(editor.waitForStarted(5000));
+    QVERIFY(QvTest::waitForStart(editor));
     const auto stopEditor = qScopeGuard([&] {
         QFile done(handshake.path() + QStringLiteral("/done"));
         done.open(QIODevice::WriteOnly);
         done.close();
-        if (!editor.waitForFinished(10000)) {
-            editor.kill();
-            editor.waitForFinished(2000);
-        }
+        QvTest::waitForProcess(editor);
     });
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(handshake.path() + QStringLiteral("/ready")), 60000);
     QFile ready(handshake.path() + QStringLiteral("/ready"));
@@ -333,7 +331,7 @@ void TestMarketPlaceInsertion::editorScreenshot()
     QProcess dump;
     dump.setProcessEnvironment(environment);
     dump.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
-    QVERIFY(dump.waitForFinished(10000));
+    QVERIFY(QvTest::waitForProcess(dump));
     const QImage shot = readXwd(dump.readAllStandardOutput());
     QVERIFY(!shot.isNull());
     shot.save(QStringLiteral(QV_BUILD_DIR "/tests/shop_editor_screenshot.png"));

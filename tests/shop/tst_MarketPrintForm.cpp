@@ -1,4 +1,5 @@
 #include "support/FileBytes.h"
+#include "support/ProcessWait.h"
 #include "app/VersionEntry.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebCommonMessages.h"
@@ -47,7 +48,7 @@ QString lintErrors(const QString &path)
     QProcess lint;
     lint.setProcessChannelMode(QProcess::MergedChannels);
     lint.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-l"), path});
-    if (!lint.waitForFinished(30000))
+    if (!QvTest::waitForProcess(lint))
         return QStringLiteral("php -l did not finish");
     const QString output = QString::fromLocal8Bit(lint.readAll());
     return lint.exitCode() == 0 ? QString() : output;
@@ -1285,7 +1286,7 @@ void TestMarketPrintForm::firstRequestsAtOnce()
                                   60000);
         QVERIFY(writeFileBytes(go, QByteArray()));
         for (auto &php : requests) {
-            QVERIFY(php->waitForFinished(60000));
+            QVERIFY(QvTest::waitForProcess(*php));
             const QByteArray errors = php->readAllStandardError();
             QVERIFY2(errors.isEmpty(), errors.constData());
             const QByteArray out = php->readAllStandardOutput();

@@ -3,6 +3,7 @@
 #include "support/BrowserProbe.h"
 #include "support/FileBytes.h"
 #include "support/FtpPublication.h"
+#include "support/ProcessWait.h"
 #include "support/SavedComponent.h"
 
 #include "model/WebLibraries.h"
@@ -721,7 +722,7 @@ void TestShopInGeneratedPage::visitorInBrowser()
                     QStringLiteral("--virtual-time-budget=4000"),
                     QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("shop_page.png")),
                     server.url(QStringLiteral("view.html")).toString()});
-        QVERIFY(shot.waitForFinished(60000));
+        QVERIFY(QvTest::waitForProcess(shot));
     }
 }
 

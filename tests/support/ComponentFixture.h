@@ -12,6 +12,7 @@
 #include "support/FileBytes.h"
 #include "support/FtpPublication.h"
 #include "support/HeadlessBrowser.h"
+#include "support/ProcessWait.h"
 #include "support/SiteFixture.h"
 
 #include "canvas/WysiwygComponent.h"
@@ -254,7 +255,7 @@ struct ComponentSite : GenerationFixture
                     QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
                     QStringLiteral("--virtual-time-budget=3000"),
                     QStringLiteral("--screenshot=") + QDir::temp().filePath(fileName), server.url(page).toString()});
-        QVERIFY(shot.waitForFinished(60000));
+        QVERIFY(QvTest::waitForProcess(shot));
     }
 
     std::unique_ptr<FtpTestServer> ftp;

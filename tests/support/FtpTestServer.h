@@ -83,10 +83,10 @@ public:
         const int fd = m_listener.descriptor();
         m_process.setChildProcessModifier([fd] { HeldListener::passToChild(fd); });
         m_process.start(VsftpdTestServer::python(), args);
-        if (!m_process.waitForStarted(5000))
+        if (!QvTest::waitForStart(m_process))
             return false;
         // A TLS server makes its key first, which a loaded machine takes long for.
-        const QByteArray out = VsftpdTestServer::firstLine(m_process, 120000);
+        const QByteArray out = VsftpdTestServer::firstLine(m_process, QvTest::processWait());
         return out.startsWith("PORT ") && quint16(out.mid(5).trimmed().toUInt()) == port;
     }
 

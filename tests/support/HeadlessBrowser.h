@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessWait.h"
+
 #include "support/StopProcess.h"
 
 #include <QDeadlineTimer>
@@ -30,6 +32,8 @@ public:
     // take it between a probe and the start) and waits until it serves there.
     bool start(int timeoutMs = 60000)
     {
+        // The caller's figure only raises the suite's bound.
+        timeoutMs = QvTest::processWait(timeoutMs);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral("python3"),
                         {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
@@ -137,19 +141,11 @@ public:
         arguments << QStringLiteral("--dump-dom") << url.toString();
         QProcess process;
         process.start(browser, arguments);
-        if (!process.waitForStarted(timeoutMs)) {
+        if (!QvTest::waitForStart(process)) {
             run.error = QStringLiteral("the browser did not start");
             return run;
         }
-        if (eventsFlow && process.state() != QProcess::NotRunning) {
-            QEventLoop loop;
-            QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-            QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        if (!process.waitForFinished(eventsFlow ? 0 : timeoutMs) && process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
+        if (!QvTest::waitForProcess(process, timeoutMs, eventsFlow ? QvTest::ProcessEvents::Flow : QvTest::ProcessEvents::Blocked)) {
             run.error = QStringLiteral("the browser did not finish in time");
             return run;
         }

@@ -7,6 +7,8 @@
 // publish.html and upload.html (both under the keyword "publishing"), and hidden.html, which the
 // contents leave out. Each test gets its own copy, since the help engine writes into it.
 
+#include "support/ProcessWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +38,7 @@ public:
         generator.setWorkingDirectory(dir.path());
         generator.setProcessChannelMode(QProcess::MergedChannels);
         generator.start(generatorPath(), { project, QStringLiteral("-o"), collectionFile() });
-        if (!generator.waitForFinished(60000) || generator.exitStatus() != QProcess::NormalExit
+        if (!QvTest::waitForProcess(generator) || generator.exitStatus() != QProcess::NormalExit
             || generator.exitCode() != 0 || !QFileInfo::exists(collectionFile())) {
             failure = QStringLiteral("%1 failed: %2 %3")
                           .arg(generatorPath(), generator.errorString(), QString::fromLocal8Bit(generator.readAll()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessWait.h"
+
 // Many visitors of a site served by php -S: IPv4 clients are real sources of the loopback
 // network (127.0.x.y); IPv6 ones, which loopback cannot hold beyond ::1, name themselves in a
 // header that a test-only router script turns into the script's client address. Thousands of
@@ -64,7 +66,7 @@ inline RawHttpAnswer forwardedPost(quint16 port, const QByteArray &target, const
     request.insert(request.indexOf("\r\n") + 2, "X-Forwarded-For: " + client.toLatin1() + "\r\n");
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    const QDeadlineTimer deadline(timeoutMs);
+    const QDeadlineTimer deadline(QvTest::processWait(timeoutMs));
     if (!socket.waitForConnected(int(deadline.remainingTime())))
         return RawHttpAnswer();
     socket.write(request);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessWait.h"
+
 #include "VsftpdTestServer.h"
 
 #include <QByteArray>
@@ -143,7 +145,7 @@ private:
                      {QStringLiteral("-W"), QStringLiteral("ignore"), QStringLiteral("-c"),
                       QStringLiteral("import crypt, sys; print(crypt.crypt(sys.argv[1], crypt.mksalt(crypt.METHOD_SHA512)))"),
                       password});
-        if (!python.waitForFinished(10000) || python.exitCode() != 0)
+        if (!QvTest::waitForProcess(python) || python.exitCode() != 0)
             return QString();
         return QString::fromLatin1(python.readAllStandardOutput().trimmed());
     }
@@ -179,7 +181,7 @@ private:
         mkdb.start(folder() + QStringLiteral("/usr/bin/pure-pw"),
                    {QStringLiteral("mkdb"), m_work + QStringLiteral("/pureftpd.pdb"), QStringLiteral("-f"),
                     m_work + QStringLiteral("/pureftpd.passwd")});
-        return mkdb.waitForFinished(10000) && mkdb.exitCode() == 0;
+        return QvTest::waitForProcess(mkdb) && mkdb.exitCode() == 0;
     }
 
     QStringList proftpdConfiguration(bool tls, quint16 candidate) const

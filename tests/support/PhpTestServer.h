@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessWait.h"
+
 // Generated PHP served for real: php-cli's built-in web server on 127.0.0.1 for one folder, on a
 // port it binds itself, every warning and notice logged, and its log kept for the test to read.
 
@@ -32,6 +34,8 @@ public:
 
     bool start(int timeoutMs = 60000)
     {
+        // The caller's figure only raises the suite's bound.
+        timeoutMs = QvTest::processWait(timeoutMs);
         if (program().isEmpty())
             return false;
         m_process.setProcessChannelMode(QProcess::MergedChannels);

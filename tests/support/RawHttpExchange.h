@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessWait.h"
+
 // One HTTP request sent byte for byte as written, for requests no client library would send
 // as they stand (a way up the path, a foreign host, another client address of the loopback
 // network), and the answer read until the server closes.
@@ -32,7 +34,7 @@ inline RawHttpAnswer rawHttpExchange(quint16 port, const QByteArray &request, in
     socket.connectToHost(QHostAddress::LocalHost, port);
     socket.write(request);
     // The server may run in this thread: wait with its events flowing.
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(QvTest::processWait(timeoutMs));
     while (socket.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired())
         QTest::qWait(5);
     received += socket.readAll();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessWait.h"
+
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QDir>
@@ -163,7 +165,7 @@ public:
             " + crypto.dump_certificate(crypto.FILETYPE_PEM, cert))\n");
         QProcess maker;
         maker.start(python(), {QStringLiteral("-c"), script, path});
-        return maker.waitForFinished(20000) && maker.exitCode() == 0 && QFileInfo::exists(path);
+        return QvTest::waitForProcess(maker) && maker.exitCode() == 0 && QFileInfo::exists(path);
     }
 
     // Bounded in time, should the test die before it stops the server, and ended with the test:
@@ -188,9 +190,9 @@ public:
                                  QString::number(listener.descriptor())}
                          + command,
                      listener.descriptor());
-        if (!process.waitForStarted(30000))
+        if (!QvTest::waitForStart(process))
             return false;
-        if (firstLine(process, 60000).startsWith("READY"))
+        if (firstLine(process, QvTest::processWait()).startsWith("READY"))
             return true;
         process.kill();
         process.waitForFinished(3000);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessWait.h"
+
 // A window manager on a test's virtual X server, so that windows get frames and title bars as on
 // a desktop: Openbox with its packaged settings, no session, its files in a folder of its own. It
 // says it is ready by making a file once it manages the screen.
@@ -27,6 +29,8 @@ public:
     // Manages the display (":N"); false when it did not start or was not ready within the time given.
     bool start(const QString &display, int timeoutMs = 30000)
     {
+        // The caller's figure only raises the suite's bound.
+        timeoutMs = QvTest::processWait(timeoutMs);
         const QString openbox = program();
         const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
         if (openbox.isEmpty() || touch.isEmpty() || !m_home.isValid())

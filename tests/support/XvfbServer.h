@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessWait.h"
+
 // A virtual X server for one test. The server takes the first free display itself and says which
 // once it accepts connections: tests that start servers at once never race for a number, and a
 // client never meets a display that is not ready or belongs to another test.
@@ -27,6 +29,8 @@ public:
     // start or named no display within the time given.
     bool start(const QString &screen, int timeoutMs = 30000)
     {
+        // The caller's figure only raises the suite's bound.
+        timeoutMs = QvTest::processWait(timeoutMs);
         const QString xvfb = program();
         if (xvfb.isEmpty())
             return false;

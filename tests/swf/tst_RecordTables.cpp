@@ -1,3 +1,5 @@
+#include "support/ProcessWait.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,7 +28,7 @@ int tst_RecordTables::run(const QByteArray &table, QByteArray *errors, QTemporar
     QProcess python;
     python.start("python3", {QStringLiteral(QV_SOURCE_DIR "/scripts/swf_records.py"), dir.filePath("out"),
                              file.fileName(), "--known", QStringLiteral(QV_SOURCE_DIR "/src/swf/records/BasicRecords.toml")});
-    if (!python.waitForFinished(30000))
+    if (!QvTest::waitForProcess(python))
         return -3;
     *errors = python.readAllStandardError();
     return python.exitCode();

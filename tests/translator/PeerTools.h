@@ -4,6 +4,7 @@
 // failure, not a reason to skip.
 
 #include "support/FileBytes.h"
+#include "support/ProcessWait.h"
 #include "translator/TranslationMessage.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ inline QString runPeerProgram(const QString &program, const QStringList &argumen
         return program + QStringLiteral(" is missing: scripts/install-deps.sh installs it");
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000))
+    if (!QvTest::waitForProcess(process))
         return program + QStringLiteral(" did not finish");
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)

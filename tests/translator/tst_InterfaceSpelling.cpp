@@ -1,5 +1,7 @@
 // Every English and French text the user reads, in the interface catalogues and in the manual,
 // passes Debian's hunspell; only the program's own names are listed beside the test.
+#include "support/ProcessWait.h"
+
 #include <QtTest>
 
 #include <QDir>
@@ -245,10 +247,10 @@ void TestInterfaceSpelling::noUnknownWord()
     process.setProcessEnvironment(environment);
     process.start(hunspell, {QStringLiteral("-d"), dictionary, QStringLiteral("-i"), QStringLiteral("UTF-8"),
                              QStringLiteral("-l")});
-    QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
+    QVERIFY2(QvTest::waitForStart(process), qPrintable(process.errorString()));
     process.write(input.toUtf8());
     process.closeWriteChannel();
-    QVERIFY(process.waitForFinished(120000));
+    QVERIFY(QvTest::waitForProcess(process));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
 
     const QSet<QString> allowed = ownNames();

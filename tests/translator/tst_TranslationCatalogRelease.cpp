@@ -1,6 +1,7 @@
 #include "translator/TranslationCatalog.h"
 
 #include "support/FileBytes.h"
+#include "support/ProcessWait.h"
 #include "translator/PeerTools.h"
 #include "translator/QmParts.h"
 
@@ -318,7 +319,7 @@ void TestTranslationCatalogRelease::readBackByLconvert()
         QVERIFY(catalog.release(qm, false, false, mode));
         QProcess process;
         process.start(lconvert(), { "-i", qm, "-o", ts });
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(QvTest::waitForProcess(process));
         QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
         if (mode == QmSaveCompact)
             continue;

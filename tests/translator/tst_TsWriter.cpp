@@ -2,6 +2,7 @@
 #include "translator/TsWriter.h"
 
 #include "support/FileBytes.h"
+#include "support/ProcessWait.h"
 #include "translator/PeerTools.h"
 
 #include <QLibraryInfo>
@@ -98,7 +99,7 @@ QByteArray asSeenByLconvert(const QString &path, const QString &output)
 {
     QProcess process;
     process.start(lconvert(), { "-sort-contexts", "-i", path, "-o", output });
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    if (!QvTest::waitForProcess(process) || process.exitCode() != 0)
         return "<lconvert failed: " + process.readAllStandardError() + '>';
     return fileBytes(output);
 }

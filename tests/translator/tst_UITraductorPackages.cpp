@@ -10,6 +10,7 @@
 
 #include "support/FileBytes.h"
 #include "support/ModalAnswers.h"
+#include "support/ProcessWait.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -221,7 +222,7 @@ void tst_UITraductorPackages::packagesOfEveryLanguage()
                          "assert z.testzip() is None\n"
                          "for i in z.infolist(): print(i.filename, i.compress_type, '%04d-%02d-%02d %02d:%02d:%02d' % i.date_time)\n",
                    path("target/translation_fr.zip") });
-    QVERIFY(python.waitForFinished(20000));
+    QVERIFY(QvTest::waitForProcess(python));
     QCOMPARE(python.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()),
              QStringLiteral("app_fr.ts 8 2021-03-04 05:06:08\nweb_fr.ts 8 2021-03-04 05:06:08\n"));

@@ -400,7 +400,7 @@ void TestPreviewServer::halfRequestsBeyondTheDescriptors()
                                   "            dropped += 1\n"
                                   "print(dropped, flush=True)\n"),
                    QString::number(server.port()), QString::number(clientCount)});
-    QVERIFY(clients.waitForStarted(10000));
+    QVERIFY(QvTest::waitForStart(clients));
 
     // Room for a few dozen connections: the limit leaves that many numbers free below it.
     rlimit limit{};

@@ -1,3 +1,5 @@
+#include "support/ProcessWait.h"
+
 #include "app/ApplicationSettings.h"
 #include "util/Translations.h"
 #include "translator/Translator.h"
@@ -98,7 +100,7 @@ void TestTranslations::systemLanguageCode()
     environment.insert(QStringLiteral("QV_EXPECTED_LANGUAGE"), code);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("systemLanguageCodeOfThisProcess")});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(QvTest::waitForProcess(child));
     QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
 }
 

@@ -1,3 +1,5 @@
+#include "support/ProcessWait.h"
+
 #include "util/WebText.h"
 
 #include <QDir>
@@ -355,7 +357,7 @@ void TestWebText::mailFunctionRuns()
                         QStringLiteral("-d"), QStringLiteral("display_errors=1"),
                         QStringLiteral("-d"), QStringLiteral("display_startup_errors=1"),
                         QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, script, sender, to, subject});
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(QvTest::waitForProcess(process));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());
     const QByteArray output = process.readAllStandardOutput();

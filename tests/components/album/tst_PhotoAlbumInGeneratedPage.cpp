@@ -1,4 +1,5 @@
 #include "support/ComponentFixture.h"
+#include "support/ProcessWait.h"
 
 #include "components/album/VrenkDataPhotoAlbum.h"
 #include "components/album/VrenkLanguageDataPhotoAlbum.h"
@@ -116,9 +117,7 @@ QImage browserPicture(const QString &folder, const QString &page, const QSize &w
                    QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
                    QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--screenshot=") + file,
                    server.url(page).toString()});
-    if (!browser.waitForFinished(120000)) {
-        browser.kill();
-        browser.waitForFinished(5000);
+    if (!QvTest::waitForProcess(browser)) {
         *error = QStringLiteral("the browser did not finish in time");
         return {};
     }
@@ -476,7 +475,7 @@ function(w, d, r, next){
                     QStringLiteral("--virtual-time-budget=4000"),
                     QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("photo_album_full_page.png")),
                     server.url(QStringLiteral("full.html")).toString()});
-        QVERIFY(full.waitForFinished(60000));
+        QVERIFY(QvTest::waitForProcess(full));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "FormSite.h"
 #include "support/ComponentRecords.h"
 #include "support/FileBytes.h"
+#include "support/ProcessWait.h"
 
 #include "publishing/PublisherFixture.h"
 #include "support/ManyClients.h"
@@ -192,11 +193,8 @@ PhpRun TestFormPostScriptFile::run(const QString &folder, const QString &script,
     process.setWorkingDirectory(folder);
     process.start(php, arguments << script);
     PhpRun result;
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
+    if (!QvTest::waitForProcess(process))
         return result;
-    }
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     result.exitCode = process.exitCode();
@@ -222,7 +220,7 @@ void TestFormPostScriptFile::sampleScriptMatchesGolden()
         QSKIP("no php-cli installed");
     QProcess lint;
     lint.start(php, {QStringLiteral("-l"), site.scriptPath()});
-    QVERIFY(lint.waitForFinished(20000));
+    QVERIFY(QvTest::waitForProcess(lint));
     QVERIFY2(lint.exitCode() == 0, lint.readAll().constData());
 }
 

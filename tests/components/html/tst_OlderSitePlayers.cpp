@@ -2,6 +2,7 @@
 #include "support/BrowserProbe.h"
 #include "support/FtpPublication.h"
 #include "support/PhpTestServer.h"
+#include "support/ProcessWait.h"
 #include "support/SiteFixture.h"
 
 #include "app/ProjectLoaderThread.h"
@@ -189,7 +190,7 @@ void TestOlderSitePlayers::convertedSiteIsPublishedAndShown()
     if (!PhpTestServer::program().isEmpty()) {
         QProcess lint;
         lint.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-l"), www + script});
-        QVERIFY(lint.waitForFinished(30000));
+        QVERIFY(QvTest::waitForProcess(lint));
         QVERIFY2(lint.exitCode() == 0, lint.readAllStandardOutput().constData());
     }
 
