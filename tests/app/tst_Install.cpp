@@ -186,7 +186,7 @@ void TestInstall::installedProgramStarts()
     QImage previous;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 10000) {
+    while (clock.elapsed() < QvTest::processWait()) {
         chooserDump = dump({QStringLiteral("-name"), QStringLiteral("Web spaces")});
         chooser = readXwd(chooserDump);
         if (!chooser.isNull() && chooser == previous && colourCount(chooser, chooser.rect()) > 16)

@@ -127,7 +127,7 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     QImage previous;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 60000) {
+    while (clock.elapsed() < QvTest::processWait()) {
         QProcess dump;
         dump.setProcessEnvironment(environment);
         dump.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});

@@ -477,13 +477,13 @@ static Reply postFromClient(quint16 port, const QString &client, const QByteArra
     if (!socket.bind(QHostAddress(client)))
         return result;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(10000))
+    if (!socket.waitForConnected(QvTest::processWait()))
         return result;
     socket.write("POST /" + kPage.toLatin1() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n"
                  "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     QByteArray received;
-    const QDeadlineTimer deadline(20000);
+    const QDeadlineTimer deadline(QvTest::processWait());
     while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
         if (socket.waitForReadyRead(200))
             received += socket.readAll();
