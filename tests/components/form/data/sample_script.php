@@ -46,7 +46,8 @@ set_error_handler('myErrorHandler');
 define('KX_PRIVATE_GUARD', "<?php exit; ?>\n");
 define('KX_PRIVATE_DIR', __DIR__ . '/tessaline_private');
 // No state file grows past this, however many clients come: past it the oldest entries go first,
-// and a longer file is started over unread. Reading one costs the script no more.
+// or, in a state that bounds mail, no entry is taken until one no longer counts; a longer file is
+// started over unread. Reading one costs the script no more, and a small one what it holds.
 define('KX_STATE_MAX_BYTES', 1048576);
 
 // The site's private folder, made when missing, or else the server's temporary folder; '' when
@@ -360,7 +361,7 @@ define('KX_GUESS_WINDOW', 600);
 // guesses left; a wrong one is counted. $past tells whether the client was past its guesses.
 // Where nothing can be counted no guess is right. Each secret's guesses have a file of their own,
 // so that guesses of one never push out those of the other: other clients push a guesser's
-// wrong guesses out of its file only with some 10,400 newer ones, from 1,300 networks at least,
+// wrong guesses out of its file only with some 10,480 newer ones, from 1,310 networks at least,
 // which could as well have spent those guesses themselves.
 function kx_guess_right($what, $check, &$past = null)
 {
