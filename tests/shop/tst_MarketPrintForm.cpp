@@ -169,6 +169,7 @@ private slots:
     void floodedState_data();
     void floodedState();
     void floodLeavesMailBounds();
+    void usedNumbersOfAnEarlierVersion();
     void fullMailState_data();
     void fullMailState();
     void stateInPlaceOfFile_data();
@@ -1328,6 +1329,28 @@ void TestMarketPrintForm::floodLeavesMailBounds()
     const QDir folder(server.site.filePath(QStringLiteral("tessaline_private")));
     for (const QString &name : folder.entryList(QDir::Files))
         QVERIFY2(QFileInfo(folder.filePath(name)).size() <= kStateFileBound, qPrintable(name));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// The state an earlier version kept every kind in: its used numbers stay used, and the other
+// kinds, kept apart now, start over.
+void TestMarketPrintForm::usedNumbersOfAnEarlierVersion()
+{
+    START_SERVER(server, true);
+    const QString used = issuedId(server, QStringLiteral("@old"));
+    const QByteArray now = QByteArray::number(QDateTime::currentSecsSinceEpoch() - 60);
+    const QByteArray client(32, 'c');
+    const QString state = stateFilePath(server.site.path(), QStringLiteral("kx_market_notify"));
+    QVERIFY(writeFileBytes(state, "<?php exit; ?>\nissued " + client + ' ' + now + "\nhits " + client + ' ' + now + "\nids "
+                                      + used.toLatin1() + ' ' + now + "\ncopies " + client + ' ' + now + '\n'));
+    const Reply again = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@old"}}));
+    QCOMPARE(again.status, 400);
+    QCOMPARE(again.body, QStringLiteral("Invalid order: order number used\n"));
+    QCOMPARE(server.sentMails().size(), 0);
+    const Reply next = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@new"}}));
+    QVERIFY2(next.status == 200 && next.body.contains(QLatin1String("\"copy\":true")), qPrintable(next.body));
+    QCOMPARE(server.sentMails().size(), 2);
+    QVERIFY(fileBytes(state).contains("ids " + used.toLatin1() + ' '));
     QCOMPARE(server.phpMessages(), QString());
 }
 
