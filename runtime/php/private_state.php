@@ -54,7 +54,10 @@ function kx_site_secret($folder)
     if ($secret === '') {
         $beside = $folder . '/kx_site_secret_new_' . bin2hex(random_bytes(8)) . '.php';
         $text = KX_PRIVATE_GUARD . bin2hex(random_bytes(32));
+        // Made unreadable to others from the start: a server's temporary folder is shared.
+        $mask = umask(0077);
         $handle = @fopen($beside, 'x');
+        umask($mask);
         if ($handle !== false) {
             @chmod($beside, 0600);
             $written = @fwrite($handle, $text) === strlen($text) && fflush($handle);
@@ -127,15 +130,15 @@ function kx_state_handle($folder, $name)
         if ($n > 0 && ($place === $folder || !is_string($place) || $place === '' || !is_dir($place) || !is_writable($place)))
             break;
         $path = $place . '/' . $name . '_' . md5(__DIR__) . '.php';
+        // Other users of the host may read the temporary folder.
+        $mask = $place === $temp ? umask(0077) : null;
         $handle = @fopen($path, 'c+');
         if ($handle === false && @unlink($path))
             $handle = @fopen($path, 'c+');
-        if ($handle !== false) {
-            // Other users of the host may read that folder.
-            if ($n > 0)
-                @chmod($path, 0600);
+        if ($mask !== null)
+            umask($mask);
+        if ($handle !== false)
             return $handle;
-        }
     }
     return false;
 }

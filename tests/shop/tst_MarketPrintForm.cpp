@@ -1445,6 +1445,12 @@ void TestMarketPrintForm::stateInPlaceOfFile()
     QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})).status, 400);
     QCOMPARE(server.sentMails().size(), 2);
     QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+    // Kept where other users of the host cannot read it.
+    if (folder) {
+        const QFileInfo kept(temporary.filePath(QFileInfo(state).fileName()));
+        QVERIFY(kept.isFile());
+        QCOMPARE(kept.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
     QCOMPARE(server.phpMessages(), QString());
 }
 
