@@ -44,9 +44,8 @@ define('KX_BLOG_MAX_LINE', 32768);
 define('KX_BLOG_MAX_PER_CLIENT', 20);
 define('KX_BLOG_BURST', 5);
 define('KX_BLOG_WINDOW', 600);
-// The clients whose recent posts the state keeps, the newest: an older one is taken for a new
-// client, and the state stays far within the bound of a state file.
-define('KX_BLOG_STATE_CLIENTS', 4096);
+// The longest state this script writes: a longer one is damaged, and its next id found again.
+define('KX_BLOG_STATE_MAX', 64);
 define('KX_BLOG_PAGE', 20);
 define('KX_BLOG_PAGE_BYTES', 32000);
 define('KX_BLOG_LIST_BYTES', 8000000);
@@ -145,23 +144,6 @@ function kx_blog_known($id)
 function kx_blog_client()
 {
     return kx_client_key(kx_site_secret(kx_private_folder()));
-}
-
-// The posts of the last window, per client, without the older ones.
-function kx_blog_recent_hits($hits)
-{
-    $recent = array();
-    $since = time() - KX_BLOG_WINDOW;
-    foreach (is_array($hits) ? $hits : array() as $client => $times) {
-        $kept = array();
-        foreach (is_array($times) ? $times : array() as $time) {
-            if (is_int($time) && $time > $since)
-                $kept[] = $time;
-        }
-        if ($kept)
-            $recent[(string)$client] = array_slice($kept, -KX_BLOG_BURST);
-    }
-    return array_slice($recent, -KX_BLOG_STATE_CLIENTS, null, true);
 }
 
 // How long the answer to a client's wrong key waits once the client is past its guesses.
@@ -410,25 +392,23 @@ function kx_blog_highest_id(array &$taken = array())
     return $highest;
 }
 
-// Opens the site-wide state locked: the next comment id and the recent posts of each client.
-// Every change of the comments holds it, so that changes happen one at a time.
+// Opens the site-wide state locked: the next comment id. Every change of the comments holds it,
+// so that changes happen one at a time. Only its first bytes are read: the state of earlier
+// versions, which also held each client's posts, keeps its next id there. A state that cannot be
+// read is found again; one that cannot be opened is made again.
 function kx_blog_state_open(&$state)
 {
-    $state = array('next' => 1, 'hits' => array());
+    $state = array('next' => 1);
     if (!kx_blog_private_folder())
         return false;
     $handle = kx_blog_lock(KX_BLOG_STATE, true);
+    if ($handle === false && !is_dir(KX_BLOG_STATE) && @unlink(KX_BLOG_STATE))
+        $handle = kx_blog_lock(KX_BLOG_STATE, true);
     if ($handle === false)
         return false;
-    // A state past the bound of a state file is lost, not read.
-    $text = stream_get_contents($handle, KX_STATE_MAX_BYTES + 1, 0);
-    $stored = null;
-    if (is_string($text) && strlen($text) <= KX_STATE_MAX_BYTES && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0)
-        $stored = json_decode(substr($text, strlen(KX_BLOG_GUARD)), true, 4);
-    unset($text);
-    if (is_array($stored) && isset($stored['next']) && is_int($stored['next'])) {
-        $state['next'] = max(1, $stored['next']);
-        $state['hits'] = isset($stored['hits']) ? kx_blog_recent_hits($stored['hits']) : array();
+    $text = rewind($handle) ? fread($handle, KX_BLOG_STATE_MAX) : false;
+    if (is_string($text) && preg_match('/^' . preg_quote(KX_BLOG_GUARD, '/') . '\{"next":([1-9][0-9]{0,17})[,}]/', $text, $m) === 1) {
+        $state['next'] = (int)$m[1];
     } else {
         // Found again once, not at every request.
         $state['next'] = kx_blog_highest_id() + 1;
@@ -439,7 +419,7 @@ function kx_blog_state_open(&$state)
 
 function kx_blog_state_write($handle, $state)
 {
-    $text = KX_BLOG_GUARD . json_encode(array('next' => $state['next'], 'hits' => (object)$state['hits']));
+    $text = KX_BLOG_GUARD . json_encode(array('next' => $state['next']));
     return rewind($handle) && ftruncate($handle, 0) && @fwrite($handle, $text) === strlen($text) && fflush($handle);
 }
 
@@ -804,7 +784,16 @@ if ($action === 'post_comment') {
     if ($stateHandle === false)
         kx_blog_answer(false, array(), 'comments unavailable');
     $client = kx_blog_client();
-    if (isset($state['hits'][$client]) && count($state['hits'][$client]) >= KX_BLOG_BURST) {
+    // Each client's recent posts, in a state file of their own: one that cannot be kept takes no
+    // comment, since nothing would bound its posts.
+    $posts = kx_state_open(kx_private_folder(), 'kx_blog_posts', array('posts' => KX_BLOG_WINDOW));
+    if ($posts === null) {
+        kx_blog_unlock($stateHandle);
+        kx_blog_answer(false, array(), 'comments unavailable');
+    }
+    $mine = kx_state_count($posts, 'posts', $client);
+    if ($mine >= KX_BLOG_BURST) {
+        kx_state_close($posts);
         kx_blog_unlock($stateHandle);
         kx_blog_answer(false, array(), 'too many comments, try again later');
     }
@@ -813,12 +802,14 @@ if ($action === 'post_comment') {
     $stat = $handle !== false ? fstat($handle) : false;
     $estimate = kx_blog_line($state['next'], $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);
     if ($stat !== false && $stat['size'] + strlen((string)$estimate) > KX_BLOG_CEILING_BYTES) {
+        kx_state_close($posts);
         kx_blog_unlock($handle);
         kx_blog_unlock($stateHandle);
         kx_blog_answer(false, array(), 'blog full');
     }
     $scan = $handle !== false ? kx_blog_scan($handle, $blogId, $client) : false;
     if ($scan === false) {
+        kx_state_close($posts);
         if ($handle !== false)
             kx_blog_unlock($handle);
         kx_blog_unlock($stateHandle);
@@ -833,19 +824,21 @@ if ($action === 'post_comment') {
         $refusal = 'invalid comment';
     $size = ($scan['end'] > 0 ? $scan['end'] : strlen(kx_blog_header($blogId))) + strlen((string)$line);
     // A blog filled by others still takes a client's first comment of the window, up to its ceiling.
-    $first = !isset($state['hits'][$client]);
+    $first = $mine === 0;
     if ($refusal === '' && ($scan['count'] >= KX_BLOG_CEILING_COMMENTS || $size > KX_BLOG_CEILING_BYTES
                             || (!$first && ($scan['count'] >= KX_BLOG_MAX_PER_BLOG || $size > KX_BLOG_MAX_BLOG_BYTES))))
         $refusal = 'blog full';
     if ($refusal !== '') {
+        kx_state_close($posts);
         kx_blog_unlock($handle);
         kx_blog_unlock($stateHandle);
         kx_blog_answer(false, array(), $refusal);
     }
     // The id is taken before the comment is written: a failure then only leaves an id unused.
     $state['next'] = $id + 1;
-    $state['hits'][$client][] = time();
-    $saved = kx_blog_state_write($stateHandle, $state) && kx_blog_append($handle, $blogId, $scan['end'], $line);
+    kx_state_add($posts, 'posts', $client);
+    $saved = kx_blog_state_write($stateHandle, $state) && kx_state_close($posts)
+        && kx_blog_append($handle, $blogId, $scan['end'], $line);
     kx_blog_unlock($handle);
     kx_blog_unlock($stateHandle);
     if (!$saved)

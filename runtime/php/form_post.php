@@ -68,10 +68,11 @@ function kx_form_rate_check()
 {
 $folder=kx_private_folder();
 $client=kx_client_key(kx_site_secret($folder));
-$state=kx_state_open($folder,'kx_form_rate',array('hits'=>KX_FORM_WINDOW));
-if ($state===null) return '';
+// A message whose count cannot be kept is not mailed.
+$state=kx_state_open($folder,'kx_form_rate',array('hits'=>KX_FORM_WINDOW),true);
+if ($state===null) return 'busy';
 $refusal=kx_budget_refusal($state,'hits',$client,KX_FORM_BURST,KX_FORM_SITE_BURST);
-if ($refusal==='') kx_state_add($state,'hits',$client);
+if ($refusal==='' && !kx_state_add($state,'hits',$client)) $refusal='site';
 kx_state_close($state);
 return $refusal==='client'?'too_many':($refusal==='site'?'busy':'');
 }

@@ -32,9 +32,9 @@ define('KX_ISSUE_SITE_BURST', 100);
 define('KX_COPY_BURST', 3);
 define('KX_COPY_SITE_BURST', 20);
 define('KX_COPY_WINDOW', 3600);
-// An order number is valid for a day; those used by a notification are remembered as long, as
-// far as the state's bound allows: one forgotten sooner could be mailed again only after as many
-// other orders.
+// An order number is valid for a day, as its signed time says; those used by a notification are
+// remembered a little longer, whatever else comes: where no more can be remembered no order is
+// mailed, so that no number is ever mailed twice.
 define('KX_ORDER_ID_AGE', 86400);
 define('KX_NOTIFY_KEEP', KX_ORDER_ID_AGE + 600);
 
@@ -282,29 +282,16 @@ function kx_send_mail($to, $subject, $body, $replyTo)
     return mail($to, $encoded, kx_mail_lines($body), implode("\r\n", $headers));
 }
 
-// What the order form did lately, kept by the script: the order numbers notifications used, when
-// each client asked for a notification, for an order number and for a buyer's copy. Null when
-// there is no folder to keep it in, and then no buyer gets a copy.
-function kx_notify_open()
+// What the order form did lately, kept by the script, each kind in a file of its own so that no
+// kind takes another's room: the order numbers given to each client ('kx_market_issued'), the
+// numbers notifications used ('kx_market_notify', the name earlier versions kept every kind
+// under), each client's notifications ('kx_market_hits') and buyer's copies ('kx_market_copies').
+// The last three bound mail: they never let an entry that counts go, and what does not fit is
+// not mailed. Null when no file can be kept.
+function kx_market_state($name, $kind, $window, $strict)
 {
-    $folder = kx_private_folder();
-    if ($folder === '')
-        return null;
-    // The plain JSON kept before could be read by anyone.
-    @unlink($folder . '/kx_market_notify_' . md5(__DIR__) . '.json');
-    $secret = kx_site_secret($folder);
-    $state = kx_state_open($folder, 'kx_market_notify', array('ids' => KX_NOTIFY_KEEP, 'hits' => KX_NOTIFY_WINDOW,
-                                                              'issued' => KX_NOTIFY_WINDOW, 'copies' => KX_COPY_WINDOW));
-    if ($state === null)
-        return null;
-    $state['client'] = kx_client_key($secret);
-    $state['secret'] = $secret;
-    return $state;
-}
-
-function kx_notify_close($counter)
-{
-    kx_state_close($counter);
+    global $KX_PRIVATE_FOLDER;
+    return kx_state_open($KX_PRIVATE_FOLDER, $name, array($kind => $window), $strict);
 }
 
 // A decimal text in units of 10^-digits, rounded half up on the first dropped digit: the
@@ -525,16 +512,21 @@ $KX_SECRET = $KX_PRIVATE_FOLDER !== '' ? kx_site_secret($KX_PRIVATE_FOLDER) : ''
 // so bounding the numbers bounds the notifications.
 if (kx_post('kx_issue_id') === '1') {
     header('Content-Type: text/plain; charset=UTF-8');
-    $counter = $KX_SECRET !== '' ? kx_notify_open() : null;
-    if ($counter === null) {
+    if ($KX_SECRET === '') {
         http_response_code(503);
         echo "NO ID\n";
         exit;
     }
-    $refusal = kx_budget_refusal($counter, 'issued', $counter['client'], KX_ISSUE_BURST, KX_ISSUE_SITE_BURST);
-    if ($refusal === '')
-        kx_state_add($counter, 'issued', $counter['client']);
-    kx_notify_close($counter);
+    // A number mails nothing by itself: where its count cannot be kept it is still given.
+    $counter = kx_market_state('kx_market_issued', 'issued', KX_NOTIFY_WINDOW, false);
+    $refusal = '';
+    if ($counter !== null) {
+        $client = kx_client_key($KX_SECRET);
+        $refusal = kx_budget_refusal($counter, 'issued', $client, KX_ISSUE_BURST, KX_ISSUE_SITE_BURST);
+        if ($refusal === '')
+            kx_state_add($counter, 'issued', $client);
+        kx_state_close($counter);
+    }
     if ($refusal !== '') {
         http_response_code(429);
         echo $refusal === 'site' ? "Too many orders for the site\n" : "Too many orders\n";
@@ -643,30 +635,36 @@ $kx_type_keys = array('check' => 'PRINT_FORM_TYPE_CHECK', 'wire' => 'PRINT_FORM_
 
 // The notification: sent by the cart's request only, never when the page is shown.
 if (kx_post('kx_notify') === '1') {
-    // Held until the mails have left, so that two requests for one order cannot both be mailed.
-    $counter = kx_notify_open();
-    if ($counter === null && $KX_SECRET !== '') {
-        // Where the numbers are signed, a number is mailed only when its use can be kept.
-        http_response_code(500);
-        header('Content-Type: text/plain; charset=UTF-8');
-        echo "NOT SENT\n";
-        exit;
-    }
-    if ($counter !== null) {
-        $client = $counter['client'];
-        if (kx_state_count($counter, 'hits', $client) >= KX_NOTIFY_BURST) {
-            kx_notify_close($counter);
-            http_response_code(429);
-            header('Content-Type: text/plain; charset=UTF-8');
-            echo "Too many orders\n";
-            exit;
-        }
-        // One number, one order: the shop is never mailed two orders under it.
-        if (kx_state_count($counter, 'ids', $kx_id_order) > 0) {
-            kx_notify_close($counter);
+    // The used numbers are held until the mails have left, so that two requests for one order
+    // cannot both be mailed. Where the numbers are signed, an order is mailed only when its use
+    // and its request can be kept; a host that can keep nothing takes the number as posted.
+    if ($KX_PRIVATE_FOLDER !== '')
+        @unlink($KX_PRIVATE_FOLDER . '/kx_market_notify_' . md5(__DIR__) . '.json');
+    $used = kx_market_state('kx_market_notify', 'ids', KX_NOTIFY_KEEP, true);
+    $hits = $used !== null ? kx_market_state('kx_market_hits', 'hits', KX_NOTIFY_WINDOW, true) : null;
+    $kx_client = kx_client_key($KX_SECRET);
+    $refusal = '';
+    if ($hits === null)
+        $refusal = $KX_PRIVATE_FOLDER !== '' ? 'unkept' : '';
+    elseif (kx_state_count($hits, 'hits', $kx_client) >= KX_NOTIFY_BURST)
+        $refusal = 'client';
+    // One number, one order: the shop is never mailed two orders under it.
+    elseif (kx_state_count($used, 'ids', $kx_id_order) > 0)
+        $refusal = 'used';
+    // A notification whose count would not be kept is not sent.
+    elseif (!kx_state_room($used, 'ids', $kx_id_order) || !kx_state_add($hits, 'hits', $kx_client))
+        $refusal = 'site';
+    if ($refusal !== '') {
+        if ($hits !== null)
+            kx_state_close($hits);
+        if ($used !== null)
+            kx_state_close($used);
+        if ($refusal === 'used')
             kx_refuse('order number used');
-        }
-        kx_state_add($counter, 'hits', $client);
+        header('Content-Type: text/plain; charset=UTF-8');
+        http_response_code($refusal === 'unkept' ? 500 : 429);
+        echo $refusal === 'unkept' ? "NOT SENT\n" : ($refusal === 'site' ? "Too many orders for the site\n" : "Too many orders\n");
+        exit;
     }
     $order = kx_plain_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $kx_id_order . "\n";
     $order .= kx_plain_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . kx_plain_tr($kx_type_keys[$kx_type_payment]) . "\n\n";
@@ -697,20 +695,26 @@ if (kx_post('kx_notify') === '1') {
     $sent = false;
     if (kx_valid_email($KX_NOTIFICATION_TO)) {
         $sent = kx_send_mail($KX_NOTIFICATION_TO, $subject, $body, $kx_email_buyer);
-        if ($sent && $counter !== null)
-            kx_state_add($counter, 'ids', $kx_id_order);
-        // Within the copies' budget of the client and of the site; past it the shop alone is mailed.
+        if ($sent && $used !== null)
+            kx_state_add($used, 'ids', $kx_id_order);
+        // Within the copies' budget of the client and of the site, while it can be kept; past it
+        // the shop alone is mailed.
         if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer)) {
             $copied = false;
-            if ($counter !== null && $counter['secret'] !== '' && kx_issued_order_id($kx_id_order, $counter['secret'])
-                && kx_budget_refusal($counter, 'copies', $counter['client'], KX_COPY_BURST, KX_COPY_SITE_BURST, true) === '') {
-                kx_state_add($counter, 'copies', $counter['client']);
-                $copied = kx_send_mail($kx_email_buyer, $subject, $copy, '');
+            $copies = $used !== null && $KX_SECRET !== '' && kx_issued_order_id($kx_id_order, $KX_SECRET)
+                ? kx_market_state('kx_market_copies', 'copies', KX_COPY_WINDOW, true) : null;
+            if ($copies !== null) {
+                if (kx_budget_refusal($copies, 'copies', $kx_client, KX_COPY_BURST, KX_COPY_SITE_BURST, true) === ''
+                    && kx_state_add($copies, 'copies', $kx_client))
+                    $copied = kx_send_mail($kx_email_buyer, $subject, $copy, '');
+                kx_state_close($copies);
             }
         }
     }
-    if ($counter !== null)
-        kx_notify_close($counter);
+    if ($hits !== null)
+        kx_state_close($hits);
+    if ($used !== null)
+        kx_state_close($used);
     if (!$sent)
         http_response_code(500);
     header('Content-Type: text/plain; charset=UTF-8');

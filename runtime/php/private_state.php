@@ -8,7 +8,8 @@
 define('KX_PRIVATE_GUARD', "<?php exit; ?>\n");
 define('KX_PRIVATE_DIR', __DIR__ . '/tessaline_private');
 // No state file grows past this, however many clients come: past it the oldest entries go first,
-// and a longer file is started over unread. Reading one costs the script no more.
+// or, in a state that bounds mail, no entry is taken until one no longer counts; a longer file is
+// started over unread. Reading one costs the script no more, and a small one what it holds.
 define('KX_STATE_MAX_BYTES', 1048576);
 
 // The site's private folder, made when missing, or else the server's temporary folder; '' when
@@ -38,6 +39,12 @@ function kx_site_secret($folder)
     if ($folder === '')
         return '';
     $path = $folder . '/kx_site_secret_' . md5(__DIR__) . '.php';
+    // A folder in the key's place, which no request can take away: the key is kept in the
+    // server's temporary folder, as it is on a host without a private folder.
+    if (is_dir($path)) {
+        $temp = sys_get_temp_dir();
+        return $folder !== $temp && is_dir($temp) && is_writable($temp) ? kx_site_secret($temp) : '';
+    }
     $secret = kx_secret_read($path);
     if ($secret !== '')
         return $secret;
@@ -47,7 +54,10 @@ function kx_site_secret($folder)
     if ($secret === '') {
         $beside = $folder . '/kx_site_secret_new_' . bin2hex(random_bytes(8)) . '.php';
         $text = KX_PRIVATE_GUARD . bin2hex(random_bytes(32));
+        // Made unreadable to others from the start: a server's temporary folder is shared.
+        $mask = umask(0077);
         $handle = @fopen($beside, 'x');
+        umask($mask);
         if ($handle !== false) {
             @chmod($beside, 0600);
             $written = @fwrite($handle, $text) === strlen($text) && fflush($handle);
@@ -111,19 +121,58 @@ function kx_client_key($secret)
     return substr(hash_hmac('sha256', kx_client_network(kx_client_address()), $secret !== '' ? $secret : __DIR__), 0, 32);
 }
 
+// A state file of the private folder: its place there, or, when something that is no file
+// holds that place and cannot be taken away, the same name in the server's temporary folder.
+function kx_state_handle($folder, $name)
+{
+    $temp = sys_get_temp_dir();
+    foreach (array($folder, $temp) as $n => $place) {
+        if ($n > 0 && ($place === $folder || !is_string($place) || $place === '' || !is_dir($place) || !is_writable($place)))
+            break;
+        $path = $place . '/' . $name . '_' . md5(__DIR__) . '.php';
+        // Other users of the host may read the temporary folder.
+        $mask = $place === $temp ? umask(0077) : null;
+        $handle = @fopen($path, 'c+');
+        if ($handle === false && @unlink($path))
+            $handle = @fopen($path, 'c+');
+        if ($mask !== null)
+            umask($mask);
+        if ($handle !== false)
+            return $handle;
+    }
+    return false;
+}
+
+// What a state file held open holds: its size first, so that a small state costs what it holds;
+// false for a file past the bound, which is not read, or one that cannot be read.
+function kx_state_text($handle)
+{
+    $stat = fstat($handle);
+    if ($stat === false || $stat['size'] > KX_STATE_MAX_BYTES || fseek($handle, 0) !== 0)
+        return false;
+    $text = '';
+    while (strlen($text) < $stat['size']) {
+        $block = fread($handle, $stat['size'] - strlen($text));
+        if (!is_string($block) || $block === '')
+            break;
+        $text .= $block;
+    }
+    return $text;
+}
+
 // A state file of the private folder, locked until it is closed. After the guard, one line an
 // entry, oldest first: "<kind> <key> <time>", the key a client's or an order number. $windows
 // gives how long each kind's entries count, in seconds; older ones count no more, and go, with
 // the kinds not listed, when the file is next rewritten. A file that is damaged, over its bound
 // or that cannot be opened is started over. Null when no file can be kept.
-function kx_state_open($folder, $name, $windows)
+// A strict state never lets an entry that counts go: an entry that would not fit is refused
+// (kx_state_add), so that a bound on mail is never forgotten; any other state makes room by
+// keeping its newest entries.
+function kx_state_open($folder, $name, $windows, $strict = false)
 {
     if ($folder === '')
         return null;
-    $path = $folder . '/' . $name . '_' . md5(__DIR__) . '.php';
-    $handle = @fopen($path, 'c+');
-    if ($handle === false && @unlink($path))
-        $handle = @fopen($path, 'c+');
+    $handle = kx_state_handle($folder, $name);
     if ($handle === false)
         return null;
     if (!flock($handle, LOCK_EX)) {
@@ -131,15 +180,15 @@ function kx_state_open($folder, $name, $windows)
         return null;
     }
     $guard = strlen(KX_PRIVATE_GUARD);
-    $text = stream_get_contents($handle, KX_STATE_MAX_BYTES + 1, 0);
+    $text = kx_state_text($handle);
     $stored = is_string($text) ? strlen($text) : -1;
-    $fresh = $stored < $guard || $stored > KX_STATE_MAX_BYTES || strncmp($text, KX_PRIVATE_GUARD, $guard) !== 0
+    $fresh = $stored < $guard || strncmp($text, KX_PRIVATE_GUARD, $guard) !== 0
         || ($stored > $guard && preg_match('/^[a-z]+ /', substr($text, $guard, 16)) !== 1);
     // A last line that a write did not end is left out.
     $text = $fresh ? KX_PRIVATE_GUARD : substr($text, 0, strrpos($text, "\n") + 1);
     // 'length': what the file keeps of its bytes; none when it is started over.
     return array('handle' => $handle, 'text' => $text, 'added' => '', 'windows' => $windows, 'now' => time(),
-                 'length' => $fresh ? 0 : strlen($text));
+                 'length' => $fresh ? 0 : strlen($text), 'strict' => $strict);
 }
 
 // Where the entries newer than $since begin in a state's text, its lines being in time order.
@@ -170,36 +219,69 @@ function kx_state_count($state, $kind, $key = null)
     return substr_count($state['text'], "\n" . $kind . ' ' . ($key === null ? '' : $key . ' '), $from - 1);
 }
 
+// Adds an entry; false, and nothing added, when a strict state has no room left for it without
+// letting an entry that counts go.
 function kx_state_add(&$state, $kind, $key)
 {
     $line = $kind . ' ' . $key . ' ' . $state['now'] . "\n";
+    if (!kx_state_room($state, $kind, $key))
+        return false;
     $state['text'] .= $line;
     $state['added'] .= $line;
+    return true;
 }
 
-// The newest entries of a state's text that still count, in at most half the bound: a file
-// rewritten so has room for many entries before the next rewrite.
-function kx_state_kept($text, $windows, $now)
+// Whether an entry fits a strict state without letting an entry that counts go; what no longer
+// counts makes room, the file then written whole. Any other state always has room.
+function kx_state_room(&$state, $kind, $key)
 {
-    $kept = array();
-    $size = 0;
-    $lines = explode("\n", substr($text, strlen(KX_PRIVATE_GUARD)));
-    for ($i = count($lines) - 1; $i >= 0; $i--) {
-        $fields = explode(' ', $lines[$i]);
-        if (count($fields) !== 3 || !isset($windows[$fields[0]]) || preg_match('/^[0-9]{1,12}$/D', $fields[2]) !== 1
-            || (int)$fields[2] <= $now - $windows[$fields[0]])
-            continue;
-        $size += strlen($lines[$i]) + 1;
-        if ($size > KX_STATE_MAX_BYTES / 2)
+    $line = strlen($kind . ' ' . $key . ' ' . $state['now'] . "\n");
+    if (!$state['strict'] || strlen($state['text']) + $line <= KX_STATE_MAX_BYTES)
+        return true;
+    $kept = kx_state_kept($state['text'], $state['windows'], $state['now'], KX_STATE_MAX_BYTES);
+    if (strlen($kept) + $line > KX_STATE_MAX_BYTES)
+        return false;
+    $state['text'] = $kept;
+    $state['length'] = 0;
+    return true;
+}
+
+// The newest entries of a state's text that still count, in at most $room bytes. Read from the
+// end a line at a time, up to the first that counts no more: the text is in time order. The lines
+// kept are copied by runs, not one by one.
+function kx_state_kept($text, $windows, $now, $room)
+{
+    $guard = strlen(KX_PRIVATE_GUARD);
+    $oldest = $now - max($windows);
+    $pieces = array();
+    $size = $guard;
+    // Lines from $end to $run are kept, not yet copied.
+    $end = strlen($text);
+    $run = $end;
+    while ($end > $guard) {
+        $start = strrpos($text, "\n", $end - 2 - strlen($text)) + 1;
+        $fields = explode(' ', substr($text, $start, $end - $start - 1), 4);
+        $valid = count($fields) === 3 && preg_match('/^[0-9]{1,12}$/D', $fields[2]) === 1;
+        if ($valid && ((int)$fields[2] <= $oldest || $size + $end - $start > $room))
             break;
-        $kept[] = $lines[$i];
+        if (!$valid || !isset($windows[$fields[0]]) || (int)$fields[2] <= $now - $windows[$fields[0]]) {
+            if ($run > $end)
+                $pieces[] = substr($text, $end, $run - $end);
+            $run = $start;
+        } else {
+            $size += $end - $start;
+        }
+        $end = $start;
     }
-    return KX_PRIVATE_GUARD . ($kept ? implode("\n", array_reverse($kept)) . "\n" : '');
+    if ($run > $end)
+        $pieces[] = substr($text, $end, $run - $end);
+    return KX_PRIVATE_GUARD . implode('', array_reverse($pieces));
 }
 
 // Writes what the state gained and lets the file go. Entries are added at the file's end; the
 // file is rewritten when it would pass its bound, and when entries that no longer count are half
-// of it, so that each rewrite is paid for by many requests.
+// of it, so that each rewrite is paid for by many requests: any other state is then rewritten to
+// its newest half, a strict one keeps all that count.
 function kx_state_close($state)
 {
     $handle = $state['handle'];
@@ -209,7 +291,8 @@ function kx_state_close($state)
     $at = $state['length'];
     $ok = true;
     if (strlen($text) > KX_STATE_MAX_BYTES || $old * 2 > strlen($text) - $guard) {
-        $text = kx_state_kept($text, $state['windows'], $state['now']);
+        $text = kx_state_kept($text, $state['windows'], $state['now'],
+                              $state['strict'] ? KX_STATE_MAX_BYTES : KX_STATE_MAX_BYTES / 2);
         $ok = ftruncate($handle, 0) && rewind($handle) && @fwrite($handle, $text) === strlen($text) && fflush($handle);
     } elseif ($state['added'] !== '' || $at === 0) {
         $more = substr($text, $at);
@@ -241,15 +324,17 @@ define('KX_GUESS_WINDOW', 600);
 
 // Whether a guess at $what ('promo', 'moderation') is right: $check says so, while the client has
 // guesses left; a wrong one is counted. $past tells whether the client was past its guesses.
-// Where nothing can be counted no guess is right. Other clients push a guesser's wrong guesses
-// out of the file only with some 9,500 newer ones, from 1,200 networks at least, which could as
-// well have spent those guesses themselves.
+// Where nothing can be counted no guess is right. Each secret's guesses have a file of their own,
+// so that guesses of one never push out those of the other: other clients push a guesser's
+// wrong guesses out of its file only with some 10,480 newer ones, from 1,310 networks at least,
+// which could as well have spent those guesses themselves.
 function kx_guess_right($what, $check, &$past = null)
 {
     $past = false;
     $folder = kx_private_folder();
     $client = kx_client_key(kx_site_secret($folder));
-    $state = kx_state_open($folder, 'kx_guesses', array('promo' => KX_GUESS_WINDOW, 'moderation' => KX_GUESS_WINDOW));
+    $state = kx_state_open($folder, $what === 'promo' ? 'kx_guesses' : 'kx_' . $what . '_guesses',
+                           array($what => KX_GUESS_WINDOW));
     if ($state === null)
         return false;
     $past = kx_budget_refusal($state, $what, $client, KX_GUESS_BURST, PHP_INT_MAX) !== '';

@@ -82,7 +82,8 @@ int MarketPrintForm::contentVersion() const
     // site, promotion codes guessed only a few times.
     // 17: state bounded whatever the number of clients, the site's key made whole, copies bounded
     // for the site from a client's first.
-    return 17;
+    // 18: each kind of state in a file of its own, no mail whose count cannot be kept.
+    return 18;
 }
 
 QString MarketPrintForm::pageTemplatePath()

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -167,6 +169,13 @@ private slots:
     void copiesToOneAddressAreBounded();
     void floodedState_data();
     void floodedState();
+    void floodLeavesMailBounds();
+    void usedNumbersOfAnEarlierVersion();
+    void fullMailState_data();
+    void fullMailState();
+    void stateInPlaceOfFile_data();
+    void stateInPlaceOfFile();
+    void codesAndKeysGuessedTogether();
     void firstRequestsAtOnce();
     void promotionCodesAsTheServerFoldsThem_data();
     void promotionCodesAsTheServerFoldsThem();
@@ -317,11 +326,11 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {17, 16}) {
+    for (const int stored : {18, 17}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
-        const QByteArray old = "<market_print_form_php>\n    <version val=\"17\"/>";
+        const QByteArray old = "<market_print_form_php>\n    <version val=\"18\"/>";
         QVERIFY(xml.contains(old));
         xml.replace(old, "<market_print_form_php>\n    <version val=\"" + QByteArray::number(stored) + "\"/>");
         // Saved by the running version, so that nothing else asks for a rewrite.
@@ -336,8 +345,8 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 17);
-        QCOMPARE(form->modificationId() == storedId, stored == 17);
+        QCOMPARE(form->storedVersion(), 18);
+        QCOMPARE(form->modificationId() == storedId, stored == 18);
     }
 }
 
@@ -905,9 +914,10 @@ void TestMarketPrintForm::orderNumberIsUsedOnce()
 
     // Kept in the site's private folder, where nothing shows when requested and no address is kept.
     const QDir folder(server.site.filePath(QStringLiteral("tessaline_private")));
-    // The products, the notifications' state, the site's key and the lock it is made under.
+    // The products, the numbers given, the numbers used, the notifications and copies of each
+    // client, the site's key and the lock it is made under.
     const QStringList kept = folder.entryList(QDir::Files);
-    QCOMPARE(kept.size(), 4);
+    QCOMPARE(kept.size(), 7);
     for (const QString &name : kept) {
         QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
         QVERIFY(!readBytes(folder.filePath(name)).contains("127.0.0.1"));
@@ -1228,7 +1238,7 @@ void TestMarketPrintForm::floodedState()
     server.ini = {QStringLiteral("memory_limit=32M")};
     QVERIFY(server.start(false));
     const QString state = stateFilePath(server.site.path(), promotion ? QStringLiteral("kx_guesses")
-                                                                      : QStringLiteral("kx_market_notify"));
+                                                                      : QStringLiteral("kx_market_issued"));
     const qint64 then = QDateTime::currentSecsSinceEpoch() - age;
     QVERIFY(writeFileBytes(state, stateEntries(promotion ? "promo" : "issued", clients, then)));
     const QByteArray old = ' ' + QByteArray::number(then) + '\n';
@@ -1248,6 +1258,264 @@ void TestMarketPrintForm::floodedState()
     }
     QVERIFY(QFileInfo(state).size() <= kStateFileBound);
     QCOMPARE(server.phpMessages(), QString());
+}
+
+// The copies to one address, a client's own bounds and a used number, then a flood of order
+// numbers from new clients that takes their state past its bound, in a PHP of 32 MB: no bound on
+// mail is reset. Every order is still taken, numbered and the shop told.
+void TestMarketPrintForm::floodLeavesMailBounds()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    server.ini = {QStringLiteral("memory_limit=32M")};
+    QVERIFY(server.start(true));
+    const QString victim = QStringLiteral("victim@example.test");
+    const QString own = QStringLiteral("127.0.0.2");
+    const QString once = QStringLiteral("127.0.0.3");
+    const auto notify = [&](const QString &id, const QString &client) {
+        return post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", id}, {"kx_email", victim}}),
+                    client);
+    };
+    for (int n = 0; n < 3; ++n) {
+        const Reply copied = notify(QStringLiteral("@own%1").arg(n), own);
+        QVERIFY2(copied.status == 200 && copied.body.contains(QLatin1String("\"copy\":true")), qPrintable(copied.body));
+    }
+    QVERIFY(notify(QStringLiteral("@once"), once).body.contains(QLatin1String("\"copy\":true")));
+    // Past the site's bound of numbers a known client gets no more: those it posts later are given now.
+    for (int n = 3; n < 5; ++n)
+        QVERIFY(issuedId(server, QStringLiteral("@own%1").arg(n), own).contains(QLatin1Char('-')));
+
+    // The numbers' state as new clients leave it, a step below its bound, and 300 more of them.
+    const QString issued = stateFilePath(server.site.path(), QStringLiteral("kx_market_issued"));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 entry = stateEntries("issued", 1, now).size() - 15;
+    QVERIFY(writeFileBytes(issued, stateEntries("issued", int((kStateFileBound - 15) / entry) - 150, now)));
+    for (int c = 0; c < 300; ++c) {
+        const Reply number = post(server, {{"kx_issue_id", "1"}}, QStringLiteral("127.0.%1.%2").arg(20 + c / 200).arg(1 + c % 200));
+        QVERIFY2(number.status == 200 && number.body.startsWith(QLatin1String("ID ")), qPrintable(number.body));
+        server.php.log();
+    }
+    // Rewritten to its newest half on the way.
+    QVERIFY2(QFileInfo(issued).size() < kStateFileBound / 2 + 300 * entry, qPrintable(QString::number(QFileInfo(issued).size())));
+
+    const Reply again = notify(QStringLiteral("@once"), once);
+    QCOMPARE(again.status, 400);
+    QCOMPARE(again.body, QStringLiteral("Invalid order: order number used\n"));
+    // The client's own bounds: no fourth copy, no sixth notification.
+    for (int n = 3; n < 5; ++n) {
+        const Reply uncopied = notify(QStringLiteral("@own%1").arg(n), own);
+        QVERIFY2(uncopied.status == 200 && uncopied.body.contains(QLatin1String("\"copy\":false")), qPrintable(uncopied.body));
+    }
+    const Reply sixth = notify(issuedId(server, QStringLiteral("@lent"), QStringLiteral("127.0.0.4")), own);
+    QCOMPARE(sixth.status, 429);
+    QCOMPARE(sixth.body, QStringLiteral("Too many orders\n"));
+    // New clients get what is left of the site's 20 copies, and then none.
+    int copied = 0;
+    for (int c = 0; c < 46; ++c) {
+        const Reply taken = notify(QStringLiteral("@v%1").arg(c), QStringLiteral("127.0.30.%1").arg(c + 1));
+        QVERIFY2(taken.status == 200 && taken.body.startsWith(QLatin1String("OK\n")), qPrintable(taken.body));
+        copied += taken.body.contains(QLatin1String("\"copy\":true"));
+    }
+    QCOMPARE(copied, 16);
+    const Reply shown = post(server, order(QStringLiteral("check"), {{"kx_id_order", "@v45"}}), QStringLiteral("127.0.30.46"));
+    QCOMPARE(shown.status, 200);
+    QVERIFY(shown.body.contains(issuedId(server, QStringLiteral("@v45"), QStringLiteral("127.0.30.46"))));
+
+    const QStringList mails = server.sentMails();
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: victim@example.test"))).size(), 20);
+    QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 3 + 1 + 2 + 46);
+    const QString used = issuedId(server, QStringLiteral("@once"), once);
+    QCOMPARE(recipientsAndOrders(mails).filter(QLatin1Char(' ') + used).size(), 2);
+    const QDir folder(server.site.filePath(QStringLiteral("tessaline_private")));
+    for (const QString &name : folder.entryList(QDir::Files))
+        QVERIFY2(QFileInfo(folder.filePath(name)).size() <= kStateFileBound, qPrintable(name));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// The state an earlier version kept every kind in: its used numbers stay used, and the other
+// kinds, kept apart now, start over.
+void TestMarketPrintForm::usedNumbersOfAnEarlierVersion()
+{
+    START_SERVER(server, true);
+    const QString used = issuedId(server, QStringLiteral("@old"));
+    const QByteArray now = QByteArray::number(QDateTime::currentSecsSinceEpoch() - 60);
+    const QByteArray client(32, 'c');
+    const QString state = stateFilePath(server.site.path(), QStringLiteral("kx_market_notify"));
+    QVERIFY(writeFileBytes(state, "<?php exit; ?>\nissued " + client + ' ' + now + "\nhits " + client + ' ' + now + "\nids "
+                                      + used.toLatin1() + ' ' + now + "\ncopies " + client + ' ' + now + '\n'));
+    const Reply again = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@old"}}));
+    QCOMPARE(again.status, 400);
+    QCOMPARE(again.body, QStringLiteral("Invalid order: order number used\n"));
+    QCOMPARE(server.sentMails().size(), 0);
+    const Reply next = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@new"}}));
+    QVERIFY2(next.status == 200 && next.body.contains(QLatin1String("\"copy\":true")), qPrintable(next.body));
+    QCOMPARE(server.sentMails().size(), 2);
+    QVERIFY(fileBytes(state).contains("ids " + used.toLatin1() + ' '));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::fullMailState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("kind");
+    // How long ago the entries were written, in seconds.
+    QTest::addColumn<int>("age");
+    QTest::addColumn<bool>("notified");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("used numbers of a day") << "kx_market_notify" << QByteArray("ids") << 3600 << false << false;
+    QTest::newRow("used numbers past their day") << "kx_market_notify" << QByteArray("ids") << 87100 << true << true;
+    QTest::newRow("notifications of ten minutes") << "kx_market_hits" << QByteArray("hits") << 30 << false << false;
+    QTest::newRow("notifications past ten minutes") << "kx_market_hits" << QByteArray("hits") << 700 << true << true;
+    QTest::newRow("copies of an hour") << "kx_market_copies" << QByteArray("copies") << 30 << true << false;
+    QTest::newRow("copies past an hour") << "kx_market_copies" << QByteArray("copies") << 3700 << true << true;
+}
+
+// A state that bounds mail, full of entries of other clients that still count: what would not
+// fit is not mailed, and the order is still shown. Entries that no longer count make room.
+void TestMarketPrintForm::fullMailState()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, kind);
+    QFETCH(int, age);
+    QFETCH(bool, notified);
+    QFETCH(bool, copied);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    server.ini = {QStringLiteral("memory_limit=32M")};
+    QVERIFY(server.start(true));
+    const QString state = stateFilePath(server.site.path(), name);
+    const qint64 entry = stateEntries(kind, 1, 0).size() - 15 + 9;
+    QVERIFY(writeFileBytes(state, stateEntries(kind, int((kStateFileBound - 15) / entry), QDateTime::currentSecsSinceEpoch() - age)));
+    const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
+    if (notified) {
+        QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), qPrintable(notify.body));
+        QVERIFY2(notify.body.contains(copied ? QLatin1String("\"copy\":true") : QLatin1String("\"copy\":false")),
+                 qPrintable(notify.body));
+    } else {
+        QCOMPARE(notify.status, 429);
+        QCOMPARE(notify.body, QStringLiteral("Too many orders for the site\n"));
+    }
+    QCOMPARE(server.sentMails().size(), int(notified) + int(copied));
+    QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+    QVERIFY(QFileInfo(state).size() <= kStateFileBound);
+    if (notified && age > 600)
+        QVERIFY(QFileInfo(state).size() < 1000);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::stateInPlaceOfFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    for (const char *name : {"kx_market_issued", "kx_market_notify", "kx_market_hits", "kx_market_copies", "kx_guesses",
+                             "kx_site_secret"}) {
+        QTest::addRow("folder at %s", name) << QString::fromLatin1(name) << true;
+        QTest::addRow("%s unreadable", name) << QString::fromLatin1(name) << false;
+    }
+}
+
+// A folder, or a file of mode 000, in the place of a state file: a new buyer gets a number, a
+// right code is priced, the order is notified once with its copy, and a wrong code and a used
+// number are still refused. A state that cannot take its place is kept in the server's
+// temporary folder.
+void TestMarketPrintForm::stateInPlaceOfFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    QTemporaryDir temporary;
+    server.ini = {QStringLiteral("memory_limit=32M"), QStringLiteral("sys_temp_dir=") + temporary.path()};
+    QVERIFY(server.start(true));
+    const QString state = stateFilePath(server.site.path(), name);
+    if (folder) {
+        QVERIFY(QDir().mkpath(state));
+    } else {
+        QVERIFY(writeFileBytes(state, "<?php exit; ?>\n"));
+        QVERIFY(QFile::setPermissions(state, QFileDevice::Permissions()));
+    }
+    const Reply number = post(server, {{"kx_issue_id", "1"}});
+    QCOMPARE(number.status, 200);
+    QVERIFY2(number.body.startsWith(QLatin1String("ID ")), qPrintable(number.body));
+    QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}}).body, QStringLiteral("PROMO 12.5\n"));
+    const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
+    QVERIFY2(notify.status == 200 && notify.body.contains(QLatin1String("\"copy\":true")), qPrintable(notify.body));
+    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})).status, 400);
+    QCOMPARE(server.sentMails().size(), 2);
+    QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+    // Kept where other users of the host cannot read it.
+    if (folder) {
+        const QFileInfo kept(temporary.filePath(QFileInfo(state).fileName()));
+        QVERIFY(kept.isFile());
+        QCOMPARE(kept.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// A guesser's eight wrong codes, then wrong codes and keys of many networks, eight of each a
+// network: keys never push codes out, and the guesser is still past its bound while fewer than
+// 1,300 networks came after it. The codes' state is built as the networks left it, the key's at
+// its bound; the last few hundred guesses are the scripts' own.
+void TestMarketPrintForm::codesAndKeysGuessedTogether()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tessaline_private")));
+    QVERIFY(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/runtime/php/private_state.php"),
+                        folder.filePath(QStringLiteral("private_state.php"))));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 entry = stateEntries("promo", 1, now).size() - 15;
+    // Older codes fill the file so that the last guesses take it past its bound.
+    const int newer = 1290 * 8 - 25 * 8;
+    const int older = int((kStateFileBound - 15) / entry) - 8 - newer - 100;
+    const QByteArray guard = "<?php exit; ?>\n";
+    QByteArray codes = stateEntries("promo", older, now - 60);
+    // The guesser's own eight.
+    codes += QByteArray("promo " + QByteArray(32, 'd') + ' ' + QByteArray::number(now - 50) + '\n').repeated(8);
+    codes += stateEntries("promo", newer, now - 40).mid(guard.size()).replace("promo cccc", "promo eeee");
+    QVERIFY(writeFileBytes(stateFilePath(folder.path(), QStringLiteral("kx_guesses")), codes));
+    QVERIFY(writeFileBytes(stateFilePath(folder.path(), QStringLiteral("kx_moderation_guesses")),
+                           stateEntries("moderation", int((kStateFileBound - 15) / (entry + 5)), now - 40)));
+    QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("driver.php")), R"(<?php
+require __DIR__ . '/private_state.php';
+$wrong = function () { return false; };
+$right = function () { return true; };
+for ($n = 0; $n < 25; $n++) {
+    $_SERVER['REMOTE_ADDR'] = sprintf('2001:db8:c:%x::1', $n);
+    for ($i = 0; $i < 8; $i++) {
+        kx_guess_right('promo', $wrong);
+        kx_guess_right('moderation', $wrong);
+    }
+}
+$text = file_get_contents(glob(__DIR__ . '/tessaline_private/kx_guesses_*.php')[0]);
+$state = kx_state_open(kx_private_folder(), 'kx_guesses', array('promo' => KX_GUESS_WINDOW));
+$guesser = kx_state_count($state, 'promo', str_repeat('d', 32));
+kx_state_close($state);
+$_SERVER['REMOTE_ADDR'] = '203.0.113.50';
+echo json_encode(array('guesser' => $guesser, 'keys' => substr_count($text, 'moderation'), 'size' => strlen($text),
+                       'served' => kx_guess_right('promo', $right), 'peak' => memory_get_peak_usage()));
+)"));
+    QProcess php;
+    php.setWorkingDirectory(folder.path());
+    php.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
+                                         QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                                         QStringLiteral("memory_limit=32M"), folder.filePath(QStringLiteral("driver.php"))});
+    QVERIFY(php.waitForFinished(QvTest::stateWait(120000)));
+    const QByteArray errors = php.readAllStandardError();
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    const QByteArray out = php.readAllStandardOutput();
+    const QJsonObject result = QJsonDocument::fromJson(out).object();
+    QVERIFY2(!result.isEmpty(), out.constData());
+    QCOMPARE(result.value(QStringLiteral("keys")).toInt(), 0);
+    // Rewritten to its newest half on the way, the guesser's codes kept.
+    QVERIFY2(result.value(QStringLiteral("size")).toInt() < kStateFileBound / 2 + 25 * 8 * entry, out.constData());
+    QCOMPARE(result.value(QStringLiteral("guesser")).toInt(), 8);
+    QVERIFY(result.value(QStringLiteral("served")).toBool());
+    QVERIFY2(result.value(QStringLiteral("peak")).toDouble() < 8 * 1024 * 1024, out.constData());
 }
 
 // Eight first requests at once to each of ten freshly published copies of the page: every one

@@ -54,7 +54,8 @@ FormPostScriptFile::FormPostScriptFile()
     // 5: past the site's budget a client's first message still goes, and the refusal says which.
     // 6: clients counted by network, a client's first message never refused for the site.
     // 7: state bounded whatever the number of clients, the site's key made whole.
-    m_version = 7;
+    // 8: a message whose count cannot be kept is not mailed.
+    m_version = 8;
     setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
 }
 

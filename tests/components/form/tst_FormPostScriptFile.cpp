@@ -124,6 +124,8 @@ private slots:
     void siteBudget_data();
     void siteBudget();
     void aNewVisitorIsNeverShutOut();
+    void stateInPlaceOfFile_data();
+    void stateInPlaceOfFile();
 
 private:
     // The site include as the publisher fills it, by default with the recording mail body.
@@ -603,6 +605,9 @@ void TestFormPostScriptFile::siteBudget_data()
     // a file at its bound is read, a longer one is started over unread.
     QTest::newRow("thousands from others, a first message") << 5000 << 0 << 30 << sent << v4 << v4 << false;
     QTest::newRow("at its bound, a client's next message") << 19000 << 1 << 30 << busy << v4 << v4 << false;
+    // A message whose count would not fit is not mailed; what no longer counts makes room.
+    QTest::newRow("full, a client's first message") << 21399 << 0 << 30 << busy << v4 << v4 << false;
+    QTest::newRow("full ten minutes ago, a client's first message") << 21399 << 0 << 601 << sent << v4 << v4 << false;
     QTest::newRow("100,000 clients") << 100000 << 1 << 30 << sent << v4 << v4 << false;
     QTest::newRow("300,000 clients") << 300000 << 1 << 30 << sent << v4 << v4 << false;
     QTest::newRow("100,000 clients ten minutes ago") << 100000 << 1 << 700 << sent << v4 << v4 << false;
@@ -728,6 +733,52 @@ void TestFormPostScriptFile::aNewVisitorIsNeverShutOut()
         QVERIFY2(it.value() >= 1 && it.value() <= 5, qPrintable(it.key()));
         QCOMPARE(mailed.value(it.key()), it.value());
     }
+}
+
+void TestFormPostScriptFile::stateInPlaceOfFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    for (const char *name : {"kx_form_rate", "kx_site_secret"}) {
+        QTest::addRow("folder at %s", name) << QString::fromLatin1(name) << true;
+        QTest::addRow("%s unreadable", name) << QString::fromLatin1(name) << false;
+    }
+}
+
+// A folder, or a file of mode 000, in the place of the form's state or of the site's key: a
+// visitor's messages go, within the client's bound. A state that cannot take its place is kept
+// in the server's temporary folder.
+void TestFormPostScriptFile::stateInPlaceOfFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.data.form_email = QStringLiteral("owner@example.org");
+    site.data.writeFlashVersion(&site.context, 0);
+    const QString work = site.site.request.WorkPath;
+    QVERIFY(writeInclude(work));
+    const QString state = stateFilePath(QFileInfo(site.scriptPath()).path(), name);
+    QVERIFY(QDir().mkpath(QFileInfo(state).path()));
+    if (folder) {
+        QVERIFY(QDir().mkpath(state));
+    } else {
+        QVERIFY(writeFileBytes(state, "<?php exit; ?>\n"));
+        QVERIFY(QFile::setPermissions(state, QFileDevice::Permissions()));
+    }
+    QTemporaryDir temporary;
+    const QStringList settings{QStringLiteral("memory_limit=32M"), QStringLiteral("sys_temp_dir=") + temporary.path()};
+    QStringList replies;
+    for (int n = 0; n < 6; ++n) {
+        const PhpRun result = run(work, site.scriptPath(), {{QStringLiteral("field0"), QStringLiteral("Ann")}},
+                                  QStringLiteral("POST"), settings, QStringLiteral("203.0.113.7"));
+        QVERIFY2(result.err.isEmpty(), result.err.constData());
+        replies << QString::fromUtf8(result.out);
+    }
+    const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
+    QCOMPARE(replies, QStringList(5, sent) << QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP"));
 }
 
 QV_TEST_MAIN(TestFormPostScriptFile)

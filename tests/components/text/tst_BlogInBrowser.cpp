@@ -171,14 +171,8 @@ QByteArray blogFile(const QByteArray &blogId, const QByteArray &lines)
 // Forgets who posted lately, as ten minutes would: the next comment id stays.
 bool forgetRecentPosts(const QString &site)
 {
-    const QString path = site + QStringLiteral("/tessaline_private/kx_blog_state.php");
-    const QByteArray guard = "<?php exit; ?>\n";
-    QByteArray text = fileBytes(path);
-    if (!text.startsWith(guard))
-        return false;
-    QJsonObject state = QJsonDocument::fromJson(text.mid(guard.size())).object();
-    state.insert(QStringLiteral("hits"), QJsonObject());
-    return writeFileBytes(path, guard + QJsonDocument(state).toJson(QJsonDocument::Compact));
+    const QString path = stateFilePath(site, QStringLiteral("kx_blog_posts"));
+    return fileBytes(path).startsWith("<?php exit; ?>\nposts ") && QFile::remove(path);
 }
 
 // A listing as the page or the moderation reads it: the comments' ids, and the blog's count and
@@ -269,6 +263,8 @@ private slots:
     void manyAddressesLeaveRoom();
     void floodedState_data();
     void floodedState();
+    void stateOfAnyShape_data();
+    void stateOfAnyShape();
 
 private:
     std::unique_ptr<WorkingFolder> m_working;
@@ -846,8 +842,8 @@ void TestBlogInBrowser::floodedState_data()
 
 // The wrong keys and the recent posts of thousands of clients, in a PHP of 32 MB: a wrong key is
 // refused, the right one lists, a new visitor's comment is taken, all without a message in the
-// log; each state is then within its bound, and what no longer counted is gone. The state of
-// posts within its bound is read: the next comment takes the id it keeps.
+// log; each state is then within its bound, and what no longer counted is gone. The next comment
+// takes the id the state keeps, whatever an earlier version kept beside it.
 void TestBlogInBrowser::floodedState()
 {
     QFETCH(int, clients);
@@ -857,13 +853,16 @@ void TestBlogInBrowser::floodedState()
     QTemporaryDir site;
     QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news")}));
     const qint64 then = QDateTime::currentSecsSinceEpoch() - age;
-    const QString guesses = stateFilePath(site.path(), QStringLiteral("kx_guesses"));
+    const QString guesses = stateFilePath(site.path(), QStringLiteral("kx_moderation_guesses"));
     QVERIFY(writeFileBytes(guesses, stateEntries("moderation", clients, then)));
-    const QString posts = site.filePath(QStringLiteral("tessaline_private/kx_blog_state.php"));
+    const QString posts = stateFilePath(site.path(), QStringLiteral("kx_blog_posts"));
+    QVERIFY(writeFileBytes(posts, stateEntries("posts", clients, then)));
+    // An earlier version kept the clients' posts in the state of the next id.
+    const QString state = site.filePath(QStringLiteral("tessaline_private/kx_blog_state.php"));
     QByteArray hits = "<?php exit; ?>\n{\"next\":7,\"hits\":{";
     for (int n = 0; n < clients; ++n)
         hits += (n ? ",\"" : "\"") + QByteArray::number(n, 16).rightJustified(32, 'c') + "\":[" + QByteArray::number(then) + ']';
-    QVERIFY(writeFileBytes(posts, hits + "}}"));
+    QVERIFY(writeFileBytes(state, hits + "}}"));
     PhpTestServer server(site.path());
     server.setIniSettings({QStringLiteral("memory_limit=32M")});
     QVERIFY(server.start());
@@ -877,16 +876,113 @@ void TestBlogInBrowser::floodedState()
     QVERIFY(postComment(server, "blog_id=news&author=Ann&comment=Hello").result_operation);
     const Listing owner = listing(server, QString());
     QVERIFY2(owner.ok, owner.body.constData());
-    const bool read = clients < 100000;
-    QCOMPARE(owner.ids, QList<qint64>{read ? 7 : 1});
+    QCOMPARE(owner.ids, QList<qint64>{7});
     server.stop();
     QVERIFY2(logIsClean(server), qPrintable(server.log()));
     const QByteArray old = QByteArray::number(then);
     for (const QString &path : {guesses, posts}) {
         const QByteArray kept = fileBytes(path);
         QVERIFY2(kept.size() <= kStateFileBound, qPrintable(path));
-        QCOMPARE(kept.contains(old), read && age < 600);
+        QCOMPARE(kept.contains(old), clients < 100000 && age < 600);
     }
+    QCOMPARE(fileBytes(state), QByteArray("<?php exit; ?>\n{\"next\":8}"));
+}
+
+void TestBlogInBrowser::stateOfAnyShape_data()
+{
+    QTest::addColumn<QString>("name");
+    // What is found in its place; a null text for a folder.
+    QTest::addColumn<QByteArray>("found");
+    // The id the next comment takes; 0 when no comment is taken.
+    QTest::addColumn<int>("next");
+    const QByteArray guard = "<?php exit; ?>\n";
+    const QString state = QStringLiteral("kx_blog_state.php");
+    const QByteArray lists = guard + "{\"next\":5,\"hits\":[" + QByteArray("[1],").repeated(262000) + "[1]]}";
+    QByteArray keys = guard + "{\"next\":6,\"hits\":{";
+    for (int n = 0; keys.size() < 1040000; ++n)
+        keys += "\"" + QByteArray::number(n, 36).rightJustified(3, '0').right(3) + "\":[1],";
+    keys += "\"zzz\":[1]}}";
+    QByteArray noise(1048000, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) % 251);
+    QTest::newRow("one-element lists") << state << lists << 5;
+    QTest::newRow("three-character keys") << state << keys << 6;
+    QTest::newRow("5 MB of digits") << state << guard + QByteArray(5000000, '1') << 4;
+    QTest::newRow("noise") << state << noise << 4;
+    QTest::newRow("cut short") << state << guard + "{\"next\":9" << 4;
+    QTest::newRow("earlier version's state") << state << guard + "{\"next\":12,\"hits\":{\"ab\":[1,2]}}" << 12;
+    QTest::newRow("unreadable") << state << QByteArray("unreadable") << 4;
+    QTest::newRow("folder at the state") << state << QByteArray() << 0;
+    // The shortest entries a writer could leave, as many as the bound holds, all still counting.
+    const QByteArray shortest = "posts a " + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
+    QTest::newRow("kx_blog_posts, shortest entries")
+        << "kx_blog_posts" << guard + shortest.repeated(int((1048576 - guard.size()) / shortest.size())) << 4;
+    for (const char *name : {"kx_blog_posts", "kx_moderation_guesses"}) {
+        QTest::addRow("%s, noise", name) << QString::fromLatin1(name) << noise << 4;
+        QTest::addRow("%s unreadable", name) << QString::fromLatin1(name) << QByteArray("unreadable") << 4;
+        QTest::addRow("folder at %s", name) << QString::fromLatin1(name) << QByteArray() << 4;
+    }
+}
+
+// Whatever a state file holds, or whatever takes its place, in a PHP of 32 MB: every request is
+// answered by the script, within a few MB; a wrong key is refused, the right one lists and the
+// page reads; a comment is taken with the next id, found again when the state says none, or is
+// refused where nothing could bound the posts. A file "unreadable" is of mode 000; a state file
+// that cannot take its place is kept in the server's temporary folder.
+void TestBlogInBrowser::stateOfAnyShape()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, found);
+    QFETCH(int, next);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QTemporaryDir temporary;
+    QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news")}));
+    QVERIFY(writeFileBytes(blogFilePath(site.path(), "news"), blogFile("news", commentLine(3, "Old"))));
+    const QString path = name.endsWith(QLatin1String(".php")) ? site.filePath(QStringLiteral("tessaline_private/") + name)
+                                                              : stateFilePath(site.path(), name);
+    if (found.isNull())
+        QVERIFY(QDir().mkpath(path));
+    else if (found == "unreadable")
+        QVERIFY(writeFileBytes(path, "<?php exit; ?>\n{\"next\":4}")
+                && QFile::setPermissions(path, QFileDevice::Permissions()));
+    else
+        QVERIFY(writeFileBytes(path, found));
+    const QString peaks = temporary.filePath(QStringLiteral("peaks"));
+    const QString prepend = temporary.filePath(QStringLiteral("prepend.php"));
+    QVERIFY(writeFileBytes(prepend, "<?php\nregister_shutdown_function(function () {\n    file_put_contents('" + peaks.toUtf8()
+                                        + "', memory_get_peak_usage() . \"\\n\", FILE_APPEND);\n});\n"));
+    PhpTestServer server(site.path());
+    server.setIniSettings({QStringLiteral("memory_limit=32M"), QStringLiteral("auto_prepend_file=") + prepend,
+                           QStringLiteral("sys_temp_dir=") + temporary.path()});
+    QVERIFY(server.start());
+
+    BlogReply refused;
+    QString message;
+    QVERIFY(!UIBlogCommentsManager::readBlogReply(
+        httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments")), "id=" + QByteArray(32, 'f')), refused,
+        message));
+    QCOMPARE(refused.error, QStringLiteral("not allowed"));
+    const BlogReply posted = postComment(server, "blog_id=news&author=Ann&comment=Hello");
+    QCOMPARE(posted.result_operation, next > 0);
+    if (next == 0)
+        QCOMPARE(posted.error, QStringLiteral("comments unavailable"));
+    const QList<qint64> ids = next > 0 ? QList<qint64>{3, next} : QList<qint64>{3};
+    const Listing owner = listing(server, QString());
+    QVERIFY2(owner.ok, owner.body.constData());
+    QCOMPARE(owner.ids, ids);
+    const Listing page = listing(server, QStringLiteral("list_id=news&limit=20"));
+    QVERIFY2(page.ok, page.body.constData());
+    QCOMPARE(page.ids, ids);
+    server.stop();
+    QVERIFY2(logIsClean(server), qPrintable(server.log()));
+    const QList<QByteArray> peak = fileBytes(peaks).trimmed().split('\n');
+    QCOMPARE(peak.size(), 4);
+    for (const QByteArray &bytes : peak)
+        QVERIFY2(bytes.toLongLong() < 4 * 1024 * 1024 * QvTest::memoryCost, bytes.constData());
+    if (!found.isNull())
+        QVERIFY(QFileInfo(path).size() <= kStateFileBound);
 }
 
 QV_TEST_MAIN(TestBlogInBrowser)
