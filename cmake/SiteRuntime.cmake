@@ -84,7 +84,17 @@ foreach(entry ${QV_RUNTIME_VERSIONS})
   get_filename_component(base ${path} NAME_WLE)
   get_filename_component(extension ${path} LAST_EXT)
   set(copy ${QV_RUNTIME_OUT}/${folder}/${base}@${number}${extension})
+  # A build tree made before the number rose keeps no earlier copy that a fresh build lacks.
+  set(earlier)
+  math(EXPR last "${number} - 1")
+  if(last GREATER_EQUAL 1)
+    set(earlier COMMAND ${CMAKE_COMMAND} -E rm -f)
+    foreach(n RANGE 1 ${last})
+      list(APPEND earlier ${QV_RUNTIME_OUT}/${folder}/${base}@${n}${extension})
+    endforeach()
+  endif()
   add_custom_command(OUTPUT ${copy}
+    ${earlier}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
     DEPENDS ${source}
     COMMENT "Numbered copy of ${path}"

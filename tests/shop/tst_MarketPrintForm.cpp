@@ -1504,7 +1504,7 @@ echo json_encode(array('guesser' => $guesser, 'keys' => substr_count($text, 'mod
     php.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
                                          QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
                                          QStringLiteral("memory_limit=32M"), folder.filePath(QStringLiteral("driver.php"))});
-    QVERIFY(php.waitForFinished(QvTest::stateWait(120000)));
+    QVERIFY(QvTest::waitForProcess(php));
     const QByteArray errors = php.readAllStandardError();
     QVERIFY2(errors.isEmpty(), errors.constData());
     const QByteArray out = php.readAllStandardOutput();
