@@ -35,6 +35,17 @@ bool TargetListing::isFolder(const QString &remotePath, bool *folder)
     return true;
 }
 
+bool TargetListing::folderListed(const QString &remotePath, bool *listed, bool throughLinks)
+{
+    const Entries *entries = nullptr;
+    QString name;
+    *listed = false;
+    if (!parentOf(remotePath, &entries, &name, throughLinks))
+        return false;
+    *listed = entries != nullptr;
+    return true;
+}
+
 bool TargetListing::parentOf(const QString &remotePath, const Entries **entries, QString *name, bool throughLinks)
 {
     *entries = nullptr;

@@ -25,6 +25,9 @@ public:
     bool fileSize(const QString &remotePath, qint64 *size, bool throughLinks = true);
     // False when the target could not be read; otherwise whether a folder lies at that path.
     bool isFolder(const QString &remotePath, bool *folder);
+    // False when the target could not be read; otherwise whether the folder that holds the path
+    // was listed (reached through no link to a folder, without throughLinks).
+    bool folderListed(const QString &remotePath, bool *listed, bool throughLinks = true);
 
 private:
     struct Entries
@@ -78,8 +81,8 @@ public:
     bool markerFound() const { return found; }
     // No marker on a target this machine marked before.
     bool markerMissing() const { return missing; }
-    // The marker found is the one this machine wrote last, in a run that could not give the token.
-    bool isOwnMarker() const { return found && !targetMarker.token.isEmpty() && targetMarker.token == own.sentToken; }
+    // The marker found is one this machine wrote, in a run that could not give the token.
+    bool isOwnMarker() const { return found && own.isOwn(targetMarker.token); }
     // Empty (no token, no files) when none was found or it was damaged.
     const PublicationMarker &marker() const { return targetMarker; }
     // Why a marker found was not taken; empty when it was.

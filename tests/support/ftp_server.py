@@ -49,6 +49,10 @@ parser.add_argument("--line-bytes", type=int, default=70000, help="longline: the
 parser.add_argument("--name-bytes", type=int, default=60000, help="longnames: the length of each name")
 parser.add_argument("--listing-bytes", type=int, default=1 << 20, help="longnames: the bytes of the whole listing")
 parser.add_argument("--drip-ms", type=int, default=300, help="drip, endlessreply: the pause between two pieces")
+
+# A server that goes away once it has carried out and answered a command: every connection then
+# closes at once, as one to a server that died would.
+parser.add_argument("--die-after", default="", help="command (DELE...) after whose first answer the server is gone")
 args = parser.parse_args()
 
 log_file = open(args.log, "a", encoding="utf-8", buffering=1)
@@ -308,6 +312,27 @@ if args.rate:
         write_limit = args.rate
 
     Handler.dtp_handler = SlowDTP
+
+if args.die_after:
+    gone = threading.Event()
+    Living = Handler
+
+    class DyingHandler(Living):
+        def pre_process_command(self, line, cmd, arg):
+            if gone.is_set():
+                log("CLOSE")
+                self.close()
+                return
+            Living.pre_process_command(self, line, cmd, arg)
+            if cmd == args.die_after.upper():
+                gone.set()
+
+        def on_connect(self):
+            Living.on_connect(self)
+            if gone.is_set():
+                self.close()
+
+    Handler = DyingHandler
 
 authorizer = DummyAuthorizer()
 authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
