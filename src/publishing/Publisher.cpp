@@ -398,7 +398,6 @@ bool Publisher::loadPublishedStatus()
         // A site regenerated in full: the target's record starts again from nothing.
         record.startAnew(generatedStatus.projectModificationId());
     }
-    targetUnknown = lastPublishedStatus.elements().isEmpty();
     // Even with nothing to send, the target is asked first: another machine or a restore may
     // have changed it since this record was written.
     if (!request->Preview && !checkTarget(path)) {
@@ -412,14 +411,12 @@ bool Publisher::useRestoredRecord(const QString &path)
 {
     if (checkRestoredRecord()) {
         QFile::remove(path + QLatin1String(restoredRecordMark));
-        target.setTrust(TargetCheck::Trusted);
+        record.trustChecked();
         record.setAsideOnDisk();
     } else {
         // A record that could not be checked is not trusted: the target counts as unknown.
         lastPublishedStatus.loadStatus(QByteArray());
         record.compareAnew(generatedStatus.projectModificationId());
-        targetUnknown = true;
-        target.setTrust(TargetCheck::Compared);
     }
     if (vfs)
         vfs->clearError();
@@ -506,7 +503,7 @@ bool Publisher::publish()
         status = connectionFailureStatus();
         return false;
     }
-    if (targetUnknown && !request->Preview && !skipFilesAlreadyOnTarget()) {
+    if (record.knowsNothing() && !request->Preview && !skipFilesAlreadyOnTarget()) {
         if (record.hasEntries())
             saveSynchroStatus(false);
         return false;
@@ -985,8 +982,8 @@ bool Publisher::checkTarget(const QString &path)
         emit consoleInformations(target.damage());
     const QString restoredMark = path + QLatin1String(restoredRecordMark);
     const bool restored = QFileInfo::exists(restoredMark);
-    const bool recordEmpty = targetUnknown;
-    switch (target.decide(tokenFile.token, recordEmpty, restored)) {
+    const bool recordEmpty = record.knowsNothing();
+    switch (record.decideTrust(target, restored)) {
     case TargetCheck::Trusted:
         return settleCutMarker();
     case TargetCheck::Restored:
@@ -1015,7 +1012,6 @@ bool Publisher::checkTarget(const QString &path)
         return false;
     }
     record.compareAnew(generatedStatus.projectModificationId());
-    targetUnknown = true;
     QFile::remove(restoredMark);
     return true;
 }
@@ -1175,7 +1171,7 @@ qint64 Publisher::sentSize(const QString &name) const
 
 qint64 Publisher::knownSize(const QString &name) const
 {
-    if (target.trust() == TargetCheck::Trusted && target.sentSize(name) >= 0)
+    if (record.trust() == TargetCheck::Trusted && target.sentSize(name) >= 0)
         return target.sentSize(name);
     // A file recorded under the identifier the site has now is the one the work folder holds.
     const SynchroElement generated = generatedStatus.elements().value(name);
@@ -1188,7 +1184,7 @@ qint64 Publisher::knownSize(const QString &name) const
 
 bool Publisher::markTarget()
 {
-    if (target.trust() == TargetCheck::Trusted && queue.isEmpty())
+    if (record.trust() == TargetCheck::Trusted && queue.isEmpty())
         return true;
     PublicationMarker next;
     next.token = PublicationMarker::newToken();

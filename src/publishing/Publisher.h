@@ -204,9 +204,10 @@ protected:
     QList<PublishedElementInfo> queue;
     bool hasLocalChanges = false;
     bool hasUpdates = false;
-    bool targetUnknown = false; // the record of the target holds nothing
     bool targetCheckFailed = false;
-    TargetCheck target; // the marker as the target held it when the run started, and what it proves
+    // The marker as the target held it when the run started, and what it proves; how far the
+    // record speaks for the target is the record's.
+    TargetCheck target;
     PublicationMarker writtenMarker; // as this run wrote it
     WebSiteSynchronizationStatus generatedStatus;
     WebSiteSynchronizationStatus lastPublishedStatus;

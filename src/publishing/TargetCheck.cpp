@@ -191,12 +191,11 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
     return Read;
 }
 
-TargetCheck::Trust TargetCheck::decide(const QString &recordToken, bool recordEmpty, bool restored)
+TargetCheck::Trust TargetCheck::decide(const QString &recordToken, bool recordEmpty, bool restored) const
 {
     const bool trusted = !recordEmpty
                          && (found ? !recordToken.isEmpty() && recordToken == targetMarker.token : recordToken.isEmpty());
-    state = !trusted ? Compared : restored ? Restored : Trusted;
-    return state;
+    return !trusted ? Compared : restored ? Restored : Trusted;
 }
 
 qint64 TargetCheck::sentSize(const QString &name) const

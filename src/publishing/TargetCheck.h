@@ -72,11 +72,8 @@ public:
     // error set. Once this machine sealed the target's marker, an unsealed one there is damage.
     ReadResult read(VirtualFileSystem *vfs, const QString &markerPath, const QList<QByteArray> &sealKeys);
     // From the token kept beside the record, whether the record holds anything and whether a
-    // restore brought it back.
-    Trust decide(const QString &recordToken, bool recordEmpty, bool restored);
-    Trust trust() const { return state; }
-    // A restored record checked is trusted; one that could not be checked is set aside.
-    void setTrust(Trust value) { state = value; }
+    // restore brought it back; the record keeps what was decided.
+    Trust decide(const QString &recordToken, bool recordEmpty, bool restored) const;
 
     bool markerFound() const { return found; }
     // No marker on a target this machine marked before.
@@ -109,7 +106,6 @@ private:
     // cut short.
     bool speaksForMarker() const { return damaged || missing || isOwnMarker(); }
 
-    Trust state = Compared;
     bool found = false;
     // The marker found could not be read: this machine's record speaks where it cannot.
     bool damaged = false;

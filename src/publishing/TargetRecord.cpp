@@ -36,6 +36,8 @@ QByteArray TargetRecord::open(const QString &path, bool *replayed)
 {
     recordPath = path;
     setAside = false;
+    compared = false;
+    trusted = TargetCheck::Compared;
     underWay.clear();
     onTarget.clear();
     missing.clear();
@@ -50,6 +52,7 @@ QByteArray TargetRecord::open(const QString &path, bool *replayed)
         *replayed = fromJournal;
     journal.restart(path);
     written.loadStatus(bytes);
+    readEmpty = written.elements().isEmpty();
     for (auto it = written.elements().cbegin(); it != written.elements().cend(); ++it) {
         if (it->id().isEmpty())
             underWay.insert(it.key());
@@ -80,10 +83,18 @@ void TargetRecord::setAsideOnDisk()
     setAside = true;
 }
 
+TargetCheck::Trust TargetRecord::decideTrust(const TargetCheck &check, bool restored)
+{
+    trusted = check.decide(token.token, readEmpty, restored);
+    return trusted;
+}
+
 void TargetRecord::compareAnew(const QString &projectId)
 {
     startAnew(projectId);
     setAsideOnDisk();
+    compared = true;
+    trusted = TargetCheck::Compared;
     // The record the run writes names only what it has checked so far: no token may vouch for it
     // before the run's marker does. A failure here only keeps an older token, which the target's
     // marker matches only when the record read was empty.
