@@ -889,6 +889,14 @@ bool Publisher::skipFilesAlreadyOnTarget()
         record.sent(element.elementId, element.modificationId);
         totalBytes -= local.size();
         emit consoleInformations(tr("Already on the server: %1").arg(element.elementId));
+        // Sent whole by a run cut short before it knew: the copy it may have left beside the file,
+        // whatever a listing shows of it, goes.
+        if (record.wasUnderWay(element.elementId)) {
+            const QString side = VirtualFileSystem::sideName(element.remotePath);
+            if (vfs->getType() != 0 || QFileInfo(side).isFile())
+                vfs->removeResource(side);
+            vfs->clearError();
+        }
     }
     queue = remaining;
     return !aborted;

@@ -100,6 +100,8 @@ private slots:
     void failedRemovalsStayPending_data();
     void failedRemovalsStayPending();
     void filesTheListingHides();
+    void partFileBesideAFileSentWhole_data();
+    void partFileBesideAFileSentWhole();
     void fullDiskKeepsThePublishedPage_data();
     void fullDiskKeepsThePublishedPage();
     void ownFilesAfterDamagedMarker_data();
@@ -1425,6 +1427,42 @@ void TestPublisher::filesTheListingHides()
     QVERIFY(!QFileInfo::exists(fixture.siteRoot() + QStringLiteral("blog/.htaccess")));
     QVERIFY2(run.console.filter(QStringLiteral("no longer holds")).isEmpty(), qPrintable(log));
     QVERIFY2(run.console.filter(QStringLiteral("stay on the server")).isEmpty(), qPrintable(log));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+void TestPublisher::partFileBesideAFileSentWhole_data()
+{
+    QTest::addColumn<int>("target");
+    addTarget("local folder", PublisherFixture::Local);
+    addTarget("ftp", PublisherFixture::Ftp);
+}
+
+// A run cut short as it renamed a page's new bytes into place left a copy beside it, and the
+// record the page on its way; the marker then gone, the next run finds the page there byte for
+// byte and sends nothing: the copy goes all the same.
+void TestPublisher::partFileBesideAFileSentWhole()
+{
+    QFETCH(int, target);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    QVERIFY(fixture.prepare());
+    const SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QString part = fixture.siteRoot() + QStringLiteral(".index.html.dalvorinthe_part");
+    QVERIFY(writeFile(part, "<html>ho"));
+    WebSiteSynchronizationStatus record;
+    record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile));
+    SynchroElement underWay(QStringLiteral("index.html"), QString());
+    underWay.setSeen(true);
+    record.setElement(underWay.name(), underWay);
+    QVERIFY(WebSiteSynchronizationStatus::writeStatusFile(fixture.synchroFile, record.statusBytes()));
+    QVERIFY(QFile::remove(fixture.siteRoot() + QLatin1String(PublicationMarker::fileName)));
+
+    const RunRecord run = fixture.run(site);
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QVERIFY(run.uploads.isEmpty());
+    QVERIFY(run.console.contains(QStringLiteral("Already on the server: index.html")));
+    QVERIFY(!QFileInfo::exists(part));
     QCOMPARE(published(fixture), expected(fixture, site));
     QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }

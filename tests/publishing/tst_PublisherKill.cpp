@@ -377,6 +377,9 @@ void TestPublisherKill::cutsInSequence()
     // What a kill in the middle of writing the record or its token leaves beside them.
     QVERIFY(writeFile(fixture.synchroFile + QStringLiteral(" saving.Ab12Cd"), "<synchro_status"));
     QVERIFY(writeFile(PublicationMarker::tokenPath(fixture.synchroFile) + QStringLiteral(" saving.Xy34Zw"), "t"));
+    // The record of another target, the site at "….backup" before it moved: it stays.
+    const QString otherRecord = fixture.synchroFile + QStringLiteral(".backup");
+    QVERIFY(writeFile(otherRecord, "<synchro_status other"));
 
     const SiteFiles site = manyFiles(finalVersion);
     const RunRecord full = fixture.run(site);
@@ -397,6 +400,8 @@ void TestPublisherKill::cutsInSequence()
     QCOMPARE(published(fixture), expected(fixture, site));
     QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    QCOMPARE(readFile(otherRecord), QByteArray("<synchro_status other"));
+    QVERIFY(QFile::remove(otherRecord));
     // Beside the record, nothing a run left on its way: no journal, no temporary.
     const QFileInfo record(fixture.synchroFile);
     QCOMPARE(QDir(record.path()).entryList({record.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden),
