@@ -791,7 +791,14 @@ Publisher::FolderCleaning Publisher::removeEmptiedFolders(const QString &element
             bool holdsSomething = false;
             if (vfs->getLastErrorText().isEmpty() && exists) {
                 const VirtualFileList entries = vfs->list(target);
-                holdsSomething = vfs->getLastErrorText().isEmpty() && !entries.isEmpty();
+                for (const VirtualFile &entry : entries) {
+                    QString name = entry.name();
+                    if (name.endsWith(QLatin1Char('/')))
+                        name.chop(1);
+                    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+                    holdsSomething = holdsSomething || (name != QLatin1String(".") && name != QLatin1String(".."));
+                }
+                holdsSomething = holdsSomething && vfs->getLastErrorText().isEmpty();
             }
             if (aborted)
                 return FoldersCutShort;

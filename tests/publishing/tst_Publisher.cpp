@@ -1323,6 +1323,9 @@ void TestPublisher::failedRemovalsStayPending_data()
     QTest::newRow("ftp, the connection closed at every folder removal")
         << ftp << QStringList{"--close-on", "RMD"} << QStringList{QStringLiteral("old/page.html")}
         << QStringList{QStringLiteral("old/")};
+    QTest::newRow("ftp, every folder removal refused")
+        << ftp << QStringList{"--refuse-on", "RMD"} << QStringList{QStringLiteral("old/page.html")}
+        << QStringList{QStringLiteral("old/")};
     QTest::newRow("local, a page that cannot be removed")
         << local << QStringList{"locked", "contact.html"} << pages << QStringList{QStringLiteral("contact.html")};
 }

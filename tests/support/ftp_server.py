@@ -53,6 +53,7 @@ parser.add_argument("--drip-ms", type=int, default=300, help="drip, endlessreply
 # A server that goes away once it has carried out and answered a command: every connection then
 # closes at once, as one to a server that died would.
 parser.add_argument("--die-after", default="", help="command (DELE...) after whose first answer the server is gone")
+parser.add_argument("--refuse-on", default="", help="command (RMD...) that the server refuses every time, with a 550")
 args = parser.parse_args()
 
 log_file = open(args.log, "a", encoding="utf-8", buffering=1)
@@ -313,7 +314,7 @@ if args.rate:
 
     Handler.dtp_handler = SlowDTP
 
-if args.die_after:
+if args.die_after or args.refuse_on:
     gone = threading.Event()
     Living = Handler
 
@@ -323,8 +324,12 @@ if args.die_after:
                 log("CLOSE")
                 self.close()
                 return
+            if args.refuse_on and cmd == args.refuse_on.upper():
+                log(line)
+                self.respond("550 Refused.")
+                return
             Living.pre_process_command(self, line, cmd, arg)
-            if cmd == args.die_after.upper():
+            if args.die_after and cmd == args.die_after.upper():
                 gone.set()
 
         def on_connect(self):
